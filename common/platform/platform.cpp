@@ -1,0 +1,453 @@
+#include "platform.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace tarvix {
+namespace platform {
+
+namespace {
+
+std::vector<char*> ArgvPointers(const std::vector<std::string>& argv) {
+  std::vector<char*> ptrs;
+  ptrs.reserve(argv.size() + 1);
+  for (const std::string& a : argv) ptrs.push_back(const_cast<char*>(a.c_str()));
+  ptrs.push_back(nullptr);
+  return ptrs;
+}
+
+// Waits for a child with a limit, using a pidfd where the kernel has one and
+// short polls otherwise. Returns true when reaped.
+bool WaitForChild(int pid, int timeout_ms, int* status) {
+  if (timeout_ms < 0) {
+    while (waitpid(pid, status, 0) < 0) {
+      if (errno != EINTR) return false;
+    }
+    return true;
+  }
+  int r = waitpid(pid, status, WNOHANG);
+  if (r == pid) return true;
+#ifdef SYS_pidfd_open
+  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+  if (pidfd >= 0) {
+    uint64_t deadline = TickCount() + static_cast<uint64_t>(timeout_ms);
+    for (;;) {
+      uint64_t now = TickCount();
+      int left = now >= deadline ? 0 : static_cast<int>(deadline - now);
+      struct pollfd pfd = {pidfd, POLLIN, 0};
+      int pr = poll(&pfd, 1, left);
+      if (pr < 0 && errno == EINTR) continue;
+      break;
+    }
+    close(pidfd);
+    r = waitpid(pid, status, WNOHANG);
+    return r == pid;
+  }
+#endif
+  uint64_t deadline = TickCount() + static_cast<uint64_t>(timeout_ms);
+  unsigned nap = 1;
+  for (;;) {
+    r = waitpid(pid, status, WNOHANG);
+    if (r == pid) return true;
+    if (TickCount() >= deadline) return false;
+    SleepMs(nap);
+    if (nap < 20) nap *= 2;
+  }
+}
+
+int ExitCodeOf(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace
+
+// ---- Process ----------------------------------------------------------------
+
+Process::~Process() { Kill(); }
+
+Process::Process(Process&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+
+Process& Process::operator=(Process&& other) noexcept {
+  if (this != &other) {
+    Kill();
+    pid_ = other.pid_;
+    other.pid_ = -1;
+  }
+  return *this;
+}
+
+bool Process::Start(const std::vector<std::string>& argv, const ProcessOptions& options,
+                    std::string* error) {
+  Kill();
+  if (argv.empty() || argv[0].empty()) {
+    if (error) *error = "no program named";
+    return false;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!options.working_folder.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, options.working_folder.c_str());
+  if (!options.stdin_path.empty())
+    posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
+  if (!options.stdout_path.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, options.stdout_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (options.stderr_to_stdout)
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  else if (!options.stderr_path.empty())
+    posix_spawn_file_actions_addopen(&actions, 2, options.stderr_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+  // The child starts with no blocked signals and default dispositions, even
+  // when the parent blocks the stop signals for its watcher thread.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t empty, defaults;
+  sigemptyset(&empty);
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGCHLD);
+  posix_spawnattr_setsigmask(&attr, &empty);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  std::vector<char*> ptrs = ArgvPointers(argv);
+  pid_t pid = -1;
+  int rc = options.search_path
+               ? posix_spawnp(&pid, ptrs[0], &actions, &attr, ptrs.data(), environ)
+               : posix_spawn(&pid, ptrs[0], &actions, &attr, ptrs.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    if (error) *error = std::strerror(rc);
+    return false;
+  }
+  // glibc reports exec failures through posix_spawn's result, so a pid here
+  // means the program really started.
+  pid_ = pid;
+  return true;
+}
+
+bool Process::Wait(int timeout_ms, int* exit_code) {
+  if (pid_ <= 0) return false;
+  int status = 0;
+  if (!WaitForChild(pid_, timeout_ms, &status)) return false;
+  pid_ = -1;
+  if (exit_code) *exit_code = ExitCodeOf(status);
+  return true;
+}
+
+void Process::Kill() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status;
+  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
+ProcessResult RunProgram(const std::vector<std::string>& argv, int timeout_ms,
+                         const ProcessOptions& options) {
+  ProcessResult result;
+  Process child;
+  if (!child.Start(argv, options, &result.error)) {
+    result.outcome = ProcessOutcome::NotStarted;
+    return result;
+  }
+  int code = 0;
+  if (child.Wait(timeout_ms, &code)) {
+    result.outcome = ProcessOutcome::Exited;
+    result.exit_code = code;
+  } else {
+    child.Kill();
+    result.outcome = ProcessOutcome::TimedOut;
+    result.exit_code = kStillRunningCode;
+  }
+  return result;
+}
+
+ProcessResult RunShellCommand(const std::string& command_line, int timeout_ms,
+                              const ProcessOptions& options) {
+  return RunProgram({"/bin/sh", "-c", command_line}, timeout_ms, options);
+}
+
+// ---- Files and folders ------------------------------------------------------
+
+std::string ProgramFolder() {
+  char buf[PATH_MAX + 1];
+  ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
+  if (n <= 0) return "./";
+  std::string path(buf, static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string ModuleFolder(const void* address_in_module) {
+  Dl_info info;
+  if (dladdr(address_in_module, &info) == 0 || !info.dli_fname) return ProgramFolder();
+  std::string path = info.dli_fname;
+  if (path.find('/') == std::string::npos) return ProgramFolder();
+  return FullPath(path.substr(0, path.rfind('/'))) + "/";
+}
+
+std::string CurrentFolder() {
+  char buf[PATH_MAX + 1];
+  if (!getcwd(buf, sizeof buf)) return ".";
+  return buf;
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string NormaliseSeparators(const std::string& path) {
+  std::string out = path;
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+std::string FullPath(const std::string& path_in) {
+  std::string path = NormaliseSeparators(path_in);
+  if (path.empty() || path[0] != '/') path = CurrentFolder() + "/" + path;
+  std::vector<std::string> parts;
+  size_t i = 0;
+  while (i <= path.size()) {
+    size_t j = path.find('/', i);
+    if (j == std::string::npos) j = path.size();
+    std::string part = path.substr(i, j - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = j + 1;
+  }
+  std::string out;
+  for (const std::string& p : parts) out += "/" + p;
+  return out.empty() ? "/" : out;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* contents) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return false;
+  contents->clear();
+  char buf[65536];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, f)) > 0) contents->append(buf, n);
+  bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+AtomicFile::AtomicFile(std::string path) : path_(std::move(path)) {}
+
+AtomicFile::~AtomicFile() { Abandon(); }
+
+bool AtomicFile::Open() {
+  Abandon();
+  std::string folder = ".";
+  std::string name = path_;
+  size_t slash = path_.rfind('/');
+  if (slash != std::string::npos) {
+    folder = slash == 0 ? "/" : path_.substr(0, slash);
+    name = path_.substr(slash + 1);
+  }
+  std::string tmpl = folder + "/." + name + ".tmpXXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  fd_ = mkstemp(buf.data());
+  if (fd_ < 0) return false;
+  fchmod(fd_, 0644);
+  temp_path_ = buf.data();
+  ok_ = true;
+  return true;
+}
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (fd_ < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd_, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok_ = false;
+      return false;
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0) return false;
+  bool ok = ok_ && fsync(fd_) == 0;
+  ok = (close(fd_) == 0) && ok;
+  fd_ = -1;
+  if (ok) ok = rename(temp_path_.c_str(), path_.c_str()) == 0;
+  if (!ok) unlink(temp_path_.c_str());
+  temp_path_.clear();
+  return ok;
+}
+
+void AtomicFile::Abandon() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_path_.empty()) {
+    unlink(temp_path_.c_str());
+    temp_path_.clear();
+  }
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& contents) {
+  AtomicFile file(path);
+  return file.Open() && file.Write(contents) && file.Commit();
+}
+
+// ---- Clock ------------------------------------------------------------------
+
+uint64_t TickCount() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+void SleepMs(unsigned milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+// ---- Console ----------------------------------------------------------------
+
+bool IsTerminal(ConsoleStream stream) {
+  return isatty(stream == ConsoleStream::Out ? 1 : 2) != 0;
+}
+
+std::string AnsiSequence(unsigned attributes) {
+  // Console colour bits are blue 1, green 2, red 4; ANSI numbers are
+  // red 1, green 2, blue 4.
+  auto ansi = [](unsigned bits) {
+    return ((bits & 4) ? 1 : 0) | ((bits & 2) ? 2 : 0) | ((bits & 1) ? 4 : 0);
+  };
+  unsigned fg = attributes & 0x0F;
+  unsigned bg = (attributes >> 4) & 0x0F;
+  std::string seq = "\x1b[0";
+  seq += ";" + std::to_string(((fg & 8) ? 90 : 30) + ansi(fg & 7));
+  if (bg != 0) seq += ";" + std::to_string(((bg & 8) ? 100 : 40) + ansi(bg & 7));
+  seq += "m";
+  return seq;
+}
+
+void SetConsoleAttributes(ConsoleStream stream, unsigned attributes) {
+  if (!IsTerminal(stream)) return;
+  FILE* f = stream == ConsoleStream::Out ? stdout : stderr;
+  if (attributes == kDefaultAttributes) {
+    fputs("\x1b[0m", f);
+  } else {
+    fputs(AnsiSequence(attributes).c_str(), f);
+  }
+}
+
+void ResetConsoleAttributes(ConsoleStream stream) {
+  if (!IsTerminal(stream)) return;
+  fputs("\x1b[0m", stream == ConsoleStream::Out ? stdout : stderr);
+}
+
+void Beep() {
+  if (IsTerminal(ConsoleStream::Err)) {
+    fputc('\a', stderr);
+    fflush(stderr);
+  }
+}
+
+// ---- Stop signals -----------------------------------------------------------
+
+struct StopSignalWatcher::Impl {
+  std::function<void(int)> on_stop;
+  std::thread thread;
+};
+
+StopSignalWatcher::StopSignalWatcher(std::function<void(int)> on_stop) : impl_(new Impl) {
+  impl_->on_stop = std::move(on_stop);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGINT);
+  sigaddset(&set, SIGTERM);
+  sigaddset(&set, SIGUSR2);  // wakes the thread to end it
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  Impl* impl = impl_.get();
+  impl_->thread = std::thread([impl, set]() {
+    for (;;) {
+      int sig = 0;
+      if (sigwait(&set, &sig) != 0) continue;
+      if (sig == SIGUSR2) return;
+      if (impl->on_stop) impl->on_stop(sig);
+    }
+  });
+}
+
+StopSignalWatcher::~StopSignalWatcher() {
+  if (impl_ && impl_->thread.joinable()) {
+    pthread_kill(impl_->thread.native_handle(), SIGUSR2);
+    impl_->thread.join();
+  }
+}
+
+// ---- Shared libraries -------------------------------------------------------
+
+SharedLibrary::~SharedLibrary() { Close(); }
+
+bool SharedLibrary::Open(const std::string& absolute_path, std::string* error) {
+  Close();
+  handle_ = dlopen(absolute_path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_ && error) {
+    const char* e = dlerror();
+    *error = e ? e : "cannot load " + absolute_path;
+  }
+  return handle_ != nullptr;
+}
+
+bool SharedLibrary::OpenSuiteLibrary(const std::string& file_name, std::string* error) {
+  return Open(ProgramFolder() + file_name, error);
+}
+
+void* SharedLibrary::Symbol(const char* name) const {
+  return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
+void SharedLibrary::Close() {
+  if (handle_) {
+    dlclose(handle_);
+    handle_ = nullptr;
+  }
+}
+
+}  // namespace platform
+}  // namespace tarvix

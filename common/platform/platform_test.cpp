@@ -1,0 +1,130 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+
+using namespace tarvix::platform;
+
+namespace {
+
+std::string TempDir() {
+  std::string dir = std::string(TARVIX_TEST_TMP) + "/platform";
+  RunProgram({"/bin/mkdir", "-p", dir}, 5000);
+  return dir;
+}
+
+}  // namespace
+
+TEST(Process, ExitCodeIsReported) {
+  ProcessResult r = RunProgram({"/bin/sh", "-c", "exit 3"}, 5000);
+  EXPECT_EQ(r.outcome, ProcessOutcome::Exited);
+  EXPECT_EQ(r.exit_code, 3);
+}
+
+TEST(Process, ChildPastItsLimitIsKilledAtTheLimit) {
+  uint64_t start = TickCount();
+  ProcessResult r = RunProgram({"/bin/sleep", "10"}, 300);
+  uint64_t took = TickCount() - start;
+  EXPECT_EQ(r.outcome, ProcessOutcome::TimedOut);
+  EXPECT_EQ(r.exit_code, kStillRunningCode);
+  EXPECT_GE(took, 290u);
+  EXPECT_LT(took, 5000u);
+}
+
+TEST(Process, MissingProgramIsNotStarted) {
+  ProcessResult r = RunProgram({"/nonexistent/program"}, 1000);
+  EXPECT_EQ(r.outcome, ProcessOutcome::NotStarted);
+  EXPECT_FALSE(r.error.empty());
+}
+
+TEST(Process, ArgumentsAreNotInterpretedByAShell) {
+  std::string dir = TempDir();
+  std::string out = dir + "/args.txt";
+  ProcessOptions options;
+  options.stdout_path = out;
+  ProcessResult r = RunProgram({"/bin/echo", "a b", "$(x);`y`"}, 5000, options);
+  ASSERT_EQ(r.exit_code, 0);
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(out, &text));
+  EXPECT_EQ(text, "a b $(x);`y`\n");
+}
+
+TEST(Process, WorkingFolderAndStderrRedirection) {
+  std::string dir = TempDir();
+  ProcessOptions options;
+  options.working_folder = dir;
+  options.stdout_path = dir + "/pwd.txt";
+  options.stderr_to_stdout = true;
+  ProcessResult r = RunShellCommand("pwd; echo oops >&2", 5000, options);
+  ASSERT_EQ(r.exit_code, 0);
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(dir + "/pwd.txt", &text));
+  EXPECT_EQ(text, FullPath(dir) + "\noops\n");
+}
+
+TEST(Folders, ProgramFolderEndsWithSlash) {
+  std::string folder = ProgramFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(folder.back(), '/');
+  EXPECT_EQ(folder[0], '/');
+  EXPECT_TRUE(FileExists(folder + "platform_test"));
+}
+
+TEST(Folders, FullPathNormalises) {
+  EXPECT_EQ(FullPath("/a/b/../c/./d"), "/a/c/d");
+  EXPECT_EQ(FullPath("/a\\b"), "/a/b");
+  EXPECT_EQ(FullPath("x"), CurrentFolder() + "/x");
+}
+
+TEST(Files, AtomicFileAppearsOnlyOnCommit) {
+  std::string dir = TempDir();
+  std::string path = dir + "/atomic.txt";
+  DeleteFile(path);
+  {
+    AtomicFile f(path);
+    ASSERT_TRUE(f.Open());
+    f.Write("half");
+    EXPECT_FALSE(FileExists(path));
+  }  // abandoned
+  EXPECT_FALSE(FileExists(path));
+  ASSERT_TRUE(WriteFileAtomically(path, "whole"));
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(path, &text));
+  EXPECT_EQ(text, "whole");
+  EXPECT_TRUE(DeleteFile(path));
+  EXPECT_FALSE(DeleteFile(path));
+}
+
+TEST(Console, AnsiSequencesFollowTheAttributeBits) {
+  EXPECT_EQ(AnsiSequence(kForeRed | kForeIntensity), "\x1b[0;91m");
+  EXPECT_EQ(AnsiSequence(kForeGreen), "\x1b[0;32m");
+  EXPECT_EQ(AnsiSequence(kForeBlue | kBackRed), "\x1b[0;34;41m");
+}
+
+TEST(Signals, StopSignalReachesTheWatcherThread) {
+  std::atomic<int> seen{0};
+  {
+    StopSignalWatcher watcher([&](int sig) { seen = sig; });
+    kill(getpid(), SIGTERM);
+    for (int i = 0; i < 200 && seen == 0; ++i) SleepMs(5);
+  }
+  EXPECT_EQ(seen.load(), SIGTERM);
+}
+
+TEST(Library, LoadsByAbsolutePathAndBindsByName) {
+  SharedLibrary lib;
+  std::string error;
+  EXPECT_FALSE(lib.Open("/nonexistent/libnothing.so", &error));
+  EXPECT_FALSE(error.empty());
+  // The C library is always there; bind a function from it by name.
+  ASSERT_TRUE(lib.Open("libc.so.6", &error)) << error;
+  using StrlenFn = size_t (*)(const char*);
+  auto fn = lib.Function<StrlenFn>("strlen");
+  ASSERT_NE(fn, nullptr);
+  EXPECT_EQ(fn("abc"), 3u);
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds the whole tree into build/ (or $TARVIX_BUILD_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${TARVIX_BUILD_DIR:-build}
+# ccache keeps its cache outside the checkout so that later builds on the
+# same machine are fast.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/tarvix-ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build_dir" -- -j"$(nproc)"
