@@ -55,6 +55,11 @@ class BlowfishCipher {
                        int mode) const;
   void BlowfishDecrypt(const uint8_t* input, uint8_t* output, size_t length,
                        int mode) const;
+  // The name the Halcyra writer knows the buffer encipher by.
+  void BlowfishEncryptBuffer(const uint8_t* input, uint8_t* output, size_t length,
+                             int mode) const {
+    BlowfishEncrypt(input, output, length, mode);
+  }
   void BlowfishEncryptInPlace(uint8_t* buffer, size_t length, int mode) const {
     BlowfishEncrypt(buffer, buffer, length, mode);
   }

@@ -29,8 +29,9 @@
 //     header and switches on the BASIC type-name mapping for kCompilerZorbel.
 //  3. kTagObjHeader; u16 kFormatVersion (113; 112 is refused).
 //  4. kTagTarget; u8 core family byte (CoreFamilyByte); text: the LINK pragma
-//     text (empty when none). An image without this tag has family 0 and is
-//     refused by every target.
+//     text, empty when none (the reader keeps it as the object's target name
+//     and acts on nothing in it). An image without this tag has family 0 and
+//     is refused by every target.
 //  5. Optional: kTagClockFreq; u32 clock in Hz; kTagEnd. 0 or absent means no
 //     clock; non-zero clocks of the objects of one link must agree.
 //  6. Zero or more user-data records: kTagUserData; u32 address; u16 count n;
@@ -177,7 +178,8 @@ constexpr uint8_t kCallTreeRoot = 1;
 
 // "None" in source-file, function and place fields. Any other place value
 // is a fixed address (for a bit-typed variable a bit address: byte * 8 +
-// bit); with kVarMemberOfParent it is the parent variable's id.
+// bit); with kVarMemberOfParent it is the parent variable's id. 0xFFFFFFFE
+// has no meaning of its own to the reader: it is read as a fixed address.
 constexpr uint32_t kNoneId = 0xFFFFFFFF;
 constexpr uint16_t kNoLine = 0xFFFF;
 // Alias-target field of a type record that is no typedef.
