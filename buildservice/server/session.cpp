@@ -133,12 +133,11 @@ void session::OnInfoRequest(const Drovex::Packet& packet) {
   }
   // Read at every request, so that a change takes effect at once.
   int maintenance = ReadIniInt(config, "Settings", "Maintenance", 0);
-  std::string failure;
   if (maintenance < 0) {
     std::string text = "build server in maintenance mode (about " +
                        std::to_string(-static_cast<int64_t>(maintenance)) + " minutes left)";
     LogError(text);
-    if (!SendSessionStart(Drovex::Packet_SessionStart::Maintenance, text)) return;
+    SendSessionStart(Drovex::Packet_SessionStart::Maintenance, text);
     return;
   }
   std::string announcement;
