@@ -327,6 +327,39 @@ TEST_F(ServerTest, FrequentConnectionsAreDelayedAndLogged) {
       << server_->Log();
 }
 
+TEST(ServiceCommands, HelpPrintsUsageAndUnknownArgumentsAreLogged) {
+  DrovexTestServer server(TestFolder());
+  struct Case {
+    const char* argument;
+    const char* printed;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"/?", "usage: Drovex_Server install      install build service\n"
+             "       Drovex_Server remove       remove build service\n", ""},
+      {"HELP", "usage: Drovex_Server install", ""},
+      {"xyz", "", "error: unknown command line argument xyz (ignored)\n"},
+  };
+  for (const Case& c : cases) {
+    platform::ProcessOptions options;
+    options.working_folder = server.folder();
+    options.stdout_path = server.folder() + "/stdout.txt";
+    platform::ProcessResult run =
+        platform::RunProgram({server.folder() + "/Drovex_Server", c.argument}, 10000, options);
+    EXPECT_EQ(run.exit_code, 0) << c.argument;
+    std::string printed = testing::ReadFileText(options.stdout_path);
+    if (*c.printed) {
+      EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
+    } else {
+      EXPECT_EQ(printed, "");
+    }
+    if (*c.logged) {
+      EXPECT_NE(server.Log().find(c.logged), std::string::npos) << server.Log();
+    }
+  }
+  EXPECT_EQ(server.Log().rfind("Tarvix Build Server Version 7.44 (service)\n", 0), 0u);
+}
+
 TEST(FloodGuard, DelaysAClientThatComesBackWithin100ms) {
   FloodGuard guard;
   EXPECT_EQ(guard.DelayFor("10.0.0.1", 1000), 0u);
