@@ -68,6 +68,9 @@ FakeHost::FakeHost() {
   static int32_t next_context = 0x4000;
   context = ++next_context;
   Hosts()[context] = this;
+  // Values without a host type, such as literals, are no integers of the
+  // host's: they show in decimal.
+  types[0].is_basic = false;
 }
 
 FakeHost::~FakeHost() { Hosts().erase(context); }

@@ -14,6 +14,7 @@
 #include "actions/symbol_actions.h"
 #include "grammar/identifier_grammar.h"
 #include "grammar/number_grammar.h"
+#include "values/messages.h"
 
 namespace client {
 
@@ -163,9 +164,35 @@ expression_grammar::expression_grammar() : expression_grammar::base_type(start) 
   qi::on_error<qi::fail>(expression, report_expectation(_2, _3, _4));
 }
 
+// The grammar descends once per parenthesis, bracket and prefix operator,
+// a few kilobytes of stack each, on the host's thread: a deep enough text
+// would overflow that stack. No real watch expression nests this far.
+constexpr int kMaxNesting = 64;
+
+bool NestsTooDeeply(const char* first, const char* last) {
+  int open = 0;
+  int prefix_run = 0;
+  for (const char* p = first; p != last; ++p) {
+    char c = *p;
+    if (c == '(' || c == '[') {
+      ++open;
+    } else if (c == ')' || c == ']') {
+      if (open > 0) --open;
+    }
+    if (c == '-' || c == '+' || c == '!' || c == '~') {
+      ++prefix_run;
+    } else if (c != '(' && c != '[' && c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r') {
+      prefix_run = 0;
+    }
+    if (open + prefix_run > kMaxNesting) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool parse_expression(const char* first, const char* last, result& value, const char** stop) {
+  if (NestsTooDeeply(first, last)) tarvix::exprion::Fail(tarvix::exprion::kTooDeeplyNested);
   expression_grammar grammar;
   bool parsed = qi::phrase_parse(first, last, grammar, qi::ascii::space, value);
   *stop = first;

@@ -11,6 +11,7 @@ constexpr const char* kIllegalOperation = "illegal operation";
 constexpr const char* kIncompatibleOperands = "incompatible operands";
 constexpr const char* kDivisionByZero = "division by zero";
 constexpr const char* kDivisionOverflow = "division overflow";
+constexpr const char* kTooDeeplyNested = "expression nested too deeply";
 
 // A failure that carries no text: the host did not answer, or a value
 // cannot be used where it stands.
