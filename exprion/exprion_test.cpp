@@ -268,6 +268,32 @@ TEST_F(InitTest, AnIncompleteTableIsStoredAndEveryHostQueryFails) {
   EXPECT_EQ("3", host_.Evaluate("1 + 2").output);
 }
 
+// With an incomplete table every symbol action fails with its message, so
+// the message shows which texts the grammar hands to a symbol action.
+TEST_F(InitTest, TheGrammarHandsNamesToTheSymbolActions) {
+  const struct {
+    const char* expression;
+    bool reaches_symbol_action;
+  } cases[] = {
+      {"x", true},          {"$x", true},         {"_x", true},          {"x_1", true},
+      {"inf", true},        {"nan", true},        {"&x", true},          {"1 & &b", true},
+      {"*p", true},         {"**pp", true},       {"* * pp", true},      {"*(p + 1)", true},
+      {"(*p).m", true},     {"p->m", true},       {"p.m", true},         {"a[1][2]", true},
+      {"sizeof(v)", true},  {"sizeof ( v )", true}, {"c ? x : y", true}, {"1 ? 2 : y", true},
+      {"sizeofbuf", false}, {"sizeof v", false},  {"sizeof(v[0])", false}, {"&(a)", false},
+      {"sizeof", false},    {"1x", false},
+  };
+  EvaluatorCallbacks table = FakeHost::Table();
+  table.GetSymbolAddress = nullptr;
+  ASSERT_EQ(0, host_.Init(host_.host.context, &table));
+  for (const auto& c : cases) {
+    TestHost::outcome o = host_.Evaluate(c.expression);
+    EXPECT_EQ(0, o.returned) << c.expression;
+    EXPECT_EQ(c.reaches_symbol_action ? "fatal internal error: callbacks not set" : kUntouched, o.error)
+        << c.expression;
+  }
+}
+
 TEST_F(InitTest, ASecondInitReplacesContextAndTable) {
   ASSERT_EQ(1, host_.InitFake());
   FakeHost other;
