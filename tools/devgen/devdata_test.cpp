@@ -336,25 +336,30 @@ INSTANTIATE_TEST_SUITE_P(Devices, FullDeviceTest, ::testing::ValuesIn(kFullDevic
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The register header of a PIC18 device through the compilers' preprocessor,
-// called as the compilers call it.
-TEST(DevdataHeaderTest, Pic18F452HeaderPassesThroughPp) {
-  std::string pp = kBin + "/pp";
-  if (!tarvix::platform::FileExists(pp)) GTEST_SKIP() << "pp is not built";
+// called as the compilers call it. Where pp is not built, the system C
+// preprocessor it stands for reads the header instead.
+TEST(DevdataHeaderTest, Pic18F452HeaderPassesThroughThePreprocessor) {
   std::string dir = TempFolder("pp");
   std::string source = dir + "/main.c";
   ASSERT_TRUE(tarvix::platform::WriteFileAtomically(
       source, "#include <pic18F452.h>\nvoid main()\n{\n  PORTB = 1;\n  RB0 = 1;\n}\n"));
   std::string out = dir + "/main.pp";
+  std::string pp = kBin + "/pp";
+  std::vector<std::string> argv;
+  if (tarvix::platform::FileExists(pp)) {
+    argv = {pp, source, "-i", kBin + "/include", "-d", "_PIC18F452", "-la", "-c2", "-o", out,
+            "-v", "-d", "_ARDIX", "-d", "_ARDIXPP", "-d", "_PIC18", "-d", "_CHAR_INDEX"};
+  } else {
+    argv = {"cpp", "-P", "-I", kBin + "/include", "-D_PIC18F452", source, "-o", out};
+  }
   int code = 0;
-  RunAndCapture({pp, source, "-i", kBin + "/include", "-d", "_PIC18F452", "-la", "-c2", "-o",
-                 out, "-v", "-d", "_ARDIX", "-d", "_ARDIXPP", "-d", "_PIC18", "-d",
-                 "_CHAR_INDEX"},
-                dir + "/stdout", &code);
-  ASSERT_EQ(code, 0);
+  RunAndCapture(argv, dir + "/stdout", &code);
+  ASSERT_EQ(code, 0) << argv[0];
   std::string text;
   ASSERT_TRUE(tarvix::platform::ReadWholeFile(out, &text));
   EXPECT_NE(text.find("volatile unsigned char PORTB @ 0xF81;"), std::string::npos);
   EXPECT_NE(text.find("volatile bit RB0 @ 0xF81.0;"), std::string::npos);
+  EXPECT_NE(text.find("volatile unsigned int TMR1 @ 0xFCE;"), std::string::npos);
 }
 
 }  // namespace

@@ -150,6 +150,140 @@ CFG_GROUP_RE = re.compile(r"^// [!-~][ -~]*$")
 CFG_OPTION_RE = re.compile(r"^//#pragma config (%s) = (%s) // [!-~][ -~]*$" % (IDENT, IDENT))
 
 
+class HalcyraView:
+    """What the Halcyra compilers' own reader takes from a .tgx file and from
+    map.txt: its skipper, words, quoted texts, number forms and block rule,
+    written out here to check that the generated files read the same there
+    as through the library."""
+
+    def __init__(self, text):
+        self.t = text
+        self.i = 0
+
+    def skip(self):
+        t = self.t
+        while self.i < len(t):
+            c = t[self.i]
+            if c in "\r\n" or c in " \t\f\v\xa0":
+                self.i += 1
+            elif t.startswith("//", self.i):
+                while self.i < len(t) and t[self.i] not in "\r\n":
+                    self.i += 1
+            elif t.startswith("/*", self.i):
+                end = t.find("*/", self.i + 2)
+                line_end = min([p for p in (t.find("\n", self.i), t.find("\r", self.i)) if p >= 0]
+                               or [len(t)])
+                if end < 0 or end > line_end:
+                    return
+                self.i = end + 2
+            else:
+                return
+
+    def keyword(self, word):
+        self.skip()
+        if self.t[self.i:self.i + len(word)].lower() == word.lower():
+            self.i += len(word)
+            return True
+        return False
+
+    def char(self, c):
+        self.skip()
+        if self.t.startswith(c, self.i):
+            self.i += 1
+            return True
+        return False
+
+    def word(self):
+        self.skip()
+        m = re.compile(r"[^ \r\n]+").match(self.t, self.i)
+        if not m:
+            return None
+        self.i = m.end()
+        return m.group(0)
+
+    def quoted(self):
+        self.skip()
+        m = re.compile(r'"([^"\r\n]*)"').match(self.t, self.i)
+        if not m:
+            return None
+        self.i = m.end()
+        return m.group(1)
+
+    def number(self):
+        self.skip()
+        forms = [(r"0[xX]([0-9a-fA-F]+)", 16, True), (r"0[bB]([01]+)", 2, True),
+                 (r"([01]+)[bB]", 2, True), (r"0([0-7]+)", 8, True), (r"([+-]?[0-9]+)", 10, False)]
+        for pattern, base, unsigned in forms:
+            m = re.compile(pattern).match(self.t, self.i)
+            if m:
+                value = int(m.group(1), base)
+                if unsigned and value > 0xFFFFFFFF:
+                    continue
+                self.i = m.end()
+                return value
+        return None
+
+    def block(self):
+        start = self.i
+        try:
+            if not self.keyword("TargetConfig"):
+                raise ValueError
+            name = self.word()
+            values = []
+            for key in ("{", "ConfigRegAddr", "=", None, ";", "ConfigBitMask", "=", None, ";",
+                        "ConfigSettings", "="):
+                if key is None:
+                    values.append(self.number())
+                    if values[-1] is None:
+                        raise ValueError
+                elif not (self.char(key) if len(key) == 1 else self.keyword(key)):
+                    raise ValueError
+            settings = []
+            while True:
+                value = self.number()
+                if value is None or not self.char(","):
+                    raise ValueError
+                opt = self.quoted()
+                if opt is None or not self.char(","):
+                    raise ValueError
+                text = self.quoted()
+                if text is None:
+                    raise ValueError
+                settings.append((value, opt, text))
+                if not self.char(","):
+                    break
+            if not self.char(";") or not self.char("}"):
+                raise ValueError
+            return name, values[0], values[1], settings
+        except ValueError:
+            self.i = start
+            return None
+
+    def config_blocks(self):
+        found = {}
+        while True:
+            self.skip()
+            if self.i >= len(self.t):
+                return found
+            got = self.block()
+            if got:
+                found[got[0]] = got[1:]
+            else:
+                self.i += 1
+
+    def map_entries(self):
+        entries = {}
+        while True:
+            self.skip()
+            if self.i >= len(self.t):
+                return entries
+            name = self.word()
+            file_name = self.quoted()
+            if name is None or file_name is None:
+                raise ValueError("map does not parse at %d" % self.i)
+            entries[name] = file_name
+
+
 class GenerationTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -198,6 +332,15 @@ class GenerationTest(unittest.TestCase):
                     self.assertNotIn("/*", line)
             names = re.findall(r"^TargetConfig (\S+) \{$", text, re.M)
             self.assertEqual(len(names), len(set(names)), dev.name)
+
+    def test_halcyra_reader_takes_the_same_settings_and_map(self):
+        for dev in self.devices:
+            blocks = HalcyraView(self.read(self.config, dev.name + ".tgx")).config_blocks()
+            expected = {s.name: (s.word_address, s.mask,
+                                 [(v, n, c) for n, v, c in s.options]) for s in dev.config}
+            self.assertEqual(blocks, expected, dev.name)
+        entries = HalcyraView(self.read(self.config, "map.txt")).map_entries()
+        self.assertEqual(entries, {d.name: d.name + ".tgx" for d in self.devices})
 
     def test_configuration_files_have_one_group_per_setting(self):
         for dev in self.devices:

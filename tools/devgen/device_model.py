@@ -247,6 +247,7 @@ def _build_gp_blocks(dev, regions):
             shared[key].addresses.append(r["start"])
         else:
             blocks.append(GpBlock(r["name"], [r["start"]], size))
+    blocks.sort(key=lambda b: b.addresses[0])
     dev.gp_blocks = blocks
 
 
