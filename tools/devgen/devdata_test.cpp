@@ -108,6 +108,16 @@ TEST_F(DevdataTest, EveryDescriptionParsesAndIsFoundInAnyLetterCase) {
     EXPECT_GT(d.programMemoryEnd, 0u) << name;
     EXPECT_FALSE(d.sfRegisters.empty()) << name;
     EXPECT_EQ(d.accessBankSplit.present(), d.instructionSet == 3) << name;
+    // No data address is described twice, as a register, a mirror or RAM.
+    std::set<uint32_t> used;
+    for (const auto& r : d.sfRegisters)
+      for (uint32_t a : r.addresses) EXPECT_TRUE(used.insert(a).second) << name << " " << r.name;
+    for (const auto& g : d.gpRegisters) {
+      ASSERT_TRUE(g.size.present()) << name;
+      for (uint32_t start : g.addresses)
+        for (uint32_t k = 0; k < g.size.value; ++k)
+          EXPECT_TRUE(used.insert(start + k).second) << name << " RAM at " << start + k;
+    }
   }
   for (const char* target : {"PIC18F8720", "PIC16F690", "PIC16F628"})
     EXPECT_TRUE(names.count(Lower(target))) << target;
@@ -236,6 +246,7 @@ struct DeviceFacts {
 
 const DeviceFacts kFullDevices[] = {
     {"PIC16F84A", 8, "AB", {}},
+    {"PIC16F628", 8, "AB", {"TIMER1", "TIMER2", "CCP1"}},
     {"PIC16F628A", 8, "AB", {"TIMER1", "TIMER2", "CCP1"}},
     {"PIC16F690", 8, "ABC", {"ADC10Bit", "TIMER1", "TIMER2", "CCP1"}},
     {"PIC16F877A", 8, "ABCDE", {"ADC10Bit", "TIMER1", "TIMER2", "CCP1", "CCP2"}},

@@ -175,7 +175,7 @@ def _canonical_name(names):
     return cands[0]
 
 
-def _build_sfrs(dev, inc, facts_core, facts_dev, bank_count, bank_size):
+def _build_sfrs(dev, inc, facts_core, facts_dev, bank_count, bank_size, ram):
     by_address = {}
     order = []
     for name, address in inc["registers"]:
@@ -200,7 +200,8 @@ def _build_sfrs(dev, inc, facts_core, facts_dev, bank_count, bank_size):
             by_name[alias] = reg
         regs.append(reg)
 
-    taken = set(by_address)
+    # A mirror never lands on another register or on RAM.
+    taken = set(by_address) | ram
     # Core registers reached from every bank.
     if bank_count and bank_size:
         for name in facts_core.get("core_mirrors", []):
@@ -324,10 +325,15 @@ def build_device(record, inc, regions, facts):
         dev.eeprom_size = record["eeprom"][1] - record["eeprom"][0] + 1
 
     _build_config(dev, record, inc, facts)
+    _build_gp_blocks(dev, regions or [])
+    ram = set()
+    for block in dev.gp_blocks:
+        for start in block.addresses:
+            ram.update(range(start, start + block.size))
     if inc is not None:
         _build_sfrs(dev, inc, facts_core, facts_dev,
-                    record["bank_count"] if dev.core_kind != 3 else None, record["bank_size"])
-    _build_gp_blocks(dev, regions or [])
+                    record["bank_count"] if dev.core_kind != 3 else None, record["bank_size"],
+                    ram)
 
     register_names = set(n for n, _ in dev.all_registers)
     if "ports" in facts_dev:
