@@ -17,6 +17,8 @@ import subprocess
 import sys
 import tempfile
 
+# The build runs this from the source tree, which it must not write into.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import device_model  # noqa: E402
@@ -98,6 +100,9 @@ def load_devices(gputils_dir, listing_text, facts):
 
 
 def generate(config_dir, include_dir, gputils_dir, listing_text, facts):
+    for sub in ("header", "lkr"):
+        if not os.path.isdir(os.path.join(gputils_dir, sub)):
+            raise GenerationError("no gputils data in '%s' (folder %s missing)" % (gputils_dir, sub))
     devices = load_devices(gputils_dir, listing_text, facts)
     if not devices:
         raise GenerationError("gpasm lists no device")

@@ -11,6 +11,7 @@ import sys
 import tempfile
 import unittest
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
@@ -409,6 +410,18 @@ class CommandLineTest(unittest.TestCase):
             self.assertNotEqual(done.returncode, 0)
             self.assertIn(b"devgen: error: cannot run", done.stderr)
             self.assertFalse(os.path.exists(os.path.join(tmp, "c", "map.txt")))
+        finally:
+            shutil.rmtree(tmp, ignore_errors=True)
+
+    def test_missing_gputils_data_is_reported(self):
+        tmp = make_temp_dir()
+        try:
+            done = self.run_devgen("--config-dir", os.path.join(tmp, "c"),
+                                   "--include-dir", os.path.join(tmp, "i"),
+                                   "--gpasm", GPASM, "--gputils", os.path.join(tmp, "none"))
+            self.assertNotEqual(done.returncode, 0)
+            self.assertIn(b"no gputils data", done.stderr)
+            self.assertFalse(os.path.exists(os.path.join(tmp, "c")))
         finally:
             shutil.rmtree(tmp, ignore_errors=True)
 
