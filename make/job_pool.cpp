@@ -129,11 +129,11 @@ void callable::operator()() {
       std::fflush(stderr);
       status = kCommandNotPassed;
     } else {
-      std::string line =
-          BuildRunnerCommandLine(settings ? settings->program_path : "make", command_processor, words);
+      std::string line = BuildRunnerCommandLine(settings->program_path, command_processor, words);
       OutputCopier copier(prefix, PrintLocked);
       auto on_output = [&copier](const char* data, size_t size) { copier.Add(data, size); };
-      status = starter ? starter(line, on_output) : RunCommandPipe(line, on_output);
+      status = settings->starter ? settings->starter(line, on_output)
+                                 : RunCommandPipe(line, on_output);
       copier.Finish();
     }
     if (ignore_result) status = 0;

@@ -36,16 +36,17 @@ class SJobPool {
   std::vector<std::unique_ptr<SJobSlot>> slots_;
 };
 
-// What every job needs to know about the running make.
-struct JobSettings {
-  std::string program_path;  // the make program started in command-runner mode
-  bool prefix_lines = false;  // -n
-};
-
 // Runs a runner command line with its standard output handed over in pieces;
 // returns the exit status, -2 when it could not start, -3 when reading failed.
 using CommandStarter =
     std::function<int(const std::string& line, const std::function<void(const char*, size_t)>&)>;
+
+// What every job needs to know about the running make.
+struct JobSettings {
+  std::string program_path;  // the make program started in command-runner mode
+  bool prefix_lines = false;  // -n
+  CommandStarter starter;     // empty: the system pipe service
+};
 
 // Copies a command's captured output to make's standard output, one line
 // block at a time with the job's prefix, under the process-wide output lock.
@@ -80,7 +81,6 @@ struct callable {
   SJobSlot* owner = nullptr;
   int status = -1;
   const JobSettings* settings = nullptr;
-  CommandStarter starter;  // empty: the system pipe service
 
   void operator()();
 };

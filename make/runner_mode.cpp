@@ -98,12 +98,16 @@ int RunCommandLine(const std::vector<std::string>& args) {
   if (words.size() == 1) return RunInterpreterWords(words);
   if (IsInterpreterCommand(words[0]) || args[0][0] == '+') return RunInterpreterWords(words);
 
-  // Started directly, under the name without its surrounding quotes.
-  std::string program = words[0];
+  // Started directly. A word in double quotes is one argument, handed over
+  // without its quotes (the program would have seen it so through a command
+  // line); the program name loses a leading and a trailing quote.
+  std::vector<std::string> argv = words;
+  for (std::string& word : argv)
+    if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
+      word = word.substr(1, word.size() - 2);
+  std::string& program = argv[0];
   if (!program.empty() && program.front() == '"') program.erase(0, 1);
   if (!program.empty() && program.back() == '"') program.pop_back();
-  std::vector<std::string> argv = words;
-  argv[0] = program;
   platform::ProcessOptions options;
   options.search_path = true;
   platform::Process child;

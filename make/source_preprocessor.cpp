@@ -16,15 +16,17 @@ namespace phx = boost::phoenix;
 
 // comment_skipper. Bytes above 127 are copied like any other, so that a
 // source whose comments hold a UTF-8 name is still scanned.
-struct CommentSkipper : qi::grammar<Iterator, std::string()> {
-  CommentSkipper() : CommentSkipper::base_type(text) {
+struct CommentSkipper : qi::grammar<Iterator> {
+  explicit CommentSkipper(std::string* out) : CommentSkipper::base_type(text), out(out) {
     using qi::standard::char_;
     line_comment = qi::lit("//") >> *(char_ - char_("\r\n"));
     block_comment = qi::lit("/*") >> *(char_ - qi::lit("*/")) >> qi::lit("*/");
-    text = *(qi::omit[line_comment] | qi::omit[block_comment] | char_);
+    text = *(line_comment | block_comment |
+             char_[phx::bind(&CommentSkipper::Keep, this, qi::_1)]);
   }
-  qi::rule<Iterator> line_comment, block_comment;
-  qi::rule<Iterator, std::string()> text;
+  void Keep(char c) { out->push_back(c); }
+  qi::rule<Iterator> line_comment, block_comment, text;
+  std::string* out;
 };
 
 struct SourceLinesGrammar : qi::grammar<Iterator> {
@@ -48,7 +50,7 @@ struct DirectiveGrammar : qi::grammar<Iterator, BlankSkipper> {
     using qi::standard::char_;
     using qi::lit;
     using qi::_1;
-    auto word_char = LetterChar() | DigitChar();
+    word_char = LetterChar() | DigitChar();
     kw_define = qi::lexeme[lit("define") >> !word_char];
     kw_undef = qi::lexeme[lit("undef") >> !word_char];
     kw_defined = qi::lexeme[lit("defined") >> !word_char];
@@ -101,6 +103,7 @@ struct DirectiveGrammar : qi::grammar<Iterator, BlankSkipper> {
   void Else() { conditions.NegateInnermost(); }
   void Endif() { conditions.Pop(); }
 
+  qi::rule<Iterator> word_char;
   qi::rule<Iterator, BlankSkipper> kw_define, kw_undef, kw_defined, kw_if, kw_ifdef, kw_elif,
       kw_else, kw_endif;
   qi::rule<Iterator, std::string(), BlankSkipper> name;
@@ -127,10 +130,10 @@ struct IncludeGrammar : qi::grammar<Iterator, std::string(), BlankSkipper> {
 }  // namespace
 
 std::string RemoveComments(const std::string& text) {
-  static const CommentSkipper grammar;
   std::string out;
+  CommentSkipper grammar(&out);
   Iterator first = text.begin();
-  qi::parse(first, text.end(), grammar, out);
+  qi::parse(first, text.end(), grammar);
   return out;
 }
 
