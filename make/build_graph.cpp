@@ -42,6 +42,25 @@ void ReplaceAll(std::string& text, const std::string& pattern, const std::string
 
 bool SameCommands(const SRule& a, const SRule& b) { return a.commands == b.commands; }
 
+bool SubtreeHasRule(const SBuildNode& node, const SRule* rule) {
+  for (const auto& child : node.children)
+    if (child->rule == rule || SubtreeHasRule(*child, rule)) return true;
+  return false;
+}
+
+// A child that depends on another pending child's rule must wait for it, so
+// it is not put into a combined job that could run beside that rule.
+std::vector<SBuildNode*> IndependentOf(const std::vector<SBuildNode*>& pending) {
+  std::vector<SBuildNode*> independent;
+  for (SBuildNode* candidate : pending) {
+    bool depends = false;
+    for (SBuildNode* other : pending)
+      if (other->rule != candidate->rule && SubtreeHasRule(*candidate, other->rule)) depends = true;
+    if (!depends) independent.push_back(candidate);
+  }
+  return independent;
+}
+
 }  // namespace
 
 bool IsRuleCollected(SRule& rule) {
@@ -100,6 +119,7 @@ bool RunTree(BuildContext& context, SBuildNode& node) {
     std::vector<SBuildNode*> pending;
     for (auto& child : node.children)
       if (child->rule != nullptr && !IsRuleCollected(*child->rule)) pending.push_back(child.get());
+    pending = IndependentOf(pending);
     bool alike = pending.size() >= 2 && !IsRuleCollected(*pending.front()->rule);
     for (SBuildNode* p : pending)
       if (alike && !SameCommands(*p->rule, *pending.front()->rule)) alike = false;

@@ -105,14 +105,12 @@ TEST(BuildGraph, DiamondRunsTheSharedRuleOnce) {
       CommandLog log;
       run.SetStarter(log.Starter());
       EXPECT_TRUE(run.Build("gdt_all"));
-      // Under -c the two alike rules may run as one command.
-      EXPECT_EQ(log.Count("gdt_a"), 1);
-      EXPECT_EQ(log.Count("gdt_b"), 1);
-      EXPECT_EQ(log.Count("echo all"), 1);
-      if (!combine) {
-        ASSERT_EQ(log.lines.size(), 3u);
-        EXPECT_NE(log.lines[0].find("gdt_a"), std::string::npos);  // before gdt_b
-      }
+      // gdt_b waits for gdt_a even under -c: the two are never combined
+      // into jobs that could run side by side.
+      ASSERT_EQ(log.lines.size(), 3u);
+      EXPECT_EQ(log.lines[0], "make \\# echo made gdt_a");
+      EXPECT_EQ(log.lines[1], "make \\# echo made gdt_b");
+      EXPECT_EQ(log.lines[2], "make \\# echo all");
     }
   }
 }

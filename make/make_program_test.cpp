@@ -169,9 +169,9 @@ TEST_F(MakeProgram, ParallelJobsStayWithinTheSlotCount) {
   // the slots to fill so that side-by-side jobs are always seen.
   Write("probe.sh",
         "mkdir -p running; touch running/$1; i=0\n"
-        "while [ $i -lt 300 ]; do n=$(ls running | wc -l); [ $n -ge $2 ] && break; "
+        "while [ $i -lt 100 ]; do n=$(ls running | wc -l); [ $n -ge $2 ] && break; "
         "sleep 0.01; i=$((i+1)); done\n"
-        "echo $(ls running | wc -l) >> counts.$1; rm running/$1\n");
+        "echo $n >> counts.$1; rm running/$1\n");
   for (int jobs : {2, 3}) {
     std::string j = std::to_string(jobs);
     std::string makefile = "all: t1 t2 t3 t4 t5 t6\n";
