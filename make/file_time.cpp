@@ -4,12 +4,15 @@
 
 #include <cerrno>
 
+#include "platform/platform.h"
+
 namespace tarvix {
 namespace make {
 
 FileState ReadFileTime(const std::string& path, std::time_t* time) {
+  // Names written with '\\' separators find the same files as with '/'.
   struct stat st;
-  if (stat(path.c_str(), &st) == 0) {
+  if (stat(platform::NormaliseSeparators(path).c_str(), &st) == 0) {
     *time = st.st_mtime;
     return FileState::Exists;
   }

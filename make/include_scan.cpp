@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "file_time.h"
+#include "platform/platform.h"
 #include "source_preprocessor.h"
 
 namespace tarvix {
@@ -20,7 +21,7 @@ bool IsScannedExtension(const std::string& ext) {
 }
 
 bool ReadText(const std::string& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::NormaliseSeparators(path), std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
   buffer << in.rdbuf();

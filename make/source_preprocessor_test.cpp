@@ -160,6 +160,10 @@ TEST_F(IncludeScanFiles, IncludeFoldersAndSelfInclusion) {
   context_.include_dirs = {dir_ + "/inc/"};
   EXPECT_TRUE(ScanIncludes(context_, main, t0_, kScanDepth));
 
+  // '\\' serves as a separator too.
+  std::string slashed = Write("bs.c", "#include \"" + dir_ + "\\inc\\found.h\"\n", t0_);
+  EXPECT_TRUE(ScanIncludes(context_, slashed, t0_, kScanDepth));
+
   std::string self = Write("self.h", "#include \"" + dir_ + "/self.h\"\n", t0_);
   EXPECT_FALSE(ScanIncludes(context_, self, t0_, kScanDepth));
 }
