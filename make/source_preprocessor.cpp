@@ -45,8 +45,7 @@ struct SourceLinesGrammar : qi::grammar<Iterator> {
 };
 
 struct DirectiveGrammar : qi::grammar<Iterator, BlankSkipper> {
-  DirectiveGrammar(SDefineManager& defines, ConditionStack& conditions)
-      : DirectiveGrammar::base_type(directive), defines(defines), conditions(conditions) {
+  DirectiveGrammar() : DirectiveGrammar::base_type(directive) {
     using qi::standard::char_;
     using qi::lit;
     using qi::_1;
@@ -88,20 +87,20 @@ struct DirectiveGrammar : qi::grammar<Iterator, BlankSkipper> {
   void DefineInteger(int32_t v) {
     pending.is_text = false;
     pending.value = v;
-    defines.Add(pending);
+    defines->Add(pending);
   }
   void DefineText(const std::string& text) {
     pending.is_text = true;
     pending.text = text;
-    defines.Add(pending);
+    defines->Add(pending);
   }
-  void Undefine(const std::string& n) { defines.Undefine(n); }
-  void PushDefined(const std::string& n) { conditions.Push(defines.IsDefined(n)); }
-  void PushInteger(int32_t v) { conditions.Push(v != 0); }
-  void PushValue(const std::string& n) { conditions.Push(defines.ValueOf(n) != 0); }
-  void ReplaceDefined(const std::string& n) { conditions.ReplaceInnermost(defines.IsDefined(n)); }
-  void Else() { conditions.NegateInnermost(); }
-  void Endif() { conditions.Pop(); }
+  void Undefine(const std::string& n) { defines->Undefine(n); }
+  void PushDefined(const std::string& n) { conditions->Push(defines->IsDefined(n)); }
+  void PushInteger(int32_t v) { conditions->Push(v != 0); }
+  void PushValue(const std::string& n) { conditions->Push(defines->ValueOf(n) != 0); }
+  void ReplaceDefined(const std::string& n) { conditions->ReplaceInnermost(defines->IsDefined(n)); }
+  void Else() { conditions->NegateInnermost(); }
+  void Endif() { conditions->Pop(); }
 
   qi::rule<Iterator> word_char;
   qi::rule<Iterator, BlankSkipper> kw_define, kw_undef, kw_defined, kw_if, kw_ifdef, kw_elif,
@@ -110,8 +109,9 @@ struct DirectiveGrammar : qi::grammar<Iterator, BlankSkipper> {
   qi::rule<Iterator, int32_t(), BlankSkipper> integer;
   qi::rule<Iterator, BlankSkipper> form_define, form_undef, form_if_defined, form_if, form_ifdef,
       form_elif_defined, form_elif, form_else, form_endif, directive;
-  SDefineManager& defines;
-  ConditionStack& conditions;
+  // The table and stack the actions work on, set for each line.
+  SDefineManager* defines = nullptr;
+  ConditionStack* conditions = nullptr;
   SDefine pending;
 };
 
@@ -145,8 +145,10 @@ bool SplitSourceLines(const std::string& text, std::vector<std::string>* lines) 
 }
 
 bool ApplyDirective(const std::string& line, SDefineManager& defines, ConditionStack& conditions) {
-  DirectiveGrammar grammar(defines, conditions);
-  BlankSkipper skipper;
+  static const BlankSkipper skipper;
+  static thread_local DirectiveGrammar grammar;
+  grammar.defines = &defines;
+  grammar.conditions = &conditions;
   Iterator first = line.begin();
   return qi::phrase_parse(first, line.end(), grammar, skipper);
 }
