@@ -36,7 +36,7 @@ class SJobPool {
   std::vector<std::unique_ptr<SJobSlot>> slots_;
 };
 
-// Runs a runner command line with its standard output handed over in pieces;
+// Runs a runner command line with its standard output handed over in chunks;
 // returns the exit status, -2 when it could not start, -3 when reading failed.
 using CommandStarter =
     std::function<int(const std::string& line, const std::function<void(const char*, size_t)>&)>;

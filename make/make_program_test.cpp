@@ -201,8 +201,13 @@ TEST_F(MakeProgram, PrefixesAndCommandPrefixes) {
         "\t+-@echo   spaced\n\t-\n");
   Outcome prefixed = Make({"-j2", "-n", "all"});
   EXPECT_EQ(prefixed.code, 0) << prefixed.err;
-  EXPECT_NE(prefixed.out.find("1> a\n1> b\n1> c"), std::string::npos) << prefixed.out;
-  EXPECT_NE(prefixed.out.find("2> spaced\n"), std::string::npos) << prefixed.out;
+  // Which slot a rule gets depends on when the other one finishes.
+  EXPECT_TRUE(prefixed.out.find("1> a\n1> b\n1> c") != std::string::npos ||
+              prefixed.out.find("2> a\n2> b\n2> c") != std::string::npos)
+      << prefixed.out;
+  EXPECT_TRUE(prefixed.out.find("1> spaced\n") != std::string::npos ||
+              prefixed.out.find("2> spaced\n") != std::string::npos)
+      << prefixed.out;
   EXPECT_NE(prefixed.out.find("\n\n"), std::string::npos);  // '-' alone: an empty echo
   Outcome plain = Make({"-j3", "all"});
   EXPECT_EQ(Count(plain.out, "> "), 0) << plain.out;

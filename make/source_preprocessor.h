@@ -1,4 +1,4 @@
-// The pieces of the include scan that read C/C++ source text: comment
+// What the include scan needs to read C/C++ source text: comment
 // removal, line cutting, the conditional and definition directives, and
 // include lines.
 #pragma once
