@@ -153,6 +153,20 @@ TEST(TgxGrammarTest, SkippableTextAndLexemes) {
             "OSC");
 }
 
+TEST(TgxGrammarTest, DeeplyNestedBlockComments) {
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "/*";
+  for (int i = 0; i < 100000; ++i) nested += " */";
+  Parsed p = Parse(nested + " FileFormatVersion = \"1\"");
+  EXPECT_TRUE(p.ok);
+  p = Parse("FileFormatVersion = \"1\"\n" + nested.substr(0, 200000));
+  EXPECT_FALSE(p.ok);
+  EXPECT_EQ(p.line, 2);
+  EXPECT_EQ(p.column, 1);
+  EXPECT_TRUE(Parse("/* a */* b */ FileFormatVersion = \"1\"").ok == false);
+  EXPECT_TRUE(Parse("/*/ x */ /**/ /* // */ FileFormatVersion = \"1\"").ok);
+}
+
 TEST(TgxGrammarTest, InstructionSets) {
   struct Case {
     const char* keyword;
