@@ -7,7 +7,8 @@ namespace tgx {
 namespace {
 
 std::string Look(const std::string& map, const std::string& name) {
-  const MapEntry* e = FindDevice(ParseDeviceMap(map), name);
+  const std::vector<MapEntry> entries = ParseDeviceMap(map);
+  const MapEntry* e = FindDevice(entries, name);
   return e ? e->fileName : "<none>";
 }
 
