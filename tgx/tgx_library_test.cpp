@@ -84,6 +84,32 @@ TEST_F(TgxLibraryTest, ExampleOfTheCorpusDecodes) {
   EXPECT_EQ(d.peripherals, std::vector<std::string>{"TIMER1"});
 }
 
+// expected.txt lists how each .tgx file of the corpus reads.
+TEST_F(TgxLibraryTest, CorpusFilesReadAsListed) {
+  std::string manifest;
+  ASSERT_TRUE(platform::ReadWholeFile(kTestData + "expected.txt", &manifest));
+  size_t cases = 0;
+  size_t start = 0;
+  while (start < manifest.size()) {
+    size_t end = manifest.find('\n', start);
+    if (end == std::string::npos) end = manifest.size();
+    std::string line = manifest.substr(start, end - start);
+    start = end + 1;
+    if (line.empty() || line[0] == '#') continue;
+    size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    const std::string path = kTestData + line.substr(0, tab);
+    const std::string want = line.substr(tab + 1);
+    char error[TGX_ERROR_TEXT_SIZE] = "stale";
+    void* block = nullptr;
+    bool ok = lib_.parse_tgx()(TGX_RESERVED_ARGUMENT, path.c_str(), &block, error);
+    EXPECT_EQ(ok ? "ok" : std::string(error), want == "ok" ? want : "error in " + path + ":" + want);
+    lib_.clean()(block);
+    ++cases;
+  }
+  EXPECT_GT(cases, 0u);
+}
+
 TEST_F(TgxLibraryTest, ParseFailuresAndTheirTexts) {
   const std::string body = "FileFormatVersion = \"1\"\nConfigure Core { Type = A; }\n\tbad\n";
   std::string crlf;
