@@ -285,7 +285,7 @@ CVarContainer* CDataType::GetMemberContainer() const {
   return st ? &st->members : nullptr;
 }
 
-const std::vector<CDataType*>* CDataType::GetBases() const {
+std::vector<CDataType*>* CDataType::GetBases() const {
   CStructDataType* st = Struct();
   return st ? &st->bases : nullptr;
 }

@@ -63,7 +63,7 @@ class CDataType : public CBase {
 
   // Struct family; defaults for other kinds.
   CVarContainer* GetMemberContainer() const;
-  const std::vector<CDataType*>* GetBases() const;
+  std::vector<CDataType*>* GetBases() const;
   CVar* FindMember(const std::string& name) const;
   CVar* GetMemberByIndex(uint16_t index) const;
   CDataType* GetMemberType(uint16_t index) const;
