@@ -135,7 +135,8 @@ TEST_F(DataTypeTest, EnumTextsAndRegistry) {
   EXPECT_EQ(type->GetEnumInfo(), colour);
   EXPECT_TRUE(type->base_type->CanHoldValue(128));
   // A second type over the same descriptor is refused.
-  EXPECT_EQ(global->AddDataType(new CDataType(AllocObjectId(), colour)), nullptr);
+  std::unique_ptr<CDataType> second(new CDataType(AllocObjectId(), colour));
+  EXPECT_EQ(global->AddDataType(second.get()), nullptr);
 
   CDataType* alias = global->AddTypedef("colour_t", type, 0);
   EXPECT_EQ(alias->GetText(0), "colour_t");

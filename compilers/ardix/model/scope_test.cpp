@@ -352,8 +352,9 @@ TEST_F(ScopeTest, MergedTypesAreHiddenFromLookUp) {
   EXPECT_EQ(function->FindDataTypeById(inner->id), nullptr);
   EXPECT_EQ(function->FindEnum("tag"), nullptr);
   EXPECT_EQ(function->enumerations, std::vector<CEnumInfo*>{tag});
-  EXPECT_TRUE(function->RemoveDataTypeById(inner->id));
-  EXPECT_FALSE(function->RemoveDataTypeById(inner->id));
+  uint32_t inner_id = inner->id;
+  EXPECT_TRUE(function->RemoveDataTypeById(inner_id));
+  EXPECT_FALSE(function->RemoveDataTypeById(inner_id));
 }
 
 TEST_F(ScopeTest, TgxFilePath) {
