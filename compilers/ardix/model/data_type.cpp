@@ -266,7 +266,7 @@ bool IsSameDataType(const CDataType* a, uint16_t level_a, const CDataType* b,
   const auto& mb = static_cast<const CStructDataType&>(bb).members.variables;
   if (ma.size() != mb.size()) return false;
   for (size_t i = 0; i < ma.size(); ++i) {
-    if (ma[i]->GetDataType() == mb[i]->GetDataType()) continue;
+    // Members of one type still differ when their pointer levels do.
     if (!IsSameDataType(ma[i]->GetDataType(), ma[i]->GetOwnPointerLevel(), mb[i]->GetDataType(),
                         mb[i]->GetOwnPointerLevel()))
       return false;

@@ -80,6 +80,10 @@ TEST_F(DataTypeTest, Identity) {
   EXPECT_FALSE(IsSameDataType(Type("int"), 0, Type("unsigned int"), 0));
   EXPECT_FALSE(IsSameDataType(Type("unsigned char"), 0, Type("rom unsigned char"), 0));
   EXPECT_FALSE(Type("int")->IsSameAs(nullptr, 0, 0));
+  CDataType* holds_pointer = Compound(kComplexStruct, "struct p");
+  Member(holds_pointer, "a", "char", 1);
+  Member(holds_pointer, "b", "int");
+  EXPECT_FALSE(IsSameDataType(s1, 0, holds_pointer, 0));
 
   std::unique_ptr<CDataType> function(CDataType::InitFunctionType(
       AllocObjectId(), Type("unsigned short"), Type("void"), nullptr, "f"));

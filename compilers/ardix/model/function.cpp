@@ -138,7 +138,7 @@ CDataType* CFunction::GetParamType(size_t i) const {
 }
 uint16_t CFunction::GetParamPointerLevel(size_t i) const {
   CVar* param = GetParam(i);
-  return param ? param->GetPointerLevel() : 0;
+  return param ? param->GetOwnPointerLevel() : 0;
 }
 void CFunction::SetParamName(size_t i, const std::string& param_name) {
   if (CVar* param = GetParam(i)) param->name = param_name;

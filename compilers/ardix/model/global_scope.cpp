@@ -172,7 +172,10 @@ CConstObj* CGlobalScope::AddConstObj(const uint8_t* data, int length, bool allow
   size_t wanted = length > 0 ? size_t(length) : 0;
   for (CConstObj* object : const_objects) {
     size_t have = object->bytes.size();
-    bool fits = have == wanted || (allow_terminator && have == wanted + 1);
+    // The longer stored object serves only when its extra byte is the
+    // terminator; any other byte would be read as part of the text.
+    bool fits = have == wanted ||
+                (allow_terminator && have == wanted + 1 && object->bytes[wanted] == 0);
     if (fits && (wanted == 0 || std::memcmp(object->bytes.data(), data, wanted) == 0))
       return object;
   }

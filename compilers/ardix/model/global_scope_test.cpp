@@ -132,6 +132,10 @@ TEST_F(GlobalScopeTest, ConstObjectsAreShared) {
   EXPECT_NE(plain, stored);
   EXPECT_EQ(plain->bytes.size(), 3u);
   EXPECT_EQ(global->AddConstObj(with_zero, 4, false), stored);
+  const uint8_t longer[] = {'x', 'y', 'z', 'w'};
+  CConstObj* xyzw = global->AddConstObj(longer, 4, false);
+  EXPECT_NE(global->AddConstObj(longer, 3, true), xyzw);
+  EXPECT_EQ(global->AddConstObj(nullptr, 0, false)->bytes.size(), 0u);
 }
 
 TEST_F(GlobalScopeTest, FindFunctionsListsClassThenBasesThenFree) {
