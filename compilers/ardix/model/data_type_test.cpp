@@ -190,6 +190,37 @@ TEST_F(DataTypeTest, AddDataTypeAndTypedefDuplicates) {
   EXPECT_EQ(first->declaring_scope, global->id);
 }
 
+TEST_F(DataTypeTest, FunctionPointerTypesBySignature) {
+  CVar a(AllocObjectId(), "a", Type("unsigned char"), 1);
+  CVar n(AllocObjectId(), "n", Type("int"), 0);
+  std::vector<CVar*> params = {&a, &n};
+  CDataType* fptr = CDataType::InitFunctionTypeFromParams(
+      AllocObjectId(), Type("unsigned char"), Type("int"), params, "cmp");
+  ASSERT_EQ(global->AddDataType(fptr), fptr);
+  EXPECT_NE(fptr->params[0], &a);  // copies, owned by the type
+  EXPECT_EQ(global->FindFptrType(Type("int"), params), fptr);
+  EXPECT_EQ(global->FindFptrType(Type("short"), params), fptr);
+  EXPECT_EQ(global->FindFptrType(Type("char"), params), nullptr);
+  CVar by_ref(AllocObjectId(), "n", Type("int"), 0);
+  by_ref.reference = true;
+  EXPECT_EQ(global->FindFptrType(Type("int"), {&a, &by_ref}), nullptr);
+  CVar no_pointer(AllocObjectId(), "a", Type("unsigned char"), 0);
+  EXPECT_EQ(global->FindFptrType(Type("int"), {&no_pointer, &n}), nullptr);
+  EXPECT_EQ(global->FindFptrType(Type("int"), {&a}), nullptr);
+}
+
+TEST_F(DataTypeTest, FindDataTypesListsInnerBeforeOuter) {
+  CScope inner(AllocObjectId(), global.get());
+  CDataType* outer_t = global->AddTypedef("T", Type("int"), 0);
+  CDataType* inner_t = inner.AddTypedef("T", Type("char"), 0);
+  std::vector<CDataType*> found = {Type("void")};
+  EXPECT_EQ(inner.FindDataTypes("T", &found), 2);
+  EXPECT_EQ(found, (std::vector<CDataType*>{inner_t, outer_t}));
+  EXPECT_EQ(inner.FindDataType("T", nullptr), inner_t);
+  EXPECT_EQ(inner.FindDataTypeById(outer_t->id), outer_t);
+  EXPECT_EQ(global->FindDataTypeById(inner_t->id), nullptr);
+}
+
 TEST_F(DataTypeTest, AssignmentIsRefused) {
   CDataType* a = Type("int");
   testing::internal::CaptureStdout();
