@@ -81,15 +81,8 @@ class CDeferredValue {
     return *this;
   }
 
-  void Detach() {
-    if (!cell_) return;
-    value_ = cell_->value;
-    bound_ = cell_->bound;
-    cell_->resettable = 1;
-    resettable_ = 1;
-    if (--cell_->reference_count == 0) delete cell_;
-    cell_ = nullptr;
-  }
+  // Leaves the cell with its current value and bound flag kept here.
+  void Detach();
 
   T Get() const { return cell_ ? cell_->value : value_; }
   void Set(T value) {
@@ -127,11 +120,26 @@ class CDeferredValue {
   CDeferredValue Snapshot() const { return CDeferredValue(Get(), true); }
 
  private:
+  void DetachFromCell();
+
   T value_{};
   CValueCell<T>* cell_ = nullptr;
   uint8_t bound_ = 0;
   uint8_t resettable_ = 0;
 };
+
+template <typename T>
+void CDeferredValue<T>::Detach() {
+  if (!cell_) return;
+  DetachFromCell();
+}
+
+// Kept out of line: the compilers cannot follow the reference count across
+// inlined destructors and would warn about a use after free.
+extern template class CDeferredValue<uint32_t>;
+extern template class CDeferredValue<int32_t>;
+extern template class CDeferredValue<uint8_t>;
+extern template class CDeferredValue<SourcePos>;
 
 using U32Operand = CDeferredValue<uint32_t>;
 using I32Operand = CDeferredValue<int32_t>;
