@@ -131,6 +131,9 @@ class CBranchOpcode : public LABEL_USER {
   CBranchOpcode(const PosOperand& pos, int kind, const char* name, uint32_t pic18_bits,
                 U32Operand target_id)
       : LABEL_USER(pos, kind, std::move(target_id)), name_(name), pic18_bits_(pic18_bits) {}
+  CBranchOpcode(const PosOperand& pos, int kind, const char* name, uint32_t pic18_bits,
+                const std::string& target_name)
+      : LABEL_USER(pos, kind, target_name), name_(name), pic18_bits_(pic18_bits) {}
   CBranchOpcode(const CBranchOpcode& other, CopyTag tag)
       : LABEL_USER(other, tag), name_(other.name_), pic18_bits_(other.pic18_bits_) {}
 
@@ -144,6 +147,8 @@ class CBranchOpcode : public LABEL_USER {
    public:                                                                                \
     NAME(const PosOperand& pos, U32Operand target_id)                                     \
         : CBranchOpcode(pos, k##NAME, #NAME, BITS, std::move(target_id)) {}               \
+    NAME(const PosOperand& pos, const std::string& target_name)                           \
+        : CBranchOpcode(pos, k##NAME, #NAME, BITS, target_name) {}                        \
     NAME(const NAME& other, CopyTag tag) : CBranchOpcode(other, tag) {}                   \
     COPCODE* Clone() const override { return new NAME(*this, CopyTag{}); }                \
   };

@@ -189,8 +189,8 @@ TEST_F(OpcodeTest, UnresolvableTargetsName) {
   }
   GOTO by_name(kPos, std::string("missing"));
   EXPECT_THROW(by_name.GetLabelAddress(), CGeneralException);
-  EXPECT_STREQ(BNN(kPos, 0u).GetName(), "BNN");
-  EXPECT_STREQ(BN(kPos, 0u).GetName(), "BN");
+  EXPECT_STREQ(BNN(kPos, 1u).GetName(), "BNN");
+  EXPECT_STREQ(BN(kPos, 1u).GetName(), "BN");
 }
 
 TEST_F(OpcodeTest, LabelsRegisterOnceAndLeaveTheRegistry) {
