@@ -37,6 +37,9 @@ inline int Core() { return Settings().core_family; }
 // Sets the core family and what follows from it (listing width).
 void SetCoreFamily(int family);
 
+// The listing shows up to that many code bytes per opcode.
+inline void SetListingCodeWidth(int bytes) { Settings().listing_code_width = bytes; }
+
 // Program addresses count words on families 1 and 2 and bytes on family 3.
 inline int BytesPerAddressUnit() { return Core() == kPic16 || Core() == kPic16Ext ? 2 : 1; }
 

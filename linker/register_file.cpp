@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "linker/linker_settings.h"
+#include "linker/text_helpers.h"
 #include "linker/var_table.h"
 
 namespace tarvix {
@@ -75,6 +76,23 @@ uint32_t BankOfAddress(uint32_t address) {
   }
 }
 
+uint32_t BankOffsetOf(uint32_t address) {
+  switch (Core()) {
+    case kPic16: case kPic16Ext: return address & 0x7F;
+    case kPic18: return address & 0xFF;
+    default: return 0;
+  }
+}
+
+uint32_t MakeDataAddress(uint32_t bank, uint32_t offset) {
+  switch (Core()) {
+    case kPic16: return ((bank << 7) & 0x1FF) | (offset & 0x7F);
+    case kPic16Ext: return ((bank << 7) & 0xFFF) | (offset & 0x7F);
+    case kPic18: return ((bank << 8) & 0xFFF) | (offset & 0xFF);
+    default: return 0;
+  }
+}
+
 uint32_t MaxDataAddress() {
   switch (Core()) {
     case kPic16: return 511;
@@ -85,6 +103,24 @@ uint32_t MaxDataAddress() {
 
 bool CRegister::HasAddress(uint32_t address) const {
   return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
+}
+
+bool CRegister::SharesBankWith(const CRegister& other) const {
+  for (uint32_t a : addresses)
+    for (uint32_t b : other.addresses)
+      if (BankOfAddress(a) == BankOfAddress(b)) return true;
+  return false;
+}
+
+void CRegister::Print(std::ostream& out) const {
+  std::string label = "GP Reg";
+  out << std::string(label.size() < 10 ? 10 - label.size() : 0, ' ') << label << ' ';
+  for (uint32_t a : addresses) out << HexText(a, 8, true) << ' ';
+}
+
+void CRegisterSF::Print(std::ostream& out) const {
+  out << std::string(name.size() < 10 ? 10 - name.size() : 0, ' ') << name << ' ';
+  for (uint32_t a : addresses) out << HexText(a, 8, true) << ' ';
 }
 
 CRegisterFile::CRegisterFile() = default;
@@ -109,6 +145,123 @@ void CRegisterFile::AddGpr(const std::vector<uint32_t>& starts, uint32_t length)
     }
     gp_registers_.push_back(std::move(reg));
   }
+}
+
+void CRegisterFile::AddTargetSfrs(const std::vector<TargetSfr>& entries) {
+  for (const TargetSfr& entry : entries) {
+    if (entry.addresses.empty()) continue;
+    AddSfr(entry.name, {entry.addresses.front()});
+    for (size_t i = 1; i < entry.addresses.size(); ++i) AddSfMirror(entry.addresses[i - 1], entry.addresses[i]);
+  }
+}
+
+bool CRegisterFile::AddTargetGprs(const std::vector<TargetGpr>& entries) {
+  for (const TargetGpr& entry : entries) {
+    if (entry.flags != 0) return false;
+    if (entry.starts.empty()) continue;
+    AddGpr({entry.starts.front()}, entry.length);
+    for (size_t k = 1; k < entry.starts.size(); ++k)
+      for (uint32_t i = 0; i < entry.length; ++i) AddGpMirror(entry.starts[k - 1] + i, entry.starts[k] + i);
+  }
+  return true;
+}
+
+void CRegisterFile::AddGpMirror(uint32_t known, uint32_t added) {
+  if (CRegister* reg = FindGpRegister(known)) {
+    reg->addresses.push_back(added);
+    gp_map_[added] = reg;
+  }
+}
+
+void CRegisterFile::AddSfMirror(uint32_t known, uint32_t added) {
+  if (CRegister* reg = FindSfRegister(known)) {
+    reg->addresses.push_back(added);
+    sf_map_[added] = reg;
+  }
+}
+
+bool CRegisterFile::MarkUsed(uint32_t first, uint32_t count) {
+  for (uint32_t a = first; a < first + count; ++a) {
+    CRegister* reg = FindSfRegister(a);
+    if (!reg) reg = FindGpRegister(a);
+    if (reg) reg->used_mask = 0xFF;
+  }
+  return true;
+}
+
+int32_t CRegisterFile::AllocUnbanked(uint32_t count) {
+  if (count == 0) return -1;
+  if (Core() == kPic18) {
+    const uint32_t limit = access_bank_limit_;
+    uint32_t run = 0, start = 0;
+    int64_t previous = -1;
+    for (const auto& entry : gp_map_) {
+      CRegister* reg = entry.second;
+      if (!reg->physical) continue;
+      uint32_t c = reg->GetAddress();
+      if (run == 0) start = c;
+      bool banked = c > limit && c <= (limit | 0xF00);
+      if (static_cast<int64_t>(c) == previous + 1 && reg->used_mask == 0 && !banked)
+        ++run;
+      else
+        run = 0;
+      previous = c;
+      if (run == count) {
+        MarkUsed(start, count);
+        return static_cast<int32_t>(start);
+      }
+    }
+    return -1;
+  }
+  const uint32_t highest = static_cast<uint32_t>(highest_bank_);
+  for (int pass = 0; pass < 2; ++pass) {
+    uint32_t run = 0;
+    int64_t previous_d = -1;
+    for (auto it = gp_map_.rbegin(); it != gp_map_.rend(); ++it) {
+      CRegister* reg = it->second;
+      if (!reg->physical) continue;
+      uint32_t d = reg->GetAddress() & 0x7F;
+      bool qualifies = true;
+      for (uint32_t j = 0; j <= highest && qualifies; ++j) {
+        uint32_t a = (j << 7) | d;
+        if (pass == 0) {
+          qualifies = reg->HasAddress(a) && reg->used_mask == 0;
+        } else {
+          CRegister* there = FindGpRegister(a);
+          qualifies = there && there->used_mask == 0;
+        }
+      }
+      bool follows = previous_d < 0 || static_cast<int64_t>(d) == previous_d - 1;
+      if (qualifies && follows)
+        ++run;
+      else
+        run = 0;
+      previous_d = d;
+      if (run == count) {
+        for (uint32_t j = 0; j <= highest; ++j) MarkUsed(d | (j << 7), count);
+        return static_cast<int32_t>(d);
+      }
+    }
+  }
+  return -1;
+}
+
+int CRegisterFile::CountPhysical() const {
+  int n = 0;
+  for (const auto& reg : gp_registers_) n += reg->physical ? 1 : 0;
+  return n;
+}
+
+int CRegisterFile::CountUsed() const {
+  int n = 0;
+  for (const auto& reg : gp_registers_) n += reg->used_mask ? 1 : 0;
+  return n;
+}
+
+int CRegisterFile::CountOverflowUsed() const {
+  int n = 0;
+  for (const auto& reg : gp_registers_) n += (reg->used_mask && !reg->physical) ? 1 : 0;
+  return n;
 }
 
 void CRegisterFile::CreateRegisterVars() {

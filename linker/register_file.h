@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ constexpr uint32_t kPclathId = 0xFF000088;
 
 uint32_t BankSize();
 uint32_t BankOfAddress(uint32_t address);
+uint32_t BankOffsetOf(uint32_t address);
+uint32_t MakeDataAddress(uint32_t bank, uint32_t offset);
 uint32_t MaxDataAddress();
 
 class CRegister {
@@ -30,6 +33,8 @@ class CRegister {
   virtual ~CRegister() = default;
   uint32_t GetAddress() const { return addresses.front(); }
   bool HasAddress(uint32_t address) const;
+  bool SharesBankWith(const CRegister& other) const;
+  virtual void Print(std::ostream& out) const;
 
   std::vector<uint32_t> addresses;
   uint8_t used_mask = 0;
@@ -38,7 +43,21 @@ class CRegister {
 
 class CRegisterSF : public CRegister {
  public:
+  void Print(std::ostream& out) const override;
   std::string name;
+};
+
+// A RegisterSF entry of the target description: a name and its addresses.
+struct TargetSfr {
+  std::string name;
+  std::vector<uint32_t> addresses;
+};
+// A RegisterGP entry: start addresses (the further ones mirror the first),
+// a length in bytes and a flag byte that must be 0.
+struct TargetGpr {
+  std::vector<uint32_t> starts;
+  uint32_t length = 0;
+  uint8_t flags = 0;
 };
 
 class CRegisterFile {
@@ -53,6 +72,11 @@ class CRegisterFile {
   // General-purpose RAM of `length` bytes at the first start address,
   // mirrored at the further start addresses.
   void AddGpr(const std::vector<uint32_t>& starts, uint32_t length);
+  void AddTargetSfrs(const std::vector<TargetSfr>& entries);
+  // False when an entry has its flag byte set: the binding fails.
+  bool AddTargetGprs(const std::vector<TargetGpr>& entries);
+  void AddGpMirror(uint32_t known, uint32_t added);
+  void AddSfMirror(uint32_t known, uint32_t added);
   // Makes the register variables of the current core family.
   void CreateRegisterVars();
 
@@ -61,6 +85,12 @@ class CRegisterFile {
   bool IsUnbanked(uint32_t address) const;
   uint32_t BankOfVarAddress(uint32_t address, const CObjVar* var);
   uint32_t HighestBank() const;
+  bool MarkUsed(uint32_t first, uint32_t count);
+  // Room for count bytes that every bank reaches; -1 when there is none.
+  int32_t AllocUnbanked(uint32_t count);
+  int CountPhysical() const;
+  int CountUsed() const;
+  int CountOverflowUsed() const;
 
   void set_access_bank_limit(uint32_t limit) { access_bank_limit_ = limit; }
   uint32_t access_bank_limit() const { return access_bank_limit_; }
