@@ -6,7 +6,10 @@
 #include "linker/linker_exceptions.h"
 #include "linker/linker_test_support.h"
 #include "linker/obj_id_map.h"
+#include "linker/text_helpers.h"
 #include "linker/var_table.h"
+
+#include <sstream>
 
 namespace tarvix {
 namespace linker {
@@ -49,6 +52,17 @@ TEST_F(ObjectModelTest, IdMapBuiltInTypesAndErrors) {
     EXPECT_STREQ(e.what(), "Error: ID referenced doesn't exist yet, original ID:0x00000015\n");
   }
   EXPECT_EQ(map.NewInternalId(), 0xF0000001u);
+}
+
+TEST_F(ObjectModelTest, WriteIdShowsTheOriginOfTranslatedIds) {
+  IdMap().SetFileIndex(2);
+  uint32_t id = IdMap().MapId(7);
+  std::ostringstream out;
+  WriteId(out, id);
+  EXPECT_EQ(out.str(), "0x10000001:0x002:0x00000007");
+  std::ostringstream global;
+  WriteId(global, 0xFF000001);
+  EXPECT_EQ(global.str(), "0xFF000001:");
 }
 
 TEST_F(ObjectModelTest, BitVariableAddressArithmetic) {

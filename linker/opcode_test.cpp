@@ -188,7 +188,12 @@ TEST_F(OpcodeTest, UnresolvableTargetsName) {
     EXPECT_STREQ(e.what(), "Internal Error: Unable to resolve label ID:0 - 0x00000000");
   }
   GOTO by_name(kPos, std::string("missing"));
-  EXPECT_THROW(by_name.GetLabelAddress(), CGeneralException);
+  try {
+    by_name.GetLabelAddress();
+    FAIL();
+  } catch (const CGeneralException& e) {
+    EXPECT_STREQ(e.what(), "Internal Error: Unable to resolve label :missing");
+  }
   EXPECT_STREQ(BNN(kPos, 1u).GetName(), "BNN");
   EXPECT_STREQ(BN(kPos, 1u).GetName(), "BN");
 }
