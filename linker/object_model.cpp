@@ -60,10 +60,11 @@ void CObjVar::SetAddress(uint32_t byte_address) {
 }
 
 bool CObjVar::IsPlaced() const {
-  uint32_t a = GetAddress();
-  if (a != 0xFFFFFFFF && a != 0x1FFFFFFF) return true;
+  // A member's own address derives from its parent's, and the unplaced
+  // parent address can wrap to a plausible value once the bit offset is added.
   if (IsMember(*this)) return GetParent()->IsPlaced();
-  return false;
+  uint32_t a = GetAddress();
+  return a != 0xFFFFFFFF && a != 0x1FFFFFFF;
 }
 
 void CObjVar::SetDimensionCount(uint8_t n) {

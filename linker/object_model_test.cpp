@@ -82,6 +82,9 @@ TEST_F(ObjectModelTest, BitVariableAddressArithmetic) {
   EXPECT_EQ(member->GetBitAddress(), 0x20Bu);
   EXPECT_TRUE(member->IsPlaced());
 
+  parent->address = 0xFFFFFFFF;
+  EXPECT_FALSE(member->IsPlaced());  // offset 11 must not wrap the unplaced address into a placed one
+
   CObjVar* unplaced = AddBitVar("u", 0xFFFFFFFF);
   EXPECT_EQ(unplaced->GetAddress(), 0x1FFFFFFFu);
   EXPECT_FALSE(unplaced->IsPlaced());
