@@ -72,6 +72,12 @@ class IncludeFileTest(unittest.TestCase):
         ";----- CONFIG1H Options --------------------------------------------------",
         "_OSC_LP_1H       EQU  H'F8'    ; LP oscillator",
         "_OSCS_ON_1H      EQU  H'DF'",
+        ";   IMPORTANT: For the PIC18 devices, the __CONFIG directive has been",
+        ";   Watchdog Timer:",
+        ";     WDTEN = OFF          Disabled - Controlled by SWDTEN bit",
+        ";     WDTEN = ON",
+        ";",
+        ";     STRAY = ON           not under a title",
     ])
 
     def test_sections(self):
@@ -81,6 +87,8 @@ class IncludeFileTest(unittest.TestCase):
         self.assertEqual(inc["config_words"], {0x300001: "CONFIG1H"})
         self.assertEqual(inc["config_symbols"]["_OSC_LP_1H"], (0xF8, "LP oscillator"))
         self.assertEqual(inc["config_symbols"]["_OSCS_ON_1H"], (0xDF, ""))
+        self.assertEqual(inc["config_docs"], {
+            "WDTEN": ("Watchdog Timer", {"OFF": "Disabled - Controlled by SWDTEN bit", "ON": ""})})
 
 
 class ProcessorListingTest(unittest.TestCase):
