@@ -148,6 +148,8 @@ def parse_include_file(text):
     doc_title = None
     section = None   # "registers", ("bits", name), "config", None
     for line in text.splitlines():
+        if not line.startswith(";") and "EQU" not in line:
+            continue
         dm = _DOC_TITLE_RE.match(line)
         if dm:
             doc_title = dm.group(1).strip()

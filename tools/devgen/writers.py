@@ -113,10 +113,11 @@ _RESERVED = set((
     "byte word dword integer string").split())
 
 
+_C_IDENTIFIER_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
 def _c_identifier(name):
-    return (name and (name[0].isalpha() or name[0] == "_")
-            and all(ch.isalnum() or ch == "_" for ch in name)
-            and name.isascii() and name not in _RESERVED)
+    return bool(_C_IDENTIFIER_RE.match(name)) and name not in _RESERVED
 
 
 def header_text(dev):
@@ -166,8 +167,8 @@ def header_text(dev):
             home = reg.addresses[0]
             for number in range(8):
                 for bit_name in reg.bits[number]:
-                    if (bit_name in declared or not _c_identifier(bit_name)
-                            or not wanted(reg, bit_name, number)):
+                    if (bit_name in declared or not wanted(reg, bit_name, number)
+                            or not _c_identifier(bit_name)):
                         continue
                     out.append("volatile bit %s @ %s.%d;" % (bit_name, hex_number(home), number))
                     declared.add(bit_name)
