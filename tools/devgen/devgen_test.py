@@ -72,6 +72,12 @@ class IncludeFileTest(unittest.TestCase):
         ";----- CONFIG1H Options --------------------------------------------------",
         "_OSC_LP_1H       EQU  H'F8'    ; LP oscillator",
         "_OSCS_ON_1H      EQU  H'DF'",
+        ";   IMPORTANT: For the PIC18 devices, the __CONFIG directive has been",
+        ";   Watchdog Timer:",
+        ";     WDTEN = OFF          Disabled - Controlled by SWDTEN bit",
+        ";     WDTEN = ON",
+        ";",
+        ";     STRAY = ON           not under a title",
     ])
 
     def test_sections(self):
@@ -81,6 +87,8 @@ class IncludeFileTest(unittest.TestCase):
         self.assertEqual(inc["config_words"], {0x300001: "CONFIG1H"})
         self.assertEqual(inc["config_symbols"]["_OSC_LP_1H"], (0xF8, "LP oscillator"))
         self.assertEqual(inc["config_symbols"]["_OSCS_ON_1H"], (0xDF, ""))
+        self.assertEqual(inc["config_docs"], {
+            "WDTEN": ("Watchdog Timer", {"OFF": "Disabled - Controlled by SWDTEN bit", "ON": ""})})
 
 
 class ProcessorListingTest(unittest.TestCase):
@@ -156,6 +164,8 @@ class HalcyraView:
     map.txt: its skipper, words, quoted texts, number forms and block rule,
     written out here to check that the generated files read the same there
     as through the library."""
+
+    _STEP_RE = re.compile(r"[tT/\s\xa0]")
 
     def __init__(self, text):
         self.t = text
@@ -270,7 +280,10 @@ class HalcyraView:
             if got:
                 found[got[0]] = got[1:]
             else:
-                self.i += 1
+                # Stepping one character at a time; where neither skipped text
+                # nor a block can start, the next step changes nothing either.
+                m = self._STEP_RE.search(self.t, self.i + 1)
+                self.i = m.start() if m else len(self.t)
 
     def map_entries(self):
         entries = {}
@@ -375,7 +388,7 @@ class GenerationTest(unittest.TestCase):
                     seen.add(m.group(2))
             self.assertIn("STATUS", seen, dev.name)
 
-    def test_generation_is_deterministic_and_leaves_unchanged_files_alone(self):
+    def test_generation_is_deterministic(self):
         other = os.path.join(self.tmp, "again")
         devgen.generate(os.path.join(other, "config"), os.path.join(other, "include"),
                         GPUTILS, self.listing, self.facts)
@@ -387,13 +400,18 @@ class GenerationTest(unittest.TestCase):
                 with open(os.path.join(self.tmp, sub, name), "rb") as f1, \
                         open(os.path.join(other, sub, name), "rb") as f2:
                     self.assertEqual(f1.read(), f2.read(), name)
-        path = os.path.join(other, "config", "PIC18F452.tgx")
-        os.utime(path, (1000000, 1000000))
-        devgen.generate(os.path.join(other, "config"), os.path.join(other, "include"),
-                        GPUTILS, self.listing, self.facts)
-        self.assertEqual(os.stat(path).st_mtime, 1000000)
         self.assertFalse([n for n in os.listdir(os.path.join(other, "config"))
                           if n.startswith(".devgen-")])
+
+    def test_unchanged_file_keeps_its_time_stamp(self):
+        path = os.path.join(self.tmp, "stamped.txt")
+        devgen.write_if_changed(path, "one\n")
+        os.utime(path, (1000000, 1000000))
+        devgen.write_if_changed(path, "one\n")
+        self.assertEqual(os.stat(path).st_mtime, 1000000)
+        devgen.write_if_changed(path, "two\n")
+        self.assertNotEqual(os.stat(path).st_mtime, 1000000)
+        self.assertEqual(self.read(path), "two\n")
 
 
 class CommandLineTest(unittest.TestCase):

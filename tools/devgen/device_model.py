@@ -140,12 +140,23 @@ def sorted_symbols(symbols):
     return cached[1]
 
 
+def _word_name(dev, record, word_names, address):
+    if address in word_names:
+        return word_names[address]
+    if dev.core_kind == 3 and record["config_first"] is not None:
+        # PIC18 words are named by their byte's place: CONFIG1L, CONFIG1H, ...
+        offset = address - record["config_first"]
+        return "CONFIG%d%s" % (offset // 2 + 1, "LH"[offset % 2])
+    return "CONFIG at 0x%X" % address
+
+
 def _build_config(dev, record, inc, facts):
     descriptions = facts.get("settings", {})
     symbols = inc["config_symbols"] if inc else {}
     word_names = inc["config_words"] if inc else {}
+    docs = inc["config_docs"] if inc else {}
     for word in record["config_words"]:
-        word_name = word_names.get(word["address"], "CONFIG at 0x%X" % word["address"])
+        word_name = _word_name(dev, record, word_names, word["address"])
         for name, options in word["settings"]:
             if not options or not is_identifier(name):
                 continue
@@ -153,10 +164,14 @@ def _build_config(dev, record, inc, facts):
             for opt, value in options:
                 if not is_identifier(opt):
                     continue
-                opts.append((opt, value, plain_text(_option_comment(symbols, name, opt))))
+                comment = _option_comment(symbols, name, opt)
+                if not comment and name in docs:
+                    comment = docs[name][1].get(opt, "")
+                opts.append((opt, value, plain_text(comment)))
             if not opts:
                 continue
-            text = descriptions.get(name, "%s setting" % name)
+            text = descriptions.get(name) or (docs[name][0] if name in docs else
+                                              "%s setting" % name)
             dev.config.append(ConfigSetting(
                 name, word["address"], word_name, _setting_mask(options), opts,
                 plain_text("%s (%s)" % (text, word_name))))

@@ -55,6 +55,7 @@ def parse_processor_listing(text):
                 "program_unit": None,
                 "config_words": [],
                 "eeprom": None,
+                "config_first": None,
                 "header": None,
                 "linker_script": None,
             }
@@ -105,6 +106,8 @@ def parse_processor_listing(text):
             size, unit = value.split()
             cur["program_size"] = int(size)
             cur["program_unit"] = unit
+        elif key == "Config Range":
+            cur["config_first"] = int(value.split("-")[0].strip(), 16)
         elif key == "EEPROM Range":
             lo, hi = [int(v.strip(), 16) for v in value.split("-")]
             cur["eeprom"] = (lo, hi)
@@ -119,6 +122,9 @@ def parse_processor_listing(text):
 
 _EQU_RE = re.compile(r"^\s*([A-Za-z_][A-Za-z0-9_]*)\s+EQU\s+(\S+)\s*(?:;\s*(.*))?$")
 _SECTION_RE = re.compile(r"^;-----\s*(.*?)\s*-*\s*$")
+# ";   Watchdog Timer:" and ";     WDTEN = OFF          Disabled"
+_DOC_TITLE_RE = re.compile(r"^;   ([A-Za-z][^:]*):\s*$")
+_DOC_OPTION_RE = re.compile(r"^;     ([A-Za-z0-9_]+) = ([A-Za-z0-9_+-]+)(?:\s+(.*))?$")
 
 
 def parse_include_file(text):
@@ -129,14 +135,33 @@ def parse_include_file(text):
                  section;
       bits: dict register name -> list of (bit name, bit number) in file order;
       config_symbols: dict symbol -> (value, comment) from the option sections;
-      config_words: dict address -> name (CONFIG1H, ...).
+      config_words: dict address -> name (CONFIG1H, ...);
+      config_docs: dict setting -> (description, dict option -> comment), from
+                 the comment block that newer files carry in place of option
+                 symbols.
     """
     registers = []
     bits = {}
     config_symbols = {}
     config_words = {}
+    config_docs = {}
+    doc_title = None
     section = None   # "registers", ("bits", name), "config", None
     for line in text.splitlines():
+        if not line.startswith(";") and "EQU" not in line:
+            continue
+        dm = _DOC_TITLE_RE.match(line)
+        if dm:
+            doc_title = dm.group(1).strip()
+            continue
+        dm = _DOC_OPTION_RE.match(line)
+        if dm and doc_title is not None:
+            setting, option, comment = dm.group(1), dm.group(2), dm.group(3) or ""
+            entry = config_docs.setdefault(setting, (doc_title, {}))
+            entry[1].setdefault(option, comment.strip())
+            continue
+        if not line.startswith(";   "):
+            doc_title = None
         sm = _SECTION_RE.match(line)
         if sm:
             title = sm.group(1)
@@ -173,8 +198,8 @@ def parse_include_file(text):
             bits[section[1]].append((name, value))
         elif section == "config":
             config_symbols[name] = (value, (comment or "").strip())
-    return {"registers": registers, "bits": bits,
-            "config_symbols": config_symbols, "config_words": config_words}
+    return {"registers": registers, "bits": bits, "config_symbols": config_symbols,
+            "config_words": config_words, "config_docs": config_docs}
 
 
 # ---- lkr/*_g.lkr ---------------------------------------------------------

@@ -27,6 +27,8 @@ line and the commented-out pragma lines of its options, one blank line
 between groups, every setting name once.
 """
 
+import re
+
 
 def hex_number(value):
     return "0x%X" % value
@@ -111,10 +113,11 @@ _RESERVED = set((
     "byte word dword integer string").split())
 
 
+_C_IDENTIFIER_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
 def _c_identifier(name):
-    return (name and (name[0].isalpha() or name[0] == "_")
-            and all(ch.isalnum() or ch == "_" for ch in name)
-            and name.isascii() and name not in _RESERVED)
+    return bool(_C_IDENTIFIER_RE.match(name)) and name not in _RESERVED
 
 
 def header_text(dev):
@@ -146,14 +149,29 @@ def header_text(dev):
 
     out.append("")
     out.append("// Register bits")
-    for reg in dev.sfrs:
-        home = reg.addresses[0]
-        for number in range(8):
-            for bit_name in reg.bits[number]:
-                if bit_name in declared or not _c_identifier(bit_name):
-                    continue
-                out.append("volatile bit %s @ %s.%d;" % (bit_name, hex_number(home), number))
-                declared.add(bit_name)
+    # Where registers share a bit name, the port pin's own name (RA0) belongs
+    # to its port, a control bit (RD of EECON1) wins over a pin's alternate
+    # function name (RD on PORTE), and otherwise the lower address wins.
+    def is_port(reg):
+        return reg.name == "GPIO" or re.match(r"^PORT[A-L]$", reg.name)
+
+    def pin_name(reg, bit_name, number):
+        prefix = "GP" if reg.name == "GPIO" else "R" + reg.name[4:]
+        return bit_name == prefix + str(number)
+
+    passes = (lambda reg, name, n: is_port(reg) and pin_name(reg, name, n),
+              lambda reg, name, n: not is_port(reg),
+              lambda reg, name, n: True)
+    for wanted in passes:
+        for reg in dev.sfrs:
+            home = reg.addresses[0]
+            for number in range(8):
+                for bit_name in reg.bits[number]:
+                    if (bit_name in declared or not wanted(reg, bit_name, number)
+                            or not _c_identifier(bit_name)):
+                        continue
+                    out.append("volatile bit %s @ %s.%d;" % (bit_name, hex_number(home), number))
+                    declared.add(bit_name)
     out.append("")
     out.append("#endif")
     return "\n".join(out) + "\n"
