@@ -299,6 +299,17 @@ TEST_F(ObjectWriterTest, EmptyUnitImageByteForByte) {
   WalkImage(image);
 }
 
+TEST_F(ObjectWriterTest, ImageOfWholeBlocksGetsNoPadding) {
+  GetModelSettings().Preprocess = false;
+  size_t bare = WalkImage(WriteAndDecipher()).image_length;
+  // A file entry adds its id, the name's length and the name.
+  size_t name_length = 8 - (bare + 6) % 8 + 8;
+  global->GetFileId(std::string(name_length, 'a').c_str());
+  std::string image = WriteAndDecipher();
+  EXPECT_EQ(WalkImage(image).image_length, image.size());
+  EXPECT_EQ(image.size() % 8, 0u);
+}
+
 TEST_F(ObjectWriterTest, HeaderSettings) {
   ModelSettings& settings = GetModelSettings();
   settings.CompilerId = container::kCompilerArdix;

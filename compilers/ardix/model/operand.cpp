@@ -174,8 +174,7 @@ COperand* NewConstOperand(int32_t number, CDataType* type, uint16_t byte_offset)
         break;
     }
     CBaseType* base = type->GetBaseType();
-    if (type->GetKind() == kKindScalar && !type->function_flag && base && !base->IsFloat() &&
-        !base->IsString()) {
+    if (type->GetKind() == kKindScalar && base && !base->IsFloat() && !base->IsString()) {
       if (CDataType* fitting = GetConstantType(value)) type = fitting;
     }
   }
