@@ -194,6 +194,16 @@ TEST_F(SymbolActionsTest, DereferenceFollowsEachPointerLevel) {
   EXPECT_EQ("silent", Dereference("pp", 1));
 }
 
+TEST_F(SymbolActionsTest, AddressesBeyondThirtyTwoBitsAreNotWrappedOntoTheTarget) {
+  host_.WriteNumber(0x00, 0x11, 1);
+  for (long long address : {-8LL, 0x100000000LL, 0xFFFFFFFFLL}) {
+    result pointer = result::from_target(address, 1, false, kU16);
+    host_.TakeCalls();
+    EXPECT_EQ("silent", Outcome([&] { return client::deref_action_impl()(pointer, 1); })) << address;
+    for (const std::string& call : host_.TakeCalls()) EXPECT_NE(0u, call.rfind("ReadMemoryByte", 0)) << call;
+  }
+}
+
 TEST_F(SymbolActionsTest, ArrayElementsAreReadRowMajor) {
   EXPECT_EQ("ll -247 b0 L0 T3", Element("grid", {2, 1}));  // element 9 at 0x112
   EXPECT_EQ((std::vector<std::string>{"GetTypeSize 3", "IsStructType 3", "IsSignedType 3", "ReadMemoryByte 0x112",
