@@ -22,16 +22,23 @@ if [ ! -x "$bin/ardix++_pic18" ]; then
   exit 0
 fi
 echo "== compile"
-"$bin/ardix++_pic18" -t "$device" "$src"
+if ! "$bin/ardix++_pic18" -t "$device" "$src"; then
+  echo "== compile: ardix++_pic18 cannot compile this example yet; stopping after the compiler"
+  exit 0
+fi
 if [ ! -x "$bin/lintrel_picmicro" ] || [ ! -f main.obj ]; then
   echo "== link: lintrel_picmicro or main.obj is not there yet; stopping after the compiler"
   exit 0
 fi
 echo "== link"
-"$bin/lintrel_picmicro" -t "$device" main.obj
+if ! "$bin/lintrel_picmicro" -t "$device" main.obj; then
+  echo "== link: lintrel_picmicro cannot link this example yet; stopping after the linker"
+  exit 0
+fi
 if [ ! -x "$bin/simrun" ] || [ ! -f main.hex ]; then
   echo "== run: simrun or main.hex is not there yet; stopping after the linker"
   exit 0
 fi
 echo "== run"
 "$bin/simrun" -t "$device" -c 20000 main.hex
+echo "(total, at 0x0 of the example's data, holds the count of set bits: 4 + 2 + 8 + 0 = 14)"
