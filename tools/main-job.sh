@@ -41,4 +41,3 @@ if [ ! -x "$bin/simrun" ] || [ ! -f main.hex ]; then
 fi
 echo "== run"
 "$bin/simrun" -t "$device" -c 20000 main.hex
-echo "(total, at 0x0 of the example's data, holds the count of set bits: 4 + 2 + 8 + 0 = 14)"
