@@ -1,0 +1,40 @@
+#include "tgx/grammar_device_map.h"
+
+#include "tgx/grammar_adapted.h"
+
+namespace tarvix {
+namespace tgx {
+
+grammar_device_map::grammar_device_map() : grammar_device_map::base_type(start) {
+  device_name = +byte_if<IsMapNameChar>();
+  entry = qi::lexeme[device_name] >> qi::lexeme[quoted_text];
+  start = *entry;
+}
+
+std::vector<MapEntry> ParseDeviceMap(const std::string& text) {
+  std::vector<MapEntry> map;
+  grammar_device_map grammar;
+  TextIterator first = text.data();
+  qi::phrase_parse(first, text.data() + text.size(), grammar, white_space_parser(), map);
+  return map;
+}
+
+namespace {
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+}  // namespace
+
+const MapEntry* FindDevice(const std::vector<MapEntry>& map, const std::string& name) {
+  for (const auto& entry : map)
+    if (EqualIgnoringCase(entry.deviceName, name)) return &entry;
+  return nullptr;
+}
+
+}  // namespace tgx
+}  // namespace tarvix

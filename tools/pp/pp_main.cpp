@@ -1,0 +1,210 @@
+// pp: the preprocessor the compilers start from their own folder. It takes
+// the compilers' command line, runs the system C preprocessor with the same
+// include folders and defines, and writes the result with `#line N "name"`
+// markers only.
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "pp_output.h"
+
+namespace {
+
+using tarvix::platform::ProcessOutcome;
+
+const int kPreprocessorWaitMs = 60000;
+
+void PrintUsage() {
+  fputs(
+      "usage: pp [file ...] source [-i folder] [-d name[=value]] [-o output] [-m] [-la] [-c2] [-v]\n"
+      "  files before the source are included ahead of it\n"
+      "  -i folder        add an include folder\n"
+      "  -d name[=value]  define a name\n"
+      "  -o output        write the preprocessed text to output (default: standard output)\n"
+      "  -m               also write the dependency list to output.dep\n",
+      stderr);
+}
+
+struct Options {
+  std::vector<std::string> files;
+  std::vector<std::string> include_folders;
+  std::vector<std::string> defines;
+  std::string output;
+  bool dependencies = false;
+};
+
+// Reads an option's value, glued ("-ifolder") or as the next argument.
+bool TakeValue(int argc, char** argv, int* i, size_t prefix, std::string* value) {
+  std::string arg = argv[*i];
+  if (arg.size() > prefix) {
+    *value = arg.substr(prefix);
+    return true;
+  }
+  if (*i + 1 >= argc) return false;
+  *value = argv[++*i];
+  return true;
+}
+
+bool ParseCommandLine(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.size() < 2 || arg[0] != '-') {
+      options->files.push_back(tarvix::platform::NormaliseSeparators(arg));
+      continue;
+    }
+    std::string value;
+    if (arg == "-la" || arg == "-c2" || arg == "-v") continue;  // accepted, no effect here
+    if (arg == "-m") {
+      options->dependencies = true;
+    } else if (arg[1] == 'i') {
+      if (!TakeValue(argc, argv, &i, 2, &value)) {
+        fprintf(stderr, "pp: missing folder after -i\n");
+        return false;
+      }
+      options->include_folders.push_back(tarvix::platform::NormaliseSeparators(value));
+    } else if (arg[1] == 'd') {
+      if (!TakeValue(argc, argv, &i, 2, &value) || value.empty() || value[0] == '=') {
+        fprintf(stderr, "pp: missing name after -d\n");
+        return false;
+      }
+      options->defines.push_back(value);
+    } else if (arg[1] == 'o') {
+      if (!TakeValue(argc, argv, &i, 2, &value)) {
+        fprintf(stderr, "pp: missing file name after -o\n");
+        return false;
+      }
+      options->output = tarvix::platform::NormaliseSeparators(value);
+    } else {
+      fprintf(stderr, "pp: unknown option '%s'\n", arg.c_str());
+      return false;
+    }
+  }
+  if (options->files.empty()) {
+    fprintf(stderr, "pp: no input file\n");
+    return false;
+  }
+  return true;
+}
+
+std::string Language(const std::string& source) {
+  size_t dot = source.rfind('.');
+  size_t slash = source.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "c";
+  std::string ext = source.substr(dot + 1);
+  for (char& c : ext) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  if (ext == "cpp" || ext == "cc" || ext == "cxx" || ext == "c++" || ext == "hpp") return "c++";
+  // BASIC has apostrophe comments, which the C lexer would take for
+  // unterminated character constants.
+  if (ext == "bas") return "assembler-with-cpp";
+  return "c";
+}
+
+std::string MakeTempFile(const char* tag) {
+  const char* dir = getenv("TMPDIR");
+  std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvix-pp-" + tag + "-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  int fd = mkstemp(buf.data());
+  if (fd < 0) return std::string();
+  close(fd);
+  return buf.data();
+}
+
+// Removes its files when the run ends, whatever the outcome.
+struct TempFiles {
+  std::vector<std::string> paths;
+  ~TempFiles() {
+    for (const std::string& p : paths) tarvix::platform::DeleteFile(p);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage();
+    return 2;
+  }
+  Options options;
+  if (!ParseCommandLine(argc, argv, &options)) return 2;
+
+  const std::string source = options.files.back();
+  TempFiles temps;
+  std::string text_file = MakeTempFile("out");
+  std::string rule_file = MakeTempFile("dep");
+  if (text_file.empty() || rule_file.empty()) {
+    fprintf(stderr, "pp: cannot create a temporary file\n");
+    return 2;
+  }
+  temps.paths = {text_file, rule_file};
+
+  std::vector<std::string> cmd = {"cpp", "-undef", "-nostdinc", "-ffreestanding",
+                                  "-x", Language(source)};
+  for (const std::string& folder : options.include_folders) cmd.push_back("-I" + folder);
+  for (const std::string& define : options.defines) cmd.push_back("-D" + define);
+  for (size_t i = 0; i + 1 < options.files.size(); ++i) {
+    cmd.push_back("-include");
+    cmd.push_back(options.files[i]);
+  }
+  if (options.dependencies) {
+    cmd.insert(cmd.end(), {"-MD", "-MF", rule_file, "-MT", "pp"});
+  }
+  cmd.push_back(source);
+  cmd.push_back("-o");
+  cmd.push_back(text_file);
+
+  tarvix::platform::ProcessOptions spawn;
+  spawn.search_path = true;
+  tarvix::platform::ProcessResult r = tarvix::platform::RunProgram(cmd, kPreprocessorWaitMs, spawn);
+  if (r.outcome == ProcessOutcome::NotStarted) {
+    fprintf(stderr, "pp: cannot start the system preprocessor cpp: %s\n", r.error.c_str());
+    return 2;
+  }
+  if (r.outcome == ProcessOutcome::TimedOut) {
+    fprintf(stderr, "pp: the system preprocessor did not finish in time\n");
+    return 2;
+  }
+  if (r.exit_code != 0) {
+    // cpp has printed its messages; no output of an earlier run may stay.
+    if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
+    return 1;
+  }
+
+  std::string text;
+  if (!tarvix::platform::ReadWholeFile(text_file, &text)) {
+    fprintf(stderr, "pp: cannot read the preprocessed text\n");
+    return 2;
+  }
+  text = tarvix::pp::RewriteLineMarkers(text);
+
+  if (options.output.empty()) {
+    fwrite(text.data(), 1, text.size(), stdout);
+    if (fflush(stdout) != 0) return 2;
+  } else if (!tarvix::platform::WriteFileAtomically(options.output, text)) {
+    fprintf(stderr, "pp: cannot write '%s'\n", options.output.c_str());
+    return 2;
+  }
+
+  if (options.dependencies) {
+    std::string rule;
+    tarvix::platform::ReadWholeFile(rule_file, &rule);
+    std::string dep_name = options.output + ".dep";
+    if (options.output.empty()) {
+      size_t slash = source.rfind('/');
+      std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+      size_t dot = name.rfind('.');
+      dep_name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".pp.dep";
+    }
+    std::string list = tarvix::pp::FormatDependencyList(tarvix::pp::ParseMakeRulePrerequisites(rule));
+    if (!tarvix::platform::WriteFileAtomically(dep_name, list)) {
+      fprintf(stderr, "pp: cannot write '%s'\n", dep_name.c_str());
+      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
+      return 2;
+    }
+  }
+  return 0;
+}

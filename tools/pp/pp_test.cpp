@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/platform.h"
+#include "pp_output.h"
+
+using namespace tarvix;
+
+namespace {
+
+std::string Folder(const std::string& name) {
+  std::string dir = std::string(TARVIX_TEST_TMP) + "/pp/" + name;
+  platform::RunProgram({"/bin/rm", "-rf", dir}, 5000);
+  platform::RunProgram({"/bin/mkdir", "-p", dir + "/inc"}, 5000);
+  return dir;
+}
+
+void Put(const std::string& path, const std::string& text) {
+  ASSERT_TRUE(platform::WriteFileAtomically(path, text));
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+platform::ProcessResult RunPp(const std::vector<std::string>& args, const std::string& cwd,
+                              const std::string& errors_to) {
+  std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/pp"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  platform::ProcessOptions options;
+  options.working_folder = cwd;
+  options.stderr_path = errors_to;
+  return platform::RunProgram(argv, 30000, options);
+}
+
+// Follows the markers of a .pp text the way the compilers do and tells, for
+// each text line, the file and line it came from.
+std::map<std::string, std::pair<std::string, int>> Origins(const std::string& text) {
+  std::map<std::string, std::pair<std::string, int>> origin;
+  std::string file = "?";
+  int line = 1;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string l = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (l.rfind("#line ", 0) == 0) {
+      size_t q = l.find('"');
+      line = std::stoi(l.substr(6));
+      if (q != std::string::npos) file = l.substr(q + 1, l.rfind('"') - q - 1);
+      continue;
+    }
+    if (!l.empty()) origin[l] = {file, line};
+    ++line;
+  }
+  return origin;
+}
+
+}  // namespace
+
+TEST(PpOutput, MarkersAreRewritten) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"# 1 \"m.c\"\nx\n", "#line 1 \"m.c\"\nx\n"},
+      {"# 12 \"inc/h.h\" 1 3\n", "#line 12 \"inc/h.h\"\n"},
+      {"# 0 \"m.c\"\n# 0 \"<built-in>\"\n# 1 \"<command-line>\"\n", ""},
+      {"# 7\r\n", "#line 7\n"},
+      {"#pragma x\n#define\n", "#pragma x\n#define\n"},
+      {"a # 3 \"b\"\n", "a # 3 \"b\"\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pp::RewriteLineMarkers(c.in), c.out) << c.in;
+}
+
+TEST(PpOutput, MakeRulesBecomeNameLists) {
+  EXPECT_EQ(pp::ParseMakeRulePrerequisites("pp: main.c inc/h.h \\\n /x/y\\ z.h\n"),
+            (std::vector<std::string>{"main.c", "inc/h.h", "/x/y z.h"}));
+  EXPECT_EQ(pp::FormatDependencyList({"main.c", "/x/y z.h"}), "main.c \"/x/y z.h\"\n");
+}
+
+TEST(Pp, TwoFileExampleKeepsSourcePositions) {
+  std::string dir = Folder("two");
+  Put(dir + "/inc/h.h", "int from_header;\n\n#define VALUE 5\nint header_last;\n");
+  Put(dir + "/main.c", "#include \"h.h\"\nint x = VALUE;\n\n\n\n\n\n\n\n\n\nint far_below = TARGET;\n");
+  platform::ProcessResult r =
+      RunPp({"main.c", "-i", "inc", "-d", "TARGET=7", "-la", "-c2", "-o", "main.pp", "-v"}, dir,
+            dir + "/err.txt");
+  ASSERT_EQ(r.exit_code, 0) << Read(dir + "/err.txt");
+  std::string text = Read(dir + "/main.pp");
+  EXPECT_EQ(text.find("# "), std::string::npos) << text;
+  EXPECT_EQ(text.find("<built-in>"), std::string::npos);
+  auto origin = Origins(text);
+  EXPECT_EQ(origin["int from_header;"], std::make_pair(std::string("inc/h.h"), 1));
+  EXPECT_EQ(origin["int header_last;"], std::make_pair(std::string("inc/h.h"), 4));
+  EXPECT_EQ(origin["int x = 5;"], std::make_pair(std::string("main.c"), 2));
+  EXPECT_EQ(origin["int far_below = 7;"], std::make_pair(std::string("main.c"), 12));
+}
+
+TEST(Pp, PreIncludedFileAndDependencyList) {
+  std::string dir = Folder("deps");
+  Put(dir + "/inc/system.h", "#define SYS 1\n");
+  Put(dir + "/inc/h.h", "int h;\n");
+  Put(dir + "/main.c", "#include <h.h>\nint s = SYS;\n");
+  platform::ProcessResult r =
+      RunPp({"system.h", "main.c", "-i", dir + "/inc", "-o", "out.pp", "-m"}, dir, dir + "/err.txt");
+  ASSERT_EQ(r.exit_code, 0) << Read(dir + "/err.txt");
+  EXPECT_NE(Read(dir + "/out.pp").find("int s = 1;"), std::string::npos);
+  EXPECT_EQ(Read(dir + "/out.pp.dep"), "main.c " + dir + "/inc/system.h " + dir + "/inc/h.h\n");
+}
+
+TEST(Pp, FailureLeavesNoOutputAndReportsTheCause) {
+  std::string dir = Folder("fail");
+  Put(dir + "/main.pp", "stale");
+  Put(dir + "/main.c", "#include \"missing.h\"\n");
+  platform::ProcessResult r = RunPp({"main.c", "-o", "main.pp"}, dir, dir + "/err.txt");
+  EXPECT_NE(r.exit_code, 0);
+  EXPECT_FALSE(platform::FileExists(dir + "/main.pp"));
+  EXPECT_NE(Read(dir + "/err.txt").find("missing.h"), std::string::npos);
+}
+
+TEST(Pp, BadCommandLinesAreRefused) {
+  std::string dir = Folder("bad");
+  EXPECT_NE(RunPp({}, dir, dir + "/e1").exit_code, 0);
+  EXPECT_NE(RunPp({"-o"}, dir, dir + "/e2").exit_code, 0);
+  EXPECT_NE(RunPp({"main.c", "-q"}, dir, dir + "/e3").exit_code, 0);
+  EXPECT_NE(Read(dir + "/e3").find("unknown option '-q'"), std::string::npos);
+}
