@@ -15,14 +15,14 @@ struct minimal_basic_grammar : public sc::grammar<minimal_basic_grammar> {
       using sc::token_node_d;
 
       auto word_end = ~sc::eps_p(sc::alnum_p | ch_p('_'));
-      dim_word = token_node_d[sc::lexeme_d[sc::as_lower_d["dim"] >> word_end]];
-      as_word = token_node_d[sc::lexeme_d[sc::as_lower_d["as"] >> word_end]];
-      end_word = token_node_d[sc::lexeme_d[sc::as_lower_d["end"] >> word_end]];
-      call_word = token_node_d[sc::lexeme_d[sc::as_lower_d["call"] >> word_end]];
-      identifier = token_node_d[sc::lexeme_d[(sc::alpha_p | ch_p('_')) >>
+      dim_word = sc::lexeme_d[token_node_d[sc::as_lower_d["dim"] >> word_end]];
+      as_word = sc::lexeme_d[token_node_d[sc::as_lower_d["as"] >> word_end]];
+      end_word = sc::lexeme_d[token_node_d[sc::as_lower_d["end"] >> word_end]];
+      call_word = sc::lexeme_d[token_node_d[sc::as_lower_d["call"] >> word_end]];
+      identifier = sc::lexeme_d[token_node_d[(sc::alpha_p | ch_p('_')) >>
                                               *(sc::alnum_p | ch_p('_'))]] -
                    (dim_word | as_word | end_word | call_word);
-      int_const = token_node_d[sc::lexeme_d[+sc::digit_p >> word_end]];
+      int_const = sc::lexeme_d[token_node_d[+sc::digit_p >> word_end]];
       operand = identifier | int_const | (no_node_d[ch_p('(')] >> expression >> no_node_d[ch_p(')')]);
       expression = operand >> *(token_node_d[ch_p('+') | ch_p('-') | ch_p('*') | ch_p('/')] >> operand);
       statement = (dim_word >> identifier >> as_word >> identifier) |

@@ -15,44 +15,44 @@ struct minimal_c_grammar : public sc::grammar<minimal_c_grammar> {
       using sc::str_p;
       using sc::token_node_d;
 
-      identifier = token_node_d[sc::lexeme_d[(sc::alpha_p | ch_p('_')) >>
+      identifier = sc::lexeme_d[token_node_d[(sc::alpha_p | ch_p('_')) >>
                                               *(sc::alnum_p | ch_p('_'))]];
-      int_const = token_node_d[sc::lexeme_d[((ch_p('0') >> sc::as_lower_d[ch_p('x')] >>
+      int_const = sc::lexeme_d[token_node_d[((ch_p('0') >> sc::as_lower_d[ch_p('x')] >>
                                                +sc::xdigit_p) |
                                               +sc::digit_p) >>
                                              ~sc::eps_p(sc::alnum_p | ch_p('_'))]];
       string_literal =
-          token_node_d[sc::lexeme_d[ch_p('"') >>
+          sc::lexeme_d[token_node_d[ch_p('"') >>
                                     *((ch_p('\\') >> sc::anychar_p) |
                                       (sc::anychar_p - ch_p('"') - ch_p('\\') - ch_p('\n'))) >>
                                     ch_p('"')]];
-      function_call = identifier >> token_node_d[ch_p('(')] >>
+      function_call = identifier >> sc::lexeme_d[token_node_d[ch_p('(')]] >>
                       !(expression >> *(no_node_d[ch_p(',')] >> expression)) >>
-                      token_node_d[ch_p(')')];
+                      sc::lexeme_d[token_node_d[ch_p(')')]];
       primary_expression = function_call | identifier | int_const | string_literal |
                            (no_node_d[ch_p('(')] >> expression >> no_node_d[ch_p(')')]);
       binary_operator =
-          token_node_d[str_p("==") | str_p("!=") | str_p("<=") | str_p(">=") | str_p("&&") |
+          sc::lexeme_d[token_node_d[str_p("==") | str_p("!=") | str_p("<=") | str_p(">=") | str_p("&&") |
                        str_p("||") | str_p("<<") | str_p(">>") | ch_p('+') | ch_p('-') |
                        ch_p('*') | ch_p('/') | ch_p('%') | ch_p('<') | ch_p('>') | ch_p('&') |
-                       ch_p('|') | ch_p('^') | ch_p('=')];
+                       ch_p('|') | ch_p('^') | ch_p('=')]];
       expression = primary_expression >> *(binary_operator >> primary_expression);
 
-      declarator = *token_node_d[ch_p('*')] >> identifier >>
-                   !(token_node_d[ch_p('[')] >> !int_const >> token_node_d[ch_p(']')]) >>
+      declarator = *sc::lexeme_d[token_node_d[ch_p('*')]] >> identifier >>
+                   !(sc::lexeme_d[token_node_d[ch_p('[')] >> !int_const >> token_node_d[ch_p(']')]]) >>
                    !(no_node_d[ch_p('=')] >> expression);
       type_words = identifier >> *(identifier >> sc::eps_p(identifier | ch_p('*'))) >>
-                   *token_node_d[ch_p('*')];
+                   *sc::lexeme_d[token_node_d[ch_p('*')]];
       declaration = type_words >> declarator >> *(no_node_d[ch_p(',')] >> declarator) >>
                     no_node_d[ch_p(';')];
-      parameter = +(identifier | token_node_d[ch_p('*')]);
+      parameter = +(identifier | sc::lexeme_d[token_node_d[ch_p('*')]]);
       parameters = no_node_d[ch_p('(')] >> !(parameter >> *(no_node_d[ch_p(',')] >> parameter)) >>
                    no_node_d[ch_p(')')];
       function_head = type_words >> identifier >> parameters;
       function_decl = function_head >> no_node_d[ch_p(';')];
       function_def = function_head >> compound_statement;
 
-      return_statement = token_node_d[sc::lexeme_d[str_p("return") >>
+      return_statement = sc::lexeme_d[token_node_d[str_p("return") >>
                                                    ~sc::eps_p(sc::alnum_p | ch_p('_'))]] >>
                          !expression >> no_node_d[ch_p(';')];
       compound_statement = no_node_d[ch_p('{')] >> *statement >> no_node_d[ch_p('}')];

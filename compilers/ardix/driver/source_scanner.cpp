@@ -61,20 +61,38 @@ SourcePosition ToSourcePosition(const SourceFilePosition& pos) {
   return out;
 }
 
+namespace {
+
+// Returns where the node's text begins.
+const char* ConvertTree(const SourceTreeNode& tree, ParseNode* node) {
+  node->id = static_cast<int>(tree.value.id().to_long());
+  marker_position_iterator first = tree.value.begin();
+  marker_position_iterator last = tree.value.end();
+  node->start = ToSourcePosition(first.get_position());
+  node->end = ToSourcePosition(last.get_position());
+  const char* begin = first.base();
+  for (const SourceTreeNode& child_tree : tree.children) {
+    ParseNode child;
+    const char* child_begin = ConvertTree(child_tree, &child);
+    if (node->children.empty() && child_begin && child_begin > begin) {
+      begin = child_begin;
+      node->start = child.start;
+    }
+    node->children.push_back(std::move(child));
+  }
+  if (begin && last.base() && last.base() >= begin) node->text.assign(begin, last.base());
+  node->value = tree.value.value();
+  if (node->id == kIntConstNodeId)
+    node->value = static_cast<int64_t>(std::strtoull(node->text.c_str(), nullptr, 0));
+  return begin;
+}
+
+}  // namespace
+
 void ConvertTrees(const std::vector<SourceTreeNode>& trees, std::vector<ParseNode>* nodes) {
   for (const SourceTreeNode& tree : trees) {
     ParseNode node;
-    node.id = static_cast<int>(tree.value.id().to_long());
-    marker_position_iterator first = tree.value.begin();
-    marker_position_iterator last = tree.value.end();
-    node.start = ToSourcePosition(first.get_position());
-    node.end = ToSourcePosition(last.get_position());
-    if (first.base() && last.base() && last.base() >= first.base())
-      node.text.assign(first.base(), last.base());
-    node.value = tree.value.value();
-    if (node.id == kIntConstNodeId)
-      node.value = static_cast<int64_t>(std::strtoull(node.text.c_str(), nullptr, 0));
-    ConvertTrees(tree.children, &node.children);
+    ConvertTree(tree, &node);
     nodes->push_back(std::move(node));
   }
 }
