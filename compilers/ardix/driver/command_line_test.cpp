@@ -5,7 +5,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "driver/driver_environment.h"
 #include "driver/object_path.h"
+#include "platform/platform.h"
 
 namespace tarvix {
 namespace ardix {
@@ -111,6 +113,11 @@ TEST(CommandLine, DefineForms) {
 }
 
 TEST(CommandLine, TargetNames) {
+  // A config folder with one description: its file name gives the spelling.
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/ardix_targets";
+  platform::RunProgram({"/bin/mkdir", "-p", folder + "/config"}, 5000);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/config/PIC16F877A.tgx", ""));
+  Environment().program_folder = folder;
   struct Case {
     std::vector<std::string> args;
     const char* target;
@@ -122,8 +129,11 @@ TEST(CommandLine, TargetNames) {
       {{"-t", "PIC"}, "PICPIC"},
       {{"-t", "PIC18F452-I/P"}, "PIC18F452"},
       {{"-t", "!x"}, "PIC18F8720"},
+      {{"-t", "16f877a"}, "PIC16F877A"},
+      {{"-t", "pic16f877a"}, "PIC16F877A"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.args).settings.TargetName, c.target) << c.args[1];
+  Environment() = DriverEnvironment();
 }
 
 TEST(CommandLine, EchoedOptionsKeepTheGluedForm) {

@@ -202,6 +202,68 @@ TEST(CompilerProgram, LogOptionTakesBothStreams) {
   EXPECT_LT(log.find("error:  failure"), log.find("\nfailure\n"));
 }
 
+TEST(CompilerProgram, RemoteBuildOutcomes) {
+  std::string folder = TestFolder();
+  std::string program = CopyCompiler(folder, "ardix++_pic18");
+  WriteScript(folder + "/bin/pp", "cp \"$1\" \"$9\"");
+  ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
+  ASSERT_TRUE(WriteFileAtomically(folder + "/.log", "user log"));
+  // The fake client records its arguments, writes a log and exits with the
+  // code the test put in the file "code".
+  WriteScript(folder + "/bin/drovex_client",
+              "for a in \"$@\"; do echo \"[$a]\"; done > args.txt\n"
+              "printf 'remote:\\tline\\r\\nlast' > \"$6\"\n"
+              "exit $(cat code)");
+  struct Case {
+    const char* code;
+    int exit_code;
+    const char* out_part;
+    const char* err;
+  } cases[] = {
+      {"0", 0, "\n\nremote:    line\nlast\n", ""},
+      {"2", 0, "warning: remote build failed, trying local build\n", ""},
+      {"5", 1, "\nfailure\n", "error: remote build failed\n"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteFileAtomically(folder + "/code", c.code));
+    CompilerRun run =
+        RunCompiler(program, {"-pp", "localhost:6000", "-v", "-t18f452", "main.c"}, folder);
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.code;
+    EXPECT_TRUE(Contains(run.out, c.out_part)) << run.out;
+    EXPECT_EQ(run.err, c.err);
+  }
+  std::string args;
+  ASSERT_TRUE(ReadWholeFile(folder + "/args.txt", &args));
+  EXPECT_EQ(args,
+            "[8.01]\n[localhost]\n[6000]\n[main.pp]\n[main.obj]\n[.log~1]\n"
+            "[ardix++_pic18 -v -t18f452]\n");
+  std::string log;
+  ASSERT_TRUE(ReadWholeFile(folder + "/.log", &log));
+  EXPECT_EQ(log, "user log");
+  EXPECT_FALSE(FileExists(folder + "/.log~1"));
+  EXPECT_FALSE(FileExists(folder + "/main.pp"));
+}
+
+TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
+  std::string folder = TestFolder();
+  std::string program = CopyCompiler(folder, "ardix_pic16");
+  WriteScript(folder + "/bin/pp", "echo \"$@\" > pp_args.txt; echo '@' > \"$9\"");
+  ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
+  CompilerRun deps = RunCompiler(program, {"-m", "-16x", "main.c"}, folder);
+  EXPECT_EQ(deps.exit_code, 0) << deps.err;
+  std::string pp_args;
+  ASSERT_TRUE(ReadWholeFile(folder + "/pp_args.txt", &pp_args));
+  EXPECT_EQ(pp_args.substr(pp_args.find("-v ")),
+            "-v -d _ARDIX -d _PIC16 -d _PIC16x -d _CHAR_INDEX -m\n");
+  EXPECT_FALSE(FileExists(folder + "/main.pp"));
+
+  std::string long_name(256, 'a');
+  CompilerRun long_run = RunCompiler(program, {long_name, "main.c"}, folder);
+  EXPECT_EQ(long_run.exit_code, 1);
+  EXPECT_EQ(long_run.err, "Error: input file name too long '" + long_name + "'\n");
+  EXPECT_FALSE(Contains(long_run.out, "main.c"));
+}
+
 // The usage path waits five seconds for a click; here the wait is counted,
 // not slept.
 class UsageTest : public ::testing::Test {
