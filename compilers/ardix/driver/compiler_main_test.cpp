@@ -264,6 +264,31 @@ TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
   EXPECT_FALSE(Contains(long_run.out, "main.c"));
 }
 
+TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix++_pic18", {"-dev", "-v", "main.c"}, folder);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const char* phases[] = {"\nmain.c\n",
+                          "preprocessing...",
+                          "done\n",
+                          "filtering...done (",
+                          "ms)\nparsing...done (",
+                          "ms)\ngenerating...done (",
+                          "ms)\nGlobal code --------------------------------------\n"
+                          "Function code ------------------------------------\n",
+                          "main.c success\n",
+                          "\nCompile time: 0:0",
+                          "\nsuccess\n"};
+  size_t at = 0;
+  for (const char* phase : phases) {
+    size_t found = run.out.find(phase, at);
+    ASSERT_NE(found, std::string::npos) << phase << "\n" << run.out;
+    at = found;
+  }
+  EXPECT_TRUE(FileExists(folder + "/main.pp"));
+}
+
 // The usage path waits five seconds for a click; here the wait is counted,
 // not slept.
 class UsageTest : public ::testing::Test {
