@@ -138,5 +138,21 @@ SimulationResult Simulate(const std::string& hex_path, const std::string& device
   return result;
 }
 
+long CyclesToReach(const std::string& hex_path, const std::string& device, unsigned address) {
+  std::string script_path = platform::FullPath(hex_path) + ".cycles.stc";
+  char script[128];
+  snprintf(script, sizeof script, "break e 0x%X\nrun\ncycles\nquit\n", address);
+  if (!platform::WriteFileAtomically(script_path, script)) return -1;
+  ToolResult run = RunTool({"gpsim", "-i", "-p", device, "-c", script_path, platform::FullPath(hex_path)},
+                           FolderOf(hex_path));
+  platform::DeleteFile(script_path);
+  if (!run.ok) return -1;
+  // After the break the answer to "cycles" reads "N = 0x...".
+  static const std::regex cycles_re(R"(\*\*gpsim> (\d+) = 0x[0-9a-fA-F]+)");
+  std::smatch m;
+  if (!std::regex_search(run.output, m, cycles_re)) return -1;
+  return std::stol(m[1]);
+}
+
 }  // namespace oracle
 }  // namespace tarvix

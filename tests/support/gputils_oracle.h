@@ -49,5 +49,9 @@ struct SimulationResult {
 SimulationResult Simulate(const std::string& hex_path, const std::string& device,
                           unsigned long cycles, const std::vector<unsigned>& addresses);
 
+// Instruction cycles gpsim counts until it is about to execute the
+// instruction at `address` (a program byte address on PIC18); -1 on failure.
+long CyclesToReach(const std::string& hex_path, const std::string& device, unsigned address);
+
 }  // namespace oracle
 }  // namespace tarvix

@@ -1,0 +1,3 @@
+#include "service.h"
+
+int main(int argc, char** argv) { return tarvix::buildserver::ServerMain(argc, argv); }

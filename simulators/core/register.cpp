@@ -1,0 +1,82 @@
+#include "register.h"
+
+#include <strings.h>
+
+#include <set>
+
+namespace tarvix {
+namespace sim {
+
+CRegister::CRegister(const std::string& name, ChangedList* changed)
+    : name_(name), changed_(changed) {}
+
+void CRegister::SetBitName(int bit, const std::string& text) {
+  if (bit < 0 || bit > 7) return;
+  if (!bit_names_) bit_names_.reset(new std::array<std::string, 8>());
+  (*bit_names_)[bit] = (!text.empty() && text[0] == '"') ? text.substr(1) : text;
+}
+
+CRegisterMap::CRegisterMap(uint32_t slots) : slots_(slots, nullptr) {}
+
+CRegisterMap::~CRegisterMap() {
+  std::set<CRegister*> owned(slots_.begin(), slots_.end());
+  for (CRegister* r : owned) delete r;
+}
+
+void CRegisterMap::Put(uint32_t index, CRegister* reg) {
+  if (index >= slots_.size()) return;
+  if (slots_[index] && slots_[index] != reg) RemoveSlot(index);
+  slots_[index] = reg;
+}
+
+void CRegisterMap::RemoveSlot(uint32_t index) {
+  if (index >= slots_.size() || !slots_[index]) return;
+  CRegister* r = slots_[index];
+  slots_[index] = nullptr;
+  if (std::find(slots_.begin(), slots_.end(), r) == slots_.end()) delete r;
+}
+
+CRegister* CRegisterMap::FindByName(const std::string& name) const {
+  for (CRegister* r : slots_)
+    if (r && r->has_name() && strcasecmp(r->name().c_str(), name.c_str()) == 0) return r;
+  return nullptr;
+}
+
+CRegister* CRegisterMap::FindByBitName(const std::string& name, uint8_t* mask) const {
+  for (CRegister* r : slots_) {
+    if (!r) continue;
+    for (int bit = 0; bit < 8; ++bit) {
+      const std::string* b = r->bit_name(bit);
+      if (b && strcasecmp(b->c_str(), name.c_str()) == 0) {
+        if (mask) *mask = static_cast<uint8_t>(1u << bit);
+        return r;
+      }
+    }
+  }
+  return nullptr;
+}
+
+int CRegisterMap::IndexOf(const CRegister* reg) const {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i] == reg) return static_cast<int>(i);
+  return -1;
+}
+
+void CRegisterMap::ClearAll() {
+  for (size_t i = slots_.size(); i-- > 0;)
+    if (slots_[i]) slots_[i]->Clear();
+}
+
+void CRegisterMap::archive(CArcStream& stream) {
+  // Every non-empty slot, a mirrored register once per slot.
+  for (CRegister* r : slots_)
+    if (r) r->archive(stream);
+}
+
+bool CRegisterBit::Bind(const std::string& bit_name, const CRegisterMap& map) {
+  reg_ = map.FindByBitName(bit_name, &mask_);
+  return reg_ != nullptr;
+}
+
+}  // namespace sim
+}  // namespace tarvix

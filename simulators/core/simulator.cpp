@@ -1,0 +1,249 @@
+#include "simulator.h"
+
+#include <chrono>
+
+namespace tarvix {
+namespace sim {
+
+CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {}
+
+CSimulator::~CSimulator() {
+  StopLoop();
+  for (CRegWatch& w : watches_) {
+    if (CRegister* r = core_->map().at(w.index))
+      RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+  }
+  PutBackAll();
+}
+
+void CSimulator::ReplaceCore(std::unique_ptr<CTargetCore> core) {
+  watches_.clear();
+  breakpoints_.clear();
+  snapshots_.Reset();
+  core_ = std::move(core);
+}
+
+int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(context)->Loop(); }
+
+void CSimulator::StopLoop() {
+  run_flag_ = false;
+  {
+    std::lock_guard<std::mutex> g(wake_mutex_);
+    woken_ = true;
+  }
+  wake_.notify_all();
+  // Wait for a loop that is running to leave (bounded: a host that never
+  // started the loop has nothing to wait for).
+  for (int i = 0; i < 2000 && in_loop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void CSimulator::Post(int32_t command) {
+  pending_ = command;
+  {
+    std::lock_guard<std::mutex> g(wake_mutex_);
+    woken_ = true;
+  }
+  wake_.notify_all();
+}
+
+void CSimulator::RequestStop() {
+  {
+    std::lock_guard<std::mutex> g(stop_mutex_);
+    stop_request_ = true;
+  }
+  std::lock_guard<std::mutex> g(wake_mutex_);
+  woken_ = true;
+  wake_.notify_all();
+}
+
+void CSimulator::QueueStatus(int status) {
+  if (status_queue_.size() < 10) status_queue_.push_back(status);
+}
+
+void CSimulator::IdleWait() {
+  int ms = idle_count_ < 200 ? 1 : 50;
+  if (idle_count_ < 200) ++idle_count_;
+  std::unique_lock<std::mutex> g(wake_mutex_);
+  wake_.wait_for(g, std::chrono::milliseconds(ms), [this] { return woken_; });
+  woken_ = false;
+}
+
+int CSimulator::Loop() {
+  in_loop_ = true;
+  while (run_flag_) {
+    lock_.Lock();
+    {
+      std::lock_guard<std::mutex> g(stop_mutex_);
+      if (stop_request_) {
+        stop_request_ = false;
+        pending_ = kStop;
+      }
+    }
+    if (pending_ != kNoCommand) {
+      current_ = pending_;
+      pending_ = kNoCommand;
+      idle_count_ = 0;
+    }
+    // Commands need a device; without one, anything but idle finishes at once.
+    if (!core_->device_loaded() && current_ != kIdle && current_ != kStop) {
+      current_ = kIdle;
+      pending_ = kIdle;
+    }
+    switch (current_) {
+      case kIdle:
+        lock_.Unlock();
+        IdleWait();
+        lock_.Lock();
+        break;
+      case kRun:
+        StepInstruction();
+        break;
+      case kStep:
+        StepInstruction();
+        pending_ = kIdle;
+        QueueStatus(kStatusStepDone);
+        break;
+      case kStepInto:
+        StepInstruction();
+        pending_ = kIdle;
+        QueueStatus(kStatusStepIntoDone);
+        break;
+      case kStop:
+        pending_ = kIdle;
+        QueueStatus(kStatusStopped);
+        break;
+      case kReset:
+        core_->ResetCore();
+        pending_ = kIdle;
+        QueueStatus(kStatusResetDone);
+        break;
+      case kPowerOnReset:
+        core_->PowerOnResetCore();
+        pending_ = kIdle;
+        QueueStatus(kStatusPowerOnResetDone);
+        break;
+      case kRunToTarget:
+        StepInstruction();
+        if (core_->pc() == step_over_target_) {
+          pending_ = kIdle;
+          QueueStatus(kStatusStepDone);
+        }
+        break;
+      case kStepOut:
+        if (core_->StackPointer() != step_out_level_) {
+          StepInstruction();
+        } else if (StepInstruction() == 2) {
+          pending_ = kIdle;
+          QueueStatus(kStatusStepOutDone);
+        }
+        break;
+      case kStepBack:
+        pending_ = kIdle;
+        QueueStatus(snapshots_.Restore(*core_) ? kStatusStepBackDone : kStatusStepBackImpossible);
+        break;
+      default:
+        pending_ = kIdle;
+        break;
+    }
+    lock_.Unlock();
+    if (status_fn_ && !status_queue_.empty()) {
+      std::vector<int> queued;
+      queued.swap(status_queue_);
+      for (int s : queued) status_fn_(s, status_user_);
+    }
+  }
+  in_loop_ = false;
+  return 0;
+}
+
+int CSimulator::StepInstruction() {
+  int code;
+  while ((code = core_->RunClockPhase()) == 3) {
+  }
+  if (core_->prefetched() == kBreakpointMark) {
+    pending_ = kIdle;
+    QueueStatus(kStatusBreakpoint);
+  }
+  if (watch_hit_) {
+    watch_hit_ = false;
+    QueueStatus(kStatusWatchHit);
+  }
+  CTargetPcStack& stack = core_->stack();
+  if (stack.overflow) {
+    QueueStatus(kStatusStackOverflow);
+    stack.overflow = false;
+  }
+  if (stack.underflow) {
+    QueueStatus(kStatusStackUnderflow);
+    stack.underflow = false;
+  }
+  return code;
+}
+
+void CSimulator::SetBreakpoint(uint32_t address) {
+  for (const Breakpoint& b : breakpoints_)
+    if (b.address == address) return;
+  breakpoints_.push_back({address, core_->GetProgMem(address)});
+  core_->SetProgMem(address, kBreakpointMark);
+}
+
+void CSimulator::DeleteBreakpoint(uint32_t address) {
+  for (size_t i = 0; i < breakpoints_.size(); ++i) {
+    if (breakpoints_[i].address != address) continue;
+    core_->SetProgMem(address, breakpoints_[i].saved);
+    if (core_->pc() == address && core_->prefetched() != -1) core_->set_prefetched(breakpoints_[i].saved);
+    breakpoints_.erase(breakpoints_.begin() + static_cast<long>(i));
+    return;
+  }
+}
+
+void CSimulator::RestoreAtPc() {
+  for (const Breakpoint& b : breakpoints_)
+    if (b.address == core_->pc()) core_->set_prefetched(b.saved);
+}
+
+void CSimulator::PutBackAll() {
+  for (const Breakpoint& b : breakpoints_) core_->SetProgMem(b.address, b.saved);
+}
+
+void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
+  CSimulator* sim = static_cast<CSimulator*>(context);
+  (void)extra;
+  for (CRegWatch& w : sim->watches_) {
+    if (sim->core_->map().at(w.index) != reg) continue;
+    uint16_t v = reg->Peek();
+    if (v != w.last_value) {
+      w.last_value = v;
+      sim->watch_hit_ = true;
+    }
+  }
+}
+
+CRegWatch* CSimulator::AddWatch(uint32_t index) {
+  CRegister* r = core_->map().at(index);
+  if (!r) return nullptr;
+  watches_.push_back({index, r->Peek()});
+  Hook<WatchObserverFn> hook{this, &WatchObserver, 0};
+  auto& obs = r->watch_observers();
+  if (std::find(obs.begin(), obs.end(), hook) == obs.end()) obs.push_back(hook);
+  return &watches_.back();
+}
+
+bool CSimulator::DeleteWatch(CRegWatch* watch) {
+  if (!watch) return false;
+  for (auto it = watches_.begin(); it != watches_.end(); ++it) {
+    if (&*it != watch) continue;
+    CRegister* r = core_->map().at(it->index);
+    if (!r) return false;
+    watches_.erase(it);
+    bool still_watched = false;
+    for (const CRegWatch& w : watches_)
+      if (core_->map().at(w.index) == r) still_watched = true;
+    if (!still_watched) RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+    return true;
+  }
+  return false;
+}
+
+}  // namespace sim
+}  // namespace tarvix

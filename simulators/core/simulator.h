@@ -1,0 +1,143 @@
+// One simulator: the core, the simulation loop with its commands and
+// statuses, breakpoints, register watches and the snapshot store.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "arc_stream.h"
+#include "target_core.h"
+#include "thread_lock.h"
+
+namespace tarvix {
+namespace sim {
+
+enum Command : int32_t {
+  kIdle = 0,
+  kRun = 1,
+  kStep = 2,
+  kStepInto = 3,
+  kStop = 4,
+  kReset = 6,
+  kPowerOnReset = 7,
+  kRunToTarget = 9,
+  kStepOut = 10,
+  kStepBack = 11,
+  kNoCommand = 12,
+};
+
+enum Status : int {
+  kStatusStepDone = 1,
+  kStatusStepIntoDone = 2,
+  kStatusStopped = 3,
+  kStatusResetDone = 4,
+  kStatusPowerOnResetDone = 5,
+  kStatusBreakpoint = 6,
+  kStatusStepOutDone = 8,
+  kStatusStepBackDone = 9,
+  kStatusWatchHit = 10,
+  kStatusStepBackImpossible = 11,
+  kStatusStackOverflow = 12,
+  kStatusStackUnderflow = 13,
+};
+
+using StatusCallbackFn = void (*)(int status, int user);
+
+struct CRegWatch {
+  uint32_t index = 0;
+  uint16_t last_value = 0;
+};
+
+class CSimulator {
+ public:
+  static constexpr uint16_t kBreakpointMark = 0x00FE;
+
+  explicit CSimulator(std::unique_ptr<CTargetCore> core);
+  ~CSimulator();
+
+  CTargetCore& core() { return *core_; }
+  // Puts a freshly built device in place of the present one: breakpoints,
+  // watches and snapshots belonged to the old device and are dropped.
+  void ReplaceCore(std::unique_ptr<CTargetCore> core);
+  CThreadLock& lock() { return lock_; }
+
+  // The simulation loop; returns 0 when the run flag is cleared.
+  int Loop();
+  static int LoopProcedure(void* context);
+  // Clears the run flag and waits (bounded) for a running loop to leave.
+  void StopLoop();
+
+  // Posting (caller holds the lock).
+  void Post(int32_t command);
+  void RequestStop();  // takes only the stop lock
+  int32_t current_command() const { return current_; }
+
+  void SetStatusCallback(StatusCallbackFn fn, int user) {
+    status_fn_ = fn;
+    status_user_ = user;
+  }
+
+  // One instruction; the completion code.
+  int StepInstruction();
+
+  // Breakpoints.
+  void SetBreakpoint(uint32_t address);
+  void DeleteBreakpoint(uint32_t address);
+  void RestoreAtPc();
+  void PutBackAll();
+
+  // Watches; null when the register cannot be watched.
+  CRegWatch* AddWatch(uint32_t index);
+  bool DeleteWatch(CRegWatch* watch);
+
+  bool SaveState() { return snapshots_.Save(*core_); }
+  void ResetSnapshots() { snapshots_.Reset(); }
+
+  void set_step_over_target(uint32_t t) { step_over_target_ = t; }
+  void set_step_out_level(uint8_t level) { step_out_level_ = level; }
+  void set_profile_interval(int32_t i) { profile_interval_ = i; }
+
+ private:
+  struct Breakpoint {
+    uint32_t address;
+    uint16_t saved;
+  };
+
+  void QueueStatus(int status);
+  void IdleWait();
+  static void WatchObserver(void* context, int extra, CRegister* reg);
+
+  std::unique_ptr<CTargetCore> core_;
+  uint8_t step_out_level_ = 0;
+  uint32_t step_over_target_ = 0;
+  int32_t pending_ = kIdle;
+  int32_t current_ = kIdle;
+  int32_t profile_interval_ = 0;
+  std::vector<Breakpoint> breakpoints_;
+  std::list<CRegWatch> watches_;
+  bool watch_hit_ = false;
+  SnapshotStore snapshots_;
+  StatusCallbackFn status_fn_ = nullptr;
+  int status_user_ = 0;
+  std::vector<int> status_queue_;
+  CThreadLock lock_;
+  std::mutex stop_mutex_;
+  bool stop_request_ = false;
+  int32_t idle_count_ = 0;
+  std::atomic<bool> run_flag_{true};
+  std::atomic<bool> in_loop_{false};
+  // Wakes an idle loop as soon as a command is posted, so a stepping host is
+  // not held back by the idle polling interval.
+  std::mutex wake_mutex_;
+  std::condition_variable wake_;
+  bool woken_ = false;
+};
+
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,51 @@
+// The simulator lock: recursive per thread and fair (first come, first
+// served), so a host call waits at most for the instruction the simulation
+// loop is executing, however fast the loop takes the lock again.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+namespace tarvix {
+namespace sim {
+
+struct CThreadLockException : std::runtime_error {
+  CThreadLockException() : std::runtime_error("simulator lock wait timed out") {}
+};
+
+class CThreadLock {
+ public:
+  // timeout_ms < 0: wait without limit. Throws CThreadLockException on time-out.
+  void Lock(int timeout_ms = -1);
+  void Unlock();
+
+ private:
+  void SkipAbandoned();
+
+  std::mutex mutex_;
+  std::condition_variable turn_;
+  std::thread::id owner_;
+  int recursion_ = 0;
+  uint64_t next_ticket_ = 0;
+  uint64_t serving_ = 0;
+  std::set<uint64_t> abandoned_;
+};
+
+// Holds a CThreadLock for a scope.
+class LockGuard {
+ public:
+  explicit LockGuard(CThreadLock& lock) : lock_(lock) { lock_.Lock(); }
+  ~LockGuard() { lock_.Unlock(); }
+  LockGuard(const LockGuard&) = delete;
+  LockGuard& operator=(const LockGuard&) = delete;
+
+ private:
+  CThreadLock& lock_;
+};
+
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,269 @@
+// libemulon16.so driven as a host drives it: loaded with dlopen, the loop on
+// a thread of the host's, commands posted and statuses awaited.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/sim_exports.h"
+#include "intel_hex.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+using namespace tarvix;
+
+namespace {
+
+// A PIC18 description with the registers these programs use.
+const char kDeviceText[] =
+    "FileFormatVersion = \"1.0\"\n"
+    "Configure Core { Type = PIC18F; }\n"
+    "Configure Instructions { InstructionSet = PIC18; }\n"
+    "Configure ProgramMemory { AddressRange = 0x0 -> 0x7FFF; }\n"
+    "Configure AccessBank { SplitAddr = 0x7F; }\n"
+    "Configure StackHardware { StackDepth = 31; }\n"
+    "RegisterSF STATUS { Address = 0xFD8; BitNames = \"\", \"\", \"\", \"N\", \"OV\", \"Z\", \"DC\", \"C\"; }\n"
+    "RegisterSF WREG { Address = 0xFE8; }\n"
+    "RegisterSF BSR { Address = 0xFE0; }\n"
+    "RegisterSF PCL { Address = 0xFF9; }\n"
+    "RegisterSF PCLATH { Address = 0xFFA; }\n"
+    "RegisterSF PCLATU { Address = 0xFFB; }\n"
+    "RegisterSF INTCON { Address = 0xFF2; BitNames = \"GIE|GIEH\", \"PEIE|GIEL\", \"TMR0IE\", \"INT0IE\", \"RBIE\", \"TMR0IF\", \"INT0IF\", \"RBIF\"; }\n"
+    "RegisterSF RCON { Address = 0xFD0; BitNames = \"IPEN\"; }\n"
+    "RegisterGP [0x600] { Address = 0x0; }\n"
+    "Configure PORT B { PinNames = \"RB0|INT0\", \"RB1|INT1\"; }\n";
+
+struct Api {
+  platform::SharedLibrary lib;
+#define SIM_FN(name) decltype(&::name) name = nullptr;
+  SIM_FN(SimDLLInit) SIM_FN(SimDLLCleanup) SIM_FN(SimSetTarget) SIM_FN(SimRun) SIM_FN(SimStepInto)
+  SIM_FN(SimStepOver) SIM_FN(SimStepOut) SIM_FN(SimStepBack) SIM_FN(SimPowerOnReset) SIM_FN(SimReset)
+  SIM_FN(SimStop) SIM_FN(SimSaveState) SIM_FN(SimSetStatusCallBack) SIM_FN(SimGetClk)
+  SIM_FN(SimSetBreakpoint) SIM_FN(SimDeleteBreakpoint) SIM_FN(SimSetRegWatch) SIM_FN(SimDeleteRegWatch)
+  SIM_FN(SimGetProgMem) SIM_FN(SimSetProgMem) SIM_FN(SimGetReg) SIM_FN(SimSetReg) SIM_FN(SimGetWReg)
+  SIM_FN(SimGetPCReg) SIM_FN(SimGetStackPointer) SIM_FN(SimGetPinGroupList)
+  SIM_FN(SimMakeConnectionToPin) SIM_FN(SimReleaseConnection) SIM_FN(SimWaitForLock) SIM_FN(SimUnlock)
+#undef SIM_FN
+
+  bool Load() {
+    if (!lib.Open(std::string(TARVIX_BIN_DIR) + "/libemulon16.so")) return false;
+#define BIND(name) name = lib.Function<decltype(name)>(#name); if (!name) return false;
+    BIND(SimDLLInit) BIND(SimDLLCleanup) BIND(SimSetTarget) BIND(SimRun) BIND(SimStepInto)
+    BIND(SimStepOver) BIND(SimStepOut) BIND(SimStepBack) BIND(SimPowerOnReset) BIND(SimReset)
+    BIND(SimStop) BIND(SimSaveState) BIND(SimSetStatusCallBack) BIND(SimGetClk)
+    BIND(SimSetBreakpoint) BIND(SimDeleteBreakpoint) BIND(SimSetRegWatch) BIND(SimDeleteRegWatch)
+    BIND(SimGetProgMem) BIND(SimSetProgMem) BIND(SimGetReg) BIND(SimSetReg) BIND(SimGetWReg)
+    BIND(SimGetPCReg) BIND(SimGetStackPointer) BIND(SimGetPinGroupList)
+    BIND(SimMakeConnectionToPin) BIND(SimReleaseConnection) BIND(SimWaitForLock) BIND(SimUnlock)
+#undef BIND
+    return true;
+  }
+};
+
+std::mutex g_mutex;
+std::condition_variable g_cv;
+std::deque<int> g_statuses;
+
+void OnStatus(int status, int) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_statuses.push_back(status);
+  g_cv.notify_all();
+}
+
+class Emulon16 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(api_.Load());
+    {
+      std::lock_guard<std::mutex> g(g_mutex);
+      g_statuses.clear();
+    }
+    void* proc = nullptr;
+    void* context = nullptr;
+    ASSERT_EQ(api_.SimDLLInit(&proc, &context), 0);
+    loop_ = std::thread([proc, context] { reinterpret_cast<SimLoopProc>(proc)(context); });
+    api_.SimSetStatusCallBack(&OnStatus, 0);
+    dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("emulon16-") +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    ASSERT_TRUE(platform::WriteFileAtomically(dir_ + "/dev.tgx", kDeviceText));
+    ASSERT_EQ(api_.SimSetTarget((dir_ + "/missing.tgx").c_str()), 2);
+    ASSERT_EQ(api_.SimSetTarget((dir_ + "/dev.tgx").c_str()), 0);
+  }
+
+  void TearDown() override {
+    api_.SimDLLCleanup();
+    if (loop_.joinable()) loop_.join();
+  }
+
+  void LoadProgram(const std::string& body) {
+    oracle::ToolResult r =
+        oracle::Assemble(dir_, "prog", "p18f452", "  #include <p18f452.inc>\n" + body + "\n  end\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    std::string text, error;
+    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
+    std::map<uint32_t, uint8_t> bytes;
+    ASSERT_TRUE(ReadIntelHex(text, &bytes, &error)) << error;
+    for (const auto& b : bytes) {
+      if (b.first & 1) continue;
+      auto hi = bytes.find(b.first + 1);
+      api_.SimSetProgMem(static_cast<int>(b.first), b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8));
+    }
+    api_.SimPowerOnReset();
+    ASSERT_EQ(Next(), 5);
+  }
+
+  // The next status, or -1 after a bounded wait.
+  int Next() {
+    std::unique_lock<std::mutex> g(g_mutex);
+    if (!g_cv.wait_for(g, std::chrono::seconds(10), [] { return !g_statuses.empty(); })) return -1;
+    int s = g_statuses.front();
+    g_statuses.pop_front();
+    return s;
+  }
+
+  int Pc() {
+    int pc = -1;
+    api_.SimGetPCReg(&pc);
+    return pc;
+  }
+
+  uint8_t Reg(int index) {
+    unsigned char v = 0;
+    api_.SimGetReg(index, &v);
+    return v;
+  }
+
+  Api api_;
+  std::thread loop_;
+  std::string dir_;
+};
+
+const char kProgram[] =
+    "  org 0\n"
+    "  movlw 5\n"          // 0x00
+    "  movwf 0x20,0\n"     // 0x02
+    "  call sub\n"         // 0x04
+    "  incf 0x21,1,0\n"    // 0x08
+    "loop:\n"
+    "  incf 0x22,1,0\n"    // 0x0A
+    "  bra loop\n"         // 0x0C
+    "sub:\n"
+    "  decf 0x20,1,0\n"    // 0x0E
+    "  nop\n"              // 0x10
+    "  return 0\n";        // 0x12
+
+}  // namespace
+
+TEST_F(Emulon16, BreakpointStopsBeforeItsInstructionAndRunResumesFromIt) {
+  LoadProgram(kProgram);
+  unsigned short word = 0;
+  api_.SimGetProgMem(0x0E, &word);
+  EXPECT_EQ(word, 0x0620);  // decf 0x20,F,ACCESS
+  api_.SimSetBreakpoint(0x0E);
+  api_.SimGetProgMem(0x0E, &word);
+  EXPECT_EQ(word, 0x00FE);
+  api_.SimRun();
+  EXPECT_EQ(Next(), 6);
+  EXPECT_EQ(Pc(), 0x0E);
+  EXPECT_EQ(Reg(0x20), 5);
+  api_.SimStepInto();  // executes the instruction under the breakpoint
+  EXPECT_EQ(Next(), 2);
+  EXPECT_EQ(Reg(0x20), 4);
+  api_.SimDeleteBreakpoint(0x0E);
+  api_.SimGetProgMem(0x0E, &word);
+  EXPECT_EQ(word, 0x0620);
+}
+
+TEST_F(Emulon16, StepOverACallAndStepOutOfASubroutine) {
+  LoadProgram(kProgram);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  EXPECT_EQ(Pc(), 0x04);
+  api_.SimStepOver();  // runs the whole subroutine
+  EXPECT_EQ(Next(), 1);
+  EXPECT_EQ(Pc(), 0x08);
+  EXPECT_EQ(Reg(0x20), 4);
+
+  api_.SimPowerOnReset();
+  EXPECT_EQ(Next(), 5);
+  api_.SimSetBreakpoint(0x10);
+  api_.SimRun();
+  EXPECT_EQ(Next(), 6);
+  api_.SimDeleteBreakpoint(0x10);
+  unsigned char sp = 0;
+  api_.SimGetStackPointer(&sp);
+  EXPECT_EQ(sp, 1);
+  api_.SimStepOut();
+  EXPECT_EQ(Next(), 8);
+  EXPECT_EQ(Pc(), 0x08);
+}
+
+TEST_F(Emulon16, StepBackRestoresTheSavedState) {
+  LoadProgram(kProgram);
+  api_.SimStepBack();
+  EXPECT_EQ(Next(), 11);  // nothing saved yet
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  int clk_before = 0, clk_after = 0;
+  api_.SimGetClk(&clk_before);
+  ASSERT_EQ(api_.SimSaveState(), 0);
+  api_.SimStepInto();
+  EXPECT_EQ(Next(), 2);
+  EXPECT_EQ(Reg(0x20), 5);
+  api_.SimStepBack();
+  EXPECT_EQ(Next(), 9);
+  EXPECT_EQ(Reg(0x20), 0);
+  EXPECT_EQ(Pc(), 0x02);
+  api_.SimGetClk(&clk_after);
+  EXPECT_EQ(clk_after, clk_before);
+}
+
+TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
+  LoadProgram(kProgram);
+  void* watch = nullptr;
+  EXPECT_EQ(api_.SimSetRegWatch(0x21, 0, &watch), 0);
+  EXPECT_NE(watch, nullptr);
+  void* none = &watch;
+  EXPECT_EQ(api_.SimSetRegWatch(0x700, 0, &none), 1);  // unmapped
+  EXPECT_EQ(none, nullptr);
+  api_.SimRun();
+  EXPECT_EQ(Next(), 10);
+  api_.SimStop();
+  EXPECT_EQ(Next(), 3);
+  EXPECT_GT(Reg(0x22), 0);  // the run went on after the watch hit
+  EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0);
+  EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
+}
+
+TEST_F(Emulon16, RegistersPinsAndIdleStop) {
+  LoadProgram(kProgram);
+  EXPECT_EQ(Reg(0x700), 0xFF);  // no register there
+  api_.SimSetReg(0x30, 0x1AB);
+  EXPECT_EQ(Reg(0x30), 0xAB);
+  char list[64];
+  EXPECT_EQ(api_.SimGetPinGroupList(list, sizeof list), 0);
+  EXPECT_STREQ(list, "ALL=RB0|INT0,RB1|INT1,VSS,VDD");
+  EXPECT_EQ(api_.SimGetPinGroupList(list, 4), 1);
+  void* connection = nullptr;
+  EXPECT_EQ(api_.SimMakeConnectionToPin("NOPE", &connection), 1);
+  EXPECT_EQ(api_.SimMakeConnectionToPin("VDD", &connection), 0);
+  EXPECT_EQ(api_.SimReleaseConnection(connection), 1);
+  EXPECT_EQ(api_.SimReleaseConnection(nullptr), 0);
+  api_.SimStop();
+  EXPECT_EQ(Next(), 3);
+}
+
+TEST(Emulon16NoSimulator, ExportsAnswerOneBeforeInit) {
+  Api api;
+  ASSERT_TRUE(api.Load());
+  api.SimDLLCleanup();
+  EXPECT_EQ(api.SimRun(), 1);
+  EXPECT_EQ(api.SimSetTarget("x.tgx"), 1);
+  EXPECT_EQ(api.SimDLLCleanup(), 0);
+}

@@ -1,0 +1,833 @@
+#include "pic18/pic18_core.h"
+
+namespace tarvix {
+namespace sim {
+
+namespace {
+
+const uint8_t kC = 0x01, kDC = 0x02, kZ = 0x04, kOV = 0x08, kN = 0x10;
+const uint8_t kAllFlags = 0xE0;  // mask keeping bits 5-7: all five flags replaced
+const uint8_t kZN = 0xEB;
+const uint8_t kCZN = 0xEA;
+
+// Flags of an addition x + y + carry_in, with r the untruncated result.
+uint8_t AdditionFlags(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t r) {
+  uint8_t f = 0;
+  if ((r & 0xFF) == 0) f |= kZ;
+  if (r & 0x80) f |= kN;
+  if (r > 0xFF) f |= kC;
+  if ((x & 0xF) + (y & 0xF) + carry_in > 0xF) f |= kDC;
+  if (((x ^ r) & (y ^ r)) & 0x80) f |= kOV;
+  return f;
+}
+
+uint8_t ZeroNegative(uint32_t r) {
+  uint8_t f = 0;
+  if ((r & 0xFF) == 0) f |= kZ;
+  if (r & 0x80) f |= kN;
+  return f;
+}
+
+bool IsTwoWord(int32_t w) {
+  return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
+                    (w & 0xFFC0) == 0xEE00);
+}
+
+// ---- FSR hooks ----------------------------------------------------------------
+
+CRegister* Target(FsrSet* s, int32_t address) {
+  CRegister* r = s->core->map().at(static_cast<uint32_t>(address) & 0xFFF);
+  if (!r || s->OwnsIndirect(r)) return nullptr;
+  return r;
+}
+
+uint8_t ReadTarget(CRegister* r, uint8_t flag) {
+  if (!r) return 0;
+  return flag ? r->Read() : r->Peek();
+}
+
+void WriteTarget(CRegister* r, uint8_t v) {
+  if (r) r->Write(v);
+}
+
+void FsrHighWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  s->fsrh->Store(*v & 0x0F);
+  s->core->SetFsrFromHalves(*s);
+}
+
+void FsrLowWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  s->fsrl->Store(*v);
+  s->core->SetFsrFromHalves(*s);
+}
+
+uint8_t IndfRead(void* ctx, int, uint8_t* flag) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  return ReadTarget(Target(s, s->fsr), *flag);
+}
+
+void IndfWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  WriteTarget(Target(s, s->fsr), *v);
+}
+
+uint8_t PostIncRead(void* ctx, int, uint8_t* flag) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
+  if (*flag && s->armed) {
+    s->armed = false;
+    s->pending = 1;
+  }
+  return v;
+}
+
+void PostIncWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  WriteTarget(Target(s, s->fsr), *v);
+  if (s->armed) {
+    s->armed = false;
+    s->core->MoveFsr(*s, 1);
+  }
+}
+
+uint8_t PostDecRead(void* ctx, int, uint8_t* flag) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
+  if (*flag && s->armed) {
+    s->armed = false;
+    s->pending = -1;
+  }
+  return v;
+}
+
+void PostDecWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  WriteTarget(Target(s, s->fsr), *v);
+  if (s->armed) {
+    s->armed = false;
+    s->pending = -1;
+  }
+}
+
+uint8_t PreIncRead(void* ctx, int, uint8_t* flag) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  if (*flag && s->armed) {
+    s->armed = false;
+    s->core->MoveFsr(*s, 1);
+  }
+  return ReadTarget(Target(s, s->fsr), *flag);
+}
+
+void PreIncWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  if (s->armed) {
+    s->armed = false;
+    s->core->MoveFsr(*s, 1);
+  }
+  WriteTarget(Target(s, s->fsr), *v);
+}
+
+int32_t PlusWAddress(FsrSet* s) {
+  CRegister* w = s->core->wreg();
+  int8_t offset = static_cast<int8_t>(w ? w->Peek() : 0);
+  return (s->fsr + offset) & 0xFFF;
+}
+
+uint8_t PlusWRead(void* ctx, int, uint8_t* flag) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  return ReadTarget(Target(s, PlusWAddress(s)), *flag);
+}
+
+void PlusWWrite(void* ctx, int, uint8_t* v) {
+  FsrSet* s = static_cast<FsrSet*>(ctx);
+  WriteTarget(Target(s, PlusWAddress(s)), *v);
+}
+
+// A computed jump: a write to PCL loads the whole PC from the latches.
+struct PclContext {
+  CPic18Core* core;
+};
+
+}  // namespace
+
+static void PclWrite(void* ctx, int, uint8_t* v);
+
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {}
+
+CPic18Core::~CPic18Core() {
+  for (FsrSet& s : fsr_) UnbindFsr(s);
+  if (pcl_) pcl_->SetWriteHook({});
+  interrupts_.Clear();
+}
+
+// ---- program memory -------------------------------------------------------------
+
+uint16_t CPic18Core::GetProgMem(uint32_t address) const {
+  if (address >= kProgramLimit) return 0;
+  return program_.word(address / 2);
+}
+
+void CPic18Core::SetProgMem(uint32_t address, uint16_t word) {
+  if (address >= kProgramLimit) return;
+  program_.set_word(address / 2, word);
+}
+
+uint32_t CPic18Core::GetProgMemAccessCount(uint32_t address) const {
+  return program_.count((address % 0x10000) / 2);
+}
+
+void CPic18Core::MarkProgramRange(uint32_t first, uint32_t last) {
+  for (uint64_t a = first; a <= last && a < kProgramLimit; a += 2)
+    program_.MarkValid(static_cast<uint32_t>(a / 2));
+}
+
+uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
+  if (address >= kProgramLimit) return 0;
+  uint32_t index = address / 2;
+  if (!program_.valid(index)) return 0xFF;
+  uint16_t w = program_.word(index);
+  return static_cast<uint8_t>((address & 1) ? (w >> 8) : (w & 0xFF));
+}
+
+// ---- set-up and resets ----------------------------------------------------------
+
+void CPic18Core::SetUpCore() {
+  w_ = map_.at(0xFE8);
+  pc_ = 0;
+  pc_mask_ = 0xFFFFF;
+  pcl_ = map_.at(0xFF9);
+  pclath_ = map_.at(0xFFA);
+  pclatu_ = map_.at(0xFFB);
+  for (CRegister* r : {pcl_, pclath_, pclatu_})
+    if (r) r->Write(0);
+  if (pcl_) pcl_->SetWriteHook({this, &PclWrite, 0});
+  status_ = map_.at(0xFD8);
+  bsr_ = map_.at(0xFE0);
+  SetUpFsr(fsr_[0], 0xFE9, 0xFEA, 0xFEF, 0xFEE, 0xFED, 0xFEC, 0xFEB);
+  SetUpFsr(fsr_[1], 0xFE1, 0xFE2, 0xFE7, 0xFE6, 0xFE5, 0xFE4, 0xFE3);
+  SetUpFsr(fsr_[2], 0xFD9, 0xFDA, 0xFDF, 0xFDE, 0xFDD, 0xFDC, 0xFDB);
+  if (!FindPin("VSS")) pins_.emplace_back(new CPin("VSS", 0));
+  if (!FindPin("VDD")) pins_.emplace_back(new CPin("VDD", 5000));
+  interrupts_.Bind(map_);
+  BindPeripherals();
+  device_loaded_ = true;
+}
+
+static void PclWrite(void* ctx, int, uint8_t* v) {
+  CPic18Core* core = static_cast<CPic18Core*>(ctx);
+  core->map().at(0xFF9)->Store(*v);
+  uint32_t latu = core->map().Peek(0xFFB) & 0xFF;
+  uint32_t lath = core->map().Peek(0xFFA) & 0xFF;
+  uint32_t target = (latu << 16) | (lath << 8) | *v;
+  core->SetPc(target);
+}
+
+void CPic18Core::SetUpFsr(FsrSet& s, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
+                          uint32_t postdec, uint32_t preinc, uint32_t plusw) {
+  s.core = this;
+  s.fsrl = map_.at(l);
+  s.fsrh = map_.at(h);
+  s.indf = map_.at(indf);
+  s.postinc = map_.at(postinc);
+  s.postdec = map_.at(postdec);
+  s.preinc = map_.at(preinc);
+  s.plusw = map_.at(plusw);
+  s.valid = s.fsrl && s.fsrh && s.indf && s.postinc && s.postdec && s.preinc && s.plusw;
+  s.fsr = 0;
+  s.pending = 0;
+  s.armed = true;
+  if (!s.valid) return;
+  s.fsrh->SetWriteHook({&s, &FsrHighWrite, 0});
+  s.fsrl->SetWriteHook({&s, &FsrLowWrite, 0});
+  s.indf->SetWriteHook({&s, &IndfWrite, 0});
+  s.indf->SetReadHook({&s, &IndfRead, 0});
+  s.postinc->SetWriteHook({&s, &PostIncWrite, 0});
+  s.postinc->SetReadHook({&s, &PostIncRead, 0});
+  s.postdec->SetWriteHook({&s, &PostDecWrite, 0});
+  s.postdec->SetReadHook({&s, &PostDecRead, 0});
+  s.preinc->SetWriteHook({&s, &PreIncWrite, 0});
+  s.preinc->SetReadHook({&s, &PreIncRead, 0});
+  s.plusw->SetWriteHook({&s, &PlusWWrite, 0});
+  s.plusw->SetReadHook({&s, &PlusWRead, 0});
+}
+
+void CPic18Core::UnbindFsr(FsrSet& s) {
+  if (!s.valid) return;
+  for (CRegister* r : {s.fsrh, s.fsrl, s.indf, s.postinc, s.postdec, s.preinc, s.plusw}) {
+    r->SetWriteHook({});
+    r->SetReadHook({});
+  }
+  s.valid = false;
+}
+
+void CPic18Core::SetFsrFromHalves(FsrSet& s) {
+  s.fsr = ((s.fsrh->value() & 0x0F) << 8) | s.fsrl->value();
+  if (s.core->map().at(static_cast<uint32_t>(s.fsr)) == s.indf) s.indf->Store(0);
+}
+
+void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
+  s.fsr = (s.fsr + delta) & 0xFFF;
+  s.fsrh->Store(static_cast<uint8_t>(s.fsr >> 8));
+  s.fsrl->Store(static_cast<uint8_t>(s.fsr & 0xFF));
+}
+
+void CPic18Core::ApplyDeferredFsrUpdates() {
+  for (FsrSet& s : fsr_) {
+    if (!s.valid) continue;
+    s.armed = true;
+    if (s.pending != 0) {
+      MoveFsr(s, s.pending);
+      s.pending = 0;
+    }
+  }
+}
+
+void CPic18Core::ResetCore() {
+  if (w_) w_->Clear();
+  map_.ClearAll();
+  program_.ClearCounts();
+  pc_ = 0;
+  if (pcl_) pcl_->Store(0);
+  prefetched_ = -1;
+  stack_.set_sp(0);
+  instr_ = 0;
+  completion_ = 3;
+  clock_ = 0;
+  clock_at_cycle_end_ = 0;
+  sleeping_ = 0;
+  for (auto& p : peripherals_) p->Reset();
+  interrupts_.Reset();
+}
+
+void CPic18Core::PowerOnResetCore() {
+  if (w_) w_->Clear();
+  map_.ClearAll();
+  program_.ClearCounts();
+  pc_ = 0;
+  if (pcl_) pcl_->Store(0);
+  prefetched_ = -1;
+  stack_.set_sp(0);
+  instr_ = 0;
+  completion_ = 3;
+  for (FsrSet& s : fsr_) {
+    if (!s.valid) continue;
+    s.fsrh->Write(0);
+    s.fsrl->Write(0);
+    s.pending = 0;
+    s.armed = true;
+  }
+  if (status_) status_->Write(0);
+  clock_ = 0;
+  clock_at_cycle_end_ = 0;
+  sleeping_ = 0;
+  for (auto& p : peripherals_) p->PowerOnReset();
+  interrupts_.Reset();
+}
+
+// ---- fetch and program counter ------------------------------------------------
+
+int32_t CPic18Core::FetchWord() {
+  if (stall_ > 0) {
+    --stall_;
+    return -1;
+  }
+  int32_t word = prefetched_;
+  if (word != -1) {
+    pc_ = (pc_ + 2) & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  }
+  if (pc_ < kProgramLimit && program_.valid(pc_ / 2)) {
+    prefetched_ = program_.word(pc_ / 2);
+    program_.Count(pc_ / 2);
+  } else {
+    prefetched_ = 0xFFFF;
+  }
+  return word;
+}
+
+void CPic18Core::SetProgramCounter(uint32_t value) {
+  pc_ = value & pc_mask_;
+  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  prefetched_ = -1;
+}
+
+int CPic18Core::SkipNextInstruction() {
+  int code = IsTwoWord(prefetched_) ? 3 : 0;
+  pc_ = (pc_ + 2) & pc_mask_;
+  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  prefetched_ = -1;
+  return code;
+}
+
+int64_t CPic18Core::CallReturnAddress() const {
+  if (prefetched_ < 0) return -1;
+  if ((prefetched_ & 0xF800) == 0xD800) return (pc_ + 2) & pc_mask_;
+  if ((prefetched_ & 0xFE00) == 0xEC00) return (pc_ + 4) & pc_mask_;
+  return -1;
+}
+
+// ---- clock phases -------------------------------------------------------------
+
+int CPic18Core::RunClockPhase() {
+  int phase = clock_ & 3;
+  ++clock_;
+  if (phase == 0) instr_ = FetchWord();
+  TickPeripheralsClock();
+  if (phase != 3) {
+    CallClockCallbacks();
+    return 3;
+  }
+  ExecuteInstruction(instr_);
+  uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+  clock_at_cycle_end_ = clock_;
+  TickPeripheralsInstruction(delta);
+  interrupts_.Update(delta);
+  ApplyDeferredFsrUpdates();
+  if (interrupts_.high_request() || interrupts_.low_request()) {
+    bool high = interrupts_.high_request();
+    ++stall_;
+    if (high)
+      interrupts_.AcknowledgeHigh();
+    else
+      interrupts_.AcknowledgeLow();
+    ShadowSave();
+    stack_.Push(static_cast<int32_t>(pc_));
+    SetProgramCounter(high ? 0x0008 : 0x0018);
+  }
+  int result = prefetched_ == -1 ? 3 : completion_;
+  CallClockCallbacks();
+  CallInstructionCallbacks();
+  RunChangedRegisterPasses();
+  return result;
+}
+
+// ---- execution ------------------------------------------------------------------
+
+uint32_t CPic18Core::FileAddress(uint16_t word) const {
+  uint32_t f = word & 0xFF;
+  if (word & 0x0100) {
+    uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
+    return (bsr << 8) + f;
+  }
+  return f <= access_bank_boundary_ ? f : 0xF00 + f;
+}
+
+void CPic18Core::ShadowSave() {
+  shadow_status_ = status_ ? status_->Peek() : 0;
+  shadow_w_ = w_ ? w_->Peek() : 0;
+  shadow_bsr_ = bsr_ ? bsr_->Peek() : 0;
+}
+
+void CPic18Core::ShadowRestore() {
+  if (w_) w_->Write(static_cast<uint8_t>(shadow_w_));
+  if (bsr_) bsr_->Write(static_cast<uint8_t>(shadow_bsr_));
+  if (status_)
+    status_->Store(static_cast<uint8_t>((status_->value() & 0xE0) | (shadow_status_ & 0x1F)));
+}
+
+void CPic18Core::StoreFlags(uint8_t mask, uint8_t flags) {
+  if (!status_) return;
+  status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
+}
+
+uint32_t CPic18Core::TablePointer() const {
+  return ((map_.Peek(0xFF8) & 0x3F) << 16) | ((map_.Peek(0xFF7) & 0xFF) << 8) |
+         (map_.Peek(0xFF6) & 0xFF);
+}
+
+void CPic18Core::SetTablePointer(uint32_t value) {
+  value &= 0x3FFFFF;
+  map_.Write(0xFF6, static_cast<uint8_t>(value));
+  map_.Write(0xFF7, static_cast<uint8_t>(value >> 8));
+  map_.Write(0xFF8, static_cast<uint8_t>(value >> 16));
+}
+
+void CPic18Core::ExecuteInstruction(int32_t word_in) {
+  if (word_in < 0) return;
+  const uint16_t word = static_cast<uint16_t>(word_in);
+  completion_ = 0;
+  const uint8_t status = status_ ? status_->Peek() : 0;
+  const uint32_t carry = status & kC;
+  uint8_t mask = 0xFF;
+  uint8_t flags = 0;
+  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto writew = [this](uint32_t v) {
+    if (w_) w_->Write(static_cast<uint8_t>(v));
+  };
+  auto branch_to = [this](uint32_t target) { SetProgramCounter(target); };
+
+  const unsigned top4 = word >> 12;
+  switch (top4) {
+    case 0x0: {
+      if ((word & 0xFF00) == 0x0000) {
+        switch (word) {
+          case 0x0000:  // NOP
+          case 0x0004:  // CLRWDT
+          case kBreakpointMark:
+            break;
+          case 0x0003:  // SLEEP
+            sleeping_ = 1;
+            break;
+          case 0x0005:  // PUSH
+            stack_.Push(static_cast<int32_t>(pc_));
+            break;
+          case 0x0006:  // POP
+            stack_.Pop();
+            break;
+          case 0x0007: {  // DAW
+            uint32_t w = w_ ? w_->Peek() : 0;
+            uint32_t g = w;
+            if ((w & 0xF) > 9 || (status & kDC)) g += 6;
+            if ((g & 0xF0) > 0x90 || (status & kC)) g += 0x60;
+            writew(g);
+            mask = static_cast<uint8_t>(~kC);
+            flags = g > 0xFF ? kC : 0;
+            break;
+          }
+          case 0x0008: case 0x0009: case 0x000A: case 0x000B: {  // TBLRD
+            uint32_t ptr = TablePointer();
+            if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
+            map_.Write(0xFF5, ReadProgramByte(ptr & 0x1FFFFF));
+            if (word == 0x0009) SetTablePointer(ptr + 1);
+            if (word == 0x000A) SetTablePointer(ptr - 1);
+            break;
+          }
+          case 0x000C: case 0x000D: case 0x000E: case 0x000F: {  // TBLWT
+            // The holding registers are not modelled; the pointer moves as
+            // the form says.
+            uint32_t ptr = TablePointer();
+            if (word == 0x000D) SetTablePointer(ptr + 1);
+            if (word == 0x000E) SetTablePointer(ptr - 1);
+            if (word == 0x000F) SetTablePointer(ptr + 1);
+            break;
+          }
+          case 0x0010: case 0x0011:  // RETFIE
+            branch_to(static_cast<uint32_t>(stack_.Pop()));
+            interrupts_.ReturnFromInterrupt();
+            if (word & 1) ShadowRestore();
+            completion_ = 2;
+            break;
+          case 0x0012: case 0x0013:  // RETURN
+            branch_to(static_cast<uint32_t>(stack_.Pop()));
+            if (word & 1) ShadowRestore();
+            completion_ = 2;
+            break;
+          case 0x00FF:  // RESET
+            ResetCore();
+            completion_ = 0;
+            break;
+          default:
+            completion_ = 1;
+            break;
+        }
+        break;
+      }
+      if ((word & 0xFF00) == 0x0100) {  // MOVLB
+        if ((word & 0x00F0) == 0) {
+          if (bsr_) bsr_->Write(word & 0x0F);
+        } else {
+          completion_ = 1;
+        }
+        break;
+      }
+      if ((word & 0xFE00) == 0x0200) {  // MULWF
+        uint32_t f = map_.Read(FileAddress(word));
+        uint32_t p = (f & 0xFF) * readw();
+        map_.Write(0xFF3, static_cast<uint8_t>(p));
+        map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
+        break;
+      }
+      if ((word & 0xF800) == 0x0800) {  // literal group
+        const uint32_t k = word & 0xFF;
+        switch ((word >> 8) & 0x0F) {
+          case 0x8: {  // SUBLW
+            uint32_t w = readw();
+            uint32_t nw = (~w) & 0xFF;
+            uint32_t r = k + nw + 1;
+            writew(r);
+            mask = kAllFlags;
+            flags = AdditionFlags(k, nw, 1, r);
+            flags = static_cast<uint8_t>((flags & ~kDC) | (((k & 0xF) >= (w & 0xF)) ? kDC : 0));
+            break;
+          }
+          case 0x9: { uint32_t r = k | readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
+          case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
+          case 0xB: { uint32_t r = k & readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
+          case 0xC:  // RETLW
+            writew(k);
+            branch_to(static_cast<uint32_t>(stack_.Pop()));
+            completion_ = 2;
+            break;
+          case 0xD: {  // MULLW
+            uint32_t p = k * readw();
+            map_.Write(0xFF3, static_cast<uint8_t>(p));
+            map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
+            break;
+          }
+          case 0xE:  // MOVLW
+            writew(k);
+            break;
+          case 0xF: {  // ADDLW
+            uint32_t w = readw();
+            uint32_t r = k + w;
+            writew(r);
+            mask = kAllFlags;
+            flags = AdditionFlags(k, w, 0, r);
+            break;
+          }
+        }
+        break;
+      }
+      if ((word & 0xFC00) == 0x0400) goto byte_oriented;  // DECF
+      completion_ = 1;
+      break;
+    }
+    case 0x1: case 0x2: case 0x3: case 0x4: case 0x5:
+    byte_oriented: {
+      const uint32_t addr = FileAddress(word);
+      const bool to_file = (word & 0x0200) != 0;
+      const uint32_t f = map_.Read(addr);
+      uint32_t r = 0;
+      bool store = true;
+      int skip = -1;  // -1: no skip test
+      switch (word >> 10) {
+        case 0x01:  // DECF
+          r = f + 0xFF;
+          mask = kAllFlags;
+          flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) |
+                  (f == 0x80 ? kOV : 0);
+          break;
+        case 0x04: r = f | readw(); mask = kZN; flags = ZeroNegative(r); break;   // IORWF
+        case 0x05: r = f & readw(); mask = kZN; flags = ZeroNegative(r); break;   // ANDWF
+        case 0x06: r = f ^ readw(); mask = kZN; flags = ZeroNegative(r); break;   // XORWF
+        case 0x07: r = (~f) & 0xFF; mask = kZN; flags = ZeroNegative(r); break;   // COMF
+        case 0x08: {  // ADDWFC
+          uint32_t w = readw();
+          r = f + w + carry;
+          mask = kAllFlags;
+          flags = AdditionFlags(f, w, carry, r);
+          break;
+        }
+        case 0x09: {  // ADDWF
+          uint32_t w = readw();
+          r = f + w;
+          mask = kAllFlags;
+          flags = AdditionFlags(f, w, 0, r);
+          break;
+        }
+        case 0x0A:  // INCF
+          r = f + 1;
+          mask = kAllFlags;
+          flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) == 0xF ? kDC : 0) |
+                  (f == 0x7F ? kOV : 0);
+          break;
+        case 0x0B: r = f - 1; skip = (r & 0xFF) == 0; break;  // DECFSZ
+        case 0x0C:  // RRCF
+          r = (carry << 7) | ((f & 0xFF) >> 1);
+          mask = kCZN;
+          flags = ZeroNegative(r) | ((f & 1) ? kC : 0);
+          break;
+        case 0x0D:  // RLCF
+          r = ((f << 1) | carry) & 0xFF;
+          mask = kCZN;
+          flags = ZeroNegative(r) | ((f & 0x80) ? kC : 0);
+          break;
+        case 0x0E: r = ((f << 4) | ((f & 0xFF) >> 4)) & 0xFF; break;  // SWAPF
+        case 0x0F: r = f + 1; skip = (r & 0xFF) == 0; break;          // INCFSZ
+        case 0x10:  // RRNCF
+          r = (((f & 0xFF) >> 1) | (f << 7)) & 0xFF;
+          mask = kZN;
+          flags = ZeroNegative(r);
+          break;
+        case 0x11:  // RLNCF
+          r = ((f << 1) | ((f & 0xFF) >> 7)) & 0xFF;
+          mask = kZN;
+          flags = ZeroNegative(r);
+          break;
+        case 0x12: r = f + 1; skip = (r & 0xFF) != 0; break;  // INFSNZ
+        case 0x13: r = f - 1; skip = (r & 0xFF) != 0; break;  // DCFSNZ
+        case 0x14: r = f; mask = kZN; flags = ZeroNegative(r); break;  // MOVF
+        case 0x15: {  // SUBFWB
+          uint32_t w = readw();
+          uint32_t nf = (~f) & 0xFF;
+          r = w + nf + carry;
+          mask = kAllFlags;
+          flags = AdditionFlags(w, nf, carry, r);
+          break;
+        }
+        case 0x16: {  // SUBWFB
+          uint32_t nw = (~readw()) & 0xFF;
+          r = f + nw + carry;
+          mask = kAllFlags;
+          flags = AdditionFlags(f, nw, carry, r);
+          break;
+        }
+        case 0x17: {  // SUBWF
+          uint32_t nw = (~readw()) & 0xFF;
+          r = f + nw + 1;
+          mask = kAllFlags;
+          flags = AdditionFlags(f, nw, 1, r);
+          break;
+        }
+        default:
+          store = false;
+          completion_ = 1;
+          break;
+      }
+      if (store) {
+        if (to_file)
+          map_.Write(addr, static_cast<uint8_t>(r));
+        else
+          writew(r);
+      }
+      if (skip == 1) completion_ = SkipNextInstruction();
+      break;
+    }
+    case 0x6: {
+      const uint32_t addr = FileAddress(word);
+      switch ((word >> 9) & 7) {
+        case 0: { uint32_t f = map_.Read(addr); if (f < readw()) completion_ = SkipNextInstruction(); break; }
+        case 1: { uint32_t f = map_.Read(addr); if (f == readw()) completion_ = SkipNextInstruction(); break; }
+        case 2: { uint32_t f = map_.Read(addr); if (f > readw()) completion_ = SkipNextInstruction(); break; }
+        case 3: { uint32_t f = map_.Read(addr); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break; }
+        case 4: map_.Write(addr, 0xFF); break;  // SETF
+        case 5:                                  // CLRF
+          map_.Write(addr, 0);
+          mask = static_cast<uint8_t>(~kZ);
+          flags = kZ;
+          break;
+        case 6: {  // NEGF
+          uint32_t f = map_.Read(addr);
+          uint32_t r = ((~f) + 1) & 0xFF;
+          map_.Write(addr, static_cast<uint8_t>(r));
+          mask = kAllFlags;
+          flags = ZeroNegative(r) | ((f & 0xFF) == 0 ? kC : 0) | ((f & 0xF) == 0 ? kDC : 0) |
+                  ((f & 0xFF) == 0x80 ? kOV : 0);
+          break;
+        }
+        case 7:  // MOVWF
+          map_.Write(addr, static_cast<uint8_t>(readw()));
+          break;
+      }
+      break;
+    }
+    case 0x7: case 0x8: case 0x9: case 0xA: case 0xB: {
+      const uint32_t addr = FileAddress(word);
+      const uint8_t bit = static_cast<uint8_t>(1u << ((word >> 9) & 7));
+      const uint32_t f = map_.Read(addr);
+      switch (top4) {
+        case 0x7: map_.Write(addr, static_cast<uint8_t>(f ^ bit)); break;
+        case 0x8: map_.Write(addr, static_cast<uint8_t>(f | bit)); break;
+        case 0x9: map_.Write(addr, static_cast<uint8_t>(f & ~bit)); break;
+        case 0xA: if (f & bit) completion_ = SkipNextInstruction(); break;
+        case 0xB: if (!(f & bit)) completion_ = SkipNextInstruction(); break;
+      }
+      break;
+    }
+    case 0xC: {  // MOVFF
+      uint16_t value = map_.Read(word & 0xFFF);
+      uint32_t dest = prefetched_ >= 0 ? (static_cast<uint32_t>(prefetched_) & 0xFFF) : 0xFFFFFFFF;
+      if (map_.at(dest)) map_.Write(dest, static_cast<uint8_t>(value));
+      SkipNextInstruction();  // the second word passes as a flushed cycle
+      completion_ = 0;
+      break;
+    }
+    case 0xD: {
+      int32_t n = word & 0x7FF;
+      if (n & 0x400) n -= 0x800;
+      if (word & 0x0800) stack_.Push(static_cast<int32_t>(pc_));  // RCALL
+      branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * n));
+      break;
+    }
+    case 0xE: {
+      if ((word & 0xF800) == 0xE000) {  // conditional branches
+        bool taken = false;
+        switch ((word >> 8) & 7) {
+          case 0: taken = (status & kZ) != 0; break;
+          case 1: taken = (status & kZ) == 0; break;
+          case 2: taken = (status & kC) != 0; break;
+          case 3: taken = (status & kC) == 0; break;
+          case 4: taken = (status & kOV) != 0; break;
+          case 5: taken = (status & kOV) == 0; break;
+          case 6: taken = (status & kN) != 0; break;
+          case 7: taken = (status & kN) == 0; break;
+        }
+        if (taken) {
+          int32_t n = static_cast<int8_t>(word & 0xFF);
+          branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * n));
+        }
+        break;
+      }
+      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
+      if ((word & 0xFE00) == 0xEC00) {  // CALL
+        if (word & 0x0100) ShadowSave();
+        stack_.Push(static_cast<int32_t>((pc_ + 2) & pc_mask_));
+        branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
+        break;
+      }
+      if ((word & 0xFF00) == 0xEF00) {  // GOTO
+        branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
+        break;
+      }
+      if ((word & 0xFFC0) == 0xEE00) {  // LFSR
+        unsigned f = (word >> 4) & 3;
+        if (f < 3) {
+          FsrSet& s = fsr_[f];
+          if (s.fsrh) s.fsrh->Write(word & 0x0F);
+          if (s.fsrl) s.fsrl->Write(static_cast<uint8_t>(second & 0xFF));
+        }
+        SkipNextInstruction();
+        completion_ = 0;
+        break;
+      }
+      completion_ = 1;  // E8xx-EBxx, EE40-EEFF: extended set, not executed
+      break;
+    }
+    case 0xF:  // NOP (also the second word of a two-word instruction)
+      break;
+  }
+  if (mask != 0xFF) StoreFlags(mask, flags);
+}
+
+// ---- state archive -------------------------------------------------------------
+
+void CPic18Core::archive(CArcStream& stream) {
+  stream.tag("CoreArchiveStart");
+  stream.tag("Clock:");
+  stream.value(clock_);
+  stream.value(clock_at_cycle_end_);
+  stream.tag("RegMap:");
+  map_.archive(stream);
+  stack_.archive(stream);
+  stream.tag("PC:");
+  stream.value(pc_);
+  stream.value(prefetched_);
+  stream.value(stall_);
+  stream.value(instr_);
+  stream.value(completion_);
+  for (FsrSet& s : fsr_) {
+    stream.tag("FSR:");
+    stream.value(s.fsr);
+    uint8_t armed = s.armed ? 1 : 0;
+    stream.value(armed);
+    s.armed = armed != 0;
+    stream.value(s.pending);
+  }
+  stream.tag("W reg:");
+  uint8_t w = w_ ? w_->value() : 0;
+  stream.value(w);
+  if (w_ && !stream.storing()) *w_->value_ptr() = w;
+  stream.tag("Shadow:");
+  stream.value(shadow_w_);
+  stream.value(shadow_status_);
+  stream.value(shadow_bsr_);
+  stream.tag("Sleeping:");
+  stream.value(sleeping_);
+  for (auto& p : peripherals_) p->archive(stream);
+  interrupts_.archive(stream);
+  for (auto& pin : pins_) pin->archive(stream);
+}
+
+}  // namespace sim
+}  // namespace tarvix

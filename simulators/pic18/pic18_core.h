@@ -1,0 +1,108 @@
+// The PIC18 core: fetch and execution of the standard instruction set, the
+// file-register addressing with the access bank, the three FSR sets with
+// their deferred post-modification, the fast-register stack and interrupt
+// entry.
+#pragma once
+
+#include <cstdint>
+
+#include "core/target_core.h"
+#include "pic18/pic18_interrupts.h"
+
+namespace tarvix {
+namespace sim {
+
+class CPic18Core;
+
+// One FSR set: FSRnH/FSRnL and the five indirect registers.
+struct FsrSet {
+  CPic18Core* core = nullptr;
+  CRegister* fsrh = nullptr;
+  CRegister* fsrl = nullptr;
+  CRegister* indf = nullptr;
+  CRegister* postinc = nullptr;
+  CRegister* postdec = nullptr;
+  CRegister* preinc = nullptr;
+  CRegister* plusw = nullptr;
+  int32_t fsr = 0;
+  int32_t pending = 0;
+  bool armed = true;
+  bool valid = false;
+
+  bool OwnsIndirect(const CRegister* r) const {
+    return r == indf || r == postinc || r == postdec || r == preinc || r == plusw;
+  }
+};
+
+class CPic18Core : public CTargetCore {
+ public:
+  static constexpr uint32_t kProgramWords = 0x20000;
+  static constexpr uint32_t kRegisterSlots = 4096;
+  static constexpr uint32_t kProgramLimit = 0x1FFFF;  // byte addresses at or above read 0
+  static constexpr uint16_t kBreakpointMark = 0x00FE;
+
+  CPic18Core();
+  ~CPic18Core() override;
+
+  int RunClockPhase() override;
+  void ResetCore() override;
+  void PowerOnResetCore() override;
+  void SetUpCore() override;
+  uint16_t GetProgMem(uint32_t address) const override;
+  void SetProgMem(uint32_t address, uint16_t word) override;
+  uint32_t GetProgMemAccessCount(uint32_t address) const override;
+  void MarkProgramRange(uint32_t first, uint32_t last) override;
+  uint32_t pc() const override { return pc_; }
+  void SetPc(uint32_t pc) override { SetProgramCounter(pc); }
+  int32_t prefetched() const override { return prefetched_; }
+  void set_prefetched(int32_t word) override { prefetched_ = word; }
+  int64_t CallReturnAddress() const override;
+  CRegister* wreg() const override { return w_; }
+
+  void archive(CArcStream& stream) override;
+
+  CPic18InterruptController& interrupts() { return interrupts_; }
+  bool sleeping() const { return sleeping_; }
+  int32_t stall() const { return stall_; }
+
+  // Exposed for the FSR hooks.
+  void MoveFsr(FsrSet& set, int32_t delta);
+  void SetFsrFromHalves(FsrSet& set);
+
+ private:
+  int32_t FetchWord();
+  void SetProgramCounter(uint32_t value);
+  int SkipNextInstruction();
+  void ExecuteInstruction(int32_t word);
+  uint32_t FileAddress(uint16_t word) const;
+  void ShadowSave();
+  void ShadowRestore();
+  void ApplyDeferredFsrUpdates();
+  void SetUpFsr(FsrSet& set, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
+                uint32_t postdec, uint32_t preinc, uint32_t plusw);
+  void UnbindFsr(FsrSet& set);
+  uint8_t ReadProgramByte(uint32_t address) const;
+  uint32_t TablePointer() const;
+  void SetTablePointer(uint32_t value);
+  void StoreFlags(uint8_t mask, uint8_t flags);
+
+  uint32_t pc_ = 0;
+  uint32_t pc_mask_ = 0xFFFFF;
+  CRegister* pcl_ = nullptr;
+  CRegister* pclath_ = nullptr;
+  CRegister* pclatu_ = nullptr;
+  int32_t prefetched_ = -1;
+  int32_t stall_ = 0;
+  CRegister* w_ = nullptr;
+  CRegister* status_ = nullptr;
+  CRegister* bsr_ = nullptr;
+  FsrSet fsr_[3];
+  uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
+  uint8_t sleeping_ = 0;
+  int32_t instr_ = -1;
+  int32_t completion_ = 3;
+  CPic18InterruptController interrupts_;
+};
+
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,81 @@
+#include "pic18_interrupts.h"
+
+namespace tarvix {
+namespace sim {
+
+bool CPic18InterruptController::Bind(const CRegisterMap& map) {
+  bound_ = 0;
+  bool high = gieh_.Bind("GIEH", map) || gieh_.Bind("GIE", map) || gieh_.Bind("GIE_GIEH", map);
+  bool low = giel_.Bind("GIEL", map) || giel_.Bind("PEIE", map) || giel_.Bind("PEIE_GIEL", map);
+  bool ipen = ipen_.Bind("IPEN", map);
+  bound_ = (high && low && ipen) ? 1 : 0;
+  return bound_ != 0;
+}
+
+void CPic18InterruptController::RegisterSource(const Source& source, bool core_group) {
+  if (!bound_) return;
+  (core_group ? core_group_ : peripheral_group_).push_back(source);
+}
+
+void CPic18InterruptController::Update(uint8_t) {
+  if (!bound_) return;
+  high_request_ = low_request_ = 0;
+  auto pending = [](const Source& s) { return s.flag.Peek() && s.enable.Peek(); };
+  if (ipen_.Peek()) {
+    for (const std::vector<Source>* group : {&core_group_, &peripheral_group_}) {
+      for (const Source& s : *group) {
+        if (!pending(s)) continue;
+        if (!s.priority.bound() || s.priority.Peek())
+          high_request_ = gieh_.Peek();
+        else
+          low_request_ = giel_.Peek();
+      }
+    }
+    return;
+  }
+  bool core_pending = false, peripheral_pending = false;
+  for (const Source& s : core_group_) core_pending = core_pending || pending(s);
+  for (const Source& s : peripheral_group_) peripheral_pending = peripheral_pending || pending(s);
+  if (gieh_.Peek() && (core_pending || (giel_.Peek() && peripheral_pending))) high_request_ = 1;
+}
+
+void CPic18InterruptController::AcknowledgeHigh() {
+  if (bound_) gieh_.Set(false);
+}
+
+void CPic18InterruptController::AcknowledgeLow() {
+  if (bound_) giel_.Set(false);
+}
+
+void CPic18InterruptController::ReturnFromInterrupt() {
+  if (!bound_) return;
+  if (ipen_.Peek()) {
+    if (gieh_.Peek())
+      giel_.Set(true);
+    else
+      gieh_.Set(true);
+  } else {
+    gieh_.Set(true);
+  }
+}
+
+void CPic18InterruptController::Reset() {
+  if (!bound_) return;
+  high_request_ = low_request_ = 0;
+  ipen_.Set(false);
+}
+
+void CPic18InterruptController::Clear() {
+  bound_ = 0;
+  core_group_.clear();
+  peripheral_group_.clear();
+}
+
+void CPic18InterruptController::archive(CArcStream& stream) {
+  stream.tag("InterruptController:");
+  stream.value(high_request_);
+  stream.value(low_request_);
+}
+
+}  // namespace sim
+}  // namespace tarvix
