@@ -89,7 +89,7 @@ const char* ConvertTree(const SourceTreeNode& tree, ParseNode* node) {
 
 }  // namespace
 
-void ConvertTrees(const std::vector<SourceTreeNode>& trees, std::vector<ParseNode>* nodes) {
+void ConvertTrees(const SourceTrees& trees, std::vector<ParseNode>* nodes) {
   for (const SourceTreeNode& tree : trees) {
     ParseNode node;
     ConvertTree(tree, &node);

@@ -9,6 +9,9 @@
 
 #include <boost/spirit/include/classic_chset.hpp>
 #include <boost/spirit/include/classic_core.hpp>
+#ifndef BOOST_SPIRIT_USE_LIST_FOR_TREES
+#error "the grammar target defines BOOST_SPIRIT_USE_LIST_FOR_TREES for all its users"
+#endif
 #include <boost/spirit/include/classic_ast.hpp>
 #include <boost/spirit/include/classic_parse_tree.hpp>
 #include <boost/spirit/include/classic_position_iterator.hpp>
@@ -180,18 +183,22 @@ struct my_iteration_policy : public sc::iteration_policy {
 using SourceNodeFactory = sc::node_iter_data_factory<int64_t>;
 using SourceIterationPolicy = sc::skip_parser_iteration_policy<skip_grammar, my_iteration_policy>;
 // Abstract trees: a rule names the one node its match gives, and makes a
-// node of its own only above several pieces.
+// node of its own only above several matched items.
 using SourceMatchPolicy = sc::ast_match_policy<marker_position_iterator, SourceNodeFactory>;
 using SourceScannerPolicies = sc::scanner_policies<SourceIterationPolicy, SourceMatchPolicy>;
 using SourceScanner = sc::scanner<marker_position_iterator, SourceScannerPolicies>;
 using SourceTreeNode = sc::tree_node<sc::node_iter_data<marker_position_iterator, int64_t>>;
+// Tree lists are std::list (BOOST_SPIRIT_USE_LIST_FOR_TREES, set for every
+// unit of the grammar target): with vectors every appended top-level node
+// copies all the trees before it, and a long unit parses in quadratic time.
+using SourceTrees = SourceTreeNode::children_t;
 
 SourcePosition ToSourcePosition(const SourceFilePosition& pos);
 // Turns Spirit's tree into the compiler's own nodes. A node above several
-// pieces starts where its first piece starts (Spirit's own start lies before
+// items starts where its first item starts (Spirit's own start lies before
 // the white space skipped ahead of it). Integer constants (4) get their
 // value from their text.
-void ConvertTrees(const std::vector<SourceTreeNode>& trees, std::vector<ParseNode>* nodes);
+void ConvertTrees(const SourceTrees& trees, std::vector<ParseNode>* nodes);
 
 // Runs a source grammar with tree generation over the text, starting at the
 // given position (ParseTranslationUnit).
