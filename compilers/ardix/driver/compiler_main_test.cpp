@@ -264,6 +264,19 @@ TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
   EXPECT_FALSE(Contains(long_run.out, "main.c"));
 }
 
+TEST(CompilerProgram, DeepNestingIsASyntaxErrorNotACrash) {
+  std::string folder = TestFolder();
+  std::string depth(100000, '(');
+  std::string close(100000, ')');
+  ASSERT_TRUE(WriteFileAtomically(folder + "/deep.c",
+                                  "int f() {\n  return " + depth + "1" + close + ";\n}\n" +
+                                      "int g() " + std::string(100000, '{') +
+                                      std::string(100000, '}') + "\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "deep.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "deep.c(2): error:  failure\n");
+}
+
 TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
   std::string folder = TestFolder();
   ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));

@@ -180,6 +180,44 @@ struct my_iteration_policy : public sc::iteration_policy {
   }
 };
 
+// Recursive rules parse through nesting_limit_d, so that input nested deeper
+// than kNestingLimit is a syntax error instead of the end of the stack.
+constexpr int kNestingLimit = 256;
+extern int NestingDepth;
+
+template <typename SubjectT>
+struct nesting_limit_parser
+    : public sc::unary<SubjectT, sc::parser<nesting_limit_parser<SubjectT>>> {
+  using self_t = nesting_limit_parser<SubjectT>;
+  using base_t = sc::unary<SubjectT, sc::parser<self_t>>;
+  template <typename ScannerT>
+  struct result {
+    typedef typename sc::parser_result<SubjectT, ScannerT>::type type;
+  };
+
+  explicit nesting_limit_parser(const SubjectT& subject) : base_t(subject) {}
+
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    if (NestingDepth >= kNestingLimit) return scan.no_match();
+    struct Level {
+      Level() { ++NestingDepth; }
+      ~Level() { --NestingDepth; }
+    } level;
+    return this->subject().parse(scan);
+  }
+};
+
+struct nesting_limit_gen {
+  template <typename T>
+  nesting_limit_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return nesting_limit_parser<typename sc::as_parser<T>::type>(
+        sc::as_parser<T>::convert(subject));
+  }
+};
+
+const nesting_limit_gen nesting_limit_d = nesting_limit_gen();
+
 using SourceNodeFactory = sc::node_iter_data_factory<int64_t>;
 using SourceIterationPolicy = sc::skip_parser_iteration_policy<skip_grammar, my_iteration_policy>;
 // Abstract trees: a rule names the one node its match gives, and makes a
@@ -206,6 +244,7 @@ template <typename GrammarT>
 UnitParse ParseTranslationUnit(const GrammarT& grammar, const char* first, const char* last,
                                const SourcePosition& start) {
   MarkerSyncPosition = SourceFilePosition(std::string(), 1, 1);
+  NestingDepth = 0;
   FurthestRead = first;
   FurthestReadPosition = SourceFilePosition(start.file, start.line, start.column);
   static const skip_grammar skipper;
