@@ -14,6 +14,7 @@
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/donation.h"
+#include "driver/model_binding.h"
 #include "driver/driver_environment.h"
 #include "driver/object_path.h"
 #include "driver/preprocessor.h"
@@ -195,6 +196,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
   ResetDiagnosticStates();
 
   std::vector<std::string> inputs = ParseCommandLine(args, variant, &settings);
+  BindModelToDriver();
   if (inputs.empty()) {
     PrintUsage(variant);
     PrintDonationPrompt();
@@ -250,6 +252,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
         if (outcome == RemoteOutcome::ClientNotStarted) break;
       }
       if (build_locally) {
+        CompilationUnit unit;
         if (!CompileFile(pp_name, input)) {
           failure = true;
         } else {
