@@ -8,7 +8,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "driver/compile_file.h"
 #include "driver/compiler_settings.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
 #include "driver/driver_environment.h"
 #include "platform/platform.h"
 
@@ -382,6 +385,50 @@ TEST_F(UsageTest, EveryBuildHasItsUsageLine) {
                             "alike, default off)\n"),
               c.pic16);
   }
+}
+
+// What the translator seam saw of the model while the unit was compiled.
+struct ModelSeen {
+  bool had_global_scope = false;
+  uint32_t global_scope_id = 0;
+  std::string target;
+  int pointer_size = 0;
+};
+ModelSeen model_seen;
+
+void TranslateWithModelReport(const UnitParse& unit) {
+  model_seen.had_global_scope = GlobalScope() != nullptr && CurrentScope() == GlobalScope();
+  model_seen.global_scope_id = GlobalScope() ? GlobalScope()->id : 0;
+  model_seen.target = GetModelSettings().TargetName;
+  model_seen.pointer_size = GetModelSettings().PointerSize;
+  Reporter().ReportErrorAt(unit.nodes.at(0).start.file, unit.nodes.at(0).start.line,
+                           "from the model");
+}
+
+TEST(CompilerMainInProcess, EachFileGetsAGlobalScopeAndModelMessagesCount) {
+  std::string folder = TestFolder();
+  std::string source = folder + "/unit.c";
+  ASSERT_TRUE(WriteFileAtomically(source, "\nint x;\n"));
+  SetUnitTranslator(TranslateWithModelReport);
+  std::ostringstream out, err;
+  std::streambuf* saved_out = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* saved_err = std::cerr.rdbuf(err.rdbuf());
+  std::vector<std::string> args = {"ardix++_pic18", "-npp", "-sp", "-t18F452", source};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(&arg[0]);
+  int code = CompilerMain(static_cast<int>(argv.size()), argv.data(),
+                          GetBuildVariant(FrontEnd::Cpp, false));
+  std::cout.rdbuf(saved_out);
+  std::cerr.rdbuf(saved_err);
+  SetUnitTranslator(nullptr);
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(model_seen.had_global_scope);
+  EXPECT_EQ(model_seen.global_scope_id, 1u);
+  EXPECT_EQ(model_seen.target, "PIC18F452");
+  EXPECT_EQ(model_seen.pointer_size, 1);
+  EXPECT_EQ(GlobalScope(), nullptr);
+  EXPECT_EQ(err.str(), source + "(2): error: from the model\n");
+  EXPECT_TRUE(Contains(out.str(), "\nfailure\n"));
 }
 
 }  // namespace
