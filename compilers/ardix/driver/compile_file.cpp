@@ -7,6 +7,8 @@
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
 #include "driver/minimal_grammars.h"
+#include "driver/model_dump.h"
+#include "model/global_scope.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -75,6 +77,7 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
     PrintDone(started);
     std::cout << "Global code --------------------------------------" << std::endl;
     std::cout << "Function code ------------------------------------" << std::endl;
+    if (GlobalScope()) DumpModelGlobalScope(std::cout, GlobalScope());
   }
   if (settings.Verbose) std::cout << display_name << " success" << std::endl;
   return true;

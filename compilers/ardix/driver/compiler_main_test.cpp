@@ -292,7 +292,8 @@ TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
                           "ms)\nparsing...done (",
                           "ms)\ngenerating...done (",
                           "ms)\nGlobal code --------------------------------------\n"
-                          "Function code ------------------------------------\n",
+                          "Function code ------------------------------------\ntypes:\n",
+                          "\nvars:\n$STATUS(0xff000001, sc: 0x1, type: 0x",
                           "main.c success\n",
                           "\nCompile time: 0:0",
                           "\nsuccess\n"};
