@@ -201,9 +201,15 @@ TEST_F(MakeProgram, PrefixesAndCommandPrefixes) {
         "\t+-@echo   spaced\n\t-\n");
   Outcome prefixed = Make({"-j2", "-n", "all"});
   EXPECT_EQ(prefixed.code, 0) << prefixed.err;
-  // Which slot a rule gets depends on when the other one finishes.
-  EXPECT_TRUE(prefixed.out.find("1> a\n1> b\n1> c") != std::string::npos ||
-              prefixed.out.find("2> a\n2> b\n2> c") != std::string::npos)
+  // Which slot a rule gets depends on when the other one finishes, and the
+  // other job's lines may come in between: each line keeps its own prefix.
+  bool slot1 = prefixed.out.find("1> a\n") != std::string::npos;
+  const std::string p = slot1 ? "1> " : "2> ";
+  size_t a = prefixed.out.find(p + "a\n");
+  size_t b = prefixed.out.find(p + "b\n");
+  size_t c = prefixed.out.find(p + "c");
+  EXPECT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos && a < b &&
+              b < c)
       << prefixed.out;
   EXPECT_TRUE(prefixed.out.find("1> spaced\n") != std::string::npos ||
               prefixed.out.find("2> spaced\n") != std::string::npos)

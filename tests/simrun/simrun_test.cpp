@@ -116,6 +116,60 @@ TEST(Simrun, MatchesGpsimOnPic18f452) {
   EXPECT_EQ(at_done["cycles"], static_cast<unsigned long>(gpsim_cycles) + 1);
 }
 
+// Branches on every flag, calls and returns of every kind, the literal group,
+// the return stack instructions and the table-read forms, checked against
+// gpsim after the program has settled in its final loop.
+TEST(Simrun, MatchesGpsimOnBranchesCallsAndLiterals) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n"
+      "  goto start\n"
+      "  org 0x80\n"
+      "start:\n"
+      "  movlw 0x0F\n  andlw 0x3C\n  iorlw 0x81\n  xorlw 0x5A\n  movwf 0x30, A\n"
+      "  sublw 0x10\n  movwf 0x31, A\n  mullw 0x07\n  movff PRODL, 0x32\n  movff PRODH, 0x33\n"
+      "  movlw 0x28\n  addlw 0x19\n  daw\n  movwf 0x34, A\n"
+      "  movlw 0xFF\n  movwf 0x35, A\n  incfsz 0x35, F, A\n  bsf 0x36, 0, A\n"
+      "  movlw 0x01\n  addlw 0xFF\n  bz z_ok\n  bsf 0x36, 1, A\n"
+      "z_ok:\n  bnz bad\n  bc c_ok\n  bsf 0x36, 2, A\n"
+      "c_ok:\n  bnc bad\n  movlw 0x7F\n  addlw 1\n  bov v_ok\n  bsf 0x36, 3, A\n"
+      "v_ok:\n  bnov bad\n  bn n_ok\n  bsf 0x36, 4, A\n"
+      "n_ok:\n  call table_get\n  movwf 0x37, A\n  rcall lit\n  movwf 0x38, A\n"
+      "  push\n  pop\n"
+      "  tblrd*\n  movff TABLAT, 0x3B\n"
+      "  movlw low table\n  movwf TBLPTRL, A\n  movlw high table\n  movwf TBLPTRH, A\n  clrf TBLPTRU, A\n"
+      "  tblrd+*\n  movff TABLAT, 0x39\n  tblrd*-\n  tblrd*\n  movff TABLAT, 0x3A\n"
+      "  bra done\n"
+      "bad:\n  setf 0x3F, A\n"
+      "done:\n  clrwdt\n  bra done\n"
+      "table_get:\n  movlw 0x42\n  return 0\n"
+      "lit:\n  retlw 0x99\n"
+      "table:\n  db 0x11, 0x22, 0x33, 0x44\n"
+      "  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-branches");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+  std::vector<unsigned> addresses;
+  for (unsigned x = 0x30; x <= 0x3F; ++x) addresses.push_back(x);
+  addresses.push_back(0xFF6);
+  std::string list;
+  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
+  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "3000", "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(ours.exit_code, 0) << ours.err;
+  auto v = Values(ours.out);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 3000, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ(v[key], g.memory[x]) << key;
+  }
+  EXPECT_EQ(v["0x3F"], 0u);  // no branch went the wrong way
+  EXPECT_EQ(v["0x36"], 0u);
+  EXPECT_EQ(v["0x37"], 0x42u);
+  EXPECT_EQ(v["0x38"], 0x99u);
+}
+
 TEST(Simrun, BadInputIsRefusedWithAMessage) {
   std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-bad");
   platform::WriteFileAtomically(dir + "/bad.hex", ":10000000ZZ\n");

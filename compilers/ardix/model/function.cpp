@@ -1,11 +1,13 @@
 #include "model/function.h"
 
+
 #include <cstdio>
 
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
+#include "model/operand.h"
 
 namespace tarvix {
 namespace ardix {
@@ -53,10 +55,8 @@ CFunction::CFunction(uint32_t id, const std::string& name, CDataType* return_typ
 
 CFunction::~CFunction() {
   delete prototype;
-  if (OperandServices* services = GetOperandServices()) {
-    if (prologue) services->DeleteOperand(prologue);
-    if (epilogue) services->DeleteOperand(epilogue);
-  }
+  delete prologue;
+  delete epilogue;
 }
 
 CVar* CFunction::FindVar(const std::string& wanted, bool* member_flag, bool search_parents,
@@ -190,12 +190,8 @@ void CFunction::AddParam(CVar* var) {
 
 namespace {
 void AppendCodeTo(COperand** target, COperand* code) {
-  OperandServices* services = GetOperandServices();
-  if (!services) return;
-  if (!*target) *target = services->NewCodeOperand();
-  if (!code) return;
-  for (int list = 1; list <= 3; ++list)
-    if (!services->MoveCode(*target, code, list)) break;
+  if (!*target) *target = NewCodeOperand();
+  if (*target && code) (*target)->MoveAllCode(code);
 }
 }  // namespace
 

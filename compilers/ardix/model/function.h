@@ -31,6 +31,9 @@ class CFunction : public CScope {
   CVar* FindVarById(uint32_t id, bool search_parents) override;
   uint32_t GetInlineBodyId() override;
   CDataType* GetOwnerClass() override;
+  using CScope::Serialize;
+  // The function record.
+  bool Serialize(container::ImageWriter& out) override;
 
   void SetCalled() { called = true; }
   void SetInline(bool on);

@@ -79,8 +79,6 @@ CGlobalScope::~CGlobalScope() {
   for (CTemplate* templ : templates) delete templ;
 }
 
-uint32_t CGlobalScope::SerializeExtraCode() { return 0; }
-
 CVar* CGlobalScope::FindVarById(uint32_t var_id, bool) {
   if (CVar* var = CScope::FindVarById(var_id, false)) return var;
   for (CFunction* function : functions)

@@ -35,7 +35,10 @@ class CGlobalScope : public CScope {
   uint16_t GetReturnPointerLevel() override { return 0; }
   const std::string* GetName() override { return nullptr; }
   CFunction* GetFunction() override { return nullptr; }
-  uint32_t SerializeExtraCode() override;
+  uint32_t SerializeExtraCode(container::ImageWriter& out) override;
+  using CScope::Serialize;
+  // The whole object image of the unit.
+  bool Serialize(container::ImageWriter& out) override;
   CVar* FindVarById(uint32_t id, bool search_parents) override;
   uint32_t GetInlineBodyId() override { return 0; }
   CDataType* GetOwnerClass() override { return nullptr; }

@@ -30,12 +30,12 @@ class StderrReporter : public ModelReporter {
 
 StderrReporter g_fallback_reporter;
 ModelReporter* g_reporter = nullptr;
-OperandServices* g_operand_services = nullptr;
+TranslatorServices* g_translator_services = nullptr;
 
 }  // namespace
 
 ModelReporter::~ModelReporter() = default;
-OperandServices::~OperandServices() = default;
+TranslatorServices::~TranslatorServices() = default;
 
 ModelSettings& GetModelSettings() {
   static ModelSettings settings;
@@ -46,9 +46,9 @@ void SetModelReporter(ModelReporter* reporter) { g_reporter = reporter; }
 
 ModelReporter& Reporter() { return g_reporter ? *g_reporter : g_fallback_reporter; }
 
-void SetOperandServices(OperandServices* services) { g_operand_services = services; }
+void SetTranslatorServices(TranslatorServices* services) { g_translator_services = services; }
 
-OperandServices* GetOperandServices() { return g_operand_services; }
+TranslatorServices* GetTranslatorServices() { return g_translator_services; }
 
 }  // namespace ardix
 }  // namespace tarvix

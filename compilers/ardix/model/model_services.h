@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "container/object_records.h"
 #include "model/instruction.h"
 
 namespace tarvix {
@@ -24,6 +26,14 @@ struct ModelSettings {
   bool EnhancedCore = false;  // PIC12/16 builds: enhanced 14-bit core selected
   std::string TgxDirectory;   // -T
   std::string TargetName = "PIC18F8720";
+
+  // What the object file says about the unit and the compiler that made it.
+  uint8_t CompilerId = container::kCompilerArdixPlusPlus;  // 1 Ardix, 2 Zorbel, 3 Ardix++
+  bool Pic16Build = false;       // PIC12/16 compilers: core byte 16 (161 with EnhancedCore)
+  bool Preprocess = true;        // source names go into the object as absolute paths
+  std::string LinkPragmaText;    // #pragma LINK
+  int64_t ClockFrequency = -1;   // #pragma CLOCK_FREQ; -1 none
+  std::vector<container::UserDataRecord> ConfigurationData;  // #pragma DATA / config
 };
 ModelSettings& GetModelSettings();
 
@@ -42,27 +52,20 @@ class ModelReporter {
 void SetModelReporter(ModelReporter* reporter);
 ModelReporter& Reporter();
 
-// The operand layer. Operands are opaque to the model.
-class OperandServices {
+// What the model asks of the translator. Operands themselves are the
+// model's own (operand.h).
+class TranslatorServices {
  public:
-  virtual ~OperandServices();
-  virtual COperand* NewCodeOperand() = 0;
-  // A constant operand of that value and type.
-  virtual COperand* NewConstantOperand(int64_t value, CDataType* type) = 0;
-  virtual void DeleteOperand(COperand* operand) = 0;
-  // Instruction list 1, 2 or 3 of the operand; null for other numbers.
-  virtual InstrList* GetCodeList(COperand* operand, int number) = 0;
-  // Moves list `number` of `from` to the end of the same list of `to`.
-  virtual bool MoveCode(COperand* to, COperand* from, int number) = 0;
+  virtual ~TranslatorServices();
   // The destructor call for the object of `type` at `bit_offset` inside
   // `this_var`; returns `code` (or a new code operand when it is null).
   virtual COperand* GenerateDestructorCall(CVar* this_var, CDataType* type,
                                            uint16_t bit_offset, COperand* code,
                                            const char* file, int line) = 0;
 };
-void SetOperandServices(OperandServices* services);
-// Null until the driver installs its implementation.
-OperandServices* GetOperandServices();
+void SetTranslatorServices(TranslatorServices* services);
+// Null until the translator installs its implementation.
+TranslatorServices* GetTranslatorServices();
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -43,7 +43,7 @@ class ModelTest : public ::testing::Test {
   void TearDown() override {
     global.reset();
     SetModelReporter(nullptr);
-    SetOperandServices(nullptr);
+    SetTranslatorServices(nullptr);
   }
 
   CDataType* Type(const std::string& name) { return global->FindDataType(name, nullptr); }

@@ -1,10 +1,12 @@
 #include "model/scope.h"
 
+
 #include "model/data_type.h"
 #include "model/enum_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
+#include "model/operand.h"
 
 namespace tarvix {
 namespace ardix {
@@ -56,7 +58,7 @@ CLabel* CScope::GetLabelRef(const std::string& name) {
   return up ? up->GetLabelRef(name) : nullptr;
 }
 
-uint32_t CScope::SerializeExtraCode() { return 0; }
+uint32_t CScope::SerializeExtraCode(container::ImageWriter&) { return 0; }
 
 CVar* CScope::FindVarById(uint32_t var_id, bool search_parents) {
   for (CVar* var : variables) {
@@ -134,9 +136,8 @@ CLabel* CScope::FindLabelById(uint32_t label_id) {
 }
 
 bool CScope::ResolveLabels(COperand* operand) {
-  OperandServices* services = GetOperandServices();
-  if (!operand || !services) return false;
-  return ResolveLabelsInList(services->GetCodeList(operand, 1));
+  if (!operand) return false;
+  return ResolveLabelsInList(operand->GetCodeList(1));
 }
 
 bool CScope::ResolveLabelsInList(InstrList* list) {
@@ -195,10 +196,9 @@ uint32_t CScope::GetContinueTarget(CScope** found) {
 
 COperand* CScope::GenerateDestructorCalls(COperand* operand, const char* file, int line,
                                           CScope* stop_scope) {
-  OperandServices* services = GetOperandServices();
-  if (!services) return operand;
-  if (!operand) operand = services->NewCodeOperand();
-  if (this == stop_scope) return operand;
+  TranslatorServices* services = GetTranslatorServices();
+  if (!operand) operand = NewCodeOperand();
+  if (!services || !operand || this == stop_scope) return operand;
   std::vector<CVar*> objects;
   for (CVar* var : variables) {
     CDataType* type = var->GetDataType();
@@ -209,9 +209,8 @@ COperand* CScope::GenerateDestructorCalls(COperand* operand, const char* file, i
     COperand* call =
         services->GenerateDestructorCall(var, var->GetDataType(), bit_offset, nullptr, file, line);
     if (!call) return;
-    for (int list = 1; list <= 3; ++list)
-      if (!services->MoveCode(operand, call, list)) break;
-    services->DeleteOperand(call);
+    operand->MoveAllCode(call);
+    delete call;
   };
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     CVar* var = *it;

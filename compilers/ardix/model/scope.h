@@ -2,6 +2,7 @@
 // enumerations; the type and enumeration registry of each scope.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -39,10 +40,27 @@ class CScope : public CVarContainer {
   bool RemoveVarById(uint32_t id) override;
   virtual CLabel* AddLabel(const std::string& name);
   virtual CLabel* GetLabelRef(const std::string& name);
-  virtual uint32_t SerializeExtraCode();
+  // Appends the instruction records that precede the scope's own code in
+  // its block and returns their number.
+  virtual uint32_t SerializeExtraCode(container::ImageWriter& out);
   virtual CVar* FindVarById(uint32_t id, bool search_parents);
   virtual uint32_t GetInlineBodyId();
   virtual CDataType* GetOwnerClass();
+
+  using CVarContainer::Serialize;
+  // The scope block of the whole code list.
+  bool Serialize(container::ImageWriter& out, uint32_t scope_id);
+  // One scope block from *position on; nested blocks share the position, so
+  // a nested block ends on its scope-end record.
+  bool SerializeScopeBlock(container::ImageWriter& out, uint32_t scope_id, size_t* position);
+  // The types of `list` declared in `scope_id` (every type for 0).
+  static bool SerializeTypes(container::ImageWriter& out, const std::vector<CDataType*>& list,
+                             uint32_t scope_id);
+  // The variables of `list` owned by `owner_filter` (every one for 0), the
+  // return variable first when given.
+  static bool SerializeVars(container::ImageWriter& out, const std::vector<CVar*>& list,
+                            uint32_t owner_filter, const CVar* return_var);
+  static bool SerializeVar(container::ImageWriter& out, const CVar* var);
 
   CVar* AddTempVarFor(CVar* var, CDataType* type, uint16_t pointer_level);
   bool MergeScope(CScope* other, bool move);

@@ -5,6 +5,7 @@
 
 #include "model/function.h"
 #include "model/model_test_support.h"
+#include "model/operand.h"
 #include "model/tgx_path.h"
 
 namespace tarvix {
@@ -223,56 +224,23 @@ TEST_F(ScopeTest, ScopesRegisterWithDepth) {
 }
 
 // Records the destructor calls the scope asks for.
-class FakeOperands : public OperandServices {
+class FakeTranslator : public TranslatorServices {
  public:
-  struct Operand {
-    InstrList lists[3];
-  };
-  COperand* NewCodeOperand() override { return New(); }
-  COperand* NewConstantOperand(int64_t value, CDataType*) override {
-    Operand* op = reinterpret_cast<Operand*>(New());
-    SInstr record;
-    record.operand = uint32_t(value);
-    op->lists[0].push_back(record);
-    return reinterpret_cast<COperand*>(op);
-  }
-  void DeleteOperand(COperand* operand) override {
-    delete reinterpret_cast<Operand*>(operand);
-    --live;
-  }
-  InstrList* GetCodeList(COperand* operand, int number) override {
-    if (number < 1 || number > 3) return nullptr;
-    return &reinterpret_cast<Operand*>(operand)->lists[number - 1];
-  }
-  bool MoveCode(COperand* to, COperand* from, int number) override {
-    InstrList* target = GetCodeList(to, number);
-    InstrList* source = GetCodeList(from, number);
-    target->insert(target->end(), source->begin(), source->end());
-    source->clear();
-    return true;
-  }
   COperand* GenerateDestructorCall(CVar* var, CDataType*, uint16_t bit_offset, COperand*,
                                    const char*, int line) override {
-    COperand* call = New();
+    COperand* call = NewCodeOperand();
     SInstr record;
     record.operand = var->id;
     record.byte_index = bit_offset;
     record.line = uint16_t(line);
-    GetCodeList(call, 1)->push_back(record);
+    call->GetCodeList(1)->push_back(record);
     return call;
-  }
-  int live = 0;
-
- private:
-  COperand* New() {
-    ++live;
-    return reinterpret_cast<COperand*>(new Operand);
   }
 };
 
 TEST_F(ScopeTest, DestructorCallsLastObjectFirst) {
-  FakeOperands operands;
-  SetOperandServices(&operands);
+  FakeTranslator translator;
+  SetTranslatorServices(&translator);
   CDataType* obj = Compound(kComplexClass, "class Obj");
   Member(obj, "x", "int");
   CFunction* function = global->CreateFunction("f", Type("void"), 0, nullptr);
@@ -285,7 +253,7 @@ TEST_F(ScopeTest, DestructorCallsLastObjectFirst) {
   CVar* array = block.AddVar("array", obj, 0, &three, nullptr);
 
   COperand* code = block.GenerateDestructorCalls(nullptr, "main.c", 5, nullptr);
-  const InstrList& calls = *operands.GetCodeList(code, 1);
+  const InstrList& calls = *code->GetCodeList(1);
   const struct {
     uint32_t id;
     uint16_t bit_offset;
@@ -295,32 +263,29 @@ TEST_F(ScopeTest, DestructorCallsLastObjectFirst) {
     EXPECT_EQ(calls[i].operand, kExpected[i].id);
     EXPECT_EQ(calls[i].byte_index, kExpected[i].bit_offset);
   }
-  operands.DeleteOperand(code);
+  delete code;
 
   // Up to the function: the enclosing scopes' objects follow.
   code = block.GenerateDestructorCalls(nullptr, "main.c", 5, global.get());
-  ASSERT_EQ(operands.GetCodeList(code, 1)->size(), 5u);
-  EXPECT_EQ(operands.GetCodeList(code, 1)->back().operand, outer->id);
-  operands.DeleteOperand(code);
-  EXPECT_EQ(operands.live, 0);
+  ASSERT_EQ(code->GetCodeList(1)->size(), 5u);
+  EXPECT_EQ(code->GetCodeList(1)->back().operand, outer->id);
+  delete code;
 
   function->AppendPrologueCode(nullptr);
   EXPECT_NE(function->prologue, nullptr);
-  global.reset();
-  EXPECT_EQ(operands.live, 0);
 }
 
 TEST_F(ScopeTest, TemplateValueArguments) {
-  FakeOperands operands;
-  SetOperandServices(&operands);
   CFunction* function = global->CreateFunction("f", Type("void"), 0, nullptr);
   function->template_bindings.push_back({CTemplArgPair("N", Type("int"), 300, true),
                                          CTemplArgPair("T", Type("long"), 0, false)});
   CScope block(AllocObjectId(), function);
   COperand* value = block.FindTemplateValueArg("N");
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(operands.GetCodeList(value, 1)->front().operand, 300u);
-  operands.DeleteOperand(value);
+  EXPECT_EQ(value->kind, kOperandConst);
+  EXPECT_EQ(value->GetConstValue(), 300);
+  EXPECT_EQ(value->data_type, Type("unsigned short"));
+  delete value;
   EXPECT_EQ(block.FindTemplateValueArg("T"), nullptr);
   EXPECT_EQ(block.FindDataType("T", nullptr), Type("long"));
   EXPECT_EQ(function->FindDataType("T", nullptr), Type("long"));

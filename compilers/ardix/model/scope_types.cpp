@@ -6,6 +6,7 @@
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
+#include "model/operand.h"
 #include "model/scope.h"
 
 namespace tarvix {
@@ -219,13 +220,11 @@ bool CScope::FindEnumElement(const std::string& element, const std::string* enum
 }
 
 COperand* CScope::FindTemplateValueArg(const std::string& name) {
-  OperandServices* services = GetOperandServices();
-  if (!services) return nullptr;
   for (CScope* scope = this; scope; scope = ParentScope(scope))
     for (const TemplArgList& binding : scope->template_bindings)
       for (const CTemplArgPair& arg : binding)
         if (arg.is_value && arg.name == name)
-          return services->NewConstantOperand(arg.value, GetConstantType(arg.value));
+          return new CConstOperand(arg.value, GetConstantType(arg.value), 0);
   return nullptr;
 }
 

@@ -11,6 +11,9 @@
 #include "model/var.h"
 
 namespace tarvix {
+namespace container {
+class ImageWriter;
+}
 namespace ardix {
 
 class CDataType;
@@ -33,6 +36,13 @@ class CVarContainer : public CBase {
   virtual bool RemoveVar(CVar* var);
   virtual bool RemoveVarById(uint32_t id);
   virtual bool IsNameFree(const std::string& name, const CDataType* owner_class);
+  // Appends this container's part of the object image; only the global scope
+  // and functions have one.
+  virtual bool Serialize(container::ImageWriter& out);
+
+  // On the global scope: writes the unit's object file, completely or not
+  // at all (a failed write also removes an older file of that name).
+  bool WriteObjectFile(const std::string& file_name);
 
   CVar* AddVar(const std::string& name, CDataType* type, uint16_t pointer_level,
                const DimensionList* dims, CDataType* owner_class);
