@@ -18,6 +18,7 @@
 #include "driver/driver_environment.h"
 #include "driver/object_path.h"
 #include "driver/preprocessor.h"
+#include "model/global_scope.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -257,8 +258,10 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
           failure = true;
         } else {
           error_total += ErrorCount;
-          // The object writer arrives with the object container; until then
-          // a clean unit leaves no object file behind.
+          if (ErrorCount == 0 && !unit.global_scope()->WriteObjectFile(object_file)) {
+            failure = true;
+            std::cerr << object_path << " " << std::flush;
+          }
           if (failure) end_loop = true;
         }
       }

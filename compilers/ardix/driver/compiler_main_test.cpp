@@ -114,7 +114,9 @@ TEST_P(ProgramTest, CompilesThroughPpAndReportsAtTheSourceLine) {
   std::string folder = TestFolder();
   std::string program = kBin + "/" + c.name;
 
-  CompilerRun ok = RunCompiler(program, {"-dCOUNT=2", "-v", kTestData + "/" + c.ok_file}, folder);
+  platform::RunProgram({"/bin/mkdir", "-p", folder + "/out"}, 5000);
+  CompilerRun ok = RunCompiler(
+      program, {"-dCOUNT=2", "-v", "-obj", "out", kTestData + "/" + c.ok_file}, folder);
   EXPECT_EQ(ok.exit_code, 0) << ok.out << ok.err;
   EXPECT_EQ(ok.out.substr(0, ok.out.find('\n')), c.banner);
   EXPECT_TRUE(Contains(ok.out, "Starting preprocessor: " + kBin + "/pp " + kTestData + "/" +
@@ -123,13 +125,21 @@ TEST_P(ProgramTest, CompilesThroughPpAndReportsAtTheSourceLine) {
   EXPECT_TRUE(Contains(ok.out, "\nsuccess\n")) << ok.out;
   EXPECT_EQ(ok.err, "");
   std::string stem = std::string(c.ok_file).substr(0, std::string(c.ok_file).find('.'));
-  EXPECT_FALSE(FileExists(folder + "/" + stem + ".pp"));
+  EXPECT_FALSE(FileExists(folder + "/out/" + stem + ".pp"));
+  std::string object;
+  ASSERT_TRUE(ReadWholeFile(folder + "/out/" + stem + ".obj", &object));
+  EXPECT_EQ(object.substr(0, 5), "VESKA");
+
+  // A failed compile leaves no object file, not even an older one.
+  std::string error_stem = std::string(c.error_file).substr(0, std::string(c.error_file).find('.'));
+  ASSERT_TRUE(WriteFileAtomically(folder + "/" + error_stem + ".obj", "old"));
 
   CompilerRun bad = RunCompiler(program, {kTestData + "/" + c.error_file}, folder);
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.err, kTestData + "/" + c.error_file + "(" + std::to_string(c.error_line) +
                          "): error:  failure\n");
   EXPECT_TRUE(Contains(bad.out, "\nfailure\n")) << bad.out;
+  EXPECT_FALSE(FileExists(folder + "/" + error_stem + ".obj"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixCompilers, ProgramTest, ::testing::ValuesIn(kPrograms),
@@ -265,6 +275,15 @@ TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
   EXPECT_EQ(long_run.exit_code, 1);
   EXPECT_EQ(long_run.err, "Error: input file name too long '" + long_name + "'\n");
   EXPECT_FALSE(Contains(long_run.out, "main.c"));
+}
+
+TEST(CompilerProgram, ObjectFileThatCannotBeWrittenFailsTheRun) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "-obj", "missing", "main.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "missing/main.obj ");
+  EXPECT_TRUE(Contains(run.out, "\nfailure\n"));
 }
 
 TEST(CompilerProgram, DeepNestingIsASyntaxErrorNotACrash) {

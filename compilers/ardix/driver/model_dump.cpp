@@ -5,6 +5,7 @@
 #include "driver/scope_dump.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
+#include "model/instr_description.h"
 #include "model/var_container.h"
 
 namespace tarvix {
@@ -46,6 +47,10 @@ DumpedScope DumpedScopeOf(CScope* scope) {
     out.types.push_back(dumped);
   }
   for (const CVar* var : scope->variables) out.variables.push_back(DumpedVariableOf(var));
+  for (const SInstr& record : scope->code) {
+    std::string line = InstrDescriptionLine(record);
+    if (!line.empty()) out.code.push_back(line);
+  }
   return out;
 }
 

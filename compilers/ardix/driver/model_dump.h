@@ -11,9 +11,7 @@ class CScope;
 struct DumpedScope;
 
 DumpedScope DumpedScopeOf(CScope* scope);
-// The scope dump of the global scope, then every function's dump. Code
-// lines wait for the instruction listing texts; until then a scope's code
-// is left out of its dump.
+// The scope dump of the global scope, then every function's dump.
 void DumpModelGlobalScope(std::ostream& out, CGlobalScope* global);
 
 }  // namespace ardix
