@@ -1,0 +1,87 @@
+#include "driver/compile_file.h"
+
+#include <iostream>
+#include <vector>
+
+#include "driver/compiler_settings.h"
+#include "driver/diagnostics.h"
+#include "driver/driver_environment.h"
+#include "driver/minimal_grammars.h"
+#include "driver/model_dump.h"
+#include "model/global_scope.h"
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+UnitTranslator unit_translator = nullptr;
+
+void PrintDone(uint64_t started) {
+  std::cout << "done (" << (platform::TickCount() - started) << "ms)" << std::endl;
+}
+
+}  // namespace
+
+void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator; }
+
+UnitParser FrontEndParser() {
+  return CurrentVariant().front_end == FrontEnd::Basic ? ParseMinimalBasicUnit : ParseMinimalCUnit;
+}
+
+bool CompileFile(const std::string& path, const std::string& display_name) {
+  const CompilerSettings& settings = Settings();
+  std::string contents;
+  std::string file = platform::NormaliseSeparators(path);
+  if (!platform::FileExists(file) || !platform::ReadWholeFile(file, &contents)) {
+    std::cerr << "Could not open input file: " << path << std::endl;
+    return false;
+  }
+  std::vector<char> buffer(contents.size() + 2, '\0');
+  std::copy(contents.begin(), contents.end(), buffer.begin());
+  size_t length = contents.size();
+
+  SetCurrentSource(path, 1);
+  uint64_t started = platform::TickCount();
+  if (settings.DevMode) std::cout << "filtering..." << std::flush;
+  LeadingMarkerFilter(buffer.data(), &length);
+  if (settings.DevMode) PrintDone(started);
+
+  SourcePosition start;
+  start.file = GetCurrentSourceFileName();
+  start.line = GetCurrentSourceLine();
+  start.column = 1;
+  started = platform::TickCount();
+  if (settings.DevMode) std::cout << "parsing..." << std::flush;
+  const char* first = buffer.data();
+  const char* last = buffer.data() + length;
+  UnitParse unit = FrontEndParser()(first, last, start);
+  bool complete = unit.full;
+  if (unit.hit && !unit.full && TrailingInputCheck(unit.stop_pointer, last)) complete = true;
+  if (settings.DevMode) PrintDone(started);
+
+  if (!complete) {
+    ReportErrorAt(unit.furthest.file, unit.furthest.line, " failure");
+    return false;
+  }
+  if (ErrorCount != 0) {
+    std::cerr << display_name << " failure" << std::endl;
+    return false;
+  }
+
+  started = platform::TickCount();
+  if (settings.DevMode) std::cout << "generating..." << std::flush;
+  if (unit_translator) unit_translator(unit);
+  if (settings.DevMode) {
+    PrintDone(started);
+    std::cout << "Global code --------------------------------------" << std::endl;
+    std::cout << "Function code ------------------------------------" << std::endl;
+    if (GlobalScope()) DumpModelGlobalScope(std::cout, GlobalScope());
+  }
+  if (settings.Verbose) std::cout << display_name << " success" << std::endl;
+  return true;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,23 @@
+// Compiling one preprocessed file: read, drop leading markers, parse,
+// translate.
+#pragma once
+
+#include <string>
+
+#include "driver/unit_parse.h"
+
+namespace tarvix {
+namespace ardix {
+
+// Where the translation of a parsed unit plugs in; until the translator
+// exists nothing is generated from the tree.
+using UnitTranslator = void (*)(const UnitParse& unit);  // reports through ErrorCount
+void SetUnitTranslator(UnitTranslator translator);
+
+// The grammar of this build's front end.
+UnitParser FrontEndParser();
+
+bool CompileFile(const std::string& path, const std::string& display_name);
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,274 @@
+// The scanner under the source grammars: a position iterator that follows
+// pp's line markers, the marker grammar, and the skipper of white space and
+// comments. Only grammar units include this header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <boost/spirit/include/classic_chset.hpp>
+#include <boost/spirit/include/classic_core.hpp>
+#ifndef BOOST_SPIRIT_USE_LIST_FOR_TREES
+#error "the grammar target defines BOOST_SPIRIT_USE_LIST_FOR_TREES for all its users"
+#endif
+#include <boost/spirit/include/classic_ast.hpp>
+#include <boost/spirit/include/classic_parse_tree.hpp>
+#include <boost/spirit/include/classic_position_iterator.hpp>
+
+#include "driver/unit_parse.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace sc = boost::spirit::classic;
+
+using SourceFilePosition = sc::file_position_base<std::string>;
+
+// Boost's position iterator counts a line feed followed by a carriage return
+// as two line ends; pp's output (and old Mac-edited sources) mean one.
+class marker_position_iterator
+    : public sc::position_iterator<const char*, SourceFilePosition, marker_position_iterator> {
+  using base_type =
+      sc::position_iterator<const char*, SourceFilePosition, marker_position_iterator>;
+
+ public:
+  marker_position_iterator() = default;
+  marker_position_iterator(const char* first, const char* last, const SourceFilePosition& pos)
+      : base_type(first, last, pos) {}
+
+  // Called by the base right after it has stepped over a line feed.
+  void newline() {
+    if (this->base_reference() != this->_end && *this->base() == '\r') ++this->base_reference();
+  }
+};
+
+extern std::string CurrentSourceFileName;
+extern int32_t CurrentSourceLine;
+// The first position the parser read in this parse; markers standing there
+// are consumed when the character is read (the parser may come back to it).
+extern SourceFilePosition MarkerSyncPosition;
+// The furthest character the parse has read, and its position.
+extern const char* FurthestRead;
+extern SourceFilePosition FurthestReadPosition;
+
+// The quoted file name of a line marker; writes CurrentSourceFileName as
+// soon as the name has matched.
+struct fname_grammar : public sc::grammar<fname_grammar> {
+  template <typename ScannerT>
+  struct definition {
+    explicit definition(const fname_grammar&) {
+      const char* first_chars = "_.~!)(-=@#$%^&+/";
+      for (const char* c = first_chars; *c; ++c) first_set.set(sc::range<char>(*c, *c));
+      further_set = first_set;
+      further_set.set(sc::range<char>(' ', ' '));
+      further_set.set(sc::range<char>('\\', '\\'));
+      further_set.set(sc::range<char>(':', ':'));
+      file_name = sc::ch_p('"') >>
+                  sc::lexeme_d[((sc::alnum_p | first_set) >> *(sc::alnum_p | further_set))
+                                   [AssignFileName()]] >>
+                  sc::ch_p('"');
+    }
+    struct AssignFileName {
+      template <typename IteratorT>
+      void operator()(IteratorT first, IteratorT last) const {
+        CurrentSourceFileName.assign(first, last);
+      }
+    };
+    sc::chset<char> first_set, further_set;
+    sc::rule<ScannerT> file_name;
+    const sc::rule<ScannerT>& start() const { return file_name; }
+  };
+};
+
+// The one process-wide file-name grammar.
+const fname_grammar& FileNameGrammar();
+
+// One line marker: "#line N "name"", "# N "name"" or "#file "name"".
+struct pp_grammar : public sc::grammar<pp_grammar> {
+  template <typename ScannerT>
+  struct definition {
+    explicit definition(const pp_grammar&) {
+      const fname_grammar& fname = FileNameGrammar();
+      number = sc::uint_parser<uint32_t, 10, 1, -1>()[AssignLine()];
+      tail = *sc::blank_p >> !fname >> *(sc::space_p - sc::ch_p('\n')) >>
+             (sc::ch_p('\n') | sc::end_p);
+      marker = (sc::str_p("#line") >> *sc::blank_p >> number >> tail) |
+               (sc::ch_p('#') >> *sc::blank_p >> number >> tail) |
+               (sc::str_p("#file") >> *sc::blank_p >> fname >>
+                *(sc::space_p - sc::ch_p('\n')) >> (sc::ch_p('\n') | sc::end_p));
+    }
+    struct AssignLine {
+      void operator()(uint32_t value) const { CurrentSourceLine = static_cast<int32_t>(value); }
+    };
+    sc::rule<ScannerT> number, tail, marker;
+    const sc::rule<ScannerT>& start() const { return marker; }
+  };
+};
+
+// White space, line comments and block comments between tokens.
+struct skip_grammar : public sc::grammar<skip_grammar> {
+  template <typename ScannerT>
+  struct definition {
+    explicit definition(const skip_grammar&) {
+      item = sc::space_p |
+             (sc::str_p("//") >> *(sc::anychar_p - sc::ch_p('\r') - sc::ch_p('\n')) >>
+              (sc::str_p("\r\n") | sc::ch_p('\r') | sc::ch_p('\n') | sc::end_p)) |
+             (sc::str_p("/*") >> *(sc::anychar_p - sc::str_p("*/")) >>
+              (sc::str_p("*/") | sc::end_p));
+      skip = +item;
+    }
+    sc::rule<ScannerT> item, skip;
+    const sc::rule<ScannerT>& start() const { return skip; }
+  };
+};
+
+template <typename ScannerT>
+bool ParseLineMarker(const ScannerT& scan) {
+  if (scan.first == scan.last || *scan.first.base() != '#') return false;
+  pp_grammar grammar;
+  sc::parse_info<marker_position_iterator> info =
+      sc::parse(marker_position_iterator(scan.first), scan.last, grammar);
+  if (!info.hit) return false;
+  marker_position_iterator stop = info.stop;
+  SourceFilePosition pos = stop.get_position();
+  if (!CurrentSourceFileName.empty()) pos.file = CurrentSourceFileName;
+  if (CurrentSourceLine != -1) pos.line = CurrentSourceLine;
+  stop.set_position(pos);
+  scan.first = stop;
+  return true;
+}
+
+bool IsEmptyPosition(const SourceFilePosition& pos);
+bool SamePosition(const SourceFilePosition& a, const SourceFilePosition& b);
+
+template <typename ScannerT>
+void SkipLineMarkers(const ScannerT& scan) {
+  if (IsEmptyPosition(MarkerSyncPosition)) MarkerSyncPosition = scan.first.get_position();
+  if (SamePosition(MarkerSyncPosition, scan.first.get_position()))
+    while (ParseLineMarker(scan)) {
+    }
+}
+
+// The base iteration policy of every scanner the source grammars run on:
+// markers are consumed after each advance and where the parse first read.
+struct my_iteration_policy : public sc::iteration_policy {
+  my_iteration_policy() = default;
+  template <typename PolicyT>
+  my_iteration_policy(const PolicyT&) {}
+
+  template <typename ScannerT>
+  void advance(const ScannerT& scan) const {
+    ++scan.first;
+    while (ParseLineMarker(scan)) {
+    }
+  }
+
+  template <typename ScannerT>
+  bool at_end(const ScannerT& scan) const {
+    return scan.first == scan.last;
+  }
+
+  template <typename ScannerT>
+  typename ScannerT::ref_t get(const ScannerT& scan) const {
+    SkipLineMarkers(scan);
+    if (scan.first.base() > FurthestRead) {
+      FurthestRead = scan.first.base();
+      FurthestReadPosition = scan.first.get_position();
+    }
+    return *scan.first;
+  }
+};
+
+// Recursive rules parse through nesting_limit_d, so that input nested deeper
+// than kNestingLimit is a syntax error instead of the end of the stack.
+constexpr int kNestingLimit = 256;
+extern int NestingDepth;
+
+template <typename SubjectT>
+struct nesting_limit_parser
+    : public sc::unary<SubjectT, sc::parser<nesting_limit_parser<SubjectT>>> {
+  using self_t = nesting_limit_parser<SubjectT>;
+  using base_t = sc::unary<SubjectT, sc::parser<self_t>>;
+  template <typename ScannerT>
+  struct result {
+    typedef typename sc::parser_result<SubjectT, ScannerT>::type type;
+  };
+
+  explicit nesting_limit_parser(const SubjectT& subject) : base_t(subject) {}
+
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    if (NestingDepth >= kNestingLimit) return scan.no_match();
+    struct Level {
+      Level() { ++NestingDepth; }
+      ~Level() { --NestingDepth; }
+    } level;
+    return this->subject().parse(scan);
+  }
+};
+
+struct nesting_limit_gen {
+  template <typename T>
+  nesting_limit_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return nesting_limit_parser<typename sc::as_parser<T>::type>(
+        sc::as_parser<T>::convert(subject));
+  }
+};
+
+const nesting_limit_gen nesting_limit_d = nesting_limit_gen();
+
+using SourceNodeFactory = sc::node_iter_data_factory<int64_t>;
+using SourceIterationPolicy = sc::skip_parser_iteration_policy<skip_grammar, my_iteration_policy>;
+// Abstract trees: a rule names the one node its match gives, and makes a
+// node of its own only above several matched items.
+using SourceMatchPolicy = sc::ast_match_policy<marker_position_iterator, SourceNodeFactory>;
+using SourceScannerPolicies = sc::scanner_policies<SourceIterationPolicy, SourceMatchPolicy>;
+using SourceScanner = sc::scanner<marker_position_iterator, SourceScannerPolicies>;
+using SourceTreeNode = sc::tree_node<sc::node_iter_data<marker_position_iterator, int64_t>>;
+// Tree lists are std::list (BOOST_SPIRIT_USE_LIST_FOR_TREES, set for every
+// unit of the grammar target): with vectors every appended top-level node
+// copies all the trees before it, and a long unit parses in quadratic time.
+using SourceTrees = SourceTreeNode::children_t;
+
+SourcePosition ToSourcePosition(const SourceFilePosition& pos);
+// Turns Spirit's tree into the compiler's own nodes. A node above several
+// items starts where its first item starts (Spirit's own start lies before
+// the white space skipped ahead of it). Integer constants (4) get their
+// value from their text.
+void ConvertTrees(const SourceTrees& trees, std::vector<ParseNode>* nodes);
+
+// Runs a source grammar with tree generation over the text, starting at the
+// given position (ParseTranslationUnit).
+template <typename GrammarT>
+UnitParse ParseTranslationUnit(const GrammarT& grammar, const char* first, const char* last,
+                               const SourcePosition& start) {
+  MarkerSyncPosition = SourceFilePosition(std::string(), 1, 1);
+  NestingDepth = 0;
+  FurthestRead = first;
+  FurthestReadPosition = SourceFilePosition(start.file, start.line, start.column);
+  static const skip_grammar skipper;
+  SourceIterationPolicy iteration(skipper);
+  SourceScannerPolicies policies(iteration);
+  marker_position_iterator position(first, last,
+                                    SourceFilePosition(start.file, start.line, start.column));
+  marker_position_iterator end;
+  SourceScanner scan(position, end, policies);
+  sc::tree_match<marker_position_iterator, SourceNodeFactory> hit = grammar.parse(scan);
+  UnitParse result;
+  result.hit = bool(hit);
+  result.full = result.hit && position == end;
+  result.stop = ToSourcePosition(position.get_position());
+  result.stop_pointer = position == end ? last : position.base();
+  result.furthest = ToSourcePosition(FurthestReadPosition);
+  // The start rule wraps several top-level nodes in one node of its own
+  // (id 0); the unit is the range of those nodes.
+  if (result.hit && hit.trees.size() == 1 && hit.trees.front().value.id().to_long() == 0)
+    ConvertTrees(hit.trees.front().children, &result.nodes);
+  else if (result.hit)
+    ConvertTrees(hit.trees, &result.nodes);
+  return result;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,2 @@
+int counter;
+int add(int a, int b);

@@ -1,0 +1,2 @@
+#include "bad_header.h"
+int main(void) { return 0; }

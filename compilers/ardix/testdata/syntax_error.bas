@@ -1,0 +1,4 @@
+DIM counter AS BYTE
+
+counter = 1 + * 2
+END

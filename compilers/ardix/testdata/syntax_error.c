@@ -1,0 +1,6 @@
+#include "defs.h"
+
+int main(void) {
+  counter = 1 +;
+  return 0;
+}
