@@ -202,6 +202,11 @@ std::vector<ExpansionCase> Cases() {
       {"BRANCH_IF_Z not on PIC16_EXT", kPic16Ext, Record(213, 0, kTarget), {}},
       {"LBSR of 0x0300 byte 1", kPic18, Record(220, 1, 0x0300, 1), {"MOVLB 0x03"}},
       {"ADD_NUM_TO_FSR on FSR1", kPic16Ext, Record(8288, 1, 0xFF000008, 0, 2), {"ADDFSR 1, 0x02"}},
+      {"ADD_NUM_TO_FSR in mode 2 still built", kPic16Ext, Record(8288, 2, kX, 0, 1), {"ADDFSR 0, 0x01"}},
+      {"LFSR of a number", kPic18, Record(219, 1, 0x123, 2), {"LFSR 0x02, 0x00000123"}},
+      {"LFSR of an unhandled kind", kPic18, Record(219, 3, 0x123, 2), {}},
+      {"DIRECT data word", kPic16, Record(66, 0, 0x3FFF), {"DW 0x3FFF"}},
+      {"BRANCH_IF_C on PIC18", kPic18, Record(205, 0, kTarget), {"BC label" + std::to_string(kTarget)}},
   };
 }
 
@@ -364,6 +369,48 @@ TEST_F(PseudoExpansionTest, EveryCodeOnEveryFamily) {
   ExpandRecord(Record(124, 2, kX), &list);
   EXPECT_EQ(Describe(list.items().back()), "CPFSEQ x @n+2");
   EXPECT_EQ(IdMap().NewInternalId(), base_ + 3);
+}
+
+// Interrupt context save and restore: which registers go where.
+TEST_F(PseudoExpansionTest, ContextSaveAndRestore) {
+  auto shape = [this](const SInstrRecord& r) {
+    COpcodeList list;
+    Make(r)->Expand(list);
+    std::vector<std::string> out;
+    for (COPCODE* op : list) {
+      std::string s = op->GetName();
+      if (op->GetRegisterId() != 0) s += " " + HexText(op->GetRegisterId() & 0xFFFF, 2, false) + "[" +
+                                         std::to_string(op->offset.Get()) + "]";
+      if (op->kind() == kMOVFF)
+        s += " > " + HexText(op->GetSecondRegisterId() & 0xFFFF, 2, false) + "[" +
+             std::to_string(static_cast<MOVFF*>(op)->second_offset.Get()) + "]";
+      out.push_back(s);
+    }
+    return out;
+  };
+  SetFamily(kPic18);
+  EXPECT_EQ(shape(Record(278, 0, 0)), Lines({"OPTIMISE_OFF", "MOVFF 10[0] > 00[0]", "MOVFF 03[0] > 00[1]",
+                                             "MOVFF 05[0] > 00[2]", "MOVFF 04[0] > 00[3]", "OPTIMISE_ON"}));
+  EXPECT_EQ(shape(Record(279, 0, 1)),
+            Lines({"OPTIMISE_OFF", "MOVF 02[6]", "MOVFF 02[5] > 04[0]", "MOVFF 02[4] > 05[0]", "MOVFF 02[3] > 03[0]",
+                   "MOVFF 02[2] > 10[0]", "MOVFF 02[1] > 86[0]", "MOVFF 02[0] > 01[0]", "OPTIMISE_ON"}));
+  Settings().isr_no_shadow = true;
+  Lines full = shape(Record(278, 0, 0));
+  ASSERT_EQ(full.size(), 9u);
+  EXPECT_EQ(full[1], "MOVFF 01[0] > 00[0]");
+  EXPECT_EQ(full[7], "MOVWF 00[6]");
+  Settings().isr_no_context = true;
+  EXPECT_TRUE(shape(Record(278, 0, 1)).empty());
+  EXPECT_TRUE(shape(Record(279, 0, 1)).empty());
+  // The 14-bit restore ignores -isrnocontext; the save is empty there.
+  SetFamily(kPic16);
+  Settings().isr_no_context = true;
+  EXPECT_TRUE(shape(Record(278, 0, 0)).empty());
+  EXPECT_EQ(shape(Record(279, 0, 0)),
+            Lines({"OPTIMISE_OFF", "SWAPF 01[2]", "MOVWF 03[0]", "SWAPF 01[1]", "MOVWF 88[0]", "SWAPF 01[0]",
+                   "BANK_OFF", "MOVWF 01[0]", "SWAPF 00[0]", "SWAPF 00[0]", "BANK_ON", "OPTIMISE_ON"}));
+  SetFamily(kPic16Ext);
+  EXPECT_TRUE(shape(Record(279, 0, 0)).empty());
 }
 
 TEST_F(PseudoExpansionTest, Dumps) {
