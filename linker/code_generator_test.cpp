@@ -14,6 +14,10 @@
 #include "linker/marker_opcodes.h"
 #include "linker/obj_id_map.h"
 #include "linker/object_model.h"
+#include "linker/renumber_table.h"
+#include "linker/text_helpers.h"
+
+#include <sstream>
 
 namespace tarvix {
 namespace linker {
@@ -169,6 +173,23 @@ TEST_F(CodeGeneratorTest, ReturnLabelsAfterSoftwareStackCalls) {
   auto* label = static_cast<LABEL*>(*std::next(list.begin()));
   EXPECT_EQ(label->GetLabelId(), callee->call_info.return_label_ids.front());
   EXPECT_EQ(label->mode.Get(), 3);
+}
+
+TEST_F(CodeGeneratorTest, CopyIdsAndIdDump) {
+  CObjVar* local = AddVar("local", 0x30);
+  local->global = 0;
+  CObjVar* global = AddVar("global", 0x31);
+  AddFunction("f", 0x10000050);
+  CCopyIdMap first(0x30000000), second(0x40000000);
+  EXPECT_EQ(MapCopyId(first, local->id), 0x30000001u);
+  EXPECT_EQ(MapCopyId(first, 0x1234), 0x30000002u);  // a label
+  EXPECT_EQ(MapCopyId(first, local->id), 0x30000001u);
+  EXPECT_EQ(MapCopyId(second, local->id), 0x40000001u);
+  EXPECT_EQ(MapCopyId(second, global->id), global->id);
+  EXPECT_EQ(MapCopyId(second, 0x10000050u), 0x10000050u);
+  std::ostringstream out;
+  WriteId(out, 0x2A);
+  EXPECT_EQ(out.str(), "0x0000002A:");
 }
 
 }  // namespace
