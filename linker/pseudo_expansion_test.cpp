@@ -360,7 +360,17 @@ TEST_F(PseudoExpansionTest, EveryCodeOnEveryFamily) {
       COpcodeList list;
       testing::internal::CaptureStderr();
       EXPECT_NO_THROW(Make(Record(static_cast<uint16_t>(code), 2, kX, 0, 0))->Expand(list)) << code;
-      testing::internal::GetCapturedStderr();
+      const std::string messages = testing::internal::GetCapturedStderr();
+      if (family != kNoCore && family != kPic18Ext) continue;
+      // Without a usable core only the markers that check no core expand.
+      const bool no_core_check = code == 0xFFF3 || code == 0xFFF4 || code == 284 || code == 285;
+      EXPECT_EQ(list.size(), no_core_check ? 1u : 0u) << code;
+      const std::string line = "Internal Error:Pseudo instruction:" + Make(Record(code, 0, 0))->GetName() +
+                               " not available on target!\n";
+      if (no_core_check)
+        EXPECT_EQ(messages, "") << code;
+      else
+        EXPECT_EQ(messages.substr(messages.size() - std::min(messages.size(), line.size())), line) << code;
     }
   }
   SetFamily(kPic18);

@@ -8,6 +8,7 @@
 
 #include "linker/linker_settings.h"
 #include "linker/linker_test_support.h"
+#include "linker/marker_opcodes.h"
 #include "linker/register_file.h"
 #include "linker/target_binding.h"
 #include "linker/var_table.h"
@@ -52,6 +53,24 @@ TEST_F(TargetBindingTest, RealDevices) {
   Reset(kNoCore);
   ASSERT_TRUE(BindTargetDescription("PIC18F452", TARVIX_BIN_DIR));
   EXPECT_EQ(RegisterFile().access_bank_limit(), 0x7Fu);
+}
+
+// With the bank count of the description a bank switch from an unknown
+// bank writes both select bits on a 4-bank device, one on a 2-bank device.
+TEST_F(TargetBindingTest, BankSelectionFollowsTheDescription) {
+  struct BankCase {
+    const char* device;
+    int banks;
+    int words;
+  } cases[] = {{"PIC16F877A", 4, 2}, {"PIC16F84A", 2, 1}};
+  for (const BankCase& c : cases) {
+    Reset(kNoCore);
+    ASSERT_TRUE(PrepareTarget(c.device, TARVIX_BIN_DIR)) << c.device;
+    EXPECT_EQ(Settings().ram_bank_count, c.banks) << c.device;
+    BANK bank(kPos, 1);
+    bank.SetBankChange(0, -1);
+    EXPECT_EQ(bank.size(), c.words) << c.device;
+  }
 }
 
 TEST_F(TargetBindingTest, Failures) {
