@@ -292,6 +292,40 @@ TEST_F(PseudoExpansionTest, FailuresThatEndTheLink) {
   EXPECT_TRUE(list.empty());
 }
 
+// Which fields a record's construction translates into link-wide ids.
+TEST_F(PseudoExpansionTest, ConstructionTranslations) {
+  SetFamily(kPic18);
+  const uint32_t mapped = IdMap().MapId(5);
+  struct Case {
+    SInstrRecord record;
+    uint32_t operand;
+    uint32_t extra;
+    uint32_t label_id;
+  } cases[] = {
+      {Record(198, 0, 5), mapped, 0, 0},             // CALL of a label
+      {Record(198, 2, 5), mapped, 0, 0},             // translated once only
+      {Record(198, 0x80, 5), 5, 0, 0},               // linker-made
+      {Record(198, 0, 5, 0, 1), 5, 1, 0},            // CALL of an address
+      {Record(199, 0, 5, 0, 1), 5, 1, 0},            // GOTO of an address
+      {Record(199, 0, 5, 0, 2), mapped, 2, 0},
+      {Record(193, 0, 5, 0, 5), 5, mapped, 0},       // GOTO_IF_Z: the target label
+      {Record(272, 0, 5), 5, 0, mapped},             // LABEL
+      {Record(174, 1, 5), mapped, 0, 0},             // ADDR_TO_W whatever the mode
+      {Record(64, 4, 5), mapped, 0, 0},              // NUM_TO_W of a function
+      {Record(64, 1, 5), 5, 0, 0},
+      {Record(0xFFF2, 0, 5, 0, 2), 5, 2, 5},         // LABEL_ADDR_TO_W, untranslated
+      {Record(96, 2, 5), mapped, 0, 0},
+      {Record(96, 0x82, 5), 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CPINSTRUCT> p = CreatePseudoInstruction(c.record);
+    auto* t = static_cast<CTablePseudo*>(p.get());
+    EXPECT_EQ(t->operand, c.operand) << c.record.code << " mode " << int(c.record.mode);
+    EXPECT_EQ(t->extra, c.extra) << c.record.code;
+    EXPECT_EQ(t->label_id, c.label_id) << c.record.code;
+  }
+}
+
 TEST_F(PseudoExpansionTest, MovffPairAndParkedRecord) {
   SetFamily(kPic18);
   EXPECT_EQ(Make(Record(142, 2, kX, 1)), nullptr);

@@ -80,11 +80,14 @@ CTablePseudo::CTablePseudo(const SInstrRecord& record, const PseudoRow& row) : C
       byte_selector = extra;
       label_id = operand;
       break;
+    // Translated from the record's own operand, so that a variable-mode
+    // record is not translated twice; linker-made records (0x80 and up)
+    // carry link-wide ids already.
     case ConstructStep::kCall:
-      if (extra == 0 && record.mode != 0x80) operand = ids.MapId(operand);
+      if (extra == 0 && record.mode < 0x80) operand = ids.MapId(record.operand);
       break;
     case ConstructStep::kGoto:
-      if (record.mode < 0x80 && extra != 1) operand = ids.MapId(operand);
+      if (record.mode < 0x80 && extra != 1) operand = ids.MapId(record.operand);
       break;
     case ConstructStep::kNumToW:
       if (record.mode == 4) operand = ids.MapId(operand);
