@@ -20,11 +20,20 @@ struct LinkerSettings {
   bool verbose = false;
   bool dev_mode = false;
   bool hide_source_positions = false;
+  // -isrnoshadow: PIC18 interrupts do not use the shadow registers.
+  bool isr_no_shadow = false;
+  // -isrnocontext: no context save and restore in PIC18 interrupt routines.
+  bool isr_no_context = false;
   uint16_t pointer_size = 0;
   uint16_t array_index_size = 1;
   // RAM bank count of the target; family-1 bank selection writes both RP bits
   // only when there are more than two banks.
   int ram_bank_count = 0;
+  // Hardware call-stack depth of the target; 0 when the target gives none.
+  uint32_t hardware_stack_depth = 0;
+  // Program memory of the target, first and last address.
+  uint32_t program_memory_start = 0;
+  uint32_t program_memory_end = 0;
   // Code bytes the listing column holds (4 on PIC18, 2 otherwise).
   int listing_code_width = 2;
   // Heap layout values that literals may name by index 32..45.

@@ -14,6 +14,7 @@ CObjScope::CObjScope() : variables_(new CObjVarList(nullptr)) {}
 
 CObjScope::~CObjScope() {
   FunctionTable().UnregisterScope(this);
+  code.Clear();
   delete variables_;
   for (CObjDataType* type : data_types) delete type;
 }
