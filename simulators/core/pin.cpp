@@ -114,11 +114,11 @@ void CPin::SetParameters(DrivePair h, DrivePair l, int32_t high_t, int32_t low_t
 }
 
 void CPin::SelectPinDrive() {
+  // An analog pin still drives while its direction is output, as on the
+  // device; analog use only takes the place of the input's bias.
   DrivePair d;
-  if (mode != 0)
-    d = analog;
-  else if (input)
-    d = input_pair;
+  if (input)
+    d = mode != 0 ? analog : input_pair;
   else
     d = (override_active ? override_value : latch) ? high : low;
   own_.SetOhms(d.r);
