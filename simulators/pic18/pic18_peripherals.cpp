@@ -178,7 +178,12 @@ void CPORTB::InstructionTick(uint8_t) {
 }
 
 void CPORTB::ResetInterruptBits() {
-  intcon2_->Store(static_cast<uint8_t>(intcon2_->value() | 0x70 | (has_int3_ ? 0x08 : 0)));
+  // RBPU and TMR0IP are set by a reset as well: with the pull-ups switched on
+  // the floating PORTB inputs would rise and raise INT0 and RB interrupts
+  // that the device never sees.
+  intcon2_->Store(static_cast<uint8_t>(intcon2_->value() | 0xF4 | (has_int3_ ? 0x08 : 0)));
+  // Applied now rather than at the end of the cycle, before the pins are solved.
+  Intcon2Changed(intcon2_->value());
   int0ie_.Set(false);
   int0if_.Set(false);
   int1ie_.Set(false);
