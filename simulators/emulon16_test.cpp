@@ -234,9 +234,12 @@ TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
   EXPECT_EQ(none, nullptr);
   api_.SimRun();
   EXPECT_EQ(Next(), 10);
+  // The run goes on after the watch hit; wait (bounded) until it has
+  // counted, since the loop may not have taken its next step yet.
+  for (int i = 0; i < 2000 && Reg(0x22) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   api_.SimStop();
   EXPECT_EQ(Next(), 3);
-  EXPECT_GT(Reg(0x22), 0);  // the run went on after the watch hit
+  EXPECT_GT(Reg(0x22), 0);
   EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0);
   EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
 }

@@ -214,14 +214,16 @@ void CEnh14Core::PclWritten(uint8_t v) {
   prefetched_ = -1;
 }
 
+// STKPTR counts the entries in use, so the top of the stack that TOSH:TOSL
+// show is the entry below it, as after a push or a pop.
 void CEnh14Core::StkptrWritten(uint8_t v) {
   stack14_.stkptr->Store(static_cast<uint8_t>(v & stack14_.pointer_mask));
-  stack14_.ShowTop(stack14_.stkptr->value());
+  stack14_.ShowTop(stack14_.stkptr->value() - 1);
 }
 
 void CEnh14Core::TosWritten(CRegister* reg, uint8_t v) {
   reg->Store(v);
-  int32_t i = stack14_.stkptr->value() & stack14_.index_mask;
+  int32_t i = (stack14_.stkptr->value() - 1) & stack14_.index_mask;
   stack14_.entries[static_cast<size_t>(i)] = (stack14_.tosh->value() << 8) | stack14_.tosl->value();
 }
 
@@ -311,7 +313,7 @@ int32_t CEnh14Core::GetStack(int level) const {
 void CEnh14Core::SetStack(int level, int32_t value) {
   if (!stack14_.valid || level < 0 || level >= stack14_.depth) return;
   stack14_.entries[static_cast<size_t>(level)] = value;
-  stack14_.ShowTop(stack14_.stkptr->value());
+  stack14_.ShowTop(stack14_.stkptr->value() - 1);
 }
 
 // ---- fetch and program counter ------------------------------------------------------

@@ -445,3 +445,20 @@ TEST(Enh14PortA, OutputPinVoltages) {
   // AN0 to AN4 are analog after reset: they drive but read 0.
   EXPECT_EQ(m.reg(0x0C) & 0x17, 0x00);
 }
+
+TEST(Enh14Archive, SnapshotRoundTrip) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1827", "  movlb 1\n  clrf TRISA\n  movlb 0\n  incf 0x20, f\n  incf 0x20, f\nloop:\n  bra loop\n"));
+  m.Steps(4);
+  SnapshotStore store;
+  ASSERT_TRUE(store.Save(m.core()));
+  uint8_t before = m.reg(0x20);
+  uint32_t pc = m.core().pc();
+  m.Steps(2);
+  EXPECT_NE(m.reg(0x20), before);
+  EXPECT_TRUE(store.Restore(m.core()));
+  EXPECT_EQ(m.reg(0x20), before);
+  EXPECT_EQ(m.core().pc(), pc);
+}
