@@ -462,3 +462,18 @@ TEST(Enh14Archive, SnapshotRoundTrip) {
   EXPECT_EQ(m.reg(0x20), before);
   EXPECT_EQ(m.core().pc(), pc);
 }
+
+TEST(Enh14Setup, PortsHToLAreNotCreated) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  tgx::Port h;
+  h.name = "H";
+  h.pinNames = {{"RH0"}, {"RH1"}};
+  d.ports.push_back(h);
+  Enh14 m(d);
+  EXPECT_EQ(m.core().FindPin("RH0"), nullptr);
+  EXPECT_EQ(m.core().FindPeripheral("PORTH"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("PORTB"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("InterruptController"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("EEPROM"), nullptr);
+}

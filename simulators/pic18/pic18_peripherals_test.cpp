@@ -220,3 +220,48 @@ TEST(Pic18Peripherals, Timer2PeriodAndPwmDutyZero) {
   EXPECT_EQ(second - first, 10u);
   EXPECT_EQ(m.core().FindPin("RC2")->voltage, 0) << "duty 0 keeps the pin low";
 }
+
+// A description naming TIMER1 without its registers, and a CCP unit alone.
+TEST(Pic18Binding, MissingRegistersRemoveThePeripheralAndItsBus) {
+  tgx::TargetDescription d;
+  d.instructionSet = tgx::PIC18;
+  d.programMemoryEnd = 0x7FFF;
+  d.stackDepth.Set(31);
+  auto sfr = [&](const char* name, uint32_t address, std::vector<const char*> bits) {
+    tgx::SfRegisterInfo info;
+    info.name = name;
+    info.addresses = {address};
+    for (const char* b : bits) info.bitNames.push_back({b});
+    d.sfRegisters.push_back(info);
+  };
+  sfr("T1CON", 0xFCD, {});
+  sfr("PIR1", 0xF9E, {"", "", "", "", "", "CCP1IF", "", "TMR1IF"});
+  sfr("PIE1", 0xF9D, {"", "", "", "", "", "", "", "TMR1IE"});
+  sfr("CCP1CON", 0xFBD, {});
+  sfr("CCPR1L", 0xFBE, {});
+  sfr("CCPR1H", 0xFBF, {});
+  tgx::Port c;
+  c.name = "C";
+  c.pinNames = {{"RC0", "T1CKI"}, {"RC1"}, {"RC2", "CCP1"}};
+  d.ports.push_back(c);
+  tgx::Port x;
+  x.name = "X";
+  x.pinNames = {{"RX0"}};
+  d.ports.push_back(x);
+  d.peripherals = {"TIMER1", "CCP1", "UART"};
+  CPic18Core core;
+  BuildDevice(d, core);
+  core.SetUpCore();
+  EXPECT_EQ(core.FindPeripheral("TIMER1"), nullptr);
+  EXPECT_EQ(core.FindPeripheral("PORTC"), nullptr) << "no PORTC, TRISC or LATC";
+  EXPECT_NE(core.FindPeripheral("CCP1"), nullptr);
+  EXPECT_EQ(core.FindPeripheral("EEPROM"), nullptr) << "PIC18 kinds have none";
+  CBus* tmr1 = core.buses().BusFind("TMR1_bus");
+  ASSERT_NE(tmr1, nullptr) << "the CCP unit still subscribes";
+  EXPECT_EQ(tmr1->publisher_count, 0);
+  EXPECT_NE(core.FindPin("RC2"), nullptr);
+  EXPECT_EQ(core.FindPin("RX0"), nullptr);
+  core.PowerOnResetCore();
+  core.map().Write(0xFBD, 0xFF);
+  EXPECT_EQ(core.map().Peek(0xFBD), 0x3F);
+}
