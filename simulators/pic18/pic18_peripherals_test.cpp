@@ -265,3 +265,45 @@ TEST(Pic18Binding, MissingRegistersRemoveThePeripheralAndItsBus) {
   core.map().Write(0xFBD, 0xFF);
   EXPECT_EQ(core.map().Peek(0xFBD), 0x3F);
 }
+
+// Pin levels set by the host raise INT0 (taken at 0x0008), hold RBIF until
+// PORTB is read, and capture Timer1 into CCPR1.
+TEST(Pic18Peripherals, HostPinEdgesInterruptsChangeFlagAndCapture) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  bra start\n  org 8\n  incf 0x20, f\n  bcf INTCON, INT0IF\n  retfie FAST\n"
+                     "start:\n  movlw 0x01\n  movwf T1CON\n  movlw 0x05\n  movwf CCP1CON\n"
+                     "  bsf INTCON, INT0IE\n  bsf INTCON, GIE\nloop:\n  bra loop\n"));
+  CConnection* int0 = m.core().FindPin("INT0")->AddConnection();
+  int0->SetOhms(100);
+  CConnection* rb6 = m.core().FindPin("RB6")->AddConnection();
+  rb6->SetOhms(100);
+  CConnection* ccp = m.core().FindPin("CCP1")->AddConnection();
+  ccp->SetOhms(100);
+  m.Steps(12);
+  EXPECT_EQ(m.reg(0x20), 0);
+  int0->SetMillivolts(5000);  // rising edge: INTEDG0 is 1 after reset
+  m.Steps(6);
+  EXPECT_EQ(m.reg(0x20), 1) << "INT0 handled";
+  EXPECT_EQ(m.reg(0xFF2) & 0x80, 0x80) << "GIE set again by RETFIE";
+
+  rb6->SetMillivolts(5000);
+  m.Steps(2);
+  EXPECT_NE(m.reg(0xFF2) & 0x01, 0) << "RBIF";
+  m.core().map().at(0xFF2)->Store(m.reg(0xFF2) & ~0x01);
+  m.Steps(1);
+  EXPECT_NE(m.reg(0xFF2) & 0x01, 0) << "set again while the mismatch lasts";
+  m.core().map().Read(0xF81);  // the program reads PORTB
+  m.core().map().at(0xFF2)->Store(m.reg(0xFF2) & ~0x01);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0xFF2) & 0x01, 0) << "a read ends the mismatch";
+  m.core().map().Peek(0xF81);
+
+  uint16_t before = static_cast<uint16_t>(m.reg(0xFCE) | (m.reg(0xFCF) << 8));
+  ccp->SetMillivolts(5000);
+  m.Steps(1);
+  EXPECT_NE(m.reg(0xF9E) & 0x04, 0) << "CCP1IF";
+  uint16_t captured = static_cast<uint16_t>(m.reg(0xFBE) | (m.reg(0xFBF) << 8));
+  EXPECT_GE(captured, before);
+  EXPECT_LE(captured, before + 2);
+}
