@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "peripherals/adc10.h"
+#include "peripherals/ccp.h"
+#include "peripherals/eeprom.h"
+#include "peripherals/timer1.h"
+#include "peripherals/timer2.h"
 #include "tgx/tgx_library.h"
 
 namespace tarvix {
@@ -39,8 +44,9 @@ void BuildDevice(const tgx::TargetDescription& d, CTargetCore& core) {
   core.MarkProgramRange(d.programMemoryStart, d.programMemoryEnd);
   core.stack().Init(d.stackDepth.present() ? static_cast<int>(d.stackDepth.value) : 0);
   if (d.accessBankSplit.present()) core.set_access_bank_boundary(d.accessBankSplit.value);
-  // The data EEPROM of the 14-bit kinds is a peripheral of the pin and
-  // peripheral layer; it is created there.
+  if (g_instruction_set_kind == 0 || g_instruction_set_kind == 1)
+    core.peripherals().emplace_back(
+        new CEEPROM(d.eepromSize.present() ? d.eepromSize.value : 0));
   CreateSfrRegisters(d, core);
   CreateGprBlocks(d, core);
   CreatePortsAndPins(d, core);
@@ -94,17 +100,26 @@ void CreatePortsAndPins(const tgx::TargetDescription& d, CTargetCore& core) {
     bool known = false;
     for (const char* l : kLetters) known = known || port.name == l;
     if (!known) continue;
+    std::unique_ptr<CPicPeripheral> peripheral = core.CreatePort(port.name);
+    if (!peripheral) continue;
+    core.peripherals().push_back(std::move(peripheral));
     for (const tgx::NameList& names : port.pinNames) {
       std::string joined;
       for (size_t i = 0; i < names.size(); ++i) joined += (i ? "|" : "") + names[i];
-      core.pins().emplace_back(new CPin(joined));
+      core.pins().Add(std::unique_ptr<CPin>(new CPin(joined)));
     }
   }
 }
 
-void CreateNamedPeripherals(const tgx::TargetDescription&, CTargetCore&) {
-  // Port, timer, capture/compare and converter models attach here with the
-  // peripheral layer.
+void CreateNamedPeripherals(const tgx::TargetDescription& d, CTargetCore& core) {
+  auto& list = core.peripherals();
+  for (const std::string& name : d.peripherals) {
+    if (name == "ADC10Bit") list.emplace_back(new CADC10Bit());
+    if (name == "TIMER1") list.emplace_back(new CTIMER1(core.RequiresTimer1Pin()));
+    if (name == "TIMER2") list.emplace_back(new CTIMER2());
+    if (name == "CCP1") list.emplace_back(new CCCPx(1));
+    if (name == "CCP2") list.emplace_back(new CCCPx(2));
+  }
 }
 
 }  // namespace sim

@@ -12,8 +12,17 @@ CRegister::CRegister(const std::string& name, ChangedList* changed)
 
 void CRegister::SetBitName(int bit, const std::string& text) {
   if (bit < 0 || bit > 7) return;
-  if (!bit_names_) bit_names_.reset(new std::array<std::string, 8>());
-  (*bit_names_)[bit] = (!text.empty() && text[0] == '"') ? text.substr(1) : text;
+  if (!bit_names_) bit_names_.reset(new std::array<std::vector<std::string>, 8>());
+  std::string name = (!text.empty() && text[0] == '"') ? text.substr(1) : text;
+  if (name.empty() || HasBitName(bit, name)) return;
+  (*bit_names_)[bit].push_back(name);
+}
+
+bool CRegister::HasBitName(int bit, const std::string& name) const {
+  if (!bit_names_ || bit < 0 || bit > 7) return false;
+  for (const std::string& n : (*bit_names_)[bit])
+    if (strcasecmp(n.c_str(), name.c_str()) == 0) return true;
+  return false;
 }
 
 CRegisterMap::CRegisterMap(uint32_t slots) : slots_(slots, nullptr) {}
@@ -46,8 +55,7 @@ CRegister* CRegisterMap::FindByBitName(const std::string& name, uint8_t* mask) c
   for (CRegister* r : slots_) {
     if (!r) continue;
     for (int bit = 0; bit < 8; ++bit) {
-      const std::string* b = r->bit_name(bit);
-      if (b && strcasecmp(b->c_str(), name.c_str()) == 0) {
+      if (r->HasBitName(bit, name)) {
         if (mask) *mask = static_cast<uint8_t>(1u << bit);
         return r;
       }

@@ -64,9 +64,13 @@ class CRegister : public CXArchive {
 
   const std::string& name() const { return name_; }
   bool has_name() const { return !name_.empty(); }
+  // The first name of the bit, or null.
   const std::string* bit_name(int bit) const {
-    return bit_names_ && !(*bit_names_)[bit].empty() ? &(*bit_names_)[bit] : nullptr;
+    return bit_names_ && !(*bit_names_)[bit].empty() ? &(*bit_names_)[bit][0] : nullptr;
   }
+  bool HasBitName(int bit, const std::string& name) const;
+  // Adds a name for the bit. Earlier names stay: descriptions list a bit's
+  // aliases one after the other (TMR0IE and T0IE), and each must find it.
   void SetBitName(int bit, const std::string& text);
 
   uint8_t value() const { return value_; }
@@ -122,7 +126,7 @@ class CRegister : public CXArchive {
 
  private:
   std::string name_;
-  std::unique_ptr<std::array<std::string, 8>> bit_names_;
+  std::unique_ptr<std::array<std::vector<std::string>, 8>> bit_names_;
   uint8_t value_ = 0;
   bool changed_mark_ = false;
   ChangedList* changed_;

@@ -29,8 +29,8 @@ CRegister* RegisterAt(int index) {
 
 CConnection* Connection(void* handle) {
   if (!handle || !g_sim) return nullptr;
-  for (auto& c : g_sim->core().connections())
-    if (c.get() == handle) return c.get();
+  for (CConnection* c : g_sim->core().connections())
+    if (c == handle) return c;
   return nullptr;
 }
 
@@ -357,20 +357,7 @@ int SimRemoveInstCallBack(SimClkCallBack fn, int user) {
 int SimGetPinGroupList(char* buffer, int size) {
   NEED_SIMULATOR;
   LOCKED;
-  std::string text = "ALL=";
-  bool first = true;
-  for (auto& pin : g_sim->core().pins()) {
-    if (!first) text += ",";
-    text += pin->name();
-    first = false;
-  }
-  if (!buffer || size <= 0) return 1;
-  if (text.size() + 1 <= static_cast<size_t>(size)) {
-    memcpy(buffer, text.c_str(), text.size() + 1);
-    return 0;
-  }
-  memcpy(buffer, text.data(), static_cast<size_t>(size));
-  return 1;
+  return PinGroupList(g_sim->core().pins(), buffer, size) ? 0 : 1;
 }
 
 int SimMakeConnectionToPin(const char* pin_name, void** connection) {
@@ -379,9 +366,8 @@ int SimMakeConnectionToPin(const char* pin_name, void** connection) {
   if (connection) *connection = nullptr;
   CPin* pin = pin_name ? g_sim->core().FindPin(pin_name) : nullptr;
   if (!pin) return 1;
-  g_sim->core().connections().emplace_back(new CConnection());
-  CConnection* c = g_sim->core().connections().back().get();
-  c->pin = pin;
+  CConnection* c = pin->AddConnection();
+  g_sim->core().connections().push_back(c);
   if (connection) *connection = c;
   return 0;
 }
@@ -389,18 +375,11 @@ int SimMakeConnectionToPin(const char* pin_name, void** connection) {
 int SimReleaseConnection(void* connection) {
   NEED_SIMULATOR;
   LOCKED;
-  auto& list = g_sim->core().connections();
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->get() != connection) continue;
-    CPin* pin = (*it)->pin;
-    auto& cbs = pin->voltage_callbacks;
-    cbs.erase(std::remove_if(cbs.begin(), cbs.end(),
-                             [&](const PinVCallback& c) { return c.connection == connection; }),
-              cbs.end());
-    list.erase(it);
-    return 1;
-  }
-  return 0;
+  CConnection* c = Connection(connection);
+  if (!c) return 0;
+  RemoveFirst(g_sim->core().connections(), c);
+  c->pin()->RemoveConnection(c);
+  return 1;
 }
 
 int SimSetConnectionV(void* connection, int millivolts) {
@@ -408,7 +387,7 @@ int SimSetConnectionV(void* connection, int millivolts) {
   LOCKED;
   CConnection* c = Connection(connection);
   if (!c) return 1;
-  c->millivolts = millivolts;
+  c->SetMillivolts(millivolts);
   return 0;
 }
 
@@ -417,7 +396,7 @@ int SimSetConnectionR(void* connection, int ohms) {
   LOCKED;
   CConnection* c = Connection(connection);
   if (!c) return 1;
-  c->ohms = ohms;
+  c->SetOhms(ohms);
   return 0;
 }
 
@@ -426,7 +405,7 @@ int SimGetPinV(void* connection, int* out) {
   LOCKED;
   CConnection* c = Connection(connection);
   if (!c) return 1;
-  if (out) *out = c->pin->voltage;
+  if (out) *out = c->pin()->voltage;
   return 0;
 }
 
@@ -435,7 +414,7 @@ int SimAddPinVChangeCallBack(void* connection, SimPinVChangeCallBack fn, int use
   LOCKED;
   CConnection* c = Connection(connection);
   if (!c || !fn) return 1;
-  c->pin->voltage_callbacks.push_back({connection, fn, user, extra});
+  c->pin()->voltage_callbacks().push_back({connection, fn, user, extra});
   return 0;
 }
 
@@ -444,7 +423,7 @@ int SimRemovePinVChangeCallBack(void* connection, SimPinVChangeCallBack fn, int 
   LOCKED;
   CConnection* c = Connection(connection);
   if (!c) return 1;
-  RemoveFirst(c->pin->voltage_callbacks, PinVCallback{connection, fn, user, extra});
+  RemoveFirst(c->pin()->voltage_callbacks(), PinVCallback{connection, fn, user, extra});
   return 0;
 }
 

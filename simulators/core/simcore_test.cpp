@@ -4,6 +4,7 @@
 #include "core/device_setup.h"
 #include "core/register.h"
 #include "core/target_core.h"
+#include "peripherals/io_port.h"
 #include "core/thread_lock.h"
 
 using namespace tarvix;
@@ -29,6 +30,9 @@ class BareCore : public CTargetCore {
   void set_prefetched(int32_t) override {}
   int64_t CallReturnAddress() const override { return -1; }
   CRegister* wreg() const override { return nullptr; }
+  std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override {
+    return std::unique_ptr<CPicPeripheral>(new CIoPort(letter, true));
+  }
   void archive(CArcStream& stream) override {
     stream.tag("RegMap:");
     map_.archive(stream);

@@ -151,7 +151,7 @@ int CSimulator::StepInstruction() {
   int code;
   while ((code = core_->RunClockPhase()) == 3) {
   }
-  if (core_->prefetched() == kBreakpointMark) {
+  if (core_->prefetched() == core_->breakpoint_mark()) {
     pending_ = kIdle;
     QueueStatus(kStatusBreakpoint);
   }
@@ -175,7 +175,7 @@ void CSimulator::SetBreakpoint(uint32_t address) {
   for (const Breakpoint& b : breakpoints_)
     if (b.address == address) return;
   breakpoints_.push_back({address, core_->GetProgMem(address)});
-  core_->SetProgMem(address, kBreakpointMark);
+  core_->SetProgMem(address, core_->breakpoint_mark());
 }
 
 void CSimulator::DeleteBreakpoint(uint32_t address) {

@@ -3,33 +3,6 @@
 namespace tarvix {
 namespace sim {
 
-CPin::CPin(const std::string& name, int supply_mv) : name_(name) {
-  if (supply_mv >= 0) {
-    supply = true;
-    voltage = supply_mv;
-    high_v = supply_mv;
-  }
-}
-
-void CPin::archive(CArcStream& stream) {
-  stream.tag("PIN:");
-  stream.tag(name_);
-  stream.value(high_v);
-  stream.value(low_r);
-  stream.value(low_v);
-  stream.value(input_r);
-  stream.value(input_v);
-  stream.value(digital);
-  stream.value(latch);
-  stream.value(input);
-  stream.value(mode);
-  stream.value(analog_r);
-  stream.value(analog_v);
-  stream.value(voltage);
-  stream.value(override_active);
-  stream.value(override_value);
-}
-
 CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots)
     : map_(register_slots), program_(program_words) {}
 
@@ -43,10 +16,22 @@ CPicPeripheral* CTargetCore::FindPeripheral(const std::string& name) const {
   return nullptr;
 }
 
-CPin* CTargetCore::FindPin(const std::string& name) const {
-  for (const auto& p : pins_)
-    if (p->name() == name) return p.get();
-  return nullptr;
+CPin* CTargetCore::FindPin(const std::string& name) const { return FindPinByName(pins_, name); }
+
+void CTargetCore::AddSupplyPins() {
+  for (auto supply : {std::make_pair("VSS", 0), std::make_pair("VDD", 5000)}) {
+    bool present = false;
+    for (size_t i = 0; i < pins_.size(); ++i) present = present || pins_[i]->name() == supply.first;
+    if (!present) pins_.Add(CPin::Supply(supply.first, supply.second))->Queue();
+  }
+}
+
+void CTargetCore::ResetPeripherals() {
+  for (auto& p : peripherals_) p->Reset();
+}
+
+void CTargetCore::PowerOnResetPeripherals() {
+  for (auto& p : peripherals_) p->PowerOnReset();
 }
 
 void CTargetCore::RunChangedRegisterPasses() {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "arc_stream.h"
+#include "bus.h"
+#include "pin.h"
 #include "register.h"
 
 namespace tarvix {
@@ -101,55 +103,23 @@ class CTargetPcStack : public CXArchive {
   int32_t sp_ = 0;
 };
 
-using PinVChangeFn = void (*)(void* connection, int millivolts, int user, int extra);
-struct PinVCallback {
-  void* connection = nullptr;
-  PinVChangeFn fn = nullptr;
-  int user = 0;
-  int extra = 0;
-  bool operator==(const PinVCallback& o) const {
-    return connection == o.connection && fn == o.fn && user == o.user && extra == o.extra;
-  }
-};
-
-// Analog pin record. The pin-voltage model and connections are filled in by
-// the pin layer; the core keeps the pins, their names and their saved fields.
-class CPin : public CXArchive {
- public:
-  explicit CPin(const std::string& name, int supply_mv = -1);
-  const std::string& name() const { return name_; }
-  void archive(CArcStream& stream) override;
-
-  int32_t high_v = 0, high_r = -1, low_r = -1, low_v = 0, input_r = -1, input_v = 0;
-  uint8_t digital = 0, latch = 0, input = 1;
-  int32_t mode = 0, analog_r = -1, analog_v = 0, voltage = 0;
-  uint8_t override_active = 0, override_value = 0;
-  bool supply = false;
-  std::vector<PinVCallback> voltage_callbacks;
-
- private:
-  std::string name_;
-};
-
-// A host's connection to a pin.
-struct CConnection {
-  CPin* pin = nullptr;
-  int32_t millivolts = 0;
-  int32_t ohms = -1;
-};
-
-class CInterruptControllerBase;
-
+// Base of the simulated on-chip peripherals. A peripheral never runs by
+// itself: it hooks registers, pins and buses when it binds, and the core
+// calls it at the points below. Every operation that touches registers does
+// nothing while the peripheral is not bound.
 class CPicPeripheral : public CXArchive {
  public:
   explicit CPicPeripheral(const std::string& name) : name_(name) {}
   ~CPicPeripheral() override = default;
   const std::string& name() const { return name_; }
 
+  // False when a register, bit or pin it requires is missing.
   virtual bool Bind(CTargetCore& core) = 0;
   virtual void Unbind() = 0;
   virtual void PowerOnReset() = 0;
   virtual void Reset() = 0;
+  // A third reset-like operation; the core never calls it.
+  virtual void ClearReset() {}
   virtual void InstructionTick(uint8_t clocks) { (void)clocks; }
   virtual bool WantsInstructionTicks() const { return false; }
   virtual void ClockTick(int32_t counter) { (void)counter; }
@@ -158,6 +128,24 @@ class CPicPeripheral : public CXArchive {
  private:
   std::string name_;
 };
+
+// Hook functions that call a member of the peripheral given as context.
+template <class T, void (T::*M)(uint8_t)>
+void WriteThunk(void* context, int, uint8_t* value) {
+  (static_cast<T*>(context)->*M)(*value);
+}
+template <class T, uint8_t (T::*M)(uint8_t)>
+uint8_t ReadThunk(void* context, int, uint8_t* flag) {
+  return (static_cast<T*>(context)->*M)(*flag);
+}
+template <class T, void (T::*M)(int32_t)>
+void BusThunk(void* context, int, int32_t* value) {
+  (static_cast<T*>(context)->*M)(*value);
+}
+template <class T, void (T::*M)()>
+void PinThunk(void* context, int, void*) {
+  (static_cast<T*>(context)->*M)();
+}
 
 class CTargetCore : public CXArchive {
  public:
@@ -191,6 +179,12 @@ class CTargetCore : public CXArchive {
   virtual int32_t GetStack(int level) const { return stack_.entry(level); }
   virtual void SetStack(int level, int32_t value) { stack_.set_entry(level, value); }
   virtual CRegister* wreg() const = 0;
+  virtual uint16_t breakpoint_mark() const { return 0x00FE; }
+  // The port peripheral of a port group's letter; none for a letter the
+  // family does not have (its pins are not created either).
+  virtual std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) = 0;
+  // Timer1 of the enhanced 14-bit core counts without a T1CKI pin.
+  virtual bool RequiresTimer1Pin() const { return true; }
 
   // ---- shared state ----
   CRegisterMap& map() { return map_; }
@@ -198,8 +192,10 @@ class CTargetCore : public CXArchive {
   CTargetPcStack& stack() { return stack_; }
   ChangedList* changed() { return &changed_; }
   std::vector<std::unique_ptr<CPicPeripheral>>& peripherals() { return peripherals_; }
-  std::vector<std::unique_ptr<CPin>>& pins() { return pins_; }
-  std::vector<std::unique_ptr<CConnection>>& connections() { return connections_; }
+  CPinArray& pins() { return pins_; }
+  CBusList& buses() { return buses_; }
+  // Connections the host made and has not released (their pins own them).
+  std::vector<CConnection*>& connections() { return connections_; }
   std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
@@ -224,6 +220,10 @@ class CTargetCore : public CXArchive {
   void TickPeripheralsInstruction(uint8_t delta) {
     for (CPicPeripheral* p : instruction_set_) p->InstructionTick(delta);
   }
+  void ResetPeripherals();
+  void PowerOnResetPeripherals();
+  // Appends "VSS" and "VDD" unless present.
+  void AddSupplyPins();
 
  protected:
   static const size_t kMaxTickedPeripherals = 20;
@@ -235,8 +235,9 @@ class CTargetCore : public CXArchive {
   std::vector<std::unique_ptr<CPicPeripheral>> peripherals_;
   std::vector<CPicPeripheral*> clock_set_;
   std::vector<CPicPeripheral*> instruction_set_;
-  std::vector<std::unique_ptr<CPin>> pins_;
-  std::vector<std::unique_ptr<CConnection>> connections_;
+  CPinArray pins_;
+  std::vector<CConnection*> connections_;
+  CBusList buses_;
   std::vector<ClockCallback> clock_callbacks_;
   std::vector<ClockCallback> instruction_callbacks_;
   uint32_t access_bank_boundary_ = 0;

@@ -1,5 +1,7 @@
 #include "pic18/pic18_core.h"
 
+#include "pic18/pic18_peripherals.h"
+
 namespace tarvix {
 namespace sim {
 
@@ -207,11 +209,17 @@ void CPic18Core::SetUpCore() {
   SetUpFsr(fsr_[0], 0xFE9, 0xFEA, 0xFEF, 0xFEE, 0xFED, 0xFEC, 0xFEB);
   SetUpFsr(fsr_[1], 0xFE1, 0xFE2, 0xFE7, 0xFE6, 0xFE5, 0xFE4, 0xFE3);
   SetUpFsr(fsr_[2], 0xFD9, 0xFDA, 0xFDF, 0xFDE, 0xFDD, 0xFDC, 0xFDB);
-  if (!FindPin("VSS")) pins_.emplace_back(new CPin("VSS", 0));
-  if (!FindPin("VDD")) pins_.emplace_back(new CPin("VDD", 5000));
+  peripherals_.emplace_back(new pic18::CTMR0());
+  AddSupplyPins();
   interrupts_.Bind(map_);
   BindPeripherals();
   device_loaded_ = true;
+}
+
+std::unique_ptr<CPicPeripheral> CPic18Core::CreatePort(const std::string& letter) {
+  if (letter == "A") return std::unique_ptr<CPicPeripheral>(new CPORTA(true));
+  if (letter == "B") return std::unique_ptr<CPicPeripheral>(new pic18::CPORTB());
+  return std::unique_ptr<CPicPeripheral>(new CIoPort(letter, true));
 }
 
 static void PclWrite(void* ctx, int, uint8_t* v) {
@@ -375,6 +383,7 @@ int CPic18Core::RunClockPhase() {
   if (phase == 0) instr_ = FetchWord();
   TickPeripheralsClock();
   if (phase != 3) {
+    pins_.SolveQueuedPins();
     CallClockCallbacks();
     return 3;
   }
@@ -396,6 +405,7 @@ int CPic18Core::RunClockPhase() {
     SetProgramCounter(high ? 0x0008 : 0x0018);
   }
   int result = prefetched_ == -1 ? 3 : completion_;
+  pins_.SolveQueuedPins();
   CallClockCallbacks();
   CallInstructionCallbacks();
   RunChangedRegisterPasses();
@@ -826,7 +836,7 @@ void CPic18Core::archive(CArcStream& stream) {
   stream.value(sleeping_);
   for (auto& p : peripherals_) p->archive(stream);
   interrupts_.archive(stream);
-  for (auto& pin : pins_) pin->archive(stream);
+  for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
 }
 
 }  // namespace sim

@@ -58,6 +58,7 @@ class CPic18Core : public CTargetCore {
   void set_prefetched(int32_t word) override { prefetched_ = word; }
   int64_t CallReturnAddress() const override;
   CRegister* wreg() const override { return w_; }
+  std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
 
   void archive(CArcStream& stream) override;
 

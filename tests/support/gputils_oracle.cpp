@@ -86,12 +86,13 @@ ToolResult DumpCoff(const std::string& coff_path) {
 }
 
 SimulationResult Simulate(const std::string& hex_path, const std::string& device,
-                          unsigned long cycles, const std::vector<unsigned>& addresses) {
+                          unsigned long cycles, const std::vector<unsigned>& addresses,
+                          const std::string& setup) {
   SimulationResult result;
   std::string folder = FolderOf(hex_path);
   std::string script_path = platform::FullPath(hex_path) + ".stc";
   std::ostringstream script;
-  script << "break c " << cycles << "\nrun\npc\nW\n";
+  script << setup << "break c " << cycles << "\nrun\npc\nW\n";
   for (unsigned a : addresses) {
     char buf[32];
     snprintf(buf, sizeof buf, "reg(0x%X)\n", a);

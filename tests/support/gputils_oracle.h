@@ -45,9 +45,11 @@ struct SimulationResult {
 };
 
 // Runs `hex_path` in gpsim on `device` for `cycles` instruction cycles and
-// reads W, the program counter and the data bytes at `addresses`.
+// reads W, the program counter and the data bytes at `addresses`. `setup`
+// holds gpsim commands run before (modules and nodes wired to pins).
 SimulationResult Simulate(const std::string& hex_path, const std::string& device,
-                          unsigned long cycles, const std::vector<unsigned>& addresses);
+                          unsigned long cycles, const std::vector<unsigned>& addresses,
+                          const std::string& setup = "");
 
 // Instruction cycles gpsim counts until it is about to execute the
 // instruction at `address` (a program byte address on PIC18); -1 on failure.

@@ -1,0 +1,55 @@
+// Named signal buses between peripherals: a publisher hands a 32-bit value to
+// every subscriber, but only when it differs from the last one published.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tarvix {
+namespace sim {
+
+// fn(context, extra, pointer to the value)
+using BusFn = void (*)(void* context, int extra, int32_t* value);
+struct BusSubscriber {
+  void* context = nullptr;
+  BusFn fn = nullptr;
+  int extra = 0;
+  bool operator==(const BusSubscriber& o) const {
+    return context == o.context && fn == o.fn && extra == o.extra;
+  }
+};
+
+class CBus {
+ public:
+  explicit CBus(const std::string& name) : name_(name) {}
+  const std::string& name() const { return name_; }
+  int32_t last_value() const { return last_value_; }
+  void Publish(int32_t value);
+
+  int32_t publisher_count = 0;
+  std::vector<BusSubscriber> subscribers;
+
+ private:
+  std::string name_;
+  int32_t last_value_ = 0;
+};
+
+class CBusList {
+ public:
+  CBus* BusFind(const std::string& name) const;
+  CBus* BusGetOrCreate(const std::string& name);
+  CBus* BusSubscribe(const std::string& name, const BusSubscriber& s);
+  CBus* BusOpen(const std::string& name);
+  void BusRemove(const std::string& name);
+  void Unsubscribe(const std::string& name, const BusSubscriber& s);
+  void Close(const std::string& name);
+  size_t size() const { return buses_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<CBus>> buses_;
+};
+
+}  // namespace sim
+}  // namespace tarvix

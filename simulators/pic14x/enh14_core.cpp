@@ -1,0 +1,716 @@
+#include "pic14x/enh14_core.h"
+
+#include "peripherals/eeprom.h"
+#include "pic14x/enh14_peripherals.h"
+
+namespace tarvix {
+namespace sim {
+
+namespace {
+
+const uint8_t kC = 0x01, kDC = 0x02, kZ = 0x04;
+const uint8_t kMaskCDCZ = 0xF8, kMaskZ = 0xFB, kMaskC = 0xFE, kMaskCZ = 0xFA;
+
+// Core register slots.
+const uint32_t kIndf0 = 0x00, kIndf1 = 0x01, kPcl = 0x02, kStatus = 0x03, kFsr0l = 0x04, kFsr0h = 0x05,
+               kFsr1l = 0x06, kFsr1h = 0x07, kBsr = 0x08, kWreg = 0x09, kPclath = 0x0A;
+const uint32_t kShadows[8] = {0xFE4, 0xFE5, 0xFE6, 0xFE7, 0xFE8, 0xFE9, 0xFEA, 0xFEB};
+const uint32_t kStkptr = 0xFED, kTosl = 0xFEE, kTosh = 0xFEF;
+
+// Linear data memory: FSR addresses from 0x2000 reach the 80 general-purpose
+// bytes of each bank one after the other.
+const uint32_t kLinearBase = 0x2000;
+const uint32_t kLinearBankBytes = 80;
+const uint32_t kBanks = 32;
+
+CEnh14Core* Core(void* ctx) { return static_cast<CEnh14Core*>(ctx); }
+
+void PclHook(void* ctx, int, uint8_t* v) { Core(ctx)->PclWritten(*v); }
+void StkptrHook(void* ctx, int, uint8_t* v) { Core(ctx)->StkptrWritten(*v); }
+void IndfHook(void* ctx, int n, uint8_t* v) { Core(ctx)->IndfWritten(n, *v); }
+void StatusHook(void* ctx, int, uint8_t* v) { Core(ctx)->StatusWritten(*v); }
+
+
+// The FSR and TOS hooks need the register as well; the extra value tells them apart.
+void FsrHook(void* ctx, int which, uint8_t* v) {
+  CEnh14Core* core = Core(ctx);
+  static const uint32_t slots[4] = {kFsr0l, kFsr0h, kFsr1l, kFsr1h};
+  core->FsrWritten(core->map().at(slots[which]), which / 2, *v);
+}
+
+void TosHook(void* ctx, int which, uint8_t* v) {
+  CEnh14Core* core = Core(ctx);
+  core->TosWritten(core->map().at(which ? kTosh : kTosl), *v);
+}
+
+}  // namespace
+
+void Enh14Stack::ShowTop(int32_t index) {
+  int32_t e = depth > 0 ? entries[static_cast<size_t>(index & index_mask)] : 0;
+  tosl->Store(static_cast<uint8_t>(e));
+  tosh->Store(static_cast<uint8_t>(e >> 8));
+}
+
+CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) {}
+
+CEnh14Core::~CEnh14Core() {
+  for (CRegister* r : {pcl_, stack14_.stkptr, stack14_.tosl, stack14_.tosh, indf_[0], indf_[1], fsrl_[0],
+                       fsrh_[0], fsrl_[1], fsrh_[1], status_})
+    if (r) r->SetWriteHook({});
+}
+
+// ---- program memory -------------------------------------------------------------
+
+uint16_t CEnh14Core::GetProgMem(uint32_t address) const {
+  if (address < kProgramWords - 1) return program_.word(address);
+  if (address >= kEepromWindow && address < kEepromWindow + 0xFF)
+    return eeprom_ ? eeprom_->ReadByte(address - kEepromWindow) : 0;
+  return 0;
+}
+
+void CEnh14Core::SetProgMem(uint32_t address, uint16_t word) {
+  if (address < kProgramWords - 1) {
+    program_.set_word(address, word);
+  } else if (address >= kEepromWindow && address < kEepromWindow + 0xFF) {
+    if (eeprom_) eeprom_->WriteByte(address - kEepromWindow, static_cast<uint8_t>(word));
+  }
+}
+
+uint32_t CEnh14Core::GetProgMemAccessCount(uint32_t address) const { return program_.count(address); }
+
+// The mid-range descriptions give the program memory range in words.
+void CEnh14Core::MarkProgramRange(uint32_t first, uint32_t last) {
+  for (uint64_t a = first; a <= last && a < kProgramWords; ++a) program_.MarkValid(static_cast<uint32_t>(a));
+}
+
+// ---- set-up and resets ----------------------------------------------------------
+
+std::unique_ptr<CPicPeripheral> CEnh14Core::CreatePort(const std::string& letter) {
+  if (letter == "A") return std::unique_ptr<CPicPeripheral>(new CPORTA(false));
+  if (letter == "B") return std::unique_ptr<CPicPeripheral>(new enh14::CPORTB());
+  if (letter.size() == 1 && letter[0] >= 'C' && letter[0] <= 'G')
+    return std::unique_ptr<CPicPeripheral>(new CIoPort(letter, false));
+  return nullptr;
+}
+
+void CEnh14Core::AddLinearMemory() {
+  for (uint32_t bank = 0; bank < kBanks; ++bank) {
+    for (uint32_t k = 0; k < kLinearBankBytes; ++k) {
+      uint32_t linear = kLinearBase + bank * kLinearBankBytes + k;
+      CRegister* r = map_.at(bank * 128 + 0x20 + k);
+      if (!r || r->has_name() || map_.at(linear)) continue;
+      map_.Put(linear, r);
+    }
+  }
+}
+
+void CEnh14Core::SetUpCore() {
+  pc_ = 0;
+  pc_mask_ = 0x7FFF;
+  pcl_ = map_.at(kPcl);
+  pclath_ = map_.at(kPclath);
+  pclath_shad_ = map_.at(kShadows[3]);
+  for (CRegister* r : {pcl_, pclath_})
+    if (r) r->Write(0);
+  if (pcl_) pcl_->SetWriteHook({this, &PclHook, 0});
+
+  // W is the WREG slot where the device has one, so that file operations on
+  // WREG act on W as on the device.
+  CRegister* wreg = map_.at(kWreg);
+  if (wreg && wreg->has_name()) {
+    w_ = wreg;
+  } else {
+    own_w_.reset(new CRegister("W", &changed_));
+    w_ = own_w_.get();
+  }
+  status_ = map_.at(kStatus);
+  bsr_ = map_.at(kBsr);
+  fsrl_[0] = map_.at(kFsr0l);
+  fsrh_[0] = map_.at(kFsr0h);
+  fsrl_[1] = map_.at(kFsr1l);
+  fsrh_[1] = map_.at(kFsr1h);
+  indf_[0] = map_.at(kIndf0);
+  indf_[1] = map_.at(kIndf1);
+  for (int i = 0; i < 8; ++i) shad_[i] = map_.at(kShadows[i]);
+  AddLinearMemory();
+
+  peripherals_.emplace_back(new enh14::CTMR0());
+  peripherals_.emplace_back(new enh14::CInterruptController());
+  AddSupplyPins();
+  BindPeripherals();
+  eeprom_ = dynamic_cast<CEEPROM*>(FindPeripheral("EEPROM"));
+  interrupts_ = dynamic_cast<enh14::CInterruptController*>(FindPeripheral("InterruptController"));
+
+  int depth = stack_.depth();
+  stack14_ = Enh14Stack();
+  stack14_.stkptr = map_.at(kStkptr);
+  stack14_.tosl = map_.at(kTosl);
+  stack14_.tosh = map_.at(kTosh);
+  stack14_.valid = stack14_.stkptr && stack14_.tosl && stack14_.tosh && depth > 0 && (depth & (depth - 1)) == 0;
+  if (stack14_.valid) {
+    stack14_.entries.assign(static_cast<size_t>(depth), 0);
+    stack14_.depth = depth;
+    stack14_.index_mask = depth - 1;
+    stack14_.pointer_mask = depth | (depth - 1);
+    stack14_.overflow_value = depth;
+    stack14_.stkptr->SetWriteHook({this, &StkptrHook, 0});
+    stack14_.tosl->SetWriteHook({this, &TosHook, 0});
+    stack14_.tosh->SetWriteHook({this, &TosHook, 1});
+  }
+
+  indirect_valid_ = indf_[0] && indf_[1] && fsrl_[0] && fsrh_[0] && fsrl_[1] && fsrh_[1] && status_;
+  if (indirect_valid_) {
+    indf_[0]->SetWriteHook({this, &IndfHook, 0});
+    indf_[1]->SetWriteHook({this, &IndfHook, 1});
+    fsrl_[0]->SetWriteHook({this, &FsrHook, 0});
+    fsrh_[0]->SetWriteHook({this, &FsrHook, 1});
+    fsrl_[1]->SetWriteHook({this, &FsrHook, 2});
+    fsrh_[1]->SetWriteHook({this, &FsrHook, 3});
+    status_->SetWriteHook({this, &StatusHook, 0});
+  }
+  device_loaded_ = true;
+}
+
+void CEnh14Core::ClearCoreState() {
+  if (w_) w_->Clear();
+  map_.ClearAll();
+  program_.ClearCounts();
+  pc_ = 0;
+  if (pcl_) pcl_->Store(0);
+  prefetched_ = -1;
+  if (stack14_.valid) stack14_.stkptr->Write(0);
+  completion_ = 3;
+  instr_ = 0;
+}
+
+void CEnh14Core::PowerOnResetCore() {
+  ClearCoreState();
+  for (CRegister* r : {fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]})
+    if (r) r->Write(0);
+  if (status_) status_->Write(0x18);
+  if (bsr_) bsr_->Write(0);
+  clock_ = 0;
+  clock_at_cycle_end_ = 0;
+  sleeping_ = 0;
+  PowerOnResetPeripherals();
+}
+
+void CEnh14Core::ResetCore() {
+  ClearCoreState();
+  // STATUS keeps its flags; TO and PD are the reset's own.
+  if (status_) status_->Write(status_->value() & 0x07);
+  clock_ = 0;
+  clock_at_cycle_end_ = 0;
+  sleeping_ = 0;
+  ResetPeripherals();
+}
+
+// ---- register hooks ---------------------------------------------------------------
+
+void CEnh14Core::PclWritten(uint8_t v) {
+  pcl_->Store(v);
+  uint32_t lath = pclath_ ? pclath_->Peek() : 0;
+  pc_ = ((lath << 8) | v) & pc_mask_;
+  prefetched_ = -1;
+}
+
+// STKPTR counts the entries in use, so the top of the stack that TOSH:TOSL
+// show is the entry below it, as after a push or a pop.
+void CEnh14Core::StkptrWritten(uint8_t v) {
+  stack14_.stkptr->Store(static_cast<uint8_t>(v & stack14_.pointer_mask));
+  stack14_.ShowTop(stack14_.stkptr->value() - 1);
+}
+
+void CEnh14Core::TosWritten(CRegister* reg, uint8_t v) {
+  reg->Store(v);
+  int32_t i = (stack14_.stkptr->value() - 1) & stack14_.index_mask;
+  stack14_.entries[static_cast<size_t>(i)] = (stack14_.tosh->value() << 8) | stack14_.tosl->value();
+}
+
+void CEnh14Core::IndfWritten(int n, uint8_t v) {
+  int32_t index = fsr_index_[n];
+  if (index < 0 || static_cast<uint32_t>(index) >= map_.size()) return;
+  map_.Write(static_cast<uint32_t>(index), v);
+}
+
+void CEnh14Core::FsrWritten(CRegister* reg, int n, uint8_t v) {
+  reg->Store(v);
+  RecomputeIndex(n);
+}
+
+void CEnh14Core::StatusWritten(uint8_t v) { status_->Store(v); }
+
+int32_t CEnh14Core::Fsr(int n) const {
+  if (!fsrl_[n] || !fsrh_[n]) return 0;
+  return (fsrh_[n]->Peek() << 8) | fsrl_[n]->Peek();
+}
+
+void CEnh14Core::RecomputeIndex(int n) {
+  int32_t index = Fsr(n);
+  CRegister* r = map_.at(static_cast<uint32_t>(index));
+  fsr_index_[n] = (r && (r == indf_[0] || r == indf_[1])) ? -1 : index;
+}
+
+void CEnh14Core::SetFsr(int n, int32_t value) {
+  if (!fsrl_[n] || !fsrh_[n]) return;
+  fsrh_[n]->Store(static_cast<uint8_t>(value >> 8));
+  fsrl_[n]->Store(static_cast<uint8_t>(value));
+  RecomputeIndex(n);
+}
+
+uint8_t CEnh14Core::ReadIndirect(int32_t address, bool program_read) {
+  if (address < 0) return 0;
+  if (static_cast<uint32_t>(address) < map_.size()) {
+    CRegister* r = map_.at(static_cast<uint32_t>(address));
+    if (!r) return 0;
+    return program_read ? r->Read() : r->Peek();
+  }
+  uint32_t word = static_cast<uint32_t>(address) - 0x8000;
+  return program_.valid(word) ? static_cast<uint8_t>(program_.word(word)) : 0xFF;
+}
+
+// A register with read side effects (PORTB's change reference, for one)
+// must not see one merely because an FSR points at it, so the refresh peeks.
+void CEnh14Core::RefreshIndf() {
+  if (!indirect_valid_) return;
+  for (int n = 0; n < 2; ++n) {
+    int32_t index = fsr_index_[n];
+    indf_[n]->Store(index < 0 ? 0 : ReadIndirect(index, false));
+  }
+}
+
+// ---- stack ------------------------------------------------------------------------
+
+void CEnh14Core::Push(int32_t value) {
+  if (!stack14_.valid) return;
+  int32_t p = stack14_.stkptr->Peek();
+  if (p == stack14_.overflow_value) stack_.overflow = true;
+  int32_t i = p & stack14_.index_mask;
+  stack14_.entries[static_cast<size_t>(i)] = value;
+  stack14_.ShowTop(i);
+  stack14_.stkptr->Store(static_cast<uint8_t>(i + 1));
+}
+
+int32_t CEnh14Core::Pop() {
+  if (!stack14_.valid) return 0;
+  int32_t p = stack14_.stkptr->Peek();
+  if (p == 0) stack_.underflow = true;
+  int32_t i = (p - 1) & stack14_.index_mask;
+  int32_t value = stack14_.entries[static_cast<size_t>(i)];
+  stack14_.stkptr->Store(static_cast<uint8_t>(i));
+  stack14_.ShowTop(i - 1);
+  return value;
+}
+
+uint8_t CEnh14Core::StackPointer() const { return stack14_.valid ? stack14_.stkptr->Peek() : 0; }
+
+int32_t CEnh14Core::GetStack(int level) const {
+  if (!stack14_.valid) return 0;
+  int l = level & 0xFF;
+  return l < stack14_.depth ? stack14_.entries[static_cast<size_t>(l)] : 0;
+}
+
+void CEnh14Core::SetStack(int level, int32_t value) {
+  if (!stack14_.valid || level < 0 || level >= stack14_.depth) return;
+  stack14_.entries[static_cast<size_t>(level)] = value;
+  stack14_.ShowTop(stack14_.stkptr->value() - 1);
+}
+
+// ---- fetch and program counter ------------------------------------------------------
+
+int32_t CEnh14Core::FetchWord() {
+  if (stall_ > 0) {
+    --stall_;
+    return -1;
+  }
+  int32_t word = prefetched_;
+  if (word != -1) {
+    pc_ = (pc_ + 1) & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  }
+  if (program_.valid(pc_)) {
+    prefetched_ = program_.word(pc_);
+    program_.Count(pc_);
+  } else {
+    prefetched_ = 0xFFFF;
+  }
+  return word;
+}
+
+void CEnh14Core::SetProgramCounter(uint32_t value) {
+  pc_ = value & pc_mask_;
+  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  prefetched_ = -1;
+}
+
+void CEnh14Core::Skip() {
+  pc_ = (pc_ + 1) & pc_mask_;
+  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+  prefetched_ = -1;
+}
+
+int64_t CEnh14Core::CallReturnAddress() const {
+  if (prefetched_ < 0 || (prefetched_ & 0x3800) != 0x2000) return -1;
+  return (pc_ + 1) & pc_mask_;
+}
+
+// ---- clock phases -------------------------------------------------------------------
+
+int CEnh14Core::RunClockPhase() {
+  int phase = clock_ & 3;
+  ++clock_;
+  if (phase == 0) instr_ = FetchWord();
+  TickPeripheralsClock();
+  if (phase != 3) {
+    pins_.SolveQueuedPins();
+    CallClockCallbacks();
+    return 3;
+  }
+  ExecuteEnhancedInstruction(instr_);
+  uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+  clock_at_cycle_end_ = clock_;
+  TickPeripheralsInstruction(delta);
+  RefreshIndf();
+  if (interrupts_ && interrupts_->request()) {
+    ++stall_;
+    ShadowSave();
+    interrupts_->ClearGie();
+    Push(static_cast<int32_t>(pc_));
+    SetProgramCounter(0x0004);
+  }
+  int result = prefetched_ == -1 ? 3 : completion_;
+  pins_.SolveQueuedPins();
+  CallClockCallbacks();
+  CallInstructionCallbacks();
+  RunChangedRegisterPasses();
+  return result;
+}
+
+// ---- execution --------------------------------------------------------------------
+
+void CEnh14Core::ShadowSave() {
+  CRegister* from[8] = {status_, w_, bsr_, pclath_, fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]};
+  for (int i = 0; i < 8; ++i)
+    if (shad_[i] && from[i]) shad_[i]->Store(from[i]->Peek());
+}
+
+void CEnh14Core::ShadowRestore() {
+  auto shadow = [this](int i) -> uint8_t { return shad_[i] ? shad_[i]->Peek() : 0; };
+  if (status_) status_->Write(shadow(0));
+  if (bsr_) bsr_->Write(shadow(2));
+  if (fsrl_[0]) fsrl_[0]->Write(shadow(4));
+  if (fsrh_[0]) fsrh_[0]->Write(shadow(5));
+  if (fsrl_[1]) fsrl_[1]->Write(shadow(6));
+  if (fsrh_[1]) fsrh_[1]->Write(shadow(7));
+  if (w_) w_->Write(shadow(1));
+  if (pclath_) pclath_->Write(shadow(3));
+}
+
+void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
+  if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
+}
+
+void CEnh14Core::ExecuteEnhancedInstruction(int32_t word_in) {
+  if (word_in < 0) return;
+  const uint32_t word = static_cast<uint32_t>(word_in);
+  completion_ = 0;
+  uint8_t mask = 0xFF;
+  uint8_t flags = 0;
+  const uint32_t carry = status_ ? (status_->Peek() & kC) : 0;
+  const uint32_t bsr = bsr_ ? bsr_->Read() : 0xFFFF;
+  const uint32_t address = bsr * 128 + (word & 0x7F);
+  const bool to_file = (word & 0x80) != 0;
+
+  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto peekw = [this]() -> uint32_t { return w_ ? w_->Peek() : 0; };
+  auto writew = [this](uint32_t v) {
+    if (w_) w_->Write(static_cast<uint8_t>(v));
+  };
+  auto readf = [this, address]() -> uint32_t {
+    CRegister* r = map_.at(address);
+    return r ? r->Read() : 0;
+  };
+  auto writef = [this, address](uint32_t v) {
+    if (CRegister* r = map_.at(address)) r->Write(static_cast<uint8_t>(v));
+  };
+  auto dest = [&](uint32_t v) {
+    if (to_file)
+      writef(v);
+    else
+      writew(v);
+  };
+  auto zero = [](uint32_t r) -> uint8_t { return (r & 0xFF) == 0 ? kZ : 0; };
+  auto signed6 = [](uint32_t k) -> int32_t { return (k & 0x20) ? static_cast<int32_t>(k) - 0x40 : static_cast<int32_t>(k); };
+
+  if (word > 0x3FFF) {
+    completion_ = 1;
+    return;
+  }
+
+  switch (word >> 12) {
+    case 0x0: {
+      const uint32_t op = (word >> 8) & 0x0F;
+      if (op == 0 && !to_file) {
+        if (word == 0x0000 || word == kBreakpointMark) break;  // NOP
+        if (word == 0x0001) {  // RESET
+          ResetCore();
+          completion_ = 0;
+          return;
+        }
+        if (word == 0x0008) {  // RETURN
+          SetProgramCounter(static_cast<uint32_t>(Pop()));
+          completion_ = 2;
+          break;
+        }
+        if (word == 0x0009) {  // RETFIE
+          ShadowRestore();
+          SetProgramCounter(static_cast<uint32_t>(Pop()));
+          if (interrupts_) interrupts_->SetGie();
+          completion_ = 2;
+          break;
+        }
+        if (word == 0x000A) {  // CALLW
+          Push(static_cast<int32_t>(pc_));
+          uint32_t lath = pclath_ ? pclath_->Peek() : 0;
+          SetProgramCounter(((lath & 0x7F) << 8) | peekw());
+          break;
+        }
+        if (word == 0x000B) {  // BRW
+          SetProgramCounter(pc_ + peekw());
+          break;
+        }
+        if ((word & 0xF0) == 0x10) {  // MOVIW / MOVWI with pre/post modification
+          int n = (word >> 2) & 1;
+          int32_t fsr = Fsr(n);
+          int32_t at = fsr, next = fsr;
+          switch (word & 3) {
+            case 0: at = next = (fsr + 1) & 0xFFFF; break;
+            case 1: at = next = (fsr - 1) & 0xFFFF; break;
+            case 2: next = (fsr + 1) & 0xFFFF; break;
+            case 3: next = (fsr - 1) & 0xFFFF; break;
+          }
+          if (word & 0x08) {
+            uint8_t w = static_cast<uint8_t>(peekw());
+            SetFsr(n, next);
+            if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), w);
+          } else {
+            uint8_t v = ReadIndirect(at, true);
+            SetFsr(n, next);
+            writew(v);
+            mask = kMaskZ;
+            flags = zero(v);
+          }
+          break;
+        }
+        if ((word & 0xE0) == 0x20) {  // MOVLB
+          if (bsr_) bsr_->Store(static_cast<uint8_t>(word & 0x1F));
+          completion_ = 0;
+          break;
+        }
+        if (word == 0x0063) {  // SLEEP
+          sleeping_ = 1;
+          break;
+        }
+        if (word == 0x0064) break;  // CLRWDT
+        completion_ = 1;  // OPTION, TRIS and the unused words
+        break;
+      }
+      if (op == 0) {  // MOVWF
+        writef(peekw());
+        break;
+      }
+      if (op == 1) {  // CLRW / CLRF
+        dest(0);
+        mask = kMaskZ;
+        flags = kZ;
+        break;
+      }
+      const uint32_t f = readf();
+      switch (op) {
+        case 0x2: {  // SUBWF
+          uint32_t w = readw();
+          uint32_t r = (f - w) & 0xFF;
+          dest(r);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((f >= w ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
+          break;
+        }
+        case 0x3: dest((f - 1) & 0xFF); mask = kMaskZ; flags = zero(f - 1); break;
+        case 0x4: { uint32_t r = readw() | f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0x5: { uint32_t r = readw() & f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0x6: { uint32_t r = readw() ^ f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0x7: {  // ADDWF
+          uint32_t w = readw();
+          uint32_t r = w + f;
+          dest(r & 0xFF);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((w & 0xF) + (f & 0xF) > 0xF ? kDC : 0) | zero(r));
+          break;
+        }
+        case 0x8: dest(f); mask = kMaskZ; flags = zero(f); break;
+        case 0x9: dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break;
+        case 0xA: dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break;
+        case 0xB: dest((f - 1) & 0xFF); if (((f - 1) & 0xFF) == 0) Skip(); break;
+        case 0xC: dest(((carry << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
+        case 0xD: dest(((f << 1) | carry) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
+        case 0xE: dest(((f << 4) | (f >> 4)) & 0xFF); break;
+        case 0xF: dest((f + 1) & 0xFF); if (((f + 1) & 0xFF) == 0) Skip(); break;
+      }
+      break;
+    }
+    case 0x1: {  // bit operations
+      const uint32_t bit = 1u << ((word >> 7) & 7);
+      const uint32_t f = readf();
+      switch ((word >> 10) & 3) {
+        case 0: writef(f & ~bit); break;
+        case 1: writef(f | bit); break;
+        case 2: if (!(f & bit)) Skip(); break;
+        case 3: if (f & bit) Skip(); break;
+      }
+      break;
+    }
+    case 0x2: {  // CALL / GOTO
+      uint32_t lath = pclath_ ? pclath_->Peek() : 0;
+      uint32_t target = ((lath & 0x38) << 8) | (word & 0x7FF);
+      if (!(word & 0x0800)) Push(static_cast<int32_t>(pc_));
+      SetProgramCounter(target);
+      break;
+    }
+    case 0x3: {
+      const uint32_t k = word & 0xFF;
+      switch ((word >> 8) & 0x0F) {
+        case 0x0: writew(k); break;  // MOVLW
+        case 0x1:
+          if (word & 0x80) {  // MOVLP
+            if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F));
+          } else {  // ADDFSR
+            int n = (word >> 6) & 1;
+            SetFsr(n, (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF);
+          }
+          break;
+        case 0x2:
+        case 0x3: {  // BRA
+          int32_t offset = (word & 0x100) ? static_cast<int32_t>(word & 0x1FF) - 0x200 : static_cast<int32_t>(word & 0x1FF);
+          SetProgramCounter(static_cast<uint32_t>(static_cast<int32_t>(pc_) + offset));
+          break;
+        }
+        case 0x4:  // RETLW
+          writew(k);
+          SetProgramCounter(static_cast<uint32_t>(Pop()));
+          completion_ = 2;
+          break;
+        case 0x5: {  // LSLF
+          uint32_t f = readf();
+          uint32_t r = (f & 0x7F) << 1;
+          dest(r);
+          mask = kMaskCZ;
+          flags = static_cast<uint8_t>((f & 0x80 ? kC : 0) | zero(r));
+          break;
+        }
+        case 0x6: {  // LSRF
+          uint32_t f = readf();
+          uint32_t r = f >> 1;
+          dest(r);
+          mask = kMaskCZ;
+          flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+          break;
+        }
+        case 0x7: {  // ASRF
+          uint32_t f = readf();
+          uint32_t r = (f >> 1) | (f & 0x80);
+          dest(r);
+          mask = kMaskCZ;
+          flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+          break;
+        }
+        case 0x8: { uint32_t r = k | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0x9: { uint32_t r = k & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+        case 0xB: {  // SUBWFB
+          uint32_t f = readf(), w = readw();
+          int32_t r = static_cast<int32_t>(f) - static_cast<int32_t>(w) - static_cast<int32_t>(1 - carry);
+          dest(static_cast<uint32_t>(r) & 0xFF);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((r >= 0 ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) |
+                                       zero(static_cast<uint32_t>(r)));
+          break;
+        }
+        case 0xC: {  // SUBLW
+          uint32_t w = readw();
+          uint32_t r = (k - w) & 0xFF;
+          writew(r);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((k >= w ? kC : 0) | ((k & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
+          break;
+        }
+        case 0xD: {  // ADDWFC
+          uint32_t f = readf(), w = readw();
+          uint32_t r = f + w + carry;
+          dest(r & 0xFF);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((f & 0xF) + (w & 0xF) + carry > 0xF ? kDC : 0) |
+                                       zero(r));
+          break;
+        }
+        case 0xE: {  // ADDLW
+          uint32_t w = readw();
+          uint32_t r = k + w;
+          writew(r & 0xFF);
+          mask = kMaskCDCZ;
+          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((k & 0xF) + (w & 0xF) > 0xF ? kDC : 0) | zero(r));
+          break;
+        }
+        case 0xF: {  // MOVIW k[n] / MOVWI k[n]
+          int n = (word >> 6) & 1;
+          int32_t at = (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF;
+          if (word & 0x80) {
+            if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), static_cast<uint8_t>(peekw()));
+          } else {
+            uint8_t v = ReadIndirect(at, true);
+            writew(v);
+            mask = kMaskZ;
+            flags = zero(v);
+          }
+          break;
+        }
+      }
+      break;
+    }
+  }
+  if (mask != 0xFF) StoreFlags(mask, flags);
+}
+
+// ---- state archive -------------------------------------------------------------
+
+void CEnh14Core::archive(CArcStream& stream) {
+  stream.tag("CoreArchiveStart");
+  stream.tag("Clock:");
+  stream.value(clock_);
+  stream.value(clock_at_cycle_end_);
+  stream.tag("RegMap:");
+  map_.archive(stream);
+  stream.tag("Stack:");
+  if (stack14_.valid)
+    for (int32_t& e : stack14_.entries) stream.value(e);
+  stream.tag("PC:");
+  stream.value(pc_);
+  stream.value(prefetched_);
+  stream.value(stall_);
+  stream.value(instr_);
+  stream.value(completion_);
+  stream.tag("FSR0_addr:");
+  stream.value(fsr_index_[0]);
+  stream.tag("FSR1_addr:");
+  stream.value(fsr_index_[1]);
+  stream.tag("W reg:");
+  uint8_t w = w_ ? w_->value() : 0;
+  stream.value(w);
+  if (w_ && !stream.storing()) *w_->value_ptr() = w;
+  stream.tag("Sleeping:");
+  stream.value(sleeping_);
+  for (auto& p : peripherals_) p->archive(stream);
+  for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
+}
+
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,131 @@
+// The enhanced 14-bit (mid-range) core: word-addressed program memory,
+// 128-byte banks selected by BSR, two 16-bit FSRs reaching data memory,
+// linear data memory and program memory, a return stack seen through
+// STKPTR/TOSL/TOSH, automatic context saving into the shadow registers and
+// one interrupt vector.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/target_core.h"
+
+namespace tarvix {
+namespace sim {
+
+class CEEPROM;
+namespace enh14 {
+class CInterruptController;
+}
+
+// The return stack of the enhanced core: entries in the core, the pointer
+// and the top of stack in registers the program can read and write.
+struct Enh14Stack {
+  std::vector<int32_t> entries;
+  bool valid = false;
+  int32_t index_mask = 0;
+  int32_t pointer_mask = 0;
+  int32_t depth = 0;
+  int32_t overflow_value = 0;
+  CRegister* stkptr = nullptr;
+  CRegister* tosl = nullptr;
+  CRegister* tosh = nullptr;
+
+  void ShowTop(int32_t index);
+};
+
+class CEnh14Core : public CTargetCore {
+ public:
+  static constexpr uint32_t kProgramWords = 0x8000;
+  static constexpr uint32_t kRegisterSlots = 0x8000;
+  static constexpr uint16_t kBreakpointMark = 0x007F;
+  static constexpr uint32_t kEepromWindow = 0xF000;
+
+  CEnh14Core();
+  ~CEnh14Core() override;
+
+  int RunClockPhase() override;
+  void ResetCore() override;
+  void PowerOnResetCore() override;
+  void SetUpCore() override;
+  uint16_t GetProgMem(uint32_t address) const override;
+  void SetProgMem(uint32_t address, uint16_t word) override;
+  uint32_t GetProgMemAccessCount(uint32_t address) const override;
+  void MarkProgramRange(uint32_t first, uint32_t last) override;
+  uint32_t pc() const override { return pc_; }
+  void SetPc(uint32_t pc) override { SetProgramCounter(pc); }
+  int32_t prefetched() const override { return prefetched_; }
+  void set_prefetched(int32_t word) override { prefetched_ = word; }
+  int64_t CallReturnAddress() const override;
+  uint8_t StackPointer() const override;
+  int32_t GetStack(int level) const override;
+  void SetStack(int level, int32_t value) override;
+  CRegister* wreg() const override { return w_; }
+  uint16_t breakpoint_mark() const override { return kBreakpointMark; }
+  std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
+  bool RequiresTimer1Pin() const override { return false; }
+
+  void archive(CArcStream& stream) override;
+
+  bool stack_valid() const { return stack14_.valid; }
+  bool sleeping() const { return sleeping_ != 0; }
+  int32_t fsr_index(int n) const { return fsr_index_[n]; }
+
+  // Exposed for the register hooks.
+  void PclWritten(uint8_t v);
+  void StkptrWritten(uint8_t v);
+  void TosWritten(CRegister* reg, uint8_t v);
+  void IndfWritten(int n, uint8_t v);
+  void FsrWritten(CRegister* reg, int n, uint8_t v);
+  void StatusWritten(uint8_t v);
+
+ private:
+  int32_t FetchWord();
+  void SetProgramCounter(uint32_t value);
+  void Skip();
+  void ExecuteEnhancedInstruction(int32_t word);
+  void Push(int32_t value);
+  int32_t Pop();
+  void ShadowSave();
+  void ShadowRestore();
+  void RefreshIndf();
+  int32_t Fsr(int n) const;
+  void SetFsr(int n, int32_t value);
+  void RecomputeIndex(int n);
+  // A byte of data memory as indirect access sees it: the register map
+  // below 0x8000, the low byte of a program word above.
+  uint8_t ReadIndirect(int32_t address, bool program_read);
+  void StoreFlags(uint8_t mask, uint8_t flags);
+  void AddLinearMemory();
+  void ClearCoreState();
+
+  uint32_t pc_ = 0;
+  uint32_t pc_mask_ = 0x7FFF;
+  CRegister* pcl_ = nullptr;
+  CRegister* pclath_ = nullptr;
+  CRegister* pclath_shad_ = nullptr;
+  int32_t prefetched_ = -1;
+  int32_t stall_ = 0;
+  CRegister* w_ = nullptr;
+  std::unique_ptr<CRegister> own_w_;
+  CRegister* status_ = nullptr;
+  CRegister* bsr_ = nullptr;
+  CRegister* fsrl_[2] = {};
+  CRegister* fsrh_[2] = {};
+  CRegister* indf_[2] = {};
+  // STATUS, WREG, BSR, PCLATH, FSR0L, FSR0H, FSR1L, FSR1H shadows.
+  CRegister* shad_[8] = {};
+  bool indirect_valid_ = false;
+  int32_t fsr_index_[2] = {-1, -1};
+  Enh14Stack stack14_;
+  uint8_t sleeping_ = 0;
+  int32_t instr_ = -1;
+  int32_t completion_ = 3;
+  CEEPROM* eeprom_ = nullptr;
+  enh14::CInterruptController* interrupts_ = nullptr;
+};
+
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,479 @@
+// The enhanced 14-bit core on the generated PIC16F1823 description: gpasm-built
+// programs run through simrun and compared with gpsim, and the edge cases of
+// the core and its Timer0, PORTB and EEPROM checked directly.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "core/device_setup.h"
+#include "core/simulator.h"
+#include "intel_hex.h"
+#include "peripherals/eeprom.h"
+#include "pic14x/enh14_core.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "tgx/tgx_library.h"
+
+using namespace tarvix;
+using namespace tarvix::sim;
+
+namespace {
+
+const std::string kBin = std::string(TARVIX_BIN_DIR) + "/";
+const char kConfigText[] = "  __config _CONFIG1, _FOSC_INTOSC & _WDTE_OFF\n  __config _CONFIG2, _LVP_OFF\n";
+
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// The description of a device as the generator made it, optionally changed.
+bool Describe(const std::string& device, tgx::TargetDescription* d) {
+  tgx::TgxLibrary library;
+  std::string error;
+  bool ok = library.Load(kBin, &error) && library.ParseTgx(kBin + "config/" + device + ".tgx", d, &error);
+  if (!ok) ADD_FAILURE() << error;
+  return ok;
+}
+
+class Enh14 {
+ public:
+  explicit Enh14(const tgx::TargetDescription& d) : sim_(std::unique_ptr<CTargetCore>(new CEnh14Core())) {
+    core_ = static_cast<CEnh14Core*>(&sim_.core());
+    BuildDevice(d, *core_);
+    core_->SetUpCore();
+    core_->PowerOnResetCore();
+  }
+
+  ::testing::AssertionResult Load(const std::string& gpasm_device, const std::string& body) {
+    dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, "enh14-" + TestName());
+    std::string include = gpasm_device;
+    oracle::ToolResult r = oracle::Assemble(dir_, "prog", gpasm_device,
+                                            "  #include <" + include + ".inc>\n" + kConfigText + body + "\n  end\n");
+    if (!r.ok) return ::testing::AssertionFailure() << r.error << r.output;
+    std::string text, error;
+    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
+    std::map<uint32_t, uint8_t> bytes;
+    if (!ReadIntelHex(text, &bytes, &error)) return ::testing::AssertionFailure() << error;
+    for (const auto& b : bytes) {
+      if ((b.first & 1) || b.first >= 0x10000) continue;
+      auto hi = bytes.find(b.first + 1);
+      core_->SetProgMem(b.first / 2, static_cast<uint16_t>(b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8)));
+    }
+    core_->PowerOnResetCore();
+    return ::testing::AssertionSuccess();
+  }
+
+  int Step() { return sim_.StepInstruction(); }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) Step();
+  }
+  bool RunTo(uint32_t address, int limit = 100000) {
+    for (int i = 0; i < limit; ++i) {
+      if (core_->pc() == address && core_->prefetched() != -1) return true;
+      Step();
+    }
+    return false;
+  }
+  uint8_t reg(uint32_t a) { return static_cast<uint8_t>(core_->map().Peek(a)); }
+  uint8_t w() { return core_->wreg()->Peek(); }
+  CEnh14Core& core() { return *core_; }
+  uint32_t cycles() { return static_cast<uint32_t>(core_->clock()) / 4; }
+
+ private:
+  CSimulator sim_;
+  CEnh14Core* core_;
+  std::string dir_;
+};
+
+
+// Every enhanced-core instruction group, indirect and linear access, calls,
+// computed jumps and a Timer0 interrupt with automatic context saving. The
+// results land in bank 0 and common RAM.
+const char kEveryInstruction[] = R"(
+  org 0
+  goto start
+  org 4
+  bcf INTCON, TMR0IF
+  incf 0x70, f
+  movlw 0x99
+  movlb 3
+  clrf FSR0L
+  clrf FSR0H
+  bsf STATUS, C
+  retfie
+start:
+  movlb 0
+  movlw 0x81
+  movwf 0x20
+  asrf 0x20, f
+  lsrf 0x20, w
+  movwf 0x21
+  lslf 0x21, f
+  movlw 0x0F
+  addwf 0x21, w
+  movwf 0x22
+  subwf 0x22, f
+  movlw 0xF0
+  iorwf 0x22, f
+  andwf 0x22, w
+  xorwf 0x21, f
+  comf 0x21, f
+  decf 0x21, f
+  incf 0x21, f
+  swapf 0x21, f
+  rrf 0x21, f
+  rlf 0x21, f
+  movf 0x21, f
+  clrw
+  movlw 5
+  movwf 0x23
+dl:
+  decfsz 0x23, f
+  bra dl
+  movlw 0xFE
+  movwf 0x24
+  incfsz 0x24, f
+  goto $-1
+  bsf 0x25, 3
+  bcf 0x25, 3
+  bsf 0x25, 7
+  btfsc 0x25, 7
+  incf 0x26, f
+  btfss 0x25, 0
+  incf 0x26, f
+  movlw 0x10
+  sublw 0x05
+  movwf 0x27
+  addlw 0x33
+  iorlw 0x01
+  andlw 0x7F
+  xorlw 0x55
+  movwf 0x28
+  bsf STATUS, C
+  movlw 0x11
+  addwfc 0x28, f
+  subwfb 0x28, f
+  movf STATUS, w
+  movwf 0x35
+  movlw 0x30
+  movwf FSR0L
+  clrf FSR0H
+  movlw 0xA5
+  movwi FSR0++
+  movwi FSR0++
+  movwi --FSR0
+  moviw FSR0--
+  movwf 0x29
+  moviw ++FSR0
+  movwi 3[FSR0]
+  moviw -1[FSR0]
+  movwf 0x2A
+  addfsr FSR0, -5
+  movf FSR0L, w
+  movwf 0x2B
+  movlw 0x20
+  movwf FSR1H
+  movlw 0x55
+  movwf FSR1L
+  movlw 0x77
+  movwf INDF1
+  movlb 1
+  movf 0x25, w
+  movlb 0
+  movwf 0x2C
+  call sub1
+  movwf 0x2D
+  movlw high(table)
+  movwf PCLATH
+  movlw 2
+  call table
+  movwf 0x2E
+  movlp 0
+  movlw low(sub2)
+  callw
+  movwf 0x2F
+  movlw 1
+  brw
+  incf 0x3A, f
+  incf 0x3B, f
+  movlb 1
+  movlw 0x00
+  movwf OPTION_REG
+  movlb 0
+  clrf TMR0
+  movlw 0xA0
+  movwf INTCON
+  movlw 0x42
+  movlb 2
+wait:
+  movf 0x70, f
+  btfsc STATUS, Z
+  bra wait
+  movwf 0x7E
+  movf BSR, w
+  movwf 0x7D
+  movf FSR0L, w
+  movwf 0x7C
+  clrf INTCON
+  movlb 0x1F
+  movf TOSL, w
+  movwf 0x7A
+done:
+  bra done
+sub1:
+  movlw 0x5A
+  return
+table:
+  brw
+  retlw 0x10
+  retlw 0x20
+  retlw 0x30
+sub2:
+  retlw 0x66
+)";
+
+struct SimrunOutput {
+  bool ok = false;
+  std::string text;
+  std::map<unsigned, unsigned> values;  // address -> byte; 0x10000 W, 0x10001 pc, 0x10002 cycles
+};
+
+SimrunOutput RunSimrun(const std::string& dir, const std::string& device, const std::string& args) {
+  SimrunOutput out;
+  platform::ProcessOptions options;
+  options.stdout_path = dir + "/simrun.out";
+  options.stderr_to_stdout = true;
+  std::vector<std::string> argv = {kBin + "simrun", "-t", device};
+  std::istringstream more(args);
+  for (std::string a; more >> a;) argv.push_back(a);
+  argv.push_back(dir + "/prog.hex");
+  platform::ProcessResult r = platform::RunProgram(argv, 60000, options);
+  platform::ReadWholeFile(dir + "/simrun.out", &out.text);
+  if (r.exit_code != 0) return out;
+  std::istringstream lines(out.text);
+  for (std::string key, value; lines >> key >> value;) {
+    unsigned v = static_cast<unsigned>(std::stoul(value, nullptr, 0));
+    if (key == "cycles") out.values[0x10002] = v;
+    else if (key == "pc") out.values[0x10001] = v;
+    else if (key == "wreg") out.values[0x10000] = v;
+    else if (key.compare(0, 2, "0x") == 0) out.values[static_cast<unsigned>(std::stoul(key, nullptr, 16))] = v;
+  }
+  out.ok = true;
+  return out;
+}
+
+uint32_t DoneAddress(const std::string& hex) {
+  oracle::ToolResult d = oracle::Disassemble(hex, "p16f1823");
+  for (const auto& w : oracle::DisassembledWords(d.output))
+    if (w.second == 0x33FF) return w.first;  // "bra $" branches to itself
+  return 0;
+}
+
+}  // namespace
+
+// simrun with libemulon14x.so against gpsim on the same HEX file.
+TEST(Enh14Gpsim, EveryInstructionThroughSimrun) {
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "enh14-simrun");
+  oracle::ToolResult r = oracle::Assemble(dir, "prog", "p16f1823",
+                                          std::string("  #include <p16f1823.inc>\n") + kConfigText + kEveryInstruction + "\n  end\n");
+  ASSERT_TRUE(r.ok) << r.error << r.output;
+  uint32_t done = DoneAddress(dir + "/prog.hex");
+  ASSERT_NE(done, 0u);
+  std::vector<unsigned> addresses;
+  for (unsigned a = 0x20; a <= 0x35; ++a) addresses.push_back(a);
+  for (unsigned a : {0x3Au, 0x3Bu, 0x70u, 0x7Au, 0x7Cu, 0x7Du, 0x7Eu, 0x0Bu, 0xA5u, 0x03u}) addresses.push_back(a);
+  std::string list;
+  for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
+  SimrunOutput ours = RunSimrun(dir, "PIC16F1823", "-c 5000 -b " + std::to_string(done) + " -r " + list);
+  ASSERT_TRUE(ours.ok) << ours.text;
+  EXPECT_EQ(ours.values[0x10001], done);
+
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p16f1823", done);
+  ASSERT_GT(gpsim_cycles, 0);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p16f1823", static_cast<unsigned long>(gpsim_cycles) + 20, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned a : addresses) EXPECT_EQ(ours.values[a], g.memory[a]) << "address 0x" << std::hex << a;
+  EXPECT_EQ(ours.values[0x10000], g.w);
+  // One cycle fills the pipeline after reset, and the interrupt request
+  // follows its flag by one instruction cycle (known differences).
+  EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 2);
+}
+
+TEST(Enh14Core, ShiftsAndIndirectForms) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "  movlw 0x81\n  movwf 0x20\n  asrf 0x20,f\n  movwf 0x21\n  lsrf 0x21,f\n"
+                                 "  movlw 0x20\n  movwf FSR0L\n  clrf FSR0H\n  moviw FSR0++\n  moviw ++FSR0\n"));
+  m.Steps(5);
+  EXPECT_EQ(m.reg(0x20), 0xC0);
+  EXPECT_EQ(m.reg(0x21), 0x40);
+  EXPECT_EQ(m.reg(0x03) & 1, 1);
+  m.Steps(4);
+  EXPECT_EQ(m.w(), 0xC0);  // read at FSR0, which then moved on
+  EXPECT_EQ(m.reg(0x04), 0x21);
+  m.Step();
+  EXPECT_EQ(m.w(), 0x00);  // ++FSR0 read 0x22
+  EXPECT_EQ(m.reg(0x04), 0x22);
+}
+
+TEST(Enh14Core, CallwPushesTheNextAddress) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "  movlp 0x12\n  movlw 0x34\n  callw\n"));
+  m.Steps(3);
+  EXPECT_EQ(m.core().pc(), 0x1234u);
+  EXPECT_EQ(m.core().StackPointer(), 1);
+  EXPECT_EQ(m.core().GetStack(0), 3);
+  EXPECT_EQ(m.reg(0xFEE), 3);  // TOSL
+}
+
+TEST(Enh14Core, Fsr1IntoProgramMemoryShowsTheWordsLowByte) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "  movlw 0x80\n  movwf FSR1H\n  movlw 5\n  movwf FSR1L\n  nop\n  retlw 0xC3\n"
+                                 "  moviw 0[FSR1]\n"));
+  m.Steps(5);
+  EXPECT_EQ(m.reg(0x01), 0xC3);
+  m.core().SetPc(6);
+  m.Steps(2);
+  EXPECT_EQ(m.w(), 0xC3);
+}
+
+TEST(Enh14Core, MovlbAfterReturnCompletesWithZero) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "  call sub\n  movlb 1\n  nop\nsub:\n  return\n"));
+  m.Step();
+  EXPECT_EQ(m.Step(), 2);  // RETURN
+  EXPECT_EQ(m.Step(), 0);  // MOVLB
+  EXPECT_EQ(m.reg(0x08), 1);
+}
+
+TEST(Enh14Core, StackDepthNotAPowerOfTwoHasNoStack) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  d.stackDepth.Set(12);
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "  call sub\n  nop\nsub:\n  return\n"));
+  m.Steps(2);
+  EXPECT_EQ(m.core().StackPointer(), 0);
+  EXPECT_EQ(m.core().GetStack(0), 0);
+  EXPECT_EQ(m.reg(0xFED), 0);
+}
+
+TEST(Enh14Timer0, PrescalerAndOverflowFlag) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  struct Case {
+    uint8_t option;
+    uint32_t cycles_per_count;
+  } cases[] = {{0x00, 2}, {0x08, 1}, {0x01, 4}};
+  for (const Case& c : cases) {
+    Enh14 m(d);
+    char program[200];
+    snprintf(program, sizeof program,
+             "  movlb 1\n  movlw 0x%02X\n  movwf OPTION_REG\n  movlb 0\n  clrf TMR0\nloop:\n  nop\n  goto loop\n",
+             c.option);
+    ASSERT_TRUE(m.Load("p16f1823", program));
+    ASSERT_TRUE(m.RunTo(4));
+    m.Step();  // CLRF TMR0
+    uint32_t start = m.cycles();
+    uint8_t last = m.reg(0x15);
+    while ((m.reg(0x0B) & 0x04) == 0 && m.cycles() - start < 2000) {
+      last = m.reg(0x15);
+      m.Step();
+    }
+    EXPECT_EQ(last, 0xFF) << int(c.option);
+    EXPECT_LE(m.reg(0x15), 1) << int(c.option);
+    uint32_t elapsed = m.cycles() - start;
+    EXPECT_GE(elapsed, 256 * c.cycles_per_count - 2) << int(c.option);
+    EXPECT_LE(elapsed, 256 * c.cycles_per_count + 2) << int(c.option);
+  }
+}
+
+TEST(Enh14Eeprom, WriteSequenceAndProgramMemoryWindow) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823",
+                     "  movlb 3\n  movlw 7\n  movwf EEADRL\n  movlw 0x5C\n  movwf EEDATL\n  bsf EECON1, WREN\n"
+                     "  movlw 0x55\n  movwf EECON2\n  movlw 0xAA\n  movwf EECON2\n  bsf EECON1, WR\n"
+                     "wait:\n  btfsc EECON1, WR\n  bra wait\n  nop\n  nop\n  nop\n  nop\n"
+                     "  clrf EEDATL\n  bsf EECON1, RD\n  movf EEDATL, w\nhere:\n  bra here\n"));
+  ASSERT_TRUE(m.RunTo(20, 200));
+  EXPECT_EQ(m.w(), 0x5C);
+  EXPECT_EQ(m.core().GetProgMem(0xF007), 0x5C);
+  m.core().SetProgMem(0xF010, 0x1A5);
+  EXPECT_EQ(m.core().GetProgMem(0xF010), 0xA5);
+  EXPECT_EQ(m.core().GetProgMem(0xF100), 0);
+}
+
+// PIC16F1827 carries ports in its description: RB0/INT edges and pin levels.
+TEST(Enh14PortB, Rb0EdgeSetsIntfByIntedg) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1827", "  movlb 1\n  bcf OPTION_REG, INTEDG\n  movlb 0\nloop:\n  bra loop\n"));
+  m.Steps(4);
+  CPin* rb0 = m.core().FindPin("RB0");
+  ASSERT_NE(rb0, nullptr);
+  CConnection* host = rb0->AddConnection();
+  host->SetOhms(100);
+  host->SetMillivolts(5000);
+  m.Steps(2);
+  EXPECT_EQ(rb0->digital, 1);
+  EXPECT_EQ(m.reg(0x0B) & 0x02, 0) << "a rising edge with INTEDG 0";
+  host->SetMillivolts(0);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0x0B) & 0x02, 0x02) << "a falling edge";
+  EXPECT_EQ(m.reg(0x0D) & 1, 0);
+}
+
+TEST(Enh14PortA, OutputPinVoltages) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1827", "  movlb 1\n  clrf TRISA\n  movlb 0\n  movlw 0x13\n  movwf PORTA\nloop:\n  bra loop\n"));
+  m.Steps(6);
+  EXPECT_EQ(m.core().FindPin("RA0")->voltage, 5000);
+  EXPECT_EQ(m.core().FindPin("RA2")->voltage, 0);
+  EXPECT_EQ(m.core().FindPin("RA4")->voltage, 0) << "open drain";
+  // AN0 to AN4 are analog after reset: they drive but read 0.
+  EXPECT_EQ(m.reg(0x0C) & 0x17, 0x00);
+}
+
+TEST(Enh14Archive, SnapshotRoundTrip) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1827", "  movlb 1\n  clrf TRISA\n  movlb 0\n  incf 0x20, f\n  incf 0x20, f\nloop:\n  bra loop\n"));
+  m.Steps(4);
+  SnapshotStore store;
+  ASSERT_TRUE(store.Save(m.core()));
+  uint8_t before = m.reg(0x20);
+  uint32_t pc = m.core().pc();
+  m.Steps(2);
+  EXPECT_NE(m.reg(0x20), before);
+  EXPECT_TRUE(store.Restore(m.core()));
+  EXPECT_EQ(m.reg(0x20), before);
+  EXPECT_EQ(m.core().pc(), pc);
+}
+
+TEST(Enh14Setup, PortsHToLAreNotCreated) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  tgx::Port h;
+  h.name = "H";
+  h.pinNames = {{"RH0"}, {"RH1"}};
+  d.ports.push_back(h);
+  Enh14 m(d);
+  EXPECT_EQ(m.core().FindPin("RH0"), nullptr);
+  EXPECT_EQ(m.core().FindPeripheral("PORTH"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("PORTB"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("InterruptController"), nullptr);
+  EXPECT_NE(m.core().FindPeripheral("EEPROM"), nullptr);
+}

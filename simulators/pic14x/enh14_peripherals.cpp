@@ -1,0 +1,211 @@
+#include "pic14x/enh14_peripherals.h"
+
+namespace tarvix {
+namespace sim {
+namespace enh14 {
+
+// ---- Timer0 --------------------------------------------------------------------
+
+bool CTMR0::Bind(CTargetCore& core) {
+  const CRegisterMap& map = core.map();
+  tmr0_ = map.FindByName("TMR0");
+  option_reg_ = map.FindByName("OPTION_REG");
+  porta_ = map.FindByName("PORTA");
+  if (!tmr0_ || !option_reg_ || !porta_) return false;
+  intcon_ = map.FindByName("INTCON");
+  t0cki_ = core.FindPin("T0CKI");
+  tmr0_->SetWriteHook({this, &WriteThunk<CTMR0, &CTMR0::WriteCount>, 0});
+  option_reg_->SetWriteHook({this, &WriteThunk<CTMR0, &CTMR0::WriteOption>, 0});
+  if (t0cki_) t0cki_->AddObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
+  buses_ = &core.buses();
+  option_bus_ = buses_->BusOpen("OPTION_REG_bus");
+  bound_ = 1;
+  return true;
+}
+
+void CTMR0::Unbind() {
+  for (CRegister* r : {tmr0_, option_reg_})
+    if (r) r->SetWriteHook({});
+  if (t0cki_) t0cki_->RemoveObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
+  if (bound_) buses_->Close("OPTION_REG_bus");
+  tmr0_ = option_reg_ = nullptr;
+  t0cki_ = nullptr;
+  option_bus_ = nullptr;
+  bound_ = 0;
+}
+
+void CTMR0::WriteCount(uint8_t v) {
+  if (!bound_) return;
+  count_ = v;
+  tmr0_->Store(v);
+}
+
+void CTMR0::WriteOption(uint8_t v) {
+  if (!bound_) return;
+  option_ = v;
+  prescale_ = (v & 0x08) ? 0 : static_cast<uint16_t>(1u << ((v & 7) + 1));
+  option_reg_->Store(v);
+  option_bus_->Publish(v);
+}
+
+void CTMR0::Increment() {
+  if (++prescaler_count_ < prescale_) return;
+  prescaler_count_ = 0;
+  ++count_;
+  if (count_ == 0 && intcon_) intcon_->Store(intcon_->value() | 0x04);
+  tmr0_->Store(count_);
+}
+
+void CTMR0::ClockTick(int32_t counter) {
+  if (bound_ && counter % 4 == 3 && !(option_ & 0x20)) Increment();
+}
+
+void CTMR0::PinChanged() {
+  if (!bound_ || !(option_ & 0x20)) return;
+  uint8_t level = t0cki_->digital;
+  bool edge = (option_ & 0x10) ? (level == 0 && last_level_ != 0) : (level == 1 && last_level_ == 0);
+  last_level_ = level;
+  if (edge) Increment();
+}
+
+void CTMR0::PowerOnReset() {
+  if (!bound_) return;
+  tmr0_->Write(0);
+  option_reg_->Write(0xFF);
+}
+
+void CTMR0::Reset() {
+  if (bound_) option_reg_->Write(0xFF);
+}
+
+void CTMR0::archive(CArcStream& stream) {
+  stream.tag("TMR0:");
+  stream.value(count_);
+  uint8_t option = static_cast<uint8_t>(option_);
+  stream.value(option);
+  option_ = option;
+  stream.value(last_level_);
+  stream.value(prescaler_count_);
+  stream.value(prescale_);
+}
+
+// ---- PORTB ---------------------------------------------------------------------
+
+bool CPORTB::Bind(CTargetCore& core) {
+  const CRegisterMap& map = core.map();
+  if (!intf_.Bind("INTF", map) || !intedg_.Bind("INTEDG", map)) return false;
+  rbif_.Bind("RBIF", map);
+  if (!CIoPort::Bind(core)) return false;
+  buses_ = &core.buses();
+  buses_->BusSubscribe("OPTION_REG_bus", {this, &BusThunk<CPORTB, &CPORTB::OptionChanged>, 0});
+  pull_ups_ = true;
+  SetPinParameters();
+  return true;
+}
+
+void CPORTB::Unbind() {
+  if (bound_) buses_->Unsubscribe("OPTION_REG_bus", {this, &BusThunk<CPORTB, &CPORTB::OptionChanged>, 0});
+  CIoPort::Unbind();
+}
+
+void CPORTB::SetPinParameters() { SetPinParametersWithInput(pull_ups_ ? kPullUp : kInputBias); }
+
+void CPORTB::OptionChanged(int32_t v) {
+  if (!bound_) return;
+  pull_ups_ = !(v & 0x80);
+  SetPinParameters();
+}
+
+void CPORTB::WriteLatch(uint8_t v) {
+  CIoPort::WriteLatch(v);
+  change_reference_ = port_value_;
+}
+
+uint8_t CPORTB::ReadPort(uint8_t flag) {
+  if (flag) change_reference_ = port_value_;
+  return port_value_;
+}
+
+void CPORTB::PinChanged(int bit) {
+  CIoPort::PinChanged(bit);
+  if (!bound_) return;
+  if (rbif_.bound() && ((change_reference_ ^ port_value_) & tris_value_ & 0xF0)) rbif_.Set(true);
+  if (bit != 0 || !pins_[0]) return;
+  uint8_t level = pins_[0]->digital;
+  bool rising = intedg_.Peek();
+  if (rising ? (level == 1 && last_rb0_ == 0) : (level == 0 && last_rb0_ != 0)) intf_.Set(true);
+  last_rb0_ = level;
+}
+
+void CPORTB::archive(CArcStream& stream) {
+  CIoPort::archive(stream);
+  stream.value(change_reference_);
+  stream.value(last_rb0_);
+}
+
+// ---- interrupt controller ----------------------------------------------------------
+
+bool CInterruptController::Bind(CTargetCore& core) {
+  const CRegisterMap& map = core.map();
+  intcon_ = map.FindByName("INTCON");
+  if (!intcon_) return false;
+  pir1_ = map.FindByName("PIR1");
+  pie1_ = map.FindByName("PIE1");
+  pir2_ = map.FindByName("PIR2");
+  pie2_ = map.FindByName("PIE2");
+  eeif_.Bind("EEIF", map);
+  eeie_.Bind("EEIE", map);
+  adif_.Bind("ADIF", map);
+  adie_.Bind("ADIE", map);
+  bound_ = 1;
+  return true;
+}
+
+void CInterruptController::Reset() {
+  if (!bound_) return;
+  request_ = 0;
+  previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
+  intcon_->Store(intcon_->value() & 0xFE);
+  for (CRegister* r : {pir1_, pir2_, pie1_, pie2_})
+    if (r) r->Store(0);
+}
+
+void CInterruptController::InstructionTick(uint8_t) {
+  if (!bound_) return;
+  bool p = false;
+  if (pie1_ && pir1_) {
+    p = (pie1_->Peek() & previous_pir1_) != 0;
+    previous_pir1_ = pir1_->Peek();
+    if (pie2_ && pir2_) {
+      p = p || (pie2_->Peek() & previous_pir2_) != 0;
+      previous_pir2_ = pir2_->Peek();
+    }
+  } else {
+    p = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
+  }
+  uint8_t c = intcon_->Peek();
+  bool any = ((c & 0x20) && (previous_intcon_ & 0x04)) || ((c & 0x10) && (previous_intcon_ & 0x02)) ||
+             ((c & 0x08) && (previous_intcon_ & 0x01)) || ((c & 0x40) && p);
+  request_ = (c & 0x80) && any ? 1 : 0;
+  previous_intcon_ = c;
+}
+
+void CInterruptController::SetGie() {
+  if (bound_) intcon_->Store(intcon_->value() | 0x80);
+}
+
+void CInterruptController::ClearGie() {
+  if (bound_) intcon_->Store(intcon_->value() & 0x7F);
+}
+
+void CInterruptController::archive(CArcStream& stream) {
+  stream.tag("InterruptController:");
+  stream.value(request_);
+  stream.value(previous_intcon_);
+  stream.value(previous_pir1_);
+  stream.value(previous_pir2_);
+}
+
+}  // namespace enh14
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,104 @@
+// The peripherals whose enhanced 14-bit form differs from the PIC18 one:
+// Timer0 on OPTION_REG, PORTB with RB0/INT, interrupt-on-change and the
+// OPTION_REG pull-ups, and the interrupt controller working directly on
+// INTCON and the PIR/PIE registers.
+#pragma once
+
+#include "core/target_core.h"
+#include "peripherals/io_port.h"
+
+namespace tarvix {
+namespace sim {
+namespace enh14 {
+
+class CTMR0 : public CPicPeripheral {
+ public:
+  CTMR0() : CPicPeripheral("TMR0") {}
+
+  bool Bind(CTargetCore& core) override;
+  void Unbind() override;
+  void PowerOnReset() override;
+  void Reset() override;
+  void ClockTick(int32_t counter) override;
+  bool WantsClockTicks() const override { return true; }
+  void archive(CArcStream& stream) override;
+
+  void WriteCount(uint8_t v);
+  void WriteOption(uint8_t v);
+  void PinChanged();
+
+ private:
+  void Increment();
+
+  CPin* t0cki_ = nullptr;
+  uint8_t bound_ = 0;
+  uint8_t last_level_ = 0;
+  int32_t option_ = 0;
+  CBus* option_bus_ = nullptr;
+  CBusList* buses_ = nullptr;
+  uint8_t count_ = 0;
+  uint16_t prescaler_count_ = 0;
+  uint16_t prescale_ = 0;
+  CRegister* tmr0_ = nullptr;
+  CRegister* option_reg_ = nullptr;
+  CRegister* porta_ = nullptr;
+  CRegister* intcon_ = nullptr;
+};
+
+class CPORTB : public CIoPort {
+ public:
+  CPORTB() : CIoPort("B", false) {}
+
+  bool Bind(CTargetCore& core) override;
+  void Unbind() override;
+  void archive(CArcStream& stream) override;
+
+  void WriteLatch(uint8_t v) override;
+  uint8_t ReadPort(uint8_t flag) override;
+  void PinChanged(int bit) override;
+  void OptionChanged(int32_t v);
+
+ protected:
+  void SetPinParameters() override;
+
+ private:
+  CRegisterBit intf_, rbif_, intedg_;
+  CBusList* buses_ = nullptr;
+  bool pull_ups_ = true;
+  uint8_t change_reference_ = 0;
+  uint8_t last_rb0_ = 0;
+};
+
+class CInterruptController : public CPicPeripheral {
+ public:
+  CInterruptController() : CPicPeripheral("InterruptController") {}
+
+  bool Bind(CTargetCore& core) override;
+  void Unbind() override { bound_ = 0; }
+  void PowerOnReset() override { Reset(); }
+  void Reset() override;
+  void InstructionTick(uint8_t clocks) override;
+  bool WantsInstructionTicks() const override { return true; }
+  void archive(CArcStream& stream) override;
+
+  bool request() const { return request_ != 0; }
+  void SetGie();
+  void ClearGie();
+
+ private:
+  uint8_t bound_ = 0;
+  uint8_t request_ = 0;
+  CRegister* intcon_ = nullptr;
+  uint8_t previous_intcon_ = 0;
+  CRegister* pir1_ = nullptr;
+  uint8_t previous_pir1_ = 0;
+  CRegister* pir2_ = nullptr;
+  uint8_t previous_pir2_ = 0;
+  CRegister* pie1_ = nullptr;
+  CRegister* pie2_ = nullptr;
+  CRegisterBit eeif_, eeie_, adif_, adie_;
+};
+
+}  // namespace enh14
+}  // namespace sim
+}  // namespace tarvix

@@ -1,0 +1,309 @@
+// PIC18F452 peripherals on the generated description: Timer0/1/2, PORTB
+// interrupt-on-change and the A/D converter compared with gpsim, and the
+// timer, CCP and pin cases of the model checked directly.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "core/device_setup.h"
+#include "core/simulator.h"
+#include "intel_hex.h"
+#include "pic18/pic18_core.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "tgx/tgx_library.h"
+
+using namespace tarvix;
+using namespace tarvix::sim;
+
+namespace {
+
+const std::string kBin = std::string(TARVIX_BIN_DIR) + "/";
+
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+class Pic18F452 {
+ public:
+  Pic18F452() : sim_(std::unique_ptr<CTargetCore>(new CPic18Core())) {
+    core_ = static_cast<CPic18Core*>(&sim_.core());
+    ok_ = LoadTargetDescription(kBin + "config/PIC18F452.tgx", kBin, *core_);
+    core_->SetUpCore();
+    core_->PowerOnResetCore();
+  }
+  bool ok() const { return ok_; }
+
+  ::testing::AssertionResult Load(const std::string& body) {
+    dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, "p18per-" + TestName());
+    oracle::ToolResult r = oracle::Assemble(
+        dir_, "prog", "p18f452",
+        "  #include <p18f452.inc>\n  config WDT = OFF, LVP = OFF, OSC = HS\n  org 0\n" + body + "\ndone:\n  bra done\n  end\n");
+    if (!r.ok) return ::testing::AssertionFailure() << r.error << r.output;
+    std::string text, error;
+    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
+    std::map<uint32_t, uint8_t> bytes;
+    if (!ReadIntelHex(text, &bytes, &error)) return ::testing::AssertionFailure() << error;
+    for (const auto& b : bytes) {
+      if (b.first & 1) continue;
+      auto hi = bytes.find(b.first + 1);
+      core_->SetProgMem(b.first, static_cast<uint16_t>(b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8)));
+    }
+    oracle::ToolResult d = oracle::Disassemble(hex(), "p18f452");
+    for (const auto& w : oracle::DisassembledWords(d.output))
+      if (w.second == 0xD7FF) done_ = w.first;
+    core_->PowerOnResetCore();
+    return ::testing::AssertionSuccess();
+  }
+
+  bool RunToDone(int limit = 200000) {
+    for (int i = 0; i < limit; ++i) {
+      if (core_->pc() == done_ && core_->prefetched() != -1) return true;
+      sim_.StepInstruction();
+    }
+    return false;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) sim_.StepInstruction();
+  }
+  uint8_t reg(uint32_t a) { return static_cast<uint8_t>(core_->map().Peek(a)); }
+  uint32_t cycles() { return static_cast<uint32_t>(core_->clock()) / 4; }
+  std::string hex() const { return dir_ + "/prog.hex"; }
+  uint32_t done() const { return done_; }
+  CPic18Core& core() { return *core_; }
+
+  // Runs the same file in gpsim to the same place and compares the bytes.
+  void CompareWithGpsim(const std::vector<unsigned>& addresses, bool same_cycles,
+                        const std::string& setup = "") {
+    long gpsim_cycles = oracle::CyclesToReach(hex(), "p18f452", done_);
+    ASSERT_GT(gpsim_cycles, 0);
+    if (same_cycles) {
+      EXPECT_EQ(cycles(), static_cast<uint32_t>(gpsim_cycles) + 1);
+    }
+    oracle::SimulationResult g =
+        oracle::Simulate(hex(), "p18f452", static_cast<unsigned long>(gpsim_cycles) + 4, addresses, setup);
+    ASSERT_TRUE(g.ok) << g.error;
+    EXPECT_EQ(g.pc, done_);
+    for (unsigned a : addresses) EXPECT_EQ(reg(a), g.memory[a]) << "address 0x" << std::hex << a;
+  }
+
+ private:
+  CSimulator sim_;
+  CPic18Core* core_;
+  bool ok_ = false;
+  std::string dir_;
+  uint32_t done_ = 0;
+};
+
+}  // namespace
+
+TEST(Pic18Gpsim, Timers) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  movlw 0x80\n  movwf T0CON\n"            // Timer0 on, 16-bit, 1:2
+      "  movlw 0x31\n  movwf T1CON\n"            // Timer1 on, 1:8
+      "  movlw 9\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  movlw .99\n  movwf 0x20\n"
+      "dl:\n  nop\n  decfsz 0x20, f\n  bra dl\n"
+      "  movff TMR0L, 0x21\n  movff TMR0H, 0x22\n  movff TMR1L, 0x23\n  movff TMR1H, 0x24\n"
+      "  movff TMR2, 0x25\n  movff PIR1, 0x26\n  movff INTCON, 0x27\n"
+      "  movlw 0xC7\n  movwf T0CON\n  movlw 0xFE\n  movwf TMR0L\n  nop\n  nop\n"  // 8-bit, 1:256
+      "  movlw 0xC8\n  movwf T0CON\n  movlw 0xFD\n  movwf TMR0L\n  nop\n  nop\n  nop\n  nop\n"
+      "  movff TMR0L, 0x28\n  movff INTCON, 0x29\n"));
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_NE(m.reg(0x26) & 0x02, 0) << "TMR2IF";
+  EXPECT_NE(m.reg(0x29) & 0x04, 0) << "TMR0IF after the 8-bit overflow";
+  EXPECT_EQ(m.reg(0x28), 0x02);
+  // 0x28 is left out: the device (and gpsim) holds Timer0 for two cycles
+  // after a write to TMR0L, the model does not (a known difference).
+  m.CompareWithGpsim({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x29}, true);
+}
+
+TEST(Pic18Gpsim, PortBPullUpsAndInterruptOnChange) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  bcf INTCON2, RBPU\n  nop\n  nop\n"
+      "  movff PORTB, 0x20\n  movff INTCON, 0x21\n"   // rising inputs: INT0IF and RBIF
+      "  bcf INTCON, RBIF\n  bcf INTCON, INT0IF\n  nop\n  movff INTCON, 0x22\n"
+      "  movlw 0x7F\n  movwf TRISB\n  nop\n  nop\n"  // RB7 drives low: an output, no change flag
+      "  movff INTCON, 0x23\n  movff PORTB, 0x24\n"));
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_EQ(m.reg(0x21) & 0x03, 0x03);
+  m.CompareWithGpsim({0x20, 0x21, 0x22, 0x23, 0x24}, true);
+}
+
+TEST(Pic18Gpsim, AnalogInputThroughAResistor) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  movlw 0x8E\n  movwf ADCON1\n  movlw 0x41\n  movwf ADCON0\n  nop\n  nop\n  bsf ADCON0, GO\n"
+      "w1:\n  btfsc ADCON0, GO\n  bra w1\n"
+      "  movff ADRESH, 0x20\n  movff ADRESL, 0x21\n  movff PIR1, 0x22\n"
+      "  movlw 0x0E\n  movwf ADCON1\n  bcf PIR1, ADIF\n  bsf ADCON0, GO\n"
+      "w2:\n  btfsc ADCON0, GO\n  bra w2\n"
+      "  movff ADRESH, 0x23\n  movff ADRESL, 0x24\n  movff PIR1, 0x25\n"));
+  CConnection* source = m.core().FindPin("AN0")->AddConnection();
+  source->SetOhms(1000);
+  source->SetMillivolts(2500);
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_EQ((m.reg(0x20) << 8) | m.reg(0x21), 511);
+  EXPECT_EQ((m.reg(0x23) << 8) | m.reg(0x24), 511 << 6);
+  // The conversion takes one conversion clock in the model and twelve in
+  // gpsim: registers only.
+  m.CompareWithGpsim({0x20, 0x21, 0x22, 0x23, 0x24, 0x25}, false,
+                     "module library libgpsim_modules\nmodule load pullup R1\nR1.voltage = 2.5\n"
+                     "R1.resistance = 1000.0\nnode n1\nattach n1 porta0 R1.pin\n");
+}
+
+// A program toggles a pin, counts with a timer and converts an analog input.
+TEST(Pic18Peripherals, PinTimerAndConverter) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  bcf TRISB, 0\n  movlw 0x88\n  movwf T0CON\n"  // Timer0 16-bit, no prescaler
+                     "  movlw 0x81\n  movwf ADCON0\n  movlw 0x8E\n  movwf ADCON1\n"
+                     "loop:\n  btg LATB, 0\n  bsf ADCON0, GO\n  btfsc ADCON0, GO\n  bra $-2\n  bra loop\n"));
+  CPin* rb0 = m.core().FindPin("RB0");
+  CPin* an0 = m.core().FindPin("AN0");
+  ASSERT_TRUE(rb0 && an0);
+  CConnection* load = rb0->AddConnection();
+  load->SetOhms(1000);
+  load->SetMillivolts(0);
+  CConnection* source = an0->AddConnection();
+  source->SetOhms(10);
+  source->SetMillivolts(1234);
+  m.Steps(9);  // through the first BTG
+  EXPECT_EQ(rb0->voltage, 4065);
+  EXPECT_EQ(rb0->digital, 1);
+  uint32_t c0 = m.cycles();
+  uint16_t t0 = static_cast<uint16_t>(m.reg(0xFD6));
+  m.Steps(20);
+  EXPECT_EQ(static_cast<uint16_t>(m.reg(0xFD6) - t0), static_cast<uint16_t>(m.cycles() - c0));
+  EXPECT_EQ((m.reg(0xFC4) << 8) | m.reg(0xFC3), 1234 * 1023 / 5000);
+  EXPECT_EQ(m.reg(0xF81) & 1, rb0->digital);
+}
+
+TEST(Pic18Peripherals, CompareSpecialEventClearsTimer1AndStartsAConversion) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  movlw 0x81\n  movwf ADCON0\n  movlw 0x8E\n  movwf ADCON1\n"
+                     "  clrf CCPR1H\n  movlw 0x20\n  movwf CCPR1L\n  movlw 0x0B\n  movwf CCP1CON\n"
+                     "  clrf TMR1H\n  clrf TMR1L\n  movlw 0x01\n  movwf T1CON\n"
+                     "loop:\n  bra loop\n"));
+  CConnection* source = m.core().FindPin("AN0")->AddConnection();
+  source->SetOhms(10);
+  source->SetMillivolts(6000);  // above VREF+: the result is limited to 1023
+  m.Steps(14);
+  for (int i = 0; i < 40 && !(m.reg(0xF9E) & 0x04); ++i) m.Steps(1);
+  EXPECT_NE(m.reg(0xF9E) & 0x04, 0) << "CCP1IF";
+  EXPECT_LT(m.reg(0xFCE), 0x05) << "Timer1 was cleared";
+  m.Steps(4);
+  EXPECT_NE(m.reg(0xF9E) & 0x40, 0) << "ADIF";
+  EXPECT_EQ((m.reg(0xFC4) << 8) | m.reg(0xFC3), 1023);
+}
+
+TEST(Pic18Peripherals, Timer2PeriodAndPwmDutyZero) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  movlw 9\n  movwf PR2\n  bcf TRISC, 2\n  clrf CCPR1L\n  movlw 0x0C\n  movwf CCP1CON\n"
+                     "  movlw 0x04\n  movwf T2CON\n  bcf PIR1, TMR2IF\nloop:\n  bra loop\n"));
+  m.Steps(10);
+  uint32_t first = 0, second = 0;
+  for (int i = 0; i < 200 && !second; ++i) {
+    m.Steps(1);
+    if (m.reg(0xF9E) & 0x02) {
+      (first ? second : first) = m.cycles();
+      m.core().map().at(0xF9E)->Store(m.reg(0xF9E) & ~0x02);
+    }
+  }
+  ASSERT_NE(second, 0u);
+  EXPECT_EQ(second - first, 10u);
+  EXPECT_EQ(m.core().FindPin("RC2")->voltage, 0) << "duty 0 keeps the pin low";
+}
+
+// A description naming TIMER1 without its registers, and a CCP unit alone.
+TEST(Pic18Binding, MissingRegistersRemoveThePeripheralAndItsBus) {
+  tgx::TargetDescription d;
+  d.instructionSet = tgx::PIC18;
+  d.programMemoryEnd = 0x7FFF;
+  d.stackDepth.Set(31);
+  auto sfr = [&](const char* name, uint32_t address, std::vector<const char*> bits) {
+    tgx::SfRegisterInfo info;
+    info.name = name;
+    info.addresses = {address};
+    for (const char* b : bits) info.bitNames.push_back({b});
+    d.sfRegisters.push_back(info);
+  };
+  sfr("T1CON", 0xFCD, {});
+  sfr("PIR1", 0xF9E, {"", "", "", "", "", "CCP1IF", "", "TMR1IF"});
+  sfr("PIE1", 0xF9D, {"", "", "", "", "", "", "", "TMR1IE"});
+  sfr("CCP1CON", 0xFBD, {});
+  sfr("CCPR1L", 0xFBE, {});
+  sfr("CCPR1H", 0xFBF, {});
+  tgx::Port c;
+  c.name = "C";
+  c.pinNames = {{"RC0", "T1CKI"}, {"RC1"}, {"RC2", "CCP1"}};
+  d.ports.push_back(c);
+  tgx::Port x;
+  x.name = "X";
+  x.pinNames = {{"RX0"}};
+  d.ports.push_back(x);
+  d.peripherals = {"TIMER1", "CCP1", "UART"};
+  CPic18Core core;
+  BuildDevice(d, core);
+  core.SetUpCore();
+  EXPECT_EQ(core.FindPeripheral("TIMER1"), nullptr);
+  EXPECT_EQ(core.FindPeripheral("PORTC"), nullptr) << "no PORTC, TRISC or LATC";
+  EXPECT_NE(core.FindPeripheral("CCP1"), nullptr);
+  EXPECT_EQ(core.FindPeripheral("EEPROM"), nullptr) << "PIC18 kinds have none";
+  CBus* tmr1 = core.buses().BusFind("TMR1_bus");
+  ASSERT_NE(tmr1, nullptr) << "the CCP unit still subscribes";
+  EXPECT_EQ(tmr1->publisher_count, 0);
+  EXPECT_NE(core.FindPin("RC2"), nullptr);
+  EXPECT_EQ(core.FindPin("RX0"), nullptr);
+  core.PowerOnResetCore();
+  core.map().Write(0xFBD, 0xFF);
+  EXPECT_EQ(core.map().Peek(0xFBD), 0x3F);
+}
+
+// Pin levels set by the host raise INT0 (taken at 0x0008), hold RBIF until
+// PORTB is read, and capture Timer1 into CCPR1.
+TEST(Pic18Peripherals, HostPinEdgesInterruptsChangeFlagAndCapture) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load("  bra start\n  org 8\n  incf 0x20, f\n  bcf INTCON, INT0IF\n  retfie FAST\n"
+                     "start:\n  movlw 0x01\n  movwf T1CON\n  movlw 0x05\n  movwf CCP1CON\n"
+                     "  bsf INTCON, INT0IE\n  bsf INTCON, GIE\nloop:\n  bra loop\n"));
+  CConnection* int0 = m.core().FindPin("INT0")->AddConnection();
+  int0->SetOhms(100);
+  CConnection* rb6 = m.core().FindPin("RB6")->AddConnection();
+  rb6->SetOhms(100);
+  CConnection* ccp = m.core().FindPin("CCP1")->AddConnection();
+  ccp->SetOhms(100);
+  m.Steps(12);
+  EXPECT_EQ(m.reg(0x20), 0);
+  int0->SetMillivolts(5000);  // rising edge: INTEDG0 is 1 after reset
+  m.Steps(6);
+  EXPECT_EQ(m.reg(0x20), 1) << "INT0 handled";
+  EXPECT_EQ(m.reg(0xFF2) & 0x80, 0x80) << "GIE set again by RETFIE";
+
+  rb6->SetMillivolts(5000);
+  m.Steps(2);
+  EXPECT_NE(m.reg(0xFF2) & 0x01, 0) << "RBIF";
+  m.core().map().at(0xFF2)->Store(m.reg(0xFF2) & ~0x01);
+  m.Steps(1);
+  EXPECT_NE(m.reg(0xFF2) & 0x01, 0) << "set again while the mismatch lasts";
+  m.core().map().Read(0xF81);  // the program reads PORTB
+  m.core().map().at(0xFF2)->Store(m.reg(0xFF2) & ~0x01);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0xFF2) & 0x01, 0) << "a read ends the mismatch";
+  m.core().map().Peek(0xF81);
+
+  uint16_t before = static_cast<uint16_t>(m.reg(0xFCE) | (m.reg(0xFCF) << 8));
+  ccp->SetMillivolts(5000);
+  m.Steps(1);
+  EXPECT_NE(m.reg(0xF9E) & 0x04, 0) << "CCP1IF";
+  uint16_t captured = static_cast<uint16_t>(m.reg(0xFBE) | (m.reg(0xFBF) << 8));
+  EXPECT_GE(captured, before);
+  EXPECT_LE(captured, before + 2);
+}
