@@ -20,8 +20,12 @@ void CPic18InterruptController::RegisterSource(const Source& source, bool core_g
 void CPic18InterruptController::Update(uint8_t) {
   if (!bound_) return;
   high_request_ = low_request_ = 0;
+  // With the enable bits clear no source can raise a request: the common
+  // case of a program without interrupts costs two peeks.
+  const bool ipen = ipen_.Peek();
+  if (!gieh_.Peek() && (!ipen || !giel_.Peek())) return;
   auto pending = [](const Source& s) { return s.flag.Peek() && s.enable.Peek(); };
-  if (ipen_.Peek()) {
+  if (ipen) {
     for (const std::vector<Source>* group : {&core_group_, &peripheral_group_}) {
       for (const Source& s : *group) {
         if (!pending(s)) continue;
