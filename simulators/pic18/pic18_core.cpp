@@ -395,7 +395,9 @@ int CPic18Core::RunClockPhase() {
   ApplyDeferredFsrUpdates();
   if (interrupts_.high_request() || interrupts_.low_request()) {
     bool high = interrupts_.high_request();
-    ++stall_;
+    // The new PC empties the pipeline, so the handler's first instruction
+    // executes two cycles later, as on the device; a further stall cycle
+    // would make it three.
     if (high)
       interrupts_.AcknowledgeHigh();
     else

@@ -170,6 +170,46 @@ TEST(Simrun, MatchesGpsimOnBranchesCallsAndLiterals) {
   EXPECT_EQ(v["0x38"], 0x99u);
 }
 
+// INT0 raised by its flag: the high-priority vector is taken two cycles
+// after the flag is set, GIE is cleared on entry and set again by RETFIE,
+// as in gpsim. Then INT1 at low priority (IPEN set, INT1IP clear) goes to
+// 0x18 and RETFIE sets GIEL again (gpsim 0.31 does not vector INT1 at low
+// priority, so that half is checked against the device's rules only).
+TEST(Simrun, InterruptsFromInt0AndInt1) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n  goto start\n"
+      "  org 8\n  incf 0x40, F, A\n  bcf INTCON, INT0IF, A\n  retfie FAST\n"
+      "  org 0x18\n  incf 0x41, F, A\n  bcf INTCON3, INT1IF, A\n  retfie\n"
+      "start:\n  bcf RCON, IPEN, A\n  bsf INTCON, INT0IE, A\n  bsf INTCON, GIE, A\n"
+      "  movlw 5\n  bsf INTCON, INT0IF, A\n  nop\n  incf 0x42, F, A\n"
+      "  bsf RCON, IPEN, A\n  bcf INTCON3, INT1IP, A\n  bsf INTCON3, INT1IE, A\n"
+      "  bsf INTCON, GIEL, A\n  bsf INTCON, GIEH, A\n  bsf INTCON3, INT1IF, A\n  nop\n"
+      "  incf 0x43, F, A\n"
+      "loop:\n  clrwdt\n  bra loop\n  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-irq");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+
+  SimrunResult to_isr = Simrun({"-t", "PIC18F452", "-b", "8", dir + "/prog.hex"}, dir);
+  ASSERT_EQ(to_isr.exit_code, 0) << to_isr.err;
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p18f452", 8);
+  ASSERT_GT(gpsim_cycles, 0);
+  EXPECT_EQ(Values(to_isr.out)["cycles"], static_cast<unsigned long>(gpsim_cycles) + 1);
+
+  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "200", "-r", "0x40,0x41,0x42,0x43,0xFF2,0xFF0",
+                              dir + "/prog.hex"}, dir);
+  ASSERT_EQ(ours.exit_code, 0) << ours.err;
+  auto v = Values(ours.out);
+  EXPECT_EQ(v["0x40"], 1u);
+  EXPECT_EQ(v["0x41"], 1u);
+  EXPECT_EQ(v["0x42"], 1u);
+  EXPECT_EQ(v["0x43"], 1u);
+  EXPECT_EQ(v["0xFF2"], 0xD0u);  // GIEH, GIEL and INT0IE set again
+  EXPECT_EQ(v["0xFF0"], 0x88u);  // INT1IE, INT2IP; INT1IF served
+  EXPECT_EQ(v["wreg"], 5u);
+}
+
 TEST(Simrun, BadInputIsRefusedWithAMessage) {
   std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-bad");
   platform::WriteFileAtomically(dir + "/bad.hex", ":10000000ZZ\n");
