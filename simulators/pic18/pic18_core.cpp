@@ -291,7 +291,9 @@ void CPic18Core::ApplyDeferredFsrUpdates() {
   }
 }
 
-void CPic18Core::ResetCore() {
+// The steps both resets share: registers, access counts, program counter,
+// pipeline and return-stack pointer.
+void CPic18Core::ClearCoreState() {
   if (w_) w_->Clear();
   map_.ClearAll();
   program_.ClearCounts();
@@ -301,23 +303,23 @@ void CPic18Core::ResetCore() {
   stack_.set_sp(0);
   instr_ = 0;
   completion_ = 3;
+}
+
+void CPic18Core::RestartClock() {
   clock_ = 0;
   clock_at_cycle_end_ = 0;
   sleeping_ = 0;
+}
+
+void CPic18Core::ResetCore() {
+  ClearCoreState();
+  RestartClock();
   for (auto& p : peripherals_) p->Reset();
   interrupts_.Reset();
 }
 
 void CPic18Core::PowerOnResetCore() {
-  if (w_) w_->Clear();
-  map_.ClearAll();
-  program_.ClearCounts();
-  pc_ = 0;
-  if (pcl_) pcl_->Store(0);
-  prefetched_ = -1;
-  stack_.set_sp(0);
-  instr_ = 0;
-  completion_ = 3;
+  ClearCoreState();
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
     s.fsrh->Write(0);
@@ -326,9 +328,7 @@ void CPic18Core::PowerOnResetCore() {
     s.armed = true;
   }
   if (status_) status_->Write(0);
-  clock_ = 0;
-  clock_at_cycle_end_ = 0;
-  sleeping_ = 0;
+  RestartClock();
   for (auto& p : peripherals_) p->PowerOnReset();
   interrupts_.Reset();
 }

@@ -71,6 +71,8 @@ class CPic18Core : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
 
  private:
+  void ClearCoreState();
+  void RestartClock();
   int32_t FetchWord();
   void SetProgramCounter(uint32_t value);
   int SkipNextInstruction();
