@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "container/container_format.h"
+#include "linker/function_table.h"
+#include "linker/linker_exceptions.h"
+#include "linker/linker_settings.h"
+#include "linker/linker_test_support.h"
+#include "linker/object_reader.h"
+#include "linker/object_symbols.h"
 
 namespace tarvix {
 namespace linker {
@@ -54,6 +64,61 @@ std::string BuildImage(const TestObject& object);
 std::string BuildContainer(const TestObject& object);
 // The default cipher key.
 std::string TestKey();
+
+// A fresh link state with a program and a reader per test.
+class ObjectReadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(kPic18); }
+  void TearDown() override {
+    for (CObjFunction* function : program_->functions) delete function;
+    program_->functions.clear();
+    reader_.reset();
+    program_.reset();
+    CurrentProgram() = nullptr;
+  }
+  void Start(int family) {
+    if (program_) TearDown();
+    ResetLinkState(family);
+    InstallObjectSymbols();
+    ResetObjectSymbols();
+    FunctionTable() = CObjFunctionTable();
+    Settings().pointer_size = 2;
+    Settings().array_index_size = 1;
+    program_.reset(new CObjProgram);
+    CurrentProgram() = program_.get();
+    reader_.reset(new CObjReader(*program_, TestKey()));
+  }
+  // Reads the bytes as a file; stderr is kept in errors_.
+  bool Read(const std::string& file, bool library = false) {
+    testing::internal::CaptureStderr();
+    bool ok = false;
+    try {
+      ok = reader_->ReadObjectContainer(file, MakeFilePath(library ? "x.lib" : "x.obj"), library);
+    } catch (...) {
+      errors_ = testing::internal::GetCapturedStderr();
+      throw;
+    }
+    errors_ = testing::internal::GetCapturedStderr();
+    return ok;
+  }
+  std::string ReadFailure(const std::string& file, bool library = false) {
+    try {
+      Read(file, library);
+    } catch (const CLinkerException& e) {
+      return e.Text();
+    }
+    return "no exception";
+  }
+  CObjFunction* Function(const std::string& name) {
+    for (CObjFunction* f : program_->functions)
+      if (f->name == name) return f;
+    return nullptr;
+  }
+
+  std::unique_ptr<CObjProgram> program_;
+  std::unique_ptr<CObjReader> reader_;
+  std::string errors_;
+};
 
 }  // namespace linker
 }  // namespace tarvix
