@@ -151,6 +151,29 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
     EXPECT_FALSE(platform::FileExists(Path(std::string("prog") + suffix))) << suffix;
 }
 
+TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
+  Write("prog.c", "void main(void){}\n");
+  platform::ProcessOptions options;
+  options.working_folder = folder_;
+  options.stdout_path = Path("compiler.txt");
+  options.stderr_to_stdout = true;
+  ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
+                                    60000, options)
+                   .exit_code);
+  EXPECT_EQ(254, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
+  EXPECT_TRUE(Has("\nExtracting header\nExtracting header done\n")) << output_;
+  EXPECT_FALSE(Has("Error: Failed")) << output_;
+  EXPECT_TRUE(Has("Error: Link stopped after reading and checking the input files")) << output_;
+}
+
+TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {
+  Write("prog.obj", BuildContainer(MainObject()));
+  EXPECT_EQ(254, Run({"-t", "PIC18F452", "-d", "no/such", "prog.obj"}));
+  EXPECT_TRUE(Has("Failed to open:no/such/prog.asm\nFailed to open:no/such/prog.lst\n")) << output_;
+  EXPECT_TRUE(Has("Failed to open:no/such/prog.map\n"));
+  EXPECT_FALSE(Has("Reading mapping"));
+}
+
 TEST_F(LintrelProgram, ReaderErrorsReachTheConsole) {
   TestObject bad = MainObject();
   bad.global_var_tag = container::kTagStructSection;
