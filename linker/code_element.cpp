@@ -3,6 +3,7 @@
 #include "linker/code_generator.h"
 #include "linker/linker_exceptions.h"
 #include "linker/object_model.h"
+#include "linker/object_symbols.h"
 #include "linker/text_helpers.h"
 #include "linker/var_table.h"
 
@@ -16,23 +17,8 @@ VarNamer& Namer() {
   return namer;
 }
 
-// Built-in integer type of an enum's size; throws for other sizes.
-uint32_t IntegerTypeOfEnum(const CObjDataType& type) {
-  switch (type.bit_size) {
-    case 8: return type.is_signed ? 0xF0000002 : 0xF0000001;
-    case 16: return type.is_signed ? 0xF0000008 : 0xF0000007;
-    case 32: return type.is_signed ? 0xF000000B : 0xF000000A;
-    default:
-      throw CGeneralException("Internal Error: enum '" + type.name + "' size not supported:" +
-                              std::to_string(type.bit_size) + " bits ");
-  }
-}
-
 void RetypeEnumVars(std::list<CObjVar*>& vars) {
-  for (CObjVar* var : vars) {
-    CObjDataType* type = VarTable().LookupDataType(var->type_id);
-    if (type && type->kind == CObjDataType::kEnum) var->type_id = IntegerTypeOfEnum(*type);
-  }
+  for (CObjVar* var : vars) RetypeEnumVar(var);
 }
 
 }  // namespace

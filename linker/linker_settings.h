@@ -24,6 +24,10 @@ struct LinkerSettings {
   bool isr_no_shadow = false;
   // -isrnocontext: no context save and restore in PIC18 interrupt routines.
   bool isr_no_context = false;
+  // Off with -swcs: calls return through the software call stack.
+  bool hardware_call_stack = true;
+  // -dev obj: the object reader prints the sections it reads.
+  bool object_trace = false;
   uint16_t pointer_size = 0;
   uint16_t array_index_size = 1;
   // RAM bank count of the target; family-1 bank selection writes both RP bits

@@ -84,6 +84,18 @@ uint32_t CObjIdMap::GetId(uint32_t local) {
 
 uint32_t CObjIdMap::MapTypeId(uint32_t local, const std::string& name) {
   uint32_t fixed = BuiltInTypeId(name);
+  if (fixed == 0 && !name.empty()) {
+    // A type of a name that an earlier object gave takes that type's id, so
+    // that signatures and overload names agree across objects.
+    auto known = type_names_.find(name);
+    if (known != type_names_.end()) {
+      fixed = known->second;
+    } else {
+      fixed = MapId(local);
+      type_names_[name] = fixed;
+      return fixed;
+    }
+  }
   if (fixed == 0) return MapId(local);
   translation_[std::make_pair(file_index_, local)] = fixed;
   return fixed;

@@ -40,6 +40,7 @@ class CObjIdMap {
   std::map<std::pair<uint32_t, uint32_t>, uint32_t> translation_;
   std::vector<std::pair<uint32_t, uint32_t>> origins_;  // by global id - first - 1
   std::map<std::string, uint32_t> built_in_types_;
+  std::map<std::string, uint32_t> type_names_;
   uint32_t last_global_id_ = kFirstGlobalId;
   uint32_t last_internal_id_ = kFirstInternalId;
   uint32_t file_index_ = 0;
