@@ -9,12 +9,10 @@
 namespace tarvix {
 namespace make {
 
-constexpr int kPipeNotOpened = -2;
-constexpr int kPipeReadFailed = -3;
+constexpr int kPipeFailed = -2;
 
-// Returns the command's exit code (128 + signal for a killed one),
-// kPipeNotOpened when it could not be started, kPipeReadFailed when reading
-// its output failed.
+// Returns the command's exit code (128 + signal for a killed one), or
+// kPipeFailed when it could not be started or reading its output failed.
 int RunCommandPipe(const std::string& command_line,
                    const std::function<void(const char*, size_t)>& on_output);
 

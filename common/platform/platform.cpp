@@ -109,7 +109,9 @@ bool Process::Start(const std::vector<std::string>& argv, const ProcessOptions& 
     posix_spawn_file_actions_addchdir_np(&actions, options.working_folder.c_str());
   if (!options.stdin_path.empty())
     posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
-  if (!options.stdout_path.empty())
+  if (options.stdout_fd >= 0)
+    posix_spawn_file_actions_adddup2(&actions, options.stdout_fd, 1);
+  else if (!options.stdout_path.empty())
     posix_spawn_file_actions_addopen(&actions, 1, options.stdout_path.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (options.stderr_to_stdout)
@@ -185,6 +187,50 @@ ProcessResult RunProgram(const std::vector<std::string>& argv, int timeout_ms,
     result.outcome = ProcessOutcome::TimedOut;
     result.exit_code = kStillRunningCode;
   }
+  return result;
+}
+
+ProcessResult RunProgramWithOutput(const std::vector<std::string>& argv,
+                                   const std::function<void(const char*, size_t)>& on_output,
+                                   const ProcessOptions& options_in, size_t chunk) {
+  ProcessResult result;
+  // Both ends close on exec, so a child another thread starts at the same
+  // moment never holds this pipe open.
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    result.error = std::strerror(errno);
+    return result;
+  }
+  ProcessOptions options = options_in;
+  options.stdout_fd = fds[1];
+  Process child;
+  bool started = child.Start(argv, options, &result.error);
+  close(fds[1]);
+  if (!started) {
+    close(fds[0]);
+    return result;
+  }
+  std::vector<char> buffer(chunk > 0 ? chunk : 1);
+  bool read_failed = false;
+  for (;;) {
+    ssize_t n = read(fds[0], buffer.data(), buffer.size());
+    if (n > 0) {
+      on_output(buffer.data(), static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      read_failed = true;
+      result.error = std::strerror(errno);
+    }
+    break;
+  }
+  close(fds[0]);
+  int code = 0;
+  child.Wait(-1, &code);
+  if (read_failed) return result;
+  result.outcome = ProcessOutcome::Exited;
+  result.exit_code = code;
   return result;
 }
 

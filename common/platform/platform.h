@@ -19,6 +19,7 @@ struct ProcessOptions {
   std::string stdin_path;      // empty: inherited
   std::string stdout_path;     // empty: inherited; the file is truncated
   std::string stderr_path;     // empty: inherited
+  int stdout_fd = -1;          // >= 0: standard output goes to this descriptor
   bool stderr_to_stdout = false;
   bool search_path = false;    // argv[0] looked up on PATH when it has no '/'
 };
@@ -66,6 +67,14 @@ class Process {
 // A child still running then is killed, reaped and reported as TimedOut.
 ProcessResult RunProgram(const std::vector<std::string>& argv, int timeout_ms,
                          const ProcessOptions& options = {});
+
+// Starts a program with its standard output read back through a pipe and
+// handed to on_output in pieces of at most `chunk` bytes; waits without
+// limit. NotStarted also covers a pipe that could not be made; a failed read
+// of the pipe is reported as NotStarted with the reason in error.
+ProcessResult RunProgramWithOutput(const std::vector<std::string>& argv,
+                                   const std::function<void(const char*, size_t)>& on_output,
+                                   const ProcessOptions& options = {}, size_t chunk = 4096);
 
 // Runs a user's command line through the system shell (/bin/sh -c). Only for
 // the places where running a user's command line is the job.

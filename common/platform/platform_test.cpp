@@ -128,3 +128,21 @@ TEST(Library, LoadsByAbsolutePathAndBindsByName) {
   ASSERT_NE(fn, nullptr);
   EXPECT_EQ(fn("abc"), 3u);
 }
+
+TEST(Process, OutputComesBackThroughAPipeInPieces) {
+  std::string collected;
+  size_t largest = 0;
+  ProcessResult r = RunProgramWithOutput(
+      {"/bin/sh", "-c", "printf '%0300d' 0; exit 4"},
+      [&](const char* data, size_t n) {
+        collected.append(data, n);
+        largest = std::max(largest, n);
+      },
+      {}, 127);
+  EXPECT_EQ(r.outcome, ProcessOutcome::Exited);
+  EXPECT_EQ(r.exit_code, 4);
+  EXPECT_EQ(collected, std::string(300, '0'));
+  EXPECT_LE(largest, 127u);
+  EXPECT_EQ(RunProgramWithOutput({"/nonexistent"}, [](const char*, size_t) {}).outcome,
+            ProcessOutcome::NotStarted);
+}
