@@ -114,6 +114,54 @@ TEST_F(ExpansionTest, WideningAConstantOnlyRetypesIt) {
   EXPECT_EQ(k->GetConstValue(), -2);
 }
 
+TEST_F(ExpansionTest, WideningACodeOperandReadsItsOwnTemporary) {
+  std::unique_ptr<COperand> code(NewCodeOperandOfType(Int(16, true), 0));
+  code->list1 = {Rec(INSTR_W_TO_MEM, kRecordPlaceholder, 0, 0),
+                 Rec(INSTR_W_TO_MEM, kRecordPlaceholder, 0, 1)};
+  COperand* slot = code.get();
+  COperand* saved = nullptr;
+  CVar* temp = nullptr;
+  WidenOperandTo32Bits(&slot, &saved, &temp, 1, 1);
+  std::unique_ptr<COperand> wide(slot);
+  ASSERT_EQ(saved, code.get());
+  const InstrList& l = wide->list1;
+  // Its code, two copies, two clears, the sign test, two decrements, label.
+  ASSERT_EQ(l.size(), 2u + 4 + 2 + 1 + 2 + 1);
+  uint32_t own = l[0].operand;
+  EXPECT_EQ(l[0].kind, kRecordRegister);
+  EXPECT_EQ(l[1].operand, own);
+  EXPECT_EQ(l[1].byte_index, 1);
+  EXPECT_EQ(l[2].operand, own);
+  EXPECT_EQ(l[3].operand, temp->id);
+  EXPECT_EQ(l[8].code, INSTR_GOTO_IF_NOT_NEG);
+  EXPECT_EQ(l[8].operand, own);
+  EXPECT_EQ(l[8].byte_index, 1);
+  EXPECT_TRUE(code->list1.empty());
+  EXPECT_EQ(global->FindVarById(own, false)->GetBitSize(), 16);
+}
+
+TEST_F(ExpansionTest, OneOperandExpansionBindsCallsAndKeepsTheOperandsLists) {
+  std::unique_ptr<COperand> operand(NewCodeOperandOfType(Int(8, false), 0));
+  operand->list1 = {Rec(INSTR_NOP, 0, 0)};
+  operand->list2 = {Rec(INSTR_SLEEP, 0, 0)};
+  operand->list3 = {Rec(INSTR_CLRWDT, 0, 0)};
+  SInstr call = T(INSTR_CALL, 7);
+  call.operand = 42;  // a function, whatever the selector field says
+  SInstr tpl[] = {T(INSTR_MEM_TO_W, kSelectLeft), call, T(INSTR_W_TO_MEM, kSelectResult)};
+  COpResult byte(Int(8, false), 0);
+  CCompOperation op(operand.get(), &byte);
+  std::unique_ptr<COperand> code(op.ExpandTemplate(tpl, 3, 1, 1));
+  ASSERT_NE(code, nullptr);
+  std::vector<uint32_t> codes;
+  for (const SInstr& r : code->list1) codes.push_back(r.code);
+  EXPECT_EQ(codes, (std::vector<uint32_t>{INSTR_NOP, INSTR_SLEEP, INSTR_MEM_TO_W, INSTR_CALL,
+                                          INSTR_W_TO_MEM, INSTR_CLRWDT}));
+  EXPECT_EQ(code->list1[3].operand, 42u);
+  // The operand's value was bound to a temporary; the result stays numbered.
+  EXPECT_EQ(code->list1[2].kind, kRecordRegister);
+  EXPECT_EQ(code->list1[4].kind, kRecordPlaceholder);
+}
+
 TEST_F(ExpansionTest, ScratchTemporariesAreSizedByTheTemplate) {
   CVar* a = Var("a", 8);
   auto a_op = VarOp(a);
