@@ -10,6 +10,7 @@
 #include "codegen/peephole_filter.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/object_id.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -195,7 +196,13 @@ bool BindResultPlaceholders(InstrList* list, CScope* scope) {
   for (size_t n = 0; n < used.size(); ++n) {
     if (!used[n]) continue;
     CVar* temp = byte ? scope->AddTempVar(byte, 0) : nullptr;
-    ids[n] = temp ? temp->id : 0;
+    if (!temp) {
+      // The records would name no variable: report it and leave them as
+      // they are, so the unit fails instead of writing them.
+      Reporter().ReportInternalErrorAt("", 0, "can't create temporary variable");
+      return true;
+    }
+    ids[n] = temp->id;
   }
   for (SInstr& r : *list) {
     if (r.kind != kRecordPlaceholder) continue;
@@ -231,7 +238,10 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
   CDataType* wide = scope->FindIntegerType(32, is_signed, false);
   CVar* t = wide ? scope->AddTempVar(wide, 0) : nullptr;
   COperand* replacement = t ? NewVarOperand(t, nullptr, 0) : nullptr;
-  if (!replacement) return;
+  if (!replacement) {
+    Reporter().ReportInternalErrorAt("", 0, "can't create temporary variable");
+    return;
+  }
   *saved = narrow;
   *temp = t;
   *slot = replacement;
