@@ -49,6 +49,8 @@ class ExecutionHarness {
   // Assembles in `folder` and runs gpsim on the PIC18F452.
   bool RunOnGpsim(const std::string& folder, MachineState* state, std::string* error) const;
 
+  // The data address of a placed variable's first byte.
+  bool AddressOf(uint32_t id, uint32_t* address) const { return layout_.Address(id, 0, address); }
   // A variable's value after a run (its placed bytes, little-endian).
   uint64_t Value(const MachineState& state, uint32_t id) const;
 

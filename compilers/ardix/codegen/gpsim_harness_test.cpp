@@ -6,6 +6,7 @@
 
 #include "codegen/codegen_test_support.h"
 #include "codegen/instr_template.h"
+#include "codegen/operand_marks.h"
 #include "codegen/operator_links.h"
 #include "codegen/pic18_flag_model.h"
 #include "codegen/template_expansion.h"
@@ -151,6 +152,41 @@ TEST_F(HarnessTest, TwoInstructionJumpAfterASkipRunsBehindAGuard) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(h.Value(sim, x->id), c.want);
   }
+}
+
+TEST_F(HarnessTest, StackedDestinationIsStoredThroughFsr0) {
+  // v = 0x1234 into a 16-bit destination where FSR0 points.
+  CVar* v = Var("v", 16);
+  CVar* buffer = Var("buffer", 16);
+  auto value = VarOp(v);
+  std::unique_ptr<COperand> dest(NewCodeOperandOfType(Int(16, false), 0));
+  SetStacked(dest.get(), true);
+  SetDestination(dest.get(), true);
+  SetFetched(dest.get(), false);
+  SInstr tpl[] = {T(INSTR_MEM_TO_W, kSelectLeft, 0), T(INSTR_W_TO_MEM, kSelectRight, 0),
+                  T(INSTR_MEM_TO_W, kSelectLeft, 1), T(INSTR_W_TO_MEM, kSelectRight, 1)};
+  CAssignOperation op(value.get(), dest.get(), nullptr, false);
+  std::unique_ptr<COperand> code(op.ExpandTemplate(tpl, 4, 1, 1));
+  ASSERT_NE(code, nullptr);
+
+  // Place the buffer first so that its address is known to the set-up code.
+  InstrList probe = {Reg(INSTR_CLR_MEM, buffer->id)};
+  ExecutionHarness where(probe);
+  uint32_t address = 0;
+  ASSERT_TRUE(where.AddressOf(buffer->id, &address));
+  InstrList list = {Reg(INSTR_CLR_MEM, buffer->id), Lit(INSTR_NUM_TO_W, address),
+                    Reg(INSTR_W_TO_MEM, kRegFSR0L), Lit(INSTR_NUM_TO_W, 0),
+                    Reg(INSTR_W_TO_MEM, kRegFSR0H)};
+  list.insert(list.end(), code->list1.begin(), code->list1.end());
+  ExecutionHarness h(list);
+  uint32_t placed = 0;
+  ASSERT_TRUE(h.AddressOf(buffer->id, &placed));
+  ASSERT_EQ(placed, address);
+  h.Preset(v->id, 0x1234);
+  MachineState host, sim;
+  RunBoth(h, "stacked", &host, &sim);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(h.Value(sim, buffer->id), 0x1234u);
 }
 
 // The flag effects of single instructions, each checked in one program:
