@@ -1,10 +1,12 @@
-// The operation bases that operator classes derive from. Only what the
-// operator chains and the model need to construct operations is here so far;
-// code generation comes with the operation classes themselves.
+// The operation classes: one object per operator application in an
+// expression tree. The translator builds it, calls `generate` once and
+// destroys it; `generate` answers with a code operand holding all the code of
+// the operands and of the operation, a folded constant, or null.
 #pragma once
 
 #include <cstdint>
 
+#include "model/instruction.h"
 #include "model/operand.h"
 
 namespace tarvix {
@@ -18,40 +20,71 @@ class COperation {
   COperation() = default;
   COperation(const COperation&) = delete;
   COperation& operator=(const COperation&) = delete;
+  // Slot 0: an operation owns nothing, so there is nothing to free.
   virtual ~COperation();
 
-  // Runs after code generation; operations that rewrite their operands
-  // override it, every other one hands the operand back unchanged.
-  virtual COperand* RewriteOperand(COperand* operand, COpResult* result);
-};
+  // Slot 1: the code of the operation at that source position.
+  virtual COperand* generate(int32_t file_id, uint16_t line) = 0;
+  // Slot 2: the last step of the expansion; hands the result back unchanged
+  // unless an operator class rewrites it.
+  virtual COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line);
+  // Slot 3: expands a template (`count` records) into a new code operand;
+  // null when it cannot. The fifth argument is not read.
+  virtual COperand* ExpandTemplate(const SInstr* records, uint16_t count, int32_t file_id,
+                                   uint16_t line, int unused = 0) = 0;
 
-class C1OpOperation : public COperation {
- public:
-  C1OpOperation(COperand* operand, COpResult* result) : operand(operand), result(result) {}
+  // Binds one record to `operand` (null for records without one) and
+  // appends zero or one record to `list`; false when it cannot be bound.
+  bool InstantiateRecord(InstrList* list, SInstr record, COperand* operand, int32_t file_id,
+                         uint16_t line);
+  // Puts the lower bytes of a stacked destination back on the software
+  // stack after the operation's code; true when it appended anything.
+  bool PushStackedOperandBytes(COperand* result, COperand* operand, int32_t file_id,
+                               uint16_t line);
 
-  COperand* operand;
-  COpResult* result;  // may be absent
+  // Scratch temporaries of the selectors 4, 7 and 8; made by the expansion.
+  CVar* temp_a = nullptr;
+  CVar* temp_b = nullptr;
+  CVar* temp_c = nullptr;
+  COperation* self = this;
 };
 
 class C2OpOperation : public COperation {
  public:
-  // Keeps the four as given; cannot fail.
-  C2OpOperation(COperand* left, COperand* right, COpResult* result, uint32_t order_flag)
-      : left(left), right(right), result(result), order_flag(order_flag) {}
+  // A wanted value of type bit is produced as an unsigned byte.
+  C2OpOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
 
+  COperand* ExpandTemplate(const SInstr* records, uint16_t count, int32_t file_id, uint16_t line,
+                           int unused = 0) override;
+
+  // True: the right operand's code is placed before the left operand's.
+  bool order_flag;
+  // For '=' and the compound assignments the value.
   COperand* left;
+  // For '=' and the compound assignments the destination.
   COperand* right;
   COpResult* result;  // may be absent
-  uint32_t order_flag;
-  CVar* temp1 = nullptr;
-  CVar* temp2 = nullptr;
 };
 
-// The address of the operand's variable.
+class C1OpOperation : public COperation {
+ public:
+  C1OpOperation(COperand* operand, COpResult* result);
+
+  COperand* ExpandTemplate(const SInstr* records, uint16_t count, int32_t file_id, uint16_t line,
+                           int unused = 0) override;
+
+  bool order_flag = true;
+  COperand* operand;
+  COpResult* result;  // may be absent
+};
+
+// Special operations whose code comes with their own operation family; until
+// then they generate nothing.
 class CVarAddrOperation : public C1OpOperation {
  public:
   CVarAddrOperation(COperand* operand, COpResult* result, int32_t value)
       : C1OpOperation(operand, result), value(value) {}
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
   int32_t value;
 };
 
@@ -60,6 +93,7 @@ class CVirtualCallOperation : public C1OpOperation {
  public:
   CVirtualCallOperation(COperand* object, COpResult* result, CDataType* class_type)
       : C1OpOperation(object, result), class_type(class_type) {}
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
   CDataType* class_type;
 };
 
@@ -68,6 +102,7 @@ class CSetHiPtrValueOperation : public C1OpOperation {
  public:
   CSetHiPtrValueOperation(COperand* pointer, int32_t value)
       : C1OpOperation(pointer, nullptr), value(value) {}
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
   int32_t value;
 };
 

@@ -1,12 +1,11 @@
-// The class chains of the two-operand operators. Each link adds one special
-// case of code generation (optimised, bit-level, string forms) and falls back
-// to its base for the rest; every constructor hands the left and right
-// operands, the result descriptor and the order flag unchanged to its base.
+// The class chains of the operators, from the base link (whose `generate`
+// is the operator's template selector) to the most-derived class that the
+// translator constructs. `generate` enters at the most-derived class and
+// falls back link by link (String, Bit, Optim) to the base.
 //
-// The operator bases right above C2OpOperation (CDivOperation, ...) and the
-// &, &&, || chains below their bit-level links stand in for the real
-// operation classes, which bring their code generation later; they only
-// construct.
+// The selectors and the links that act come with each operator's own code;
+// until then a base answers null, as a selector does for a case it does not
+// support, and the links only forward.
 #pragma once
 
 #include "codegen/operation.h"
@@ -14,81 +13,228 @@
 namespace tarvix {
 namespace ardix {
 
-#define TARVIX_OPERATION_LINK(Name, Base)                                      \
-  class Name : public Base {                                                  \
-   public:                                                                    \
-    Name(COperand* left, COperand* right, COpResult* result, uint32_t order) \
-        : Base(left, right, result, order) {}                                 \
+#define TARVIX_2OP_BASE(Name)                                                    \
+  class Name : public C2OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : C2OpOperation(left, right, result, order_flag) {}                     \
+    COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
-// Operator bases.
-TARVIX_OPERATION_LINK(CDivOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CRemOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CMinusOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CMulassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CDivassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CRemassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CMinusassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CAndassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(COrassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CXorassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLshiftassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CRshiftassignOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLessOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLessequOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLshiftOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CRshiftBaseOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CAndBaseOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CAndOptimOperation, CAndBaseOperation);
-TARVIX_OPERATION_LINK(CAndBitOperation, CAndOptimOperation);
-TARVIX_OPERATION_LINK(CLandBaseOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLandOptimOperation, CLandBaseOperation);
-TARVIX_OPERATION_LINK(CLandBitOperation, CLandOptimOperation);
-TARVIX_OPERATION_LINK(CLorBaseOperation, C2OpOperation);
-TARVIX_OPERATION_LINK(CLorOptimOperation, CLorBaseOperation);
-TARVIX_OPERATION_LINK(CLorBitOperation, CLorOptimOperation);
+#define TARVIX_2OP_LINK(Name, Parent)                                            \
+  class Name : public Parent {                                                  \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : Parent(left, right, result, order_flag) {}                            \
+    COperand* generate(int32_t file_id, uint16_t line) override {               \
+      return Parent::generate(file_id, line);                                   \
+    }                                                                           \
+  }
 
-// Middle and outer links.
-TARVIX_OPERATION_LINK(CDivOptimOperation, CDivOperation);
-TARVIX_OPERATION_LINK(CDivBitOperation, CDivOptimOperation);
-TARVIX_OPERATION_LINK(CRemOptimOperation, CRemOperation);
-TARVIX_OPERATION_LINK(CRemBitOperation, CRemOptimOperation);
-TARVIX_OPERATION_LINK(CMinusOptimOperation, CMinusOperation);
-TARVIX_OPERATION_LINK(CMinusBitOperation, CMinusOptimOperation);
-TARVIX_OPERATION_LINK(CMulassignOptimOperation, CMulassignOperation);
-TARVIX_OPERATION_LINK(CMulassignBitOperation, CMulassignOptimOperation);
-TARVIX_OPERATION_LINK(CDivassignOptimOperation, CDivassignOperation);
-TARVIX_OPERATION_LINK(CDivassignBitOperation, CDivassignOptimOperation);
-TARVIX_OPERATION_LINK(CRemassignOptimOperation, CRemassignOperation);
-TARVIX_OPERATION_LINK(CRemassignBitOperation, CRemassignOptimOperation);
-TARVIX_OPERATION_LINK(CMinusassignOptimOperation, CMinusassignOperation);
-TARVIX_OPERATION_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
-TARVIX_OPERATION_LINK(CAndassignOptimOperation, CAndassignOperation);
-TARVIX_OPERATION_LINK(CAndassignBitOperation, CAndassignOptimOperation);
-TARVIX_OPERATION_LINK(COrassignOptimOperation, COrassignOperation);
-TARVIX_OPERATION_LINK(COrassignBitOperation, COrassignOptimOperation);
-TARVIX_OPERATION_LINK(CXorassignOptimOperation, CXorassignOperation);
-TARVIX_OPERATION_LINK(CXorassignBitOperation, CXorassignOptimOperation);
-TARVIX_OPERATION_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
-TARVIX_OPERATION_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
-TARVIX_OPERATION_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
-TARVIX_OPERATION_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
-TARVIX_OPERATION_LINK(CLessOptimOperation, CLessOperation);
-TARVIX_OPERATION_LINK(CLessBitOperation, CLessOptimOperation);
-TARVIX_OPERATION_LINK(CLessequOptimOperation, CLessequOperation);
-TARVIX_OPERATION_LINK(CLessequBitOperation, CLessequOptimOperation);
-TARVIX_OPERATION_LINK(CLshiftOptimOperation, CLshiftOperation);
-TARVIX_OPERATION_LINK(CLshiftBitOperation, CLshiftOptimOperation);
-TARVIX_OPERATION_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
-TARVIX_OPERATION_LINK(CRshiftBitOperation, CRshiftOptimOperation);
-TARVIX_OPERATION_LINK(CAndStringOperation, CAndBitOperation);
-TARVIX_OPERATION_LINK(CAndOperation, CAndStringOperation);
-TARVIX_OPERATION_LINK(CLandStringOperation, CLandBitOperation);
-TARVIX_OPERATION_LINK(CLandOperation, CLandStringOperation);
-TARVIX_OPERATION_LINK(CLorStringOperation, CLorBitOperation);
-TARVIX_OPERATION_LINK(CLorOperation, CLorStringOperation);
+#define TARVIX_1OP_BASE(Name)                                                    \
+  class Name : public C1OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* operand, COpResult* result) : C1OpOperation(operand, result) {} \
+    COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
+  }
 
-#undef TARVIX_OPERATION_LINK
+#define TARVIX_1OP_LINK(Name, Parent)                                            \
+  class Name : public Parent {                                                  \
+   public:                                                                      \
+    Name(COperand* operand, COpResult* result) : Parent(operand, result) {}     \
+    COperand* generate(int32_t file_id, uint16_t line) override {               \
+      return Parent::generate(file_id, line);                                   \
+    }                                                                           \
+  }
+
+// '&'
+TARVIX_2OP_BASE(CAndBaseOperation);
+TARVIX_2OP_LINK(CAndOptimOperation, CAndBaseOperation);
+TARVIX_2OP_LINK(CAndBitOperation, CAndOptimOperation);
+TARVIX_2OP_LINK(CAndStringOperation, CAndBitOperation);
+TARVIX_2OP_LINK(CAndOperation, CAndStringOperation);
+
+// '&='
+TARVIX_2OP_BASE(CAndassignOperation);
+TARVIX_2OP_LINK(CAndassignOptimOperation, CAndassignOperation);
+TARVIX_2OP_LINK(CAndassignBitOperation, CAndassignOptimOperation);
+
+// '='
+TARVIX_2OP_BASE(CAssignBaseOperation);
+TARVIX_2OP_LINK(CAssignOptimOperation, CAssignBaseOperation);
+TARVIX_2OP_LINK(CAssignBitOperation, CAssignOptimOperation);
+TARVIX_2OP_LINK(CAssignStringOperation, CAssignBitOperation);
+TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
+
+// '/'
+TARVIX_2OP_BASE(CDivOperation);
+TARVIX_2OP_LINK(CDivOptimOperation, CDivOperation);
+TARVIX_2OP_LINK(CDivBitOperation, CDivOptimOperation);
+
+// '/='
+TARVIX_2OP_BASE(CDivassignOperation);
+TARVIX_2OP_LINK(CDivassignOptimOperation, CDivassignOperation);
+TARVIX_2OP_LINK(CDivassignBitOperation, CDivassignOptimOperation);
+
+// '=='
+TARVIX_2OP_BASE(CEquBaseOperation);
+TARVIX_2OP_LINK(CEquOptimOperation, CEquBaseOperation);
+TARVIX_2OP_LINK(CEquBitOperation, CEquOptimOperation);
+TARVIX_2OP_LINK(CEquStringOperation, CEquBitOperation);
+TARVIX_2OP_LINK(CEquOperation, CEquStringOperation);
+
+// '&&'
+TARVIX_2OP_BASE(CLandBaseOperation);
+TARVIX_2OP_LINK(CLandOptimOperation, CLandBaseOperation);
+TARVIX_2OP_LINK(CLandBitOperation, CLandOptimOperation);
+TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
+TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
+
+// '<'
+TARVIX_2OP_BASE(CLessOperation);
+TARVIX_2OP_LINK(CLessOptimOperation, CLessOperation);
+TARVIX_2OP_LINK(CLessBitOperation, CLessOptimOperation);
+
+// '<='
+TARVIX_2OP_BASE(CLessequOperation);
+TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
+TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
+
+// '||'
+TARVIX_2OP_BASE(CLorBaseOperation);
+TARVIX_2OP_LINK(CLorOptimOperation, CLorBaseOperation);
+TARVIX_2OP_LINK(CLorBitOperation, CLorOptimOperation);
+TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
+TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
+
+// '<<'
+TARVIX_2OP_BASE(CLshiftOperation);
+TARVIX_2OP_LINK(CLshiftOptimOperation, CLshiftOperation);
+TARVIX_2OP_LINK(CLshiftBitOperation, CLshiftOptimOperation);
+
+// '<<='
+TARVIX_2OP_BASE(CLshiftassignOperation);
+TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
+TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
+
+// logical exclusive or
+TARVIX_2OP_BASE(CLxorOperation);
+TARVIX_2OP_LINK(CLxorOptimOperation, CLxorOperation);
+TARVIX_2OP_LINK(CLxorBitOperation, CLxorOptimOperation);
+
+// '-'
+TARVIX_2OP_BASE(CMinusOperation);
+TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
+TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
+
+// '-='
+TARVIX_2OP_BASE(CMinusassignOperation);
+TARVIX_2OP_LINK(CMinusassignOptimOperation, CMinusassignOperation);
+TARVIX_2OP_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
+
+// '*'
+TARVIX_2OP_BASE(CMulOperation);
+TARVIX_2OP_LINK(CMulOptimOperation, CMulOperation);
+TARVIX_2OP_LINK(CMulBitOperation, CMulOptimOperation);
+
+// '*='
+TARVIX_2OP_BASE(CMulassignOperation);
+TARVIX_2OP_LINK(CMulassignOptimOperation, CMulassignOperation);
+TARVIX_2OP_LINK(CMulassignBitOperation, CMulassignOptimOperation);
+
+// '!='
+TARVIX_2OP_BASE(CNequBaseOperation);
+TARVIX_2OP_LINK(CNequOptimOperation, CNequBaseOperation);
+TARVIX_2OP_LINK(CNequBitOperation, CNequOptimOperation);
+TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
+TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
+
+// '|'
+TARVIX_2OP_BASE(COrOperation);
+TARVIX_2OP_LINK(COrOptimOperation, COrOperation);
+TARVIX_2OP_LINK(COrBitOperation, COrOptimOperation);
+
+// '|='
+TARVIX_2OP_BASE(COrassignOperation);
+TARVIX_2OP_LINK(COrassignOptimOperation, COrassignOperation);
+TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
+
+// '+'
+TARVIX_2OP_BASE(CPlusBaseOperation);
+TARVIX_2OP_LINK(CPlusOptimOperation, CPlusBaseOperation);
+TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
+TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
+TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
+
+// '+='
+TARVIX_2OP_BASE(CPlusassignOperation);
+TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
+TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
+
+// '%'
+TARVIX_2OP_BASE(CRemOperation);
+TARVIX_2OP_LINK(CRemOptimOperation, CRemOperation);
+TARVIX_2OP_LINK(CRemBitOperation, CRemOptimOperation);
+
+// '%='
+TARVIX_2OP_BASE(CRemassignOperation);
+TARVIX_2OP_LINK(CRemassignOptimOperation, CRemassignOperation);
+TARVIX_2OP_LINK(CRemassignBitOperation, CRemassignOptimOperation);
+
+// '>>'
+TARVIX_2OP_BASE(CRshiftBaseOperation);
+TARVIX_2OP_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
+TARVIX_2OP_LINK(CRshiftBitOperation, CRshiftOptimOperation);
+
+// '>>='
+TARVIX_2OP_BASE(CRshiftassignOperation);
+TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
+TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
+
+// '^'
+TARVIX_2OP_BASE(CXorOperation);
+TARVIX_2OP_LINK(CXorOptimOperation, CXorOperation);
+TARVIX_2OP_LINK(CXorBitOperation, CXorOptimOperation);
+
+// '^='
+TARVIX_2OP_BASE(CXorassignOperation);
+TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
+TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
+
+// '~'
+TARVIX_1OP_BASE(CCompOperation);
+TARVIX_1OP_LINK(CCompOptimOperation, CCompOperation);
+TARVIX_1OP_LINK(CCompBitOperation, CCompOptimOperation);
+
+// '!'
+TARVIX_1OP_BASE(CLnotOperation);
+TARVIX_1OP_LINK(CLnotOptimOperation, CLnotOperation);
+TARVIX_1OP_LINK(CLnotBitOperation, CLnotOptimOperation);
+
+// '--'
+TARVIX_1OP_BASE(CMinusminusOperation);
+TARVIX_1OP_LINK(CMinusminusOptimOperation, CMinusminusOperation);
+TARVIX_1OP_LINK(CMinusminusBitOperation, CMinusminusOptimOperation);
+
+// unary '-'
+TARVIX_1OP_BASE(CNegBaseOperation);
+TARVIX_1OP_LINK(CNegOptimOperation, CNegBaseOperation);
+TARVIX_1OP_LINK(CNegBitOperation, CNegOptimOperation);
+TARVIX_1OP_LINK(CNegStringOperation, CNegBitOperation);
+TARVIX_1OP_LINK(CNegOperation, CNegStringOperation);
+
+// '++'
+TARVIX_1OP_BASE(CPlusplusOperation);
+TARVIX_1OP_LINK(CPlusplusOptimOperation, CPlusplusOperation);
+TARVIX_1OP_LINK(CPlusplusBitOperation, CPlusplusOptimOperation);
+
+// '+' straight to its selector, past the Optim, Bit and String links.
+TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
+
+#undef TARVIX_2OP_BASE
+#undef TARVIX_2OP_LINK
+#undef TARVIX_1OP_BASE
+#undef TARVIX_1OP_LINK
 
 }  // namespace ardix
 }  // namespace tarvix

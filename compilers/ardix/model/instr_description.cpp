@@ -341,7 +341,7 @@ bool SpecialText(const SInstr& record, std::string* text) {
 }  // namespace
 
 std::string InstrDescriptionLine(const SInstr& record) {
-  if (record.code == kInstrAsmLineMarker) return std::string();
+  if (record.code == DBG_OPTIMIZATION) return std::string();
   std::string text;
   if (!SpecialText(record, &text)) {
     const InstrText* row = nullptr;

@@ -17,15 +17,15 @@ void AddContextInstr(InstrList* list, uint32_t code, uint32_t file_id, uint16_t 
 }  // namespace
 
 void AddContextSaveInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag) {
-  AddContextInstr(list, kInstrContextSave, file_id, line, flag);
+  AddContextInstr(list, DBG_CONTEXT_SAVE, file_id, line, flag);
 }
 
 void AddContextRestoreInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag) {
-  AddContextInstr(list, kInstrContextRestore, file_id, line, flag);
+  AddContextInstr(list, DBG_CONTEXT_RESTORE, file_id, line, flag);
 }
 
 bool DropTrailingInstr(InstrList* list) {
-  if (!list || list->empty() || list->back().code != kInstrJumpFalse) return false;
+  if (!list || list->empty() || list->back().code != INSTR_ALWAYS_FALSE) return false;
   list->pop_back();
   return true;
 }

@@ -1,5 +1,5 @@
-// The instruction record of the Ardix instruction lists and the codes the data
-// model itself looks at. The code generation adds the rest of the code table.
+// The instruction record of the Ardix instruction lists and the instruction
+// codes shared by the code generation, the data model and the object file.
 #pragma once
 
 #include <cstdint>
@@ -8,26 +8,204 @@
 namespace tarvix {
 namespace ardix {
 
-// Codes of the record's first field.
+// Instruction codes, one name per number. The selector tables of some
+// operators name a few codes differently; the template reader accepts those
+// names as aliases (codegen/instr_codes.cpp lists them):
+//   3 ADD_OPS_TO_W; 5 A_SUB_B_TO_W, SUB_OPS_TO_W; 1/2 COND_ALWAYS_FALSE/TRUE;
+//   17..22 IF_Z, IF_NOT_Z, IF_C, IF_NOT_C, IF_NEG, IF_NOT_NEG (the record
+//   after them runs only when the condition holds); 32 AND_FF_W;
+//   35..38 IF_N, IF_NOT_N, IF_OV, IF_NOT_OV; 117 GOTO_IF_BIT_CLR.
+// Codes 0..63 are template and pseudo codes, 64..95 take a literal, 96..159
+// a file register, 160..192 a literal or a file register with W as the
+// destination, 193..231 jumps, calls and operand-less instructions,
+// 256..8191 pseudo-instructions, 0x2000 and up the enhanced 14-bit core.
 enum EInstruction : uint32_t {
-  kInstrJumpFalse = 1,  // placeholders, never written to an object
-  kInstrJumpTrue = 2,
-  kInstrGotoUnresolved = 16,
-  kInstrBranchUnresolvedFirst = 39,
-  kInstrBranchUnresolvedLast = 47,
-  kInstrMovff = 142,
-  kInstrGoto = 199,
-  kInstrBranchResolvedFirst = 205,  // 39..47 map onto 205..213 in order
-  kInstrBranchResolvedLast = 213,
-  kInstrLabel = 272,
-  kInstrContextSave = 278,
-  kInstrContextRestore = 279,
-  kInstrFunctionStart = 280,
-  kInstrFunctionEnd = 281,
-  kInstrScopeStart = 282,
-  kInstrScopeEnd = 283,
-  kInstrAsmLineMarker = 284,
-  kInstrSlaveCode = 285,
+  INSTR_NONE = 0,
+  INSTR_ALWAYS_FALSE = 1,  // never written to an object
+  INSTR_ALWAYS_TRUE = 2,
+  INSTR_SUM_TO_W = 3,
+  INSTR_SUM_C_TO_W = 4,
+  INSTR_DIFF_TO_W = 5,
+  INSTR_DIFF_C_TO_W = 6,
+  INSTR_GOTO_FALSE = 7,
+  INSTR_GOTO_TRUE = 8,
+  INSTR_GOTO_END = 9,
+  INSTR_ZERO_TO_W = 10,
+  INSTR_ONE_TO_W = 11,
+  INSTR_FF_TO_W = 12,
+  INSTR_FF_SUB_W_TO_W = 13,
+  INSTR_7F_TO_W = 14,
+  INSTR_80_TO_W = 15,
+  INSTR_GOTO_UNRESOLVED = 16,
+  INSTR_SKIP_IF_NOT_Z = 17,
+  INSTR_SKIP_IF_Z = 18,
+  INSTR_SKIP_IF_NOT_C = 19,
+  INSTR_SKIP_IF_C = 20,
+  INSTR_SKIP_IF_NOT_NEG = 21,
+  INSTR_SKIP_IF_NEG = 22,
+  INSTR_CLR_C = 23,
+  INSTR_SET_C = 24,
+  INSTR_CLR_Z = 25,
+  INSTR_SET_Z = 26,
+  INSTR_80_XOR_W_TO_W = 27,
+  INSTR_80_SUB_W_TO_W = 28,
+  INSTR_7F_SUB_W_TO_W = 29,
+  INSTR_Z_FROM_OPERAND = 30,
+  INSTR_FF_XOR_W_TO_W = 31,
+  INSTR_FF_AND_W_TO_W = 32,
+  INSTR_FF_ADD_W_TO_W = 33,
+  INSTR_ONE_ADD_W_TO_W = 34,
+  INSTR_SKIP_35 = 35,  // skip if N clear
+  INSTR_SKIP_36 = 36,  // skip if N set
+  INSTR_SKIP_37 = 37,  // skip if OV clear
+  INSTR_SKIP_38 = 38,  // skip if OV set
+  INSTR_BC_UNRESOLVED = 39,  // 39..47 become 205..213 in order
+  INSTR_BN_UNRESOLVED = 40,
+  INSTR_BNC_UNRESOLVED = 41,
+  INSTR_BNN_UNRESOLVED = 42,
+  INSTR_BNOV_UNRESOLVED = 43,
+  INSTR_BNZ_UNRESOLVED = 44,
+  INSTR_BOV_UNRESOLVED = 45,
+  INSTR_BRA_UNRESOLVED = 46,
+  INSTR_BZ_UNRESOLVED = 47,
+  INSTR_NUM_TO_W = 64,
+  INSTR_RETLW = 65,
+  INSTR_DIRECT = 66,
+  INSTR_MEM_TO_W = 96,
+  INSTR_MEM_ADD_W_ADD_C_TO_W = 97,
+  INSTR_MEM_ADD_W_ADD_C_TO_MEM = 98,
+  INSTR_MEM_ADD_W_TO_MEM = 99,
+  INSTR_MEM_SUB_W_TO_MEM = 100,
+  INSTR_COMP_MEM_TO_MEM = 101,
+  INSTR_W_TO_MEM = 102,
+  INSTR_TEST_MEM = 103,
+  INSTR_CLR_MEM = 104,
+  INSTR_INC_MEM = 105,
+  INSTR_DEC_MEM = 106,
+  INSTR_GOTO_IF_NEG = 107,
+  INSTR_GOTO_IF_NOT_NEG = 108,
+  INSTR_MEM_AND_W_TO_MEM = 109,
+  INSTR_MEM_OR_W_TO_MEM = 110,
+  INSTR_MEM_XOR_W_TO_MEM = 111,
+  INSTR_LSHIFT_MEM_TO_MEM = 112,
+  INSTR_RSHIFT_MEM_TO_MEM = 113,
+  INSTR_SET_BIT = 114,
+  INSTR_CLR_BIT = 115,
+  INSTR_GOTO_IF_BIT_SET = 116,
+  INSTR_GOTO_IF_BIT_CLEAR = 117,
+  INSTR_TOGGLE_BIT = 118,
+  INSTR_TEST_BIT_SKIP_IF_SET = 119,
+  INSTR_TEST_BIT_SKIP_IF_CLR = 120,
+  INSTR_MEM_SWAP_TO_MEM = 121,
+  INSTR_INC_MEM_SKIP_IF_Z = 122,
+  INSTR_DEC_MEM_SKIP_IF_Z = 123,
+  INSTR_MEM_SKIP_IF_EQU = 124,
+  INSTR_MEM_SKIP_IF_MORE = 125,
+  INSTR_MEM_SKIP_IF_LESS = 126,
+  INSTR_MEM_SUB_W_SUB_C_TO_MEM = 127,
+  INSTR_MEM_SUB_W_SUB_C_TO_W = 128,
+  INSTR_MEM_TEST_SKIP_IF_Z = 129,
+  INSTR_SET_MEM = 130,
+  INSTR_NEG_MEM = 131,
+  INSTR_INC_MEM_SKIP_IF_NOT_Z = 132,
+  INSTR_INC_MEM_TO_W_SKIP_IF_NOT_Z = 133,
+  INSTR_DEC_MEM_SKIP_IF_NOT_Z = 134,
+  INSTR_DEC_MEM_TO_W_SKIP_IF_NOT_Z = 135,
+  INSTR_W_SUB_MEM_SUB_C_TO_MEM = 136,
+  INSTR_W_SUB_MEM_SUB_C_TO_W = 137,
+  INSTR_LSHIFT_NO_C_MEM_TO_MEM = 138,
+  INSTR_LSHIFT_NO_C_MEM_TO_W = 139,
+  INSTR_RSHIFT_NO_C_MEM_TO_MEM = 140,
+  INSTR_RSHIFT_NO_C_MEM_TO_W = 141,
+  INSTR_MEM1_TO_MEM2 = 142,  // the only real code with a second operand
+  INSTR_VAL_ADD_W_TO_W = 160,
+  INSTR_VAL_SUB_W_TO_W = 161,
+  INSTR_COMP_VAL_TO_W = 163,
+  INSTR_VAL_XOR_W_TO_W = 164,
+  INSTR_VAL_OR_W_TO_W = 165,
+  INSTR_VAL_AND_W_TO_W = 166,
+  INSTR_INC_VAL_TO_W = 167,
+  INSTR_DEC_VAL_TO_W = 168,
+  INSTR_LSHIFT_VAL_TO_W = 169,
+  INSTR_RSHIFT_VAL_TO_W = 170,
+  INSTR_INC_MEM_TO_W_SKIP_IF_Z = 171,
+  INSTR_DEC_MEM_TO_W_SKIP_IF_Z = 172,
+  INSTR_MEM_SWAP_TO_W = 173,
+  INSTR_ADDR_TO_W = 174,
+  INSTR_INDIRECT_BANK = 175,
+  INSTR_VAL_MUL_W = 176,
+  INSTR_ADDR_HIGH_TO_W = 182,
+  INSTR_INC_W = 192,
+  INSTR_GOTO_IF_Z = 193,
+  INSTR_GOTO_IF_NOT_Z = 194,
+  INSTR_GOTO_IF_C = 195,
+  INSTR_GOTO_IF_NOT_C = 196,
+  INSTR_NOP = 197,
+  INSTR_CALL = 198,
+  INSTR_GOTO = 199,
+  INSTR_RETURN = 200,
+  INSTR_RETFIE = 201,
+  INSTR_SLEEP = 202,
+  INSTR_CLRW = 203,
+  INSTR_CLRWDT = 204,
+  INSTR_BRANCH_IF_C = 205,
+  INSTR_BRANCH_IF_N = 206,
+  INSTR_BRANCH_IF_NOT_C = 207,
+  INSTR_BRANCH_IF_NOT_N = 208,
+  INSTR_BRANCH_IF_NOT_OV = 209,
+  INSTR_BRANCH_IF_NOT_Z = 210,
+  INSTR_BRANCH_IF_OV = 211,
+  INSTR_BRANCH = 212,
+  INSTR_BRANCH_IF_Z = 213,
+  INSTR_RCALL = 214,
+  INSTR_DAW = 215,
+  INSTR_POP = 216,
+  INSTR_PUSH = 217,
+  INSTR_RESET = 218,
+  INSTR_LFSR = 219,
+  INSTR_LBSR = 220,
+  INSTR_TBLRD = 224,
+  INSTR_TBLRD_POST_INC = 225,
+  INSTR_TBLRD_POST_DEC = 226,
+  INSTR_TBLRD_PRE_INC = 227,
+  INSTR_TBLWT = 228,
+  INSTR_TBLWT_POST_INC = 229,
+  INSTR_TBLWT_POST_DEC = 230,
+  INSTR_TBLWT_PRE_INC = 231,
+  INSTR_SP = 256,
+  INSTR_LABEL = 272,
+  DBG_CONTEXT_SAVE = 278,
+  DBG_CONTEXT_RESTORE = 279,
+  INSTR_FUNCTION_START = 280,
+  INSTR_FUNCTION_END = 281,
+  INSTR_SCOPE_OPEN = 282,
+  INSTR_SCOPE_CLOSE = 283,
+  DBG_OPTIMIZATION = 284,
+  DBG_CODE_DEP = 285,
+  INSTR_ARITH_RSHIFT_MEM_TO_MEM = 0x2000,
+  INSTR_ARITH_RSHIFT_MEM_TO_W = 0x2001,
+  INSTR_LOGICAL_LSHIFT_MEM_TO_MEM = 0x2002,
+  INSTR_LOGICAL_LSHIFT_MEM_TO_W = 0x2003,
+  INSTR_LOGICAL_RSHIFT_MEM_TO_MEM = 0x2004,
+  INSTR_LOGICAL_RSHIFT_MEM_TO_W = 0x2005,
+  INSTR_NUM_TO_PCLATH = 0x2050,
+  INSTR_ADD_NUM_TO_FSR = 0x2060,
+  INSTR_IDX_INDF_TO_W = 0x2080,
+  INSTR_W_TO_IDX_INDF = 0x2081,
+  INSTR_RELATIVE_W_BRANCH = 0x2100,
+  INSTR_RELATIVE_W_CALL = 0x2101,
+};
+
+// Operand kinds of a record (the `kind` field).
+enum ERecordKind : uint8_t {
+  kRecordSelector = 0,      // template selector in the operand field
+  kRecordConstant = 1,      // constant; the byte index picks the byte
+  kRecordRegister = 2,      // variable id or special register
+  kRecordPlaceholder = 3,   // result byte number N (in the byte index)
+  kRecordFunctionAddress = 4,
+  kRecordSymbolic = 5,
+  kRecordOptimizerMark = 6,
+  kRecordExpansionMark = 0xFF,
 };
 
 constexpr uint32_t kNoFileId = 0xFFFFFFFF;
@@ -55,7 +233,7 @@ using InstrList = std::vector<SInstr>;
 void AddContextSaveInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag);
 void AddContextRestoreInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag);
 
-// Removes the last record when it is a code 1 placeholder; true when it did.
+// Removes the last record when it is an INSTR_ALWAYS_FALSE; true when it did.
 bool DropTrailingInstr(InstrList* list);
 
 }  // namespace ardix

@@ -73,15 +73,15 @@ uint8_t TypeKindByte(const CDataType* type) {
 }
 
 bool IsUnresolvedJump(uint32_t code) {
-  return code == kInstrGotoUnresolved ||
-         (code >= kInstrBranchUnresolvedFirst && code <= kInstrBranchUnresolvedLast);
+  return code == INSTR_GOTO_UNRESOLVED ||
+         (code >= INSTR_BC_UNRESOLVED && code <= INSTR_BZ_UNRESOLVED);
 }
 
 // Writes one instruction record (two for movff) and returns how many code
 // elements that made; placeholders make none.
 uint32_t WriteInstr(ImageWriter& out, SInstr& record) {
-  if (record.code == kInstrJumpFalse || record.code == kInstrJumpTrue) return 0;
-  if (record.code == kInstrLabel) record.kind = 0;
+  if (record.code == INSTR_ALWAYS_FALSE || record.code == INSTR_ALWAYS_TRUE) return 0;
+  if (record.code == INSTR_LABEL) record.kind = 0;
   container::OpcodeRecord opcode;
   opcode.code = uint16_t(record.code);
   opcode.mode = record.kind;
@@ -91,7 +91,7 @@ uint32_t WriteInstr(ImageWriter& out, SInstr& record) {
   opcode.byte_index = record.byte_index;
   opcode.extra = record.extra;
   container::WriteOpcode(out, opcode);
-  if (record.code != kInstrMovff) return 1;
+  if (record.code != INSTR_MEM1_TO_MEM2) return 1;
   opcode.operand = record.operand2;
   opcode.byte_index = record.byte_index2;
   opcode.extra = record.extra2;
@@ -236,13 +236,13 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
   uint32_t count = SerializeExtraCode(out);
   for (; *position < code.size(); ++*position) {
     SInstr& record = code[*position];
-    if (record.code == kInstrFunctionStart) {
+    if (record.code == INSTR_FUNCTION_START) {
       // Another function's code in this list: the image cannot be trusted.
       if (record.operand != scope_id) return false;
       continue;
     }
-    if (record.code == kInstrFunctionEnd || record.code == kInstrScopeEnd) break;
-    if (record.code == kInstrScopeStart) {
+    if (record.code == INSTR_FUNCTION_END || record.code == INSTR_SCOPE_CLOSE) break;
+    if (record.code == INSTR_SCOPE_OPEN) {
       ++*position;
       if (!SerializeScopeBlock(out, record.operand, position)) return false;
       ++count;

@@ -388,23 +388,23 @@ TEST_F(ObjectWriterTest, UnitWalksThroughTheContract) {
   uint32_t inner = AllocObjectId();
   CVar* inner_var = f->AddVar("i", Type("unsigned char"), 0, nullptr, nullptr);
   inner_var->owner_scope = inner;
-  SInstr movff = Instr(kInstrMovff, local->id, file, 11);
+  SInstr movff = Instr(INSTR_MEM1_TO_MEM2, local->id, file, 11);
   movff.kind = 2;
   movff.operand2 = param->id;
   movff.byte_index2 = 1;
-  SInstr label = Instr(kInstrLabel, 77, file, 12);
+  SInstr label = Instr(INSTR_LABEL, 77, file, 12);
   label.kind = 2;
-  f->code = {Instr(kInstrFunctionStart, f->id, file, 10),
-             Instr(kInstrJumpFalse, 0, file, 10),
+  f->code = {Instr(INSTR_FUNCTION_START, f->id, file, 10),
+             Instr(INSTR_ALWAYS_FALSE, 0, file, 10),
              movff,
-             Instr(kInstrScopeStart, inner, file, 11),
+             Instr(INSTR_SCOPE_OPEN, inner, file, 11),
              Instr(105, inner_var->id, file, 12),
              Instr(105, inner_var->id, file, 12),
              Instr(105, inner_var->id, file, 12),
-             Instr(kInstrScopeEnd, inner, file, 13),
+             Instr(INSTR_SCOPE_CLOSE, inner, file, 13),
              label,
              Instr(200, 0, file, 14),
-             Instr(kInstrFunctionEnd, f->id, file, 14)};
+             Instr(INSTR_FUNCTION_END, f->id, file, 14)};
 
   CFunction* proto = global->CreateFunction("g", Type("void"), 0, nullptr);
   proto->is_extern = true;
@@ -464,13 +464,13 @@ TEST_F(ObjectWriterTest, UnitWalksThroughTheContract) {
   for (const auto& entry : walk.opcodes)
     if (entry.first == f->id) f_code.push_back(entry.second);
   ASSERT_EQ(f_code.size(), 4u);
-  EXPECT_EQ(f_code[0].code, kInstrMovff);
+  EXPECT_EQ(f_code[0].code, INSTR_MEM1_TO_MEM2);
   EXPECT_EQ(f_code[0].operand, local->id);
-  EXPECT_EQ(f_code[1].code, kInstrMovff);
+  EXPECT_EQ(f_code[1].code, INSTR_MEM1_TO_MEM2);
   EXPECT_EQ(f_code[1].operand, param->id);
   EXPECT_EQ(f_code[1].byte_index, 1);
   EXPECT_EQ(f_code[1].mode, 2);
-  EXPECT_EQ(f_code[2].code, kInstrLabel);
+  EXPECT_EQ(f_code[2].code, INSTR_LABEL);
   EXPECT_EQ(f_code[2].mode, 0);
   EXPECT_EQ(f_code[2].file_id, file);
   EXPECT_EQ(f_code[2].line, 12);
@@ -480,8 +480,8 @@ TEST_F(ObjectWriterTest, UnitWalksThroughTheContract) {
 TEST_F(ObjectWriterTest, UnresolvedJumpWritesNoObjectFile) {
   uint32_t file = uint32_t(global->GetFileId("main.c"));
   CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
-  f->code = {Instr(kInstrFunctionStart, f->id, file, 4), Instr(42, 99, file, 7),
-             Instr(kInstrFunctionEnd, f->id, file, 8)};
+  f->code = {Instr(INSTR_FUNCTION_START, f->id, file, 4), Instr(42, 99, file, 7),
+             Instr(INSTR_FUNCTION_END, f->id, file, 8)};
   // An object of an earlier compile must not pass for this one.
   ASSERT_TRUE(platform::WriteFileAtomically(ObjPath(), "old"));
   EXPECT_FALSE(global->WriteObjectFile(ObjPath()));
@@ -493,7 +493,7 @@ TEST_F(ObjectWriterTest, UnresolvedJumpWritesNoObjectFile) {
 
 TEST_F(ObjectWriterTest, ForeignFunctionStartAbandonsTheImage) {
   CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
-  f->code = {Instr(kInstrFunctionStart, f->id + 100)};
+  f->code = {Instr(INSTR_FUNCTION_START, f->id + 100)};
   EXPECT_FALSE(global->WriteObjectFile(ObjPath()));
   EXPECT_FALSE(platform::FileExists(ObjPath()));
 }

@@ -143,9 +143,9 @@ bool CScope::ResolveLabels(COperand* operand) {
 bool CScope::ResolveLabelsInList(InstrList* list) {
   if (!list) return false;
   for (SInstr& record : *list) {
-    bool jump = record.code == kInstrGotoUnresolved;
-    bool branch = record.code >= kInstrBranchUnresolvedFirst &&
-                  record.code <= kInstrBranchUnresolvedLast;
+    bool jump = record.code == INSTR_GOTO_UNRESOLVED;
+    bool branch = record.code >= INSTR_BC_UNRESOLVED &&
+                  record.code <= INSTR_BZ_UNRESOLVED;
     if (!jump && !branch) continue;
     CLabel* ref = FindLabelById(record.operand);
     if (!ref) {
@@ -157,8 +157,8 @@ bool CScope::ResolveLabelsInList(InstrList* list) {
     CLabel* target = FindLabel(ref->name);
     if (!target) continue;
     record.operand = target->id;
-    record.code = jump ? uint32_t(kInstrGoto)
-                       : record.code - kInstrBranchUnresolvedFirst + kInstrBranchResolvedFirst;
+    record.code = jump ? uint32_t(INSTR_GOTO)
+                       : record.code - INSTR_BC_UNRESOLVED + INSTR_BRANCH_IF_C;
   }
   return true;
 }
@@ -170,7 +170,7 @@ bool CScope::AppendCode(const InstrList& list) {
 
 bool CScope::CodeHasLabel(uint32_t label_id) const {
   for (const SInstr& record : code)
-    if (record.code == kInstrLabel && record.operand == label_id) return true;
+    if (record.code == INSTR_LABEL && record.operand == label_id) return true;
   return false;
 }
 

@@ -141,11 +141,11 @@ TEST_F(ScopeTest, LabelsAndResolution) {
   EXPECT_EQ(function->GetLabelRef(""), nullptr);
 
   InstrList code(4);
-  code[0].code = kInstrGotoUnresolved;
+  code[0].code = INSTR_GOTO_UNRESOLVED;
   code[0].operand = later_ref->id;
   code[1].code = 41;
   code[1].operand = later_ref->id;
-  code[2].code = kInstrGotoUnresolved;
+  code[2].code = INSTR_GOTO_UNRESOLVED;
   code[2].operand = never_ref->id;
   code[3].code = 96;
   code[3].operand = later_ref->id;
@@ -155,10 +155,10 @@ TEST_F(ScopeTest, LabelsAndResolution) {
   EXPECT_EQ(block.AddLabel("later"), nullptr);
   EXPECT_EQ(block.AddLabel(""), nullptr);
   EXPECT_TRUE(block.ResolveLabelsInList(&code));
-  EXPECT_EQ(code[0].code, uint32_t(kInstrGoto));
+  EXPECT_EQ(code[0].code, uint32_t(INSTR_GOTO));
   EXPECT_EQ(code[0].operand, later->id);
   EXPECT_EQ(code[1].code, 207u);
-  EXPECT_EQ(code[2].code, uint32_t(kInstrGotoUnresolved));
+  EXPECT_EQ(code[2].code, uint32_t(INSTR_GOTO_UNRESOLVED));
   EXPECT_EQ(code[2].operand, never_ref->id);
   EXPECT_EQ(code[3].code, 96u);
   EXPECT_EQ(code[3].operand, later_ref->id);
@@ -189,7 +189,7 @@ TEST_F(ScopeTest, CodeAndTargets) {
   AddContextSaveInstr(&list, 3, 10, false);
   AddContextRestoreInstr(&list, 3, 11, true);
   SInstr label;
-  label.code = kInstrLabel;
+  label.code = INSTR_LABEL;
   label.operand = 55;
   list.push_back(label);
   EXPECT_TRUE(body.AppendCode(list));
@@ -203,7 +203,7 @@ TEST_F(ScopeTest, CodeAndTargets) {
 
   EXPECT_FALSE(DropTrailingInstr(&list));
   SInstr placeholder;
-  placeholder.code = kInstrJumpFalse;
+  placeholder.code = INSTR_ALWAYS_FALSE;
   list.push_back(placeholder);
   EXPECT_TRUE(DropTrailingInstr(&list));
   EXPECT_EQ(list.size(), 3u);

@@ -1,0 +1,37 @@
+// Build step: turns the template files into a C++ header and source.
+//   ardix_template_compiler <out.h> <out.cpp> <header include> <file.tpl>...
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "codegen/template_format.h"
+#include "platform/platform.h"
+
+int main(int argc, char** argv) {
+  using namespace tarvix;
+  if (argc < 5) {
+    std::fprintf(stderr,
+                 "usage: ardix_template_compiler <out.h> <out.cpp> <header include> "
+                 "<file.tpl>...\n");
+    return 2;
+  }
+  std::vector<ardix::TemplateDefinition> templates;
+  for (int i = 4; i < argc; ++i) {
+    std::string text;
+    if (!platform::ReadWholeFile(argv[i], &text)) {
+      std::fprintf(stderr, "%s: cannot read the file\n", argv[i]);
+      return 1;
+    }
+    std::string error;
+    if (!ardix::ParseTemplates(text, argv[i], &templates, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (!platform::WriteFileAtomically(argv[1], ardix::TemplateHeaderText(templates)) ||
+      !platform::WriteFileAtomically(argv[2], ardix::TemplateSourceText(templates, argv[3]))) {
+    std::fprintf(stderr, "cannot write the generated files\n");
+    return 1;
+  }
+  return 0;
+}

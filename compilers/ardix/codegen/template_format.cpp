@@ -1,0 +1,266 @@
+#include "codegen/template_format.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+#include "codegen/instr_codes.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+struct NamedValue {
+  const char* name;
+  uint32_t value;
+};
+
+const NamedValue kSelectors[] = {
+    {"L", kSelectLeft},    {"B", kSelectLeft},    {"OP", kSelectLeft}, {"R", kSelectRight},
+    {"A", kSelectRight},   {"RES", kSelectResult}, {"Res", kSelectResult},
+    {"T4", kSelectTempA},  {"T7", kSelectTempB},  {"T8", kSelectTempC},
+};
+
+const NamedValue kRegisters[] = {
+    {"STATUS", kRegSTATUS},     {"INDF0", kRegINDF0},       {"FSR0L", kRegFSR0L},
+    {"PRODL", kRegPRODL},       {"PRODH", kRegPRODH},       {"POSTINC0", kRegPOSTINC0},
+    {"POSTDEC0", kRegPOSTDEC0}, {"INDF1", kRegINDF1},       {"FSR1L", kRegFSR1L},
+    {"POSTINC1", kRegPOSTINC1}, {"POSTDEC1", kRegPOSTDEC1}, {"INDF2", kRegINDF2},
+    {"FSR2L", kRegFSR2L},       {"POSTINC2", kRegPOSTINC2}, {"POSTDEC2", kRegPOSTDEC2},
+    {"FSR0H", kRegFSR0H},       {"FSR1H", kRegFSR1H},       {"FSR2H", kRegFSR2H},
+    {"PREINC0", kRegPREINC0},   {"PREINC1", kRegPREINC1},   {"BSR", kRegBSR},
+    {"PCL", kRegPCL},           {"PCLATH", kRegPCLATH},     {"PCLATU", kRegPCLATU},
+    {"TBLPTRU", kRegTBLPTRU},   {"TBLPTRH", kRegTBLPTRH},   {"TBLPTRL", kRegTBLPTRL},
+    {"TABLAT", kRegTABLAT},
+};
+
+bool Lookup(const NamedValue* table, size_t size, const std::string& name, uint32_t* value) {
+  for (size_t i = 0; i < size; ++i)
+    if (name == table[i].name) return *value = table[i].value, true;
+  return false;
+}
+
+bool ParseNumber(const std::string& text, long long* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  *value = std::strtoll(text.c_str(), &end, 0);
+  return end && *end == '\0';
+}
+
+struct Operand {
+  uint8_t kind;
+  uint32_t operand;
+  long long byte_index;
+};
+
+// X[i], #value; false with a reason.
+bool ParseOperand(const std::string& token, Operand* out, std::string* why) {
+  if (token[0] == '#') {
+    long long value;
+    if (!ParseNumber(token.substr(1), &value) || value < -0x80000000LL || value > 0xFFFFFFFFLL) {
+      *why = "bad constant '" + token + "'";
+      return false;
+    }
+    *out = {kRecordConstant, uint32_t(value), 0};
+    return true;
+  }
+  size_t open = token.find('[');
+  if (open == std::string::npos || token.back() != ']') {
+    *why = "operand '" + token + "' is not X[i]";
+    return false;
+  }
+  std::string name = token.substr(0, open);
+  long long index;
+  if (!ParseNumber(token.substr(open + 1, token.size() - open - 2), &index) || index < 0 ||
+      index > 0x7FFF) {
+    *why = "bad byte index in '" + token + "'";
+    return false;
+  }
+  uint32_t value;
+  if (Lookup(kSelectors, sizeof(kSelectors) / sizeof(kSelectors[0]), name, &value)) {
+    *out = {kRecordSelector, value, index};
+    return true;
+  }
+  if (Lookup(kRegisters, sizeof(kRegisters) / sizeof(kRegisters[0]), name, &value)) {
+    if (index != 0) {
+      *why = "register '" + name + "' has byte 0 only";
+      return false;
+    }
+    *out = {kRecordRegister, value, 0};
+    return true;
+  }
+  *why = "unknown operand '" + name + "'";
+  return false;
+}
+
+bool IsIdentifier(const std::string& name) {
+  if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
+    return false;
+  for (char c : name)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+// One record line; false with a reason.
+bool ParseRecord(const std::vector<std::string>& words, SInstr* r, std::string* why) {
+  *r = SInstr();
+  r->file_id = kNoFileId;
+  r->line = kNoSourceLine;
+  uint32_t code;
+  if (!InstrCodeByName(words[0], &code)) {
+    *why = "unknown instruction code '" + words[0] + "'";
+    return false;
+  }
+  r->code = code;
+  if (words.size() > 4) {
+    *why = "too many fields";
+    return false;
+  }
+  if (words.size() == 1) return true;
+  if (code == INSTR_GOTO && (words[1][0] == '+' || words[1][0] == '-')) {
+    long long offset;
+    if (words.size() != 2 || !ParseNumber(words[1], &offset) || offset < -0x8000 ||
+        offset > 0x7FFF) {
+      *why = "bad relative jump";
+      return false;
+    }
+    r->operand = 0;
+    r->byte_index = uint16_t(int16_t(offset));
+    return true;
+  }
+  Operand first;
+  if (!ParseOperand(words[1], &first, why)) return false;
+  r->kind = first.kind;
+  r->operand = first.operand;
+  r->byte_index = uint16_t(first.byte_index);
+  if (words.size() < 3) return true;
+  long long bit;
+  if (ParseNumber(words[2], &bit)) {
+    if (words.size() != 3 || bit < 0 || bit > 7) {
+      *why = "bad bit number";
+      return false;
+    }
+    r->extra = uint32_t(bit);
+    return true;
+  }
+  Operand second;
+  if (!ParseOperand(words[2], &second, why)) return false;
+  if (second.kind != kRecordSelector) {
+    *why = "the second operand must be a selector";
+    return false;
+  }
+  r->operand2 = second.operand;
+  r->byte_index2 = uint16_t(second.byte_index);
+  if (words.size() == 4) {
+    *why = "too many fields";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseTemplates(const std::string& text, const std::string& source_name,
+                    std::vector<TemplateDefinition>* templates, std::string* error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  TemplateDefinition* open = nullptr;
+  std::set<std::string> names;
+  for (const TemplateDefinition& t : *templates) names.insert(t.name);
+  auto fail = [&](const std::string& why) {
+    *error = source_name + ":" + std::to_string(number) + ": " + why;
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    size_t hash = std::string::npos;
+    // '#' starts a comment only where no constant operand can stand.
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != '#') continue;
+      if (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))) {
+        bool operand = i + 1 < line.size() &&
+                       (std::isdigit(static_cast<unsigned char>(line[i + 1])) || line[i + 1] == '-');
+        if (!operand) {
+          hash = std::min(hash, i);
+          break;
+        }
+      }
+    }
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string w; fields >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    if (words[0] == "template") {
+      if (open) return fail("template '" + open->name + "' has no end");
+      if (words.size() != 2 || !IsIdentifier(words[1])) return fail("template needs one name");
+      if (!names.insert(words[1]).second) return fail("template '" + words[1] + "' defined twice");
+      templates->push_back({words[1], {}});
+      open = &templates->back();
+      continue;
+    }
+    if (words[0] == "end") {
+      if (!open || words.size() != 1) return fail("'end' outside a template");
+      if (open->records.empty()) return fail("template '" + open->name + "' has no records");
+      open = nullptr;
+      continue;
+    }
+    if (!open) return fail("record outside a template");
+    SInstr record;
+    std::string why;
+    if (!ParseRecord(words, &record, &why)) return fail(why);
+    if (open->records.size() == 255) return fail("template '" + open->name + "' is too long");
+    open->records.push_back(record);
+  }
+  if (open) return fail("template '" + open->name + "' has no end");
+  return true;
+}
+
+std::string TemplateHeaderText(const std::vector<TemplateDefinition>& templates) {
+  std::ostringstream out;
+  out << "// Generated from the template files; do not edit.\n#pragma once\n\n"
+         "#include <cstdint>\n\n#include \"codegen/instr_template.h\"\n\n"
+         "namespace tarvix {\nnamespace ardix {\nnamespace templates {\n\n";
+  for (const TemplateDefinition& t : templates)
+    out << "extern const InstrTemplate " << t.name << ";  // " << t.records.size()
+        << " records\n";
+  out << "\n}  // namespace templates\n}  // namespace ardix\n}  // namespace tarvix\n";
+  return out.str();
+}
+
+std::string TemplateSourceText(const std::vector<TemplateDefinition>& templates,
+                               const std::string& header_include) {
+  std::ostringstream out;
+  out << "// Generated from the template files; do not edit.\n#include \"" << header_include
+      << "\"\n\n#include <cstring>\n\nnamespace tarvix {\nnamespace ardix {\n"
+         "namespace templates {\n\nnamespace {\n";
+  for (const TemplateDefinition& t : templates) {
+    out << "const SInstr k" << t.name << "Records[] = {\n";
+    for (const SInstr& r : t.records) {
+      std::string name = InstrCodeName(r.code);
+      out << "    {" << r.code << "u, " << unsigned(r.kind) << ", 0xFFFFFFFFu, 0xFFFF, "
+          << r.operand << "u, " << r.byte_index << ", " << r.extra << "u, " << r.operand2
+          << "u, " << r.byte_index2 << ", 0u, 0u},  // " << name << "\n";
+    }
+    out << "};\n";
+  }
+  out << "}  // namespace\n\n";
+  for (const TemplateDefinition& t : templates)
+    out << "const InstrTemplate " << t.name << " = {\"" << t.name << "\", k" << t.name
+        << "Records, " << t.records.size() << "};\n";
+  out << "\nconst InstrTemplate* FindTemplate(const char* name) {\n"
+         "  static const InstrTemplate* const kAll[] = {\n";
+  for (const TemplateDefinition& t : templates) out << "      &" << t.name << ",\n";
+  out << "      nullptr};\n"
+         "  for (const InstrTemplate* const* t = kAll; *t; ++t)\n"
+         "    if (std::strcmp((*t)->name, name) == 0) return *t;\n"
+         "  return nullptr;\n}\n\n"
+         "}  // namespace templates\n}  // namespace ardix\n}  // namespace tarvix\n";
+  return out.str();
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,44 @@
+// The template notation: instruction templates are written as text and the
+// build turns them into read-only record arrays (template_compiler).
+//
+//   # a comment runs to the end of the line
+//   template And_8          one template: a name, its records, `end`
+//     MEM_TO_W L[0]         CODE, then the operand X[i] (byte i of X)
+//     VAL_AND_W_TO_W R[0]
+//     W_TO_MEM RES[0]
+//   end
+//
+// CODE is an instruction code's name with or without INSTR_/CINSTR_, or one
+// of its aliases (IF_Z, A_SUB_B_TO_W, ...). X is a selector: L, B or OP (1),
+// R or A (2), RES (3), T4, T7, T8; or a special register (STATUS, INDF0,
+// FSR0L, ...: kind 2, byte index 0 allowed only); or `#value`, a constant
+// (kind 1). After the operand: a bit number (`SET_BIT RES[0] 7`) or a second
+// operand (`ADD_OPS_TO_W L[0] R[1]`). A relative jump is `GOTO +n` or
+// `GOTO -n`. A template holds 1..255 records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/instruction.h"
+
+namespace tarvix {
+namespace ardix {
+
+struct TemplateDefinition {
+  std::string name;
+  std::vector<SInstr> records;
+};
+
+// Parses every template of `text`; false with a message naming the line
+// ("name:line: ...") on the first error.
+bool ParseTemplates(const std::string& text, const std::string& source_name,
+                    std::vector<TemplateDefinition>* templates, std::string* error);
+
+// The C++ header and source that define the templates as arrays.
+std::string TemplateHeaderText(const std::vector<TemplateDefinition>& templates);
+std::string TemplateSourceText(const std::vector<TemplateDefinition>& templates,
+                               const std::string& header_include);
+
+}  // namespace ardix
+}  // namespace tarvix

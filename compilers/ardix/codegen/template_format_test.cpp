@@ -1,0 +1,92 @@
+#include "codegen/template_format.h"
+
+#include <gtest/gtest.h>
+
+#include "codegen/instr_codes.h"
+#include "codegen/instr_template.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+TEST(TemplateFormatTest, ReadsTheNotation) {
+  std::vector<TemplateDefinition> t;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates("# a comment\n"
+                             "template Sample  # trailing comment\n"
+                             "  A_SUB_B_TO_W B[0] A[1]\n"
+                             "  IF_Z\n"
+                             "  GOTO -2\n"
+                             "  SET_BIT RES[1] 7\n"
+                             "  NUM_TO_W #0x37\n"
+                             "  CINSTR_W_TO_MEM INDF0[0]\n"
+                             "  GOTO_END\n"
+                             "end\n",
+                             "s.tpl", &t, &error))
+      << error;
+  ASSERT_EQ(t.size(), 1u);
+  const std::vector<SInstr>& r = t[0].records;
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(r[0].code, INSTR_DIFF_TO_W);
+  EXPECT_EQ(r[0].operand, kSelectLeft);
+  EXPECT_EQ(r[0].operand2, kSelectRight);
+  EXPECT_EQ(r[0].byte_index2, 1);
+  EXPECT_EQ(r[1].code, INSTR_SKIP_IF_NOT_Z);
+  EXPECT_EQ(r[2].code, INSTR_GOTO);
+  EXPECT_EQ(r[2].operand, 0u);
+  EXPECT_EQ(int16_t(r[2].byte_index), -2);
+  EXPECT_EQ(r[3].extra, 7u);
+  EXPECT_EQ(r[3].byte_index, 1);
+  EXPECT_EQ(r[4].kind, kRecordConstant);
+  EXPECT_EQ(r[4].operand, 0x37u);
+  EXPECT_EQ(r[5].kind, kRecordRegister);
+  EXPECT_EQ(r[5].operand, kRegINDF0);
+  for (const SInstr& record : r) {
+    EXPECT_EQ(record.file_id, kNoFileId);
+    EXPECT_EQ(record.line, kNoSourceLine);
+  }
+}
+
+TEST(TemplateFormatTest, ErrorsNameTheLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"template X\n  MOVF L[0]\nend\n", "x.tpl:2: unknown instruction code 'MOVF'"},
+      {"template X\n  MEM_TO_W Q[0]\nend\n", "x.tpl:2: unknown operand 'Q'"},
+      {"template X\n  MEM_TO_W L[0]\n", "x.tpl:2: template 'X' has no end"},
+      {"MEM_TO_W L[0]\n", "x.tpl:1: record outside a template"},
+      {"template X\nend\n", "x.tpl:2: template 'X' has no records"},
+      {"template X\n NOP\nend\ntemplate X\n", "x.tpl:4: template 'X' defined twice"},
+      {"template X\n  SET_BIT L[0] 9\nend\n", "x.tpl:2: bad bit number"},
+      {"template X\n  W_TO_MEM STATUS[1]\nend\n", "x.tpl:2: register 'STATUS' has byte 0 only"},
+  };
+  for (const Case& c : cases) {
+    std::vector<TemplateDefinition> t;
+    std::string error;
+    EXPECT_FALSE(ParseTemplates(c.text, "x.tpl", &t, &error)) << c.text;
+    EXPECT_EQ(error, c.message);
+  }
+  std::string long_template = "template X\n";
+  for (int i = 0; i < 256; ++i) long_template += " NOP\n";
+  std::vector<TemplateDefinition> t;
+  std::string error;
+  EXPECT_FALSE(ParseTemplates(long_template + "end\n", "x.tpl", &t, &error));
+  EXPECT_EQ(error, "x.tpl:257: template 'X' is too long");
+}
+
+TEST(TemplateFormatTest, TheBuildCompilesTheTemplateFiles) {
+  const InstrTemplate* t = templates::FindTemplate("And_8_8_value");
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->count, 3);
+  EXPECT_EQ(t->records[0].code, INSTR_MEM_TO_W);
+  EXPECT_EQ(t->records[1].code, INSTR_VAL_AND_W_TO_W);
+  EXPECT_EQ(t->records[1].operand, kSelectRight);
+  EXPECT_EQ(t->records[2].operand, kSelectResult);
+  EXPECT_EQ(t->records[2].file_id, kNoFileId);
+  EXPECT_EQ(templates::FindTemplate("nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
