@@ -7,6 +7,7 @@
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
 #include "driver/minimal_grammars.h"
+#include "grammar_cpp/cpp_parse.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -25,7 +26,11 @@ void PrintDone(uint64_t started) {
 void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator; }
 
 UnitParser FrontEndParser() {
-  return CurrentVariant().front_end == FrontEnd::Basic ? ParseMinimalBasicUnit : ParseMinimalCUnit;
+  switch (CurrentVariant().front_end) {
+    case FrontEnd::Basic: return ParseMinimalBasicUnit;
+    case FrontEnd::Cpp: return ParseCppUnit;
+    default: return ParseMinimalCUnit;
+  }
 }
 
 bool CompileFile(const std::string& path, const std::string& display_name) {
