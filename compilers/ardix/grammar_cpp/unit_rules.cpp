@@ -25,7 +25,9 @@ struct pop_datatype_level_action {
 void DefineUnitRules(CppGrammarDefinition& g) {
   using sc::no_node_d;
 
-  auto semicolon = no_node_d[tok_p(';')] | error_p("missing semicolon");
+  // Syntax errors of declarations and statements are reported by their full
+  // rules; here a unit that does not fit simply stops the parse.
+  auto semicolon = no_node_d[tok_p(';')];
   auto type_word = g.CHAR | g.SHORT | g.INT | g.LONG | g.VOID | g.BIT | g.BOOL | g.FLOAT | g.DOUBLE;
   g.datatype = (!(g.SIGNED | g.UNSIGNED) >> +type_word) | g.SIGNED | g.UNSIGNED |
                ((g.STRUCT | g.UNION | g.CLASS) >> g.identifier) | word(type_names);
@@ -44,13 +46,12 @@ void DefineUnitRules(CppGrammarDefinition& g) {
 
   g.parameter = g.datatype >> *tok_p('*') >> !g.identifier;
   g.parameters = tok_p('(') >> !(g.parameter >> *(tok_p(',') >> g.parameter)) >>
-                 (tok_p(')') | error_p("missing right paren"));
+                 tok_p(')');
   g.function_decl = g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> no_node_d[tok_p(';')];
   g.function_def = g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> g.compound_statement;
 
   g.compound_statement = keep_d[tok_p('{')[push_datatype_level_action()]] >> *g.statement >>
-                         (no_node_d[tok_p('}')[pop_datatype_level_action()]] |
-                          error_p("missing right brace"));
+                         no_node_d[tok_p('}')[pop_datatype_level_action()]];
   g.return_statement = g.RETURN >> !g.expression >> semicolon;
   g.statement = g.compound_statement | g.return_statement | g.typedef_declaration |
                 g.enum_statement | g.declaration | (g.expression >> semicolon) |

@@ -77,9 +77,12 @@ void DefineWordRules(CppGrammarDefinition& g) {
   static const id_grammar id_words;
   g.id_word = id_words;
   // A word that merely begins with a keyword ends the exclusions: the name
-  // tables are consulted only for words that begin with no keyword.
+  // tables are consulted only for words that begin with no keyword. An "L"
+  // right before a quote is the prefix of a wide literal, not a name (the
+  // constants are tried after names).
   g.identifier = leaf_d[set_id<identifier_ID>(g.id_word) -
-                        (sc::lexeme_d[name_table_parser(g.keywords, false)] | word(type_names) |
+                        (sc::lexeme_d[name_table_parser(g.keywords, false)] |
+                         sc::lexeme_d[sc::ch_p('L') >> ahead(sc::chset_p("'\""))] | word(type_names) |
                          word(enum_names) | word(enumerator_names) | word(template_type_names))];
 
   static const storage_specifier_grammar storage_words;
