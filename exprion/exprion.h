@@ -22,7 +22,8 @@ typedef struct EvaluatorCallbacks {
   uint8_t (*GetSymbolType)(int32_t context, const char* name, int32_t scope,
                            int32_t* type);
   /* Number of array dimensions (0: no array); the sizes, outermost first,
-   * go into the evaluator's buffer of 16 entries that *sizes points to. */
+   * go into the evaluator's buffer of 16 entries that *sizes points to.
+   * A count above 16 is refused ("too many array dimensions"). */
   uint8_t (*GetSymbolDimensions)(int32_t context, const char* name,
                                  int32_t scope, uint16_t* count,
                                  uint16_t** sizes);

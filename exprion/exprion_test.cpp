@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sample_program.h"
 #include "test_host.h"
 
 namespace tarvix {
@@ -235,6 +236,124 @@ TEST_F(EvaluateTest, RefusesNestingDeepEnoughToExhaustTheStack) {
   EXPECT_EQ("expression nested too deeply", host_.Evaluate(nested(20000)).error);
   EXPECT_EQ("expression nested too deeply", host_.Evaluate(std::string(20000, '-') + "1").error);
   EXPECT_EQ("1", host_.Evaluate(std::string(60, '-') + "1").output);
+}
+
+// Watch expressions over the symbols of the sample program.
+class WatchTest : public EvaluateTest {
+ protected:
+  void SetUp() override {
+    EvaluateTest::SetUp();
+    LoadSampleProgram(host_.host);
+  }
+};
+
+struct watch_case {
+  const char* expression;
+  int format;
+  const char* shown;
+};
+
+const watch_case kWatches[] = {
+    {"sc", 0, "-1"},
+    {"sc", 3, "#0xFF"},
+    {"us", 0, "32768"},
+    {"ul", 0, "4294967295"},
+    {"f", 0, "#1.500000"},
+    {"grid[2][1]", 0, "-247"},
+    {"grid[2][1]", 3, "#0xFF09"},
+    {"grid[1+1][ 3 - 2 ]", 0, "-247"},
+    {"bytes[1] + bytes[2]", 0, "382"},
+    {"floats[0] * 2", 0, "#-4.000000"},
+    {"s.m", 0, "-2"},
+    {"s->m", 0, "-2"},
+    {"sptr->m", 0, "-2"},
+    {"(*sptr).m", 0, "-2"},
+    {"s.in.v", 3, "#0x1234"},
+    {"s.list[2]", 0, "51"},
+    {"points[1].a", 0, "85"},
+    {"s.b11 == 90", 0, "#true"},
+    {"*p", 0, "128"},
+    {"*sp", 3, "#0x80"},
+    {"*pp", 0, "291"},
+    {"**pp", 0, "-2"},
+    {"*(pp)", 3, "#0x0123"},
+    {"*(s.q)", 0, "128"},
+    {"*(p + 0)", 0, "128"},
+    {"*fp", 0, "#1.500000"},
+    {"ptrs[1] - ptrs[0]", 0, "227"},
+    {"&ss", 0, "18"},
+    {"&ss", 3, "#0x0012"},
+    {"sizeof(grid)", 0, "192"},
+    {"sizeof(grid) / 8", 0, "24"},
+    {"sizeof ( s )", 0, "192"},
+    {"sc * 2 + 0.5", 0, "#-1.500000"},
+    {"ul + 1", 0, "0"},
+    {"us > sc ? us : sc", 0, "32768"},
+};
+
+TEST_F(WatchTest, ShowsValuesOfSymbolExpressions) {
+  for (const watch_case& c : kWatches) {
+    TestHost::outcome o = host_.Evaluate(c.expression, c.format);
+    EXPECT_EQ(c.shown, o.output) << c.expression << " error: " << o.error;
+    EXPECT_EQ(1, o.returned) << c.expression;
+  }
+}
+
+const failing_case kFailingWatches[] = {
+    {"nobody", nullptr},
+    {"s.missing", nullptr},
+    {"sc.a", nullptr},
+    {"(5).a", nullptr},
+    {"*sc", nullptr},
+    {"**p", nullptr},
+    {"odd", nullptr},
+    {"bytes[1.5]", nullptr},
+    {"sc[0]", "can't getindex of the object"},
+    {"p[0]", "invalid number of dimensions"},
+    {"grid[1]", "invalid number of dimensions"},
+    {"bytes[4]", "index out of range"},
+    {"bytes[-1]", "index out of range"},
+    {"grid[3][0]", "index out of range"},
+    {"*np", "null pointer"},
+    {"nsptr->a", "null pointer"},
+    {"deep", "too many array dimensions"},
+    {"sizeof(deep)", "too many array dimensions"},
+};
+
+TEST_F(WatchTest, RefusesWhatTheTargetDoesNotHold) {
+  for (const failing_case& c : kFailingWatches) {
+    TestHost::outcome o = host_.Evaluate(c.expression);
+    EXPECT_EQ(0, o.returned) << c.expression << " gave " << o.output;
+    EXPECT_EQ(kUntouched, o.output) << c.expression;
+    EXPECT_EQ(c.error ? c.error : kUntouched, o.error) << c.expression;
+  }
+}
+
+TEST_F(WatchTest, AnUnknownNameIsAskedOnceAndNothingElse) {
+  host_.host.TakeCalls();
+  EXPECT_EQ(0, host_.Evaluate("nobody + 1").returned);
+  EXPECT_EQ(std::vector<std::string>{"GetSymbolValue nobody"}, host_.host.TakeCalls());
+}
+
+TEST_F(WatchTest, NothingIsCachedBetweenEvaluations) {
+  EXPECT_EQ("127", host_.Evaluate("s.a").output);
+  host_.host.WriteNumber(0x180, 0x12, 1);
+  EXPECT_EQ("18", host_.Evaluate("s.a").output);
+}
+
+TEST_F(WatchTest, AnIncompleteTableGivesItsMessageInsteadOfACrash) {
+  for (int blank = 0; blank < 13; ++blank) {
+    EvaluatorCallbacks table = FakeHost::Table();
+    reinterpret_cast<void**>(&table)[blank] = nullptr;
+    ASSERT_EQ(0, host_.Init(host_.host.context, &table));
+    host_.host.TakeCalls();
+    for (const char* expression : {"sc", "&ss", "sizeof(s)", "*p", "grid[2][1]", "s.m", "sptr->m"}) {
+      TestHost::outcome o = host_.Evaluate(expression);
+      EXPECT_EQ(0, o.returned) << expression << " entry " << blank;
+      EXPECT_EQ("fatal internal error: callbacks not set", o.error) << expression << " entry " << blank;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, host_.host.TakeCalls()) << "entry " << blank;
+  }
 }
 
 class InitTest : public ::testing::Test {

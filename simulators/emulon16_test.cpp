@@ -234,9 +234,15 @@ TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
   EXPECT_EQ(none, nullptr);
   api_.SimRun();
   EXPECT_EQ(Next(), 10);
+  // The run goes on after the watch hit: the loop keeps counting.
+  bool went_on = false;
+  for (int i = 0; i < 2000 && !went_on; ++i) {
+    went_on = Reg(0x22) > 3;
+    if (!went_on) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(went_on);
   api_.SimStop();
   EXPECT_EQ(Next(), 3);
-  EXPECT_GT(Reg(0x22), 0);  // the run went on after the watch hit
   EXPECT_EQ(api_.SimDeleteRegWatch(watch), 0);
   EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
 }

@@ -67,11 +67,17 @@ inline bool IsAsciiNotCloseBrace(unsigned char c) { return c < 0x80 && c != '}';
 
 using white_space_parser = byte_if_parser<IsAsciiWhiteSpace>;
 
-// The byte class as a terminal that Spirit's operators (*, +, -, >>) accept.
+// A parser of our own as a terminal that Spirit's operators (*, +, -, >>,
+// |) accept.
+template <typename Parser>
+typename boost::proto::terminal<Parser>::type AsTerminal() {
+  typename boost::proto::terminal<Parser>::type terminal = {{}};
+  return terminal;
+}
+
 template <bool (*Test)(unsigned char)>
 typename boost::proto::terminal<byte_if_parser<Test>>::type byte_if() {
-  typename boost::proto::terminal<byte_if_parser<Test>>::type terminal = {{}};
-  return terminal;
+  return AsTerminal<byte_if_parser<Test>>();
 }
 
 // A keyword: its letters in either case, with no word boundary after it.

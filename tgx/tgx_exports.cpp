@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "tgx/device_map.h"
 #include "tgx/error_text.h"
@@ -90,7 +91,8 @@ TGX_EXPORT bool tgxTgxFromName(int32_t /*reserved*/, const char* map_path,
       SetErrorText(error_text, MapOpenErrorText(map_path));
       return false;
     }
-    const MapEntry* entry = device_name ? FindDevice(ParseDeviceMap(text), name) : nullptr;
+    const std::vector<MapEntry> map = ParseDeviceMap(text);
+    const MapEntry* entry = device_name ? FindDevice(map, name) : nullptr;
     if (!entry) {
       SetErrorText(error_text, NoMappingText(name));
       return false;

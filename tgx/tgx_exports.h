@@ -2,7 +2,12 @@
 // name at run time; the function pointer types below are what they bind.
 #pragma once
 
+#ifdef __cplusplus
 #include <cstdint>
+#else
+#include <stdbool.h>
+#include <stdint.h>
+#endif
 
 // Every caller of the suite passes this as the reserved first argument.
 #define TGX_RESERVED_ARGUMENT 110
@@ -11,7 +16,9 @@
 // never writes more (255 characters and the terminating zero).
 #define TGX_ERROR_TEXT_SIZE 256
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Parses a .tgx file. On success *result holds a block in the flat layout of
 // a target description (tgx/tgx_buffer.h) and error_text (when not null) is
@@ -33,4 +40,6 @@ typedef bool (*TgxParseTgxFunction)(int32_t, const char*, void**, char*);
 typedef bool (*TgxParseCfgFunction)(int32_t, const char*, void**, char*);
 typedef bool (*TgxTgxFromNameFunction)(int32_t, const char*, const char*, char**, char*);
 typedef void (*TgxCleanFunction)(void*);
+#ifdef __cplusplus
 }
+#endif

@@ -10,9 +10,15 @@ namespace client {
 
 // The actions that ask the host about symbols: an identifier's value, an
 // address, a size, a dereference, an array element and a structure member.
-// Symbol lookup is not wired to the host yet; each action makes the table
-// check its lookup will make and then fails without a message, as for a
-// name the host does not know.
+// Each checks the host table first ("fatal internal error: callbacks not
+// set"), asks its questions in a fixed order and stops at the first one the
+// host cannot answer, failing without a message. Target memory is read only
+// through the host's ReadMemoryByte.
+
+// How a member is selected: "." on a structure, "->" through a pointer.
+// Both take the object's value as the structure's address; only "->"
+// refuses an address of 0, which there is a null pointer.
+enum class member_selector { dot, arrow };
 
 struct id_action_impl {
   using result_type = tarvix::exprion::result;
@@ -43,7 +49,7 @@ struct index_action_impl {
 struct member_action_impl {
   using result_type = tarvix::exprion::result;
   tarvix::exprion::result operator()(const tarvix::exprion::result& object,
-                                     const std::string& member) const;
+                                     const std::string& member, member_selector selector) const;
 };
 
 }  // namespace client

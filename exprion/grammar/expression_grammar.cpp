@@ -124,7 +124,8 @@ expression_grammar::expression_grammar() : expression_grammar::base_type(start) 
   factor =
         (operand[_val = _1]
          >> *(index[_val = index_action(_1, _val)]
-            | ((lit("->") | lit('.')) >> identifier)[_val = member_action(_val, _1)]))
+            | (lit("->") >> identifier)[_val = member_action(_val, _1, member_selector::arrow)]
+            | (lit('.') >> identifier)[_val = member_action(_val, _1, member_selector::dot)]))
       | number[assign_integer(_val, _1)]
       | qi::double_[assign_double(_val, _1)]
       | (lit('-') >> factor)[prefix(_val, _1, unary_operator::negate)]

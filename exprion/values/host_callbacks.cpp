@@ -8,11 +8,16 @@ namespace {
 EvaluatorCallbacks g_table;
 int32_t g_context;
 
+// The host's byte addresses are 32 bits wide. An address computed outside
+// that range (a negative pointer, an offset past 4 GiB) would wrap onto
+// some unrelated byte of the target, so it is no address at all.
+constexpr long long kLastBitAddress = (0x100000000LL << 3) - 1;
+
 uint32_t ReadBytes(long long bit_address, int count) {
+  if (bit_address < 0 || bit_address > kLastBitAddress - 8LL * (count - 1)) FailSilently();
   uint32_t number = 0;
   for (int k = 0; k < count; ++k) {
-    uint32_t byte_address =
-        static_cast<uint32_t>(static_cast<unsigned long long>(bit_address + 8 * k) >> 3);
+    uint32_t byte_address = static_cast<uint32_t>((bit_address + 8LL * k) >> 3);
     uint8_t byte = 0;
     CallHost(&EvaluatorCallbacks::ReadMemoryByte, byte_address, &byte);
     number |= static_cast<uint32_t>(byte) << (8 * k);

@@ -36,8 +36,12 @@ void CallHost(Entry EvaluatorCallbacks::*entry, Args... args) {
 // A type handle of 0 fails without a message.
 uint16_t type_size_bits(int32_t type_id, uint16_t level);
 
+// Room the evaluator gives the host for a symbol's array extents.
+constexpr uint16_t kMaxDimensions = 16;
+
 // Target-memory reads at a bit address, least significant byte first, one
-// host call per byte.
+// host call per byte. A byte address outside 32 bits fails without a
+// message and without a host call.
 uint8_t read_target_u8(long long bit_address);
 int8_t read_target_i8(long long bit_address);
 uint16_t read_target_u16(long long bit_address);

@@ -47,10 +47,7 @@ void CSimulator::Post(int32_t command) {
 }
 
 void CSimulator::RequestStop() {
-  {
-    std::lock_guard<std::mutex> g(stop_mutex_);
-    stop_request_ = true;
-  }
+  stop_request_ = true;
   std::lock_guard<std::mutex> g(wake_mutex_);
   woken_ = true;
   wake_.notify_all();
@@ -72,13 +69,7 @@ int CSimulator::Loop() {
   in_loop_ = true;
   while (run_flag_) {
     lock_.Lock();
-    {
-      std::lock_guard<std::mutex> g(stop_mutex_);
-      if (stop_request_) {
-        stop_request_ = false;
-        pending_ = kStop;
-      }
-    }
+    if (stop_request_.load(std::memory_order_relaxed) && stop_request_.exchange(false)) pending_ = kStop;
     if (pending_ != kNoCommand) {
       current_ = pending_;
       pending_ = kNoCommand;

@@ -127,8 +127,8 @@ class CSimulator {
   int status_user_ = 0;
   std::vector<int> status_queue_;
   CThreadLock lock_;
-  std::mutex stop_mutex_;
-  bool stop_request_ = false;
+  // The stop request needs no wait for the simulator lock.
+  std::atomic<bool> stop_request_{false};
   int32_t idle_count_ = 0;
   std::atomic<bool> run_flag_{true};
   std::atomic<bool> in_loop_{false};

@@ -105,13 +105,6 @@ void CTargetCore::BindPeripherals() {
   }
 }
 
-void CTargetCore::TickPeripheralsClock() {
-  for (CPicPeripheral* p : clock_set_) p->ClockTick(clock_);
-}
-
-void CTargetCore::TickPeripheralsInstruction(uint8_t delta) {
-  for (CPicPeripheral* p : instruction_set_) p->InstructionTick(delta);
-}
 
 }  // namespace sim
 }  // namespace tarvix

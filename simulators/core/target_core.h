@@ -218,8 +218,12 @@ class CTargetCore : public CXArchive {
   // Binds every peripheral; those whose registers or pins are missing are
   // removed. Fills the per-clock and per-instruction sets.
   void BindPeripherals();
-  void TickPeripheralsClock();
-  void TickPeripheralsInstruction(uint8_t delta);
+  void TickPeripheralsClock() {
+    for (CPicPeripheral* p : clock_set_) p->ClockTick(clock_);
+  }
+  void TickPeripheralsInstruction(uint8_t delta) {
+    for (CPicPeripheral* p : instruction_set_) p->InstructionTick(delta);
+  }
 
  protected:
   static const size_t kMaxTickedPeripherals = 20;

@@ -1,8 +1,10 @@
 // The simulator lock: recursive per thread and fair (first come, first
 // served), so a host call waits at most for the instruction the simulation
-// loop is executing, however fast the loop takes the lock again.
+// loop is executing, however fast the loop takes the lock again. Taking a
+// free lock costs two atomic operations; only waiters use the mutex.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -24,14 +26,16 @@ class CThreadLock {
   void Unlock();
 
  private:
-  void SkipAbandoned();
+  void SkipAbandoned();  // with mutex_ held
 
+  std::atomic<std::thread::id> owner_{std::thread::id()};
+  int recursion_ = 0;  // touched by the owner only
+  std::atomic<uint64_t> next_ticket_{0};
+  std::atomic<uint64_t> serving_{0};
+  std::atomic<int> waiters_{0};
+  std::atomic<bool> has_abandoned_{false};
   std::mutex mutex_;
   std::condition_variable turn_;
-  std::thread::id owner_;
-  int recursion_ = 0;
-  uint64_t next_ticket_ = 0;
-  uint64_t serving_ = 0;
   std::set<uint64_t> abandoned_;
 };
 

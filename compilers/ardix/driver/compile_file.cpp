@@ -7,7 +7,9 @@
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
 #include "driver/minimal_grammars.h"
+#include "driver/model_dump.h"
 #include "grammar_cpp/cpp_parse.h"
+#include "model/global_scope.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -80,6 +82,7 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
     PrintDone(started);
     std::cout << "Global code --------------------------------------" << std::endl;
     std::cout << "Function code ------------------------------------" << std::endl;
+    if (GlobalScope()) DumpModelGlobalScope(std::cout, GlobalScope());
   }
   if (settings.Verbose) std::cout << display_name << " success" << std::endl;
   return true;

@@ -14,9 +14,11 @@
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/donation.h"
+#include "driver/model_binding.h"
 #include "driver/driver_environment.h"
 #include "driver/object_path.h"
 #include "driver/preprocessor.h"
+#include "model/global_scope.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -195,6 +197,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
   ResetDiagnosticStates();
 
   std::vector<std::string> inputs = ParseCommandLine(args, variant, &settings);
+  BindModelToDriver();
   if (inputs.empty()) {
     PrintUsage(variant);
     PrintDonationPrompt();
@@ -250,12 +253,15 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
         if (outcome == RemoteOutcome::ClientNotStarted) break;
       }
       if (build_locally) {
+        CompilationUnit unit;
         if (!CompileFile(pp_name, input)) {
           failure = true;
         } else {
           error_total += ErrorCount;
-          // The object writer arrives with the object container; until then
-          // a clean unit leaves no object file behind.
+          if (ErrorCount == 0 && !unit.global_scope()->WriteObjectFile(object_file)) {
+            failure = true;
+            std::cerr << object_path << " " << std::flush;
+          }
           if (failure) end_loop = true;
         }
       }

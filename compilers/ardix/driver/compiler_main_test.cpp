@@ -8,7 +8,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "driver/compile_file.h"
 #include "driver/compiler_settings.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
 #include "driver/driver_environment.h"
 #include "platform/platform.h"
 
@@ -111,7 +114,9 @@ TEST_P(ProgramTest, CompilesThroughPpAndReportsAtTheSourceLine) {
   std::string folder = TestFolder();
   std::string program = kBin + "/" + c.name;
 
-  CompilerRun ok = RunCompiler(program, {"-dCOUNT=2", "-v", kTestData + "/" + c.ok_file}, folder);
+  platform::RunProgram({"/bin/mkdir", "-p", folder + "/out"}, 5000);
+  CompilerRun ok = RunCompiler(
+      program, {"-dCOUNT=2", "-v", "-obj", "out", kTestData + "/" + c.ok_file}, folder);
   EXPECT_EQ(ok.exit_code, 0) << ok.out << ok.err;
   EXPECT_EQ(ok.out.substr(0, ok.out.find('\n')), c.banner);
   EXPECT_TRUE(Contains(ok.out, "Starting preprocessor: " + kBin + "/pp " + kTestData + "/" +
@@ -120,13 +125,21 @@ TEST_P(ProgramTest, CompilesThroughPpAndReportsAtTheSourceLine) {
   EXPECT_TRUE(Contains(ok.out, "\nsuccess\n")) << ok.out;
   EXPECT_EQ(ok.err, "");
   std::string stem = std::string(c.ok_file).substr(0, std::string(c.ok_file).find('.'));
-  EXPECT_FALSE(FileExists(folder + "/" + stem + ".pp"));
+  EXPECT_FALSE(FileExists(folder + "/out/" + stem + ".pp"));
+  std::string object;
+  ASSERT_TRUE(ReadWholeFile(folder + "/out/" + stem + ".obj", &object));
+  EXPECT_EQ(object.substr(0, 5), "VESKA");
+
+  // A failed compile leaves no object file, not even an older one.
+  std::string error_stem = std::string(c.error_file).substr(0, std::string(c.error_file).find('.'));
+  ASSERT_TRUE(WriteFileAtomically(folder + "/" + error_stem + ".obj", "old"));
 
   CompilerRun bad = RunCompiler(program, {kTestData + "/" + c.error_file}, folder);
   EXPECT_EQ(bad.exit_code, 1);
   EXPECT_EQ(bad.err, kTestData + "/" + c.error_file + "(" + std::to_string(c.error_line) +
                          "): error:  failure\n");
   EXPECT_TRUE(Contains(bad.out, "\nfailure\n")) << bad.out;
+  EXPECT_FALSE(FileExists(folder + "/" + error_stem + ".obj"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixCompilers, ProgramTest, ::testing::ValuesIn(kPrograms),
@@ -264,6 +277,28 @@ TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
   EXPECT_FALSE(Contains(long_run.out, "main.c"));
 }
 
+TEST(CompilerProgram, ObjectFileThatCannotBeWrittenFailsTheRun) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "-obj", "missing", "main.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "missing/main.obj ");
+  EXPECT_TRUE(Contains(run.out, "\nfailure\n"));
+}
+
+TEST(CompilerProgram, DeepNestingIsASyntaxErrorNotACrash) {
+  std::string folder = TestFolder();
+  std::string depth(100000, '(');
+  std::string close(100000, ')');
+  ASSERT_TRUE(WriteFileAtomically(folder + "/deep.c",
+                                  "int f() {\n  return " + depth + "1" + close + ";\n}\n" +
+                                      "int g() " + std::string(100000, '{') +
+                                      std::string(100000, '}') + "\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "deep.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "deep.c(2): error:  failure\n");
+}
+
 TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
   std::string folder = TestFolder();
   ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
@@ -276,7 +311,8 @@ TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
                           "ms)\nparsing...done (",
                           "ms)\ngenerating...done (",
                           "ms)\nGlobal code --------------------------------------\n"
-                          "Function code ------------------------------------\n",
+                          "Function code ------------------------------------\ntypes:\n",
+                          "\nvars:\n$STATUS(0xff000001, sc: 0x1, type: 0x",
                           "main.c success\n",
                           "\nCompile time: 0:0",
                           "\nsuccess\n"};
@@ -369,6 +405,50 @@ TEST_F(UsageTest, EveryBuildHasItsUsageLine) {
                             "alike, default off)\n"),
               c.pic16);
   }
+}
+
+// What the translator seam saw of the model while the unit was compiled.
+struct ModelSeen {
+  bool had_global_scope = false;
+  uint32_t global_scope_id = 0;
+  std::string target;
+  int pointer_size = 0;
+};
+ModelSeen model_seen;
+
+void TranslateWithModelReport(const UnitParse& unit) {
+  model_seen.had_global_scope = GlobalScope() != nullptr && CurrentScope() == GlobalScope();
+  model_seen.global_scope_id = GlobalScope() ? GlobalScope()->id : 0;
+  model_seen.target = GetModelSettings().TargetName;
+  model_seen.pointer_size = GetModelSettings().PointerSize;
+  Reporter().ReportErrorAt(unit.nodes.at(0).start.file, unit.nodes.at(0).start.line,
+                           "from the model");
+}
+
+TEST(CompilerMainInProcess, EachFileGetsAGlobalScopeAndModelMessagesCount) {
+  std::string folder = TestFolder();
+  std::string source = folder + "/unit.c";
+  ASSERT_TRUE(WriteFileAtomically(source, "\nint x;\n"));
+  SetUnitTranslator(TranslateWithModelReport);
+  std::ostringstream out, err;
+  std::streambuf* saved_out = std::cout.rdbuf(out.rdbuf());
+  std::streambuf* saved_err = std::cerr.rdbuf(err.rdbuf());
+  std::vector<std::string> args = {"ardix++_pic18", "-npp", "-sp", "-t18F452", source};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(&arg[0]);
+  int code = CompilerMain(static_cast<int>(argv.size()), argv.data(),
+                          GetBuildVariant(FrontEnd::Cpp, false));
+  std::cout.rdbuf(saved_out);
+  std::cerr.rdbuf(saved_err);
+  SetUnitTranslator(nullptr);
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(model_seen.had_global_scope);
+  EXPECT_EQ(model_seen.global_scope_id, 1u);
+  EXPECT_EQ(model_seen.target, "PIC18F452");
+  EXPECT_EQ(model_seen.pointer_size, 1);
+  EXPECT_EQ(GlobalScope(), nullptr);
+  EXPECT_EQ(err.str(), source + "(2): error: from the model\n");
+  EXPECT_TRUE(Contains(out.str(), "\nfailure\n"));
 }
 
 }  // namespace

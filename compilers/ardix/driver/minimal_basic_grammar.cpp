@@ -24,7 +24,9 @@ struct minimal_basic_grammar : public sc::grammar<minimal_basic_grammar> {
                    (dim_word | as_word | end_word | call_word);
       int_const = sc::lexeme_d[token_node_d[+sc::digit_p >> word_end]];
       operand = identifier | int_const | (no_node_d[ch_p('(')] >> expression >> no_node_d[ch_p(')')]);
-      expression = operand >> *(token_node_d[ch_p('+') | ch_p('-') | ch_p('*') | ch_p('/')] >> operand);
+      expression = nesting_limit_d[operand >> *(sc::lexeme_d[token_node_d[ch_p('+') | ch_p('-') |
+                                                                     ch_p('*') | ch_p('/')]] >>
+                                                operand)];
       statement = (dim_word >> identifier >> as_word >> identifier) |
                   (call_word >> identifier) | end_word |
                   (identifier >> no_node_d[ch_p('=')] >> expression);

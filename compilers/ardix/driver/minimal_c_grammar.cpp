@@ -36,7 +36,8 @@ struct minimal_c_grammar : public sc::grammar<minimal_c_grammar> {
                        str_p("||") | str_p("<<") | str_p(">>") | ch_p('+') | ch_p('-') |
                        ch_p('*') | ch_p('/') | ch_p('%') | ch_p('<') | ch_p('>') | ch_p('&') |
                        ch_p('|') | ch_p('^') | ch_p('=')]];
-      expression = primary_expression >> *(binary_operator >> primary_expression);
+      expression =
+          nesting_limit_d[primary_expression >> *(binary_operator >> primary_expression)];
 
       declarator = *sc::lexeme_d[token_node_d[ch_p('*')]] >> identifier >>
                    !(sc::lexeme_d[token_node_d[ch_p('[')] >> !int_const >> token_node_d[ch_p(']')]]) >>
@@ -55,7 +56,8 @@ struct minimal_c_grammar : public sc::grammar<minimal_c_grammar> {
       return_statement = sc::lexeme_d[token_node_d[str_p("return") >>
                                                    ~sc::eps_p(sc::alnum_p | ch_p('_'))]] >>
                          !expression >> no_node_d[ch_p(';')];
-      compound_statement = no_node_d[ch_p('{')] >> *statement >> no_node_d[ch_p('}')];
+      compound_statement =
+          nesting_limit_d[no_node_d[ch_p('{')] >> *statement >> no_node_d[ch_p('}')]];
       statement = compound_statement | return_statement | declaration |
                   (expression >> no_node_d[ch_p(';')]) | no_node_d[ch_p(';')];
       translation_unit = *(function_def | function_decl | declaration);

@@ -31,7 +31,7 @@ void DumpScope(std::ostream& out, const DumpedScope& scope) {
   }
   if (!scope.code.empty()) {
     out << "code:\n";
-    for (const std::string& line : scope.code) out << line << "\n";
+    for (const std::string& line : scope.code) out << line;
   }
 }
 

@@ -40,7 +40,7 @@ struct DumpedVariable {
 struct DumpedScope {
   std::vector<DumpedType> types;
   std::vector<DumpedVariable> variables;
-  std::vector<std::string> code;  // one listing line per record
+  std::vector<std::string> code;  // one listing line per record, with its line end
 };
 
 struct DumpedFunction {

@@ -23,7 +23,7 @@ TEST(ScopeDump, TypesVariablesAndCode) {
   DumpedVariable alias_var{"view", 27, 1, 5, 26};
   DumpedVariable param{"a", 28, 2, 5, kNoId, 0x1f, 1};
   scope.variables = {local, alias_var, param};
-  scope.code = {"MOVLW 1"};
+  scope.code = {"\tMOVLW 1\n"};
   std::ostringstream out;
   DumpScope(out, scope);
   EXPECT_EQ(out.str(),
@@ -37,7 +37,7 @@ TEST(ScopeDump, TypesVariablesAndCode) {
             "view(0x1b, sc: 0x1, type: 0x5, parent: 0x1a)\n"
             "a(0x1c, sc: 0x2, type: 0x5, func: 0x1f, param: 0x1)\n"
             "code:\n"
-            "MOVLW 1\n");
+            "\tMOVLW 1\n");
 }
 
 TEST(ScopeDump, FunctionsLeaveOutInlineAndPureVirtual) {

@@ -10,6 +10,7 @@ std::string CurrentSourceFileName;
 int32_t CurrentSourceLine = 1;
 SourceFilePosition MarkerSyncPosition(std::string(), 1, 1);
 const char* FurthestRead = nullptr;
+int NestingDepth = 0;
 SourceFilePosition FurthestReadPosition;
 
 const fname_grammar& FileNameGrammar() {
@@ -89,7 +90,7 @@ const char* ConvertTree(const SourceTreeNode& tree, ParseNode* node) {
 
 }  // namespace
 
-void ConvertTrees(const std::vector<SourceTreeNode>& trees, std::vector<ParseNode>* nodes) {
+void ConvertTrees(const SourceTrees& trees, std::vector<ParseNode>* nodes) {
   for (const SourceTreeNode& tree : trees) {
     ParseNode node;
     ConvertTree(tree, &node);

@@ -9,6 +9,9 @@
 
 #include <boost/spirit/include/classic_chset.hpp>
 #include <boost/spirit/include/classic_core.hpp>
+#ifndef BOOST_SPIRIT_USE_LIST_FOR_TREES
+#error "the grammar target defines BOOST_SPIRIT_USE_LIST_FOR_TREES for all its users"
+#endif
 #include <boost/spirit/include/classic_ast.hpp>
 #include <boost/spirit/include/classic_parse_tree.hpp>
 #include <boost/spirit/include/classic_position_iterator.hpp>
@@ -177,21 +180,63 @@ struct my_iteration_policy : public sc::iteration_policy {
   }
 };
 
+// Recursive rules parse through nesting_limit_d, so that input nested deeper
+// than kNestingLimit is a syntax error instead of the end of the stack.
+constexpr int kNestingLimit = 256;
+extern int NestingDepth;
+
+template <typename SubjectT>
+struct nesting_limit_parser
+    : public sc::unary<SubjectT, sc::parser<nesting_limit_parser<SubjectT>>> {
+  using self_t = nesting_limit_parser<SubjectT>;
+  using base_t = sc::unary<SubjectT, sc::parser<self_t>>;
+  template <typename ScannerT>
+  struct result {
+    typedef typename sc::parser_result<SubjectT, ScannerT>::type type;
+  };
+
+  explicit nesting_limit_parser(const SubjectT& subject) : base_t(subject) {}
+
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    if (NestingDepth >= kNestingLimit) return scan.no_match();
+    struct Level {
+      Level() { ++NestingDepth; }
+      ~Level() { --NestingDepth; }
+    } level;
+    return this->subject().parse(scan);
+  }
+};
+
+struct nesting_limit_gen {
+  template <typename T>
+  nesting_limit_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return nesting_limit_parser<typename sc::as_parser<T>::type>(
+        sc::as_parser<T>::convert(subject));
+  }
+};
+
+const nesting_limit_gen nesting_limit_d = nesting_limit_gen();
+
 using SourceNodeFactory = sc::node_iter_data_factory<int64_t>;
 using SourceIterationPolicy = sc::skip_parser_iteration_policy<skip_grammar, my_iteration_policy>;
 // Abstract trees: a rule names the one node its match gives, and makes a
-// node of its own only above several pieces.
+// node of its own only above several matched items.
 using SourceMatchPolicy = sc::ast_match_policy<marker_position_iterator, SourceNodeFactory>;
 using SourceScannerPolicies = sc::scanner_policies<SourceIterationPolicy, SourceMatchPolicy>;
 using SourceScanner = sc::scanner<marker_position_iterator, SourceScannerPolicies>;
 using SourceTreeNode = sc::tree_node<sc::node_iter_data<marker_position_iterator, int64_t>>;
+// Tree lists are std::list (BOOST_SPIRIT_USE_LIST_FOR_TREES, set for every
+// unit of the grammar target): with vectors every appended top-level node
+// copies all the trees before it, and a long unit parses in quadratic time.
+using SourceTrees = SourceTreeNode::children_t;
 
 SourcePosition ToSourcePosition(const SourceFilePosition& pos);
 // Turns Spirit's tree into the compiler's own nodes. A node above several
-// pieces starts where its first piece starts (Spirit's own start lies before
+// items starts where its first item starts (Spirit's own start lies before
 // the white space skipped ahead of it). Integer constants (4) get their
 // value from their text.
-void ConvertTrees(const std::vector<SourceTreeNode>& trees, std::vector<ParseNode>* nodes);
+void ConvertTrees(const SourceTrees& trees, std::vector<ParseNode>* nodes);
 
 // Runs a source grammar with tree generation over the text, starting at the
 // given position (ParseTranslationUnit).
@@ -199,6 +244,7 @@ template <typename GrammarT>
 UnitParse ParseTranslationUnit(const GrammarT& grammar, const char* first, const char* last,
                                const SourcePosition& start) {
   MarkerSyncPosition = SourceFilePosition(std::string(), 1, 1);
+  NestingDepth = 0;
   FurthestRead = first;
   FurthestReadPosition = SourceFilePosition(start.file, start.line, start.column);
   static const skip_grammar skipper;

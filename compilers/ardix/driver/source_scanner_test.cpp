@@ -128,6 +128,34 @@ TEST(SourceScanner, MarkerAfterTextOnALineIsFollowed) {
   EXPECT_EQ(y->start.line, 20);
 }
 
+TEST(SourceScanner, MarkerAtTheFirstPositionIsConsumedWhenRead) {
+  // Without the leading filter the parse itself starts on a marker.
+  SetCurrentSource("main.c", 1);
+  std::string text = "#line 7 \"q.c\"\nint x;";
+  UnitParse unit = ParseMinimalCUnit(text.data(), text.data() + text.size(),
+                                     SourcePosition{"main.c", 1, 1});
+  ASSERT_TRUE(unit.full);
+  const ParseNode* x = FindIdentifier(unit.nodes, "x");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->start.file, "q.c");
+  EXPECT_EQ(x->start.line, 7);
+}
+
+TEST(MinimalBasicGrammar, KeywordsInAnyCaseAndTheirNodes) {
+  SetCurrentSource("m.bas", 1);
+  std::string text = "dim a AS byte\nA = 1 + 2\nCall work\nEnd";
+  UnitParse unit = ParseMinimalBasicUnit(text.data(), text.data() + text.size(),
+                                         SourcePosition{"m.bas", 1, 1});
+  ASSERT_TRUE(unit.full);
+  ASSERT_EQ(unit.nodes.size(), 4u);
+  EXPECT_EQ(unit.nodes[0].children.at(0).id, 42);
+  EXPECT_EQ(unit.nodes[0].children.at(2).id, 43);
+  EXPECT_EQ(unit.nodes[1].start.line, 2);
+  EXPECT_EQ(unit.nodes[2].children.at(0).id, 47);
+  EXPECT_EQ(unit.nodes[3].id, 46);
+  EXPECT_EQ(unit.nodes[3].start.line, 4);
+}
+
 TEST(SourceScanner, EveryLineBreakFormCountsOnce) {
   UnitParse unit = ParseC("int a;\nint b;\r\nint c;\rint d;\n\rint e;\n\n\rint f;");
   ASSERT_TRUE(unit.full);

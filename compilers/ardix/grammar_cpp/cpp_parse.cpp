@@ -64,8 +64,8 @@ void ConvertTree(const CppTreeNode& tree, ParseNode* node) {
   node->text = NodeTextOf(tree);
   node->value = DriverNodeValue(node->id, tree.value.value());
   node->children.resize(tree.children.size());
-  for (std::size_t i = 0; i < tree.children.size(); ++i)
-    ConvertTree(tree.children[i], &node->children[i]);
+  std::size_t i = 0;
+  for (const CppTreeNode& child : tree.children) ConvertTree(child, &node->children[i++]);
 }
 
 struct ParseJob {
@@ -103,7 +103,8 @@ void RunParse(ParseJob* job) {
   result.furthest = ToSourcePosition(FurthestReadPosition);
   if (result.hit) {
     result.nodes.resize(hit.trees.size());
-    for (std::size_t i = 0; i < hit.trees.size(); ++i) ConvertTree(hit.trees[i], &result.nodes[i]);
+    std::size_t i = 0;
+    for (const CppTreeNode& tree : hit.trees) ConvertTree(tree, &result.nodes[i++]);
   }
 }
 

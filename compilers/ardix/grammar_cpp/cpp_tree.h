@@ -99,17 +99,12 @@ struct cpp_tree_policy : public sc::common_tree_tree_policy<MatchPolicyT, cpp_no
       container_t* non_root = &a.trees;
       while (!non_root->empty() && non_root->begin()->value.is_root())
         non_root = &non_root->begin()->children;
-      non_root->insert(non_root->begin(), std::make_move_iterator(saved.begin()),
-                       std::make_move_iterator(saved.end()));
+      non_root->splice(non_root->begin(), saved);
     } else if (!a.trees.empty() && a.trees.begin()->value.is_root()) {
       container_t& children = a.trees.begin()->children;
-      children.reserve(children.size() + b.trees.size());
-      for (auto& tree : b.trees) children.push_back(std::move(tree));
-      b.trees.clear();
+      children.splice(children.end(), b.trees);
     } else {
-      a.trees.reserve(a.trees.size() + b.trees.size());
-      for (auto& tree : b.trees) a.trees.push_back(std::move(tree));
-      b.trees.clear();
+      a.trees.splice(a.trees.end(), b.trees);
     }
   }
 
@@ -168,6 +163,14 @@ inline std::string NodeTextOf(const CppNodeData& data) {
   return std::string(first, last);
 }
 inline std::string NodeTextOf(const CppTreeNode& node) { return NodeTextOf(node.value); }
+
+// Trees are lists (the grammar target's setting, see source_scanner.h).
+inline CppTreeNode& ChildAt(CppTreeNode& node, std::size_t index) {
+  return *std::next(node.children.begin(), static_cast<std::ptrdiff_t>(index));
+}
+inline const CppTreeNode& ChildAt(const CppTreeNode& node, std::size_t index) {
+  return *std::next(node.children.begin(), static_cast<std::ptrdiff_t>(index));
+}
 
 inline int NodeIdOf(const CppTreeNode& node) { return static_cast<int>(node.value.id().to_long()); }
 inline void SetNodeId(CppTreeNode& node, int id) {

@@ -27,7 +27,7 @@ bool IsAdditive(const CppTreeNode& node, char op) {
 
 // The other operand is dropped: allowed only when it cannot matter.
 void ReplaceDropping(CppTreeNode& node, std::size_t keep) {
-  if (HasNoEffects(node.children[1 - keep])) ReplaceByChild(node, keep);
+  if (HasNoEffects(ChildAt(node, 1 - keep))) ReplaceByChild(node, keep);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void ReplaceDropping(CppTreeNode& node, std::size_t keep) {
 void ReplaceByChild(CppTreeNode& node, std::size_t index) {
   bool root = node.value.is_root();
   bool keep = node.value.keep();
-  CppTreeNode child = std::move(node.children[index]);
+  CppTreeNode child = std::move(ChildAt(node, index));
   node = std::move(child);
   node.value.is_root(root);
   node.value.keep(keep);
@@ -55,7 +55,7 @@ bool HasNoEffects(const CppTreeNode& node) {
       return true;
     case unary_expression_ID:
       // A dereference reads memory, which may be a device register.
-      if (!node.children.empty() && FirstChar(node.children[0]) == '*') return false;
+      if (!node.children.empty() && FirstChar(node.children.front()) == '*') return false;
       break;
     case additive_expression_ID:
     case multiplicative_expression_ID:
@@ -81,8 +81,8 @@ bool HasNoEffects(const CppTreeNode& node) {
 
 void ZeroOptimize(CppTreeNode& node) {
   if (node.children.size() != 2) return;
-  const CppTreeNode& left = node.children[0];
-  const CppTreeNode& right = node.children[1];
+  const CppTreeNode& left = ChildAt(node, 0);
+  const CppTreeNode& right = ChildAt(node, 1);
   char op = FirstChar(node);
   switch (NodeIdOf(node)) {
     case assignment_expression_ID: {
@@ -157,35 +157,32 @@ void MultiPlusOptimize(CppTreeNode& node) {
     bool plus = IsAdditive(node, '+');
     bool minus = IsAdditive(node, '-');
     if (!plus && !minus) return;
-    CppTreeNode& constant = node.children[1];
+    CppTreeNode& constant = ChildAt(node, 1);
     if (NodeIdOf(constant) != int_constant_ID) return;
-    CppTreeNode& inner = node.children[0];
+    CppTreeNode& inner = ChildAt(node, 0);
     int64_t c = constant.value.value();
     if (plus && IsAdditive(inner, '+')) {
-      if (NodeIdOf(inner.children[1]) == int_constant_ID) {
-        c = wrap(c, inner.children[1].value.value(), true);
-        inner.children.erase(inner.children.begin() + 1);
-        ReplaceByChild(inner, 0);
-      } else if (NodeIdOf(inner.children[0]) == int_constant_ID) {
-        c = wrap(c, inner.children[0].value.value(), true);
+      if (NodeIdOf(ChildAt(inner, 1)) == int_constant_ID) {
+        c = wrap(c, ChildAt(inner, 1).value.value(), true);
+        inner.children.erase(std::next(inner.children.begin()));
+      } else if (NodeIdOf(ChildAt(inner, 0)) == int_constant_ID) {
+        c = wrap(c, ChildAt(inner, 0).value.value(), true);
         inner.children.erase(inner.children.begin());
-        ReplaceByChild(inner, 0);
       } else {
         return;
       }
-    } else if (IsAdditive(inner, '-') && NodeIdOf(inner.children[1]) == int_constant_ID) {
+    } else if (IsAdditive(inner, '-') && NodeIdOf(ChildAt(inner, 1)) == int_constant_ID) {
       // (p - b) + c is p + (c - b); (p - b) - c is p - (c + b).
-      c = wrap(c, inner.children[1].value.value(), !plus);
-      inner.children.erase(inner.children.begin() + 1);
-      ReplaceByChild(inner, 0);
-    } else if (minus && IsAdditive(inner, '+') && NodeIdOf(inner.children[1]) == int_constant_ID) {
-      c = wrap(c, inner.children[1].value.value(), false);
-      inner.children.erase(inner.children.begin() + 1);
-      ReplaceByChild(inner, 0);
+      c = wrap(c, ChildAt(inner, 1).value.value(), !plus);
+      inner.children.erase(std::next(inner.children.begin()));
+    } else if (minus && IsAdditive(inner, '+') && NodeIdOf(ChildAt(inner, 1)) == int_constant_ID) {
+      c = wrap(c, ChildAt(inner, 1).value.value(), false);
+      inner.children.erase(std::next(inner.children.begin()));
     } else {
       return;
     }
-    node.children[1].value.value(c);
+    ReplaceByChild(inner, 0);
+    constant.value.value(c);
   }
 }
 

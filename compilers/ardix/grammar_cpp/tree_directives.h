@@ -78,12 +78,9 @@ struct leaf_node_op {
 struct inner_node_op {
   template <typename MatchT>
   void operator()(MatchT& m) const {
-    using container_t = typename MatchT::container_t;
     if (m.trees.size() < 2) return;
-    container_t kept;
-    kept.reserve(m.trees.size() - 2);
-    for (std::size_t i = 1; i + 1 < m.trees.size(); ++i) kept.push_back(std::move(m.trees[i]));
-    std::swap(m.trees, kept);
+    m.trees.pop_back();
+    m.trees.pop_front();
   }
 };
 

@@ -16,7 +16,7 @@ struct unwrap_operand_action {
   void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
     int id = NodeIdOf(node);
     if (!node.children.empty() && (id == expression_ID || id == postfix_expression_ID) &&
-        NodeIdOf(node.children[0]) == unary_expression_ID)
+        NodeIdOf(node.children.front()) == unary_expression_ID)
       ReplaceByChild(node, 0);
   }
 };
@@ -25,7 +25,7 @@ struct postfix_unary_action {
   template <typename IteratorT>
   void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
     if (node.children.size() >= 2 && NodeIdOf(node) == postfix_expression_ID) {
-      std::swap(node.children[0], node.children[1]);
+      node.children.splice(node.children.begin(), node.children, std::next(node.children.begin()));
       SetNodeId(node, unary_expression_ID);
     }
   }
@@ -35,11 +35,11 @@ struct unwrap_postfix_operand_action {
   template <typename IteratorT>
   void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
     if (node.children.size() < 2 || NodeIdOf(node) != unary_expression_ID) return;
-    int op = NodeIdOf(node.children[0]);
+    int op = NodeIdOf(node.children.front());
     if (op != postincrement_ID && op != postdecrement_ID) return;
-    CppTreeNode& operand = node.children[1];
+    CppTreeNode& operand = ChildAt(node, 1);
     if (!operand.children.empty() && NodeIdOf(operand) == expression_ID &&
-        NodeIdOf(operand.children[0]) == unary_expression_ID)
+        NodeIdOf(operand.children.front()) == unary_expression_ID)
       ReplaceByChild(operand, 0);
   }
 };

@@ -1,0 +1,48 @@
+#include "driver/model_binding.h"
+
+#include "driver/compiler_settings.h"
+#include "driver/diagnostics.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+class DriverReporter : public ModelReporter {
+ public:
+  void PrintError(const std::string& text) override { ardix::PrintError(text); }
+  void PrintInternalError(const std::string& text) override { ardix::PrintInternalError(text); }
+  void ReportErrorAt(const std::string& file, int line, const std::string& text) override {
+    ardix::ReportErrorAt(file, line, text);
+  }
+  void ReportInternalErrorAt(const std::string& file, int line, const std::string& text) override {
+    ardix::ReportInternalErrorAt(file, line, text);
+  }
+};
+
+}  // namespace
+
+void BindModelToDriver() {
+  static DriverReporter reporter;
+  const CompilerSettings& settings = Settings();
+  ModelSettings& model = GetModelSettings();
+  model.PointerSize = settings.PointerSize;
+  model.IndexSize = settings.IndexSize;
+  model.EnhancedCore = settings.ExtendedCore;
+  model.TgxDirectory = settings.TgxDirectory;
+  model.TargetName = settings.TargetName;
+  SetModelReporter(&reporter);
+}
+
+CompilationUnit::CompilationUnit() {
+  ResetObjectIdCounter();
+  global_scope_ = std::make_unique<CGlobalScope>(AllocObjectId());
+}
+
+CompilationUnit::~CompilationUnit() = default;
+
+}  // namespace ardix
+}  // namespace tarvix

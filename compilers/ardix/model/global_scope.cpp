@@ -1,0 +1,208 @@
+#include "model/global_scope.h"
+
+#include <cstring>
+
+#include "model/data_type.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+CGlobalScope* g_global_scope = nullptr;
+CScope* g_current_scope = nullptr;
+
+struct BuiltinRegister {
+  const char* name;
+  uint32_t id;
+};
+const BuiltinRegister kBuiltinRegisters[] = {
+    {"$STATUS", kRegisterStatusId},
+    {"$INDF", kRegisterIndfId},
+    {"$FSR", kRegisterFsrId},
+};
+
+std::string DropKeyword(const std::string& name) {
+  for (const char* word : {"class ", "struct ", "union "}) {
+    size_t length = std::strlen(word);
+    if (name.compare(0, length, word) == 0) return name.substr(length);
+  }
+  return name;
+}
+}  // namespace
+
+CGlobalScope* GlobalScope() { return g_global_scope; }
+CScope* CurrentScope() { return g_current_scope; }
+void SetCurrentScope(CScope* scope) { g_current_scope = scope; }
+
+CConstObj::CConstObj(const uint8_t* data, int length) : CBase(AllocObjectId()) {
+  if (data && length > 0) bytes.assign(data, data + length);
+}
+
+CGlobalScope::CGlobalScope(uint32_t id) : CScope(id, nullptr) {
+  g_global_scope = this;
+  g_current_scope = this;
+  registry.push_back({id, 0, 0});
+  ResetSharedReturnBuffer();
+  AddBuiltins();
+}
+
+void CGlobalScope::AddBuiltins() {
+  interrupt_exit_labels[0] = AllocObjectId();
+  interrupt_exit_labels[1] = AllocObjectId();
+  for (size_t i = 0; i < kBuiltinScalarCount; ++i) {
+    const BuiltinScalar& row = kBuiltinScalars[i];
+    CDataType* type = new CDataType(AllocObjectId(), row.bits, row.is_signed, row.name,
+                                    row.bool_flag, row.float_flag, false);
+    if (!AddDataType(type)) {
+      delete type;
+      continue;
+    }
+    type->base_type->memory_space = row.memory_space;
+  }
+  CDataType* byte_type = FindIntegerType(8, false, false);
+  for (const BuiltinRegister& reg : kBuiltinRegisters) {
+    CVar* var = new CVar(reg.id, reg.name, byte_type, 0);
+    var->owner_scope = id;
+    variables.push_back(var);
+  }
+}
+
+CGlobalScope::~CGlobalScope() {
+  if (g_global_scope == this) g_global_scope = nullptr;
+  // Every scope of the unit dies with it.
+  g_current_scope = nullptr;
+  for (CFunction* function : functions) delete function;
+  for (CFileName* file : files) delete file;
+  for (CConstObj* object : const_objects) delete object;
+  for (CTemplate* templ : templates) delete templ;
+}
+
+CVar* CGlobalScope::FindVarById(uint32_t var_id, bool) {
+  if (CVar* var = CScope::FindVarById(var_id, false)) return var;
+  for (CFunction* function : functions)
+    if (CVar* var = function->FindVarById(var_id, false)) return var;
+  return nullptr;
+}
+
+CFunction* CGlobalScope::CreateFunction(const std::string& name, CDataType* return_type,
+                                        uint16_t return_pointer_level,
+                                        const DimensionList* return_dims) {
+  CFunction* function =
+      new CFunction(AllocObjectId(), name, return_type, return_pointer_level, return_dims);
+  functions.push_back(function);
+  return function;
+}
+
+CFunction* CGlobalScope::AddFunction(CFunction* function) {
+  functions.push_back(function);
+  return function;
+}
+
+CFunction* CGlobalScope::FindFunctionById(uint32_t function_id) const {
+  for (CFunction* function : functions)
+    if (function->id == function_id) return function;
+  return nullptr;
+}
+
+CFunction* CGlobalScope::FindFunction(const std::string& name, const std::vector<CVar*>* params,
+                                      const CDataType* owner, bool destructor) const {
+  std::string key = DropKeyword(name);
+  if (params) key = MangleFunctionName(key, *params, nullptr);
+  if (destructor) key = "~" + key;
+  for (CFunction* function : functions)
+    if (function->owner_class == owner && function->GetMangledName() == key) return function;
+  return nullptr;
+}
+
+std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name) {
+  CScope* current = CurrentScope();
+  return FindFunctions(name, current ? current->GetOwnerClass() : nullptr);
+}
+
+std::vector<CFunction*> CGlobalScope::FindFunctions(const std::string& name,
+                                                    const CDataType* cls) const {
+  std::vector<CFunction*> result;
+  if (cls) {
+    for (CFunction* function : functions)
+      if (function->owner_class == cls && function->name == name) result.push_back(function);
+    if (cls->GetKind() == kKindClass) {
+      for (CFunction* function : functions)
+        if (function->owner_class && function->owner_class != cls &&
+            function->name == name && cls->IsDerivedFrom(function->owner_class))
+          result.push_back(function);
+    }
+  }
+  for (CFunction* function : functions)
+    if (!function->owner_class && function->name == name) result.push_back(function);
+  return result;
+}
+
+CTemplate* CGlobalScope::AddTemplate(CTemplate* templ) {
+  templates.push_back(templ);
+  return templ;
+}
+
+std::vector<CTemplate*> CGlobalScope::FindTemplates(const std::string& name,
+                                                    uint32_t kind) const {
+  std::vector<CTemplate*> result;
+  for (CTemplate* templ : templates)
+    if (templ->name == name && templ->kind == kind) result.push_back(templ);
+  return result;
+}
+
+int64_t CGlobalScope::GetFileId(const char* name) {
+  if (!name) return -1;
+  for (CFileName* file : files)
+    if (file->name == name) return file->id;
+  files.push_back(new CFileName(name));
+  return files.back()->id;
+}
+
+std::string CGlobalScope::GetFileName(uint32_t file_id) const {
+  for (const CFileName* file : files)
+    if (file->id == file_id) return file->name;
+  return std::string();
+}
+
+CConstObj* CGlobalScope::AddConstObj(const uint8_t* data, int length, bool allow_terminator) {
+  size_t wanted = length > 0 ? size_t(length) : 0;
+  for (CConstObj* object : const_objects) {
+    size_t have = object->bytes.size();
+    // The longer stored object serves only when its extra byte is the
+    // terminator; any other byte would be read as part of the text.
+    bool fits = have == wanted ||
+                (allow_terminator && have == wanted + 1 && object->bytes[wanted] == 0);
+    if (fits && (wanted == 0 || std::memcmp(object->bytes.data(), data, wanted) == 0))
+      return object;
+  }
+  const_objects.push_back(new CConstObj(data, length));
+  return const_objects.back();
+}
+
+void CGlobalScope::RegisterScope(uint32_t scope_id, uint32_t parent_id, uint16_t depth) {
+  registry.push_back({scope_id, parent_id, depth});
+}
+
+uint32_t CGlobalScope::GetOuterScope(uint32_t a, uint32_t b) {
+  if (a == b) return a;
+  const ScopeRegistryEntry* ea = nullptr;
+  const ScopeRegistryEntry* eb = nullptr;
+  for (const ScopeRegistryEntry& entry : registry) {
+    if (entry.id == a && !ea) ea = &entry;
+    if (entry.id == b && !eb) eb = &entry;
+  }
+  if (!ea || !eb) {
+    Reporter().PrintInternalError("can't find owner of a variable");
+    return a;
+  }
+  if (ea->depth == eb->depth) {
+    if (ea->parent_id != eb->parent_id) return 0;
+    return ea->parent_id ? ea->parent_id : id;
+  }
+  return ea->depth < eb->depth ? a : b;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

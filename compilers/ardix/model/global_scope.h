@@ -1,0 +1,82 @@
+// The root scope of one compiled unit: built-in types and registers, and
+// the unit-wide lists the object writer walks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/function.h"
+#include "model/scope.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CConstObj : public CBase {
+ public:
+  // Takes a new object id; copies `length` bytes (none for length <= 0).
+  CConstObj(const uint8_t* bytes, int length);
+  std::vector<uint8_t> bytes;
+};
+
+struct ScopeRegistryEntry {
+  uint32_t id;
+  uint32_t parent_id;
+  uint16_t depth;
+};
+
+class CGlobalScope : public CScope {
+ public:
+  explicit CGlobalScope(uint32_t id);
+  ~CGlobalScope() override;
+
+  CDataType* GetReturnType() override { return nullptr; }
+  const DimensionList* GetReturnDimensions() override { return nullptr; }
+  uint16_t GetReturnPointerLevel() override { return 0; }
+  const std::string* GetName() override { return nullptr; }
+  CFunction* GetFunction() override { return nullptr; }
+  uint32_t SerializeExtraCode(container::ImageWriter& out) override;
+  using CScope::Serialize;
+  // The whole object image of the unit.
+  bool Serialize(container::ImageWriter& out) override;
+  CVar* FindVarById(uint32_t id, bool search_parents) override;
+  uint32_t GetInlineBodyId() override { return 0; }
+  CDataType* GetOwnerClass() override { return nullptr; }
+
+  CFunction* CreateFunction(const std::string& name, CDataType* return_type,
+                            uint16_t return_pointer_level, const DimensionList* return_dims);
+  CFunction* AddFunction(CFunction* function);
+  CFunction* FindFunctionById(uint32_t id) const;
+  CFunction* FindFunction(const std::string& name, const std::vector<CVar*>* params,
+                          const CDataType* owner_class, bool destructor) const;
+  // Methods of the current scope's owner class, of its bases, then free ones.
+  std::vector<CFunction*> FindFunctions(const std::string& name);
+  std::vector<CFunction*> FindFunctions(const std::string& name, const CDataType* cls) const;
+  CTemplate* AddTemplate(CTemplate* templ);
+  std::vector<CTemplate*> FindTemplates(const std::string& name, uint32_t kind) const;
+  int64_t GetFileId(const char* name);
+  std::string GetFileName(uint32_t id) const;
+  CConstObj* AddConstObj(const uint8_t* bytes, int length, bool allow_terminator);
+  uint32_t GetOuterScope(uint32_t a, uint32_t b);
+  void RegisterScope(uint32_t id, uint32_t parent_id, uint16_t depth);
+
+  std::vector<CFunction*> functions;  // owned
+  std::vector<CFileName*> files;
+  std::vector<CConstObj*> const_objects;
+  std::vector<CTemplate*> templates;
+  InstrList extra_code;
+  std::vector<ScopeRegistryEntry> registry;
+  uint32_t interrupt_exit_labels[2] = {0, 0};
+
+ private:
+  void AddBuiltins();
+};
+
+// The process-wide scope pointers: set by the global scope's constructor,
+// cleared by its destructor; the translator moves the current one.
+CGlobalScope* GlobalScope();
+CScope* CurrentScope();
+void SetCurrentScope(CScope* scope);
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,71 @@
+// What the data model needs of the compiler around it: the settings of the
+// run, the message functions, and the operands. The driver installs its own
+// implementations; the model only calls through these seams, so that it
+// builds and tests without the driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "container/object_records.h"
+#include "model/instruction.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CDataType;
+class CVar;
+class COperand;
+
+// The values of the run that the model reads. The driver keeps them in step
+// with its command line and pragmas.
+struct ModelSettings {
+  int PointerSize = 2;   // data pointer size in bytes (-sp)
+  int IndexSize = 1;     // array index size in bytes (-idx)
+  bool EnhancedCore = false;  // PIC12/16 builds: enhanced 14-bit core selected
+  std::string TgxDirectory;   // -T
+  std::string TargetName = "PIC18F8720";
+
+  // What the object file says about the unit and the compiler that made it.
+  uint8_t CompilerId = container::kCompilerArdixPlusPlus;  // 1 Ardix, 2 Zorbel, 3 Ardix++
+  bool Pic16Build = false;       // PIC12/16 compilers: core byte 16 (161 with EnhancedCore)
+  bool Preprocess = true;        // source names go into the object as absolute paths
+  std::string LinkPragmaText;    // #pragma LINK
+  int64_t ClockFrequency = -1;   // #pragma CLOCK_FREQ; -1 none
+  std::vector<container::UserDataRecord> ConfigurationData;  // #pragma DATA / config
+};
+ModelSettings& GetModelSettings();
+
+// The message functions of the diagnostics.
+class ModelReporter {
+ public:
+  virtual ~ModelReporter();
+  virtual void PrintError(const std::string& text) = 0;
+  virtual void PrintInternalError(const std::string& text) = 0;
+  virtual void ReportErrorAt(const std::string& file, int line, const std::string& text) = 0;
+  virtual void ReportInternalErrorAt(const std::string& file, int line,
+                                     const std::string& text) = 0;
+};
+// Without an installed reporter, messages go to the error stream in the
+// driver's plain forms ("error: ...").
+void SetModelReporter(ModelReporter* reporter);
+ModelReporter& Reporter();
+
+// What the model asks of the translator. Operands themselves are the
+// model's own (operand.h).
+class TranslatorServices {
+ public:
+  virtual ~TranslatorServices();
+  // The destructor call for the object of `type` at `bit_offset` inside
+  // `this_var`; returns `code` (or a new code operand when it is null).
+  virtual COperand* GenerateDestructorCall(CVar* this_var, CDataType* type,
+                                           uint16_t bit_offset, COperand* code,
+                                           const char* file, int line) = 0;
+};
+void SetTranslatorServices(TranslatorServices* services);
+// Null until the translator installs its implementation.
+TranslatorServices* GetTranslatorServices();
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,24 @@
+// Object ids of one compiled unit: every named object takes the next one.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvix {
+namespace ardix {
+
+// Ids with a meaning of their own.
+constexpr uint32_t kNoObjectId = 0xFFFFFFFF;
+constexpr uint32_t kRegisterStatusId = 0xFF000001;
+constexpr uint32_t kRegisterIndfId = 0xFF000002;
+constexpr uint32_t kRegisterFsrId = 0xFF000003;
+constexpr uint32_t kFirstRegisterId = 0xFF000001;
+constexpr uint32_t kLastRegisterId = 0xFF000015;
+
+// Increments the unit's counter and returns the new value; the first id
+// after a reset is 1.
+uint32_t AllocObjectId();
+// The driver calls this before each compiled file.
+void ResetObjectIdCounter();
+
+}  // namespace ardix
+}  // namespace tarvix

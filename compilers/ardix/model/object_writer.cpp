@@ -1,0 +1,344 @@
+// The Ardix writer of the object container: the image of one compiled unit
+// (global scope block, then one record per function) in the layout of
+// container/container_format.h, enciphered into its envelope.
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "container/container_format.h"
+#include "container/image_writer.h"
+#include "container/object_envelope.h"
+#include "container/object_key.h"
+#include "container/object_records.h"
+#include "model/data_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace ardix {
+
+using container::ImageWriter;
+
+namespace {
+
+// Longest path the absolute form of a source name may take.
+constexpr size_t kMaxPathLength = 512;
+
+std::string DropKeyword(const std::string& text) {
+  for (const char* word : {"class ", "union ", "struct "}) {
+    std::string prefix = word;
+    if (text.compare(0, prefix.size(), prefix) == 0) return text.substr(prefix.size());
+  }
+  return text;
+}
+
+// "Box$count" for a member count of the class Box.
+std::string MemberName(const CDataType* owner_class, const std::string& name) {
+  if (!owner_class) return name;
+  return DropKeyword(owner_class->GetText(0)) + "$" + name;
+}
+
+bool IsRegisterId(uint32_t id) {
+  return id >= container::kFirstRegisterId && id <= container::kLastRegisterId;
+}
+
+// Counted in 64 bits: a size that 16 bits cannot hold is no size of 0, so
+// an object of 8 KiB or more is never mistaken for an empty one.
+uint64_t FullBitSize(const CVar* var) {
+  uint64_t bits = var->GetElementBitSize();
+  for (uint16_t dim : var->GetDimensions()) bits *= dim;
+  return bits;
+}
+
+bool HasMethods(const CDataType* type) {
+  return type && type->GetBaseType() && type->GetBaseType()->GetMethodCount() != 0;
+}
+
+// The record's kind byte as the linker reads it: an enum goes out as the
+// integer it is held in.
+uint8_t TypeKindByte(const CDataType* type) {
+  if (type->function_flag) return container::kKindFunctionPointer;
+  switch (type->GetKind()) {
+    case kKindStruct:
+      return container::kKindStruct;
+    case kKindUnion:
+      return container::kKindUnion;
+    case kKindClass:
+      return container::kKindClass;
+    default:
+      return container::kKindSimple;
+  }
+}
+
+bool IsUnresolvedJump(uint32_t code) {
+  return code == kInstrGotoUnresolved ||
+         (code >= kInstrBranchUnresolvedFirst && code <= kInstrBranchUnresolvedLast);
+}
+
+// Writes one instruction record (two for movff) and returns how many code
+// elements that made; placeholders make none.
+uint32_t WriteInstr(ImageWriter& out, SInstr& record) {
+  if (record.code == kInstrJumpFalse || record.code == kInstrJumpTrue) return 0;
+  if (record.code == kInstrLabel) record.kind = 0;
+  container::OpcodeRecord opcode;
+  opcode.code = uint16_t(record.code);
+  opcode.mode = record.kind;
+  opcode.file_id = record.file_id;
+  opcode.line = record.line;
+  opcode.operand = record.operand;
+  opcode.byte_index = record.byte_index;
+  opcode.extra = record.extra;
+  container::WriteOpcode(out, opcode);
+  if (record.code != kInstrMovff) return 1;
+  opcode.operand = record.operand2;
+  opcode.byte_index = record.byte_index2;
+  opcode.extra = record.extra2;
+  container::WriteOpcode(out, opcode);
+  return 2;
+}
+
+std::string ObjectPathOf(const std::string& name) {
+  if (!GetModelSettings().Preprocess) return name;
+  std::string full = platform::FullPath(name);
+  return !full.empty() && full.size() < kMaxPathLength ? full : name;
+}
+
+uint8_t CoreFamilyByte() {
+  const ModelSettings& settings = GetModelSettings();
+  if (!settings.Pic16Build) return container::kCorePic18;
+  return settings.EnhancedCore ? container::kCorePic16Enhanced : container::kCorePic16;
+}
+
+}  // namespace
+
+bool CVarContainer::Serialize(ImageWriter&) { return false; }
+
+bool CVarContainer::WriteObjectFile(const std::string& file_name) {
+  ImageWriter image;
+  bool serialized = false;
+  try {
+    serialized = Serialize(image);
+  } catch (const std::exception& e) {
+    Reporter().PrintInternalError(std::string("object image: ") + e.what());
+  }
+  if (!serialized) {
+    // An object of an earlier, successful compile would pass for this one.
+    platform::DeleteFile(file_name);
+    return false;
+  }
+  std::string key;
+  std::string error;
+  if (!container::ReadObjectKey(&key, &error)) {
+    Reporter().PrintError(error);
+    platform::DeleteFile(file_name);
+    return false;
+  }
+  return container::WriteObjectFile(file_name, image.bytes(), key, &error);
+}
+
+bool CScope::SerializeVar(ImageWriter& out, const CVar* var) {
+  try {
+    container::VarRecord record;
+    record.id = var->id;
+    record.name = MemberName(var->owner_class, var->name);
+    CDataType* type = var->GetDataType();
+    record.type_id = type ? type->id : 0;
+    bool is_extern = (var->attributes & kVarExtern) && !(var->attributes & kVarAllocated);
+    if (is_extern) record.flags |= container::kVarExtern;
+    if (var->attributes & kVarStatic) record.flags |= container::kVarStatic;
+    if (var->alias_target != 0) record.flags |= container::kVarMemberOfParent;
+    if (var->reference) record.flags |= container::kVarReference;
+    record.pointer_level = uint8_t(var->GetOwnPointerLevel());
+    const DimensionList& dims = var->GetDimensions();
+    record.dimensions.assign(dims.begin(), dims.begin() + std::min<size_t>(dims.size(), 255));
+    record.place = var->alias_target != 0 ? var->alias_target : uint32_t(var->fixed_address);
+    record.bit_offset = var->alias_offset;
+    record.function_id = var->function_id;
+    record.parameter_number = var->param_number;
+    record.file_id = var->source_file;
+    record.line = var->source_line;
+    container::WriteVar(out, record);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool CScope::SerializeVars(ImageWriter& out, const std::vector<CVar*>& list,
+                           uint32_t owner_filter, const CVar* return_var) {
+  out.Tag(container::kTagVarSection);
+  size_t count_at = out.PlaceholderU16();
+  uint32_t count = 0;
+  if (return_var) {
+    if (!SerializeVar(out, return_var)) return false;
+    ++count;
+  }
+  for (const CVar* var : list) {
+    if (owner_filter != 0 && var->owner_scope != owner_filter) continue;
+    if (IsRegisterId(var->id)) continue;
+    if (!var->IsReturnValue() && FullBitSize(var) == 0 && var->GetPointerLevel() == 0 &&
+        !HasMethods(var->GetDataType()))
+      continue;
+    if (!SerializeVar(out, var)) return false;
+    ++count;
+  }
+  out.PatchU16(count_at, uint16_t(count));
+  out.Tag(container::kTagEnd);
+  return true;
+}
+
+bool CScope::SerializeTypes(ImageWriter& out, const std::vector<CDataType*>& list,
+                            uint32_t scope_id) {
+  out.Tag(container::kTagStructSection);
+  size_t count_at = out.PlaceholderU16();
+  uint32_t count = 0;
+  for (const CDataType* type : list) {
+    if (scope_id != 0 && type->declaring_scope != scope_id) continue;
+    container::TypeRecord record;
+    record.id = type->id;
+    record.alias_target = type->alias_target;
+    record.name = type->GetText(0);
+    record.kind = TypeKindByte(type);
+    record.pointer_level = uint8_t(type->GetOwnPointerLevel());
+    record.bit_size = type->GetBitSize();
+    record.is_signed = type->IsSigned() ? 1 : 0;
+    container::WriteType(out, record);
+    if (record.kind == container::kKindFunctionPointer) {
+      if (!SerializeVars(out, type->params, 0, type->return_var)) return false;
+    } else if (container::TypeHasVarSection(record.kind)) {
+      CVarContainer* members = type->GetMemberContainer();
+      static const std::vector<CVar*> kNone;
+      if (!SerializeVars(out, members ? members->variables : kNone, type->id, nullptr))
+        return false;
+    }
+    ++count;
+  }
+  out.PatchU16(count_at, uint16_t(count));
+  out.Tag(container::kTagEnd);
+  return true;
+}
+
+bool CScope::Serialize(ImageWriter& out, uint32_t scope_id) {
+  size_t position = 0;
+  return SerializeScopeBlock(out, scope_id, &position);
+}
+
+bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* position) {
+  out.Tag(container::kTagScopeStart);
+  out.U32(scope_id);
+  if (!SerializeTypes(out, types, scope_id)) return false;
+  if (!SerializeVars(out, variables, scope_id, nullptr)) return false;
+
+  out.Tag(container::kTagCode);
+  size_t count_at = out.PlaceholderU16();
+  uint32_t count = SerializeExtraCode(out);
+  for (; *position < code.size(); ++*position) {
+    SInstr& record = code[*position];
+    if (record.code == kInstrFunctionStart) {
+      // Another function's code in this list: the image cannot be trusted.
+      if (record.operand != scope_id) return false;
+      continue;
+    }
+    if (record.code == kInstrFunctionEnd || record.code == kInstrScopeEnd) break;
+    if (record.code == kInstrScopeStart) {
+      ++*position;
+      if (!SerializeScopeBlock(out, record.operand, position)) return false;
+      ++count;
+      continue;
+    }
+    if (IsUnresolvedJump(record.code)) {
+      CGlobalScope* global = GlobalScope();
+      std::string file = global ? global->GetFileName(record.file_id) : std::string();
+      Reporter().ReportErrorAt(file, record.line == kNoSourceLine ? -1 : record.line,
+                               "label lookup error");
+      return false;
+    }
+    count += WriteInstr(out, record);
+  }
+  out.PatchU16(count_at, uint16_t(count));
+  out.Tag(container::kTagEnd);
+  out.Tag(container::kTagEnd);
+  return true;
+}
+
+uint32_t CGlobalScope::SerializeExtraCode(ImageWriter& out) {
+  uint32_t count = 0;
+  for (SInstr& record : extra_code) count += WriteInstr(out, record);
+  return count;
+}
+
+bool CFunction::Serialize(ImageWriter& out) {
+  container::FunctionHead head;
+  head.id = id;
+  head.name = is_static && owner_class ? MemberName(owner_class, name) : name;
+  if (is_extern) head.flags |= container::kFunExtern;
+  if (is_static && !owner_class) head.flags |= container::kFunStatic;
+  if (IsTemplateInstance()) head.flags |= container::kFunTemplateInstance;
+  head.file_id = source_file;
+  head.line = source_line;
+  head.return_type = prototype && prototype->return_type ? prototype->return_type->id : 0;
+  head.root_flag = called_indirectly || virtual_marker ? container::kCallTreeRoot
+                                                       : container::kNotRoot;
+  head.fixed_address = uint32_t(fixed_address);
+  container::WriteFunctionHead(out, head);
+  static const std::vector<CVar*> kNone;
+  if (!SerializeVars(out, prototype ? prototype->params : kNone, id, nullptr)) return false;
+  if (!CScope::Serialize(out, id)) return false;
+  out.Tag(container::kTagEnd);
+  return true;
+}
+
+bool CGlobalScope::Serialize(ImageWriter& out) {
+  const ModelSettings& settings = GetModelSettings();
+  container::ImagePrologue prologue;
+  prologue.reserved.compiler_id = settings.CompilerId;
+  prologue.reserved.text1 = "Tarvix";
+  prologue.reserved.text2 = "Ardix";
+  prologue.reserved.word1 = container::kFormatVersion;
+  prologue.core_family = CoreFamilyByte();
+  prologue.link_text = settings.LinkPragmaText;
+  prologue.has_clock = settings.ClockFrequency != -1;
+  prologue.clock_frequency = uint32_t(settings.ClockFrequency);
+  container::WriteImagePrologue(out, prologue);
+
+  for (const container::UserDataRecord& record : settings.ConfigurationData)
+    container::WriteUserData(out, record);
+
+  out.Tag(container::kTagFileSection);
+  out.U16(uint16_t(files.size()));
+  for (const CFileName* file : files) {
+    out.U32(file->id);
+    out.Text(ObjectPathOf(file->name));
+  }
+  out.Tag(container::kTagEnd);
+
+  out.U8(uint8_t(settings.PointerSize));
+  out.U8(uint8_t(settings.IndexSize));
+
+  out.Tag(container::kTagRomSection);
+  out.U16(uint16_t(const_objects.size()));
+  for (const CConstObj* object : const_objects) {
+    out.U32(object->id);
+    out.U16(uint16_t(object->bytes.size()));
+    out.Bytes(object->bytes.data(), uint16_t(object->bytes.size()));
+  }
+  out.Tag(container::kTagEnd);
+
+  bool ok = CScope::Serialize(out, id);
+  if (ok) {
+    for (CFunction* function : functions) {
+      if (function->GetInlineBodyId() != 0 || function->pure_virtual) continue;
+      if (!function->Serialize(out)) {
+        ok = false;
+        break;
+      }
+    }
+  }
+  out.Tag(container::kTagEnd);
+  return ok;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

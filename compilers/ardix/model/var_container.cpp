@@ -1,0 +1,131 @@
+#include "model/var_container.h"
+
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+
+namespace tarvix {
+namespace ardix {
+
+CVarContainer::CVarContainer(uint32_t id, CVarContainer* parent) : CBase(id), parent(parent) {}
+
+CVarContainer::~CVarContainer() {
+  for (CVar* var : variables) delete var;
+}
+
+CVar* CVarContainer::FindOwnVar(const std::string& name, const CDataType* owner_class) const {
+  for (CVar* var : variables)
+    if (var->new_object_mark && var->name == name && var->owner_class == owner_class) return var;
+  return nullptr;
+}
+
+CVar* CVarContainer::FindVar(const std::string& name, bool* member_flag, bool search_parents,
+                             const CDataType* owner_class) {
+  if (name.empty()) return nullptr;
+  if (name.compare(0, 2, "::") == 0) {
+    size_t start = 2;
+    while (start < name.size() && static_cast<unsigned char>(name[start]) <= 32) ++start;
+    CGlobalScope* global = GlobalScope();
+    return global ? global->FindVar(name.substr(start), member_flag, true, owner_class)
+                  : nullptr;
+  }
+  if (CVar* var = FindOwnVar(name, owner_class)) return var;
+  if (search_parents && parent) return parent->FindVar(name, member_flag, true, owner_class);
+  return nullptr;
+}
+
+CDataType* CVarContainer::GetReturnType() { return parent ? parent->GetReturnType() : nullptr; }
+const DimensionList* CVarContainer::GetReturnDimensions() {
+  return parent ? parent->GetReturnDimensions() : nullptr;
+}
+uint16_t CVarContainer::GetReturnPointerLevel() {
+  return parent ? parent->GetReturnPointerLevel() : 0;
+}
+const std::string* CVarContainer::GetName() { return parent ? parent->GetName() : nullptr; }
+CFunction* CVarContainer::GetFunction() { return parent ? parent->GetFunction() : nullptr; }
+bool CVarContainer::RemoveVar(CVar*) { return false; }
+bool CVarContainer::RemoveVarById(uint32_t) { return false; }
+
+bool CVarContainer::IsNameFree(const std::string& name, const CDataType* owner_class) {
+  if (name.empty()) return false;
+  return FindOwnVar(name, owner_class) == nullptr;
+}
+
+uint16_t CVarContainer::GetDepth() const {
+  uint16_t depth = 0;
+  for (const CVarContainer* up = parent; up; up = up->parent) ++depth;
+  return depth;
+}
+
+CVar* CVarContainer::AddVar(const std::string& name, CDataType* type, uint16_t level,
+                            const DimensionList* dims, CDataType* owner_class) {
+  if (!type) return nullptr;
+  if (type->IsAbstract() && level == 0) {
+    Reporter().PrintError("can't instantiate variable '" + name + "' of abstract data type");
+    return nullptr;
+  }
+  if (name == "$ret") {
+    if (CVar* ret = FindVar("$ret", nullptr, true, nullptr)) {
+      ret->SetType(type, level, dims);
+      return ret;
+    }
+    CVar* ret = new CRetVar(AllocObjectId(), type, level, dims);
+    ret->owner_scope = id;
+    variables.push_back(ret);
+    return ret;
+  }
+  if (name == "$$ret") {
+    CVar* ret = FindVar("$ret", nullptr, true, nullptr);
+    CGlobalScope* global = GlobalScope();
+    if (ret && (!global || ret->owner_scope != global->id)) {
+      ret->SetType(type, level, dims);
+      return ret;
+    }
+    CVar* own = new CVar(AllocObjectId(), "$ret", type, level);
+    if (dims) own->SetDimensions(dims, nullptr, 0);
+    own->owner_scope = id;
+    variables.push_back(own);
+    return own;
+  }
+  if (!name.empty() && !IsNameFree(name, owner_class)) return nullptr;
+  CVar* var = new CVar(AllocObjectId(), name, type, level);
+  var->owner_scope = id;
+  if (dims) var->SetDimensions(dims, nullptr, 0);
+  var->owner_class = owner_class;
+  variables.push_back(var);
+  return var;
+}
+
+CVar* CVarContainer::AddTempVar(CDataType* type, uint16_t level) {
+  return AddVar("", type, level, nullptr, nullptr);
+}
+
+CVar* CVarContainer::CreateReturnVar(CDataType* type, uint16_t level, const char* file,
+                                     int line, const DimensionList* dims) {
+  CVar* ret = FindVar("$ret", nullptr, true, nullptr);
+  uint16_t own = type ? type->GetOwnPointerLevel() : 0;
+  uint16_t var_level = level > own ? uint16_t(level - own) : 0;
+  // The dimensions go in with the type so that the shared buffer is sized
+  // for the whole returned array.
+  if (ret)
+    ret->SetType(type, var_level, dims);
+  else
+    ret = AddVar("$ret", type, var_level, dims, nullptr);
+  if (!ret) {
+    Reporter().PrintInternalError("can't create internal 'return' variable");
+    return nullptr;
+  }
+  if (dims) ret->SetDimensions(dims, file, line);
+  return ret;
+}
+
+CVar* CVarContainer::FindStaticMemberVar(const std::string& name, const CDataType* cls) {
+  if (name.empty() || !cls) return nullptr;
+  for (CVarContainer* c = this; c; c = c->parent)
+    if (CVar* var = c->FindOwnVar(name, cls)) return var;
+  return nullptr;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,53 @@
+// Translation of the ids of each object file into one id space per link.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvix {
+namespace linker {
+
+constexpr uint32_t kFirstGlobalId = 0x10000000;
+constexpr uint32_t kFirstInternalId = 0xF0000000;
+constexpr uint32_t kBitTypeId = 0xF000000D;
+constexpr uint32_t kVoidTypeId = 0xF0000000;
+constexpr uint32_t kUnsignedCharTypeId = 0xF0000001;
+
+// Ids with the four top bits set are global already.
+inline bool IsGlobalId(uint32_t id) { return (id & 0xF0000000u) == 0xF0000000u; }
+
+class CObjIdMap {
+ public:
+  CObjIdMap();
+
+  uint32_t MapId(uint32_t local);
+  uint32_t NewId(uint32_t local);   // throws for an id defined twice
+  uint32_t GetId(uint32_t local);   // throws for an id not defined yet
+  uint32_t MapTypeId(uint32_t local, const std::string& name);
+  uint32_t NewInternalId() { return ++last_internal_id_; }
+
+  void SetFileIndex(uint32_t index) { file_index_ = index; }
+  uint32_t file_index() const { return file_index_; }
+  // A translated id's file and local id, for the dumps.
+  bool FindOrigin(uint32_t global, uint32_t* file_index, uint32_t* local) const;
+  // Fixed id of a built-in type name; 0 when the name is no built-in type.
+  uint32_t BuiltInTypeId(const std::string& name) const;
+
+ private:
+  std::map<std::pair<uint32_t, uint32_t>, uint32_t> translation_;
+  std::vector<std::pair<uint32_t, uint32_t>> origins_;  // by global id - first - 1
+  std::map<std::string, uint32_t> built_in_types_;
+  uint32_t last_global_id_ = kFirstGlobalId;
+  uint32_t last_internal_id_ = kFirstInternalId;
+  uint32_t file_index_ = 0;
+};
+
+// The one translator of the link.
+CObjIdMap& IdMap();
+void ResetIdMap();
+
+}  // namespace linker
+}  // namespace tarvix

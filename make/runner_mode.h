@@ -1,0 +1,19 @@
+// Command-runner mode: make started by its own job threads to run one
+// command, given as encoded words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvix {
+namespace make {
+
+// "%20" becomes a blank and "%22" a double quote; everything else is kept.
+std::string DecodeArgument(const std::string& argument);
+// args: the arguments after the program name; args[0] begins with '#' or '+'.
+int RunCommandLine(const std::vector<std::string>& args);
+// Whether the word is one of the command interpreter's own commands.
+bool IsInterpreterCommand(const std::string& word);
+
+}  // namespace make
+}  // namespace tarvix

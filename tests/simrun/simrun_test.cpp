@@ -1,0 +1,193 @@
+// simrun on real device data: a gpasm-built PIC18F452 program gives the same
+// registers and RAM as gpsim, and bad input is refused with a message.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+using namespace tarvix;
+
+namespace {
+
+struct SimrunResult {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+SimrunResult Simrun(const std::vector<std::string>& args, const std::string& dir) {
+  std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/simrun"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  platform::ProcessOptions options;
+  options.stdout_path = dir + "/simrun.out";
+  options.stderr_path = dir + "/simrun.err";
+  SimrunResult run;
+  run.exit_code = platform::RunProgram(argv, 120000, options).exit_code;
+  platform::ReadWholeFile(options.stdout_path, &run.out);
+  platform::ReadWholeFile(options.stderr_path, &run.err);
+  return run;
+}
+
+// "name value" lines, values in hexadecimal or decimal.
+std::map<std::string, unsigned long> Values(const std::string& out) {
+  std::map<std::string, unsigned long> values;
+  std::istringstream in(out);
+  std::string key, value;
+  while (in >> key >> value) values[key] = std::stoul(value, nullptr, 0);
+  return values;
+}
+
+const char kProgram[] =
+    "  #include <p18f452.inc>\n"
+    "  org 0\n"
+    "  goto start\n"
+    "  org 0x40\n"
+    "start:\n"
+    "  lfsr 0, 0x120\n"
+    "  movlw 0x10\n"
+    "  movwf 0x20, ACCESS\n"
+    "again:\n"
+    "  movf 0x20, W, ACCESS\n"
+    "  mullw 3\n"
+    "  movf PRODL, W, ACCESS\n"
+    "  movwf POSTINC0, ACCESS\n"
+    "  decfsz 0x20, F, ACCESS\n"
+    "  bra again\n"
+    "  movlw low table\n"
+    "  movwf TBLPTRL, ACCESS\n"
+    "  movlw high table\n"
+    "  movwf TBLPTRH, ACCESS\n"
+    "  clrf TBLPTRU, ACCESS\n"
+    "  tblrd*+\n"
+    "  movff TABLAT, 0x21\n"
+    "  tblrd*+\n"
+    "  movf TABLAT, W, ACCESS\n"
+    "  addwf 0x21, F, ACCESS\n"
+    "done:\n"
+    "  clrwdt\n"
+    "  bra done\n"
+    "table:\n"
+    "  db 0x5A, 0x33\n"
+    "  end\n";
+
+}  // namespace
+
+TEST(Simrun, MatchesGpsimOnPic18f452) {
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-452");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", kProgram);
+  ASSERT_TRUE(a.ok) << a.error;
+  std::vector<unsigned> addresses = {0x20, 0x21, 0x120, 0x121, 0x128, 0x12F, 0xFE9, 0xFEA};
+  std::string list;
+  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
+
+  SimrunResult ours = Simrun({"-t", "pic18f452", "-c", "2000", "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(ours.exit_code, 0) << ours.err;
+  auto v = Values(ours.out);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 2000, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ(v[key], g.memory[x]) << key;
+  }
+  EXPECT_EQ(v["wreg"], g.w);
+  EXPECT_EQ(v["0x21"], 0x8Du);
+  // The run stops at the end of the instruction that reaches the count.
+  EXPECT_GE(v["cycles"], 2000u);
+  EXPECT_LE(v["cycles"], 2001u);
+
+  // Cycles to the final loop: ours include the cycle that fills the
+  // pipeline after reset.
+  oracle::ToolResult d = oracle::Disassemble(dir + "/prog.hex", "p18f452");
+  ASSERT_TRUE(d.ok) << d.error;
+  unsigned done = 0;
+  for (const auto& w : oracle::DisassembledWords(d.output))
+    if (w.second == 0x0004 && done == 0) done = w.first;  // clrwdt
+  ASSERT_NE(done, 0u);
+  SimrunResult to_done = Simrun({"-t", "PIC18F452", "-b", std::to_string(done), dir + "/prog.hex"}, dir);
+  ASSERT_EQ(to_done.exit_code, 0) << to_done.err;
+  auto at_done = Values(to_done.out);
+  EXPECT_EQ(at_done["pc"], done);
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p18f452", done);
+  ASSERT_GT(gpsim_cycles, 0);
+  EXPECT_EQ(at_done["cycles"], static_cast<unsigned long>(gpsim_cycles) + 1);
+}
+
+// Branches on every flag, calls and returns of every kind, the literal group,
+// the return stack instructions and the table-read forms, checked against
+// gpsim after the program has settled in its final loop.
+TEST(Simrun, MatchesGpsimOnBranchesCallsAndLiterals) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n"
+      "  goto start\n"
+      "  org 0x80\n"
+      "start:\n"
+      "  movlw 0x0F\n  andlw 0x3C\n  iorlw 0x81\n  xorlw 0x5A\n  movwf 0x30, A\n"
+      "  sublw 0x10\n  movwf 0x31, A\n  mullw 0x07\n  movff PRODL, 0x32\n  movff PRODH, 0x33\n"
+      "  movlw 0x28\n  addlw 0x19\n  daw\n  movwf 0x34, A\n"
+      "  movlw 0xFF\n  movwf 0x35, A\n  incfsz 0x35, F, A\n  bsf 0x36, 0, A\n"
+      "  movlw 0x01\n  addlw 0xFF\n  bz z_ok\n  bsf 0x36, 1, A\n"
+      "z_ok:\n  bnz bad\n  bc c_ok\n  bsf 0x36, 2, A\n"
+      "c_ok:\n  bnc bad\n  movlw 0x7F\n  addlw 1\n  bov v_ok\n  bsf 0x36, 3, A\n"
+      "v_ok:\n  bnov bad\n  bn n_ok\n  bsf 0x36, 4, A\n"
+      "n_ok:\n  call table_get\n  movwf 0x37, A\n  rcall lit\n  movwf 0x38, A\n"
+      "  push\n  pop\n"
+      "  tblrd*\n  movff TABLAT, 0x3B\n"
+      "  movlw low table\n  movwf TBLPTRL, A\n  movlw high table\n  movwf TBLPTRH, A\n  clrf TBLPTRU, A\n"
+      "  tblrd+*\n  movff TABLAT, 0x39\n  tblrd*-\n  tblrd*\n  movff TABLAT, 0x3A\n"
+      "  bra done\n"
+      "bad:\n  setf 0x3F, A\n"
+      "done:\n  clrwdt\n  bra done\n"
+      "table_get:\n  movlw 0x42\n  return 0\n"
+      "lit:\n  retlw 0x99\n"
+      "table:\n  db 0x11, 0x22, 0x33, 0x44\n"
+      "  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-branches");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+  std::vector<unsigned> addresses;
+  for (unsigned x = 0x30; x <= 0x3F; ++x) addresses.push_back(x);
+  addresses.push_back(0xFF6);
+  std::string list;
+  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
+  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "3000", "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(ours.exit_code, 0) << ours.err;
+  auto v = Values(ours.out);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 3000, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ(v[key], g.memory[x]) << key;
+  }
+  EXPECT_EQ(v["0x3F"], 0u);  // no branch went the wrong way
+  EXPECT_EQ(v["0x36"], 0u);
+  EXPECT_EQ(v["0x37"], 0x42u);
+  EXPECT_EQ(v["0x38"], 0x99u);
+}
+
+TEST(Simrun, BadInputIsRefusedWithAMessage) {
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-bad");
+  platform::WriteFileAtomically(dir + "/bad.hex", ":10000000ZZ\n");
+  platform::WriteFileAtomically(dir + "/ok.hex", ":00000001FF\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"-t", "PIC18F452", dir + "/missing.hex"}, "cannot read"},
+      {{"-t", "PIC18F452", dir + "/bad.hex"}, "line 1"},
+      {{"-t", "PIC99X1", dir + "/ok.hex"}, "unknown device 'PIC99X1'"},
+      {{"-t", "PIC18F452", "-c", "many", dir + "/ok.hex"}, "bad cycle count"},
+      {{"-t", "PIC18F452", "-q", dir + "/ok.hex"}, "unknown option '-q'"},
+      {{dir + "/ok.hex"}, "usage"},
+  };
+  for (const Case& c : cases) {
+    SimrunResult r = Simrun(c.args, dir);
+    EXPECT_NE(r.exit_code, 0) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
