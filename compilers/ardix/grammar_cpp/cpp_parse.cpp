@@ -14,6 +14,9 @@
 namespace tarvix {
 namespace ardix {
 
+int CppNestingDepth = 0;
+bool CppNestingExceeded = false;
+
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
   ReportErrorAt(where.file, where.line, message);
 }
@@ -81,6 +84,8 @@ void RunParse(ParseJob* job) {
   FurthestRead = job->first;
   FurthestReadPosition = SourceFilePosition(job->start.file, job->start.line, job->start.column);
 
+  CppNestingDepth = 0;
+  CppNestingExceeded = false;
   expr_grammar grammar;
   const CppGrammarDefinition& g = grammar.definition();
   ResetParseState();
@@ -93,7 +98,13 @@ void RunParse(ParseJob* job) {
       SourceFilePosition(job->start.file, job->start.line, job->start.column));
   marker_position_iterator end;
   CppScanner scan(position, end, policies);
-  CppTreeMatch hit = job->rule == CppStartRule::kUnit ? g.entry.parse(scan) : g.expression.parse(scan);
+  CppTreeMatch hit;
+  switch (job->rule) {
+    case CppStartRule::kUnit: hit = g.entry.parse(scan); break;
+    case CppStartRule::kExpression: hit = g.expression.parse(scan); break;
+    case CppStartRule::kStorageSpecifier: hit = g.storage_specifier.parse(scan); break;
+    case CppStartRule::kFixedAddress: hit = g.fixaddr_constant.parse(scan); break;
+  }
 
   UnitParse& result = job->result;
   result.hit = bool(hit);

@@ -29,12 +29,12 @@ void DefineExpressionRules(CppGrammarDefinition& g) {
       !(root_node_d[sc::longest_d[tok_p('=') | str_p("+=") | str_p("-=") | str_p("|=") |
                                   str_p("^=") | str_p("&=") | str_p("<<=") | str_p(">>=") |
                                   str_p("*=") | str_p("/=") | str_p("%=")]] >>
-        zero_optimized(g.assignment_expression));
+        zero_optimized(nesting_guard_d[g.assignment_expression]));
 
   g.conditional_expression =
       zero_optimized(g.logical_or_expression) >>
-      *(root_node_d[tok_p('?')] >> zero_optimized(g.assignment_expression) >> tok_p(':') >>
-        zero_optimized(g.assignment_expression));
+      *(root_node_d[tok_p('?')] >> zero_optimized(nesting_guard_d[g.assignment_expression]) >>
+        tok_p(':') >> zero_optimized(nesting_guard_d[g.assignment_expression]));
 
   g.logical_or_expression = zero_optimized(g.logical_and_expression) >>
                             *(root_node_d[str_p("||")] >> zero_optimized(g.logical_and_expression));

@@ -149,8 +149,5 @@ enum CppNodeId : int {
 #undef ARDIX_CPP_NODE_ID_ENUM
 };
 
-// The enumerator name of a number of the table, or null.
-const char* CppNodeIdName(int id);
-
 }  // namespace ardix
 }  // namespace tarvix

@@ -14,13 +14,15 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
 
   // Abbreviations of the alternatives; they hold the rules by reference.
   auto scope = str_p("::") | ((g.identifier | word(type_names)) >> str_p("::"));
-  auto member = (g.DOT | g.ARROW) >> g.primary_expression;
+  // Recursion goes through nesting_guard_d (see the unary rules).
+  auto member = (g.DOT | g.ARROW) >> nesting_guard_d[g.primary_expression];
   auto callee = keep_d[sc::root_node_d[set_id<function_call_ID>(g.identifier)]];
-  auto args = tok_p('(') >> !(g.expression_root >> *(tok_p(',') >> g.expression_root)) >>
+  auto argument = nesting_guard_d[g.expression_root];
+  auto args = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >>
               (tok_p(')') | error_p("missing right paren"));
-  auto targ = g.template_argument | g.datatype | word(template_value_names);
+  auto targ = nesting_guard_d[g.template_argument] | g.datatype | word(template_value_names);
   auto targs = targ >> *(tok_p(',') >> targ);
-  auto subscripts = tok_p('[') >> g.constant_expression >> tok_p(']');
+  auto subscripts = tok_p('[') >> nesting_guard_d[g.constant_expression] >> tok_p(']');
 
   g.primary_expression =
       // a[i], ::a[i][j].m
@@ -43,19 +45,21 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       (!scope >> g.identifier >> !member) |
       // (*p).m
       (no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> g.identifier >>
-       no_node_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> g.primary_expression) |
+       no_node_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
       (sc::eps_p(&outside_constant_expression) >> g.float_constant) |
       g.int_constant | word(template_value_names) |
       set_id<enumerator_ID>(word(enumerator_names)) |
       g.string_literal |
       // (e), (e)[i], (e).m
-      (inner_d[tok_p('(') >> g.expression >> (tok_p(')') | error_p("missing right paren"))] >>
+      (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
+               (tok_p(')') | error_p("missing right paren"))] >>
        *subscripts >> !member) |
       g.sizeof_expression;
 
   g.sizeof_expression =
       g.SIZEOF >> inner_d[tok_p('(') >>
-                          ((g.datatype >> *tok_p('*') >> no_node_d[!g.CONST]) | g.expression_root) >>
+                          ((g.datatype >> *tok_p('*') >> no_node_d[!g.CONST]) |
+                           nesting_guard_d[g.expression_root]) >>
                           (tok_p(')') | error_p("missing right paren"))];
 }
 

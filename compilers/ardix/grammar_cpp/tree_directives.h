@@ -175,6 +175,48 @@ struct token_char_parser : public sc::parser<token_char_parser> {
 
 inline token_char_parser tok_p(char c) { return token_char_parser(c); }
 
+// Every recursion of the C/C++ rules passes through nesting_guard_d. Input
+// nested deeper than the limit fails to parse instead of running out of
+// stack, and once the limit is hit every guard fails at once, so that the
+// alternatives tried while the parse unwinds do not descend again (which
+// would take exponential time).
+// The parse runs on a stack of its own, large enough for this many levels of
+// the deepest recursion.
+constexpr int kCppNestingLimit = 1024;
+extern int CppNestingDepth;
+extern bool CppNestingExceeded;
+
+template <typename SubjectT>
+struct nesting_guard_parser : public sc::unary<SubjectT, sc::parser<nesting_guard_parser<SubjectT>>> {
+  using self_t = nesting_guard_parser<SubjectT>;
+  explicit nesting_guard_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::parser_result<SubjectT, ScannerT>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    if (CppNestingExceeded) return scan.no_match();
+    if (CppNestingDepth >= kCppNestingLimit) {
+      CppNestingExceeded = true;
+      return scan.no_match();
+    }
+    struct Level {
+      Level() { ++CppNestingDepth; }
+      ~Level() { --CppNestingDepth; }
+    } level;
+    return this->subject().parse(scan);
+  }
+};
+
+struct nesting_guard_gen {
+  template <typename T>
+  nesting_guard_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return nesting_guard_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject));
+  }
+};
+const nesting_guard_gen nesting_guard_d = nesting_guard_gen();
+
 // not_char(c): one character other than c; fails at the end of the input.
 inline auto not_char(char c) { return sc::anychar_p - sc::ch_p(c); }
 

@@ -50,7 +50,10 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   using sc::access_node_d;
   using sc::str_p;
 
-  auto operand = access_node_d[g.unary_expression][unwrap_operand_action()];
+  // Every way the expression rules recur passes through nesting_guard_d, so
+  // that input nested too deep is a syntax error instead of the end of the
+  // stack.
+  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   g.unary_expression =
       (ahead(g.cast_statement) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |

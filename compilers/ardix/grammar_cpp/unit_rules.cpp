@@ -53,7 +53,7 @@ void DefineUnitRules(CppGrammarDefinition& g) {
   g.compound_statement = keep_d[tok_p('{')[push_datatype_level_action()]] >> *g.statement >>
                          no_node_d[tok_p('}')[pop_datatype_level_action()]];
   g.return_statement = g.RETURN >> !g.expression >> semicolon;
-  g.statement = g.compound_statement | g.return_statement | g.typedef_declaration |
+  g.statement = nesting_guard_d[g.compound_statement] | g.return_statement | g.typedef_declaration |
                 g.enum_statement | g.declaration | (g.expression >> semicolon) |
                 no_node_d[tok_p(';')];
 
