@@ -33,6 +33,7 @@ Parsed Parse(const std::string& source, CppStartRule rule) {
   buffer.push_back('\0');
   SourcePosition start;
   start.file = "t.c";
+  ResetDiagnosticStates();  // each parse reports its own messages
   testing::internal::CaptureStderr();
   Parsed parsed;
   parsed.unit = ParseCppText(buffer.data(), buffer.data() + source.size(), start, rule);
