@@ -12,6 +12,7 @@
 #include "grammar_cpp/cpp_parse.h"
 #include "grammar_cpp/name_table.h"
 #include "grammar_cpp/node_ids.h"
+#include "grammar_cpp/parse_state.h"
 #include "platform/platform.h"
 
 namespace tarvix {
@@ -93,12 +94,6 @@ TEST(ExpressionCorpus, DumpsTheExpectedTrees) {
   }
   for (const CorpusEntry& entry : entries)
     EXPECT_EQ(entry.expected, CorpusBlock(entry.source)) << "source: " << entry.source;
-}
-
-std::string Dump(const std::vector<ParseNode>& nodes) {
-  std::ostringstream out;
-  DumpParseTree(out, nodes.begin(), nodes.end(), 0);
-  return out.str();
 }
 
 // The first node with the id, depth first.
@@ -193,6 +188,40 @@ TEST(NameTables, OccurrencesAndRemoval) {
   EXPECT_FALSE(table.HasPrefix("y"));
 }
 
+// Structure tags last until the level they were recorded on is popped; a
+// removal takes one occurrence, so an earlier declaration of the same name
+// survives.
+TEST(ParseState, StructureTagLevels) {
+  ResetParseState();
+  RememberStructName("S");
+  EnterPendingStructName();  // file level
+  PushDatatypeLevel();
+  RememberStructName("B");
+  EnterPendingStructName();
+  RememberStructName("S");
+  EnterPendingStructName();  // already recorded: no change
+  type_names.Insert("T");
+  RememberStructName("T");
+  EnterPendingStructName();  // a second occurrence of a typedef name
+  EXPECT_TRUE(type_names.Contains("B"));
+  PopDatatypeLevel();
+  EXPECT_FALSE(type_names.Contains("B"));
+  EXPECT_TRUE(type_names.Contains("S"));
+  EXPECT_TRUE(type_names.Contains("T"));
+  EXPECT_TRUE(pending_struct_name.empty());
+
+  RememberStructName("P");  // survives the reset
+  constant_expression_flag = false;
+  ResetParseState();
+  EXPECT_FALSE(type_names.Contains("S"));
+  EXPECT_EQ(pending_struct_name, "P");
+  EXPECT_EQ(datatype_levels.size(), 1u);
+  PopDatatypeLevel();
+  PopDatatypeLevel();  // an empty stack changes nothing
+  EXPECT_TRUE(datatype_levels.empty());
+  pending_struct_name.clear();
+}
+
 // Positions follow the preprocessor's markers; line breaks of every form
 // count once.
 TEST(Positions, MarkersLineBreaksAndTabs) {
@@ -210,7 +239,9 @@ TEST(Positions, MarkersLineBreaksAndTabs) {
   for (const ParseNode& node : breaks.unit.nodes.front().children) {
     if (const ParseNode* word = Find({node}, INT_ID)) lines.push_back(word->start.line);
     if (const ParseNode* name = Find({node}, identifier_ID))
-      if (name->text == "d") EXPECT_EQ(name->start.column, 5);
+      if (name->text == "d") {
+        EXPECT_EQ(name->start.column, 5);
+      }
   }
   EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4}));
 }
@@ -271,7 +302,9 @@ TEST(NodeIds, DriverDumpNamesAgreeWithTheTable) {
   };
   for (const Named& entry : table) {
     const char* driver_name = NodeIdName(entry.id);
-    if (driver_name) EXPECT_STREQ(driver_name, entry.name) << entry.id;
+    if (driver_name) {
+      EXPECT_STREQ(driver_name, entry.name) << entry.id;
+    }
     int uses = 0;
     for (const Named& other : table) uses += other.id == entry.id;
     EXPECT_EQ(uses, 1) << entry.id;
