@@ -262,6 +262,25 @@ TEST(Unit, EmptyTextAndTrailingWhiteSpace) {
   EXPECT_TRUE(closed.unit.full);
 }
 
+// An empty block keeps the node of its opening brace (kept, so the block
+// node exists); string literals may span lines and join across comments.
+TEST(Unit, BlockAndStringShapes) {
+  Parsed block = Parse("int f(void) {}", CppStartRule::kUnit);
+  ASSERT_TRUE(block.unit.full);
+  const ParseNode* body = Find(block.unit.nodes, compound_statement_ID);
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->children.size(), 1u);
+  EXPECT_EQ(body->children.front().id, 0);
+  EXPECT_EQ(body->children.front().text, "{");
+
+  Parsed strings = Parse("\"a\nb\" /* c */ L\"d\"", CppStartRule::kExpression);
+  EXPECT_EQ(strings.dump,
+            "103 (expression_ID)\n"
+            "    8 (\"a\nb\" /* c */ L\"d\")\n"
+            "        0 (\"a\nb\")\n"
+            "        0 (L\"d\")\n");
+}
+
 struct SmallGrammarCase {
   CppStartRule rule;
   const char* source;
