@@ -6,6 +6,7 @@
 #include "grammar_cpp/cpp_tree.h"
 #include "grammar_cpp/name_table.h"
 #include "grammar_cpp/node_ids.h"
+#include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
@@ -18,6 +19,7 @@ struct CppGrammarDefinition {
   CppGrammarDefinition();
 
   NameTable keywords;
+  ahead_memo template_call_ahead;
 
   // Keyword and token rules.
   tagged_rule<IF_ID> IF;

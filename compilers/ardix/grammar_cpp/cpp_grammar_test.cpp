@@ -140,6 +140,25 @@ TEST(DeepNesting, NestingBeyondTheLimitIsASyntaxErrorNotACrash) {
   }
 }
 
+// The template-call look-ahead reads whole argument lists; every way back
+// out of a nesting tries it again at the same places, which without its
+// remembered outcomes takes exponential time (this input would not finish).
+TEST(DeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
+  std::string comparisons, calls;
+  for (int i = 0; i < 60; ++i) {
+    comparisons += "(a<";
+    calls += "f<";
+  }
+  comparisons += "b";
+  calls += "a";
+  for (int i = 0; i < 60; ++i) {
+    comparisons += ")";
+    calls += ">(x)";
+  }
+  EXPECT_TRUE(Parse(comparisons, CppStartRule::kExpression).unit.full);
+  EXPECT_TRUE(Parse(calls, CppStartRule::kExpression).unit.full);
+}
+
 // Names that declarations enter decide what is an identifier.
 TEST(NameTables, DeclaredNamesAreNoIdentifiers) {
   Parsed typed = Parse("typedef int T; int f(void) { return T + 1; }", CppStartRule::kUnit);

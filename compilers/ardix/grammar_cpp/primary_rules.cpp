@@ -33,7 +33,8 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
        !((args >> !(ahead(tok_p('[')) >> error_p("unexpected '['"))) |
          (+subscripts >> !(ahead(tok_p('(')) >> error_p("unexpected '('"))))) |
       // f<int, 3>(x)
-      (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('(')) >> callee >>
+      (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('), g.template_call_ahead) >>
+       callee >>
        tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
       // (*fp)(x)
       (ahead(tok_p('(') >> tok_p('*') >> !scope >> g.identifier >> tok_p(')') >> tok_p('(')) >>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 
 #include "grammar_cpp/cpp_tree.h"
 
@@ -58,6 +59,51 @@ template <typename ParserT>
 not_ahead_parser<typename sc::as_parser<ParserT>::type> not_ahead(const ParserT& p) {
   return not_ahead_parser<typename sc::as_parser<ParserT>::type>(
       sc::as_parser<ParserT>::convert(p));
+}
+
+// The outcome of a look-ahead at each place of the text, for one parse. A
+// look-ahead whose subject nests (the template-call test reads whole template
+// arguments) would otherwise be tried again at the same place on every way
+// back out of the nesting, which takes exponential time.
+struct ahead_memo {
+  std::unordered_map<const char*, bool> outcomes;
+};
+
+// ahead(a) with its outcomes remembered by place. Only for a subject whose
+// outcome depends on the text alone (its actions and reports, if any, then
+// run at the first try).
+template <typename SubjectT>
+struct memo_ahead_parser : public sc::unary<SubjectT, sc::parser<memo_ahead_parser<SubjectT>>> {
+  using self_t = memo_ahead_parser<SubjectT>;
+  memo_ahead_parser(const SubjectT& p, ahead_memo& memo)
+      : sc::unary<SubjectT, sc::parser<self_t>>(p), memo(&memo) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    typename ScannerT::iterator_t save(scan.first);
+    const char* place = scan.first == typename ScannerT::iterator_t() ? nullptr : save.base();
+    auto known = memo->outcomes.find(place);
+    bool matched;
+    if (place && known != memo->outcomes.end()) {
+      matched = known->second;
+    } else {
+      matched = bool(this->subject().parse(scan));
+      scan.first = save;
+      if (place) memo->outcomes[place] = matched;
+    }
+    if (matched) return scan.empty_match();
+    return scan.no_match();
+  }
+  ahead_memo* memo;
+};
+
+template <typename ParserT>
+memo_ahead_parser<typename sc::as_parser<ParserT>::type> ahead(const ParserT& p, ahead_memo& memo) {
+  return memo_ahead_parser<typename sc::as_parser<ParserT>::type>(sc::as_parser<ParserT>::convert(p),
+                                                                  memo);
 }
 
 // leaf(a): the trees of a collapse into one childless node; its range runs
