@@ -266,7 +266,8 @@ TEST(Positions, MarkersLineBreaksAndTabs) {
 }
 
 TEST(Positions, ErrorsReportTheLineOfTheirPosition) {
-  Parsed parsed = Parse("#line 7 \"m.c\"\nint f(void) {\n  return g(1\n;\n}\n", CppStartRule::kUnit);
+  Parsed parsed =
+      Parse("#line 7 \"m.c\"\nint f(void) {\n  return g(1\n;\n}\n", CppStartRule::kUnit);
   EXPECT_EQ(parsed.messages, "m.c(8): error: missing right paren\n");
 }
 

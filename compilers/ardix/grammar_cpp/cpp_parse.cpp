@@ -100,10 +100,18 @@ void RunParse(ParseJob* job) {
   CppScanner scan(position, end, policies);
   CppTreeMatch hit;
   switch (job->rule) {
-    case CppStartRule::kUnit: hit = g.entry.parse(scan); break;
-    case CppStartRule::kExpression: hit = g.expression.parse(scan); break;
-    case CppStartRule::kStorageSpecifier: hit = g.storage_specifier.parse(scan); break;
-    case CppStartRule::kFixedAddress: hit = g.fixaddr_constant.parse(scan); break;
+    case CppStartRule::kUnit:
+      hit = g.entry.parse(scan);
+      break;
+    case CppStartRule::kExpression:
+      hit = g.expression.parse(scan);
+      break;
+    case CppStartRule::kStorageSpecifier:
+      hit = g.storage_specifier.parse(scan);
+      break;
+    case CppStartRule::kFixedAddress:
+      hit = g.fixaddr_constant.parse(scan);
+      break;
   }
 
   UnitParse& result = job->result;

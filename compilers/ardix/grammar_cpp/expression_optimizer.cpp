@@ -101,25 +101,33 @@ void ZeroOptimize(CppTreeNode& node) {
     }
     case additive_expression_ID:
       if (op == '+') {
-        if (IsConstant(left, 0)) ReplaceByChild(node, 1);
-        else if (IsConstant(right, 0)) ReplaceByChild(node, 0);
+        if (IsConstant(left, 0))
+          ReplaceByChild(node, 1);
+        else if (IsConstant(right, 0))
+          ReplaceByChild(node, 0);
       } else if (op == '-' && IsConstant(right, 0)) {
         ReplaceByChild(node, 0);
       }
       return;
     case and_expression_ID:
-      if (IsConstant(left, 0)) ReplaceDropping(node, 0);
-      else if (IsConstant(right, 0)) ReplaceDropping(node, 1);
+      if (IsConstant(left, 0))
+        ReplaceDropping(node, 0);
+      else if (IsConstant(right, 0))
+        ReplaceDropping(node, 1);
       return;
     case inclusive_or_expression_ID:
     case exclusive_or_expression_ID:
-      if (IsConstant(left, 0)) ReplaceByChild(node, 1);
-      else if (IsConstant(right, 0)) ReplaceByChild(node, 0);
+      if (IsConstant(left, 0))
+        ReplaceByChild(node, 1);
+      else if (IsConstant(right, 0))
+        ReplaceByChild(node, 0);
       return;
     case logical_and_expression_ID:
       // The right operand of a false left one is never evaluated.
-      if (IsConstant(left, 0)) ReplaceByChild(node, 0);
-      else if (IsConstant(right, 0)) ReplaceDropping(node, 1);
+      if (IsConstant(left, 0))
+        ReplaceByChild(node, 0);
+      else if (IsConstant(right, 0))
+        ReplaceDropping(node, 1);
       return;
     case logical_or_expression_ID:
       // The result is a truth value: an operand stands for it only when it is
@@ -134,13 +142,19 @@ void ZeroOptimize(CppTreeNode& node) {
       return;
     case multiplicative_expression_ID:
       if (op == '*') {
-        if (IsConstant(left, 1)) ReplaceByChild(node, 1);
-        else if (IsConstant(right, 1)) ReplaceByChild(node, 0);
-        else if (IsConstant(left, 0)) ReplaceDropping(node, 0);
-        else if (IsConstant(right, 0)) ReplaceDropping(node, 1);
+        if (IsConstant(left, 1))
+          ReplaceByChild(node, 1);
+        else if (IsConstant(right, 1))
+          ReplaceByChild(node, 0);
+        else if (IsConstant(left, 0))
+          ReplaceDropping(node, 0);
+        else if (IsConstant(right, 0))
+          ReplaceDropping(node, 1);
       } else if (op == '/') {
-        if (IsConstant(right, 1)) ReplaceByChild(node, 0);
-        else if (IsConstant(left, 0)) ReplaceDropping(node, 0);
+        if (IsConstant(right, 1))
+          ReplaceByChild(node, 0);
+        else if (IsConstant(left, 0))
+          ReplaceDropping(node, 0);
       }
       return;
     default:

@@ -42,17 +42,17 @@ void DefineExpressionRules(CppGrammarDefinition& g) {
       zero_optimized(g.inclusive_or_expression) >>
       *(root_node_d[set_id<logical_and_expression_ID>(g.logical_and_operator)] >>
         zero_optimized(g.inclusive_or_expression));
-  g.inclusive_or_expression = zero_optimized(g.exclusive_or_expression) >>
-                              *(root_node_d[tok_p('|')] >> zero_optimized(g.exclusive_or_expression));
+  g.inclusive_or_expression =
+      zero_optimized(g.exclusive_or_expression) >>
+      *(root_node_d[tok_p('|')] >> zero_optimized(g.exclusive_or_expression));
   g.exclusive_or_expression = zero_optimized(g.and_expression) >>
                               *(root_node_d[tok_p('^')] >> zero_optimized(g.and_expression));
   // A '&' followed at once by a second '&' belongs to the logical and.
-  g.and_expression = g.equality_expression >>
-                     *(ahead(sc::lexeme_d[tok_p('&') >> not_char('&')]) >> root_node_d[tok_p('&')] >>
-                       g.equality_expression);
-  g.equality_expression = g.relational_expression >>
-                          *(root_node_d[sc::longest_d[str_p("!=") | str_p("==")]] >>
-                            g.relational_expression);
+  g.and_expression = g.equality_expression >> *(ahead(sc::lexeme_d[tok_p('&') >> not_char('&')]) >>
+                                                root_node_d[tok_p('&')] >> g.equality_expression);
+  g.equality_expression =
+      g.relational_expression >>
+      *(root_node_d[sc::longest_d[str_p("!=") | str_p("==")]] >> g.relational_expression);
   g.relational_expression =
       zero_optimized(g.shift_expression) >>
       *(root_node_d[sc::longest_d[tok_p('<') | str_p("<=") | tok_p('>') | str_p(">=")]] >>
@@ -61,9 +61,9 @@ void DefineExpressionRules(CppGrammarDefinition& g) {
       sc::access_node_d[zero_optimized(g.additive_expression)][multi_plus_optimizer_action()] >>
       *(root_node_d[str_p("<<") | str_p(">>")] >>
         sc::access_node_d[zero_optimized(g.additive_expression)][multi_plus_optimizer_action()]);
-  g.additive_expression = zero_optimized(g.multiplicative_expression) >>
-                          *(root_node_d[tok_p('+') | tok_p('-')] >>
-                            zero_optimized(g.multiplicative_expression));
+  g.additive_expression =
+      zero_optimized(g.multiplicative_expression) >>
+      *(root_node_d[tok_p('+') | tok_p('-')] >> zero_optimized(g.multiplicative_expression));
   g.multiplicative_expression =
       g.unary_expression >>
       *(root_node_d[tok_p('*') | tok_p('%') | tok_p('/')] >> g.unary_expression);

@@ -30,8 +30,9 @@ int64_t EvaluateInteger(const std::string& text, int base) {
   if (base == 16) {
     if (i < text.size() && text[i] == '$') {
       ++i;
-    } else if (i + 1 < text.size() && ((text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) ||
-                                       (text[i] == '&' && (text[i + 1] == 'h' || text[i + 1] == 'H')))) {
+    } else if (i + 1 < text.size() &&
+               ((text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) ||
+                (text[i] == '&' && (text[i + 1] == 'h' || text[i + 1] == 'H')))) {
       i += 2;
     }
   }
@@ -60,18 +61,30 @@ int64_t EvaluateCharElement(const std::string& text) {
   if (text.size() < 2) return SignExtendByte('\\');
   char c1 = text[1];
   switch (c1) {
-    case 'a': return 7;
-    case 'b': return 8;
-    case 'f': return 12;
-    case 'n': return 10;
-    case 'r': return 13;
-    case 't': return 9;
-    case 'v': return 11;
-    case '\'': return 39;
-    case '"': return 34;
-    case '\\': return 92;
-    case '?': return 63;
-    default: break;
+    case 'a':
+      return 7;
+    case 'b':
+      return 8;
+    case 'f':
+      return 12;
+    case 'n':
+      return 10;
+    case 'r':
+      return 13;
+    case 't':
+      return 9;
+    case 'v':
+      return 11;
+    case '\'':
+      return 39;
+    case '"':
+      return 34;
+    case '\\':
+      return 92;
+    case '?':
+      return 63;
+    default:
+      break;
   }
   if (c1 == 'x') {
     uint8_t v = 0;
@@ -118,16 +131,26 @@ int64_t EvaluateFloat(const std::string& text) {
 
 int64_t EvaluateLiteral(int kind, const std::string& text) {
   switch (kind) {
-    case kDecimalLiteral: return EvaluateInteger(text, 10);
-    case kOctalLiteral: return EvaluateInteger(text, 8);
-    case kHexLiteral: return EvaluateInteger(text, 16);
-    case kBinarySuffixLiteral: return EvaluateBinary(text, false);
-    case kBinaryPrefixLiteral: return EvaluateBinary(text, true);
-    case kCharLiteral: return EvaluateCharElement(text);
-    case kTrueLiteral: return 1;
-    case kFalseLiteral: return 0;
-    case kFloatLiteral: return EvaluateFloat(text);
-    default: return 0;
+    case kDecimalLiteral:
+      return EvaluateInteger(text, 10);
+    case kOctalLiteral:
+      return EvaluateInteger(text, 8);
+    case kHexLiteral:
+      return EvaluateInteger(text, 16);
+    case kBinarySuffixLiteral:
+      return EvaluateBinary(text, false);
+    case kBinaryPrefixLiteral:
+      return EvaluateBinary(text, true);
+    case kCharLiteral:
+      return EvaluateCharElement(text);
+    case kTrueLiteral:
+      return 1;
+    case kFalseLiteral:
+      return 0;
+    case kFloatLiteral:
+      return EvaluateFloat(text);
+    default:
+      return 0;
   }
 }
 

@@ -17,7 +17,8 @@ inline bool IsWordTail(char c) {
 
 struct name_table_parser : public sc::parser<name_table_parser> {
   using self_t = name_table_parser;
-  name_table_parser(const NameTable& table, bool whole_word) : table(&table), whole_word(whole_word) {}
+  name_table_parser(const NameTable& table, bool whole_word)
+      : table(&table), whole_word(whole_word) {}
   template <typename ScannerT>
   struct result {
     using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
@@ -55,9 +56,7 @@ struct name_table_parser : public sc::parser<name_table_parser> {
 // word(T): the skipper runs once, then the whole-word lookup.
 inline auto word(const NameTable& table) { return sc::lexeme_d[name_table_parser(table, true)]; }
 // prefix(T): the bare longest-prefix lookup.
-inline auto prefix(const NameTable& table) {
-  return sc::lexeme_d[name_table_parser(table, false)];
-}
+inline auto prefix(const NameTable& table) { return sc::lexeme_d[name_table_parser(table, false)]; }
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -43,11 +43,15 @@ struct symbol_inserter {
 
 struct set_constant_expression_flag {
   template <typename IteratorT>
-  void operator()(const IteratorT&, const IteratorT&) const { constant_expression_flag = true; }
+  void operator()(const IteratorT&, const IteratorT&) const {
+    constant_expression_flag = true;
+  }
 };
 struct clear_constant_expression_flag {
   template <typename IteratorT>
-  void operator()(const IteratorT&, const IteratorT&) const { constant_expression_flag = false; }
+  void operator()(const IteratorT&, const IteratorT&) const {
+    constant_expression_flag = false;
+  }
 };
 inline bool outside_constant_expression() { return !constant_expression_flag; }
 

@@ -33,13 +33,13 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
        !((args >> !(ahead(tok_p('[')) >> error_p("unexpected '['"))) |
          (+subscripts >> !(ahead(tok_p('(')) >> error_p("unexpected '('"))))) |
       // f<int, 3>(x)
-      (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('), g.template_call_ahead) >>
-       callee >>
-       tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
+      (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('),
+             g.template_call_ahead) >>
+       callee >> tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
       // (*fp)(x)
       (ahead(tok_p('(') >> tok_p('*') >> !scope >> g.identifier >> tok_p(')') >> tok_p('(')) >>
-       no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> callee >> no_node_d[tok_p(')')] >>
-       args >> !member) |
+       no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> callee >>
+       no_node_d[tok_p(')')] >> args >> !member) |
       // f(x), ::f(), A::f()
       (ahead(!scope >> g.identifier >> tok_p('(')) >> !scope >> callee >> args >> !member) |
       // a, A::a, a.b, p->b
@@ -47,9 +47,8 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       // (*p).m
       (no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> g.identifier >>
        no_node_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
-      (sc::eps_p(&outside_constant_expression) >> g.float_constant) |
-      g.int_constant | word(template_value_names) |
-      set_id<enumerator_ID>(word(enumerator_names)) |
+      (sc::eps_p(&outside_constant_expression) >> g.float_constant) | g.int_constant |
+      word(template_value_names) | set_id<enumerator_ID>(word(enumerator_names)) |
       g.string_literal |
       // (e), (e)[i], (e).m
       (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
@@ -58,9 +57,8 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       g.sizeof_expression;
 
   g.sizeof_expression =
-      g.SIZEOF >> inner_d[tok_p('(') >>
-                          ((g.datatype >> *tok_p('*') >> no_node_d[!g.CONST]) |
-                           nesting_guard_d[g.expression_root]) >>
+      g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> no_node_d[!g.CONST]) |
+                                         nesting_guard_d[g.expression_root]) >>
                           (tok_p(')') | error_p("missing right paren"))];
 }
 

@@ -62,9 +62,10 @@ struct fixaddr_constant_grammar : public sc::grammar<fixaddr_constant_grammar> {
   template <typename ScannerT>
   struct definition {
     explicit definition(const fixaddr_constant_grammar&) {
-      hex_address = sc::lexeme_d[leaf_d[!sign_p() >> sc::no_node_d[sc::ch_p('0') >> sc::chset_p("xX")] >>
-                                        +sc::xdigit_p] >>
-                                 sc::no_node_d[!integer_suffix()]];
+      hex_address =
+          sc::lexeme_d[leaf_d[!sign_p() >> sc::no_node_d[sc::ch_p('0') >> sc::chset_p("xX")] >>
+                              +sc::xdigit_p] >>
+                       sc::no_node_d[!integer_suffix()]];
       decimal_address =
           sc::lexeme_d[leaf_d[!sign_p() >> +sc::digit_p] >> sc::no_node_d[!integer_suffix()]];
       address = hex_address | decimal_address | prefix(template_value_names);
@@ -102,21 +103,22 @@ struct int_constant_grammar : public sc::grammar<int_constant_grammar> {
       using sc::no_node_d;
       const sc::chset<char> binary_digit("01");
       const sc::chset<char> octal_digit("0-7");
-      binary_prefix_literal = lexeme_d[leaf_d[no_node_d[ch_p('0') >> sc::chset_p("bB")] >> +binary_digit]];
+      binary_prefix_literal =
+          lexeme_d[leaf_d[no_node_d[ch_p('0') >> sc::chset_p("bB")] >> +binary_digit]];
       binary_suffix_literal = lexeme_d[leaf_d[+binary_digit >> sc::chset_p("bB")]];
       hex_literal = lexeme_d[leaf_d[!sign_p() >> no_node_d[ch_p('0') >> sc::chset_p("xX")] >>
                                     +sc::xdigit_p >> !integer_suffix()]];
       octal_literal = lexeme_d[leaf_d[!sign_p() >> ch_p('0') >> +octal_digit >> !integer_suffix()]];
       decimal_literal = lexeme_d[leaf_d[!sign_p() >> +sc::digit_p >> !integer_suffix()]];
-      char_literal = lexeme_d[leaf_d[
-          no_node_d[!ch_p('L') >> ch_p('\'')] >>
-          sc::longest_d[(sc::anychar_p - ch_p('\\')) |
-                        (ahead(sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) >> sc::str_p("\\x") >>
-                         sc::xdigit_p >> sc::xdigit_p) |
-                        (ahead(ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) >> ch_p('\\') >>
-                         octal_digit >> octal_digit >> octal_digit) |
-                        (ch_p('\\') >> sc::anychar_p)] >>
-          (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
+      char_literal = lexeme_d
+          [leaf_d[no_node_d[!ch_p('L') >> ch_p('\'')] >>
+                  sc::longest_d[(sc::anychar_p - ch_p('\\')) |
+                                (ahead(sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) >>
+                                 sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) |
+                                (ahead(ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) >>
+                                 ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) |
+                                (ch_p('\\') >> sc::anychar_p)] >>
+                  (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
       true_literal = sc::str_p("true");
       false_literal = sc::str_p("false");
       bool_literal = true_literal | false_literal;
@@ -153,8 +155,8 @@ struct float_constant_grammar : public sc::grammar<float_constant_grammar> {
     }
     sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<float_constant_ID>> float_literal;
     sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<float_constant_grammar_ID>> start_rule;
-    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<float_constant_grammar_ID>>& start()
-        const {
+    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<float_constant_grammar_ID>>&
+    start() const {
       return start_rule;
     }
   };
@@ -166,13 +168,14 @@ struct string_literal_grammar : public sc::grammar<string_literal_grammar> {
   struct definition {
     explicit definition(const string_literal_grammar&) {
       using sc::ch_p;
-      string_literal = +sc::lexeme_d[leaf_d[!ch_p('L') >> ch_p('"') >>
-                                            *(sc::str_p("\\\\") | sc::str_p("\\\"") |
-                                              (sc::anychar_p - ch_p('"'))) >>
-                                            ch_p('"')]];
+      string_literal =
+          +sc::lexeme_d[leaf_d[!ch_p('L') >> ch_p('"') >> *(sc::str_p("\\\\") | sc::str_p("\\\"") |
+                                                            (sc::anychar_p - ch_p('"'))) >>
+                               ch_p('"')]];
     }
     sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<string_literal_ID>> string_literal;
-    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<string_literal_ID>>& start() const {
+    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<string_literal_ID>>& start()
+        const {
       return string_literal;
     }
   };

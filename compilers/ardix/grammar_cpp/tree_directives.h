@@ -102,8 +102,8 @@ struct memo_ahead_parser : public sc::unary<SubjectT, sc::parser<memo_ahead_pars
 
 template <typename ParserT>
 memo_ahead_parser<typename sc::as_parser<ParserT>::type> ahead(const ParserT& p, ahead_memo& memo) {
-  return memo_ahead_parser<typename sc::as_parser<ParserT>::type>(sc::as_parser<ParserT>::convert(p),
-                                                                  memo);
+  return memo_ahead_parser<typename sc::as_parser<ParserT>::type>(
+      sc::as_parser<ParserT>::convert(p), memo);
 }
 
 // leaf(a): the trees of a collapse into one childless node; its range runs
@@ -233,7 +233,8 @@ extern int CppNestingDepth;
 extern bool CppNestingExceeded;
 
 template <typename SubjectT>
-struct nesting_guard_parser : public sc::unary<SubjectT, sc::parser<nesting_guard_parser<SubjectT>>> {
+struct nesting_guard_parser
+    : public sc::unary<SubjectT, sc::parser<nesting_guard_parser<SubjectT>>> {
   using self_t = nesting_guard_parser<SubjectT>;
   explicit nesting_guard_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
   template <typename ScannerT>
@@ -258,7 +259,8 @@ struct nesting_guard_parser : public sc::unary<SubjectT, sc::parser<nesting_guar
 struct nesting_guard_gen {
   template <typename T>
   nesting_guard_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
-    return nesting_guard_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject));
+    return nesting_guard_parser<typename sc::as_parser<T>::type>(
+        sc::as_parser<T>::convert(subject));
   }
 };
 const nesting_guard_gen nesting_guard_d = nesting_guard_gen();

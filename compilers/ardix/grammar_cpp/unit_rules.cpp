@@ -38,17 +38,18 @@ void DefineUnitRules(CppGrammarDefinition& g) {
   g.declaration = g.datatype >> g.declarator >> *(tok_p(',') >> g.declarator) >> semicolon;
   g.typedef_declaration =
       g.TYPEDEF >> g.datatype >> g.identifier[symbol_inserter(type_names)] >> semicolon;
-  auto enumerator = g.identifier[symbol_inserter(enumerator_names)] >>
-                    !(tok_p('=') >> g.constant_expression);
+  auto enumerator =
+      g.identifier[symbol_inserter(enumerator_names)] >> !(tok_p('=') >> g.constant_expression);
   g.enum_body = enumerator >> *(tok_p(',') >> enumerator);
   g.enum_statement = g.ENUM >> !g.identifier[symbol_inserter(enum_names)] >>
                      no_node_d[tok_p('{')] >> g.enum_body >> no_node_d[tok_p('}')] >> semicolon;
 
   g.parameter = g.datatype >> *tok_p('*') >> !g.identifier;
-  g.parameters = tok_p('(') >> !(g.parameter >> *(tok_p(',') >> g.parameter)) >>
-                 tok_p(')');
-  g.function_decl = g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> no_node_d[tok_p(';')];
-  g.function_def = g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> g.compound_statement;
+  g.parameters = tok_p('(') >> !(g.parameter >> *(tok_p(',') >> g.parameter)) >> tok_p(')');
+  g.function_decl =
+      g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> no_node_d[tok_p(';')];
+  g.function_def =
+      g.datatype >> *tok_p('*') >> g.identifier >> g.parameters >> g.compound_statement;
 
   g.compound_statement = keep_d[tok_p('{')[push_datatype_level_action()]] >> *g.statement >>
                          no_node_d[tok_p('}')[pop_datatype_level_action()]];

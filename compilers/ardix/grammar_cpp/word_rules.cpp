@@ -14,13 +14,13 @@ void DefineKeyword(RuleT& rule, const char* word) {
 }
 
 const char* const kReservedWords[] = {
-    "auto",    "break",    "case",    "char",     "const",   "continue", "default",  "do",
-    "double",  "else",     "enum",    "extern",   "float",   "for",      "goto",     "if",
-    "int",     "long",     "register", "return",  "short",   "signed",   "sizeof",   "static",
-    "struct",  "switch",   "typedef", "union",    "unsigned", "void",    "volatile", "while",
-    "bit",     "inline",   "asm",     "_asm",     "rom",     "ram",      "bool",     "true",
-    "false",   "class",    "public",  "protected", "private", "friend",  "virtual",  "new",
-    "delete",  "template", "class",   "typename"};
+    "auto",   "break",    "case",     "char",      "const",    "continue", "default",  "do",
+    "double", "else",     "enum",     "extern",    "float",    "for",      "goto",     "if",
+    "int",    "long",     "register", "return",    "short",    "signed",   "sizeof",   "static",
+    "struct", "switch",   "typedef",  "union",     "unsigned", "void",     "volatile", "while",
+    "bit",    "inline",   "asm",      "_asm",      "rom",      "ram",      "bool",     "true",
+    "false",  "class",    "public",   "protected", "private",  "friend",   "virtual",  "new",
+    "delete", "template", "class",    "typename"};
 
 }  // namespace
 
@@ -80,10 +80,11 @@ void DefineWordRules(CppGrammarDefinition& g) {
   // tables are consulted only for words that begin with no keyword. An "L"
   // right before a quote is the prefix of a wide literal, not a name (the
   // constants are tried after names).
-  g.identifier = leaf_d[set_id<identifier_ID>(g.id_word) -
-                        (sc::lexeme_d[name_table_parser(g.keywords, false)] |
-                         sc::lexeme_d[sc::ch_p('L') >> ahead(sc::chset_p("'\""))] | word(type_names) |
-                         word(enum_names) | word(enumerator_names) | word(template_type_names))];
+  g.identifier =
+      leaf_d[set_id<identifier_ID>(g.id_word) -
+             (sc::lexeme_d[name_table_parser(g.keywords, false)] |
+              sc::lexeme_d[sc::ch_p('L') >> ahead(sc::chset_p("'\""))] | word(type_names) |
+              word(enum_names) | word(enumerator_names) | word(template_type_names))];
 
   static const storage_specifier_grammar storage_words;
   g.storage_specifier = storage_words;
