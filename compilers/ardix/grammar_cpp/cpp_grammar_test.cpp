@@ -83,7 +83,7 @@ std::vector<CorpusEntry> ReadCorpus() {
 // member access, constant values, the optimizer's rewrites). With
 // ARDIX_WRITE_CORPUS set the test rewrites the file from the current parser,
 // for review.
-TEST(ExpressionCorpus, DumpsTheExpectedTrees) {
+TEST(CppExpressionCorpus, DumpsTheExpectedTrees) {
   std::vector<CorpusEntry> entries = ReadCorpus();
   ASSERT_GT(entries.size(), 100u);
   if (std::getenv("ARDIX_WRITE_CORPUS")) {
@@ -105,7 +105,7 @@ const ParseNode* Find(const std::vector<ParseNode>& nodes, int id) {
   return nullptr;
 }
 
-TEST(DeepNesting, TwoHundredLevelsParse) {
+TEST(CppDeepNesting, TwoHundredLevelsParse) {
   for (const char* form : {"-(:)", "f(:)", "a[:]", "(int)(:)", "sizeof(:)"}) {
     std::string open(form, std::strchr(form, ':')), close(std::strchr(form, ':') + 1);
     std::string source;
@@ -116,7 +116,7 @@ TEST(DeepNesting, TwoHundredLevelsParse) {
   }
 }
 
-TEST(DeepNesting, TwoHundredParenthesesParse) {
+TEST(CppDeepNesting, TwoHundredParenthesesParse) {
   std::string source = std::string(200, '(') + "x" + std::string(200, ')');
   Parsed parsed = Parse(source, CppStartRule::kExpression);
   ASSERT_TRUE(parsed.unit.full);
@@ -130,7 +130,7 @@ TEST(DeepNesting, TwoHundredParenthesesParse) {
   EXPECT_EQ(node->text, "x");
 }
 
-TEST(DeepNesting, NestingBeyondTheLimitIsASyntaxErrorNotACrash) {
+TEST(CppDeepNesting, NestingBeyondTheLimitIsASyntaxErrorNotACrash) {
   for (const char* open : {"(", "-", "- ", "-(", "a=", "f(", "a[", "s.", "a?b:", "(int)"}) {
     std::string source;
     for (int i = 0; i < 100000; ++i) source += open;
@@ -143,7 +143,7 @@ TEST(DeepNesting, NestingBeyondTheLimitIsASyntaxErrorNotACrash) {
 // The template-call look-ahead reads whole argument lists; every way back
 // out of a nesting tries it again at the same places, which without its
 // remembered outcomes takes exponential time (this input would not finish).
-TEST(DeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
+TEST(CppDeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
   std::string comparisons, calls;
   for (int i = 0; i < 60; ++i) {
     comparisons += "(a<";
@@ -160,7 +160,7 @@ TEST(DeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
 }
 
 // Names that declarations enter decide what is an identifier.
-TEST(NameTables, DeclaredNamesAreNoIdentifiers) {
+TEST(CppNameTables, DeclaredNamesAreNoIdentifiers) {
   Parsed typed = Parse("typedef int T; int f(void) { return T + 1; }", CppStartRule::kUnit);
   EXPECT_FALSE(typed.unit.full);
   Parsed digit = Parse("typedef int T; int f(void) { return T1 + 1; }", CppStartRule::kUnit);
@@ -187,7 +187,7 @@ TEST(NameTables, DeclaredNamesAreNoIdentifiers) {
   EXPECT_TRUE(next.unit.full);
 }
 
-TEST(NameTables, OccurrencesAndRemoval) {
+TEST(CppNameTables, OccurrencesAndRemoval) {
   NameTable table;
   table.Insert("ab");
   table.Insert("abc");
@@ -210,7 +210,7 @@ TEST(NameTables, OccurrencesAndRemoval) {
 // Structure tags last until the level they were recorded on is popped; a
 // removal takes one occurrence, so an earlier declaration of the same name
 // survives.
-TEST(ParseState, StructureTagLevels) {
+TEST(CppParseState, StructureTagLevels) {
   ResetParseState();
   RememberStructName("S");
   EnterPendingStructName();  // file level
@@ -243,7 +243,7 @@ TEST(ParseState, StructureTagLevels) {
 
 // Positions follow the preprocessor's markers; line breaks of every form
 // count once.
-TEST(Positions, MarkersLineBreaksAndTabs) {
+TEST(CppPositions, MarkersLineBreaksAndTabs) {
   Parsed marked = Parse("char a;\n#line 5 \"a.c\"\nint x;\n", CppStartRule::kUnit);
   ASSERT_TRUE(marked.unit.full);
   const ParseNode* type = Find(marked.unit.nodes, INT_ID);
@@ -265,13 +265,13 @@ TEST(Positions, MarkersLineBreaksAndTabs) {
   EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST(Positions, ErrorsReportTheLineOfTheirPosition) {
+TEST(CppPositions, ErrorsReportTheLineOfTheirPosition) {
   Parsed parsed =
       Parse("#line 7 \"m.c\"\nint f(void) {\n  return g(1\n;\n}\n", CppStartRule::kUnit);
   EXPECT_EQ(parsed.messages, "m.c(8): error: missing right paren\n");
 }
 
-TEST(Unit, EmptyTextAndTrailingWhiteSpace) {
+TEST(CppUnit, EmptyTextAndTrailingWhiteSpace) {
   Parsed empty = Parse("  /* nothing */\n", CppStartRule::kUnit);
   EXPECT_TRUE(empty.unit.full);
   ASSERT_EQ(empty.unit.nodes.size(), 1u);
@@ -284,7 +284,7 @@ TEST(Unit, EmptyTextAndTrailingWhiteSpace) {
 
 // An empty block keeps the node of its opening brace (kept, so the block
 // node exists); string literals may span lines and join across comments.
-TEST(Unit, BlockAndStringShapes) {
+TEST(CppUnit, BlockAndStringShapes) {
   Parsed block = Parse("int f(void) {}", CppStartRule::kUnit);
   ASSERT_TRUE(block.unit.full);
   const ParseNode* body = Find(block.unit.nodes, compound_statement_ID);
@@ -307,7 +307,7 @@ struct SmallGrammarCase {
   const char* dump;
 };
 
-TEST(SmallGrammars, StorageWordsAndFixedAddresses) {
+TEST(CppSmallGrammars, StorageWordsAndFixedAddresses) {
   const SmallGrammarCase cases[] = {
       {CppStartRule::kStorageSpecifier, "static", "24 (static)\n"},
       {CppStartRule::kStorageSpecifier, "extern", "25 (extern)\n"},
@@ -329,7 +329,7 @@ TEST(SmallGrammars, StorageWordsAndFixedAddresses) {
 
 // Every name the driver's dump prints is the name of the same number in the
 // grammar's table, and no number appears twice there.
-TEST(NodeIds, DriverDumpNamesAgreeWithTheTable) {
+TEST(CppNodeIds, DriverDumpNamesAgreeWithTheTable) {
   struct Named {
     int id;
     const char* name;
@@ -351,7 +351,7 @@ TEST(NodeIds, DriverDumpNamesAgreeWithTheTable) {
 }
 
 // The Ardix++ compilers parse with this grammar.
-TEST(Program, ArdixCppCompilesExpressions) {
+TEST(CppProgram, ArdixCppCompilesExpressions) {
   std::string folder = std::string(TARVIX_TEST_TMP) + "/grammar_cpp_program";
   platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
   std::string source = folder + "/expr.c";
