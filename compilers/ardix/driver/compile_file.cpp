@@ -8,6 +8,7 @@
 #include "driver/driver_environment.h"
 #include "driver/minimal_grammars.h"
 #include "driver/model_dump.h"
+#include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
 
@@ -27,7 +28,11 @@ void PrintDone(uint64_t started) {
 void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator; }
 
 UnitParser FrontEndParser() {
-  return CurrentVariant().front_end == FrontEnd::Basic ? ParseMinimalBasicUnit : ParseMinimalCUnit;
+  switch (CurrentVariant().front_end) {
+    case FrontEnd::Basic: return ParseMinimalBasicUnit;
+    case FrontEnd::Cpp: return ParseCppUnit;
+    default: return ParseMinimalCUnit;
+  }
 }
 
 bool CompileFile(const std::string& path, const std::string& display_name) {

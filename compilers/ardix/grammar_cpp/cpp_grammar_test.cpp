@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/parse_node.h"
+#include "grammar_cpp/cpp_parse.h"
+#include "grammar_cpp/name_table.h"
+#include "grammar_cpp/node_ids.h"
+#include "grammar_cpp/parse_state.h"
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const std::string kCorpus =
+    std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix/grammar_cpp/testdata/expression_corpus.txt";
+
+struct Parsed {
+  UnitParse unit;
+  std::string dump;
+  std::string messages;  // what the parse reported on the error stream
+  std::string rest;      // text the parse left
+};
+
+Parsed Parse(const std::string& source, CppStartRule rule) {
+  std::vector<char> buffer(source.begin(), source.end());
+  buffer.push_back('\0');
+  SourcePosition start;
+  start.file = "t.c";
+  ResetDiagnosticStates();  // each parse reports its own messages
+  testing::internal::CaptureStderr();
+  Parsed parsed;
+  parsed.unit = ParseCppText(buffer.data(), buffer.data() + source.size(), start, rule);
+  parsed.messages = testing::internal::GetCapturedStderr();
+  std::ostringstream out;
+  DumpParseTree(out, parsed.unit.nodes.begin(), parsed.unit.nodes.end(), 0);
+  parsed.dump = out.str();
+  if (!parsed.unit.hit)
+    parsed.rest = source;
+  else if (!parsed.unit.full)
+    parsed.rest = source.substr(static_cast<size_t>(parsed.unit.stop_pointer - buffer.data()));
+  return parsed;
+}
+
+// One corpus entry as the file holds it: the dump, then what was left
+// unparsed, then the messages.
+std::string CorpusBlock(const std::string& source) {
+  Parsed parsed = Parse(source, CppStartRule::kExpression);
+  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
+  if (parsed.unit.hit && !parsed.rest.empty()) block += "rest: " + parsed.rest + "\n";
+  std::istringstream messages(parsed.messages);
+  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
+  return block;
+}
+
+struct CorpusEntry {
+  std::string source;
+  std::string expected;
+};
+
+std::vector<CorpusEntry> ReadCorpus() {
+  std::ifstream in(kCorpus);
+  std::vector<CorpusEntry> entries;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      entries.push_back({line.substr(3), std::string()});
+    } else if (!line.empty() && !entries.empty()) {
+      entries.back().expected += line + "\n";
+    }
+  }
+  return entries;
+}
+
+// The corpus holds expressions of every operator level and literal form with
+// the trees they must give (precedence, associativity, unary shapes, calls,
+// member access, constant values, the optimizer's rewrites). With
+// ARDIX_WRITE_CORPUS set the test rewrites the file from the current parser,
+// for review.
+TEST(CppExpressionCorpus, DumpsTheExpectedTrees) {
+  std::vector<CorpusEntry> entries = ReadCorpus();
+  ASSERT_GT(entries.size(), 100u);
+  if (std::getenv("ARDIX_WRITE_CORPUS")) {
+    std::ofstream out(kCorpus);
+    for (const CorpusEntry& entry : entries)
+      out << "== " << entry.source << "\n" << CorpusBlock(entry.source) << "\n";
+    return;
+  }
+  for (const CorpusEntry& entry : entries)
+    EXPECT_EQ(entry.expected, CorpusBlock(entry.source)) << "source: " << entry.source;
+}
+
+// The first node with the id, depth first.
+const ParseNode* Find(const std::vector<ParseNode>& nodes, int id) {
+  for (const ParseNode& node : nodes) {
+    if (node.id == id) return &node;
+    if (const ParseNode* found = Find(node.children, id)) return found;
+  }
+  return nullptr;
+}
+
+TEST(CppDeepNesting, TwoHundredLevelsParse) {
+  for (const char* form : {"-(:)", "f(:)", "a[:]", "(int)(:)", "sizeof(:)"}) {
+    std::string open(form, std::strchr(form, ':')), close(std::strchr(form, ':') + 1);
+    std::string source;
+    for (int i = 0; i < 200; ++i) source += open;
+    source += "x";
+    for (int i = 0; i < 200; ++i) source += close;
+    EXPECT_TRUE(Parse(source, CppStartRule::kExpression).unit.full) << form;
+  }
+}
+
+TEST(CppDeepNesting, TwoHundredParenthesesParse) {
+  std::string source = std::string(200, '(') + "x" + std::string(200, ')');
+  Parsed parsed = Parse(source, CppStartRule::kExpression);
+  ASSERT_TRUE(parsed.unit.full);
+  const ParseNode* node = &parsed.unit.nodes.front();
+  int depth = 0;
+  while (node->id == expression_ID && node->children.size() == 1) {
+    node = &node->children.front();
+    ++depth;
+  }
+  EXPECT_EQ(depth, 201);
+  EXPECT_EQ(node->text, "x");
+}
+
+TEST(CppDeepNesting, NestingBeyondTheLimitIsASyntaxErrorNotACrash) {
+  for (const char* open : {"(", "-", "- ", "-(", "a=", "f(", "a[", "s.", "a?b:", "(int)"}) {
+    std::string source;
+    for (int i = 0; i < 100000; ++i) source += open;
+    source += "x";
+    Parsed parsed = Parse(source, CppStartRule::kExpression);
+    EXPECT_FALSE(parsed.unit.full) << open;
+  }
+}
+
+// The template-call look-ahead reads whole argument lists; every way back
+// out of a nesting tries it again at the same places, which without its
+// remembered outcomes takes exponential time (this input would not finish).
+TEST(CppDeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
+  std::string comparisons, calls;
+  for (int i = 0; i < 60; ++i) {
+    comparisons += "(a<";
+    calls += "f<";
+  }
+  comparisons += "b";
+  calls += "a";
+  for (int i = 0; i < 60; ++i) {
+    comparisons += ")";
+    calls += ">(x)";
+  }
+  EXPECT_TRUE(Parse(comparisons, CppStartRule::kExpression).unit.full);
+  EXPECT_TRUE(Parse(calls, CppStartRule::kExpression).unit.full);
+}
+
+// Names that declarations enter decide what is an identifier.
+TEST(CppNameTables, DeclaredNamesAreNoIdentifiers) {
+  Parsed typed = Parse("typedef int T; int f(void) { return T + 1; }", CppStartRule::kUnit);
+  EXPECT_FALSE(typed.unit.full);
+  Parsed digit = Parse("typedef int T; int f(void) { return T1 + 1; }", CppStartRule::kUnit);
+  EXPECT_TRUE(digit.unit.full);
+  // A type name beginning with a keyword stays an identifier.
+  Parsed keyword = Parse("typedef int int1; int f(void) { return int1 + 1; }", CppStartRule::kUnit);
+  EXPECT_TRUE(keyword.unit.full);
+
+  Parsed enumerated =
+      Parse("enum C { RED, GREEN }; int f(void) { return GREEN + 1; }", CppStartRule::kUnit);
+  ASSERT_TRUE(enumerated.unit.full);
+  const ParseNode* sum = Find(enumerated.unit.nodes, additive_expression_ID);
+  ASSERT_NE(sum, nullptr);
+  EXPECT_EQ(sum->children.front().id, enumerator_ID);
+  EXPECT_EQ(sum->children.front().text, "GREEN");
+
+  // Whole words: "abcd" is no entry although "abc" is one, and no shorter
+  // entry is tried.
+  Parsed longest = Parse("typedef int ab; typedef int abc; int f(void) { return abcd + ab1; }",
+                         CppStartRule::kUnit);
+  EXPECT_TRUE(longest.unit.full);
+  // The tables are emptied for every parse.
+  Parsed next = Parse("int f(void) { return T + GREEN; }", CppStartRule::kUnit);
+  EXPECT_TRUE(next.unit.full);
+}
+
+TEST(CppNameTables, OccurrencesAndRemoval) {
+  NameTable table;
+  table.Insert("ab");
+  table.Insert("abc");
+  table.Insert("abc");
+  table.Remove("ab");
+  EXPECT_FALSE(table.Contains("ab"));
+  EXPECT_TRUE(table.HasPrefix("ab"));
+  table.Remove("abc");
+  EXPECT_TRUE(table.Contains("abc"));
+  table.Remove("abc");
+  table.Remove("missing");
+  EXPECT_FALSE(table.Contains("abc"));
+  table.InsertIfAbsent("x");
+  table.InsertIfAbsent("x");
+  EXPECT_EQ(table.Occurrences("x"), 1);
+  table.Insert("");
+  EXPECT_FALSE(table.HasPrefix("y"));
+}
+
+// Structure tags last until the level they were recorded on is popped; a
+// removal takes one occurrence, so an earlier declaration of the same name
+// survives.
+TEST(CppParseState, StructureTagLevels) {
+  ResetParseState();
+  RememberStructName("S");
+  EnterPendingStructName();  // file level
+  PushDatatypeLevel();
+  RememberStructName("B");
+  EnterPendingStructName();
+  RememberStructName("S");
+  EnterPendingStructName();  // already recorded: no change
+  type_names.Insert("T");
+  RememberStructName("T");
+  EnterPendingStructName();  // a second occurrence of a typedef name
+  EXPECT_TRUE(type_names.Contains("B"));
+  PopDatatypeLevel();
+  EXPECT_FALSE(type_names.Contains("B"));
+  EXPECT_TRUE(type_names.Contains("S"));
+  EXPECT_TRUE(type_names.Contains("T"));
+  EXPECT_TRUE(pending_struct_name.empty());
+
+  RememberStructName("P");  // survives the reset
+  constant_expression_flag = false;
+  ResetParseState();
+  EXPECT_FALSE(type_names.Contains("S"));
+  EXPECT_EQ(pending_struct_name, "P");
+  EXPECT_EQ(datatype_levels.size(), 1u);
+  PopDatatypeLevel();
+  PopDatatypeLevel();  // an empty stack changes nothing
+  EXPECT_TRUE(datatype_levels.empty());
+  pending_struct_name.clear();
+}
+
+// Positions follow the preprocessor's markers; line breaks of every form
+// count once.
+TEST(CppPositions, MarkersLineBreaksAndTabs) {
+  Parsed marked = Parse("char a;\n#line 5 \"a.c\"\nint x;\n", CppStartRule::kUnit);
+  ASSERT_TRUE(marked.unit.full);
+  const ParseNode* type = Find(marked.unit.nodes, INT_ID);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->start.file, "a.c");
+  EXPECT_EQ(type->start.line, 5);
+  EXPECT_EQ(type->start.column, 1);
+
+  Parsed breaks = Parse("int a;\r\nint b;\n\rint c;\rint\td;", CppStartRule::kUnit);
+  ASSERT_TRUE(breaks.unit.hit);
+  std::vector<int> lines;
+  for (const ParseNode& node : breaks.unit.nodes.front().children) {
+    if (const ParseNode* word = Find({node}, INT_ID)) lines.push_back(word->start.line);
+    if (const ParseNode* name = Find({node}, identifier_ID))
+      if (name->text == "d") {
+        EXPECT_EQ(name->start.column, 5);
+      }
+  }
+  EXPECT_EQ(lines, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(CppPositions, ErrorsReportTheLineOfTheirPosition) {
+  Parsed parsed =
+      Parse("#line 7 \"m.c\"\nint f(void) {\n  return g(1\n;\n}\n", CppStartRule::kUnit);
+  EXPECT_EQ(parsed.messages, "m.c(8): error: missing right paren\n");
+}
+
+TEST(CppUnit, EmptyTextAndTrailingWhiteSpace) {
+  Parsed empty = Parse("  /* nothing */\n", CppStartRule::kUnit);
+  EXPECT_TRUE(empty.unit.full);
+  ASSERT_EQ(empty.unit.nodes.size(), 1u);
+  EXPECT_EQ(empty.unit.nodes.front().id, entry_ID);
+  EXPECT_TRUE(empty.unit.nodes.front().children.empty());
+
+  Parsed closed = Parse("int a;\n// done\n", CppStartRule::kUnit);
+  EXPECT_TRUE(closed.unit.full);
+}
+
+// An empty block keeps the node of its opening brace (kept, so the block
+// node exists); string literals may span lines and join across comments.
+TEST(CppUnit, BlockAndStringShapes) {
+  Parsed block = Parse("int f(void) {}", CppStartRule::kUnit);
+  ASSERT_TRUE(block.unit.full);
+  const ParseNode* body = Find(block.unit.nodes, compound_statement_ID);
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->children.size(), 1u);
+  EXPECT_EQ(body->children.front().id, 0);
+  EXPECT_EQ(body->children.front().text, "{");
+
+  Parsed strings = Parse("\"a\nb\" /* c */ L\"d\"", CppStartRule::kExpression);
+  EXPECT_EQ(strings.dump,
+            "103 (expression_ID)\n"
+            "    8 (\"a\nb\" /* c */ L\"d\")\n"
+            "        0 (\"a\nb\")\n"
+            "        0 (L\"d\")\n");
+}
+
+struct SmallGrammarCase {
+  CppStartRule rule;
+  const char* source;
+  const char* dump;
+};
+
+TEST(CppSmallGrammars, StorageWordsAndFixedAddresses) {
+  const SmallGrammarCase cases[] = {
+      {CppStartRule::kStorageSpecifier, "static", "24 (static)\n"},
+      {CppStartRule::kStorageSpecifier, "extern", "25 (extern)\n"},
+      {CppStartRule::kStorageSpecifier, "inline", "26 (inline)\n"},
+      {CppStartRule::kStorageSpecifier, "volatile", "37 (volatile)\n"},
+      {CppStartRule::kStorageSpecifier, "staticx", "24 (static)\n"},
+      {CppStartRule::kFixedAddress, "0x20", "2 (20)\n"},
+      {CppStartRule::kFixedAddress, "0x20ul", "2 (20)\n"},
+      {CppStartRule::kFixedAddress, "-0x20", "2 (-0x20)\n"},
+      {CppStartRule::kFixedAddress, "12", "4 (0)\n"},
+      {CppStartRule::kFixedAddress, "0x20 . 3", "7 (0x20 . 3)\n    2 (20)\n    0 (.)\n    4 (0)\n"},
+  };
+  for (const SmallGrammarCase& c : cases) {
+    Parsed parsed = Parse(c.source, c.rule);
+    EXPECT_EQ(parsed.dump, c.dump) << c.source;
+  }
+  EXPECT_FALSE(Parse("Static", CppStartRule::kStorageSpecifier).unit.hit);
+}
+
+// Every name the driver's dump prints is the name of the same number in the
+// grammar's table, and no number appears twice there.
+TEST(CppNodeIds, DriverDumpNamesAgreeWithTheTable) {
+  struct Named {
+    int id;
+    const char* name;
+  };
+  const Named table[] = {
+#define NAMED_ID(name, number) {number, #name},
+      ARDIX_CPP_NODE_IDS(NAMED_ID)
+#undef NAMED_ID
+  };
+  for (const Named& entry : table) {
+    const char* driver_name = NodeIdName(entry.id);
+    if (driver_name) {
+      EXPECT_STREQ(driver_name, entry.name) << entry.id;
+    }
+    int uses = 0;
+    for (const Named& other : table) uses += other.id == entry.id;
+    EXPECT_EQ(uses, 1) << entry.id;
+  }
+}
+
+// The Ardix++ compilers parse with this grammar.
+TEST(CppProgram, ArdixCppCompilesExpressions) {
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/grammar_cpp_program";
+  platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
+  std::string source = folder + "/expr.c";
+  std::string nested = std::string(200, '(') + "a" + std::string(200, ')');
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      source, "int a;\nint f(int x) {\n  a = x * 1 + 'b' - 0x10 + " + nested +
+                  ";\n  return sizeof(int) + f(a, 2.5) ? -a : !a;\n}\n"));
+  for (const char* program : {"ardix++_pic18", "ardix++_pic16"}) {
+    platform::ProcessOptions options;
+    options.working_folder = folder;
+    options.stdout_path = folder + "/out.txt";
+    options.stderr_path = folder + "/err.txt";
+    platform::ProcessResult result = platform::RunProgram(
+        {std::string(TARVIX_BIN_DIR) + "/" + program, "-obj", folder, source}, 30000, options);
+    std::string err;
+    platform::ReadWholeFile(options.stderr_path, &err);
+    EXPECT_EQ(result.outcome, platform::ProcessOutcome::Exited);
+    EXPECT_EQ(result.exit_code, 0) << program << err;
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(source, "int f(void) {\n  return f(1;\n}\n"));
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/out.txt";
+  options.stderr_path = folder + "/err.txt";
+  platform::ProcessResult result = platform::RunProgram(
+      {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-obj", folder, source}, 30000, options);
+  std::string err;
+  platform::ReadWholeFile(options.stderr_path, &err);
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(err.find(source + "(2): error: missing right paren"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix

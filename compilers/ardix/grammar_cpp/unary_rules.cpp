@@ -1,0 +1,77 @@
+// Unary, cast and postfix expressions, and the node actions that give every
+// unary operation the shape 113{operator operand}.
+#include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/expression_optimizer.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+// Parentheses around an operand that is itself a unary operation leave no
+// expression node behind.
+struct unwrap_operand_action {
+  template <typename IteratorT>
+  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
+    int id = NodeIdOf(node);
+    if (!node.children.empty() && (id == expression_ID || id == postfix_expression_ID) &&
+        NodeIdOf(node.children.front()) == unary_expression_ID)
+      ReplaceByChild(node, 0);
+  }
+};
+
+struct postfix_unary_action {
+  template <typename IteratorT>
+  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
+    if (node.children.size() >= 2 && NodeIdOf(node) == postfix_expression_ID) {
+      node.children.splice(node.children.begin(), node.children, std::next(node.children.begin()));
+      SetNodeId(node, unary_expression_ID);
+    }
+  }
+};
+
+struct unwrap_postfix_operand_action {
+  template <typename IteratorT>
+  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
+    if (node.children.size() < 2 || NodeIdOf(node) != unary_expression_ID) return;
+    int op = NodeIdOf(node.children.front());
+    if (op != postincrement_ID && op != postdecrement_ID) return;
+    CppTreeNode& operand = ChildAt(node, 1);
+    if (!operand.children.empty() && NodeIdOf(operand) == expression_ID &&
+        NodeIdOf(operand.children.front()) == unary_expression_ID)
+      ReplaceByChild(operand, 0);
+  }
+};
+
+}  // namespace
+
+void DefineUnaryRules(CppGrammarDefinition& g) {
+  using sc::access_node_d;
+  using sc::str_p;
+
+  // Every way the expression rules recur passes through nesting_guard_d, so
+  // that input nested too deep is a syntax error instead of the end of the
+  // stack.
+  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
+  g.unary_expression =
+      (ahead(g.cast_statement) >> g.cast_statement >>
+       (operand | error_p("unexpected end of expression"))) |
+      access_node_d[access_node_d[g.postfix_expression][postfix_unary_action()]]
+                   [unwrap_postfix_operand_action()] |
+      (set_id<preincrement_ID>(str_p("++")) >> operand) |
+      (set_id<predecrement_ID>(str_p("--")) >> operand) |
+      ((tok_p('*') | (ahead(sc::lexeme_d[tok_p('&') >> not_char('&')]) >> tok_p('&')) | tok_p('!') |
+        tok_p('~') | tok_p('-') | tok_p('+')) >>
+       operand);
+
+  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> sc::no_node_d[!g.CONST] >>
+                     sc::no_node_d[tok_p(')')];
+
+  g.postfix_expression = g.primary_expression >> g.postfix_expression_helper;
+  g.postfix_expression_helper =
+      !(set_id<postincrement_ID>(str_p("++")) | set_id<postdecrement_ID>(str_p("--")));
+}
+
+}  // namespace ardix
+}  // namespace tarvix
