@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 build_dir=${TARVIX_BUILD_DIR:-build}
 # ccache keeps its cache outside the checkout so that later builds on the
 # same machine are fast.
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/tarvix-ccache}
+export CCACHE_DIR=${CCACHE_DIR:-${HOME:-/root}/.cache/tarvix-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
