@@ -285,7 +285,7 @@ TEST(CppUnit, EmptyTextAndTrailingWhiteSpace) {
 // An empty block keeps the node of its opening brace (kept, so the block
 // node exists); string literals may span lines and join across comments.
 TEST(CppUnit, BlockAndStringShapes) {
-  Parsed block = Parse("int f(void) {}", CppStartRule::kUnit);
+  Parsed block = Parse("int f(void) { {} }", CppStartRule::kUnit);
   ASSERT_TRUE(block.unit.full);
   const ParseNode* body = Find(block.unit.nodes, compound_statement_ID);
   ASSERT_NE(body, nullptr);

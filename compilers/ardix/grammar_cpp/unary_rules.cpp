@@ -55,7 +55,7 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   // stack.
   auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   g.unary_expression =
-      (ahead(g.cast_statement) >> g.cast_statement >>
+      (ahead(g.cast_statement, g.cast_ahead) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |
       access_node_d[access_node_d[g.postfix_expression][postfix_unary_action()]]
                    [unwrap_postfix_operand_action()] |
