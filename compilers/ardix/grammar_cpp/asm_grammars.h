@@ -41,8 +41,8 @@ struct asm_str_line_grammar : public sc::grammar<asm_str_line_grammar> {
   struct definition {
     explicit definition(const asm_str_line_grammar&) {
       auto text_char = sc::anychar_p - sc::eol_p - sc::ch_p('"');
-      line = sc::no_node_d[sc::ch_p('"')] >> sc::lexeme_d[text_char >> *text_char] >>
-             sc::no_node_d[sc::ch_p('"')];
+      line = drop_d[sc::ch_p('"')] >> sc::lexeme_d[text_char >> *text_char] >>
+             drop_d[sc::ch_p('"')];
     }
     sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<asm_line_ID>> line;
     const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<asm_line_ID>>& start() const {
@@ -64,8 +64,8 @@ struct asm_statement_grammar : public sc::grammar<asm_statement_grammar> {
       // taken as empty it would match again at the same place for ever.
       block_line = AsmLineText();
       asm_statement = (ASM | UNDERSCORE_ASM) >>
-                      ((sc::no_node_d[tok_p('{')] >> *block_line >> tok_p('}')) |
-                       (sc::no_node_d[tok_p('(')] >> AsmStrLineGrammar() >> tok_p(')')) |
+                      ((drop_d[tok_p('{')] >> *block_line >> tok_p('}')) |
+                       (drop_d[tok_p('(')] >> AsmStrLineGrammar() >> tok_p(')')) |
                        AsmLineGrammar());
     }
     template <int Id>

@@ -96,6 +96,70 @@ TEST(CppExpressionCorpus, DumpsTheExpectedTrees) {
     EXPECT_EQ(entry.expected, CorpusBlock(entry.source)) << "source: " << entry.source;
 }
 
+const std::string kUnitCorpus =
+    std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix/grammar_cpp/testdata/unit_corpus.txt";
+
+// A whole unit's entry: the dump, the text left unparsed (line ends written
+// as \n), then the messages with their files and lines.
+std::string UnitCorpusBlock(const std::string& source) {
+  Parsed parsed = Parse(source, CppStartRule::kUnit);
+  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
+  if (parsed.unit.hit && !parsed.rest.empty()) {
+    std::string rest;
+    for (char c : parsed.rest) rest += c == '\n' ? std::string("\\n") : std::string(1, c);
+    block += "rest: " + rest + "\n";
+  }
+  std::istringstream messages(parsed.messages);
+  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
+  return block;
+}
+
+struct UnitCorpusEntry {
+  std::string title;
+  std::string source;
+  std::string expected;
+};
+
+// "== title", the source lines, "==>", the expected lines.
+std::vector<UnitCorpusEntry> ReadUnitCorpus() {
+  std::ifstream in(kUnitCorpus);
+  std::vector<UnitCorpusEntry> entries;
+  bool in_source = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      entries.push_back({line.substr(3), std::string(), std::string()});
+      in_source = true;
+    } else if (entries.empty()) {
+      continue;
+    } else if (in_source && line == "==>") {
+      in_source = false;
+    } else if (in_source) {
+      entries.back().source += line + "\n";
+    } else if (!line.empty()) {
+      entries.back().expected += line + "\n";
+    }
+  }
+  return entries;
+}
+
+// Small C and C++ units (declarations, structures, classes, templates, every
+// statement, pragmas, asm blocks) with the trees and messages they must give.
+// ARDIX_WRITE_CORPUS rewrites the expected parts from the current parser.
+TEST(CppUnitCorpus, DumpsTheExpectedTreesAndMessages) {
+  std::vector<UnitCorpusEntry> entries = ReadUnitCorpus();
+  ASSERT_GT(entries.size(), 50u);
+  if (std::getenv("ARDIX_WRITE_CORPUS")) {
+    std::ofstream out(kUnitCorpus);
+    for (const UnitCorpusEntry& entry : entries)
+      out << "== " << entry.title << "\n"
+          << entry.source << "==>\n"
+          << UnitCorpusBlock(entry.source) << "\n";
+    return;
+  }
+  for (const UnitCorpusEntry& entry : entries)
+    EXPECT_EQ(entry.expected, UnitCorpusBlock(entry.source)) << entry.title;
+}
+
 // The first node with the id, depth first.
 const ParseNode* Find(const std::vector<ParseNode>& nodes, int id) {
   for (const ParseNode& node : nodes) {

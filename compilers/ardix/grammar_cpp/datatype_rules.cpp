@@ -61,7 +61,6 @@ struct template_names_clear_action {
 
 void DefineDatatypeRules(CppGrammarDefinition& g) {
   using sc::longest_d;
-  using sc::no_node_d;
   using sc::str_p;
 
   auto type_argument = nesting_guard_d[g.template_argument] | nesting_guard_d[g.datatype] |
@@ -72,20 +71,20 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
 
   // The forms are all tried; the longest wins, a later one on equal length
   // (so a template parameter beats a type name of the same spelling).
-  g.datatype = *(no_node_d[g.AUTO] | g.CONST | g.ROM) >>
+  g.datatype = *(drop_d[g.AUTO] | g.CONST | g.ROM) >>
                longest_d[nesting_guard_d[g.struct_definition] | g.type_word | g.FLOAT | g.DOUBLE |
                          (word(type_names) >> !g.type_args) | word(template_type_names) |
                          (g.ENUM >> word(enum_names))];
 
   auto access = g.PUBLIC | g.PROTECTED | g.PRIVATE;
-  auto base = no_node_d[access >> !(g.CLASS | g.STRUCT | g.UNION)] >> word(type_names);
+  auto base = drop_d[access >> !(g.CLASS | g.STRUCT | g.UNION)] >> word(type_names);
   auto bases = tok_p(':') >> base >> *(tok_p(',') >> base);
   auto name = g.identifier[remember_struct_name_action()] | set_id<identifier_ID>(prefix(type_names));
-  g.struct_member = no_node_d[access >> tok_p(':')] | (!g.VIRTUAL >> g.in_function_def) |
+  g.struct_member = drop_d[access >> tok_p(':')] | (!g.VIRTUAL >> g.in_function_def) |
                     g.declaration | (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
                     (nesting_guard_d[g.struct_definition] >> error_p("identifier expected")) |
                     g.function_pointer_declaration;
-  auto body = tok_p('{') >> *(g.struct_member >> *no_node_d[tok_p(';')]) >>
+  auto body = tok_p('{') >> *(g.struct_member >> *drop_d[tok_p(';')]) >>
               (tok_p('}') | error_p("missing right brace"));
   g.struct_definition = (g.STRUCT | g.UNION | g.CLASS) >>
                         ((name >> !g.type_args >> !bases >> !body) | body |
@@ -98,8 +97,8 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
       ((((g.SIGNED | g.UNSIGNED) || (g.CHAR | g.SHORT | g.INT | g.LONG)) | g.BIT | g.BOOL) >>
        g.identifier[template_value_param_action()]);
   g.template_declaration =
-      sc::root_node_d[g.TEMPLATE] >> no_node_d[str_p("<")] >> parameter >>
-      *(tok_p(',') >> parameter) >> no_node_d[str_p(">")[template_names_insert_action()]] >>
+      sc::root_node_d[g.TEMPLATE] >> drop_d[str_p("<")] >> parameter >>
+      *(tok_p(',') >> parameter) >> drop_d[str_p(">")[template_names_insert_action()]] >>
       (g.function_def | g.defined_struct)[template_names_clear_action()];
 }
 

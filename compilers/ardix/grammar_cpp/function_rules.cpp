@@ -22,7 +22,6 @@ struct pop_datatype_level_action {
 }  // namespace
 
 void DefineFunctionRules(CppGrammarDefinition& g) {
-  using sc::no_node_d;
   using sc::root_node_d;
   using sc::str_p;
 
@@ -34,7 +33,7 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
                 (!str_p("::") >> g.identifier);
   g.bad_name = (name >> str_p("::") >> g.identifier) | (!str_p("::") >> g.identifier);
 
-  auto plain_parameter = g.datatype >> *tok_p('*') >> no_node_d[!g.CONST] >> !tok_p('&') >>
+  auto plain_parameter = g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> !tok_p('&') >>
                          !(g.identifier >> *(tok_p('[') >> tok_p(']')));
   auto member_parameter = g.function_pointer_declaration |
                           (g.storage_specifier >> error_p("unexpected identifier")) |
@@ -55,19 +54,19 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
 
   // A head whose return type is a word that names no type.
   g.undefined_return_type =
-      !g.storage_specifier >> g.identifier >> *tok_p('*') >> no_node_d[!g.CONST] >> g.bad_name >>
+      !g.storage_specifier >> g.identifier >> *tok_p('*') >> drop_d[!g.CONST] >> g.bad_name >>
       tok_p('(') >> error_p("function has undefined return type");
   auto parameters_start = g.datatype | tok_p(')');
 
   auto function_name =
-      (set_id<scope_qualifier_ID>(name) >> no_node_d[str_p("::")] >> !tok_p('~') >>
+      (set_id<scope_qualifier_ID>(name) >> drop_d[str_p("::")] >> !tok_p('~') >>
        set_id<function_def_ID>(root_node_d[name])) |
       (!set_id<scope_qualifier_ID>(str_p("::")) >> !tok_p('~') >>
        set_id<function_def_ID>(root_node_d[g.identifier]));
   g.function_def =
       (ahead(!plain_storage >> !g.datatype >> *tok_p('*') >> !g.CONST >> g.head_name >>
              tok_p('(') >> parameters_start) >>
-       !g.storage_specifier >> !g.datatype >> *tok_p('*') >> no_node_d[!g.CONST] >> function_name >>
+       !g.storage_specifier >> !g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> function_name >>
        tok_p('(') >> !g.function_parameters >> close >> (pure_or_declared | g.function_body)) |
       (ahead(!plain_storage >> g.identifier >> *tok_p('*') >> !g.CONST >> g.bad_name >>
              tok_p('(') >> parameters_start) >>
@@ -75,7 +74,7 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
 
   g.member_function_def =
       ahead(word(type_names) >> str_p("::") >> !tok_p('~') >> word(type_names) >> tok_p('(')) >>
-      set_id<scope_qualifier_ID>(word(type_names)) >> no_node_d[str_p("::")] >> !tok_p('~') >>
+      set_id<scope_qualifier_ID>(word(type_names)) >> drop_d[str_p("::")] >> !tok_p('~') >>
       set_id<function_def_ID>(root_node_d[word(type_names)]) >> tok_p('(') >>
       !g.member_parameters >> close >> (tok_p(';') | g.function_body);
 
@@ -84,8 +83,8 @@ void DefineFunctionRules(CppGrammarDefinition& g) {
       (((ahead(!tok_p('~') >> name >> tok_p('('))) |
         (ahead(!plain_storage >> !g.datatype >> *tok_p('*') >> !g.CONST >> !qualified >>
                !tok_p('~') >> name >> tok_p('(')) >>
-         !g.storage_specifier >> !g.datatype >> *tok_p('*') >> no_node_d[!g.CONST])) >>
-       !(ahead(qualified) >> no_node_d[qualified] >> error_p("unexpected identifier")) >>
+         !g.storage_specifier >> !g.datatype >> *tok_p('*') >> drop_d[!g.CONST])) >>
+       !(ahead(qualified) >> drop_d[qualified] >> error_p("unexpected identifier")) >>
        !tok_p('~') >> set_id<function_def_ID>(root_node_d[name]) >> tok_p('(') >>
        !g.function_parameters >> close >> (pure_or_declared | member_body)) |
       (ahead(!plain_storage >> g.identifier >> *tok_p('*') >> !g.CONST >> g.bad_name >>

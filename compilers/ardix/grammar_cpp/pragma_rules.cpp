@@ -22,7 +22,6 @@ struct invalid_flag_action {
 }  // namespace
 
 void DefinePragmaRules(CppGrammarDefinition& g) {
-  using sc::no_node_d;
   using sc::str_p;
 
   static const asm_line_grammar pragma_asm_lines;
@@ -30,20 +29,20 @@ void DefinePragmaRules(CppGrammarDefinition& g) {
 
   auto data_value = g.id_word[invalid_flag_action()] | g.constant_expression;
   auto data_item = data_value | g.string_literal;
-  auto config_setting = g.id_word >> no_node_d[tok_p('=')] >> (g.id_word | g.int_constant);
+  auto config_setting = g.id_word >> drop_d[tok_p('=')] >> (g.id_word | g.int_constant);
   // An unknown pragma is skipped to the end of its own line: only blanks
   // are passed before its text, so that a bare "#pragma" leaves the next
   // line alone.
   auto rest_of_line =
-      no_skip_d[no_node_d[*sc::blank_p] >> *(sc::anychar_p - sc::eol_p)];
+      no_skip_d[drop_d[*sc::blank_p] >> *(sc::anychar_p - sc::eol_p)];
   g.pragma =
       sc::root_node_d[str_p("#pragma")] >>
       ((str_p("CLOCK_FREQ") >> g.int_constant) |
        ((str_p("RESERVE_ADDR_0") | str_p("RESERVE_ADDR_1") | str_p("RESERVE_ADDR_2") |
          str_p("RESERVE_ADDR_3")) >>
         (tok_p(';') | g.pragma_asm_line)) |
-       (str_p("DATA") >> data_value >> no_node_d[tok_p(',')] >> data_item >>
-        *(no_node_d[tok_p(',')] >> data_item)) |
+       (str_p("DATA") >> data_value >> drop_d[tok_p(',')] >> data_item >>
+        *(drop_d[tok_p(',')] >> data_item)) |
        (str_p("OPTIMIZE") >> g.string_literal) | (str_p("LINK") >> g.string_literal) |
        (sc::as_lower_d[str_p("config")] >> config_setting >> *(tok_p(',') >> config_setting)) |
        (warning_p("unknown or invalid pragma (ignored)") >> rest_of_line));

@@ -46,19 +46,18 @@ struct deref_statement_action {
 }  // namespace
 
 void DefineStatementRules(CppGrammarDefinition& g) {
-  using sc::no_node_d;
   using sc::root_node_d;
 
   auto semicolon = [](const char* message) {
-    return no_node_d[tok_p(';') | error_p(message)];
+    return drop_d[tok_p(';') | error_p(message)];
   };
-  auto open = no_node_d[tok_p('(') | error_p("missing left paren")];
-  auto close = no_node_d[tok_p(')') | error_p("missing right paren")];
+  auto open = drop_d[tok_p('(') | error_p("missing left paren")];
+  auto close = drop_d[tok_p(')') | error_p("missing right paren")];
   auto body = tok_p(';') | nesting_guard_d[g.statement];
   auto condition = open >> g.expression >> close;
 
-  auto stray_else = ahead(g.ELSE) >> error_p("unexpected 'else'") >> no_node_d[g.ELSE] >>
-                    no_node_d[tok_p(';') | nesting_guard_d[g.statement]];
+  auto stray_else = ahead(g.ELSE) >> error_p("unexpected 'else'") >> drop_d[g.ELSE] >>
+                    drop_d[tok_p(';') | nesting_guard_d[g.statement]];
   g.statement =
       ((ahead(g.struct_definition >> tok_p(';')) >> g.defined_struct >> tok_p(';')) | g.asm_block |
        g.label_statement | nesting_guard_d[g.compound_statement] | g.static_declaration |
@@ -71,12 +70,12 @@ void DefineStatementRules(CppGrammarDefinition& g) {
        g.switch_statement | g.typedef_declaration | (g.BREAK >> semicolon("missing semicolon")) |
        (g.CONTINUE >> semicolon("missing semicolon")) | g.return_statement | g.goto_statement |
        g.enum_statement | g.function_pointer_declaration | g.delete_statement) >>
-      *no_node_d[tok_p(';')];
+      *drop_d[tok_p(';')];
 
-  g.statement_list = +(g.statement | no_node_d[tok_p(';')]);
+  g.statement_list = +(g.statement | drop_d[tok_p(';')]);
   g.compound_statement =
       keep_d[tok_p('{')[push_datatype_level_action()] >> !g.statement_list >>
-             no_node_d[tok_p('}')[pop_datatype_level_action()] | error_p("missing right brace")]];
+             drop_d[tok_p('}')[pop_datatype_level_action()] | error_p("missing right brace")]];
 
   g.selection_statement =
       g.IF >> ((condition >> body >> !(g.ELSE >> body)) | error_p("error in 'if' expression"));
@@ -93,25 +92,25 @@ void DefineStatementRules(CppGrammarDefinition& g) {
         (tok_p(')') | error_p("missing right paren")) >> body) |
        error_p("error in 'for' expression"));
   g.switch_statement =
-      g.SWITCH >> ((condition >> no_node_d[tok_p('{') | error_p("missing left brace")] >>
-                    *g.case_statement >> no_node_d[tok_p('}') | error_p("missing right brace")]) |
+      g.SWITCH >> ((condition >> drop_d[tok_p('{') | error_p("missing left brace")] >>
+                    *g.case_statement >> drop_d[tok_p('}') | error_p("missing right brace")]) |
                    error_p("error in 'switch' expression"));
   g.case_statement = ((g.CASE >> g.case_label) | g.DEFAULT) >>
                      (tok_p(':') | error_p("missing colon")) >> !nesting_guard_d[g.statement_list];
   g.case_label = g.constant_expression |
-                 (no_node_d[tok_p('(')] >> nesting_guard_d[g.case_label] >> no_node_d[tok_p(')')]);
+                 (drop_d[tok_p('(')] >> nesting_guard_d[g.case_label] >> drop_d[tok_p(')')]);
 
   g.return_statement =
       g.RETURN >>
-      !(g.expression | no_node_d[tok_p('(') >> tok_p(')') >> error_p("general error")]) >>
+      !(g.expression | drop_d[tok_p('(') >> tok_p(')') >> error_p("general error")]) >>
       semicolon("missing semicolon");
   g.label_statement = ahead(g.identifier >> tok_p(':') >> not_char(':')) >>
-                      set_id<label_ID>(g.identifier) >> no_node_d[tok_p(':')];
+                      set_id<label_ID>(g.identifier) >> drop_d[tok_p(':')];
   g.goto_statement =
-      no_node_d[g.GOTO] >> set_id<GOTO_ID>(g.identifier) >> semicolon("missing semicolon");
+      drop_d[g.GOTO] >> set_id<GOTO_ID>(g.identifier) >> semicolon("missing semicolon");
   g.delete_statement =
       root_node_d[g.DELETE] >>
-      no_node_d[!(tok_p('[') >> (tok_p(']') | error_p("missing right bracket")))] >>
+      drop_d[!(tok_p('[') >> (tok_p(']') | error_p("missing right bracket")))] >>
       (g.identifier | error_p("identifier expected")) >> semicolon("missing semicolon");
 }
 

@@ -139,6 +139,11 @@ struct keep_node_op {
   }
 };
 
+// drop(a): a's nodes are discarded, its length stays. (Spirit's no_node_d
+// builds its subject on a scanner of its own, whose construction skips, so a
+// report inside it would stand at the next token instead of right after the
+// last one.)
+const sc::node_parser_gen<sc::discard_node_op> drop_d = sc::node_parser_gen<sc::discard_node_op>();
 const sc::node_parser_gen<leaf_node_op> leaf_d = sc::node_parser_gen<leaf_node_op>();
 const sc::node_parser_gen<inner_node_op> inner_d = sc::node_parser_gen<inner_node_op>();
 const sc::node_parser_gen<keep_node_op> keep_d = sc::node_parser_gen<keep_node_op>();

@@ -65,8 +65,8 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
         tok_p('~') | tok_p('-') | tok_p('+')) >>
        operand);
 
-  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> sc::no_node_d[!g.CONST] >>
-                     sc::no_node_d[tok_p(')')];
+  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+                     drop_d[tok_p(')')];
 
   g.postfix_expression = g.primary_expression >> g.postfix_expression_helper;
   g.postfix_expression_helper =

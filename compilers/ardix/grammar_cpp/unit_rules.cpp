@@ -37,7 +37,6 @@ const asm_str_line_grammar& AsmStrLineGrammar() {
 
 void DefineUnitRules(CppGrammarDefinition& g) {
   using sc::access_node_d;
-  using sc::no_node_d;
 
   static const asm_statement_grammar asm_statements;
   g.asm_block = asm_statements;
@@ -48,7 +47,7 @@ void DefineUnitRules(CppGrammarDefinition& g) {
               access_node_d[g.function_def][qualifier_to_front_action()] | g.static_declaration |
               g.declaration | (g.identifier >> g.identifier >> error_p("unexpected identifier")) |
               g.function_pointer_declaration | g.pragma | g.asm_block | g.enum_statement;
-  g.entry = *(item >> *no_node_d[tok_p(';')]);
+  g.entry = *(item >> *drop_d[tok_p(';')]);
 }
 
 }  // namespace ardix
