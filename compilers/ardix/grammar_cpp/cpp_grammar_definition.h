@@ -6,6 +6,7 @@
 #include "grammar_cpp/cpp_tree.h"
 #include "grammar_cpp/name_table.h"
 #include "grammar_cpp/node_ids.h"
+#include "grammar_cpp/parse_memo.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -22,6 +23,7 @@ struct CppGrammarDefinition {
   NameTable keywords;
   ahead_memo template_call_ahead;
   ahead_memo cast_ahead;
+  parse_memo struct_memo;
 
   // Keyword and token rules.
   tagged_rule<IF_ID> IF;

@@ -86,9 +86,10 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
                     g.function_pointer_declaration;
   auto body = tok_p('{') >> *(g.struct_member >> *drop_d[tok_p(';')]) >>
               (tok_p('}') | error_p("missing right brace"));
-  g.struct_definition = (g.STRUCT | g.UNION | g.CLASS) >>
-                        ((name >> !g.type_args >> !bases >> !body) | body |
-                         error_p("identifier expected"));
+  g.struct_definition = memo((g.STRUCT | g.UNION | g.CLASS) >>
+                                 ((name >> !g.type_args >> !bases >> !body) | body |
+                                  error_p("identifier expected")),
+                             g.struct_memo);
   // A structure defined as an item of its own: its tag becomes a type name.
   g.defined_struct = g.struct_definition[struct_name_action()];
 
