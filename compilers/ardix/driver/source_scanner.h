@@ -329,7 +329,9 @@ UnitParse ParseTranslationUnit(const GrammarT& grammar, const char* first, const
   SourceScannerPolicies policies(iteration);
   marker_position_iterator position(first, last,
                                     SourceFilePosition(start.file, start.line, start.column));
-  marker_position_iterator end;
+  // An end iterator made at the end of the text (a default one leaves its own
+  // end pointer unset).
+  marker_position_iterator end(last, last, SourceFilePosition());
   SourceScanner scan(position, end, policies);
   sc::tree_match<marker_position_iterator, SourceNodeFactory> hit = grammar.parse(scan);
   UnitParse result;
