@@ -2,12 +2,14 @@
 // structure body is tried by several alternatives at the same place (a
 // member function, then a declaration's look-ahead, then the declaration),
 // and each nested body again by each of those, which without the memo takes
-// time exponential in the nesting depth.
+// time exponential in the nesting depth. It also keeps a body that declares
+// names (a typedef or enum in a member function) from failing when it is
+// parsed a second time: the names its first parse entered would refuse its
+// own declarations.
 #pragma once
 
 #include <map>
 #include <string>
-#include <utility>
 
 #include "grammar_cpp/cpp_tree.h"
 #include "grammar_cpp/name_table.h"
@@ -18,22 +20,23 @@ namespace ardix {
 
 struct parse_memo {
   struct Outcome {
+    unsigned long long changes_after = 0;  // the tables' change count it left
     bool hit = false;
     std::size_t length = 0;
     CppTrees trees;
     marker_position_iterator end;
     std::string pending_struct_name;
   };
-  // By place and the name tables' change count: a rule's outcome depends on
-  // the text and on the names declared so far.
-  std::map<std::pair<const char*, unsigned long long>, Outcome> outcomes;
+  std::map<const char*, Outcome> outcomes;
 };
 
-// memo(a): a's outcome is remembered where a ran over unchanged name tables
-// and left the structure levels as it found them; a second try at the same
-// place then takes the remembered match (a copy of its trees) instead of
-// parsing again. What a leaves behind besides its match, the pending
-// structure name, is restored too; its reports are not repeated.
+// memo(a): a's outcome is remembered where a left the structure levels as it
+// found them. A later try at the same place, while the name tables are as
+// that parse left them (what a depends on besides the text are the names
+// declared so far, its own included), takes the remembered match (a copy of
+// its trees) instead of parsing again. What a leaves behind besides its
+// match and the tables, the pending structure name, is restored too; its
+// reports are not repeated.
 template <typename SubjectT>
 struct memo_parser : public sc::unary<SubjectT, sc::parser<memo_parser<SubjectT>>> {
   using self_t = memo_parser<SubjectT>;
@@ -47,9 +50,9 @@ struct memo_parser : public sc::unary<SubjectT, sc::parser<memo_parser<SubjectT>
   typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
     using result_t = typename sc::parser_result<self_t, ScannerT>::type;
     if (scan.first == typename ScannerT::iterator_t()) return this->subject().parse(scan);
-    std::pair<const char*, unsigned long long> key(scan.first.base(), NameTable::Changes());
-    auto known = memo->outcomes.find(key);
-    if (known != memo->outcomes.end()) {
+    const char* place = scan.first.base();
+    auto known = memo->outcomes.find(place);
+    if (known != memo->outcomes.end() && known->second.changes_after == NameTable::Changes()) {
       const parse_memo::Outcome& outcome = known->second;
       if (!outcome.hit) return scan.no_match();
       result_t hit(outcome.length);
@@ -60,15 +63,19 @@ struct memo_parser : public sc::unary<SubjectT, sc::parser<memo_parser<SubjectT>
     }
     std::size_t levels = datatype_levels.size();
     result_t hit = this->subject().parse(scan);
-    if (NameTable::Changes() == key.second && datatype_levels.size() == levels) {
-      parse_memo::Outcome& outcome = memo->outcomes[key];
+    if (datatype_levels.size() == levels) {
+      parse_memo::Outcome& outcome = memo->outcomes[place];
+      outcome.changes_after = NameTable::Changes();
       outcome.hit = bool(hit);
+      outcome.trees.clear();
       if (hit) {
         outcome.length = static_cast<std::size_t>(hit.length());
         outcome.trees = hit.trees;
         outcome.end = scan.first;
         outcome.pending_struct_name = pending_struct_name;
       }
+    } else {
+      memo->outcomes.erase(place);
     }
     return hit;
   }
