@@ -8,6 +8,7 @@
 #include "driver/driver_environment.h"
 #include "driver/minimal_grammars.h"
 #include "driver/model_dump.h"
+#include "driver/parse_node.h"
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
@@ -64,7 +65,10 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   UnitParse unit = FrontEndParser()(first, last, start);
   bool complete = unit.full;
   if (unit.hit && !unit.full && TrailingInputCheck(unit.stop_pointer, last)) complete = true;
-  if (settings.DevMode) PrintDone(started);
+  if (settings.DevMode) {
+    PrintDone(started);
+    if (unit.hit) DumpParseTree(std::cout, unit.nodes.begin(), unit.nodes.end(), 0);
+  }
 
   if (!complete) {
     ReportErrorAt(unit.furthest.file, unit.furthest.line, " failure");

@@ -90,21 +90,28 @@ struct ProgramCase {
   const char* ok_file;
   const char* error_file;
   int error_line;
+  // The syntax errors the grammar reports before the file's failure (the
+  // C/C++ grammar reports what it foresees; the others only stop).
+  const char* syntax_errors;
 };
+
+// `counter = 1 +;` misses its semicolon; the body then ends the function
+// short and the head is tried as a declaration, whose ';' is missing.
+const char* const kCppSyntaxErrors = "(4): error: missing semicolon\n(3): error: general error\n";
 
 const ProgramCase kPrograms[] = {
     {"ardix++_pic18", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC18 architecture)",
-     "ok.c", "syntax_error.c", 4},
+     "ok.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix++_pic16", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC16 architecture)",
-     "ok.c", "syntax_error.c", 4},
+     "ok.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic18", "Ardix Optimizing C Compiler Version 8.01 (for PIC18 architecture)", "ok.c",
-     "syntax_error.c", 4},
+     "syntax_error.c", 4, ""},
     {"ardix_pic16", "Ardix Optimizing C Compiler Version 8.01 (for PIC16 architecture)", "ok.c",
-     "syntax_error.c", 4},
+     "syntax_error.c", 4, ""},
     {"zorbel_pic18", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC18 architecture)",
-     "ok.bas", "syntax_error.bas", 3},
+     "ok.bas", "syntax_error.bas", 3, ""},
     {"zorbel_pic16", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC16 architecture)",
-     "ok.bas", "syntax_error.bas", 3},
+     "ok.bas", "syntax_error.bas", 3, ""},
 };
 
 class ProgramTest : public ::testing::TestWithParam<ProgramCase> {};
@@ -136,8 +143,14 @@ TEST_P(ProgramTest, CompilesThroughPpAndReportsAtTheSourceLine) {
 
   CompilerRun bad = RunCompiler(program, {kTestData + "/" + c.error_file}, folder);
   EXPECT_EQ(bad.exit_code, 1);
-  EXPECT_EQ(bad.err, kTestData + "/" + c.error_file + "(" + std::to_string(c.error_line) +
-                         "): error:  failure\n");
+  std::string messages;
+  for (std::string rest = c.syntax_errors; !rest.empty();) {
+    size_t end = rest.find('\n') + 1;
+    messages += kTestData + "/" + c.error_file + rest.substr(0, end);
+    rest = rest.substr(end);
+  }
+  EXPECT_EQ(bad.err, messages + kTestData + "/" + c.error_file + "(" +
+                         std::to_string(c.error_line) + "): error:  failure\n");
   EXPECT_TRUE(Contains(bad.out, "\nfailure\n")) << bad.out;
   EXPECT_FALSE(FileExists(folder + "/" + error_stem + ".obj"));
 }
@@ -154,7 +167,8 @@ TEST(CompilerProgram, ErrorInAnIncludedFileNamesThatFile) {
   std::string folder = TestFolder();
   CompilerRun run = RunCompiler(kBin + "/ardix++_pic18", {kTestData + "/error_in_header.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, kTestData + "/bad_header.h(2): error:  failure\n");
+  EXPECT_EQ(run.err, kTestData + "/bad_header.h(2): error: missing right paren\n" + kTestData +
+                         "/error_in_header.c failure\n");
 }
 
 TEST(CompilerProgram, PpFailures) {
@@ -309,7 +323,7 @@ TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {
                           "done\n",
                           "filtering...done (",
                           "ms)\nparsing...done (",
-                          "ms)\ngenerating...done (",
+                          "ms)\n107 (declaration_ID)\n    204 (int)\n    1 (x)\ngenerating...done (",
                           "ms)\nGlobal code --------------------------------------\n"
                           "Function code ------------------------------------\ntypes:\n",
                           "\nvars:\n$STATUS(0xff000001, sc: 0x1, type: 0x",

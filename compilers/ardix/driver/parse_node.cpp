@@ -73,6 +73,8 @@ const char* NodeIdName(int id) {
   return nullptr;
 }
 
+bool HasNodeId1(const ParseNode& node) { return node.id == kIdentifierNodeId; }
+
 bool IsIntConstNode(const ParseNode& node, int64_t* value) {
   if (node.id != kIntConstNodeId) return false;
   if (value) *value = node.value;

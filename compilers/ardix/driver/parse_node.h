@@ -46,6 +46,8 @@ const char* NodeIdName(int id);
 bool IsIntConstNode(const ParseNode& node, int64_t* value = nullptr);
 bool IsFloatConstNode(const ParseNode& node, double* value = nullptr);
 bool IsExpressionNode(const ParseNode& node);
+// True for an identifier (node id 1).
+bool HasNodeId1(const ParseNode& node);
 
 void DumpParseTree(ParseNodeIterator first, ParseNodeIterator last, int indentation);
 void DumpParseTree(std::ostream& out, ParseNodeIterator first, ParseNodeIterator last,

@@ -47,6 +47,8 @@ TEST(NodeTests, ConstantsAndExpressions) {
   EXPECT_FALSE(IsIntConstNode(Node(64, "7")));
   for (int id : {100, 101, 102, 103, 113, 117, 125, 131, 136}) EXPECT_TRUE(IsExpressionNode(Node(id, "")));
   for (int id : {1, 4, 105, 137}) EXPECT_FALSE(IsExpressionNode(Node(id, "")));
+  EXPECT_TRUE(HasNodeId1(Node(1, "x")));
+  for (int id : {0, 39, 500}) EXPECT_FALSE(HasNodeId1(Node(id, "x")));
 }
 
 }  // namespace

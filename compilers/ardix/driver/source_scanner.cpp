@@ -56,7 +56,7 @@ bool TrailingInputCheck(const char* stop, const char* end) {
 
 SourcePosition ToSourcePosition(const SourceFilePosition& pos) {
   SourcePosition out;
-  out.file = pos.file;
+  out.file = pos.file.str();
   out.line = pos.line;
   out.column = pos.column;
   return out;

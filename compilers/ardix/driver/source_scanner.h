@@ -16,6 +16,7 @@
 #include <boost/spirit/include/classic_parse_tree.hpp>
 #include <boost/spirit/include/classic_position_iterator.hpp>
 
+#include "driver/source_file_name.h"
 #include "driver/unit_parse.h"
 
 namespace tarvix {
@@ -23,7 +24,7 @@ namespace ardix {
 
 namespace sc = boost::spirit::classic;
 
-using SourceFilePosition = sc::file_position_base<std::string>;
+using SourceFilePosition = sc::file_position_base<SourceFileName>;
 
 // Boost's position iterator counts a line feed followed by a carriage return
 // as two line ends; pp's output (and old Mac-edited sources) mean one.
@@ -106,21 +107,74 @@ struct pp_grammar : public sc::grammar<pp_grammar> {
   };
 };
 
-// White space, line comments and block comments between tokens.
-struct skip_grammar : public sc::grammar<skip_grammar> {
+// White space, line comments and block comments between tokens: one or more
+// of a white-space character, "//" up to and with its line end (or the end of
+// the text), and "/*" up to and with "*/" (or the end of the text).
+// The skipper runs before nearly every token the grammars try, so it is
+// written out by hand: as a grammar it looked up its definition and built
+// (and threw away) a tree node for every character it passed. It reads the
+// text through the scanner, so line markers between tokens are consumed as
+// the scanner's policy passes them.
+struct skip_grammar : public sc::parser<skip_grammar> {
+  using self_t = skip_grammar;
   template <typename ScannerT>
-  struct definition {
-    explicit definition(const skip_grammar&) {
-      item = sc::space_p |
-             (sc::str_p("//") >> *(sc::anychar_p - sc::ch_p('\r') - sc::ch_p('\n')) >>
-              (sc::str_p("\r\n") | sc::ch_p('\r') | sc::ch_p('\n') | sc::end_p)) |
-             (sc::str_p("/*") >> *(sc::anychar_p - sc::str_p("*/")) >>
-              (sc::str_p("*/") | sc::end_p));
-      skip = +item;
-    }
-    sc::rule<ScannerT> item, skip;
-    const sc::rule<ScannerT>& start() const { return skip; }
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
   };
+
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    using result_t = typename sc::parser_result<self_t, ScannerT>::type;
+    std::ptrdiff_t length = 0;
+    while (!scan.at_end()) {
+      char c = *scan;
+      if (IsSkippedSpace(c)) {
+        ++scan;
+        ++length;
+        continue;
+      }
+      if (c != '/') break;
+      typename ScannerT::iterator_t slash = scan.first;
+      ++scan;
+      if (scan.at_end() || (*scan != '/' && *scan != '*')) {
+        scan.first = slash;
+        break;
+      }
+      bool line_comment = *scan == '/';
+      ++scan;
+      length += 2;
+      if (line_comment) {
+        while (!scan.at_end() && *scan != '\r' && *scan != '\n') {
+          ++scan;
+          ++length;
+        }
+        if (!scan.at_end()) {
+          bool cr = *scan == '\r';
+          ++scan;
+          ++length;
+          if (cr && !scan.at_end() && *scan == '\n') {
+            ++scan;
+            ++length;
+          }
+        }
+      } else {
+        bool star = false;
+        while (!scan.at_end()) {
+          char d = *scan;
+          ++scan;
+          ++length;
+          if (star && d == '/') break;
+          star = d == '*';
+        }
+      }
+    }
+    // The match carries no tree: nothing reads the skipper's nodes.
+    return length > 0 ? result_t(static_cast<std::size_t>(length)) : scan.no_match();
+  }
+
+  static bool IsSkippedSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  }
 };
 
 template <typename ScannerT>
@@ -252,7 +306,9 @@ UnitParse ParseTranslationUnit(const GrammarT& grammar, const char* first, const
   SourceScannerPolicies policies(iteration);
   marker_position_iterator position(first, last,
                                     SourceFilePosition(start.file, start.line, start.column));
-  marker_position_iterator end;
+  // An end iterator made at the end of the text (a default one leaves its own
+  // end pointer unset).
+  marker_position_iterator end(last, last, SourceFilePosition());
   SourceScanner scan(position, end, policies);
   sc::tree_match<marker_position_iterator, SourceNodeFactory> hit = grammar.parse(scan);
   UnitParse result;

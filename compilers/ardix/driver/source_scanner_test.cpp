@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "driver/minimal_grammars.h"
+#include "driver/source_file_name.h"
 #include "driver/unit_parse.h"
 
 namespace tarvix {
@@ -47,6 +48,18 @@ struct MarkerCase {
   const char* file;    // CurrentSourceFileName afterwards
   int line;            // CurrentSourceLine afterwards
 };
+
+// Positions carry their file name as one shared copy per name.
+TEST(SourceFileNames, EqualNamesShareOneCopy) {
+  SourceFileName a("a.c");
+  SourceFileName again(std::string("a.c"));
+  EXPECT_TRUE(a == again);
+  EXPECT_EQ(&a.str(), &again.str());
+  EXPECT_TRUE(a != SourceFileName("b.c"));
+  EXPECT_TRUE(SourceFileName().empty());
+  EXPECT_TRUE(SourceFileName("") == SourceFileName());
+  EXPECT_EQ(a.str(), "a.c");
+}
 
 TEST(LineMarkerGrammar, FormsAndFileNames) {
   const MarkerCase cases[] = {

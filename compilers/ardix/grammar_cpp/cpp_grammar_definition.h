@@ -6,6 +6,7 @@
 #include "grammar_cpp/cpp_tree.h"
 #include "grammar_cpp/name_table.h"
 #include "grammar_cpp/node_ids.h"
+#include "grammar_cpp/parse_memo.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -14,12 +15,15 @@ namespace ardix {
 template <int Id>
 using tagged_rule = sc::rule<CppScanner, sc::parser_context<>, sc::parser_tag<Id>>;
 using untagged_rule = sc::rule<CppScanner>;
+using pass_through_rule = tagged_rule<kPassThroughRuleId>;
 
 struct CppGrammarDefinition {
   CppGrammarDefinition();
 
   NameTable keywords;
   ahead_memo template_call_ahead;
+  ahead_memo cast_ahead;
+  parse_memo struct_memo;
 
   // Keyword and token rules.
   tagged_rule<IF_ID> IF;
@@ -70,7 +74,7 @@ struct CppGrammarDefinition {
   tagged_rule<identifier_ID> identifier;
 
   // The small grammars, each behind a rule with its start rule's id.
-  untagged_rule id_word;
+  tagged_rule<0> id_word;
   tagged_rule<int_constant_grammar_ID> int_constant;
   tagged_rule<float_constant_grammar_ID> float_constant;
   tagged_rule<string_literal_ID> string_literal;
@@ -101,22 +105,68 @@ struct CppGrammarDefinition {
   tagged_rule<primary_expression_ID> primary_expression;
   tagged_rule<sizeof_expression_ID> sizeof_expression;
 
-  // Declarations and statements: a small stand-in unit until the full rules
-  // arrive.
+  // Data types, structures, templates and function definitions.
   tagged_rule<datatype_ID> datatype;
+  tagged_rule<struct_definition_ID> struct_definition;
+  tagged_rule<template_declaration_ID> template_declaration;
+  tagged_rule<function_def_ID> function_def;
+  tagged_rule<member_function_def_ID> member_function_def;
+  tagged_rule<in_function_def_ID> in_function_def;
+
+  // Declarations and the unit.
+  tagged_rule<entry_ID> entry;
   tagged_rule<declaration_ID> declaration;
-  tagged_rule<array_def_ID> declarator;
+  tagged_rule<static_declaration_ID> static_declaration;
+  tagged_rule<fixed_address_ID> fixed_address;
+  tagged_rule<fixed_data_address_ID> fixed_data_address;
+  tagged_rule<array_def_ID> array_def;
+  tagged_rule<initializer_ID> initializer;
+  tagged_rule<initializer_helper_ID> initializer_helper;
+  tagged_rule<function_pointer_declaration_ID> function_pointer_declaration;
+  tagged_rule<function_pointer_typedef_ID> function_pointer_typedef;
   tagged_rule<typedef_ID> typedef_declaration;
   tagged_rule<enum_statement_ID> enum_statement;
   tagged_rule<enum_body_ID> enum_body;
-  tagged_rule<declaration_helper_ID> parameter;
-  tagged_rule<function_def_helper_ID> parameters;
-  tagged_rule<function_decl_ID> function_decl;
-  tagged_rule<function_def_ID> function_def;
-  tagged_rule<compound_statement_ID> compound_statement;
+
+  // Statements.
   tagged_rule<statement_ID> statement;
+  tagged_rule<statement_list_ID> statement_list;
+  tagged_rule<compound_statement_ID> compound_statement;
+  tagged_rule<selection_statement_ID> selection_statement;
+  tagged_rule<while_loop_statement_ID> while_loop_statement;
+  tagged_rule<do_while_loop_statement_ID> do_while_loop_statement;
+  tagged_rule<for_loop_statement_ID> for_loop_statement;
+  tagged_rule<switch_statement_ID> switch_statement;
+  tagged_rule<case_statement_ID> case_statement;
+  tagged_rule<case_label_ID> case_label;
   tagged_rule<return_statement_ID> return_statement;
-  tagged_rule<entry_ID> entry;
+  tagged_rule<label_statement_ID> label_statement;
+  tagged_rule<goto_statement_ID> goto_statement;
+  tagged_rule<delete_statement_ID> delete_statement;
+
+  // Pragmas and inline assembly (the assembly grammars behind rules with
+  // their start rules' ids).
+  tagged_rule<pragma_ID> pragma;
+  tagged_rule<asm_statement_ID> asm_block;
+  tagged_rule<asm_line_ID> pragma_asm_line;
+
+  // Parts shared by several rules; they make no nodes of their own.
+  pass_through_rule type_args;
+  pass_through_rule type_word;
+  pass_through_rule declarator;
+  pass_through_rule declared_name;
+  pass_through_rule call_arguments;
+  pass_through_rule static_tail;
+  pass_through_rule function_parameters;
+  pass_through_rule member_parameters;
+  pass_through_rule function_pointer_parameters;
+  pass_through_rule member_initializer;
+  pass_through_rule function_body;
+  pass_through_rule head_name;
+  pass_through_rule bad_name;
+  pass_through_rule undefined_return_type;
+  pass_through_rule struct_member;
+  pass_through_rule defined_struct;
 };
 
 void DefineWordRules(CppGrammarDefinition& g);
@@ -124,6 +174,11 @@ void DefineLiteralRules(CppGrammarDefinition& g);
 void DefineExpressionRules(CppGrammarDefinition& g);
 void DefineUnaryRules(CppGrammarDefinition& g);
 void DefinePrimaryRules(CppGrammarDefinition& g);
+void DefineDatatypeRules(CppGrammarDefinition& g);
+void DefineFunctionRules(CppGrammarDefinition& g);
+void DefineDeclarationRules(CppGrammarDefinition& g);
+void DefineStatementRules(CppGrammarDefinition& g);
+void DefinePragmaRules(CppGrammarDefinition& g);
 void DefineUnitRules(CppGrammarDefinition& g);
 
 }  // namespace ardix

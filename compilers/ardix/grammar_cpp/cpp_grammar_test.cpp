@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -96,6 +97,70 @@ TEST(CppExpressionCorpus, DumpsTheExpectedTrees) {
     EXPECT_EQ(entry.expected, CorpusBlock(entry.source)) << "source: " << entry.source;
 }
 
+const std::string kUnitCorpus =
+    std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix/grammar_cpp/testdata/unit_corpus.txt";
+
+// A whole unit's entry: the dump, the text left unparsed (line ends written
+// as \n), then the messages with their files and lines.
+std::string UnitCorpusBlock(const std::string& source) {
+  Parsed parsed = Parse(source, CppStartRule::kUnit);
+  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
+  if (parsed.unit.hit && !parsed.rest.empty()) {
+    std::string rest;
+    for (char c : parsed.rest) rest += c == '\n' ? std::string("\\n") : std::string(1, c);
+    block += "rest: " + rest + "\n";
+  }
+  std::istringstream messages(parsed.messages);
+  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
+  return block;
+}
+
+struct UnitCorpusEntry {
+  std::string title;
+  std::string source;
+  std::string expected;
+};
+
+// "== title", the source lines, "==>", the expected lines.
+std::vector<UnitCorpusEntry> ReadUnitCorpus() {
+  std::ifstream in(kUnitCorpus);
+  std::vector<UnitCorpusEntry> entries;
+  bool in_source = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("== ", 0) == 0) {
+      entries.push_back({line.substr(3), std::string(), std::string()});
+      in_source = true;
+    } else if (entries.empty()) {
+      continue;
+    } else if (in_source && line == "==>") {
+      in_source = false;
+    } else if (in_source) {
+      entries.back().source += line + "\n";
+    } else if (!line.empty()) {
+      entries.back().expected += line + "\n";
+    }
+  }
+  return entries;
+}
+
+// Small C and C++ units (declarations, structures, classes, templates, every
+// statement, pragmas, asm blocks) with the trees and messages they must give.
+// ARDIX_WRITE_CORPUS rewrites the expected parts from the current parser.
+TEST(CppUnitCorpus, DumpsTheExpectedTreesAndMessages) {
+  std::vector<UnitCorpusEntry> entries = ReadUnitCorpus();
+  ASSERT_GT(entries.size(), 50u);
+  if (std::getenv("ARDIX_WRITE_CORPUS")) {
+    std::ofstream out(kUnitCorpus);
+    for (const UnitCorpusEntry& entry : entries)
+      out << "== " << entry.title << "\n"
+          << entry.source << "==>\n"
+          << UnitCorpusBlock(entry.source) << "\n";
+    return;
+  }
+  for (const UnitCorpusEntry& entry : entries)
+    EXPECT_EQ(entry.expected, UnitCorpusBlock(entry.source)) << entry.title;
+}
+
 // The first node with the id, depth first.
 const ParseNode* Find(const std::vector<ParseNode>& nodes, int id) {
   for (const ParseNode& node : nodes) {
@@ -157,6 +222,32 @@ TEST(CppDeepNesting, TemplateCallLookAheadsAreTriedOncePerPlace) {
   }
   EXPECT_TRUE(Parse(comparisons, CppStartRule::kExpression).unit.full);
   EXPECT_TRUE(Parse(calls, CppStartRule::kExpression).unit.full);
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Blocks, statements and structures nest through look-aheads and several
+// alternatives that try the same text; each level must cost the same, not
+// multiply the cost of the levels inside it (these inputs would not finish).
+TEST(CppDeepNesting, StatementsStructuresAndCastsNest) {
+  const std::string nested[] = {
+      "void f(void) { " + Repeated("{ ", 300) + "x;" + Repeated(" }", 300) + " }",
+      "void f(void) { " + Repeated("if (x) while (y) ", 150) + "x; }",
+      Repeated("struct S { int a; ", 40) + "int z; " + Repeated("} m; ", 39) + "};",
+      "class T { int a; }; void f(void) { x = " + Repeated("(T<", 30) + "1" +
+          Repeated(">)0", 30) + "; }",
+  };
+  for (const std::string& source : nested) {
+    Parsed parsed = Parse(source, CppStartRule::kUnit);
+    EXPECT_TRUE(parsed.unit.full) << source.substr(0, 60);
+    EXPECT_EQ(parsed.messages, "") << source.substr(0, 60);
+  }
+  std::string too_deep = "void f(void) { " + Repeated("{ ", 100000) + "x;" + Repeated(" }", 100000) + " }";
+  EXPECT_FALSE(Parse(too_deep, CppStartRule::kUnit).unit.full);
 }
 
 // Names that declarations enter decide what is an identifier.
@@ -229,11 +320,11 @@ TEST(CppParseState, StructureTagLevels) {
   EXPECT_TRUE(type_names.Contains("T"));
   EXPECT_TRUE(pending_struct_name.empty());
 
-  RememberStructName("P");  // survives the reset
+  RememberStructName("P");  // emptied by the reset too
   constant_expression_flag = false;
   ResetParseState();
   EXPECT_FALSE(type_names.Contains("S"));
-  EXPECT_EQ(pending_struct_name, "P");
+  EXPECT_TRUE(pending_struct_name.empty());
   EXPECT_EQ(datatype_levels.size(), 1u);
   PopDatatypeLevel();
   PopDatatypeLevel();  // an empty stack changes nothing
@@ -285,7 +376,7 @@ TEST(CppUnit, EmptyTextAndTrailingWhiteSpace) {
 // An empty block keeps the node of its opening brace (kept, so the block
 // node exists); string literals may span lines and join across comments.
 TEST(CppUnit, BlockAndStringShapes) {
-  Parsed block = Parse("int f(void) {}", CppStartRule::kUnit);
+  Parsed block = Parse("int f(void) { {} }", CppStartRule::kUnit);
   ASSERT_TRUE(block.unit.full);
   const ParseNode* body = Find(block.unit.nodes, compound_statement_ID);
   ASSERT_NE(body, nullptr);
@@ -348,6 +439,77 @@ TEST(CppNodeIds, DriverDumpNamesAgreeWithTheTable) {
     for (const Named& other : table) uses += other.id == entry.id;
     EXPECT_EQ(uses, 1) << entry.id;
   }
+}
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+ProgramRun RunArdixCpp(const std::string& folder, const std::vector<std::string>& arguments) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/out.txt";
+  options.stderr_path = folder + "/err.txt";
+  std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-npp", "-obj",
+                                   folder};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  platform::ProcessResult result = platform::RunProgram(argv, 60000, options);
+  ProgramRun run;
+  if (result.outcome == platform::ProcessOutcome::Exited) run.exit_code = result.exit_code;
+  platform::ReadWholeFile(options.stdout_path, &run.out);
+  platform::ReadWholeFile(options.stderr_path, &run.err);
+  return run;
+}
+
+std::string ProgramFolder(const std::string& name) {
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/" + name;
+  platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
+  return folder;
+}
+
+// The source the parse benchmark times (bench/), parsed without timing: a
+// generated unit of 2,000 lines of declarations, structures and functions
+// with every kind of statement.
+TEST(CppProgram, GeneratedTwoThousandLineSourceParses) {
+  std::string folder = ProgramFolder("grammar_cpp_generated");
+  std::string source = folder + "/generated.c";
+  platform::ProcessOptions options;
+  options.stdout_path = source;
+  platform::ProcessResult generated = platform::RunProgram(
+      {"/usr/bin/python3", std::string(TARVIX_SOURCE_DIR) + "/bench/generate_c_source.py", "2000"},
+      30000, options);
+  ASSERT_EQ(generated.exit_code, 0);
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(source, &text));
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 2000);
+
+  ProgramRun run = RunArdixCpp(folder, {"-dev", source});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  // Every generated function made it into the tree.
+  auto count = [](const std::string& in, const std::string& what) {
+    size_t found = 0;
+    for (size_t at = in.find(what); at != std::string::npos; at = in.find(what, at + 1)) ++found;
+    return found;
+  };
+  size_t functions = count(text, "\nint work");
+  EXPECT_EQ(count(run.out, "\n    110 (function_def_ID)"), functions);
+  EXPECT_GT(functions, 90u);
+}
+
+// Names one file declares are unknown in the next file of the same run: its
+// typedef names, structure tags and a tag remembered but never entered.
+TEST(CppProgram, NoNamesCarryOverToTheNextFile) {
+  std::string folder = ProgramFolder("grammar_cpp_two_files");
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder + "/first.c", "typedef int T;\nstruct S { int a; };\nstruct P { int b; } p;\n"));
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder + "/second.c", "int T;\nint S;\nstruct { int c; };\nint P;\n"));
+  ProgramRun run = RunArdixCpp(folder, {"first.c", "second.c"});
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
 }
 
 // The Ardix++ compilers parse with this grammar.

@@ -31,6 +31,11 @@ CppGrammarDefinition::CppGrammarDefinition() {
   DefineExpressionRules(*this);
   DefineUnaryRules(*this);
   DefinePrimaryRules(*this);
+  DefineDatatypeRules(*this);
+  DefineFunctionRules(*this);
+  DefineDeclarationRules(*this);
+  DefineStatementRules(*this);
+  DefinePragmaRules(*this);
   DefineUnitRules(*this);
 }
 
@@ -96,7 +101,9 @@ void RunParse(ParseJob* job) {
   marker_position_iterator position(
       job->first, job->last,
       SourceFilePosition(job->start.file, job->start.line, job->start.column));
-  marker_position_iterator end;
+  // An end iterator made at the end of the text (a default one leaves its
+  // own end pointer unset).
+  marker_position_iterator end(job->last, job->last, SourceFilePosition());
   CppScanner scan(position, end, policies);
   CppTreeMatch hit;
   switch (job->rule) {

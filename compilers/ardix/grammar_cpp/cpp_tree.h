@@ -76,6 +76,11 @@ struct cpp_node_factory {
   };
 };
 
+// The tag of a rule that only names a part of other rules' expressions (to
+// share it, or to recur through it): it makes no node of its own, its match
+// passes on as the part's would. No node id has this number.
+constexpr int kPassThroughRuleId = 0x7ffffff0;
+
 template <typename MatchPolicyT>
 struct cpp_tree_policy : public sc::common_tree_tree_policy<MatchPolicyT, cpp_node_factory> {
   using match_t = typename MatchPolicyT::match_t;
@@ -115,7 +120,7 @@ struct cpp_tree_policy : public sc::common_tree_tree_policy<MatchPolicyT, cpp_no
   template <typename MatchT, typename Iterator1T, typename Iterator2T>
   static void group_match(MatchT& m, const sc::parser_id& id, const Iterator1T& first,
                           const Iterator2T& last) {
-    if (!m) return;
+    if (!m || id == sc::parser_id(static_cast<std::size_t>(kPassThroughRuleId))) return;
     using container_t = typename MatchT::container_t;
     if (m.trees.size() == 1 && !m.trees.begin()->value.keep()) {
       container_t* unset = &m.trees;

@@ -3,18 +3,25 @@
 namespace tarvix {
 namespace ardix {
 
+unsigned long long NameTable::changes_ = 0;
+
 void NameTable::Insert(const std::string& key) {
-  if (!key.empty()) ++occurrences_[key];
+  if (key.empty()) return;
+  ++occurrences_[key];
+  ++changes_;
 }
 
 void NameTable::InsertIfAbsent(const std::string& key) {
-  if (!key.empty() && !Contains(key)) occurrences_[key] = 1;
+  if (key.empty() || Contains(key)) return;
+  occurrences_[key] = 1;
+  ++changes_;
 }
 
 void NameTable::Remove(const std::string& key) {
   auto found = occurrences_.find(key);
   if (found == occurrences_.end()) return;
   if (--found->second <= 0) occurrences_.erase(found);
+  ++changes_;
 }
 
 bool NameTable::Contains(const std::string& key) const { return occurrences_.count(key) != 0; }

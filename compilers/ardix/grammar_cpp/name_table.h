@@ -18,15 +18,23 @@ class NameTable {
   void InsertIfAbsent(const std::string& key);
   // Takes one occurrence away; an absent key changes nothing.
   void Remove(const std::string& key);
-  void Clear() { occurrences_.clear(); }
+  void Clear() {
+    occurrences_.clear();
+    ++changes_;
+  }
 
   bool Contains(const std::string& key) const;
   int Occurrences(const std::string& key) const;
   // True when some key begins with the given text.
   bool HasPrefix(const std::string& prefix) const;
 
+  // Counts every change of any table: a parse that saw the same count at
+  // its start and end ran over unchanged tables.
+  static unsigned long long Changes() { return changes_; }
+
  private:
   std::map<std::string, int> occurrences_;
+  static unsigned long long changes_;
 };
 
 }  // namespace ardix

@@ -35,7 +35,7 @@ namespace ardix {
   X(extern_word_ID, 25)                   \
   X(inline_word_ID, 26)                   \
   X(GOTO_ID, 27)                          \
-  X(asm_block_ID, 28)                     \
+  X(ASM_ID, 28)                          \
   X(ROM_ID, 29)                           \
   X(RAM_ID, 30)                           \
   X(CONST_ID, 31)                         \
@@ -47,7 +47,7 @@ namespace ardix {
   X(ENUM_ID, 38)                          \
   X(enumerator_ID, 39)                    \
   X(binary_prefix_literal_ID, 40)         \
-  X(asm_line_block_ID, 41)                \
+  X(UNDERSCORE_ASM_ID, 41) /* "_asm" */ \
   X(float_constant_grammar_ID, 63)        \
   X(float_constant_ID, 64)                \
   X(CLASS_ID, 66)                         \

@@ -24,6 +24,9 @@ void ResetParseState() {
   datatype_levels.emplace_back();
   enum_names.Clear();
   enumerator_names.Clear();
+  // A tag remembered and never entered would otherwise become a type name
+  // of the next file, at its first anonymous or already-known structure.
+  pending_struct_name.clear();
 }
 
 void PushDatatypeLevel() { datatype_levels.emplace_back(); }

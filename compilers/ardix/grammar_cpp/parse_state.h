@@ -22,8 +22,9 @@ extern std::vector<std::vector<std::string>> datatype_levels;
 extern std::string pending_struct_name;
 extern bool constant_expression_flag;
 
-// Empties the tables, the pending lists and the levels (leaving the file
-// level); the pending structure name and the flag survive.
+// Empties the tables, the pending lists, the levels (leaving the file
+// level) and the pending structure name; the flag is always clear between
+// parses.
 void ResetParseState();
 
 void PushDatatypeLevel();

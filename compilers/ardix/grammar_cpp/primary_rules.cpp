@@ -9,7 +9,6 @@ namespace tarvix {
 namespace ardix {
 
 void DefinePrimaryRules(CppGrammarDefinition& g) {
-  using sc::no_node_d;
   using sc::str_p;
 
   // Abbreviations of the alternatives; they hold the rules by reference.
@@ -38,15 +37,15 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
        callee >> tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
       // (*fp)(x)
       (ahead(tok_p('(') >> tok_p('*') >> !scope >> g.identifier >> tok_p(')') >> tok_p('(')) >>
-       no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> callee >>
-       no_node_d[tok_p(')')] >> args >> !member) |
+       drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> callee >>
+       drop_d[tok_p(')')] >> args >> !member) |
       // f(x), ::f(), A::f()
       (ahead(!scope >> g.identifier >> tok_p('(')) >> !scope >> callee >> args >> !member) |
       // a, A::a, a.b, p->b
       (!scope >> g.identifier >> !member) |
       // (*p).m
-      (no_node_d[tok_p('(')] >> no_node_d[tok_p('*')] >> !scope >> g.identifier >>
-       no_node_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
+      (drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> g.identifier >>
+       drop_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
       (sc::eps_p(&outside_constant_expression) >> g.float_constant) | g.int_constant |
       word(template_value_names) | set_id<enumerator_ID>(word(enumerator_names)) |
       g.string_literal |
@@ -57,7 +56,7 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
       g.sizeof_expression;
 
   g.sizeof_expression =
-      g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> no_node_d[!g.CONST]) |
+      g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> drop_d[!g.CONST]) |
                                          nesting_guard_d[g.expression_root]) >>
                           (tok_p(')') | error_p("missing right paren"))];
 }

@@ -25,8 +25,11 @@ struct id_grammar : public sc::grammar<id_grammar> {
       const sc::chset<char> first("a-zA-Z_");
       identifier = sc::lexeme_d[first >> *WordTailSet() >> not_ahead(WordTailSet())];
     }
-    sc::rule<ScannerT> identifier;
-    const sc::rule<ScannerT>& start() const { return identifier; }
+    // Its words carry no node id of their own (0) until a rule gives one.
+    sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<0>> identifier;
+    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<0>>& start() const {
+      return identifier;
+    }
   };
 };
 

@@ -139,6 +139,11 @@ struct keep_node_op {
   }
 };
 
+// drop(a): a's nodes are discarded, its length stays. (Spirit's no_node_d
+// builds its subject on a scanner of its own, whose construction skips, so a
+// report inside it would stand at the next token instead of right after the
+// last one.)
+const sc::node_parser_gen<sc::discard_node_op> drop_d = sc::node_parser_gen<sc::discard_node_op>();
 const sc::node_parser_gen<leaf_node_op> leaf_d = sc::node_parser_gen<leaf_node_op>();
 const sc::node_parser_gen<inner_node_op> inner_d = sc::node_parser_gen<inner_node_op>();
 const sc::node_parser_gen<keep_node_op> keep_d = sc::node_parser_gen<keep_node_op>();
@@ -264,6 +269,33 @@ struct nesting_guard_gen {
   }
 };
 const nesting_guard_gen nesting_guard_d = nesting_guard_gen();
+
+// no_skip_d[a]: a without skipping, not even before it (Spirit's lexeme_d
+// skips once before its subject).
+template <typename SubjectT>
+struct no_skip_parser : public sc::unary<SubjectT, sc::parser<no_skip_parser<SubjectT>>> {
+  using self_t = no_skip_parser<SubjectT>;
+  explicit no_skip_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::parser_result<SubjectT, ScannerT>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    using policies_t = sc::scanner_policies<
+        sc::no_skipper_iteration_policy<typename ScannerT::iteration_policy_t>,
+        typename ScannerT::match_policy_t, typename ScannerT::action_policy_t>;
+    return this->subject().parse(scan.change_policies(policies_t(scan)));
+  }
+};
+
+struct no_skip_gen {
+  template <typename T>
+  no_skip_parser<typename sc::as_parser<T>::type> operator[](const T& subject) const {
+    return no_skip_parser<typename sc::as_parser<T>::type>(sc::as_parser<T>::convert(subject));
+  }
+};
+const no_skip_gen no_skip_d = no_skip_gen();
 
 // not_char(c): one character other than c; fails at the end of the input.
 inline auto not_char(char c) { return sc::anychar_p - sc::ch_p(c); }

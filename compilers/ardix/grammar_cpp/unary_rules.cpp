@@ -55,7 +55,7 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   // stack.
   auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   g.unary_expression =
-      (ahead(g.cast_statement) >> g.cast_statement >>
+      (ahead(g.cast_statement, g.cast_ahead) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |
       access_node_d[access_node_d[g.postfix_expression][postfix_unary_action()]]
                    [unwrap_postfix_operand_action()] |
@@ -65,8 +65,8 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
         tok_p('~') | tok_p('-') | tok_p('+')) >>
        operand);
 
-  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> sc::no_node_d[!g.CONST] >>
-                     sc::no_node_d[tok_p(')')];
+  g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+                     drop_d[tok_p(')')];
 
   g.postfix_expression = g.primary_expression >> g.postfix_expression_helper;
   g.postfix_expression_helper =

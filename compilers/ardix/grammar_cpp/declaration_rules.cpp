@@ -1,0 +1,107 @@
+// Declarations of variables, static class members, function pointers,
+// typedefs and enums, with their declarator parts (fixed addresses, array
+// dimensions, initializers). Typedefs and enums declare names as they parse.
+#include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/name_table_parser.h"
+#include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+
+void DefineDeclarationRules(CppGrammarDefinition& g) {
+  using sc::longest_d;
+  using sc::root_node_d;
+  using sc::str_p;
+
+  auto close = tok_p(')') | error_p("missing right paren");
+  auto end_of_declaration = drop_d[tok_p(';') | error_p("general error")];
+  auto argument = nesting_guard_d[g.expression_root];
+
+  g.declared_name = g.identifier | (g.int_constant >> error_p("unexpected constant")) |
+                    error_p("variable name expected");
+  // Type name(a, b): an object built with arguments.
+  g.call_arguments = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >> close >>
+                     !(ahead(tok_p('[')) >> error_p("unexpected '['"));
+  auto address = tok_p('@') >> (g.FAR | (g.constant_expression >> !(g.DOT >> g.constant_expression)) |
+                                g.fixaddr_constant | error_p("missing fixed address"));
+  g.declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.declared_name >>
+                 (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+  g.declaration = ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
+                        (g.identifier | g.int_constant)) >>
+                  *g.storage_specifier >> g.datatype >> g.declarator >>
+                  *(tok_p(',') >> g.declarator) >> end_of_declaration;
+
+  g.static_tail =
+      g.call_arguments | (!g.array_def >> !g.fixed_data_address >> !g.initializer);
+  g.static_declaration =
+      ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >> word(type_names) >>
+            str_p("::") >> (g.identifier | g.int_constant)) >>
+      *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+      word(type_names) >> drop_d[str_p("::")] >> g.declared_name >> g.static_tail >>
+      *(tok_p(',') >> *tok_p('*') >> drop_d[!g.CONST] >>
+        ((word(type_names) >> drop_d[str_p("::")] >> g.identifier) |
+         (g.int_constant >> error_p("unexpected constant")) | error_p("variable name expected")) >>
+        g.static_tail) >>
+      end_of_declaration;
+
+  g.fixed_address = tok_p('@') >> (g.constant_expression | g.fixaddr_constant |
+                                   error_p("missing fixed address"));
+  g.fixed_data_address = address;
+
+  g.array_def = *(tok_p('[') >> !g.constant_expression >> tok_p(']'));
+
+  g.initializer = root_node_d[tok_p('=')] >> g.initializer_helper;
+  auto element = nesting_guard_d[g.initializer_helper];
+  g.initializer_helper = g.assignment_expression |
+                         (tok_p('{') >> element >> *(tok_p(',') >> element) >>
+                          drop_d[!tok_p(',')] >> (tok_p('}') | error_p("missing right brace")));
+
+  auto pointer_parameter = nesting_guard_d[g.function_pointer_declaration] |
+                           (g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> !tok_p('&') >>
+                            !g.identifier);
+  g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
+                                  !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
+                                  close;
+  auto pointer_head = drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+  g.function_pointer_declaration =
+      *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
+      ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>
+        drop_d[tok_p(')') | error_p("missing right paren")]) |
+       root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
+      g.function_pointer_parameters;
+  g.function_pointer_typedef =
+      *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >> pointer_head >>
+      root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)]
+                 [symbol_inserter(type_names)] >>
+      drop_d[tok_p(')') | error_p("missing right paren")] >> g.function_pointer_parameters;
+
+  // The type forms are all tried; the longest wins, a later one on equal
+  // length.
+  auto typedef_type =
+      longest_d[g.struct_definition |
+                (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) | word(type_names) |
+                word(template_type_names) |
+                (g.ENUM >> (word(enum_names) |
+                            (!g.identifier[symbol_inserter(enum_names)] >> g.enum_body)))];
+  g.typedef_declaration =
+      g.TYPEDEF >>
+      (g.function_pointer_typedef |
+       (typedef_type >> *tok_p('*') >> g.identifier[symbol_inserter(type_names)] >>
+        !g.array_def)) >>
+      drop_d[tok_p(';') | error_p("missing semicolon")];
+
+  g.enum_statement = g.ENUM >>
+                     !(g.identifier[symbol_inserter(enum_names)] |
+                       (g.int_constant >> error_p("unexpected constant"))) >>
+                     g.enum_body >> drop_d[tok_p(';') | error_p("missing semicolon")];
+  auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] |
+                     (g.int_constant >> error_p("unexpected constant"))) >>
+                    !(tok_p('=') >> g.constant_expression);
+  g.enum_body = tok_p('{') >> enumerator >> *(drop_d[tok_p(',')] >> enumerator) >>
+                drop_d[!tok_p(',')] >>
+                drop_d[tok_p('}') | error_p("missing right brace")];
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,52 @@
+// "#pragma" directives: the clock, reserved addresses, data, optimize, link
+// and configuration forms, and the warning for every other pragma.
+#include "driver/diagnostics.h"
+#include "grammar_cpp/asm_grammars.h"
+#include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+// A DATA value must be a constant: a name there is an error (reported even
+// when the form fails later).
+struct invalid_flag_action {
+  template <typename IteratorT>
+  void operator()(const IteratorT& first, const IteratorT& last) const {
+    PrintError("invalid pragma DATA argument '" + std::string(first, last) + "'");
+  }
+};
+
+}  // namespace
+
+void DefinePragmaRules(CppGrammarDefinition& g) {
+  using sc::str_p;
+
+  static const asm_line_grammar pragma_asm_lines;
+  g.pragma_asm_line = pragma_asm_lines;
+
+  auto data_value = g.id_word[invalid_flag_action()] | g.constant_expression;
+  auto data_item = data_value | g.string_literal;
+  auto config_setting = g.id_word >> drop_d[tok_p('=')] >> (g.id_word | g.int_constant);
+  // An unknown pragma is skipped to the end of its own line: only blanks
+  // are passed before its text, so that a bare "#pragma" leaves the next
+  // line alone.
+  auto rest_of_line =
+      no_skip_d[drop_d[*sc::blank_p] >> *(sc::anychar_p - sc::eol_p)];
+  g.pragma =
+      sc::root_node_d[str_p("#pragma")] >>
+      ((str_p("CLOCK_FREQ") >> g.int_constant) |
+       ((str_p("RESERVE_ADDR_0") | str_p("RESERVE_ADDR_1") | str_p("RESERVE_ADDR_2") |
+         str_p("RESERVE_ADDR_3")) >>
+        (tok_p(';') | g.pragma_asm_line)) |
+       (str_p("DATA") >> data_value >> drop_d[tok_p(',')] >> data_item >>
+        *(drop_d[tok_p(',')] >> data_item)) |
+       (str_p("OPTIMIZE") >> g.string_literal) | (str_p("LINK") >> g.string_literal) |
+       (sc::as_lower_d[str_p("config")] >> config_setting >> *(tok_p(',') >> config_setting)) |
+       (warning_p("unknown or invalid pragma (ignored)") >> rest_of_line));
+}
+
+}  // namespace ardix
+}  // namespace tarvix
