@@ -12,12 +12,14 @@
 namespace tarvix {
 namespace ardix {
 
-// ahead(a): empty match when a matches here; a runs on the same scanner, so
-// its actions and error reports take effect, and its nodes are dropped.
-template <typename SubjectT>
-struct ahead_parser : public sc::unary<SubjectT, sc::parser<ahead_parser<SubjectT>>> {
-  using self_t = ahead_parser<SubjectT>;
-  explicit ahead_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
+// ahead(a): empty match when a matches here; not_ahead(a): empty match when
+// it does not. a runs on the same scanner, so its actions and error reports
+// take effect, and its nodes are dropped.
+template <typename SubjectT, bool WantMatch>
+struct lookahead_parser
+    : public sc::unary<SubjectT, sc::parser<lookahead_parser<SubjectT, WantMatch>>> {
+  using self_t = lookahead_parser<SubjectT, WantMatch>;
+  explicit lookahead_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
   template <typename ScannerT>
   struct result {
     using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
@@ -27,29 +29,15 @@ struct ahead_parser : public sc::unary<SubjectT, sc::parser<ahead_parser<Subject
     typename ScannerT::iterator_t save(scan.first);
     bool matched = bool(this->subject().parse(scan));
     scan.first = save;
-    if (matched) return scan.empty_match();
+    if (matched == WantMatch) return scan.empty_match();
     return scan.no_match();
   }
 };
 
-// not_ahead(a): empty match when a does not match here.
 template <typename SubjectT>
-struct not_ahead_parser : public sc::unary<SubjectT, sc::parser<not_ahead_parser<SubjectT>>> {
-  using self_t = not_ahead_parser<SubjectT>;
-  explicit not_ahead_parser(const SubjectT& p) : sc::unary<SubjectT, sc::parser<self_t>>(p) {}
-  template <typename ScannerT>
-  struct result {
-    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
-  };
-  template <typename ScannerT>
-  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
-    typename ScannerT::iterator_t save(scan.first);
-    bool matched = bool(this->subject().parse(scan));
-    scan.first = save;
-    if (matched) return scan.no_match();
-    return scan.empty_match();
-  }
-};
+using ahead_parser = lookahead_parser<SubjectT, true>;
+template <typename SubjectT>
+using not_ahead_parser = lookahead_parser<SubjectT, false>;
 
 template <typename ParserT>
 ahead_parser<typename sc::as_parser<ParserT>::type> ahead(const ParserT& p) {
