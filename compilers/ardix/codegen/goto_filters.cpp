@@ -47,13 +47,7 @@ uint32_t OverBranchCode(uint32_t skip) {
 }
 
 SInstr MakeLabelRecord(uint32_t label, int32_t file_id, uint16_t line) {
-  SInstr record;
-  record.code = INSTR_LABEL;
-  record.kind = kRecordSelector;
-  record.file_id = uint32_t(file_id);
-  record.line = line;
-  record.operand = label;
-  return record;
+  return MakeRecord(INSTR_LABEL, kRecordSelector, label, 0, file_id, line);
 }
 
 void CopyTemplateRecords(const SInstr* records, uint16_t count, InstrList* work,

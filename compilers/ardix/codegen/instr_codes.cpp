@@ -293,6 +293,18 @@ bool InstrCodeByName(const std::string& text, uint32_t* code) {
   return false;
 }
 
+SInstr MakeRecord(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
+                  int32_t file_id, uint16_t line) {
+  SInstr r;
+  r.code = code;
+  r.kind = kind;
+  r.operand = operand;
+  r.byte_index = byte_index;
+  r.file_id = uint32_t(file_id);
+  r.line = line;
+  return r;
+}
+
 void AppendInstrRecord(SInstrArray* array, uint32_t code, uint32_t operand, int16_t byte_index,
                        uint32_t bit_or_target) {
   AppendInstrRecordFlag(array, code, kRecordSelector, operand, byte_index, bit_or_target);

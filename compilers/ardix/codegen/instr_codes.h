@@ -57,6 +57,10 @@ enum ESpecialRegister : uint32_t {
 constexpr uint32_t kFirstSpecialRegister = 0xFF000001;
 inline bool IsSpecialRegister(uint32_t operand) { return operand >= kFirstSpecialRegister; }
 
+// A record with its code, kind, operand, byte index and source position.
+SInstr MakeRecord(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
+                  int32_t file_id, uint16_t line);
+
 // STATUS bits the generated code uses.
 constexpr uint32_t kStatusC = 0;
 constexpr uint32_t kStatusZ = 2;

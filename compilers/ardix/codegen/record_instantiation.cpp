@@ -11,18 +11,6 @@ namespace ardix {
 
 namespace {
 
-SInstr Record(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
-              int32_t file_id, uint16_t line) {
-  SInstr r;
-  r.code = code;
-  r.kind = kind;
-  r.operand = operand;
-  r.byte_index = byte_index;
-  r.file_id = uint32_t(file_id);
-  r.line = line;
-  return r;
-}
-
 bool FindsVariable(uint32_t id) {
   CScope* scope = CurrentScope();
   return scope && scope->FindVarById(id, true) != nullptr;
@@ -215,9 +203,9 @@ bool COperation::PushStackedOperandBytes(COperand* result, COperand* op, int32_t
   int width = op->GetBitSize() / 8;
   InstrList& list = result->list1;
   for (int n = width - 2; n >= 0; --n) {
-    list.push_back(Record(INSTR_DEC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
-    list.push_back(Record(INSTR_MEM_TO_W, kRecordRegister, temp_c->id, uint16_t(n), file_id, line));
-    list.push_back(Record(INSTR_W_TO_MEM, kRecordRegister, kRegINDF0, 0, file_id, line));
+    list.push_back(MakeRecord(INSTR_DEC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
+    list.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, temp_c->id, uint16_t(n), file_id, line));
+    list.push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, kRegINDF0, 0, file_id, line));
   }
   SetStackByteCount(result, StackByteCount(result) - (width - 1));
   return true;

@@ -20,18 +20,6 @@ namespace ardix {
 
 namespace {
 
-SInstr Record(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
-              int32_t file_id, uint16_t line) {
-  SInstr r;
-  r.code = code;
-  r.kind = kind;
-  r.operand = operand;
-  r.byte_index = byte_index;
-  r.file_id = uint32_t(file_id);
-  r.line = line;
-  return r;
-}
-
 int StackedBytes(const COperand* op) {
   return op && IsStacked(op) ? op->GetBitSize() / 8 - 1 : 0;
 }
@@ -266,36 +254,36 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
   for (int i = 0; i < bytes; ++i) {
     if (IsStacked(narrow)) {
       bool last = i == bytes - 1;
-      out.push_back(Record(INSTR_MEM_TO_W, kRecordRegister, last ? kRegINDF0 : kRegPOSTINC0, 0,
+      out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, last ? kRegINDF0 : kRegPOSTINC0, 0,
                            file_id, line));
       if (!last) SetStackByteCount(replacement, StackByteCount(replacement) + 1);
     } else if (code) {
-      out.push_back(Record(INSTR_MEM_TO_W, kRecordRegister, own ? own->id : 0, uint16_t(i),
+      out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, own ? own->id : 0, uint16_t(i),
                            file_id, line));
     } else {
-      out.push_back(Record(INSTR_MEM_TO_W, kRecordRegister, var_id, uint16_t(first + i), file_id,
+      out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, var_id, uint16_t(first + i), file_id,
                            line));
     }
-    out.push_back(Record(INSTR_W_TO_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
+    out.push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
   }
   if (width >= 32) return;
   for (int i = bytes; i <= 3; ++i)
-    out.push_back(Record(INSTR_CLR_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
+    out.push_back(MakeRecord(INSTR_CLR_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
   if (!is_signed) return;
   uint32_t label = AllocObjectId();
   SInstr sign;
   if (IsStacked(narrow))
-    sign = Record(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, kRegINDF0, 0, file_id, line);
+    sign = MakeRecord(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, kRegINDF0, 0, file_id, line);
   else if (code)
-    sign = Record(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, own ? own->id : 0,
+    sign = MakeRecord(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, own ? own->id : 0,
                   uint16_t(bytes - 1), file_id, line);
   else
-    sign = Record(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, var_id, uint16_t(first + bytes - 1),
+    sign = MakeRecord(INSTR_GOTO_IF_NOT_NEG, kRecordRegister, var_id, uint16_t(first + bytes - 1),
                   file_id, line);
   sign.extra = label;
   out.push_back(sign);
   for (int i = bytes; i <= 3; ++i)
-    out.push_back(Record(INSTR_DEC_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
+    out.push_back(MakeRecord(INSTR_DEC_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
   out.push_back(MakeLabelRecord(label, file_id, line));
 }
 
@@ -305,8 +293,8 @@ void CopyTempToOperand(InstrList* list, COperand* narrow, CVar* temp, int32_t fi
   int bytes = narrow->GetBitSize() / 8;
   uint16_t first = uint16_t(BitOffset(narrow) / 8);
   for (int i = 0; i < bytes; ++i) {
-    list->push_back(Record(INSTR_MEM_TO_W, kRecordRegister, temp->id, uint16_t(i), file_id, line));
-    list->push_back(Record(INSTR_W_TO_MEM, kRecordRegister, narrow->GetVar()->id,
+    list->push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, temp->id, uint16_t(i), file_id, line));
+    list->push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, narrow->GetVar()->id,
                            uint16_t(first + i), file_id, line));
   }
 }
@@ -368,7 +356,7 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
         !MakeStackTemp(x.temp_scope, stacked, &op->temp_c))
       return x.Fail();
     x.result->list1.push_back(
-        Record(INSTR_SCOPE_OPEN, kRecordSelector, x.temp_scope->id, 0, file_id, line));
+        MakeRecord(INSTR_SCOPE_OPEN, kRecordSelector, x.temp_scope->id, 0, file_id, line));
   }
 
   // 7. The lower bytes of stacked operands move into C.
@@ -379,16 +367,16 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
       int width = operand->GetBitSize();
       if (IsFetched(operand)) {
         for (int i = 0; i <= width / 8 - 2; ++i) {
-          out.push_back(Record(INSTR_MEM_TO_W, kRecordRegister, kRegPOSTINC0, 0, file_id, line));
-          out.push_back(Record(INSTR_W_TO_MEM, kRecordRegister, op->temp_c->id, uint16_t(i),
+          out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, kRegPOSTINC0, 0, file_id, line));
+          out.push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, op->temp_c->id, uint16_t(i),
                                file_id, line));
         }
       } else if (width >= 16 && width <= 23) {
-        out.push_back(Record(INSTR_INC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
+        out.push_back(MakeRecord(INSTR_INC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
       } else {
-        out.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(width / 8 - 1), 0,
+        out.push_back(MakeRecord(INSTR_NUM_TO_W, kRecordConstant, uint32_t(width / 8 - 1), 0,
                              file_id, line));
-        out.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
+        out.push_back(MakeRecord(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
       }
       SetStackByteCount(x.result, StackByteCount(x.result) + width / 8 - 1);
     }
@@ -416,10 +404,10 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
     int pending = StackByteCount(x.result);
     if (pending != 0 && !operand->list3.empty()) {
       if (pending == 1) {
-        out.push_back(Record(INSTR_DEC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
+        out.push_back(MakeRecord(INSTR_DEC_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
       } else {
-        out.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(pending), 0, file_id, line));
-        out.push_back(Record(INSTR_MEM_SUB_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
+        out.push_back(MakeRecord(INSTR_NUM_TO_W, kRecordConstant, uint32_t(pending), 0, file_id, line));
+        out.push_back(MakeRecord(INSTR_MEM_SUB_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, file_id, line));
       }
       SetStackByteCount(x.result, 0);
     }
@@ -435,7 +423,7 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
 
   // 13. The temporaries join the enclosing scope.
   if (x.temp_scope) {
-    out.push_back(Record(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
+    out.push_back(MakeRecord(INSTR_SCOPE_CLOSE, kRecordSelector, x.temp_scope->id, 0, file_id, line));
     x.saved_scope->MergeScope(x.temp_scope, true);
     delete x.temp_scope;
     x.temp_scope = nullptr;
