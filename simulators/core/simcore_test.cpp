@@ -16,7 +16,9 @@ namespace {
 class BareCore : public CTargetCore {
  public:
   BareCore() : CTargetCore(16, 4096) {}
-  int RunClockPhase() override { return 0; }
+  int32_t FetchWord() override { return -1; }
+  void ExecuteInstruction(int32_t) override {}
+  int FinishInstructionCycle(uint8_t) override { return 0; }
   void ResetCore() override {}
   void PowerOnResetCore() override {}
   void SetUpCore() override {}

@@ -34,6 +34,37 @@ void CTargetCore::PowerOnResetPeripherals() {
   for (auto& p : peripherals_) p->PowerOnReset();
 }
 
+int CTargetCore::RunClockPhase() {
+  int phase = clock_ & 3;
+  ++clock_;
+  if (phase == 0) instr_ = FetchWord();
+  TickPeripheralsClock();
+  if (phase != 3) {
+    pins_.SolveQueuedPins();
+    CallClockCallbacks();
+    return 3;
+  }
+  ExecuteInstruction(instr_);
+  uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+  clock_at_cycle_end_ = clock_;
+  TickPeripheralsInstruction(delta);
+  int result = FinishInstructionCycle(delta);
+  pins_.SolveQueuedPins();
+  CallClockCallbacks();
+  CallInstructionCallbacks();
+  RunChangedRegisterPasses();
+  return result;
+}
+
+void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
+  stream.tag("CoreArchiveStart");
+  stream.tag("Clock:");
+  stream.value(clock_);
+  stream.value(clock_at_cycle_end_);
+  stream.tag("RegMap:");
+  map_.archive(stream);
+}
+
 void CTargetCore::RunChangedRegisterPasses() {
   if (changed_.empty()) return;
   // Observers may change further registers; those join this cycle's list.

@@ -155,8 +155,10 @@ class CTargetCore : public CXArchive {
 
   // ---- family-specific behaviour ----
   // One oscillator clock; 3 while the instruction is incomplete, else its
-  // completion code.
-  virtual int RunClockPhase() = 0;
+  // completion code. The Q1 fetch, the Q4 execution and the end of the
+  // instruction cycle are the family's; the ticks, pins, callbacks and
+  // changed-register passes around them are the same for every core.
+  int RunClockPhase();
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -205,6 +207,18 @@ class CTargetCore : public CXArchive {
   void set_access_bank_boundary(uint32_t b) { access_bank_boundary_ = b; }
 
   CPicPeripheral* FindPeripheral(const std::string& name) const;
+
+ protected:
+  // The word fetched at Q1 (-1: a flushed cycle), executed at Q4.
+  virtual int32_t FetchWord() = 0;
+  virtual void ExecuteInstruction(int32_t word) = 0;
+  // After the instruction ticks: the family's interrupt and indirect-address
+  // work; returns 3 while the instruction is incomplete, else its code.
+  virtual int FinishInstructionCycle(uint8_t clocks) = 0;
+  // The sections every core's archive begins with.
+  void ArchiveClockAndRegisters(CArcStream& stream);
+
+ public:
   CPin* FindPin(const std::string& name) const;
 
   // End-of-cycle passes over the registers changed in this cycle.
@@ -243,6 +257,7 @@ class CTargetCore : public CXArchive {
   uint32_t access_bank_boundary_ = 0;
   int32_t clock_ = 0;
   int32_t clock_at_cycle_end_ = 0;
+  int32_t instr_ = -1;  // the instruction of the cycle
   bool device_loaded_ = false;
 };
 

@@ -356,20 +356,7 @@ int64_t CEnh14Core::CallReturnAddress() const {
 
 // ---- clock phases -------------------------------------------------------------------
 
-int CEnh14Core::RunClockPhase() {
-  int phase = clock_ & 3;
-  ++clock_;
-  if (phase == 0) instr_ = FetchWord();
-  TickPeripheralsClock();
-  if (phase != 3) {
-    pins_.SolveQueuedPins();
-    CallClockCallbacks();
-    return 3;
-  }
-  ExecuteEnhancedInstruction(instr_);
-  uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
-  clock_at_cycle_end_ = clock_;
-  TickPeripheralsInstruction(delta);
+int CEnh14Core::FinishInstructionCycle(uint8_t) {
   RefreshIndf();
   if (interrupts_ && interrupts_->request()) {
     ++stall_;
@@ -378,12 +365,7 @@ int CEnh14Core::RunClockPhase() {
     Push(static_cast<int32_t>(pc_));
     SetProgramCounter(0x0004);
   }
-  int result = prefetched_ == -1 ? 3 : completion_;
-  pins_.SolveQueuedPins();
-  CallClockCallbacks();
-  CallInstructionCallbacks();
-  RunChangedRegisterPasses();
-  return result;
+  return prefetched_ == -1 ? 3 : completion_;
 }
 
 // ---- execution --------------------------------------------------------------------
@@ -410,7 +392,7 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
   if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
 }
 
-void CEnh14Core::ExecuteEnhancedInstruction(int32_t word_in) {
+void CEnh14Core::ExecuteInstruction(int32_t word_in) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
   completion_ = 0;
@@ -683,12 +665,7 @@ void CEnh14Core::ExecuteEnhancedInstruction(int32_t word_in) {
 // ---- state archive -------------------------------------------------------------
 
 void CEnh14Core::archive(CArcStream& stream) {
-  stream.tag("CoreArchiveStart");
-  stream.tag("Clock:");
-  stream.value(clock_);
-  stream.value(clock_at_cycle_end_);
-  stream.tag("RegMap:");
-  map_.archive(stream);
+  ArchiveClockAndRegisters(stream);
   stream.tag("Stack:");
   if (stack14_.valid)
     for (int32_t& e : stack14_.entries) stream.value(e);

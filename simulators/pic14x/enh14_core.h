@@ -46,7 +46,6 @@ class CEnh14Core : public CTargetCore {
   CEnh14Core();
   ~CEnh14Core() override;
 
-  int RunClockPhase() override;
   void ResetCore() override;
   void PowerOnResetCore() override;
   void SetUpCore() override;
@@ -82,10 +81,11 @@ class CEnh14Core : public CTargetCore {
   void StatusWritten(uint8_t v);
 
  private:
-  int32_t FetchWord();
+  int32_t FetchWord() override;
+  void ExecuteInstruction(int32_t word) override;
+  int FinishInstructionCycle(uint8_t clocks) override;
   void SetProgramCounter(uint32_t value);
   void Skip();
-  void ExecuteEnhancedInstruction(int32_t word);
   void Push(int32_t value);
   int32_t Pop();
   void ShadowSave();
@@ -121,7 +121,6 @@ class CEnh14Core : public CTargetCore {
   int32_t fsr_index_[2] = {-1, -1};
   Enh14Stack stack14_;
   uint8_t sleeping_ = 0;
-  int32_t instr_ = -1;
   int32_t completion_ = 3;
   CEEPROM* eeprom_ = nullptr;
   enh14::CInterruptController* interrupts_ = nullptr;

@@ -377,21 +377,8 @@ int64_t CPic18Core::CallReturnAddress() const {
 
 // ---- clock phases -------------------------------------------------------------
 
-int CPic18Core::RunClockPhase() {
-  int phase = clock_ & 3;
-  ++clock_;
-  if (phase == 0) instr_ = FetchWord();
-  TickPeripheralsClock();
-  if (phase != 3) {
-    pins_.SolveQueuedPins();
-    CallClockCallbacks();
-    return 3;
-  }
-  ExecuteInstruction(instr_);
-  uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
-  clock_at_cycle_end_ = clock_;
-  TickPeripheralsInstruction(delta);
-  interrupts_.Update(delta);
+int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
+  interrupts_.Update(clocks);
   ApplyDeferredFsrUpdates();
   if (interrupts_.high_request() || interrupts_.low_request()) {
     bool high = interrupts_.high_request();
@@ -406,12 +393,7 @@ int CPic18Core::RunClockPhase() {
     stack_.Push(static_cast<int32_t>(pc_));
     SetProgramCounter(high ? 0x0008 : 0x0018);
   }
-  int result = prefetched_ == -1 ? 3 : completion_;
-  pins_.SolveQueuedPins();
-  CallClockCallbacks();
-  CallInstructionCallbacks();
-  RunChangedRegisterPasses();
-  return result;
+  return prefetched_ == -1 ? 3 : completion_;
 }
 
 // ---- execution ------------------------------------------------------------------
@@ -805,12 +787,7 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
 // ---- state archive -------------------------------------------------------------
 
 void CPic18Core::archive(CArcStream& stream) {
-  stream.tag("CoreArchiveStart");
-  stream.tag("Clock:");
-  stream.value(clock_);
-  stream.value(clock_at_cycle_end_);
-  stream.tag("RegMap:");
-  map_.archive(stream);
+  ArchiveClockAndRegisters(stream);
   stack_.archive(stream);
   stream.tag("PC:");
   stream.value(pc_);

@@ -44,7 +44,6 @@ class CPic18Core : public CTargetCore {
   CPic18Core();
   ~CPic18Core() override;
 
-  int RunClockPhase() override;
   void ResetCore() override;
   void PowerOnResetCore() override;
   void SetUpCore() override;
@@ -73,10 +72,11 @@ class CPic18Core : public CTargetCore {
  private:
   void ClearCoreState();
   void RestartClock();
-  int32_t FetchWord();
+  int32_t FetchWord() override;
+  void ExecuteInstruction(int32_t word) override;
+  int FinishInstructionCycle(uint8_t clocks) override;
   void SetProgramCounter(uint32_t value);
   int SkipNextInstruction();
-  void ExecuteInstruction(int32_t word);
   uint32_t FileAddress(uint16_t word) const;
   void ShadowSave();
   void ShadowRestore();
@@ -102,7 +102,6 @@ class CPic18Core : public CTargetCore {
   FsrSet fsr_[3];
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
-  int32_t instr_ = -1;
   int32_t completion_ = 3;
   CPic18InterruptController interrupts_;
 };
