@@ -90,14 +90,12 @@ class Emulon14x : public ::testing::Test {
   void LoadProgram(const std::string& body) {
     oracle::ToolResult r = oracle::Assemble(dir_, "prog", "p16f1827", "  #include <p16f1827.inc>\n" + body + "\n  end\n");
     ASSERT_TRUE(r.ok) << r.error << r.output;
-    std::string text, error;
-    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
-    std::map<uint32_t, uint8_t> bytes;
-    ASSERT_TRUE(ReadIntelHex(text, &bytes, &error)) << error;
-    for (const auto& b : bytes) {
-      if ((b.first & 1) || b.first >= 0x10000) continue;
-      auto hi = bytes.find(b.first + 1);
-      api_.SimSetProgMem(static_cast<int>(b.first / 2), b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8));
+    std::map<uint32_t, uint16_t> words;
+    std::string error;
+    ASSERT_TRUE(ReadHexFileWords(dir_ + "/prog.hex", &words, &error)) << error;
+    for (const auto& w : words) {
+      if (w.first >= 0x10000) continue;
+      api_.SimSetProgMem(static_cast<int>(w.first / 2), w.second);
     }
     api_.SimPowerOnReset();
     ASSERT_EQ(Next(), 5);

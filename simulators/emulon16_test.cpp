@@ -103,14 +103,11 @@ class Emulon16 : public ::testing::Test {
     oracle::ToolResult r =
         oracle::Assemble(dir_, "prog", "p18f452", "  #include <p18f452.inc>\n" + body + "\n  end\n");
     ASSERT_TRUE(r.ok) << r.error;
-    std::string text, error;
-    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
-    std::map<uint32_t, uint8_t> bytes;
-    ASSERT_TRUE(ReadIntelHex(text, &bytes, &error)) << error;
-    for (const auto& b : bytes) {
-      if (b.first & 1) continue;
-      auto hi = bytes.find(b.first + 1);
-      api_.SimSetProgMem(static_cast<int>(b.first), b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8));
+    std::map<uint32_t, uint16_t> words;
+    std::string error;
+    ASSERT_TRUE(ReadHexFileWords(dir_ + "/prog.hex", &words, &error)) << error;
+    for (const auto& w : words) {
+      api_.SimSetProgMem(static_cast<int>(w.first), w.second);
     }
     api_.SimPowerOnReset();
     ASSERT_EQ(Next(), 5);

@@ -50,14 +50,12 @@ class Enh14 {
     oracle::ToolResult r = oracle::Assemble(dir_, "prog", gpasm_device,
                                             "  #include <" + include + ".inc>\n" + kConfigText + body + "\n  end\n");
     if (!r.ok) return ::testing::AssertionFailure() << r.error << r.output;
-    std::string text, error;
-    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
-    std::map<uint32_t, uint8_t> bytes;
-    if (!ReadIntelHex(text, &bytes, &error)) return ::testing::AssertionFailure() << error;
-    for (const auto& b : bytes) {
-      if ((b.first & 1) || b.first >= 0x10000) continue;
-      auto hi = bytes.find(b.first + 1);
-      core_->SetProgMem(b.first / 2, static_cast<uint16_t>(b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8)));
+    std::map<uint32_t, uint16_t> words;
+    std::string error;
+    if (!ReadHexFileWords(dir_ + "/prog.hex", &words, &error)) return ::testing::AssertionFailure() << error;
+    for (const auto& w : words) {
+      if (w.first >= 0x10000) continue;
+      core_->SetProgMem(w.first / 2, w.second);
     }
     core_->PowerOnResetCore();
     return ::testing::AssertionSuccess();

@@ -75,14 +75,11 @@ class Pic18 {
     dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, "pic18-" + name);
     oracle::ToolResult r = oracle::Assemble(dir_, "prog", "p18f452", "  #include <p18f452.inc>\n  radix hex\n" + body + "\n  end\n");
     if (!r.ok) return ::testing::AssertionFailure() << r.error;
-    std::string text, error;
-    platform::ReadWholeFile(dir_ + "/prog.hex", &text);
-    std::map<uint32_t, uint8_t> bytes;
-    if (!ReadIntelHex(text, &bytes, &error)) return ::testing::AssertionFailure() << error;
-    for (const auto& b : bytes) {
-      if (b.first & 1) continue;
-      auto hi = bytes.find(b.first + 1);
-      core_->SetProgMem(b.first, static_cast<uint16_t>(b.second | (hi == bytes.end() ? 0xFF00 : hi->second << 8)));
+    std::map<uint32_t, uint16_t> words;
+    std::string error;
+    if (!ReadHexFileWords(dir_ + "/prog.hex", &words, &error)) return ::testing::AssertionFailure() << error;
+    for (const auto& w : words) {
+      core_->SetProgMem(w.first, w.second);
     }
     core_->PowerOnResetCore();
     return ::testing::AssertionSuccess();

@@ -1,6 +1,8 @@
 #include "intel_hex.h"
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace tarvix {
@@ -73,6 +75,29 @@ bool ReadIntelHex(const std::string& text, std::map<uint32_t, uint8_t>* bytes, s
     *error = "no end-of-file record";
     return false;
   }
+  return true;
+}
+
+std::map<uint32_t, uint16_t> ProgramWords(const std::map<uint32_t, uint8_t>& bytes) {
+  std::map<uint32_t, uint16_t> words;
+  for (const auto& b : bytes) {
+    if (b.first & 1) continue;
+    auto hi = bytes.find(b.first + 1);
+    words[b.first] = static_cast<uint16_t>(b.second | ((hi == bytes.end() ? 0xFF : hi->second) << 8));
+  }
+  return words;
+}
+
+bool ReadHexFileWords(const std::string& path, std::map<uint32_t, uint16_t>* words, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot read '" + path + "'";
+    return false;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::map<uint32_t, uint8_t> bytes;
+  if (!ReadIntelHex(text, &bytes, error)) return false;
+  *words = ProgramWords(bytes);
   return true;
 }
 

@@ -11,4 +11,11 @@ namespace tarvix {
 // malformed file.
 bool ReadIntelHex(const std::string& text, std::map<uint32_t, uint8_t>* bytes, std::string* error);
 
+// The image as 16-bit program words, keyed by the even byte address of each
+// word's low byte; a missing high byte reads 0xFF.
+std::map<uint32_t, uint16_t> ProgramWords(const std::map<uint32_t, uint8_t>& bytes);
+
+// Reads a HEX file into program words.
+bool ReadHexFileWords(const std::string& path, std::map<uint32_t, uint16_t>* words, std::string* error);
+
 }  // namespace tarvix

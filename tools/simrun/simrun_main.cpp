@@ -226,13 +226,8 @@ int main(int argc, char** argv) {
   if (rc != 0) return Fail("the simulator could not set up '" + device + "'");
   // PIC18 program memory is byte addressed; the 14-bit cores take word
   // addresses (the HEX holds two bytes per word).
-  for (const auto& entry : image) {
-    uint32_t a = entry.first;
-    if (a & 1) continue;
-    auto hi = image.find(a + 1);
-    uint16_t word = static_cast<uint16_t>(entry.second | ((hi == image.end() ? 0xFF : hi->second) << 8));
-    g_sim.set_prog_mem(static_cast<int>(pic18 ? a : a / 2), word);
-  }
+  for (const auto& word : ProgramWords(image))
+    g_sim.set_prog_mem(static_cast<int>(pic18 ? word.first : word.first / 2), word.second);
   g_sim.power_on_reset();
   int status = 0;
   if (!WaitForStatus({5}, &status)) return Fail("the simulator did not reset");
