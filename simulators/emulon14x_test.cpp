@@ -13,6 +13,7 @@
 #include "core/sim_exports.h"
 #include "intel_hex.h"
 #include "platform/platform.h"
+#include "status_queue_test_support.h"
 #include "support/gputils_oracle.h"
 
 using namespace tarvix;
@@ -48,16 +49,7 @@ struct Api {
   }
 };
 
-std::mutex g_mutex;
-std::condition_variable g_cv;
-std::deque<int> g_statuses;
 std::vector<int> g_voltages;
-
-void OnStatus(int status, int) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  g_statuses.push_back(status);
-  g_cv.notify_all();
-}
 
 void OnVoltage(void*, int millivolts, int user, int) {
   if (user == 7) g_voltages.push_back(millivolts);
@@ -67,16 +59,13 @@ class Emulon14x : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(api_.Load());
-    {
-      std::lock_guard<std::mutex> g(g_mutex);
-      g_statuses.clear();
-    }
+    simtest::ClearStatuses();
     g_voltages.clear();
     void* proc = nullptr;
     void* context = nullptr;
     ASSERT_EQ(api_.SimDLLInit(&proc, &context), 0);
     loop_ = std::thread([proc, context] { reinterpret_cast<SimLoopProc>(proc)(context); });
-    api_.SimSetStatusCallBack(&OnStatus, 0);
+    api_.SimSetStatusCallBack(&simtest::OnStatus, 0);
     ASSERT_EQ(api_.SimSetTarget((std::string(TARVIX_BIN_DIR) + "/config/PIC16F1827.tgx").c_str()), 0);
     dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("emulon14x-") +
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -101,13 +90,7 @@ class Emulon14x : public ::testing::Test {
     ASSERT_EQ(Next(), 5);
   }
 
-  int Next() {
-    std::unique_lock<std::mutex> g(g_mutex);
-    if (!g_cv.wait_for(g, std::chrono::seconds(10), [] { return !g_statuses.empty(); })) return -1;
-    int s = g_statuses.front();
-    g_statuses.pop_front();
-    return s;
-  }
+  int Next() { return simtest::NextStatus(); }
   void Step(int n = 1) {
     for (int i = 0; i < n; ++i) {
       api_.SimStepInto();

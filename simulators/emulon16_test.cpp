@@ -12,6 +12,7 @@
 #include "core/sim_exports.h"
 #include "intel_hex.h"
 #include "platform/platform.h"
+#include "status_queue_test_support.h"
 #include "support/gputils_oracle.h"
 
 using namespace tarvix;
@@ -64,29 +65,17 @@ struct Api {
   }
 };
 
-std::mutex g_mutex;
-std::condition_variable g_cv;
-std::deque<int> g_statuses;
-
-void OnStatus(int status, int) {
-  std::lock_guard<std::mutex> g(g_mutex);
-  g_statuses.push_back(status);
-  g_cv.notify_all();
-}
 
 class Emulon16 : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(api_.Load());
-    {
-      std::lock_guard<std::mutex> g(g_mutex);
-      g_statuses.clear();
-    }
+    simtest::ClearStatuses();
     void* proc = nullptr;
     void* context = nullptr;
     ASSERT_EQ(api_.SimDLLInit(&proc, &context), 0);
     loop_ = std::thread([proc, context] { reinterpret_cast<SimLoopProc>(proc)(context); });
-    api_.SimSetStatusCallBack(&OnStatus, 0);
+    api_.SimSetStatusCallBack(&simtest::OnStatus, 0);
     dir_ = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("emulon16-") +
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_TRUE(platform::WriteFileAtomically(dir_ + "/dev.tgx", kDeviceText));
@@ -114,13 +103,7 @@ class Emulon16 : public ::testing::Test {
   }
 
   // The next status, or -1 after a bounded wait.
-  int Next() {
-    std::unique_lock<std::mutex> g(g_mutex);
-    if (!g_cv.wait_for(g, std::chrono::seconds(10), [] { return !g_statuses.empty(); })) return -1;
-    int s = g_statuses.front();
-    g_statuses.pop_front();
-    return s;
-  }
+  int Next() { return simtest::NextStatus(); }
 
   int Pc() {
     int pc = -1;
