@@ -13,6 +13,7 @@
 #include "core/sim_exports.h"
 #include "intel_hex.h"
 #include "platform/platform.h"
+#include "returns_within_test_support.h"
 #include "status_queue_test_support.h"
 #include "support/gputils_oracle.h"
 
@@ -30,7 +31,7 @@ struct Api {
   SIM_FN(SimGetStackPointer) SIM_FN(SimGetStack) SIM_FN(SimSetStack) SIM_FN(SimGetPinGroupList)
   SIM_FN(SimMakeConnectionToPin) SIM_FN(SimReleaseConnection) SIM_FN(SimSetConnectionV)
   SIM_FN(SimSetConnectionR) SIM_FN(SimGetPinV) SIM_FN(SimAddPinVChangeCallBack)
-  SIM_FN(SimRemovePinVChangeCallBack)
+  SIM_FN(SimRemovePinVChangeCallBack) SIM_FN(SimWaitForLock) SIM_FN(SimUnlock)
 #undef SIM_FN
 
   bool Load() {
@@ -43,7 +44,7 @@ struct Api {
     BIND(SimGetStackPointer) BIND(SimGetStack) BIND(SimSetStack) BIND(SimGetPinGroupList)
     BIND(SimMakeConnectionToPin) BIND(SimReleaseConnection) BIND(SimSetConnectionV)
     BIND(SimSetConnectionR) BIND(SimGetPinV) BIND(SimAddPinVChangeCallBack)
-    BIND(SimRemovePinVChangeCallBack)
+    BIND(SimRemovePinVChangeCallBack) BIND(SimWaitForLock) BIND(SimUnlock)
 #undef BIND
     return true;
   }
@@ -211,4 +212,24 @@ TEST_F(Emulon14x, StepBackRestoresRegistersPinsAndTimer) {
   Step(1);
   EXPECT_EQ(Reg(0x20), 1);
   EXPECT_EQ(Reg(0x15), static_cast<uint8_t>(tmr0 + 1)) << "Timer0 goes on from its restored count";
+}
+
+// A host may close while it holds the simulator lock; the loop still ends.
+TEST_F(Emulon14x, CleanupReturnsWhileTheCallerHoldsTheLock) {
+  LoadProgram("loop:\n  incf 0x20, f\n  bra loop\n");
+  api_.SimRun();
+  // The lock is the calling thread's: taking it and closing happen on one thread.
+  simtest::MustReturnWithin(
+      [this] {
+        EXPECT_EQ(api_.SimWaitForLock(), 0);
+        EXPECT_EQ(api_.SimWaitForLock(), 0);
+        EXPECT_EQ(api_.SimDLLCleanup(), 0);
+      },
+      std::chrono::seconds(30), "SimDLLCleanup");
+  simtest::MustReturnWithin([this] { loop_.join(); }, std::chrono::seconds(30), "the simulation loop");
+  EXPECT_EQ(api_.SimUnlock(), 1) << "no simulator any more";
+}
+
+TEST_F(Emulon14x, TargetThatIsAFolderCannotBeOpened) {
+  EXPECT_EQ(api_.SimSetTarget(dir_.c_str()), 2);
 }

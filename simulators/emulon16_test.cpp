@@ -12,6 +12,7 @@
 #include "core/sim_exports.h"
 #include "intel_hex.h"
 #include "platform/platform.h"
+#include "returns_within_test_support.h"
 #include "status_queue_test_support.h"
 #include "support/gputils_oracle.h"
 
@@ -80,6 +81,7 @@ class Emulon16 : public ::testing::Test {
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ASSERT_TRUE(platform::WriteFileAtomically(dir_ + "/dev.tgx", kDeviceText));
     ASSERT_EQ(api_.SimSetTarget((dir_ + "/missing.tgx").c_str()), 2);
+    ASSERT_EQ(api_.SimSetTarget(dir_.c_str()), 2) << "a folder is no description file";
     ASSERT_EQ(api_.SimSetTarget((dir_ + "/dev.tgx").c_str()), 0);
   }
 
@@ -243,6 +245,22 @@ TEST_F(Emulon16, RegistersPinsAndIdleStop) {
   EXPECT_EQ(api_.SimReleaseConnection(nullptr), 0);
   api_.SimStop();
   EXPECT_EQ(Next(), 3);
+}
+
+// A host may close while it holds the simulator lock; the loop still ends.
+TEST_F(Emulon16, CleanupReturnsWhileTheCallerHoldsTheLock) {
+  LoadProgram(kProgram);
+  api_.SimRun();
+  // The lock is the calling thread's: taking it and closing happen on one thread.
+  simtest::MustReturnWithin(
+      [this] {
+        EXPECT_EQ(api_.SimWaitForLock(), 0);
+        EXPECT_EQ(api_.SimWaitForLock(), 0);
+        EXPECT_EQ(api_.SimDLLCleanup(), 0);
+      },
+      std::chrono::seconds(30), "SimDLLCleanup");
+  simtest::MustReturnWithin([this] { loop_.join(); }, std::chrono::seconds(30), "the simulation loop");
+  EXPECT_EQ(api_.SimUnlock(), 1) << "no simulator any more";
 }
 
 TEST(Emulon16NoSimulator, ExportsAnswerOneBeforeInit) {

@@ -2,6 +2,8 @@
 // library supplies CreateSimulatorCore for its core family.
 #include "sim_exports.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -59,8 +61,15 @@ int SimDLLCleanup(void) {
   if (!g_sim) return 0;
   CSimulator* sim = g_sim;
   g_sim = nullptr;
-  sim->StopLoop();
-  delete sim;
+  // A host may close between SimWaitForLock and SimUnlock: the loop needs the
+  // lock to see its run flag cleared, and the simulator goes away anyway.
+  sim->lock().UnlockAll();
+  if (sim->StopLoop()) {
+    delete sim;
+  }
+  // Otherwise the loop is still inside the simulator (another thread holds
+  // the lock, or a callback never returned): it is left to the loop rather
+  // than freed under it.
   return 0;
 }
 
@@ -71,9 +80,12 @@ int SimSetTarget(const char* path) {
     std::unique_ptr<CTargetCore> core = CreateSimulatorCore();
     CTargetCore& old = g_sim->core();
     old.program().EraseAll();
+    // A folder opens for reading on Linux, but it is no description file.
     FILE* f = path ? fopen(path, "rb") : nullptr;
-    if (!f) return 2;
-    fclose(f);
+    struct stat info;
+    bool readable_file = f && fstat(fileno(f), &info) == 0 && !S_ISDIR(info.st_mode);
+    if (f) fclose(f);
+    if (!readable_file) return 2;
     std::string folder = tarvix::platform::ModuleFolder(reinterpret_cast<void*>(&SimSetTarget));
     if (old.device_loaded()) {
       // A second device is built from scratch on a fresh core.

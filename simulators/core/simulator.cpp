@@ -25,7 +25,7 @@ void CSimulator::ReplaceCore(std::unique_ptr<CTargetCore> core) {
 
 int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(context)->Loop(); }
 
-void CSimulator::StopLoop() {
+bool CSimulator::StopLoop() {
   run_flag_ = false;
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
@@ -35,6 +35,7 @@ void CSimulator::StopLoop() {
   // Wait for a loop that is running to leave (bounded: a host that never
   // started the loop has nothing to wait for).
   for (int i = 0; i < 2000 && in_loop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return !in_loop_;
 }
 
 void CSimulator::Post(int32_t command) {

@@ -70,8 +70,9 @@ class CSimulator {
   // The simulation loop; returns 0 when the run flag is cleared.
   int Loop();
   static int LoopProcedure(void* context);
-  // Clears the run flag and waits (bounded) for a running loop to leave.
-  void StopLoop();
+  // Clears the run flag and waits (bounded) for a running loop to leave;
+  // false when it is still inside after the wait.
+  bool StopLoop();
 
   // Posting (caller holds the lock).
   void Post(int32_t command);

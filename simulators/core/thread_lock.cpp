@@ -51,5 +51,12 @@ void CThreadLock::Unlock() {
   }
 }
 
+bool CThreadLock::UnlockAll() {
+  if (owner_.load(std::memory_order_relaxed) != std::this_thread::get_id() || recursion_ == 0) return false;
+  recursion_ = 1;
+  Unlock();
+  return true;
+}
+
 }  // namespace sim
 }  // namespace tarvix

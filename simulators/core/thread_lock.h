@@ -24,6 +24,8 @@ class CThreadLock {
   // timeout_ms < 0: wait without limit. Throws CThreadLockException on time-out.
   void Lock(int timeout_ms = -1);
   void Unlock();
+  // Gives up every level the calling thread holds; false when it held none.
+  bool UnlockAll();
 
  private:
   void SkipAbandoned();  // with mutex_ held

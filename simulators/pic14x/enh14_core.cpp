@@ -23,6 +23,20 @@ const uint32_t kLinearBase = 0x2000;
 const uint32_t kLinearBankBytes = 80;
 const uint32_t kBanks = 32;
 
+// TO and PD belong to the resets, sleep and the watchdog: a program's write to
+// STATUS leaves them as they are.
+const uint8_t kStatusReadOnly = 0x18;
+
+// x + y + carry in, as the device adds with carry and subtracts with borrow
+// (the subtrahend complemented): C and DC are the carries out of bits 7 and
+// 3, both counting the carry in; Z from the 8-bit result.
+uint8_t AddWithCarry(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t* result) {
+  uint32_t r = x + y + carry_in;
+  *result = r & 0xFF;
+  return static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((x & 0xF) + (y & 0xF) + carry_in > 0xF ? kDC : 0) |
+                              ((r & 0xFF) == 0 ? kZ : 0));
+}
+
 CEnh14Core* Core(void* ctx) { return static_cast<CEnh14Core*>(ctx); }
 
 void PclHook(void* ctx, int, uint8_t* v) { Core(ctx)->PclWritten(*v); }
@@ -187,7 +201,7 @@ void CEnh14Core::PowerOnResetCore() {
   ClearCoreState();
   for (CRegister* r : {fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]})
     if (r) r->Write(0);
-  if (status_) status_->Write(0x18);
+  if (status_) status_->Store(kStatusReadOnly);
   if (bsr_) bsr_->Write(0);
   clock_ = 0;
   clock_at_cycle_end_ = 0;
@@ -198,7 +212,7 @@ void CEnh14Core::PowerOnResetCore() {
 void CEnh14Core::ResetCore() {
   ClearCoreState();
   // STATUS keeps its flags; TO and PD are the reset's own.
-  if (status_) status_->Write(status_->value() & 0x07);
+  if (status_) status_->Store(status_->value() & 0x07);
   clock_ = 0;
   clock_at_cycle_end_ = 0;
   sleeping_ = 0;
@@ -238,7 +252,9 @@ void CEnh14Core::FsrWritten(CRegister* reg, int n, uint8_t v) {
   RecomputeIndex(n);
 }
 
-void CEnh14Core::StatusWritten(uint8_t v) { status_->Store(v); }
+void CEnh14Core::StatusWritten(uint8_t v) {
+  status_->Store(static_cast<uint8_t>((v & ~kStatusReadOnly) | (status_->value() & kStatusReadOnly)));
+}
 
 int32_t CEnh14Core::Fsr(int n) const {
   if (!fsrl_[n] || !fsrh_[n]) return 0;
@@ -609,12 +625,10 @@ void CEnh14Core::ExecuteInstruction(int32_t word_in) {
         case 0x9: { uint32_t r = k & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
         case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
         case 0xB: {  // SUBWFB
-          uint32_t f = readf(), w = readw();
-          int32_t r = static_cast<int32_t>(f) - static_cast<int32_t>(w) - static_cast<int32_t>(1 - carry);
-          dest(static_cast<uint32_t>(r) & 0xFF);
+          uint32_t f = readf(), w = readw(), r = 0;
+          flags = AddWithCarry(f, ~w & 0xFF, carry, &r);
+          dest(r);
           mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((r >= 0 ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) |
-                                       zero(static_cast<uint32_t>(r)));
           break;
         }
         case 0xC: {  // SUBLW
@@ -626,12 +640,10 @@ void CEnh14Core::ExecuteInstruction(int32_t word_in) {
           break;
         }
         case 0xD: {  // ADDWFC
-          uint32_t f = readf(), w = readw();
-          uint32_t r = f + w + carry;
-          dest(r & 0xFF);
+          uint32_t f = readf(), w = readw(), r = 0;
+          flags = AddWithCarry(f, w, carry, &r);
+          dest(r);
           mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((f & 0xF) + (w & 0xF) + carry > 0xF ? kDC : 0) |
-                                       zero(r));
           break;
         }
         case 0xE: {  // ADDLW

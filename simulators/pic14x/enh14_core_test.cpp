@@ -297,6 +297,42 @@ TEST(Enh14Gpsim, EveryInstructionThroughSimrun) {
   EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 2);
 }
 
+// SUBWFB and ADDWFC count the borrow or carry in for DC as for C, and a
+// program's writes to STATUS leave TO and PD alone: simrun against gpsim.
+TEST(Enh14Gpsim, CarryInFlagsAndReadOnlyStatusBits) {
+  const char program[] =
+      "  org 0\n"
+      "  movlw 0x10\n  movwf 0x20\n  bcf STATUS, C\n  subwfb 0x20, f\n  movf STATUS, w\n  movwf 0x21\n"
+      "  movlw 0x10\n  movwf 0x22\n  movlw 0x0F\n  bsf STATUS, C\n  subwfb 0x22, f\n  movf STATUS, w\n  movwf 0x23\n"
+      "  movlw 0x08\n  movwf 0x24\n  movlw 0x07\n  bsf STATUS, C\n  addwfc 0x24, f\n  movf STATUS, w\n  movwf 0x25\n"
+      "  movlw 0\n  movwf STATUS\n  movf STATUS, w\n  movwf 0x26\n"
+      "  bcf STATUS, 3\n  bcf STATUS, 4\n  swapf STATUS, w\n  movwf 0x27\n"
+      "done:\n  bra done\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "enh14-carry-status");
+  oracle::ToolResult r = oracle::Assemble(dir, "prog", "p16f1823",
+                                          std::string("  #include <p16f1823.inc>\n") + kConfigText + program + "  end\n");
+  ASSERT_TRUE(r.ok) << r.error << r.output;
+  uint32_t done = DoneAddress(dir + "/prog.hex");
+  ASSERT_NE(done, 0u);
+  std::vector<unsigned> addresses = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x03};
+  std::string list;
+  for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
+  SimrunOutput ours = RunSimrun(dir, "PIC16F1823", "-c 500 -b " + std::to_string(done) + " -r " + list);
+  ASSERT_TRUE(ours.ok) << ours.text;
+  EXPECT_EQ(ours.values[0x10001], done);
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p16f1823", done);
+  ASSERT_GT(gpsim_cycles, 0);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p16f1823", static_cast<unsigned long>(gpsim_cycles) + 5, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned a : addresses) EXPECT_EQ(ours.values[a], g.memory[a]) << "address 0x" << std::hex << a;
+  EXPECT_EQ(ours.values[0x10000], g.w);
+  EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 1);
+  EXPECT_EQ(ours.values[0x21] & 0x03, 0u) << "SUBWFB 0x10 - 0x10 - borrow: C and DC clear";
+  EXPECT_EQ(ours.values[0x25] & 0x02, 0x02u) << "ADDWFC 0x08 + 0x07 + carry: DC set";
+  EXPECT_EQ(ours.values[0x26] & 0x18, 0x18u) << "TO and PD after MOVWF STATUS";
+  EXPECT_EQ(ours.values[0x27] & 0x81, 0x81u) << "TO and PD after BCF";
+}
+
 TEST(Enh14Core, ShiftsAndIndirectForms) {
   tgx::TargetDescription d;
   ASSERT_TRUE(Describe("PIC16F1823", &d));

@@ -37,9 +37,11 @@ bool IsTwoWord(int32_t w) {
 
 // ---- FSR hooks ----------------------------------------------------------------
 
+// An indirect register reached through an FSR, of this set or another,
+// reads 0 and ignores writes, so it never moves the other set's FSR.
 CRegister* Target(FsrSet* s, int32_t address) {
   CRegister* r = s->core->map().at(static_cast<uint32_t>(address) & 0xFFF);
-  if (!r || s->OwnsIndirect(r)) return nullptr;
+  if (!r || s->core->IsIndirectRegister(r)) return nullptr;
   return r;
 }
 
@@ -154,12 +156,16 @@ struct PclContext {
 }  // namespace
 
 static void PclWrite(void* ctx, int, uint8_t* v);
+static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
 CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {}
 
 CPic18Core::~CPic18Core() {
   for (FsrSet& s : fsr_) UnbindFsr(s);
-  if (pcl_) pcl_->SetWriteHook({});
+  if (pcl_) {
+    pcl_->SetWriteHook({});
+    pcl_->SetReadHook({});
+  }
   interrupts_.Clear();
 }
 
@@ -203,7 +209,10 @@ void CPic18Core::SetUpCore() {
   pclatu_ = map_.at(0xFFB);
   for (CRegister* r : {pcl_, pclath_, pclatu_})
     if (r) r->Write(0);
-  if (pcl_) pcl_->SetWriteHook({this, &PclWrite, 0});
+  if (pcl_) {
+    pcl_->SetWriteHook({this, &PclWrite, 0});
+    pcl_->SetReadHook({this, &PclRead, 0});
+  }
   status_ = map_.at(0xFD8);
   bsr_ = map_.at(0xFE0);
   SetUpFsr(fsr_[0], 0xFE9, 0xFEA, 0xFEF, 0xFEE, 0xFED, 0xFEC, 0xFEB);
@@ -229,6 +238,25 @@ static void PclWrite(void* ctx, int, uint8_t* v) {
   uint32_t lath = core->map().Peek(0xFFA) & 0xFF;
   uint32_t target = (latu << 16) | (lath << 8) | *v;
   core->SetPc(target);
+}
+
+// A program's read of PCL loads the latches with the PC's upper bytes, so a
+// computed jump that follows (the RETLW table idiom) stays in the same page.
+static uint8_t PclRead(void* ctx, int, uint8_t* flag) {
+  CPic18Core* core = static_cast<CPic18Core*>(ctx);
+  if (*flag) core->LoadPcLatches();
+  return core->map().at(0xFF9)->value();
+}
+
+void CPic18Core::LoadPcLatches() {
+  if (pclath_) pclath_->Store(static_cast<uint8_t>(pc_ >> 8));
+  if (pclatu_) pclatu_->Store(static_cast<uint8_t>((pc_ >> 16) & 0x1F));
+}
+
+bool CPic18Core::IsIndirectRegister(const CRegister* r) const {
+  for (const FsrSet& s : fsr_)
+    if (s.valid && s.OwnsIndirect(r)) return true;
+  return false;
 }
 
 void CPic18Core::SetUpFsr(FsrSet& s, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
@@ -475,8 +503,9 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
             if ((w & 0xF) > 9 || (status & kDC)) g += 6;
             if ((g & 0xF0) > 0x90 || (status & kC)) g += 0x60;
             writew(g);
+            // A carry that came in stays set, so multi-byte BCD sums keep it.
             mask = static_cast<uint8_t>(~kC);
-            flags = g > 0xFF ? kC : 0;
+            flags = (g > 0xFF || carry) ? kC : 0;
             break;
           }
           case 0x0008: case 0x0009: case 0x000A: case 0x000B: {  // TBLRD

@@ -65,9 +65,11 @@ class CPic18Core : public CTargetCore {
   bool sleeping() const { return sleeping_; }
   int32_t stall() const { return stall_; }
 
-  // Exposed for the FSR hooks.
+  // Exposed for the FSR and PCL hooks.
   void MoveFsr(FsrSet& set, int32_t delta);
   void SetFsrFromHalves(FsrSet& set);
+  bool IsIndirectRegister(const CRegister* r) const;
+  void LoadPcLatches();
 
  private:
   void ClearCoreState();

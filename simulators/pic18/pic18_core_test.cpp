@@ -134,6 +134,9 @@ TEST(Pic18Execution, FlagCases) {
       {"clrf_z", "  movlw 1\n  addlw 0xFF\n  movlw 5\n  clrf 20,0", 4, 0x20, 0x00, C | DC | Z},
       {"sublw", "  movlw 3\n  sublw 2", 2, 0xFE8, 0xFF, N},
       {"daw", "  movlw 0x39\n  addlw 0x48\n  daw", 3, 0xFE8, 0x87, DC | OV | N},
+      // A carry that comes in stays set (multi-byte BCD sums).
+      {"daw_carry_in", "  movlw 0x99\n  bsf 0xFD8,0,0\n  daw", 3, 0xFE8, 0xF9, C},
+      {"daw_carry_kept", "  movlw 0x05\n  bsf 0xFD8,0,0\n  daw", 3, 0xFE8, 0x65, C},
   };
   for (const Case& c : cases) {
     Pic18 m;
@@ -253,6 +256,56 @@ TEST(Pic18Execution, MatchesGpsimOnAMixedProgram) {
   }
   EXPECT_EQ(m.w(), g.w);
   EXPECT_EQ(g.pc, done);
+  long gpsim_cycles = oracle::CyclesToReach(m.dir() + "/prog.hex", "p18f452", done);
+  ASSERT_GT(gpsim_cycles, 0);
+  EXPECT_EQ(our_cycles, static_cast<uint32_t>(gpsim_cycles) + 1);
+}
+
+// Device rules no formula of the instruction table covers, against gpsim:
+// DAW keeps a carry that came in; a program's read of PCL loads PCLATH and
+// PCLATU, so the RETLW table idiom jumps within its page; an indirect
+// register reached through another FSR set reads 0, ignores writes and
+// leaves that set's FSR alone.
+TEST(Pic18Execution, MatchesGpsimOnDawPclReadsAndIndirectThroughIndirect) {
+  const std::string program =
+      "  movlw 0x99\n  bsf STATUS,C,A\n  daw\n  movwf 0x20,A\n  movff STATUS, 0x21\n"
+      "  movlw 0x9A\n  bcf STATUS,C,A\n  bcf STATUS,DC,A\n  daw\n  movwf 0x22,A\n  movff STATUS, 0x23\n"
+      "  movlw 0x05\n  bsf STATUS,C,A\n  daw\n  movwf 0x24,A\n  movff STATUS, 0x25\n"
+      "  goto in_page\n"
+      "  org 0x1232\n"
+      "in_page:\n  clrf PCLATH,A\n  clrf PCLATU,A\n  movf PCL,W,A\n  movwf 0x26,A\n  movff PCLATH, 0x27\n"
+      "  clrf PCLATH,A\n  movlw 1\n  call table\n  movwf 0x2C,A\n"
+      "  lfsr 1, 0x30\n  movlw 0x77\n  movwf 0x30,A\n  lfsr 0, POSTINC1\n  movf INDF0,W,A\n  movwf 0x28,A\n"
+      "  movff STATUS, 0x29\n  movff FSR1L, 0x2A\n"
+      "  lfsr 0, INDF1\n  movlw 0x55\n  movwf INDF0,A\n  movff 0x30, 0x2B\n"
+      "done:\n  bra done\n"
+      "table:\n  rlncf WREG,W,A\n  movwf 0x2D,A\n  movf PCL,W,A\n  movf 0x2D,W,A\n  addwf PCL,F,A\n"
+      "  retlw 0x11\n  retlw 0x22\n  retlw 0x33\n";
+  Pic18 m;
+  ASSERT_TRUE(m.Load("gpsim-device-rules", program));
+  oracle::ToolResult d = oracle::Disassemble(m.dir() + "/prog.hex", "p18f452");
+  ASSERT_TRUE(d.ok) << d.error;
+  uint32_t done = 0;
+  for (const auto& w : oracle::DisassembledWords(d.output))
+    if (w.second == 0xD7FF) done = w.first;
+  ASSERT_NE(done, 0u);
+  ASSERT_TRUE(m.RunTo(done));
+  uint32_t our_cycles = m.cycles();
+
+  std::vector<unsigned> addresses;
+  for (unsigned a = 0x20; a <= 0x2D; ++a) addresses.push_back(a);
+  addresses.push_back(0xFE1);
+  addresses.push_back(0xFFA);
+  oracle::SimulationResult g = oracle::Simulate(m.dir() + "/prog.hex", "p18f452", our_cycles + 20, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned a : addresses) EXPECT_EQ(m.reg(a), g.memory[a]) << "address 0x" << std::hex << a;
+  EXPECT_EQ(m.w(), g.w);
+  EXPECT_EQ(m.reg(0x21) & C, C) << "DAW of 0x99 with C set";
+  EXPECT_EQ(m.reg(0x27), 0x12) << "PCLATH after reading PCL";
+  EXPECT_EQ(m.reg(0x2C), 0x22) << "computed RETLW table";
+  EXPECT_EQ(m.reg(0x28), 0) << "INDF0 on POSTINC1";
+  EXPECT_EQ(m.reg(0x2A), 0x30) << "FSR1 moved through INDF0";
+  EXPECT_EQ(m.reg(0x2B), 0x77) << "write through INDF0 on INDF1";
   long gpsim_cycles = oracle::CyclesToReach(m.dir() + "/prog.hex", "p18f452", done);
   ASSERT_GT(gpsim_cycles, 0);
   EXPECT_EQ(our_cycles, static_cast<uint32_t>(gpsim_cycles) + 1);

@@ -20,19 +20,21 @@ void CPic18InterruptController::RegisterSource(const Source& source, bool core_g
 void CPic18InterruptController::Update(uint8_t) {
   if (!bound_) return;
   high_request_ = low_request_ = 0;
-  // With the enable bits clear no source can raise a request: the common
-  // case of a program without interrupts costs two peeks.
+  // GIE/GIEH clear holds back every interrupt in both schemes; entering the
+  // high-priority handler clears it, so a low-priority request cannot nest
+  // inside that handler. It also makes a program without interrupts cheap.
+  if (!gieh_.Peek()) return;
   const bool ipen = ipen_.Peek();
-  if (!gieh_.Peek() && (!ipen || !giel_.Peek())) return;
   auto pending = [](const Source& s) { return s.flag.Peek() && s.enable.Peek(); };
   if (ipen) {
+    const bool giel = giel_.Peek();
     for (const std::vector<Source>* group : {&core_group_, &peripheral_group_}) {
       for (const Source& s : *group) {
         if (!pending(s)) continue;
         if (!s.priority.bound() || s.priority.Peek())
-          high_request_ = gieh_.Peek();
-        else
-          low_request_ = giel_.Peek();
+          high_request_ = 1;
+        else if (giel)
+          low_request_ = 1;
       }
     }
     return;
@@ -40,7 +42,7 @@ void CPic18InterruptController::Update(uint8_t) {
   bool core_pending = false, peripheral_pending = false;
   for (const Source& s : core_group_) core_pending = core_pending || pending(s);
   for (const Source& s : peripheral_group_) peripheral_pending = peripheral_pending || pending(s);
-  if (gieh_.Peek() && (core_pending || (giel_.Peek() && peripheral_pending))) high_request_ = 1;
+  if (core_pending || (giel_.Peek() && peripheral_pending)) high_request_ = 1;
 }
 
 void CPic18InterruptController::AcknowledgeHigh() {

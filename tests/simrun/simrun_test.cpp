@@ -210,6 +210,83 @@ TEST(Simrun, InterruptsFromInt0AndInt1) {
   EXPECT_EQ(v["wreg"], 5u);
 }
 
+// In priority mode GIEH clear holds back a low-priority request too, and no
+// low-priority interrupt nests inside the high-priority handler: TMR0 at low
+// priority, INT0 at high, against gpsim (registers and the cycles to reach
+// the low-priority vector).
+TEST(Simrun, PriorityInterruptsMatchGpsim) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n  goto start\n"
+      "  org 8\n  goto high_isr\n"
+      "  org 0x18\n  goto low_isr\n"
+      "high_isr:\n  incf 0x40, F, A\n  movff 0x42, 0x43\n  nop\n  nop\n  movff 0x42, 0x44\n"
+      "  bcf INTCON, INT0IF, A\n  retfie FAST\n"
+      "low_isr:\n  incf 0x42, F, A\n  movff 0x40, 0x45\n  bcf INTCON, TMR0IF, A\n  retfie\n"
+      "start:\n  clrf T0CON, A\n  bsf RCON, IPEN, A\n  bcf INTCON2, TMR0IP, A\n"
+      "  bsf INTCON, TMR0IE, A\n  bsf INTCON, TMR0IF, A\n  bsf INTCON, GIEL, A\n"
+      "  nop\n  nop\n  nop\n  nop\n  movff 0x42, 0x46\n"
+      "  bsf INTCON, INT0IE, A\n  bsf INTCON, INT0IF, A\n  bsf INTCON, GIEH, A\n"
+      "  nop\n  nop\n  movff 0x42, 0x47\n"
+      "loop:\n  clrwdt\n  bra loop\n  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-priority");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+  std::vector<unsigned> addresses = {0x40, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0xFF2};
+  std::string list;
+  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
+  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "200", "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(ours.exit_code, 0) << ours.err;
+  auto v = Values(ours.out);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 200, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ(v[key], g.memory[x]) << key;
+  }
+  EXPECT_EQ(v["0x46"], 0u) << "a low-priority interrupt taken with GIEH clear";
+  EXPECT_EQ(v["0x44"], 0u) << "a low-priority interrupt nested in the high-priority handler";
+  EXPECT_EQ(v["0x45"], 1u) << "the low-priority handler runs after the high-priority one";
+  EXPECT_EQ(v["0x47"], 1u);
+
+  SimrunResult to_low = Simrun({"-t", "PIC18F452", "-b", "0x18", dir + "/prog.hex"}, dir);
+  ASSERT_EQ(to_low.exit_code, 0) << to_low.err;
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p18f452", 0x18);
+  ASSERT_GT(gpsim_cycles, 0);
+  EXPECT_EQ(Values(to_low.out)["cycles"], static_cast<unsigned long>(gpsim_cycles) + 1);
+}
+
+// A RESET instruction sets the simulator's clock back to 0; the run still
+// ends after the cycles asked for, on both cores, also when a breakpoint is
+// never reached.
+TEST(Simrun, ProgramThatResetsStopsAfterTheCycleCount) {
+  struct Case {
+    const char* name;
+    const char* device;
+    const char* gpasm_device;
+    std::vector<std::string> options;
+    unsigned reset_pc;  // the RESET instruction's address
+  } cases[] = {
+      {"pic18", "PIC18F452", "p18f452", {"-c", "1000"}, 2},
+      {"pic18-break", "PIC18F452", "p18f452", {"-c", "1000", "-b", "0x100"}, 2},
+      {"enh14", "PIC16F1823", "p16f1823", {"-c", "1000"}, 1},
+  };
+  for (const Case& c : cases) {
+    std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("simrun-reset-") + c.name);
+    oracle::ToolResult a = oracle::Assemble(dir, "prog", c.gpasm_device, "  org 0\n  nop\n  reset\n  end\n");
+    ASSERT_TRUE(a.ok) << a.error;
+    std::vector<std::string> args = {"-t", c.device};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(dir + "/prog.hex");
+    SimrunResult r = Simrun(args, dir);
+    ASSERT_EQ(r.exit_code, 0) << c.name << ": " << r.err;
+    auto v = Values(r.out);
+    EXPECT_EQ(v["cycles"], 1000u) << c.name;
+    EXPECT_LE(v["pc"], c.reset_pc) << c.name;
+  }
+}
+
 TEST(Simrun, BadInputIsRefusedWithAMessage) {
   std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-bad");
   platform::WriteFileAtomically(dir + "/bad.hex", ":10000000ZZ\n");
@@ -223,6 +300,9 @@ TEST(Simrun, BadInputIsRefusedWithAMessage) {
       {{"-t", "PIC99X1", dir + "/ok.hex"}, "unknown device 'PIC99X1'"},
       {{"-t", "PIC18F452", "-c", "many", dir + "/ok.hex"}, "bad cycle count"},
       {{"-t", "PIC18F452", "-q", dir + "/ok.hex"}, "unknown option '-q'"},
+      {{"-t", "PIC18F452", "-r", "0x20,0xFFFF", dir + "/ok.hex"}, "bad data address '0xFFFF'"},
+      {{"-t", "PIC18F452", "-r", "0x1000", dir + "/ok.hex"}, "bad data address '0x1000'"},
+      {{"-t", "PIC18F452", "-r", "0x700", dir + "/ok.hex"}, "not in the data memory of PIC18F452"},
       {{dir + "/ok.hex"}, "usage"},
   };
   for (const Case& c : cases) {

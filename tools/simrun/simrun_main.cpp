@@ -57,10 +57,11 @@ struct Simulator {
   decltype(&SimStop) stop = nullptr;
   decltype(&SimSetBreakpoint) set_breakpoint = nullptr;
   decltype(&SimSetInstCallBack) set_inst_callback = nullptr;
-  decltype(&SimGetClk) get_clk = nullptr;
   decltype(&SimGetPCReg) get_pc = nullptr;
   decltype(&SimGetWReg) get_w = nullptr;
   decltype(&SimGetReg) get_reg = nullptr;
+  decltype(&SimSetRegWatch) set_reg_watch = nullptr;
+  decltype(&SimDeleteRegWatch) delete_reg_watch = nullptr;
 
   bool Bind(const platform::SharedLibrary& lib, std::string* missing) {
 #define BIND(field, name)                                   \
@@ -79,10 +80,11 @@ struct Simulator {
     BIND(stop, "SimStop");
     BIND(set_breakpoint, "SimSetBreakpoint");
     BIND(set_inst_callback, "SimSetInstCallBack");
-    BIND(get_clk, "SimGetClk");
     BIND(get_pc, "SimGetPCReg");
     BIND(get_w, "SimGetWReg");
     BIND(get_reg, "SimGetReg");
+    BIND(set_reg_watch, "SimSetRegWatch");
+    BIND(delete_reg_watch, "SimDeleteRegWatch");
 #undef BIND
     return true;
   }
@@ -120,12 +122,25 @@ bool WaitForStatus(const std::vector<int>& wanted, int* got) {
 Simulator g_sim;
 unsigned long g_cycle_limit = 0;
 bool g_stop_sent = false;
+// Instruction cycles run, counted here: a RESET instruction sets the
+// simulator's clock back to 0, so the clock cannot bound the run.
+unsigned long g_cycles_run = 0;
 
-void OnInstruction(int, int clock) {
-  if (!g_stop_sent && static_cast<unsigned long>(static_cast<unsigned>(clock)) / 4 >= g_cycle_limit) {
+void OnInstruction(int, int) {
+  ++g_cycles_run;
+  if (!g_stop_sent && g_cycles_run >= g_cycle_limit) {
     g_stop_sent = true;
     g_sim.stop();
   }
+}
+
+// True when the device has a register at the data address: the simulator
+// accepts a watch exactly there.
+bool HasRegister(int address) {
+  void* watch = nullptr;
+  if (g_sim.set_reg_watch(address, 0, &watch) != 0 || !watch) return false;
+  g_sim.delete_reg_watch(watch);
+  return true;
 }
 
 }  // namespace
@@ -135,6 +150,7 @@ int main(int argc, char** argv) {
   unsigned long cycles = kDefaultCycles;
   long breakpoint = -1;
   std::vector<unsigned long> addresses;
+  std::vector<std::string> address_texts;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&](std::string* out) {
@@ -163,6 +179,7 @@ int main(int argc, char** argv) {
         unsigned long a;
         if (!ParseNumber(item, &a) || a > 0xFFFF) return Fail("bad data address '" + item + "'");
         addresses.push_back(a);
+        address_texts.push_back(item);
         if (comma == std::string::npos) break;
         start = comma + 1;
       }
@@ -224,6 +241,9 @@ int main(int argc, char** argv) {
   g_sim.set_status_callback(&OnStatus, 0);
   int rc = g_sim.set_target(tgx_path.c_str());
   if (rc != 0) return Fail("the simulator could not set up '" + device + "'");
+  for (size_t i = 0; i < addresses.size(); ++i)
+    if (!HasRegister(static_cast<int>(addresses[i])))
+      return Fail("bad data address '" + address_texts[i] + "': not in the data memory of " + device);
   // PIC18 program memory is byte addressed; the 14-bit cores take word
   // addresses (the HEX holds two bytes per word).
   for (const auto& word : ProgramWords(image))
@@ -237,14 +257,12 @@ int main(int argc, char** argv) {
   g_sim.run();
   if (!WaitForStatus({3, 6}, &status)) return Fail("the simulator did not stop");
 
-  int clk = 0, pc = 0;
+  int pc = 0;
   unsigned char w = 0, st = 0;
-  g_sim.get_clk(&clk);
   g_sim.get_pc(&pc);
   g_sim.get_w(&w);
   g_sim.get_reg(pic18 ? 0xFD8 : 0x03, &st);
-  printf("cycles %lu\npc 0x%X\nwreg 0x%02X\nstatus 0x%02X\n",
-         static_cast<unsigned long>(static_cast<unsigned>(clk)) / 4, static_cast<unsigned>(pc), w, st);
+  printf("cycles %lu\npc 0x%X\nwreg 0x%02X\nstatus 0x%02X\n", g_cycles_run, static_cast<unsigned>(pc), w, st);
   for (unsigned long a : addresses) {
     unsigned char byte = 0;
     g_sim.get_reg(static_cast<int>(a), &byte);
