@@ -1,5 +1,6 @@
 #include "asm_pic18/compile_asm_line.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "asm_common/asm_actions.h"
@@ -46,7 +47,9 @@ COperand* CompileAsmLine(const std::string& text, uint32_t file_id, uint16_t lin
   AsmIterator first = text.c_str();
   AsmIterator last = first + std::strlen(first);
   if (first != last && *first == '"') ++first;
-  if (first != last && *(last - 1) == '"') --last;
+  // A closing quote goes only when it has no partner: the last quote of
+  // `data 1, "x"` ends a string literal.
+  if (first != last && *(last - 1) == '"' && std::count(first, last, '"') % 2 == 1) --last;
 
   if (!operand) operand = NewCodeOperand(0);
   if (!operand) return nullptr;
