@@ -111,6 +111,10 @@ TEST_F(AsmPic18LineTest, RecordsOfEachForm) {
       {"retlw 7", {{65, 1, 7u, 0, 0, 0u, 0}}},
       {"movlb 3", {{220, 1, 3u, 0, 0, 0u, 0}}},
       {"addlw 2*3+4", {{160, 1, 10u, 0, 0, 0u, 0}}},
+      // A quote after the letter makes a number, not a name.
+      {"movlw h'1F'", {{64, 1, 31u, 0, 0, 0u, 0}}},
+      {"iorlw b'101'", {{165, 1, 5u, 0, 0, 0u, 0}}},
+      {"andlw D'10'", {{166, 1, 10u, 0, 0, 0u, 0}}},
       {"movlw HIGH(_x)", {{182, 2, "x", 0, 0, 0u, 0}}},
       {"movlw low ( _x )", {{174, 2, "x", 0, 0, 0u, 0}}},
       {"movlw _x+1", {{174, 2, "x", 1, 0, 0u, 0}}},
