@@ -1,5 +1,7 @@
 #include "asm_pic18/compile_asm_line.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +99,7 @@ TEST_F(AsmPic18LineTest, RecordsOfEachForm) {
   } kCases[] = {
       {"nop", {{197, 0, 0u, 0, 0, 0u, 0}}},
       {"nop xyz", {{197, 0, 0u, 0, 0, 0u, 0}}},
+      {"nop ; caf\xC3\xA9 // any byte", {{197, 0, 0u, 0, 0, 0u, 0}}},
       {"\"movlw 5\"", {{64, 1, 5u, 0, 0, 0u, 0}}},
       {"\"nop", {{197, 0, 0u, 0, 0, 0u, 0}}},
       {"nop\"", {{197, 0, 0u, 0, 0, 0u, 0}}},
@@ -323,6 +326,20 @@ TEST_F(AsmPic18LineTest, LabelsAndBranches) {
   EXPECT_EQ(all[7].operand, ahead->id);
   EXPECT_EQ(all[8].code, 43u);  // never defined: stays pending
   EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(AsmPic18LineTest, ANeverDefinedTargetFailsTheObject) {
+  std::unique_ptr<COperand> code = Compile("bnov nowhere");
+  ASSERT_NE(code, nullptr);
+  ASSERT_TRUE(fn->ResolveLabels(code.get()));
+  SInstr start, end;
+  start.code = INSTR_FUNCTION_START;
+  end.code = INSTR_FUNCTION_END;
+  start.operand = end.operand = fn->id;
+  fn->code = {start, code->GetCodeList(1)->front(), end};
+  const std::string path = std::string(TARVIX_TEST_TMP) + "/asm_pic18_pending_" + std::to_string(::getpid()) + ".obj";
+  EXPECT_FALSE(global->WriteObjectFile(path));
+  EXPECT_EQ(reporter.messages, std::vector<std::string>{At("label lookup error")});
 }
 
 TEST_F(AsmPic18LineTest, LabelMessages) {
