@@ -84,6 +84,16 @@ void call_op_impl::operator()(SInstr& record, const std::string& name, uint32_t 
                               uint16_t line) const {
   CGlobalScope* global = GlobalScope();
   CFunction* function = global ? global->FindFunction(name, nullptr, nullptr, false) : nullptr;
+  // The look-up compares the name with parameter types; assembly names a
+  // function with parameters by its plain name all the same.
+  if (!function && global) {
+    for (CFunction* candidate : global->functions) {
+      if (candidate->name == name && !candidate->owner_class) {
+        function = candidate;
+        break;
+      }
+    }
+  }
   if (!function) {
     ReportAsmError(file_id, line, "unknown function '" + name + "'");
     return;

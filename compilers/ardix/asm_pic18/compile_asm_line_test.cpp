@@ -44,12 +44,15 @@ class AsmPic18LineTest : public ModelTest {
     fn = global->CreateFunction("fn", Type("void"), 0, nullptr);
     fn->AddVar("n", byte, 0, nullptr, nullptr);
     sub = global->CreateFunction("sub", Type("void"), 0, nullptr);
+    CFunction* init = global->CreateFunction("init", Type("void"), 0, nullptr);
+    init->AddParam(new CVar(AllocObjectId(), "v", byte, 0));
     SetCurrentScope(fn);
   }
 
   uint32_t Id(const Val& v) {
     if (!v.name) return v.number;
-    if (CFunction* function = global->FindFunction(v.name, nullptr, nullptr, false)) return function->id;
+    for (CFunction* function : global->functions)
+      if (function->name == v.name) return function->id;
     CVar* var = fn->FindVar(v.name, nullptr, true, nullptr);
     EXPECT_NE(var, nullptr) << v.name;
     return var ? var->id : 0;
@@ -152,6 +155,7 @@ TEST_F(AsmPic18LineTest, RecordsOfEachForm) {
       {"bz 0xF0", {{213, 0, 0xF0u, 0, 1, 0u, 0}}},
       {"call 0x200, 1", {{198, 0, 0x200u, 1, 1, 0u, 0}}},
       {"call sub", {{198, 0, "sub", 0, 0, 0u, 0}}},
+      {"call init", {{198, 0, "init", 0, 0, 0u, 0}}},
       // The flag is stored before the code check rejects it.
       {"rcall sub, 1", {{214, 0, "sub", 1, 0, 0u, 0}}},
       {"data 1, 2, 3", {{66, 1, 1u, 0, 0, 0u, 0}, {66, 1, 2u, 0, 0, 0u, 0}, {66, 1, 3u, 0, 0, 0u, 0}}},
