@@ -79,6 +79,7 @@ const Line kLines[] = {
     {"addlw 5", nullptr}, {"andlw 0x1F", nullptr}, {"iorlw h'1F'", nullptr}, {"xorlw 1Fh", nullptr},
     {"sublw b'101'", nullptr}, {"movlw d'10'", nullptr}, {"retlw 7", nullptr}, {"mullw 3", nullptr},
     {"movlb 2", nullptr}, {"movlw HIGH(_x)", nullptr}, {"movlw LOW(_y)", nullptr}, {"movlw _buf", nullptr},
+    {"movlw _buf+1", nullptr}, {"movlw LOW(_buf)+2", "movlw LOW(_buf+2)"},
     {"return 1", nullptr}, {"retfie 1", nullptr},
     // lfsr with a number and a name.
     {"lfsr 0, 0x123", nullptr}, {"lfsr FSR1, _buf", "lfsr 1, _buf"}, {"lfsr 2, _buf+3", nullptr},
