@@ -111,11 +111,14 @@ TEST(AsmPic18ExpressionTest, NamesAndStrings) {
     const char* value;
     const char* rest;
   } kNames[] = {{"_a1", true, "_a1", ""}, {"data", true, "data", ""}, {"HIGH(", true, "HIGH", "("},
-                {"  x y", true, "x", " y"}, {"1a", false, "", "1a"}};
+                {"  x y", true, "x", "y"}, {"1a", false, "", "1a"}};
   for (const auto& c : kNames) {
     std::string value, rest;
     EXPECT_EQ(Read(identifier, c.text, &value, &rest), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+      EXPECT_EQ(rest, c.rest) << c.text;
+    }
   }
   const struct {
     std::string text;
