@@ -1,9 +1,10 @@
+#include "asm_common/asm_data_grammar.h"
+
 #include <boost/phoenix/core.hpp>
 #include <boost/phoenix/function.hpp>
 #include <boost/phoenix/operator.hpp>
 
 #include "asm_common/asm_actions.h"
-#include "asm_common/asm_label_grammar.h"
 
 namespace tarvix {
 namespace ardix {

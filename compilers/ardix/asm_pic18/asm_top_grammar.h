@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "asm_common/asm_data_grammar.h"
 #include "asm_common/asm_label_grammar.h"
 #include "asm_pic18/asm_groups.h"
 
