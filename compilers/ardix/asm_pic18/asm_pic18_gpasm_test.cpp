@@ -125,6 +125,7 @@ class AsmPic18GpasmTest : public linker::LinkTest {
   // Compiles the lines into one function, links its records for the device
   // at `origin` and compares every word with gpasm's for the same lines.
   void CompareWithGpasm(const std::vector<Line>& lines, uint32_t origin, const std::string& stem) {
+    listing_.clear();
     ardix::CDataType* byte = global_->FindDataType("unsigned char", nullptr);
     std::map<std::string, uint32_t> var_ids;
     for (const auto& v : kVars) var_ids[v.name] = global_->AddVar(v.name, byte, 0, nullptr, nullptr)->id;
@@ -216,6 +217,7 @@ class AsmPic18GpasmTest : public linker::LinkTest {
       for (size_t i = 0; i < words.size(); ++i) {
         const unsigned word = (op->address() + 2 * unsigned(i)) / 2;
         ASSERT_TRUE(theirs_by_word.count(word)) << linker::Text(*op);
+        if (i == 0) listing_ += linker::Text(*op);
         EXPECT_EQ(words[i], theirs_by_word[word])
             << linker::Text(*op) << " at " << linker::HexText(op->address(), 4, true) << " word " << i;
       }
@@ -224,6 +226,7 @@ class AsmPic18GpasmTest : public linker::LinkTest {
     if (!HasFailure()) std::filesystem::remove_all(folder);
   }
 
+  std::string listing_;  // our assembly text of the compared opcodes
   ardix::RecordingReporter reporter_;
   std::unique_ptr<ardix::CGlobalScope> global_;
 };
@@ -234,6 +237,8 @@ TEST_F(AsmPic18GpasmTest, EveryMnemonicAndFormAssemblesLikeGpasm) {
 
 TEST_F(AsmPic18GpasmTest, NumericBranchTargetsLinkAsAddresses) {
   CompareWithGpasm({{"bz 0xF0", nullptr}, {"bra 0x100", nullptr}, {"rcall 0x80", nullptr}}, 0x100, "asm_numeric");
+  // The assembly output names the addresses themselves.
+  EXPECT_EQ(listing_, "\tBZ\t0x00F0\n\tBRA\t0x0100\n\tRCALL 0x0080\n");
 }
 
 }  // namespace
