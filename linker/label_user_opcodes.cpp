@@ -28,20 +28,22 @@ LABEL_USER::LABEL_USER(const PosOperand& pos, int kind, const std::string& targe
 
 LABEL_USER::LABEL_USER(const LABEL_USER& other, CopyTag tag)
     : COPCODE(other, tag), label_id(other.label_id.Snapshot()), label_name_(other.label_name_),
-      label_number_(other.label_number_) {}
+      label_number_(other.label_number_), absolute_target_(other.absolute_target_) {}
 
 void LABEL_USER::ResetBindings() {
   label_id.Reset();
   COPCODE::ResetBindings();
 }
 
-uint32_t LABEL_USER::GetLabelAddress() const { return FindTargetLabel(*this)->address(); }
+uint32_t LABEL_USER::GetLabelAddress() const {
+  return absolute_target_ ? label_id.Get() : FindTargetLabel(*this)->address();
+}
 
 CObjFunction* LABEL_USER::GetTargetFunction() const { return FindFunctionById(label_id.Get()); }
 
 void LABEL_USER::RenumberIds(CRenumberTable& table) {
   COPCODE::RenumberIds(table);
-  if (label_id.Get() != 0) label_id.Set(table.Renumber(label_id.Get()));
+  if (label_id.Get() != 0 && !absolute_target_) label_id.Set(table.Renumber(label_id.Get()));
 }
 
 int32_t LABEL_USER::RelativeWords() const {
@@ -95,7 +97,10 @@ std::ostream& CBranchOpcode::WriteText(std::ostream& out, bool listing, bool) {
   if (!written) return WriteEmptyLine(*this, out, listing);
   if (listing) WriteListingPrefix(out);
   out << '\t' << name_ << '\t';
-  WriteLabelTarget(*this, out);
+  if (absolute_target_)
+    out << HexText(label_id.Get(), 4, true);
+  else
+    WriteLabelTarget(*this, out);
   return out << '\n';
 }
 
@@ -163,7 +168,9 @@ std::ostream& RCALL::WriteText(std::ostream& out, bool listing, bool) {
   if (Core() != kPic18) return WriteEmptyLine(*this, out, listing);
   if (listing) WriteListingPrefix(out);
   out << "\tRCALL ";
-  if (CObjFunction* function = FindFunctionById(label_id.Get())) {
+  if (absolute_target_) {
+    out << HexText(label_id.Get(), 4, true);
+  } else if (CObjFunction* function = FindFunctionById(label_id.Get())) {
     out << function->assembler_name;
   } else {
     out << "Id:";

@@ -30,6 +30,10 @@ class LABEL_USER : public COPCODE {
   uint32_t label_number() const { return label_number_; }
   void set_label_number(uint32_t number) { label_number_ = number; }
   void SetLabelId(uint32_t id) { label_id.SetBound(id); }
+  // A numeric target written in the source: `label_id` holds the program
+  // address itself, which no label names.
+  void SetAbsoluteTarget() { absolute_target_ = true; }
+  bool HasAbsoluteTarget() const { return absolute_target_; }
 
   U32Operand label_id;
 
@@ -40,6 +44,7 @@ class LABEL_USER : public COPCODE {
 
   std::string label_name_;
   uint32_t label_number_ = 0;
+  bool absolute_target_ = false;
 };
 
 // A skip instruction; its encoding and text come from its table row, as for

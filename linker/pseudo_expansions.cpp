@@ -174,7 +174,9 @@ void ExpandCall(CTablePseudo& p, COpcodeList& out) {
 void ExpandRcall(CTablePseudo& p, COpcodeList& out) {
   p.EmitAnnotation(out);
   if (!CheckCore(p, kC123)) return;
-  Add(out, new RCALL(p.Pos(), p.operand));
+  auto* call = new RCALL(p.Pos(), p.operand);
+  if (p.extra == 1) call->SetAbsoluteTarget();
+  Add(out, call);
 }
 
 void ExpandGoto(CTablePseudo& p, COpcodeList& out) {
@@ -635,7 +637,9 @@ template <typename Branch, int cores>
 void ExpandBranch(CTablePseudo& p, COpcodeList& out) {
   p.EmitAnnotation(out);
   if (!CheckCore(p, cores)) return;
-  Add(out, new Branch(p.Pos(), U32Operand(p.operand)));
+  auto* branch = new Branch(p.Pos(), U32Operand(p.operand));
+  if (p.extra == 1) branch->SetAbsoluteTarget();
+  Add(out, branch);
 }
 
 void ExpandDirect(CTablePseudo& p, COpcodeList& out) {
@@ -832,16 +836,16 @@ const PseudoRow kRows[] = {
     {202, "CINSTR_SLEEP", nullptr, 'V', S::kNone, ExpandFixed<SLEEP>},
     {203, "CINSTR_CLRW", nullptr, 'V', S::kNone, ExpandFixed<CLRW>},
     {204, "CINSTR_CLRWDT", "INSTR_", 'I', S::kNone, ExpandFixed<CLRWDT>},
-    {205, "CINSTR_BRANCH_IF_C", nullptr, 'X', S::kMapOperand, ExpandBranch<BC, kC3>},
-    {206, "CINSTR_BRANCH_IF_N", nullptr, 'X', S::kMapOperand, ExpandBranch<BN, kC3>},
-    {207, "CINSTR_BRANCH_IF_NOT_C", nullptr, 'X', S::kMapOperand, ExpandBranch<BNC, kC3>},
-    {208, "CINSTR_BRANCH_IF_NOT_N", nullptr, 'X', S::kMapOperand, ExpandBranch<BNN, kC3>},
-    {209, "CINSTR_BRANCH_IF_NOT_OV", nullptr, 'X', S::kMapOperand, ExpandBranch<BNOV, kC3>},
-    {210, "CINSTR_BRANCH_IF_NOT_Z", nullptr, 'X', S::kMapOperand, ExpandBranch<BNZ, kC3>},
-    {211, "CINSTR_BRANCH_IF_OV", nullptr, 'X', S::kMapOperand, ExpandBranch<BOV, kC3>},
-    {212, "CINSTR_BRANCH", nullptr, 'X', S::kMapOperand, ExpandBranch<BRA, kC123>},
-    {213, "CINSTR_BRANCH_IF_Z", nullptr, 'X', S::kMapOperand, ExpandBranch<BZ, kC3>},
-    {214, "CINSTR_RCALL", nullptr, 'N', S::kMapOperand, ExpandRcall},
+    {205, "CINSTR_BRANCH_IF_C", nullptr, 'X', S::kBranch, ExpandBranch<BC, kC3>},
+    {206, "CINSTR_BRANCH_IF_N", nullptr, 'X', S::kBranch, ExpandBranch<BN, kC3>},
+    {207, "CINSTR_BRANCH_IF_NOT_C", nullptr, 'X', S::kBranch, ExpandBranch<BNC, kC3>},
+    {208, "CINSTR_BRANCH_IF_NOT_N", nullptr, 'X', S::kBranch, ExpandBranch<BNN, kC3>},
+    {209, "CINSTR_BRANCH_IF_NOT_OV", nullptr, 'X', S::kBranch, ExpandBranch<BNOV, kC3>},
+    {210, "CINSTR_BRANCH_IF_NOT_Z", nullptr, 'X', S::kBranch, ExpandBranch<BNZ, kC3>},
+    {211, "CINSTR_BRANCH_IF_OV", nullptr, 'X', S::kBranch, ExpandBranch<BOV, kC3>},
+    {212, "CINSTR_BRANCH", nullptr, 'X', S::kBranch, ExpandBranch<BRA, kC123>},
+    {213, "CINSTR_BRANCH_IF_Z", nullptr, 'X', S::kBranch, ExpandBranch<BZ, kC3>},
+    {214, "CINSTR_RCALL", nullptr, 'N', S::kBranch, ExpandRcall},
     {215, "CINSTR_DAW", nullptr, 'I', S::kNone, ExpandFixedPic18<DAW>},
     {216, "CINSTR_POP", nullptr, 'V', S::kNone, ExpandFixedPic18<POP>},
     {217, "CINSTR_PUSH", nullptr, 'V', S::kNone, ExpandFixedPic18<PUSH>},

@@ -89,6 +89,9 @@ CTablePseudo::CTablePseudo(const SInstrRecord& record, const PseudoRow& row) : C
     case ConstructStep::kGoto:
       if (record.mode < 0x80 && extra != 1) operand = ids.MapId(record.operand);
       break;
+    case ConstructStep::kBranch:
+      if (extra != 1) operand = ids.MapId(record.operand);
+      break;
     case ConstructStep::kNumToW:
       if (record.mode == 4) operand = ids.MapId(operand);
       break;

@@ -23,6 +23,7 @@ enum class ConstructStep : uint8_t {
   kLabelAddress,   // byte selector = extra, label id = operand, untranslated
   kCall,           // operand = MapId(operand) when extra is 0 and mode not 0x80
   kGoto,           // operand = MapId(operand) when mode < 0x80 and extra is not 1
+  kBranch,         // operand = MapId(record operand) unless extra 1 makes it an address
   kNumToW,         // operand = MapId(operand) in mode 4
 };
 

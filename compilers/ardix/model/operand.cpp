@@ -90,6 +90,19 @@ InstrList* COperand::GetCodeList(int number) {
   }
 }
 
+bool COperand::AddLineInfo(uint32_t label_id, uint32_t file_id, uint16_t line, int list_number) {
+  InstrList* list = GetCodeList(list_number);
+  if (!list) return false;
+  SInstr record;
+  record.code = INSTR_LABEL;
+  record.kind = 0;
+  record.file_id = file_id;
+  record.line = line;
+  record.operand = label_id;
+  list->push_back(record);
+  return true;
+}
+
 bool COperand::MoveCodeFrom(COperand* source, CDataType* type) {
   if (!source) return false;
   if (source != this) Append(&list1, &source->list1);

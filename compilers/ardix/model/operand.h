@@ -44,6 +44,9 @@ class COperand {
 
   // List 1, 2 or 3; null for any other number.
   InstrList* GetCodeList(int number);
+  // Appends a label record (code 272, kind 0, the label id as operand) to
+  // list 1, 2 or 3; false, and nothing appended, for any other number.
+  bool AddLineInfo(uint32_t label_id, uint32_t file_id, uint16_t line, int list_number);
   // Appends the source's list 1 to list 1, empties it and takes over the
   // source's type (or `type` when given), pointer level and access flags.
   bool MoveCodeFrom(COperand* source, CDataType* type = nullptr);

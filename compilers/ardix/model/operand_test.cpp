@@ -66,6 +66,24 @@ TEST_F(OperandTest, TextsForMessages) {
   EXPECT_EQ(array->GetText(), "unsigned char[]");
 }
 
+TEST_F(OperandTest, LineInfoPlacesALabelRecordInTheChosenList) {
+  std::unique_ptr<COperand> code(NewCodeOperand());
+  ASSERT_TRUE(code->AddLineInfo(0x1234, 7, 42, 3));
+  ASSERT_EQ(code->GetCodeList(3)->size(), 1u);
+  const SInstr& label = code->GetCodeList(3)->front();
+  EXPECT_EQ(label.code, uint32_t(INSTR_LABEL));
+  EXPECT_EQ(label.kind, 0);
+  EXPECT_EQ(label.operand, 0x1234u);
+  EXPECT_EQ(label.file_id, 7u);
+  EXPECT_EQ(label.line, 42);
+  EXPECT_EQ(label.byte_index, 0);
+  EXPECT_EQ(label.extra, 0u);
+  EXPECT_EQ(label.operand2, 0u);
+  for (int other : {0, 4}) EXPECT_FALSE(code->AddLineInfo(1, 1, 1, other));
+  EXPECT_TRUE(code->GetCodeList(1)->empty());
+  EXPECT_TRUE(code->GetCodeList(2)->empty());
+}
+
 TEST_F(OperandTest, MovingCode) {
   std::unique_ptr<COperand> target(NewCodeOperand());
   std::unique_ptr<COperand> source(NewCodeOperandOfType(Type("signed int"), 0));
