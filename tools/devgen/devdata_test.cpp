@@ -299,7 +299,8 @@ TEST_P(FullDeviceTest, MatchesGpasmAndTheIncludeFile) {
   for (const auto& word : g.words) {
     uint32_t recorded = 0;
     EXPECT_TRUE(tarvix::tgx::FindConfigWordDefault(d, word.address, &recorded)) << word.address;
-    EXPECT_EQ(recorded, word.default_value) << word.address;
+    uint32_t written = expected_set == 3 ? word.default_value : word.default_value & 0x3FFF;
+    EXPECT_EQ(recorded, written) << word.address;
     for (const auto& setting : word.settings) {
       ASSERT_LT(index, settings.size());
       const auto& tc = settings[index++];
