@@ -9,6 +9,7 @@
 #include "model/heap_builtins.h"
 #include "semantics/expression_entry.h"
 #include "semantics/fixed_address.h"
+#include "semantics/pragma_handler.h"
 #include "semantics/string_escapes.h"
 #include "semantics/translation_test_support.h"
 
@@ -258,6 +259,53 @@ TEST(StringLiteral, BytesReachTheTemporaryInGpsim) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "semantics_string");
   ASSERT_TRUE(harness.RunOnGpsim(folder, &state, &error)) << error;
   EXPECT_EQ(harness.Value(state, temp->id), 0x004241u);
+}
+
+// With the code selection of '=' linked in, a character escape reaches its
+// variable; without it the assignment cannot be generated yet.
+TEST(StringLiteral, CharacterEscapeAssignedInGpsim) {
+  TranslateOptions real;
+  real.fake_generator = false;
+  auto t = Translate("char x; void f(void) { x = '\\x41'; }", real);
+  if (t->errors != 0) GTEST_SKIP() << "no code selection for '=' in this build: " << t->messages;
+  InstrList body;
+  for (const SInstr& r : t->Function("f")->code)
+    if (r.code < 256 && r.code != INSTR_RETURN) body.push_back(r);
+  ExecutionHarness harness(body);
+  ASSERT_TRUE(harness.Ok()) << harness.Error();
+  MachineState state;
+  std::string error;
+  ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "semantics_assign"), &state,
+                                 &error))
+      << error;
+  EXPECT_EQ(harness.Value(state, t->Var("x")->id), 65u);
+}
+
+TEST(Pragma, MissingTargetLibraryNamesTheFolder) {
+  SetTgxLibraryFolder("/nonexistent-tgx-folder");
+  auto t = Translate("#pragma config OSC = HS");
+  SetTgxLibraryFolder("");
+  EXPECT_NE(t->messages.find("t.c(1:1): error: missing or corrupted libtgx.so file (current "
+                             "directory '"),
+            std::string::npos)
+      << t->messages;
+}
+
+TEST(Pragma, OptimizeAppliesToTheNextFunctionOnly) {
+  auto t = Translate("#pragma OPTIMIZE \"1p\"\nvoid f(void) {}\nvoid g(void) {}\n");
+  EXPECT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(Settings().PendingOptimizationLevel, -1);
+  EXPECT_EQ(Settings().OptimizationLevel, 2);
+}
+
+TEST(Pragma, DataRecordsAndClockFrequency) {
+  auto t = Translate("#pragma DATA 0x2100, 1, \"AB\"\n#pragma CLOCK_FREQ 8000000\n");
+  EXPECT_EQ(t->errors, 0) << t->messages;
+  const auto& data = GetModelSettings().ConfigurationData;
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0].address, 0x2100u);
+  EXPECT_EQ(data[0].values, (std::vector<uint32_t>{1, 0x41, 0x42, 0}));
+  EXPECT_EQ(GetModelSettings().ClockFrequency, 8000000);
 }
 
 }  // namespace
