@@ -66,6 +66,20 @@ TEST(VariableDeclaration, ExternThenDefinitionAllocatesOnce) {
   EXPECT_NE(t->Var("b"), nullptr);
 }
 
+TEST(VariableDeclaration, DimensionsFromEnumElementsAndRomAliases) {
+  auto t = Translate(
+      "enum {N = 3, M};\nchar t[N];\nchar u[M][2];\ntypedef unsigned char B;\nrom B rb[2];\n"
+      "rom char rc[3];\n");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(t->Var("t")->GetDimensions(), (DimensionList{3}));
+  EXPECT_EQ(t->Var("u")->GetDimensions(), (DimensionList{4, 2}));
+  CDataType* rom_alias = t->Var("rb")->GetDataType();
+  EXPECT_EQ(rom_alias->GetText(0), "rom B");
+  EXPECT_EQ(rom_alias->GetBaseType()->memory_space, kProgramMemory);
+  EXPECT_EQ(rom_alias->alias_target, t->global()->FindDataType("rom unsigned char", nullptr)->id);
+  EXPECT_EQ(t->Var("rc")->GetDataType()->GetText(0), "rom unsigned char");
+}
+
 TEST(VariableDeclaration, DimensionBeyondSixteenBitsIsRefused) {
   auto t = Translate("char a[65537];");
   EXPECT_NE(t->messages.find("t.c(1:1): error: invalid array dimension"), std::string::npos)

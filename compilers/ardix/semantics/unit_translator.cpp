@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include "driver/compile_file.h"
+#include "model/global_scope.h"
 #include "model/operand.h"
 #include "semantics/function_definition.h"
 #include "semantics/translate_node.h"
@@ -16,6 +17,8 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
+  // A unit of one top-level element has no entry node to take its code.
+  if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
   delete rest;
   ReportBodilessInlineFunctions();
 }
