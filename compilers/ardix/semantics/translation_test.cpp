@@ -164,8 +164,8 @@ TEST(Walker, StatementThatNoTranslatorTakesIsReported) {
 
 TEST(Walker, DeepNestingTranslates) {
   std::string body;
-  for (int i = 0; i < 1000; ++i) body += "{";
-  for (int i = 0; i < 1000; ++i) body += "}";
+  for (int i = 0; i < 1024; ++i) body += "{";
+  for (int i = 0; i < 1024; ++i) body += "}";
   auto t = Translate("void f(void) " + body);
   ASSERT_TRUE(t->parsed) << t->messages.substr(0, 300);
   EXPECT_EQ(t->errors, 0);
