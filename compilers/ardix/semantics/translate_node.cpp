@@ -298,7 +298,12 @@ Step TranslateDefault(Walk* walk) {
   int64_t value = 0;
   if (IsFloatConstNode(node, &float_value)) {
     if (walk->operand) return Step::kFail;
-    walk->operand = NewConstOperand(int32_t(node.value), GetFloatType(), 0);
+    // Float constants are held as the single-precision pattern the target
+    // computes with.
+    float single = float(float_value);
+    int32_t bits = 0;
+    std::memcpy(&bits, &single, sizeof bits);
+    walk->operand = NewConstOperand(bits, GetFloatType(), 0);
     AppendConstantJump(walk->operand, float_value != 0, walk->result, node);
     return Step::kNext;
   }
