@@ -5,6 +5,7 @@
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/object_id.h"
+#include "model/operand.h"
 #include "semantics/enum_translation.h"
 #include "semantics/expression_entry.h"
 #include "semantics/later_parts.h"

@@ -69,7 +69,6 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
   ParamList params;
   while (it != last && !TextStartsWith(*it, ')')) {
     std::unique_ptr<CVar> param;
-    ParseNodeIterator param_node = it;
     if (it->id == function_pointer_declaration_ID) {
       CScope holder(AllocObjectId(), CurrentScope());
       COperand* inner = TranslateDeclaration(it, nullptr, &holder, true, template_args);
@@ -109,7 +108,6 @@ COperand* TranslateDeclaration(ParseNodeIterator node, COperand* code, CVarConta
     } else {
       params.vars.push_back(param.release());
     }
-    (void)param_node;
     if (!closes) ++it;
   }
   if (it == last) return Fail(code);

@@ -128,6 +128,8 @@ int CountInitializerElements(NodeRange rest) {
 COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                        COperand* code, CVarContainer* container,
                                        const TemplArgList* template_args) {
+  // The declarators are the declaration's own children; `end` bounds the
+  // range the walker hands over and is not read past.
   (void)end;
   const ParseNode& declaration = *node;
   ParseNodeIterator last = declaration.children.end();
