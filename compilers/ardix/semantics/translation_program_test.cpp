@@ -115,12 +115,12 @@ TEST(TranslationProgram, MessagesAtTheirPositions) {
        {"t.c(1:1): warning: incorrect pragma OPTIMIZE argument 'x' (ignored)"},
        0},
       {"char a[65537];\n", {"-idx", "2"}, {"t.c(1:1): error: invalid array dimension"}, 1},
-      {"char c @;\n", {}, {}, 1},
+      {"char c @;\n", {}, {"t.c(1): error: missing fixed address"}, 1},
   };
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_messages");
   for (const MessageCase& c : cases) {
     ProgramRun run = Compile(folder, c.source, c.options);
-    if (!c.messages.empty()) EXPECT_EQ(Messages(run.output), c.messages) << c.source << run.output;
+    EXPECT_EQ(Messages(run.output), c.messages) << c.source << run.output;
     EXPECT_EQ(run.exit_code, c.exit_code) << c.source << run.output;
     EXPECT_NE(run.output.find(c.exit_code ? "\nfailure\n" : "\nsuccess\n"), std::string::npos)
         << run.output;
