@@ -15,18 +15,28 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tgx/config_defaults.h"
 #include "tgx/target_description.h"
 #include "tgx/tgx_library.h"
 
 namespace {
 
 using tarvix::tgx::ConfigDescription;
+using tarvix::tgx::TargetConfig;
 using tarvix::tgx::TargetDescription;
 using tarvix::tgx::TgxLibrary;
 
 const std::string kBin = TARVIX_BIN_DIR;
 const std::string kConfig = kBin + "/config/";
 const std::string kGputils = "/usr/share/gputils/";
+
+// The settings of a description without the per-word default records.
+std::vector<TargetConfig> NamedSettings(const TargetDescription& d) {
+  std::vector<TargetConfig> settings;
+  for (const TargetConfig& c : d.configRegisters)
+    if (!tarvix::tgx::IsConfigWordDefault(c)) settings.push_back(c);
+  return settings;
+}
 
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -129,10 +139,11 @@ TEST_F(DevdataTest, ConfigurationFilesListTheSettingsOfTheDescription) {
     ConfigDescription c;
     std::string error;
     ASSERT_TRUE(library_->ParseCfg(kConfig + name + ".cfg", &c, &error)) << error;
-    ASSERT_EQ(c.configGroups.size(), d.configRegisters.size()) << name;
-    for (size_t i = 0; i < d.configRegisters.size(); ++i) {
+    std::vector<TargetConfig> settings = NamedSettings(d);
+    ASSERT_EQ(c.configGroups.size(), settings.size()) << name;
+    for (size_t i = 0; i < settings.size(); ++i) {
       const auto& group = c.configGroups[i];
-      const auto& setting = d.configRegisters[i];
+      const auto& setting = settings[i];
       EXPECT_EQ(group.settingName, setting.name) << name;
       EXPECT_FALSE(group.description.empty()) << name;
       ASSERT_EQ(group.options.size(), setting.settings.size()) << name << " " << setting.name;
@@ -149,7 +160,7 @@ struct GpasmSetting {
   std::vector<std::pair<std::string, uint32_t>> options;
 };
 struct GpasmWord {
-  uint32_t address = 0, mask = 0;
+  uint32_t address = 0, mask = 0, default_value = 0;
   std::vector<GpasmSetting> settings;
 };
 struct GpasmDevice {
@@ -198,6 +209,7 @@ GpasmDevice RunGpasm(const std::string& device) {
       GpasmWord word;
       word.address = Hex(w[2]);
       word.mask = Hex(w[5]);
+      word.default_value = Hex(w[8]);
       g.words.push_back(word);
     } else if (key == "Directive") {
       std::string name;
@@ -281,12 +293,17 @@ TEST_P(FullDeviceTest, MatchesGpasmAndTheIncludeFile) {
   ASSERT_TRUE(d.eepromSize.present());
   EXPECT_EQ(d.eepromSize.value, static_cast<uint32_t>(g.eeprom_last - g.eeprom_first + 1));
 
-  // Every configuration setting, in gpasm's order.
+  // Every configuration word's default, and every setting in gpasm's order.
+  std::vector<TargetConfig> settings = NamedSettings(d);
   size_t index = 0;
   for (const auto& word : g.words) {
+    uint32_t recorded = 0;
+    EXPECT_TRUE(tarvix::tgx::FindConfigWordDefault(d, word.address, &recorded)) << word.address;
+    uint32_t written = expected_set == 3 ? word.default_value : word.default_value & 0x3FFF;
+    EXPECT_EQ(recorded, written) << word.address;
     for (const auto& setting : word.settings) {
-      ASSERT_LT(index, d.configRegisters.size());
-      const auto& tc = d.configRegisters[index++];
+      ASSERT_LT(index, settings.size());
+      const auto& tc = settings[index++];
       EXPECT_EQ(tc.name, setting.name);
       EXPECT_EQ(tc.regAddr, word.address) << tc.name;
       uint32_t mask = 0;
@@ -301,7 +318,7 @@ TEST_P(FullDeviceTest, MatchesGpasmAndTheIncludeFile) {
       EXPECT_EQ(tc.bitMask & ~word.mask, 0u) << tc.name;
     }
   }
-  EXPECT_EQ(index, d.configRegisters.size());
+  EXPECT_EQ(index, settings.size());
 
   // Register addresses: each register's home address is the include file's,
   // and every address of the include file's register section is described.

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import devgen  # noqa: E402
 import gputils_data  # noqa: E402
+import writers  # noqa: E402
 
 GPASM = os.environ.get("DEVGEN_GPASM", "gpasm")
 GPUTILS = os.environ.get("DEVGEN_GPUTILS", "/usr/share/gputils")
@@ -350,6 +351,10 @@ class GenerationTest(unittest.TestCase):
     def test_halcyra_reader_takes_the_same_settings_and_map(self):
         for dev in self.devices:
             blocks = HalcyraView(self.read(self.config, dev.name + ".tgx")).config_blocks()
+            defaults = {"%s%X" % (writers.CONFIG_DEFAULT_PREFIX, a): (a, 0, [(v, "DEFAULT", "gpasm default")])
+                        for a, v in dev.config_defaults}
+            self.assertEqual({n: b for n, b in blocks.items() if n in defaults}, defaults, dev.name)
+            blocks = {n: b for n, b in blocks.items() if n not in defaults}
             expected = {s.name: (s.word_address, s.mask,
                                  [(v, n, c) for n, v, c in s.options]) for s in dev.config}
             self.assertEqual(blocks, expected, dev.name)

@@ -71,6 +71,7 @@ class Device:
         self.stack_depth = None
         self.eeprom_size = None
         self.config = []                # ConfigSetting
+        self.config_defaults = []       # (word address, gpasm's default value)
         self.gpio = None                # list of pins (each a list of names)
         self.ports = []                 # (letter, pins)
         self.sfrs = []                  # SfRegister, in address order
@@ -156,6 +157,9 @@ def _build_config(dev, record, inc, facts):
     word_names = inc["config_words"] if inc else {}
     docs = inc["config_docs"] if inc else {}
     for word in record["config_words"]:
+        # As gpasm writes the word: the 14-bit cores keep 14 bits of it.
+        default = word["default"] if dev.core_kind == 3 else word["default"] & 0x3FFF
+        dev.config_defaults.append((word["address"], default))
         word_name = _word_name(dev, record, word_names, word["address"])
         for name, options in word["settings"]:
             if not options or not is_identifier(name):

@@ -38,6 +38,10 @@ def _name_list(names):
     return '"' + "|".join(names) + '"'
 
 
+# Names the per-word default blocks of the .tgx (see tgx_text).
+CONFIG_DEFAULT_PREFIX = "CONFIG_DEFAULT_"
+
+
 def tgx_text(dev):
     out = []
     out.append("// Target description of %s, made from the gputils device data." % dev.name)
@@ -63,7 +67,18 @@ def tgx_text(dev):
         out.append("  ConfigSettings =")
         out.append(",\n".join(opts) + ";")
         out.append("}")
-    if dev.config:
+    # Each configuration word's default (gpasm's "default ="), where the
+    # compilers start a word before the settings replace their fields: a
+    # block of its own per word, named CONFIG_DEFAULT_<address>, whose empty
+    # mask keeps it out of every setting (tgx/config_defaults.h reads it).
+    for address, default in dev.config_defaults:
+        out.append("TargetConfig %s%X {" % (CONFIG_DEFAULT_PREFIX, address))
+        out.append("  ConfigRegAddr = %s;" % hex_number(address))
+        out.append("  ConfigBitMask = 0x0;")
+        out.append("  ConfigSettings =")
+        out.append('    %s, "DEFAULT", "gpasm default";' % hex_number(default))
+        out.append("}")
+    if dev.config or dev.config_defaults:
         out.append("")
 
     if dev.gpio:

@@ -1,7 +1,14 @@
 // One program of the family; the build picks the front end and back end.
 #include "driver/compiler_main.h"
 
+#if ARDIX_SEMANTICS
+#include "semantics/unit_translator.h"
+#endif
+
 int main(int argc, char** argv) {
   using namespace tarvix::ardix;
+#if ARDIX_SEMANTICS
+  InstallUnitTranslator();
+#endif
   return CompilerMain(argc, argv, GetBuildVariant(FrontEnd::ARDIX_FRONT_END, ARDIX_PIC16 != 0));
 }

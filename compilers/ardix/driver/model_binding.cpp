@@ -38,6 +38,8 @@ void BindModelToDriver() {
 }
 
 CompilationUnit::CompilationUnit() {
+  // Data and configuration words belong to the file that named them.
+  GetModelSettings().ConfigurationData.clear();
   ResetObjectIdCounter();
   global_scope_ = std::make_unique<CGlobalScope>(AllocObjectId());
 }

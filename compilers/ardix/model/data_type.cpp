@@ -285,6 +285,43 @@ CVarContainer* CDataType::GetMemberContainer() const {
   return st ? &st->members : nullptr;
 }
 
+CVar* CDataType::GetParam(size_t i) const { return i < params.size() ? params[i] : nullptr; }
+
+CDataType* CDataType::GetParamType(size_t i) const {
+  CVar* param = GetParam(i);
+  return param ? param->GetDataType() : nullptr;
+}
+
+int CDataType::GetParamPointerLevel(size_t i) const {
+  CVar* param = GetParam(i);
+  return param ? int(param->GetOwnPointerLevel()) : -1;
+}
+
+bool CDataType::IsParamReference(size_t i) const {
+  CVar* param = GetParam(i);
+  return param && param->reference;
+}
+
+bool CDataType::GetParamDimensions(size_t i, DimensionList* dims) const {
+  if (!dims) return false;
+  dims->clear();
+  CVar* param = GetParam(i);
+  if (!param) return false;
+  *dims = param->GetDimensions();
+  return !dims->empty();
+}
+
+bool CDataType::AddBases(const std::vector<CDataType*>& bases) {
+  std::vector<CDataType*>* own = GetBases();
+  if (!own) return false;
+  bool is_class = GetKind() == kKindClass;
+  for (CDataType* base : bases) {
+    if (!base || (base->GetKind() == kKindClass) != is_class) return false;
+    own->push_back(base);
+  }
+  return true;
+}
+
 std::vector<CDataType*>* CDataType::GetBases() const {
   CStructDataType* st = Struct();
   return st ? &st->bases : nullptr;

@@ -61,6 +61,19 @@ class CDataType : public CBase {
   CEnumInfo* GetEnumInfo() const;
   bool HasTemplateArgs() const { return !template_info.args.empty(); }
 
+  // Parameters of a function type; the out-of-range answers are null, null,
+  // -1, false and false.
+  CVar* GetParam(size_t i) const;
+  CDataType* GetParamType(size_t i) const;
+  int GetParamPointerLevel(size_t i) const;
+  bool IsParamReference(size_t i) const;
+  bool GetParamDimensions(size_t i, DimensionList* dims) const;
+
+  // Appends bases to a struct, union or class: a class takes only class
+  // bases, the others only non-class ones; false at the first that does not
+  // fit (those before it stay).
+  bool AddBases(const std::vector<CDataType*>& bases);
+
   // Struct family; defaults for other kinds.
   CVarContainer* GetMemberContainer() const;
   std::vector<CDataType*>* GetBases() const;

@@ -8,6 +8,10 @@ void CEnumInfo::AddElement(const std::string& element, int64_t value) {
   element_values.push_back(value);
 }
 
+bool FindEnumElementValue(const CEnumInfo& info, const std::string& element, int64_t* value) {
+  return info.FindElement(element, value);
+}
+
 bool CEnumInfo::FindElement(const std::string& element, int64_t* value) const {
   for (size_t i = 0; i < element_names.size(); ++i) {
     if (element_names[i] == element) {

@@ -27,6 +27,9 @@ struct CEnumInfo {
   bool new_object_mark = true;
 };
 
+// The value of the first element of that name (case-sensitive).
+bool FindEnumElementValue(const CEnumInfo& info, const std::string& element, int64_t* value);
+
 class CEnumDataType : public CBaseType {
  public:
   CEnumDataType(uint32_t id, const std::string& name, CEnumInfo* descriptor);

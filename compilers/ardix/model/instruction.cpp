@@ -24,6 +24,13 @@ void AddContextRestoreInstr(InstrList* list, uint32_t file_id, uint16_t line, bo
   AddContextInstr(list, DBG_CONTEXT_RESTORE, file_id, line, flag);
 }
 
+size_t DropLastInstr(InstrList* list) {
+  if (!list || list->empty()) return 0;
+  size_t count = list->size();
+  list->pop_back();
+  return count;
+}
+
 bool DropTrailingInstr(InstrList* list) {
   if (!list || list->empty() || list->back().code != INSTR_ALWAYS_FALSE) return false;
   list->pop_back();

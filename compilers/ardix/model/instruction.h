@@ -2,6 +2,7 @@
 // codes shared by the code generation, the data model and the object file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -232,6 +233,9 @@ using InstrList = std::vector<SInstr>;
 // when the flag is false and 0 when it is true.
 void AddContextSaveInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag);
 void AddContextRestoreInstr(InstrList* list, uint32_t file_id, uint16_t line, bool flag);
+
+// Removes the last record of a non-empty list; the count before the removal.
+size_t DropLastInstr(InstrList* list);
 
 // Removes the last record when it is an INSTR_ALWAYS_FALSE; true when it did.
 bool DropTrailingInstr(InstrList* list);

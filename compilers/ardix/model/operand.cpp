@@ -204,6 +204,26 @@ COperand* NewStringOperand(const std::string& literal, CDataType* type) {
   return new (std::nothrow) CStringOperand(literal, type);
 }
 
+void COperand::ClearCode(int selector) {
+  if (selector == 0 || selector == 1) list1.clear();
+  if (selector == 0 || selector == 2) list2.clear();
+  if (selector == 0 || selector == 3) list3.clear();
+}
+
+COperand* COperand::FlattenCode() {
+  list1.insert(list1.end(), list2.begin(), list2.end());
+  list2.clear();
+  list1.insert(list1.end(), list3.begin(), list3.end());
+  list3.clear();
+  return this;
+}
+
+void COpResult::InitFromOperand(const COperand* operand) {
+  InitType(operand->data_type, operand->pointer_level);
+  const CVar* var = operand->GetVar();
+  if (var && (var->attributes & kVarStatic)) flag3 = 1;
+}
+
 void COpResult::InitType(CDataType* type, uint16_t level) {
   kind = kResultTyped;
   data_type = type;

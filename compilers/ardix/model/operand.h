@@ -60,6 +60,11 @@ class COperand {
   // Only for constant operands: callers test the kind first.
   int64_t GetConstValue() const { return value; }
 
+  // Empties list 1, 2 or 3, or all three for 0.
+  void ClearCode(int selector);
+  // Appends list 2, then list 3, to list 1; returns this operand.
+  COperand* FlattenCode();
+
   // Every record of list 1, as the -dev listing shows it.
   void PrintCode() const;
 
@@ -141,6 +146,10 @@ class COpResult {
   void InitKind(uint32_t kind);
   // A condition result (kind 1) jumping to the two targets.
   void InitTargets(uint32_t target1, uint32_t target2);
+  // The operand's type and own pointer level, kind 0; the third flag marks a
+  // static variable.
+  void InitFromOperand(const COperand* operand);
+  void SetKind(uint32_t new_kind) { kind = new_kind; }
   // The data pointer's size at a non-zero total level, else the type's size.
   uint16_t GetBitSize() const;
 

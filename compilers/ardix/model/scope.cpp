@@ -1,6 +1,9 @@
 #include "model/scope.h"
 
 
+#include <algorithm>
+
+#include "codegen/instr_codes.h"
 #include "model/data_type.h"
 #include "model/enum_type.h"
 #include "model/global_scope.h"
@@ -172,6 +175,29 @@ bool CScope::CodeHasLabel(uint32_t label_id) const {
   for (const SInstr& record : code)
     if (record.code == INSTR_LABEL && record.operand == label_id) return true;
   return false;
+}
+
+void CScope::RemoveUnusedLabels() {
+  std::vector<uint32_t> unused;
+  for (const SInstr& record : code)
+    if (record.code == INSTR_LABEL &&
+        std::find(unused.begin(), unused.end(), record.operand) == unused.end())
+      unused.push_back(record.operand);
+  if (unused.empty()) return;
+  for (const SInstr& record : code) {
+    uint32_t label = 0;
+    if (!GetJumpTarget(record, &label)) continue;
+    auto it = std::find(unused.begin(), unused.end(), label);
+    if (it != unused.end()) unused.erase(it);
+  }
+  for (auto it = unused.rbegin(); it != unused.rend(); ++it) {
+    uint32_t label = *it;
+    code.erase(std::remove_if(code.begin(), code.end(),
+                              [label](const SInstr& r) {
+                                return r.code == INSTR_LABEL && r.operand == label;
+                              }),
+               code.end());
+  }
 }
 
 namespace {

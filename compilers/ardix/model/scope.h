@@ -73,6 +73,8 @@ class CScope : public CVarContainer {
   bool ResolveLabelsInList(InstrList* list);
   bool AppendCode(const InstrList& list);
   bool CodeHasLabel(uint32_t label_id) const;
+  // Drops the label records of the code list that no record refers to.
+  void RemoveUnusedLabels();
   uint32_t GetBreakTarget(CScope** found);
   uint32_t GetContinueTarget(CScope** found);
   COperand* GenerateDestructorCalls(COperand* code, const char* file, int line,

@@ -86,6 +86,9 @@ class CVar : public CBase {
   uint8_t attributes = kVarAllocated;
   uint8_t work_flag = 0;
   uint32_t owner_scope = 0;
+  // Translation state only; the object file does not carry them.
+  bool is_const = false;
+  bool assigned = false;  // written before any read the translation saw
 
  private:
   void SetAttribute(uint8_t bit, bool on) {

@@ -1,0 +1,62 @@
+// Translators that the walker dispatches to and that the expression,
+// statement, initialiser and class parts of the translation provide. Until
+// they land, each answers with the least that keeps the walk sound (see
+// later_parts_standin.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CDataType;
+class COperand;
+class COpResult;
+class CVar;
+class CAccessPath;
+
+COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpResult* result,
+                               bool flag);
+COperand* TranslateIdentifier(ParseNodeIterator node, COperand* operand, COpResult* result);
+COperand* TranslatePrimaryExpression(NodeRange children, COperand* operand, COpResult* result,
+                                     bool flag, bool address_mode);
+COperand* TranslateBinaryExpression(int operator_index, ParseNodeIterator node,
+                                    COperand* operand, COpResult* result, bool flag, bool swap);
+COperand* TranslateAssignment(int operator_index, ParseNodeIterator node, COperand* operand,
+                              COpResult* result, bool flag);
+COperand* TranslateUnaryExpression(ParseNodeIterator node, COperand* operand, COpResult* result,
+                                   bool flag);
+COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand* operand,
+                        COpResult* result, bool flag);
+COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult* result);
+COperand* TranslateDelete(ParseNodeIterator node, COperand* operand);
+COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand, COpResult* result);
+COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
+                                bool flag, bool* handled);
+
+COperand* TranslateBreak(ParseNodeIterator node, COperand* operand);
+COperand* TranslateContinue(ParseNodeIterator node, COperand* operand);
+COperand* TranslateReturn(ParseNodeIterator node, ParseNodeIterator next, COperand* operand);
+COperand* TranslateIf(NodeRange children, COperand* operand);
+COperand* TranslateWhile(ParseNodeIterator node, COperand* operand);
+COperand* TranslateDoWhile(ParseNodeIterator node, COperand* operand);
+COperand* TranslateFor(ParseNodeIterator node, COperand* operand);
+COperand* TranslateSwitch(ParseNodeIterator node, COperand* operand);
+
+// A struct, union or class definition; the defined type goes to *type.
+COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
+                                    CDataType** type);
+bool ParseTemplateArgType(NodeRange children);
+
+// Initialisers and class objects of a declared variable.
+COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
+                             uint16_t byte_offset);
+COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
+                           const ParseNode& where);
+COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator end,
+                                 COperand* code, const ParseNode& where);
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,16 @@
+// The escape sequences of string literals; a backslash before digits reads
+// them in decimal.
+#pragma once
+
+#include <string>
+
+#include "driver/parse_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+// Converts in place from `start` on; messages stand at the node.
+void ConvertStringEscapes(const ParseNode& node, std::string* text, size_t start);
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,70 @@
+// The state one translation of a unit shares between its translators, the
+// small node helpers they all use, and the one seam through which every
+// operation is generated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/parse_node.h"
+#include "model/instruction.h"
+
+namespace tarvix {
+namespace ardix {
+
+class COperand;
+class COperation;
+
+// The discarded first walk of the BASIC build; the C/C++ build never sets it.
+extern bool PrepassMode;
+
+// What tells the front ends of the family apart in the walk.
+struct FrontEndFlags {
+  bool delete_allowed = true;    // ids 75 and 155
+  bool templates_allowed = true; // id 35
+  bool prepass = false;          // the BASIC build walks the unit twice
+};
+FrontEndFlags& TranslationFlags();
+
+// Generation of one operation: the real operation classes by default; tests
+// install a fake to see the records a translator asks for.
+using OperationGenerator = COperand* (*)(COperation* operation, int32_t file_id, uint16_t line);
+void SetOperationGenerator(OperationGenerator generator);  // null: the real one
+COperand* GenerateOperation(COperation* operation, int32_t file_id, uint16_t line);
+
+// A half-open range of sibling nodes.
+struct NodeRange {
+  ParseNodeIterator first;
+  ParseNodeIterator last;
+  bool empty() const { return first == last; }
+};
+inline NodeRange ChildrenOf(const ParseNode& node) {
+  return {node.children.begin(), node.children.end()};
+}
+
+// The id of the node's file in the unit's file list.
+uint32_t NodeFileId(const ParseNode& node);
+uint16_t NodeLine(const ParseNode& node);
+// Whether the node's text, blanks skipped, begins with the character.
+bool TextStartsWith(const ParseNode& node, char c);
+// The node text without leading blanks and control characters, and
+// without trailing ones.
+std::string TrimmedText(const ParseNode& node);
+
+SInstr MakeInstr(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index,
+                 uint32_t file_id, uint16_t line);
+// A record at the node's file and line.
+SInstr MakeInstrAt(uint32_t code, uint8_t kind, uint32_t operand, const ParseNode& node);
+
+// Appends the source's lists 1, 2 and 3, in that order, to the target's
+// list 1 and empties them.
+void MoveAllToList1(COperand* target, COperand* source);
+
+// The operand's value is already 0 or 1 (a comparison or logical result).
+void SetBooleanMark(COperand* operand);
+
+// Source text in messages is cut to a bounded length.
+std::string BoundedText(const std::string& text);
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,317 @@
+// The translation through the compiler program: each message at its source
+// position with the run's outcome, the -dev listings of functions, the
+// configuration words against gpasm's, and the object against the linker's
+// reader.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "driver/driver_environment.h"
+#include "platform/platform.h"
+#include "semantics/data_type_resolution.h"
+#include "semantics/translation_test_support.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string output;
+};
+
+ProgramRun Compile(const std::string& folder, const std::string& source,
+            const std::vector<std::string>& options) {
+  platform::WriteFileAtomically(folder + "/t.c", source);
+  std::vector<std::string> argv = {kBin + "/ardix++_pic18", "-npp"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back("t.c");
+  platform::ProcessOptions process;
+  process.working_folder = folder;
+  process.stdout_path = folder + "/out.txt";
+  process.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgram(argv, 60000, process);
+  ProgramRun run;
+  run.exit_code = result.exit_code;
+  platform::ReadWholeFile(folder + "/out.txt", &run.output);
+  return run;
+}
+
+// The message lines of a run (those naming t.c).
+std::vector<std::string> Messages(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t at = line.find("t.c(");
+    if (at != std::string::npos) lines.push_back(line.substr(at));
+  }
+  return lines;
+}
+
+struct MessageCase {
+  const char* source;
+  std::vector<std::string> options;
+  std::vector<std::string> messages;
+  int exit_code;
+};
+
+TEST(TranslationProgram, MessagesAtTheirPositions) {
+  const MessageCase cases[] = {
+      {"void f(void) { L: ; L: ; }\n", {}, {"t.c(1:21): error: label 'L' redefined"}, 1},
+      {"void f(void) { goto M;\n goto M; }\n",
+       {},
+       {"t.c(1): error: undefined label 'M'", "t.c(2): error: undefined label 'M'"},
+       1},
+      {"int f(void) {}\nint f(void) {}\n", {}, {"t.c(2:5): error: Function 'f' already has a body"}, 1},
+      {"int f(int);\nlong f(int);\n",
+       {},
+       {"t.c(2:6): error: function with the same name 'f' but different return type already "
+        "exists"},
+       1},
+      {"void f(int a, void);\n", {}, {"t.c(1:6): error: unexpected 'void' parameter in function 'f'"}, 1},
+      {"char interrupt(void) {}\n",
+       {},
+       {"t.c(1:6): error: interrupt handler must have 'void' return type"},
+       1},
+      {"static void main(void) {}\n",
+       {},
+       {"t.c(1:13): warning: 'static' specifier ignored for 'main' function"},
+       0},
+      {"rom int x;\n",
+       {},
+       {"t.c(1:1): error: only 8 bits long data types with 'rom' storage type are supported"},
+       1},
+      {"bit b[4];\n", {}, {"t.c(1:1): error: arrays of 'bit' data types are not supported"}, 1},
+      {"int t[];\n", {}, {"t.c(1:1): error: array with undefined or zero dimension"}, 1},
+      {"static int y; extern int y;\n",
+       {"-Su"},
+       {"t.c(1:26): error: 'extern' variable 'y' was earlier declared as 'static'"},
+       1},
+      {"int z; char z;\n",
+       {},
+       {"t.c(1:13): error: variable 'z' already exists and has different data type"},
+       1},
+      {"char c @ 0x10 . 3;\n",
+       {},
+       {"t.c(1:6): warning: bit offset of fixed address used for non-bit variable (ignored)"},
+       0},
+      {"int x; enum {A = x};\n",
+       {},
+       {"t.c(1:18): error: unexpected expression in enum element initialization",
+        "t.c(1:8): error: error in enum declaration"},
+       1},
+      {"typedef char T[4];\n", {}, {"t.c(1:1): error: arrays can't be used inside typedefs"}, 1},
+      {"#pragma config FOO = ON\n", {}, {"t.c(1:1): error: invalid setting 'FOO'"}, 1},
+      {"#pragma config OSC = ZZ\n", {}, {"t.c(1:1): error: invalid value 'ZZ' for setting 'OSC'"}, 1},
+      {"#pragma CONFIG OSC = HS\n", {}, {}, 0},
+      {"#pragma OPTIMIZE \"2x\"\n",
+       {},
+       {"t.c(1:1): warning: incorrect pragma OPTIMIZE argument 'x' (ignored)"},
+       0},
+      {"char a[65537];\n", {"-idx", "2"}, {"t.c(1:1): error: invalid array dimension"}, 1},
+      {"char c @;\n", {}, {"t.c(1): error: missing fixed address"}, 1},
+  };
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_messages");
+  for (const MessageCase& c : cases) {
+    ProgramRun run = Compile(folder, c.source, c.options);
+    EXPECT_EQ(Messages(run.output), c.messages) << c.source << run.output;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.source << run.output;
+    EXPECT_NE(run.output.find(c.exit_code ? "\nfailure\n" : "\nsuccess\n"), std::string::npos)
+        << run.output;
+  }
+}
+
+// The walk of a unit with no code to generate, and the function listings.
+TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");
+  const char* source =
+      "int x, *p @ 0x20;\n"
+      "char c @ 0x30;\n"
+      "enum colour {RED, GREEN = 5, BLUE};\n"
+      "typedef unsigned char byte_t;\n"
+      "byte_t b;\n"
+      "int (*handler)(int, char);\n"
+      "int f(int a, char *s);\n"
+      "void empty(void) {}\n"
+      "void jumps(void) { L: ; goto L; }\n"
+      "#pragma config OSC = HS, WDT = OFF\n"
+      "#pragma OPTIMIZE \"1\"\n"
+      "void interrupt(void) {}\n"
+      "void interrupt_low(void) {}\n";
+  ProgramRun run = Compile(folder, source, {"-dev", "-t", "PIC18F452"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_TRUE(Messages(run.output).empty()) << run.output;
+  size_t high = run.output.find("interrupt: -----");
+  size_t low = run.output.find("interrupt_low: -----");
+  ASSERT_NE(high, std::string::npos) << run.output;
+  ASSERT_NE(low, std::string::npos) << run.output;
+  std::string high_code = run.output.substr(high, low - high);
+  std::string low_code = run.output.substr(low);
+  const char* in_order[] = {"Function start (0x", "Context save", "Scope start", "Context restore",
+                            "RETFIE 1", "Scope end", "Function end"};
+  size_t at = 0;
+  for (const char* text : in_order) {
+    size_t found = high_code.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << high_code;
+    at = found;
+  }
+  EXPECT_NE(low_code.find("\tRETFIE\n"), std::string::npos) << low_code;
+  EXPECT_EQ(low_code.find("RETFIE 1"), std::string::npos) << low_code;
+}
+
+TEST(TranslationProgram, LinkerReadsTheTranslatedObject) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_object");
+  ProgramRun run = Compile(folder,
+                    "int x; char tab[4] @ 0x40;\nenum {A = 3};\nvoid interrupt(void) {}\n"
+                    "void main(void) { L: ; goto L; }\n",
+                    {"-t", "PIC18F452"});
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/link.txt";
+  options.stderr_to_stdout = true;
+  platform::RunProgram({kBin + "/lintrel_picmicro", "-t", "PIC18F452", "-dev", "obj", "t.obj"},
+                       60000, options);
+  std::string link;
+  platform::ReadWholeFile(folder + "/link.txt", &link);
+  EXPECT_NE(link.find("Extracting header done"), std::string::npos) << link;
+  EXPECT_EQ(link.find("file error"), std::string::npos) << link;
+}
+
+// Configuration words: ours start from gpasm's default and each setting
+// replaces its field, so whole words equal gpasm's CONFIG output.
+std::map<uint32_t, uint32_t> HexConfigWords(const std::string& hex_path, bool pic18) {
+  std::string text;
+  platform::ReadWholeFile(hex_path, &text);
+  std::map<uint32_t, uint8_t> bytes;
+  uint32_t upper = 0;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.size() < 11 || line[0] != ':') continue;
+    auto byte = [&](size_t i) { return uint32_t(std::stoul(line.substr(1 + 2 * i, 2), nullptr, 16)); };
+    uint32_t count = byte(0), address = (byte(1) << 8) | byte(2), type = byte(3);
+    if (type == 4) upper = (byte(4) << 8) | byte(5);
+    if (type != 0) continue;
+    for (uint32_t i = 0; i < count; ++i) bytes[(upper << 16) + address + i] = uint8_t(byte(4 + i));
+  }
+  std::map<uint32_t, uint32_t> words;
+  for (const auto& [address, value] : bytes) {
+    if (pic18 && address >= 0x300000 && address < 0x300010) words[address] = value;
+    if (!pic18 && address >= 0x400E && address < 0x4010 && address % 2 == 0)
+      words[address / 2] = value | (bytes.count(address + 1) ? bytes[address + 1] << 8 : 0);
+  }
+  return words;
+}
+
+struct ConfigCase {
+  const char* device;
+  const char* gpasm_device;
+  std::vector<std::string> pragmas;  // each one #pragma config line
+};
+
+TEST(TranslationProgram, ConfigurationWordsEqualGpasms) {
+  const ConfigCase cases[] = {
+      {"PIC18F452", "p18f452", {"OSC = HS"}},
+      {"PIC18F452", "p18f452", {"OSC = HS, WDT = OFF"}},
+      {"PIC18F452", "p18f452", {"OSC = HS", "OSCS = ON"}},
+      {"PIC18F4520", "p18f4520", {"OSC = HS"}},
+      {"PIC18F4520", "p18f4520", {"OSC = HS, WDT = OFF"}},
+      {"PIC18F4520", "p18f4520", {"OSC = HS", "FCMEN = ON"}},
+      {"PIC16F84A", "p16f84a", {"FOSC = HS"}},
+      {"PIC16F84A", "p16f84a", {"FOSC = HS, WDTE = OFF"}},
+      {"PIC16F84A", "p16f84a", {"FOSC = HS", "PWRTE = ON"}},
+      {"PIC16F877A", "p16f877a", {"FOSC = HS"}},
+      {"PIC16F877A", "p16f877a", {"FOSC = HS, WDTE = OFF"}},
+      {"PIC16F877A", "p16f877a", {"FOSC = HS", "LVP = OFF"}},
+  };
+  Environment().program_folder = kBin;
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_config");
+  for (const ConfigCase& c : cases) {
+    std::string source, assembly = std::string("\tlist p=") + (c.gpasm_device + 1) + "\n";
+    for (const std::string& pragma : c.pragmas) {
+      source += "#pragma config " + pragma + "\n";
+      std::string settings = pragma;
+      assembly += "\tCONFIG " + settings + "\n";
+    }
+    assembly += "\torg 0\n\tnop\n\tend\n";
+    oracle::ToolResult assembled = oracle::Assemble(folder, "ref", c.gpasm_device, assembly);
+    ASSERT_TRUE(assembled.ok) << assembled.error << assembled.output;
+    bool pic18 = std::string(c.device).find("18F") != std::string::npos;
+    std::map<uint32_t, uint32_t> expected = HexConfigWords(folder + "/ref.hex", pic18);
+
+    CompilerSettings& settings = Settings();
+    settings = CompilerSettings();
+    settings.TargetName = c.device;
+    BindModelToDriver();
+    CompilationUnit unit;
+    std::vector<char> buffer(source.begin(), source.end());
+    buffer.push_back('\0');
+    SourcePosition start;
+    start.file = "t.c";
+    ErrorCount = 0;
+    ::testing::internal::CaptureStderr();
+    UnitParse parsed = ParseCppUnit(buffer.data(), buffer.data() + source.size(), start);
+    TranslateUnit(parsed);
+    std::string messages = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(ErrorCount, 0) << c.device << " " << c.pragmas[0] << messages;
+    const auto& data = GetModelSettings().ConfigurationData;
+    ASSERT_FALSE(data.empty()) << c.device;
+    for (const auto& record : data) {
+      ASSERT_EQ(record.values.size(), 1u);
+      ASSERT_TRUE(expected.count(record.address)) << std::hex << record.address;
+      EXPECT_EQ(record.values[0], expected[record.address])
+          << c.device << " " << c.pragmas[0] << " word 0x" << std::hex << record.address;
+    }
+  }
+  Environment().program_folder.clear();
+}
+
+// Storage and type words the grammar does not combine reach the type
+// resolution only through other front ends; checked on hand-made nodes.
+TEST(TypeResolution, WordCombinationsTheGrammarRefuses) {
+  struct Case {
+    std::vector<int> ids;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{30, 29, 202, 1}, "t.c(1:1): error: unexpected 'rom' keyword"},
+      {{29, 30, 202, 1}, "t.c(1:1): error: unexpected 'ram' keyword"},
+      {{31, 32, 204, 1}, "t.c(1:1): error: unexpected 'auto' keyword"},
+      {{203, 204, 1}, "t.c(1:1): error: unknown data type 'shortint'"},
+      {{205, 205, 1}, "t.c(1:1): error: unknown data type 'longlong'"},
+      {{24, 25, 204, 1},
+       "t.c(1:1): error: conflicting 'static' and 'extern' keywords (more than one storage class "
+       "specified)"},
+  };
+  auto t = testing_support::Translate("");
+  for (const Case& c : cases) {
+    std::vector<ParseNode> nodes;
+    for (int id : c.ids) {
+      ParseNode node;
+      node.id = id;
+      node.start.file = "t.c";
+      node.text = id == 1 ? "v" : "";
+      nodes.push_back(node);
+    }
+    ParseNodeIterator stop;
+    StorageWords words;
+    ResetDiagnosticStates();
+    ::testing::internal::CaptureStderr();
+    CDataType* type = ResolveDataType(NodeRange{nodes.begin(), nodes.end()}, &stop, &words, true,
+                                      nullptr, nullptr);
+    std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(type, nullptr);
+    EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+  }
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix

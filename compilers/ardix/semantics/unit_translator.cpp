@@ -1,0 +1,51 @@
+#include "semantics/unit_translator.h"
+
+#include <pthread.h>
+
+#include "driver/compile_file.h"
+#include "model/global_scope.h"
+#include "model/operand.h"
+#include "semantics/function_definition.h"
+#include "semantics/translate_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
+
+void RunTranslation(const UnitParse* unit) {
+  COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
+  // A unit of one top-level element has no entry node to take its code.
+  if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
+  delete rest;
+  ReportBodilessInlineFunctions();
+}
+
+void* TranslationThread(void* argument) {
+  RunTranslation(static_cast<const UnitParse*>(argument));
+  return nullptr;
+}
+
+}  // namespace
+
+void TranslateUnit(const UnitParse& unit) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kTranslateStackBytes);
+  pthread_t thread;
+  if (pthread_create(&thread, &attributes, TranslationThread,
+                     const_cast<UnitParse*>(&unit)) != 0) {
+    pthread_attr_destroy(&attributes);
+    RunTranslation(&unit);  // no thread to be had: the caller's stack
+    return;
+  }
+  pthread_attr_destroy(&attributes);
+  pthread_join(thread, nullptr);
+}
+
+void InstallUnitTranslator() { SetUnitTranslator(TranslateUnit); }
+
+}  // namespace ardix
+}  // namespace tarvix

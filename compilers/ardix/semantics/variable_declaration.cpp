@@ -1,0 +1,374 @@
+#include "semantics/variable_declaration.h"
+
+#include "codegen/operator_links.h"
+#include "driver/compiler_settings.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
+#include "model/data_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/operand.h"
+#include "semantics/data_type_resolution.h"
+#include "semantics/fixed_address.h"
+#include "semantics/later_parts.h"
+#include "semantics/static_guard.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+bool LinearAddressing() {
+  const ModelSettings& model = GetModelSettings();
+  return model.Pic16Build && model.EnhancedCore;
+}
+
+COperand* Fail(COperand* code) {
+  delete code;
+  return nullptr;
+}
+
+uint32_t ElementCount(const DimensionList& dims) {
+  uint32_t count = 1;
+  for (uint16_t d : dims) count *= d;
+  return count;
+}
+
+// '= 0' into the whole variable, element by element for arrays.
+bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
+  CDataType* uchar = GetUnsignedCharType();
+  uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
+  uint16_t element_bits = var->GetElementBitSize();
+  for (uint32_t i = 0; i < elements; ++i) {
+    COperand* zero = NewConstOperand(0, uchar, 0);
+    COperand* target = NewVarOperand(var, nullptr, uint16_t(i * element_bits));
+    CAssignOperation assign(zero, target, nullptr, false);
+    COperand* generated = GenerateOperation(&assign, int32_t(NodeFileId(where)), NodeLine(where));
+    if (assign.left != zero) delete assign.left;
+    if (assign.right != target) delete assign.right;
+    if (!generated) {
+      delete zero;
+      delete target;
+      return false;
+    }
+    if (!*code) *code = NewCodeOperand();
+    MoveAllToList1(*code, generated);
+    if (generated != zero && generated != target) delete generated;
+    delete zero;
+    delete target;
+  }
+  return true;
+}
+
+bool IsAggregate(const CDataType* type) { return type && type->IsStructType(); }
+
+}  // namespace
+
+bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,
+                        bool is_static, bool is_const, bool is_extern, CVar* old_var) {
+  std::string name = old_var->GetOriginalName();
+  if (type && IsSameDataType(type, pointer_level, old_var->GetDataType(),
+                             old_var->GetOwnPointerLevel())) {
+    if ((old_var->attributes & kVarStatic) && is_extern) {
+      ReportError(name_node, "'extern' variable '" + name + "' was earlier declared as 'static'");
+      return false;
+    }
+    if ((old_var->attributes & kVarExtern) && is_static) {
+      ReportError(name_node, "'static' variable '" + name + "' was earlier declared as 'extern'");
+      return false;
+    }
+    if ((old_var->attributes & kVarAllocated) && !is_extern && !is_static) {
+      ReportError(name_node, "variable '" + BoundedText(TrimmedText(name_node)) + "' already exists");
+      return false;
+    }
+    if (old_var->is_const == is_const) {
+      if (!is_extern) old_var->SetAllocated(true);
+      return true;
+    }
+    ReportError(name_node, is_const ? "variable '" + name + "' already exists and declared as not 'const'"
+                                    : "variable '" + name + "' already exists and declared as 'const'");
+    return false;
+  }
+  ReportError(name_node, "variable '" + name + "' already exists and has different data type");
+  return false;
+}
+
+int CountInitializerElements(NodeRange rest) {
+  ParseNodeIterator it = rest.first;
+  if (it == rest.last) return -1;
+  if (TextStartsWith(*it, '@')) {
+    ++it;
+    if (it == rest.last) return -1;
+    if (it->id != FAR_ID && it->id != int_constant_ID && it->id != int_constant_grammar_ID)
+      return -1;
+    ++it;
+  }
+  if (it == rest.last || it->id != initializer_ID) return -1;
+  ParseNodeIterator first = it->children.begin();
+  ParseNodeIterator last = it->children.end();
+  if (first != last && first->id == initializer_helper_ID) {
+    last = first->children.end();
+    first = first->children.begin();
+  }
+  if (first != last && TextStartsWith(*first, '{')) ++first;
+  int count = 0;
+  while (first != last) {
+    if (first->id != string_literal_ID && first->id != int_constant_ID &&
+        first->id != initializer_helper_ID)
+      return -1;
+    ++count;
+    ++first;
+    if (first == last || !TextStartsWith(*first, ',')) return count;
+    ++first;
+  }
+  return -1;
+}
+
+COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
+                                       COperand* code, CVarContainer* container,
+                                       const TemplArgList* template_args) {
+  // The declarators are the declaration's own children; `end` bounds the
+  // range the walker hands over and is not read past.
+  (void)end;
+  const ParseNode& declaration = *node;
+  ParseNodeIterator last = declaration.children.end();
+  ParseNodeIterator it;
+  StorageWords words;
+  DimensionList type_dims;
+  CDataType* type = ResolveDataType(ChildrenOf(declaration), &it, &words, true, &type_dims,
+                                    template_args);
+  if (!type) return Fail(code);
+  if (it == last) return Fail(code);
+  bool in_function = CurrentScope() != GlobalScope();
+  StaticGuard guard;
+
+  while (true) {
+    uint16_t level = 0;
+    while (it != last && TextStartsWith(*it, '*')) {
+      ++level;
+      ++it;
+    }
+    if (it == last) return Fail(code);
+    if (type->GetBitSize() == 1 && level != 0) {
+      ReportError(declaration, "pointers to 'bit' data types are not supported");
+      return Fail(code);
+    }
+    CDataType* owner_class = nullptr;
+    if (it->id != identifier_ID) {
+      std::string qualifier = TrimmedText(*it);
+      CDataType* qualified = CurrentScope()->FindDataType(qualifier, nullptr);
+      if (!qualified) {
+        ReportError(*it, "unknown data type '" + BoundedText(qualifier) + "'");
+        return Fail(code);
+      }
+      if (!IsAggregate(qualified)) {
+        ReportError(*it, "unexpected data type '" + BoundedText(qualifier) + "'");
+        return Fail(code);
+      }
+      ++it;
+      if (it == last) {
+        ReportError(*(it - 1), "unexpected end of expression");
+        return Fail(code);
+      }
+      if (!qualified->GetStaticMemberVar(TrimmedText(*it))) {
+        ReportError(*it, "unexpected identifier '" + BoundedText(TrimmedText(*it)) + "'");
+        return Fail(code);
+      }
+      if (CurrentScope() != GlobalScope()) {
+        ReportError(*it, "definition or redeclaration illegal in current scope");
+        return Fail(code);
+      }
+      owner_class = qualified;
+    }
+    ParseNodeIterator name_node = it;
+    std::string name = TrimmedText(*name_node);
+    CVar* var = container->AddVar(name, type, level, nullptr, owner_class);
+    if (var) {
+      var->SetAllocated(!words.is_extern);
+    } else {
+      CVar* old = container->FindVar(name, nullptr, false, owner_class);
+      if (!old || old->owner_scope != container->id) {
+        ReportError(*name_node, "can't add variable '" + BoundedText(name) + "'");
+        return Fail(code);
+      }
+      if (!CheckRedeclaration(*name_node, type, level, words.is_static, words.is_const,
+                              words.is_extern, old))
+        return Fail(code);
+      var = old;
+    }
+    if (owner_class && !owner_class->FindMember(name)) {
+      ReportError(*name_node, "unexpected name '" + BoundedText(name) + "'");
+      return Fail(code);
+    }
+    if (words.is_static) {
+      CFunction* function = CurrentScope()->GetFunction();
+      if (function && function->inline_body_id != 0) {
+        ReportError(*name_node, "error in '" + BoundedText(name) +
+                                    "', static variables inside inline functions not allowed");
+        return Fail(code);
+      }
+    }
+    var->SetStatic(words.is_static);
+    if (!(var->attributes & kVarExtern)) var->SetExtern(words.is_extern);
+    var->SetAttrBit3(words.is_volatile);
+    if (words.is_volatile) var->assigned = true;
+    var->is_const = words.is_const;
+    var->source_file = NodeFileId(*name_node);
+    var->source_line = NodeLine(*name_node);
+    const char* file = name_node->start.file.c_str();
+    int line = name_node->start.line;
+    ++it;
+
+    DimensionList dims;
+    bool has_array = it != last && it->id == array_def_ID;
+    if (has_array) {
+      DimensionsRead read = ReadArrayDimensions(*it, type->GetBitSize() == 1, true, true,
+                                                declaration, &dims);
+      if (read != DimensionsRead::kRead) return Fail(code);
+      ++it;
+    }
+    dims.insert(dims.end(), type_dims.begin(), type_dims.end());
+    if (has_array && dims.size() == 1 && dims[0] == 0) {
+      int counted = CountInitializerElements(NodeRange{it, last});
+      if (counted >= 0) dims[0] = uint16_t(counted);
+    }
+
+    if (it != last && TextStartsWith(*it, '@')) {
+      ParseNodeIterator at = it;
+      ++it;
+      if (it == last) {
+        ReportError(*at, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+        return Fail(code);
+      }
+      if (it->id == FAR_ID) {
+        if (!LinearAddressing())
+          ReportWarning(*it, "'far' storage specifier ignored for this target", -1);
+        else if (dims.empty())
+          ReportWarning(*it, "'far' storage specifier used for non-arrays (ignored)", -1);
+        else
+          var->SetAddress(kLinearAddressRange);
+        ++it;
+      } else {
+        FixedAddress address;
+        if (!EvaluateFixedAddress(it, &address)) {
+          ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+          return Fail(code);
+        }
+        ++it;
+        if (!address.has_bit && it != last && it->id == DOT_ID) {
+          ++it;
+          if (it == last) {
+            ReportInternalError(*(it - 1), "unexpected end of fixed address");
+            return Fail(code);
+          }
+          if (!EvaluateAddressNode(it, &address.bit)) {
+            ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+            return Fail(code);
+          }
+          address.has_bit = true;
+          ++it;
+        }
+        int32_t fixed = int32_t(uint16_t(address.address));
+        if (address.has_bit) {
+          if (type->GetBitSize() == 1)
+            fixed = int32_t(uint16_t(address.address) * 8 + address.bit);
+          else
+            ReportWarning(*name_node, "bit offset of fixed address used for non-bit variable (ignored)",
+                          -1);
+        }
+        var->SetAddress(fixed);
+      }
+    } else if (it != last && it->id == fixed_data_address_ID) {
+      // A static member's address as one node: '@' and the address inside.
+      ParseNodeIterator inner = it->children.begin();
+      if (inner != it->children.end() && TextStartsWith(*inner, '@')) ++inner;
+      int64_t address = 0;
+      if (inner == it->children.end() || !EvaluateAddressNode(inner, &address)) {
+        ReportError(*it, "failed to set fixed address for variable '" + BoundedText(name) + "'");
+        return Fail(code);
+      }
+      var->SetAddress(int32_t(uint16_t(address)));
+      ++it;
+    }
+    if (!dims.empty()) var->SetDimensions(&dims, file, line);
+
+    if (it != last && it->id == initializer_ID) {
+      if (words.is_static && in_function)
+        EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
+      bool was_const = var->is_const;
+      var->is_const = false;
+      uint16_t offset = type->GetKind() == kKindClass ? 1 : 0;
+      if (!code) code = NewCodeOperand();
+      COperand* initialised = InitializeVariable(ChildrenOf(*it), var, code, offset);
+      var->is_const = was_const;
+      if (!initialised) {
+        ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
+        return nullptr;
+      }
+      code = initialised;
+      var->assigned = true;
+      ++it;
+    } else if (words.is_static && Settings().InitUninitializedStatics) {
+      if (in_function)
+        EmitStaticGuardPrologue(&guard, var, &code, NodeFileId(*name_node), NodeLine(*name_node));
+      bool was_const = var->is_const;
+      var->is_const = false;
+      bool zeroed = ZeroStatic(var, &code, declaration);
+      var->is_const = was_const;
+      if (!zeroed) {
+        ReportError(*name_node, "failed to initialize variable '" + BoundedText(name) + "'");
+        return Fail(code);
+      }
+      var->assigned = true;
+    }
+
+    for (uint16_t d : var->GetDimensions()) {
+      if (d == 0) {
+        ReportError(declaration, "array with undefined or zero dimension");
+        return Fail(code);
+      }
+    }
+    if (IsAggregate(type)) {
+      if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
+        if (level != 0) {
+          ReportError(declaration, "error in pointer declaration");
+          return Fail(code);
+        }
+        if (!code) code = NewCodeOperand();
+        code = ConstructWithArguments(var, it, last, code, declaration);
+        if (!code) return nullptr;
+        if (var->GetElementCount() > 1)
+          ReportInternalError(declaration, "error calling overloaded constructor for array");
+        ++it;
+      } else if (level == 0) {
+        uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
+        for (uint32_t i = 0; i < elements; ++i) {
+          if (!code) code = NewCodeOperand();
+          code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
+          if (!code) return nullptr;
+        }
+      }
+    }
+
+    if (it == last) break;
+    if (!TextStartsWith(*it, ',')) {
+      ReportError(*it, "',' expected");
+      return Fail(code);
+    }
+    ++it;
+  }
+  if (guard.guard && in_function) {
+    if (!guard.first_static) {
+      ReportInternalError(declaration, "staVar == NULL");
+    } else {
+      if (!code) code = NewCodeOperand();
+      EmitStaticGuardEpilogue(guard, code, guard.first_static->source_file,
+                              guard.first_static->source_line);
+    }
+  }
+  return code ? code : NewCodeOperand();
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,33 @@
+// Declaration statements: the type once, then each declarator's variable
+// with its storage, dimensions, fixed address and initial value.
+#pragma once
+
+#include <cstdint>
+
+#include "model/template_arg.h"
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CDataType;
+class COperand;
+class CVar;
+class CVarContainer;
+
+// Returns `code` (a new code operand when null) with the declaration's code
+// appended, or null after an error (`code` is then destroyed).
+COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator end,
+                                       COperand* code, CVarContainer* container,
+                                       const TemplArgList* template_args);
+
+// Whether a second declaration of `old_var` is accepted; reports why not.
+bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,
+                        bool is_static, bool is_const, bool is_extern, CVar* old_var);
+
+// The number of top-level elements of the brace initialiser after a
+// declarator's dimensions, or -1.
+int CountInitializerElements(NodeRange rest);
+
+}  // namespace ardix
+}  // namespace tarvix
