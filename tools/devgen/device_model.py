@@ -243,26 +243,67 @@ def _build_sfrs(dev, inc, facts_core, facts_dev, bank_count, bank_size, ram):
     dev.sfrs = regs
 
 
-def _build_gp_blocks(dev, regions):
+def _is_ram_region(region):
+    name = region["name"].lower()
+    return (region["kind"] in ("DATABANK", "SHAREBANK", "ACCESSBANK")
+            and (name.startswith("gpr") or name.startswith("dpr") or name == "accessram")
+            and region["end"] >= region["start"])
+
+
+def _mirrored_region(region, owned_ram, distance):
+    """The RAM region that `region` reaches again `distance` bytes higher up,
+    or None. Only a region wholly inside one is a mirror."""
+    start = region["start"] - distance
+    end = region["end"] - distance
+    for base in owned_ram:
+        if base["start"] <= start and end <= base["end"]:
+            return base
+    return None
+
+
+def _build_gp_blocks(dev, regions, bank_size=None):
+    ram = [r for r in regions if _is_ram_region(r)]
+    # The linker scripts protect the banks that only reach RAM of another
+    # bank again, and some give them names of their own (gpr2, gpr3) or one
+    # shared name for mirrors of different banks. A name without an
+    # unprotected range has no RAM of its own.
+    owned_names = set(r["name"] for r in ram if not r["protected"])
+    owned_ram = [r for r in ram if r["name"] in owned_names]
+    mirrors = []
+    kept = []
+    for r in ram:
+        base = None
+        if r["name"] not in owned_names and dev.core_kind == 1 and bank_size:
+            # The 14-bit core decodes no second bank-select bit for RAM on
+            # these devices: banks 2 and 3 reach banks 0 and 1 again.
+            base = _mirrored_region(r, owned_ram, 2 * bank_size)
+        if base is not None:
+            mirrors.append((r, base))
+        else:
+            kept.append(r)
+
     blocks = []
     shared = {}
-    for r in regions:
-        name = r["name"].lower()
-        if r["kind"] not in ("DATABANK", "SHAREBANK", "ACCESSBANK"):
-            continue
-        if not (name.startswith("gpr") or name.startswith("dpr") or name == "accessram"):
-            continue
+    block_of = {}
+    for r in kept:
         size = r["end"] - r["start"] + 1
-        if size <= 0:
-            continue
         if r["kind"] == "SHAREBANK":
             key = (r["name"], size)
             if key not in shared:
                 shared[key] = GpBlock(r["name"], [], size)
                 blocks.append(shared[key])
             shared[key].addresses.append(r["start"])
+            block_of[id(r)] = shared[key]
         else:
-            blocks.append(GpBlock(r["name"], [r["start"]], size))
+            block_of[id(r)] = GpBlock(r["name"], [r["start"]], size)
+            blocks.append(block_of[id(r)])
+    # A mirror of a whole block is one more address of that block; a mirror
+    # of part of one is left out, like every other address that reaches RAM
+    # described elsewhere.
+    for r, base in mirrors:
+        block = block_of[id(base)]
+        if r["start"] - 2 * bank_size == base["start"] and r["end"] - r["start"] + 1 == block.size:
+            block.addresses.append(r["start"])
     blocks.sort(key=lambda b: b.addresses[0])
     dev.gp_blocks = blocks
 
@@ -340,7 +381,7 @@ def build_device(record, inc, regions, facts):
         dev.eeprom_size = record["eeprom"][1] - record["eeprom"][0] + 1
 
     _build_config(dev, record, inc, facts)
-    _build_gp_blocks(dev, regions or [])
+    _build_gp_blocks(dev, regions or [], record["bank_size"])
     ram = set()
     for block in dev.gp_blocks:
         for start in block.addresses:
