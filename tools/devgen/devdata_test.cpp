@@ -229,28 +229,35 @@ uint32_t ScriptRam(const std::vector<LinkerSection>& sections, uint32_t bank_siz
   return bytes;
 }
 
-// The linker scripts give some mirror banks names of their own; described
-// as RAM they would be bytes the device does not have. On the 14-bit
-// devices with four banks and 128 to 256 bytes of RAM, banks 2 and 3 reach
-// banks 0 and 1 again.
+// The linker scripts give some mirror banks names of their own, or one name
+// to mirrors of different banks; described as RAM they would be bytes the
+// device does not have. Where each reaches comes from the data sheets (and
+// gpsim, where it models the device).
 TEST_F(DevdataTest, MirroredBanksAreAddressesOfTheRamTheyReach) {
   struct MirrorDevice {
     const char* name;
-    uint32_t ram;  // bytes, from the data sheet
-  } devices[] = {{"PIC16F72", 128},  {"PIC16F73", 192},  {"PIC16F74", 192},  {"PIC16F818", 128},
-                 {"PIC16F819", 256}, {"PIC16F870", 128}, {"PIC16F871", 128}, {"PIC16F872", 128}};
+    uint32_t ram;                                // bytes, from the data sheet
+    std::vector<std::pair<uint32_t, uint32_t>> reach;  // mirror address -> RAM address
+  } devices[] = {
+      {"PIC16F72", 128, {{0x120, 0x20}, {0x13F, 0x3F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F73", 192, {{0x120, 0x20}, {0x17F, 0x7F}, {0x1A0, 0xA0}, {0x1FF, 0xFF}}},
+      {"PIC16F74", 192, {{0x120, 0x20}, {0x17F, 0x7F}, {0x1A0, 0xA0}, {0x1FF, 0xFF}}},
+      {"PIC16F818", 128, {{0x120, 0x20}, {0x13F, 0x3F}, {0x1A0, 0x20}, {0x1BF, 0x3F}}},
+      {"PIC16F819", 256, {{0x1A0, 0x20}, {0x1EF, 0x6F}}},
+      {"PIC16F870", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F871", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F872", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+  };
   for (const MirrorDevice& device : devices) {
     TargetDescription d = Parse(device.name);
     EXPECT_EQ(PhysicalRam(d), device.ram) << device.name;
-    // 0x1A0 reaches 0xA0 on all of them; 0x120 reaches 0x20 where bank 2
-    // has no RAM of its own.
     std::map<uint32_t, uint32_t> home_of;
     for (const auto& g : d.gpRegisters)
       for (uint32_t a : g.addresses)
         for (uint32_t k = 0; k < g.size.value; ++k) home_of[a + k] = g.addresses[0] + k;
-    EXPECT_EQ(home_of[0x1A0], 0xA0u) << device.name;
-    if (std::string(device.name) != "PIC16F819") {
-      EXPECT_EQ(home_of[0x120], 0x20u) << device.name;
+    for (const auto& [mirror, home] : device.reach) {
+      ASSERT_TRUE(home_of.count(mirror)) << device.name << " " << mirror;
+      EXPECT_EQ(home_of[mirror], home) << device.name << " " << mirror;
     }
   }
 }

@@ -250,37 +250,36 @@ def _is_ram_region(region):
             and region["end"] >= region["start"])
 
 
-def _mirrored_region(region, owned_ram, distance):
-    """The RAM region that `region` reaches again `distance` bytes higher up,
-    or None. Only a region wholly inside one is a mirror."""
-    start = region["start"] - distance
-    end = region["end"] - distance
-    for base in owned_ram:
-        if base["start"] <= start and end <= base["end"]:
-            return base
-    return None
-
-
-def _build_gp_blocks(dev, regions, bank_size=None):
+def _build_gp_blocks(dev, regions, ram_mirrors):
+    """RAM blocks from the linker script's banks. The scripts protect the
+    banks that only reach RAM of another bank again, and some give them names
+    of their own (gpr2, gpr3) or one shared name for mirrors of different
+    banks: a name without an unprotected bank has no RAM of its own. On the
+    14-bit core such a bank is taken from `ram_mirrors` (start address ->
+    the address it reaches), as one more address of the RAM it reaches."""
     ram = [r for r in regions if _is_ram_region(r)]
-    # The linker scripts protect the banks that only reach RAM of another
-    # bank again, and some give them names of their own (gpr2, gpr3) or one
-    # shared name for mirrors of different banks. A name without an
-    # unprotected range has no RAM of its own.
     owned_names = set(r["name"] for r in ram if not r["protected"])
     owned_ram = [r for r in ram if r["name"] in owned_names]
     mirrors = []
     kept = []
+    unused = dict((int(k, 16), int(v, 16)) for k, v in ram_mirrors.items())
     for r in ram:
-        base = None
-        if r["name"] not in owned_names and dev.core_kind == 1 and bank_size:
-            # The 14-bit core decodes no second bank-select bit for RAM on
-            # these devices: banks 2 and 3 reach banks 0 and 1 again.
-            base = _mirrored_region(r, owned_ram, 2 * bank_size)
-        if base is not None:
-            mirrors.append((r, base))
-        else:
+        if r["name"] in owned_names or dev.core_kind != 1:
             kept.append(r)
+            continue
+        if r["start"] not in unused:
+            raise ValueError("%s: protected RAM bank %s at 0x%X reaches no RAM of the facts table"
+                             % (dev.name, r["name"], r["start"]))
+        reached = unused.pop(r["start"])
+        size = r["end"] - r["start"] + 1
+        base = [b for b in owned_ram if b["start"] <= reached and reached + size - 1 <= b["end"]]
+        if not base:
+            raise ValueError("%s: RAM bank at 0x%X reaches 0x%X, which is no RAM"
+                             % (dev.name, r["start"], reached))
+        mirrors.append((r, base[0], reached))
+    if unused:
+        raise ValueError("%s: no protected RAM bank at 0x%X"
+                         % (dev.name, sorted(unused)[0]))
 
     blocks = []
     shared = {}
@@ -300,9 +299,9 @@ def _build_gp_blocks(dev, regions, bank_size=None):
     # A mirror of a whole block is one more address of that block; a mirror
     # of part of one is left out, like every other address that reaches RAM
     # described elsewhere.
-    for r, base in mirrors:
+    for r, base, reached in mirrors:
         block = block_of[id(base)]
-        if r["start"] - 2 * bank_size == base["start"] and r["end"] - r["start"] + 1 == block.size:
+        if reached == base["start"] and r["end"] - r["start"] + 1 == block.size:
             block.addresses.append(r["start"])
     blocks.sort(key=lambda b: b.addresses[0])
     dev.gp_blocks = blocks
@@ -381,7 +380,7 @@ def build_device(record, inc, regions, facts):
         dev.eeprom_size = record["eeprom"][1] - record["eeprom"][0] + 1
 
     _build_config(dev, record, inc, facts)
-    _build_gp_blocks(dev, regions or [], record["bank_size"])
+    _build_gp_blocks(dev, regions or [], facts_dev.get("ram_mirrors", {}))
     ram = set()
     for block in dev.gp_blocks:
         for start in block.addresses:
