@@ -76,6 +76,7 @@ TEST(PpOutput, MarkersAreRewritten) {
       {"a # 3 \"b\"\n", "a # 3 \"b\"\n"},
       // Names stay as the system preprocessor escaped them; the compilers'
       // marker reader undoes the escapes.
+      {"# 4 \"<x>/m.c\"\n", "#line 4 \"<x>/m.c\"\n"},
       {"# 2 \"a,b/[x]/q\\\"u\\\\o\\nl/\xC3\xA9.c\" 2\n",
        "#line 2 \"a,b/[x]/q\\\"u\\\\o\\nl/\xC3\xA9.c\"\n"},
   };

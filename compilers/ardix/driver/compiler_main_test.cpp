@@ -395,7 +395,7 @@ TEST(CompilerProgram, WithoutPreprocessingAZeroByteEndsTheText) {
 // header names the header and its line.
 TEST(CompilerProgram, SourcesInFoldersWithAnyNameCompile) {
   std::string folder = TestFolder();
-  for (std::string sub : {"a,b", "[x]", "\xC3\xA9", "q\"uo te"}) {
+  for (std::string sub : {"a,b", "[x]", "\xC3\xA9", "q\"uo te", "<x>"}) {
     std::string dir = folder + "/" + sub;
     platform::RunProgram({"/bin/mkdir", "-p", dir}, 5000);
     ASSERT_TRUE(WriteFileAtomically(dir + "/t.c", "int ok;\n"));
