@@ -53,10 +53,10 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   // Every way the expression rules recur passes through nesting_guard_d, so
   // that input nested too deep is a syntax error instead of the end of the
   // stack.
+  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   // "--" and "++" are tried both as one operator and as two signs, so the
   // rule's failures are remembered by place: a run of signs costs time in
   // proportion to its length.
-  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   g.unary_expression = remember_failures(
       (ahead(g.cast_statement, g.cast_ahead) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |
