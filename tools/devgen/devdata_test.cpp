@@ -153,6 +153,157 @@ TEST_F(DevdataTest, ConfigurationFilesListTheSettingsOfTheDescription) {
   }
 }
 
+// ---- RAM against the linker scripts ------------------------------------------
+
+// Bytes of RAM the device has: every block once, however many addresses
+// reach it.
+uint32_t PhysicalRam(const TargetDescription& d) {
+  uint32_t bytes = 0;
+  for (const auto& g : d.gpRegisters) bytes += g.size.value;
+  return bytes;
+}
+
+struct LinkerSection {
+  std::string kind, name;
+  uint32_t start = 0, end = 0;
+  bool protected_ = false;
+};
+
+// The RAM sections of a linker script, its conditional parts read as the
+// plain build (no symbol defined).
+std::vector<LinkerSection> RamSections(const std::string& text) {
+  std::vector<LinkerSection> sections;
+  std::vector<bool> taken = {true};
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find("//"));
+    std::istringstream words(line);
+    std::string kind;
+    if (!(words >> kind)) continue;
+    std::string upper = kind;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "#IFDEF" || upper == "#IFNDEF") {
+      taken.push_back(taken.back() && upper == "#IFNDEF");
+    } else if (upper == "#ELSE") {
+      bool parent = taken.size() > 1 ? taken[taken.size() - 2] : true;
+      taken.back() = parent && !taken.back();
+    } else if (upper == "#FI") {
+      if (taken.size() > 1) taken.pop_back();
+    } else if (taken.back() &&
+               (upper == "DATABANK" || upper == "SHAREBANK" || upper == "ACCESSBANK")) {
+      LinkerSection section;
+      section.kind = upper;
+      std::string word;
+      while (words >> word) {
+        auto eq = word.find('=');
+        std::string key = word.substr(0, eq);
+        for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
+        if (key == "NAME") section.name = Lower(value);
+        if (key == "START") section.start = static_cast<uint32_t>(std::stoul(value, nullptr, 0));
+        if (key == "END") section.end = static_cast<uint32_t>(std::stoul(value, nullptr, 0));
+        if (key == "PROTECTED") section.protected_ = true;
+      }
+      bool ram = section.name.rfind("gpr", 0) == 0 || section.name.rfind("dpr", 0) == 0 ||
+                 section.name == "accessram";
+      if (ram && section.end >= section.start) sections.push_back(section);
+    }
+  }
+  return sections;
+}
+
+// The RAM bytes of the sections that are no mirror: a protected section is a
+// mirror when its name also has unprotected sections (the shared banks), or
+// when it lies two banks above unprotected RAM (the 14-bit devices whose
+// banks 2 and 3 reach banks 0 and 1 again). A shared bank counts once.
+uint32_t ScriptRam(const std::vector<LinkerSection>& sections, uint32_t bank_size) {
+  std::set<std::string> owned;
+  for (const auto& s : sections)
+    if (!s.protected_) owned.insert(s.name);
+  auto in_owned_ram = [&](uint32_t first, uint32_t last) {
+    for (const auto& s : sections)
+      if (!s.protected_ && s.start <= first && last <= s.end) return true;
+    return false;
+  };
+  uint32_t bytes = 0;
+  std::set<std::pair<std::string, uint32_t>> shared_counted;
+  for (const auto& s : sections) {
+    if (s.protected_ && owned.count(s.name)) continue;
+    if (s.protected_ && s.start >= 2 * bank_size &&
+        in_owned_ram(s.start - 2 * bank_size, s.end - 2 * bank_size))
+      continue;
+    uint32_t size = s.end - s.start + 1;
+    if (s.kind == "SHAREBANK" && !shared_counted.insert({s.name, size}).second) continue;
+    bytes += size;
+  }
+  return bytes;
+}
+
+// The linker scripts give some mirror banks names of their own, or one name
+// to mirrors of different banks; described as RAM they would be bytes the
+// device does not have. Where each reaches comes from the data sheets (and
+// gpsim, where it models the device).
+TEST_F(DevdataTest, MirroredBanksAreAddressesOfTheRamTheyReach) {
+  struct MirrorDevice {
+    const char* name;
+    uint32_t ram;                                // bytes, from the data sheet
+    std::vector<std::pair<uint32_t, uint32_t>> reach;  // mirror address -> RAM address
+  } devices[] = {
+      {"PIC16F72", 128, {{0x120, 0x20}, {0x13F, 0x3F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F73", 192, {{0x120, 0x20}, {0x17F, 0x7F}, {0x1A0, 0xA0}, {0x1FF, 0xFF}}},
+      {"PIC16F74", 192, {{0x120, 0x20}, {0x17F, 0x7F}, {0x1A0, 0xA0}, {0x1FF, 0xFF}}},
+      {"PIC16F818", 128, {{0x120, 0x20}, {0x13F, 0x3F}, {0x1A0, 0x20}, {0x1BF, 0x3F}}},
+      {"PIC16F819", 256, {{0x1A0, 0x20}, {0x1EF, 0x6F}}},
+      {"PIC16F870", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F871", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+      {"PIC16F872", 128, {{0x120, 0x20}, {0x16F, 0x6F}, {0x1A0, 0xA0}, {0x1BF, 0xBF}}},
+  };
+  for (const MirrorDevice& device : devices) {
+    TargetDescription d = Parse(device.name);
+    EXPECT_EQ(PhysicalRam(d), device.ram) << device.name;
+    std::map<uint32_t, uint32_t> home_of;
+    for (const auto& g : d.gpRegisters)
+      for (uint32_t a : g.addresses)
+        for (uint32_t k = 0; k < g.size.value; ++k) home_of[a + k] = g.addresses[0] + k;
+    for (const auto& [mirror, home] : device.reach) {
+      ASSERT_TRUE(home_of.count(mirror)) << device.name << " " << mirror;
+      EXPECT_EQ(home_of[mirror], home) << device.name << " " << mirror;
+    }
+  }
+}
+
+TEST_F(DevdataTest, EveryDeviceHasTheRamOfItsLinkerScript) {
+  // Bank size and linker script of every processor gpasm knows, by name.
+  std::map<std::string, std::pair<uint32_t, std::string>> scripts;
+  {
+    int code = 0;
+    std::string text = RunAndCapture({"gpasm", "-s"}, TempFolder("ram") + "/listing", &code);
+    ASSERT_EQ(code, 0);
+    std::istringstream in(text);
+    std::string line, device;
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string first, second, colon, value;
+      words >> first >> second >> colon >> value;
+      // "Names : pic16f818, p16f818, 16f818", "Bank Size : 128 bytes"
+      if (first == "Names") device = Lower(colon.substr(0, colon.find(',')));
+      if (first == "Bank" && second == "Size") scripts[device].first = std::stoul(value);
+      if (first == "Linker" && second == "Script") scripts[device].second = value;
+    }
+  }
+  size_t compared = 0;
+  for (const auto& [name, file] : ReadMap()) {
+    const auto& [bank_size, script] = scripts[Lower(name)];
+    if (script.empty()) continue;
+    std::string text;
+    ASSERT_TRUE(tarvix::platform::ReadWholeFile(kGputils + "lkr/" + script, &text)) << script;
+    EXPECT_EQ(PhysicalRam(Parse(name)), ScriptRam(RamSections(text), bank_size)) << name;
+    ++compared;
+  }
+  EXPECT_GT(compared, 500u);
+}
+
 // ---- Against gpasm and the include files ------------------------------------
 
 struct GpasmSetting {

@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import devgen  # noqa: E402
+import device_model  # noqa: E402
 import gputils_data  # noqa: E402
 import writers  # noqa: E402
 
@@ -55,6 +56,29 @@ class LinkerScriptTest(unittest.TestCase):
         self.assertTrue(regions[2]["protected"])
         self.assertFalse(regions[0]["protected"])
 
+
+    def test_protected_mirror_banks_become_addresses_of_the_ram_they_reach(self):
+        text = "\n".join([
+            "SHAREBANK NAME=gpr0 START=0x20 END=0x3F",
+            "SHAREBANK NAME=gpr2 START=0x120 END=0x13F PROTECTED",
+            "SHAREBANK NAME=gpr3 START=0x1A0 END=0x1BF PROTECTED",
+            "DATABANK NAME=gpr1 START=0xA0 END=0xBF",
+            "SHAREBANK NAME=gprnobnk START=0x40 END=0x7F",
+            "SHAREBANK NAME=gprnobnk START=0xC0 END=0xFF PROTECTED",
+        ])
+        regions = gputils_data.parse_linker_script(text)
+        dev = device_model.Device("PIC16FX")
+        dev.core_kind = 1
+        device_model._build_gp_blocks(dev, regions, {"0x120": "0x20", "0x1A0": "0xA0"})
+        self.assertEqual([(b.name, b.addresses, b.size) for b in dev.gp_blocks],
+                         [("gpr0", [0x20, 0x120], 0x20), ("gprnobnk", [0x40, 0xC0], 0x40),
+                          ("gpr1", [0xA0, 0x1A0], 0x20)])
+        # A mirror bank the facts table does not place, or places on no RAM,
+        # is refused rather than described as RAM of its own.
+        for mirrors in ({"0x120": "0x20"}, {"0x120": "0x20", "0x1A0": "0x300"},
+                        {"0x120": "0x20", "0x1A0": "0xA0", "0x2A0": "0x20"}):
+            with self.assertRaises(ValueError):
+                device_model._build_gp_blocks(dev, regions, mirrors)
 
 class IncludeFileTest(unittest.TestCase):
     TEXT = "\n".join([

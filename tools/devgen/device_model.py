@@ -247,26 +247,66 @@ def _build_sfrs(dev, inc, facts_core, facts_dev, bank_count, bank_size, ram):
     dev.sfrs = regs
 
 
-def _build_gp_blocks(dev, regions):
+def _is_ram_region(region):
+    name = region["name"].lower()
+    return (region["kind"] in ("DATABANK", "SHAREBANK", "ACCESSBANK")
+            and (name.startswith("gpr") or name.startswith("dpr") or name == "accessram")
+            and region["end"] >= region["start"])
+
+
+def _build_gp_blocks(dev, regions, ram_mirrors):
+    """RAM blocks from the linker script's banks. The scripts protect the
+    banks that only reach RAM of another bank again, and some give them names
+    of their own (gpr2, gpr3) or one shared name for mirrors of different
+    banks: a name without an unprotected bank has no RAM of its own. On the
+    14-bit core such a bank is taken from `ram_mirrors` (start address ->
+    the address it reaches), as one more address of the RAM it reaches."""
+    ram = [r for r in regions if _is_ram_region(r)]
+    owned_names = set(r["name"] for r in ram if not r["protected"])
+    owned_ram = [r for r in ram if r["name"] in owned_names]
+    mirrors = []
+    kept = []
+    unused = dict((int(k, 16), int(v, 16)) for k, v in ram_mirrors.items())
+    for r in ram:
+        if r["name"] in owned_names or dev.core_kind != 1:
+            kept.append(r)
+            continue
+        if r["start"] not in unused:
+            raise ValueError("%s: protected RAM bank %s at 0x%X reaches no RAM of the facts table"
+                             % (dev.name, r["name"], r["start"]))
+        reached = unused.pop(r["start"])
+        size = r["end"] - r["start"] + 1
+        base = [b for b in owned_ram if b["start"] <= reached and reached + size - 1 <= b["end"]]
+        if not base:
+            raise ValueError("%s: RAM bank at 0x%X reaches 0x%X, which is no RAM"
+                             % (dev.name, r["start"], reached))
+        mirrors.append((r, base[0], reached))
+    if unused:
+        raise ValueError("%s: no protected RAM bank at 0x%X"
+                         % (dev.name, sorted(unused)[0]))
+
     blocks = []
     shared = {}
-    for r in regions:
-        name = r["name"].lower()
-        if r["kind"] not in ("DATABANK", "SHAREBANK", "ACCESSBANK"):
-            continue
-        if not (name.startswith("gpr") or name.startswith("dpr") or name == "accessram"):
-            continue
+    block_of = {}
+    for r in kept:
         size = r["end"] - r["start"] + 1
-        if size <= 0:
-            continue
         if r["kind"] == "SHAREBANK":
             key = (r["name"], size)
             if key not in shared:
                 shared[key] = GpBlock(r["name"], [], size)
                 blocks.append(shared[key])
             shared[key].addresses.append(r["start"])
+            block_of[id(r)] = shared[key]
         else:
-            blocks.append(GpBlock(r["name"], [r["start"]], size))
+            block_of[id(r)] = GpBlock(r["name"], [r["start"]], size)
+            blocks.append(block_of[id(r)])
+    # A mirror of a whole block is one more address of that block; a mirror
+    # of part of one is left out, like every other address that reaches RAM
+    # described elsewhere.
+    for r, base, reached in mirrors:
+        block = block_of[id(base)]
+        if reached == base["start"] and r["end"] - r["start"] + 1 == block.size:
+            block.addresses.append(r["start"])
     blocks.sort(key=lambda b: b.addresses[0])
     dev.gp_blocks = blocks
 
@@ -344,7 +384,7 @@ def build_device(record, inc, regions, facts):
         dev.eeprom_size = record["eeprom"][1] - record["eeprom"][0] + 1
 
     _build_config(dev, record, inc, facts)
-    _build_gp_blocks(dev, regions or [])
+    _build_gp_blocks(dev, regions or [], facts_dev.get("ram_mirrors", {}))
     ram = set()
     for block in dev.gp_blocks:
         for start in block.addresses:

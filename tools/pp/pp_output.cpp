@@ -46,7 +46,10 @@ std::string RewriteLineMarkers(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string number, name;
     if (ParseGnuMarker(line, &number, &name)) {
-      bool pseudo = !name.empty() && name[0] == '<';
+      // The preprocessor's own pseudo-files (<built-in>, <command-line>)
+      // are no files of a folder; a user's folder may begin with '<'.
+      bool pseudo = !name.empty() && name.front() == '<' && name.back() == '>' &&
+                    name.find('/') == std::string::npos;
       bool line_zero = number.find_first_not_of('0') == std::string::npos;
       if (!pseudo && !line_zero) {
         out += "#line " + number;

@@ -74,6 +74,11 @@ TEST(PpOutput, MarkersAreRewritten) {
       {"# 7\r\n", "#line 7\n"},
       {"#pragma x\n#define\n", "#pragma x\n#define\n"},
       {"a # 3 \"b\"\n", "a # 3 \"b\"\n"},
+      // Names stay as the system preprocessor escaped them; the compilers'
+      // marker reader undoes the escapes.
+      {"# 4 \"<x>/m.c\"\n", "#line 4 \"<x>/m.c\"\n"},
+      {"# 2 \"a,b/[x]/q\\\"u\\\\o\\nl/\xC3\xA9.c\" 2\n",
+       "#line 2 \"a,b/[x]/q\\\"u\\\\o\\nl/\xC3\xA9.c\"\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(pp::RewriteLineMarkers(c.in), c.out) << c.in;
 }

@@ -1,5 +1,6 @@
 #include "driver/compile_file.h"
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -46,7 +47,9 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   }
   std::vector<char> buffer(contents.size() + 2, '\0');
   std::copy(contents.begin(), contents.end(), buffer.begin());
-  size_t length = contents.size();
+  // The text ends at its first zero byte, as it does for every reader of
+  // the buffer after the parse.
+  size_t length = std::min(contents.find('\0'), contents.size());
 
   SetCurrentSource(path, 1);
   uint64_t started = platform::TickCount();

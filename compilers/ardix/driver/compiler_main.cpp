@@ -18,6 +18,7 @@
 #include "driver/driver_environment.h"
 #include "driver/object_path.h"
 #include "driver/preprocessor.h"
+#include "driver/target_check.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
 
@@ -210,7 +211,14 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
 
   bool failure = false;
   int error_total = 0;
-  for (const std::string& input : inputs) {
+  // The files the loop has taken up; a run that stops early names the rest.
+  size_t taken = 0;
+  if (!CheckTarget(settings.TargetName, settings.TgxDirectory, variant)) {
+    failure = true;
+    taken = inputs.size();
+  }
+  while (taken < inputs.size()) {
+    const std::string& input = inputs[taken++];
     if (input.size() >= 256) {
       failure = true;
       std::cerr << "Error: input file name too long '" << input << "'" << std::endl;
@@ -250,7 +258,7 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
           ++error_total;
           failure = true;
         }
-        if (outcome == RemoteOutcome::ClientNotStarted) break;
+        if (outcome == RemoteOutcome::ClientNotStarted) end_loop = true;
       }
       if (build_locally) {
         CompilationUnit unit;
@@ -260,15 +268,22 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
           error_total += ErrorCount;
           if (ErrorCount == 0 && !unit.global_scope()->WriteObjectFile(object_file)) {
             failure = true;
-            std::cerr << object_path << " " << std::flush;
+            std::cerr << "Error: can't write object file '" << object_path << "'" << std::endl;
           }
           if (failure) end_loop = true;
         }
       }
     }
-    if (end_loop) break;
+    // Also when the run stops here: no pp file of the run stays behind.
     if (pp_name != input && !settings.DevMode)
       platform::DeleteFile(platform::NormaliseSeparators(pp_name));
+    if (end_loop) break;
+  }
+  if (taken < inputs.size()) {
+    std::string left;
+    for (size_t i = taken; i < inputs.size(); ++i)
+      left += (left.empty() ? "'" : ", '") + inputs[i] + "'";
+    std::cerr << "Error: not compiled: " << left << std::endl;
   }
 
   if (error_total != 0) failure = true;

@@ -71,11 +71,13 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 // A copy of a compiler in a folder of its own, where the test decides what
-// pp is.
+// pp is. The device data and their library are the build's.
 std::string CopyCompiler(const std::string& folder, const std::string& name) {
   std::string bin = folder + "/bin";
   platform::RunProgram({"/bin/mkdir", "-p", bin}, 5000);
   platform::RunProgram({"/bin/cp", kBin + "/" + name, bin + "/" + name}, 5000);
+  for (const char* shared : {"config", "libtgx.so"})
+    platform::RunProgram({"/bin/ln", "-s", kBin + "/" + shared, bin + "/" + shared}, 5000);
   return bin + "/" + name;
 }
 
@@ -287,7 +289,8 @@ TEST(CompilerProgram, DependenciesOnlyAndLongNames) {
   std::string long_name(256, 'a');
   CompilerRun long_run = RunCompiler(program, {long_name, "main.c"}, folder);
   EXPECT_EQ(long_run.exit_code, 1);
-  EXPECT_EQ(long_run.err, "Error: input file name too long '" + long_name + "'\n");
+  EXPECT_EQ(long_run.err, "Error: input file name too long '" + long_name +
+                              "'\nError: not compiled: 'main.c'\n");
   EXPECT_FALSE(Contains(long_run.out, "main.c"));
 }
 
@@ -296,8 +299,115 @@ TEST(CompilerProgram, ObjectFileThatCannotBeWrittenFailsTheRun) {
   ASSERT_TRUE(WriteFileAtomically(folder + "/main.c", "int x;\n"));
   CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "-obj", "missing", "main.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "missing/main.obj ");
+  EXPECT_EQ(run.err, "Error: can't write object file 'missing/main.obj'\n");
   EXPECT_TRUE(Contains(run.out, "\nfailure\n"));
+
+  // A name longer than a file name may be.
+  std::string long_name(300, 'o');
+  CompilerRun too_long = RunCompiler(kBin + "/ardix_pic18", {"-npp", "-o", long_name, "main.c"}, folder);
+  EXPECT_EQ(too_long.exit_code, 1);
+  EXPECT_EQ(too_long.err, "Error: can't write object file '" + long_name + "'\n");
+}
+
+// -obj naming a folder that does not exist: pp's output file cannot be made.
+TEST(CompilerProgram, MissingObjectFolderIsAPreprocessingError) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/m.c", "int x;\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix++_pic18", {"-obj", "nodir", "m.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "Error: preprocessing error\ncan't create preprocessor output file 'nodir/m.pp'\n");
+  EXPECT_TRUE(Contains(run.out, "\nfailure\n"));
+}
+
+// A run stops after the first file that fails and the next one compiled;
+// the pp files of the run go, and the files never compiled are named.
+TEST(CompilerProgram, RunStoppedByAFailureNamesTheFilesLeftAndKeepsNoPpFile) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/bad.c", "int x\n"));
+  for (const char* good : {"good.c", "good2.c", "good 3.c"})
+    ASSERT_TRUE(WriteFileAtomically(folder + "/" + good, "int y;\n"));
+  CompilerRun run = RunCompiler(kBin + "/ardix++_pic18",
+                                {"-t", "PIC18F452", "bad.c", "good.c", "good2.c", "good 3.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err,
+            "bad.c(1): error: general error\nbad.c failure\n"
+            "Error: not compiled: 'good2.c', 'good 3.c'\n");
+  for (const char* pp : {"bad.pp", "good.pp", "good2.pp", "good 3.pp"})
+    EXPECT_FALSE(FileExists(folder + "/" + pp)) << pp;
+  EXPECT_FALSE(FileExists(folder + "/good2.obj"));
+
+  // The same when the run stops at a name too long to be a file's.
+  std::string long_name(256, 'a');
+  CompilerRun long_run = RunCompiler(kBin + "/ardix++_pic18", {"good.c", long_name, "good2.c"}, folder);
+  EXPECT_EQ(long_run.exit_code, 1);
+  EXPECT_EQ(long_run.err, "Error: input file name too long '" + long_name +
+                              "'\nError: not compiled: 'good2.c'\n");
+  EXPECT_FALSE(FileExists(folder + "/good.pp"));
+}
+
+// Only devices of the map, and of the compiler's own family, are targets.
+TEST(CompilerProgram, UnknownOrOtherFamilyTargetIsRefusedBeforeCompiling) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/m.c", "int x;\n"));
+  struct Case {
+    const char* program;
+    const char* target;
+    const char* err;
+  } cases[] = {
+      {"ardix++_pic18", "NOSUCH",
+       "Error: unknown target 'PICNOSUCH'\nfailed to find mapping for 'PICNOSUCH'\n"},
+      {"ardix++_pic18", "PIC16F1827",
+       "Error: target 'PIC16F1827' is no device of the PIC18 architecture\n"},
+      {"zorbel_pic18", "pic16f877a",
+       "Error: target 'PIC16F877A' is no device of the PIC18 architecture\n"},
+      {"ardix_pic16", "PIC18F452",
+       "Error: target 'PIC18F452' is no device of the PIC12/16 architecture\n"},
+  };
+  for (const Case& c : cases) {
+    CompilerRun run = RunCompiler(kBin + "/" + c.program, {"-t", c.target, "m.c"}, folder);
+    EXPECT_EQ(run.exit_code, 1) << c.target;
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(Contains(run.out, "\nfailure\n")) << run.out;
+    EXPECT_FALSE(Contains(run.out, "m.c")) << "nothing compiled: " << run.out;
+    EXPECT_FALSE(FileExists(folder + "/m.obj")) << c.target;
+    EXPECT_FALSE(FileExists(folder + "/m.pp")) << c.target;
+  }
+  for (const char* good : {"pic18f452", "PIC18F8720"}) {
+    CompilerRun run = RunCompiler(kBin + "/ardix++_pic18", {"-t", good, "m.c"}, folder);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+  }
+  CompilerRun pic16 = RunCompiler(kBin + "/ardix++_pic16", {"-t", "PIC16F1827", "m.c"}, folder);
+  EXPECT_EQ(pic16.exit_code, 0) << pic16.err;
+}
+
+// The text of a file ends at its first zero byte.
+TEST(CompilerProgram, WithoutPreprocessingAZeroByteEndsTheText) {
+  std::string folder = TestFolder();
+  ASSERT_TRUE(WriteFileAtomically(folder + "/n.c", std::string("int a;\nint b;\0 garbage(", 24)));
+  CompilerRun run = RunCompiler(kBin + "/ardix++_pic18", {"-npp", "n.c"}, folder);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
+// Folder names with characters the system preprocessor quotes in its line
+// markers, or outside ASCII: the file compiles, and an error in an included
+// header names the header and its line.
+TEST(CompilerProgram, SourcesInFoldersWithAnyNameCompile) {
+  std::string folder = TestFolder();
+  for (std::string sub : {"a,b", "[x]", "\xC3\xA9", "q\"uo te", "<x>"}) {
+    std::string dir = folder + "/" + sub;
+    platform::RunProgram({"/bin/mkdir", "-p", dir}, 5000);
+    ASSERT_TRUE(WriteFileAtomically(dir + "/t.c", "int ok;\n"));
+    ASSERT_TRUE(WriteFileAtomically(dir + "/h.h", "int fine;\nint broken(;\n"));
+    ASSERT_TRUE(WriteFileAtomically(dir + "/e.c", "#include \"h.h\"\nint main(void) { return 0; }\n"));
+    CompilerRun ok = RunCompiler(kBin + "/ardix++_pic18", {"-t", "PIC18F452", sub + "/t.c"}, folder);
+    EXPECT_EQ(ok.exit_code, 0) << sub << ": " << ok.err;
+    EXPECT_EQ(ok.err, "") << sub;
+    CompilerRun bad = RunCompiler(kBin + "/ardix++_pic18", {"-t", "PIC18F452", sub + "/e.c"}, folder);
+    EXPECT_EQ(bad.exit_code, 1) << sub;
+    EXPECT_EQ(bad.err, sub + "/h.h(2): error: missing right paren\n" + sub + "/e.c failure\n");
+  }
 }
 
 TEST(CompilerProgram, DeepNestingIsASyntaxErrorNotACrash) {
@@ -450,8 +560,10 @@ TEST(CompilerMainInProcess, EachFileGetsAGlobalScopeAndModelMessagesCount) {
   std::vector<std::string> args = {"ardix++_pic18", "-npp", "-sp", "-t18F452", source};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(&arg[0]);
+  Environment().program_folder = kBin;  // the device data
   int code = CompilerMain(static_cast<int>(argv.size()), argv.data(),
                           GetBuildVariant(FrontEnd::Cpp, false));
+  Environment().program_folder.clear();
   std::cout.rdbuf(saved_out);
   std::cerr.rdbuf(saved_err);
   SetUnitTranslator(nullptr);

@@ -51,7 +51,8 @@ bool BuildPreprocessorCommand(const std::vector<DefineEntry>& defines, const std
   stem += PathWithoutExtension(PathFileName(source));
   std::string pp_file = ReserveFreeFileName(stem, ".pp");
   if (pp_file.empty()) {
-    std::cerr << "Error: can't create preprocessor output file '" << stem << ".pp'" << std::endl;
+    std::cerr << "Error: preprocessing error" << std::endl
+              << "can't create preprocessor output file '" << stem << ".pp'" << std::endl;
     return false;
   }
   command->pp_name = QuoteIfSpaced(pp_file);

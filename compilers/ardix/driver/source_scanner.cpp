@@ -13,6 +13,26 @@ const char* FurthestRead = nullptr;
 int NestingDepth = 0;
 SourceFilePosition FurthestReadPosition;
 
+std::string UnescapeMarkerFileName(const std::string& quoted) {
+  std::string name;
+  name.reserve(quoted.size());
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    char c = quoted[i];
+    if (c == '\\' && i + 1 < quoted.size()) {
+      char next = quoted[i + 1];
+      if (next == '\\' || next == '"') {
+        c = next;
+        ++i;
+      } else if (next == 'n') {
+        c = '\n';
+        ++i;
+      }
+    }
+    name.push_back(c);
+  }
+  return name;
+}
+
 const fname_grammar& FileNameGrammar() {
   static const fname_grammar grammar;
   return grammar;

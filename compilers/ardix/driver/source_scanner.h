@@ -45,6 +45,10 @@ class marker_position_iterator
 };
 
 extern std::string CurrentSourceFileName;
+
+// A marker's file name as written between its quotes, with the escapes of
+// the system preprocessor undone.
+std::string UnescapeMarkerFileName(const std::string& quoted);
 extern int32_t CurrentSourceLine;
 // The first position the parser read in this parse; markers standing there
 // are consumed when the character is read (the parser may come back to it).
@@ -53,31 +57,27 @@ extern SourceFilePosition MarkerSyncPosition;
 extern const char* FurthestRead;
 extern SourceFilePosition FurthestReadPosition;
 
-// The quoted file name of a line marker; writes CurrentSourceFileName as
-// soon as the name has matched.
+// The quoted file name of a line marker: every character up to the closing
+// quote on the marker's line, at least one, where a backslash escapes the
+// character after it as the system preprocessor writes names ("\\", "\"",
+// "\n" for a line feed). A backslash before any other character stays, so
+// names written with '\' as the folder separator read as they stand. Writes
+// CurrentSourceFileName as soon as the name has matched.
 struct fname_grammar : public sc::grammar<fname_grammar> {
   template <typename ScannerT>
   struct definition {
     explicit definition(const fname_grammar&) {
-      const char* first_chars = "_.~!)(-=@#$%^&+/";
-      for (const char* c = first_chars; *c; ++c) first_set.set(sc::range<char>(*c, *c));
-      further_set = first_set;
-      further_set.set(sc::range<char>(' ', ' '));
-      further_set.set(sc::range<char>('\\', '\\'));
-      further_set.set(sc::range<char>(':', ':'));
-      file_name = sc::ch_p('"') >>
-                  sc::lexeme_d[((sc::alnum_p | first_set) >> *(sc::alnum_p | further_set))
-                                   [AssignFileName()]] >>
-                  sc::ch_p('"');
+      name_char = (sc::ch_p('\\') >> (sc::anychar_p - sc::ch_p('\n'))) |
+                  (sc::anychar_p - sc::chset_p("\"\\\n"));
+      file_name = sc::ch_p('"') >> (+name_char)[AssignFileName()] >> sc::ch_p('"');
     }
     struct AssignFileName {
       template <typename IteratorT>
       void operator()(IteratorT first, IteratorT last) const {
-        CurrentSourceFileName.assign(first, last);
+        CurrentSourceFileName = UnescapeMarkerFileName(std::string(first, last));
       }
     };
-    sc::chset<char> first_set, further_set;
-    sc::rule<ScannerT> file_name;
+    sc::rule<ScannerT> name_char, file_name;
     const sc::rule<ScannerT>& start() const { return file_name; }
   };
 };

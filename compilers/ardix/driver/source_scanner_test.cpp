@@ -73,11 +73,18 @@ TEST(LineMarkerGrammar, FormsAndFileNames) {
       {"#line 3 \"a b.c\"\nx", true, "a b.c", 3},
       {"#line 3 \"/usr/include/a.h\"\nx", true, "/usr/include/a.h", 3},
       {"#line 4294967295 \"a.c\"\nx", true, "a.c", -1},
+      // A name is every character up to the closing quote, with the system
+      // preprocessor's escapes undone.
+      {"#line 3 \" a.c\"\nx", true, " a.c", 3},
+      {"#line 3 \"\\a.c\"\nx", true, "\\a.c", 3},
+      {"#line 3 \"a,b/[x]/t.c\"\nx", true, "a,b/[x]/t.c", 3},
+      {"#line 3 \"\xC3\xA9/t.c\"\nx", true, "\xC3\xA9/t.c", 3},
+      {"#line 3 \"q\\\"u/b\\\\s/n\\nl.c\"\nx", true, "q\"u/b\\s/n\nl.c", 3},
+      {"#file \"(a;b)\"\nx", true, "(a;b)", 1},
       // Not a marker; parts read before the failure stay.
       {"#line 3 \"a.c\" word\nx", false, "a.c", 3},
       {"#line \"a.c\"\nx", false, "start.c", 1},
-      {"#line 3 \" a.c\"\nx", false, "start.c", 3},
-      {"#line 3 \"\\a.c\"\nx", false, "start.c", 3},
+      {"#line 3 \"a.c\\\"\nx", false, "a.c\"", 3},
       {"#line 3 \"\"\nx", false, "start.c", 3},
       {"#line 3 \"a.c\nx", false, "a.c", 3},
       {"#pragma x\n", false, "start.c", 1},

@@ -1,0 +1,19 @@
+// The target a compiler is asked to build for, checked before any file is
+// compiled: a device of the device map, of this compiler's family.
+#pragma once
+
+#include <string>
+
+#include "driver/build_variant.h"
+
+namespace tarvix {
+namespace ardix {
+
+// True when the device map of the configuration folder (the -T folder, else
+// the compiler's config/ folder) names the target and its description is of
+// the variant's architecture; otherwise prints why on standard error.
+bool CheckTarget(const std::string& target_name, const std::string& tgx_directory,
+                 const BuildVariant& variant);
+
+}  // namespace ardix
+}  // namespace tarvix
