@@ -197,7 +197,7 @@ TEST_F(MakeProgram, ParallelJobsStayWithinTheSlotCount) {
 
 TEST_F(MakeProgram, PrefixesAndCommandPrefixes) {
   Write("Makefile",
-        "all: p1 p2\n\np1:\n\t@printf 'a\\nb\\nc'\n\np2:\n\t-@sh -c exit%201\n"
+        "all: p1 p2\n\np1:\n\t@printf a\\nb\\nc\n\np2:\n\t-@sh -c exit%201\n"
         "\t+-@echo   spaced\n\t-\n");
   Outcome prefixed = Make({"-j2", "-n", "all"});
   EXPECT_EQ(prefixed.code, 0) << prefixed.err;
@@ -235,7 +235,12 @@ TEST_F(MakeProgram, CommandRunnerMode) {
   EXPECT_EQ(direct.out, "-x|a b|%CD%|");
   EXPECT_EQ(Make({"#", "sh", "-c", "exit%207"}).code, 7);
   EXPECT_EQ(Make({"+", "exit", "5"}).code, 5);
-  EXPECT_EQ(Make({"#", "echo%20hello"}).out, "hello\n");  // one word: the shell
+  EXPECT_EQ(Make({"#", "echo", "hello"}).out, "hello\n");
+  // One word is one literal word, also through the shell: "echo hello" names
+  // no program.
+  Outcome one_word = Make({"#", "echo%20hello"});
+  EXPECT_NE(one_word.code, 0);
+  EXPECT_EQ(one_word.out, "");
   EXPECT_NE(Make({"#", "no-such-program-here", "x"}).code, 0);
   // The interpreter forms the IDE's makefiles use.
   EXPECT_EQ(Make({"#", "if", "not", "exist", "sub", "mkdir", "sub"}).code, 0);
