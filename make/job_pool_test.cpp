@@ -118,6 +118,18 @@ TEST(Callable, PrefixCharactersAndStatus) {
   EXPECT_TRUE(control.lines.empty());
 }
 
+// Through the real runner: the failing command's own code is the job's status.
+TEST(Callable, StatusOfAFailingCommandThroughTheRunner) {
+  SJobPool pool;
+  JobSettings settings;
+  settings.program_path = std::string(TARVIX_BIN_DIR) + "/make";
+  callable job;
+  job.commands = {"@sh -c \"exit 3\"", "@sh -c \"exit 4\""};
+  std::thread thread = StartJob(pool.TryAcquireSlot(), job, settings);
+  thread.join();
+  EXPECT_EQ(job.status, 3);
+}
+
 }  // namespace
 }  // namespace make
 }  // namespace tarvix
