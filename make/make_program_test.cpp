@@ -281,8 +281,8 @@ TEST_F(MakeProgram, CommandWordsReachTheProgramLiterally) {
       {"sh -c \"echo + >> c; true; echo - >> c\"", "", {{"c", "+\n-\n"}}},
       {"echo \"a  b;c\" > o2", "", {{"o2", "a  b;c\n"}}},
       {"./show-args #x y", "<#x><y>\n", {}},
-      {"./show-args a $$HOME `id -u` * ~ 'q' \\ (p) ?", "<a><$$HOME><`id><-u`><*><~><'q'><\\><(p)><?>\n",
-       {}},
+      {"./show-args a $$HOME `id -u` * ~ 'q' \\ (p) ?",
+       "<a><$$HOME><`id><-u`><*><~><'q'><\\><(p)><?>\n", {}},
       {"echo $(MAKE_TEST_UNSET) $(HOME)", "$(MAKE_TEST_UNSET) $(HOME)\n", {}},
       // Text that holds %20 or %22 has a blank or a double quote in its place.
       {"./show-args \">\" \"|\" \"&&\" a%20b a%22b %22q%22", "<>><|><&&><a b><a\"b><q>\n", {}},

@@ -41,7 +41,8 @@ int Refuse(const std::string& text) {
 // finds the program (or its own command of that name).
 int RunThroughShell(const std::vector<std::string>& words) {
   std::string script;
-  for (const std::string& word : words) script += (script.empty() ? "" : " ") + ShellQuote(Unquote(word));
+  for (const std::string& word : words)
+    script += (script.empty() ? "" : " ") + ShellQuote(Unquote(word));
   platform::ProcessResult result = platform::RunShellCommand(script, -1);
   return result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
 }

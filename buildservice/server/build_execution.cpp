@@ -77,8 +77,9 @@ void RunBuild(CBuildQueue::Entry& entry, const std::string& log_command,
               const std::string& compiler_name) {
   // The compiler runs in the session folder, so the server's own names for
   // it must not depend on the server's working folder.
-  const std::string folder =
-      !entry.folder.empty() && entry.folder[0] == '/' ? entry.folder : platform::FullPath(entry.folder);
+  const std::string folder = !entry.folder.empty() && entry.folder[0] == '/'
+                                 ? entry.folder
+                                 : platform::FullPath(entry.folder);
   const std::string source = folder + "/" + entry.file_name;
   const std::string log_file = folder + "/" + entry.log_file_name;
   const std::string canonical = CanonicalCompilerName(compiler_name);

@@ -167,7 +167,8 @@ TEST_F(ServerTest, BuildReturnsObjectAndLogAndRecordsTheJob) {
             std::string::npos)
       << log_text;
   // The compiler runs in the session folder.
-  EXPECT_NE(log_text.find("cwd: " + server_->SessionFolder() + "\n"), std::string::npos) << log_text;
+  EXPECT_NE(log_text.find("cwd: " + server_->SessionFolder() + "\n"), std::string::npos)
+      << log_text;
   EXPECT_EQ(object.len(), object.compressed_file_size());
   EXPECT_EQ(static_cast<size_t>(log.uncompressed_file_size()), log_text.size());
 
@@ -276,7 +277,8 @@ TEST_F(ServerTest, NamesInOptionsAreNamesInTheSessionFolder) {
   Drovex::Packet result = Build(client, id, "main.c", "int u;", "ardix_pic18 -W1 Drovex_Server");
   ASSERT_EQ(result.result().status(), Drovex::Packet_Result::Complete) << server_->Log();
   ASSERT_GE(result.result().file_data_size(), 1);
-  std::string log_text = EntryContents(result.result().file_data(result.result().file_data_size() - 1));
+  const int files = result.result().file_data_size();
+  std::string log_text = EntryContents(result.result().file_data(files - 1));
   EXPECT_NE(log_text.find("cannot open Drovex_Server\n"), std::string::npos) << log_text;
 }
 
@@ -321,9 +323,9 @@ TEST_F(ServerTest, StopEndsRunningCompilers) {
   EXPECT_TRUE(server_->Stop());
   EXPECT_LT(platform::TickCount() - start, 5000u);
   EXPECT_FALSE(ProcessExists(pid));
-  EXPECT_NE(server_->Log().find("error: compiler 'ardix_pic18' stopped: the build server is stopping"),
-            std::string::npos)
-      << server_->Log();
+  const std::string stop_line =
+      "error: compiler 'ardix_pic18' stopped: the build server is stopping";
+  EXPECT_NE(server_->Log().find(stop_line), std::string::npos) << server_->Log();
 }
 
 TEST_F(ServerTest, FileBeforeAcceptedInfoIsRefused) {
