@@ -77,8 +77,10 @@ struct CommandLog {
   std::mutex lock;
   std::vector<std::string> lines;
   CommandStarter Starter(int failing_code = 0, const std::string& failing = "") {
-    return [this, failing_code, failing](const std::string& line,
+    return [this, failing_code, failing](const std::vector<std::string>& argv,
                                          const std::function<void(const char*, size_t)>&) {
+      std::string line;
+      for (const std::string& argument : argv) line += (line.empty() ? "" : " ") + argument;
       std::lock_guard<std::mutex> guard(lock);
       lines.push_back(line);
       return !failing.empty() && line.find(failing) != std::string::npos ? failing_code : 0;
@@ -108,9 +110,9 @@ TEST(BuildGraph, DiamondRunsTheSharedRuleOnce) {
       // gdt_b waits for gdt_a even under -c: the two are never combined
       // into jobs that could run side by side.
       ASSERT_EQ(log.lines.size(), 3u);
-      EXPECT_EQ(log.lines[0], "make \\# echo made gdt_a");
-      EXPECT_EQ(log.lines[1], "make \\# echo made gdt_b");
-      EXPECT_EQ(log.lines[2], "make \\# echo all");
+      EXPECT_EQ(log.lines[0], "make # echo made gdt_a");
+      EXPECT_EQ(log.lines[1], "make # echo made gdt_b");
+      EXPECT_EQ(log.lines[2], "make # echo all");
     }
   }
 }
@@ -135,8 +137,8 @@ TEST(BuildGraph, CombinesAlikeRules) {
   run.SetStarter(log.Starter());
   EXPECT_TRUE(run.Build("gct_all"));
   std::sort(log.lines.begin(), log.lines.end());
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"make \\# cc gct_1.c gct_2.c -c",
-                                                 "make \\# cc gct_3.c gct_4.c -c"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"make # cc gct_1.c gct_2.c -c",
+                                                 "make # cc gct_3.c gct_4.c -c"}));
 
   GraphRun differ("gcd_all: gcd_1 gcd_2\n\ngcd_1:\n\tcc -a\n\ngcd_2:\n\tcc -b\n", 2, true);
   CommandLog separate;
@@ -158,7 +160,8 @@ TEST(BuildGraph, NeverMoreJobsThanSlots) {
     int running = 0, most = 0;
     // Each job waits (boundedly) until the slots are full, so the count
     // reaches the limit whenever the walk really runs jobs side by side.
-    run.SetStarter([&](const std::string&, const std::function<void(const char*, size_t)>&) {
+    run.SetStarter([&](const std::vector<std::string>&,
+                       const std::function<void(const char*, size_t)>&) {
       std::unique_lock<std::mutex> guard(lock);
       most = std::max(most, ++running);
       changed.notify_all();

@@ -5,12 +5,11 @@
 namespace tarvix {
 namespace make {
 
-int RunCommandPipe(const std::string& command_line,
+int RunCommandPipe(const std::vector<std::string>& argv,
                    const std::function<void(const char*, size_t)>& on_output) {
   // The output is copied in pieces of 127 bytes, as the job output prefixes
   // expect.
-  platform::ProcessResult r =
-      platform::RunProgramWithOutput({"/bin/sh", "-c", command_line}, on_output, {}, 127);
+  platform::ProcessResult r = platform::RunProgramWithOutput(argv, on_output, {}, 127);
   return r.outcome == platform::ProcessOutcome::Exited ? r.exit_code : kPipeFailed;
 }
 

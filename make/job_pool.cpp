@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "command_pipe.h"
+#include "runner_line.h"
 
 namespace tarvix {
 namespace make {
@@ -14,8 +15,9 @@ std::mutex& OutputLock() {
   return lock;
 }
 
-// A command that holds a control byte cannot be handed to the runner; it is
-// reported and fails its rule instead of passing for a success.
+// A command that holds a control byte, or a redirection without its file,
+// cannot be handed to the runner; it is reported and fails its rule instead
+// of passing for a success.
 constexpr int kCommandNotPassed = -4;
 
 void WriteOut(const std::string& text) {
@@ -25,23 +27,27 @@ void WriteOut(const std::string& text) {
 
 }  // namespace
 
-SJobPool::SJobPool() {
-  slots_.push_back(std::make_unique<SJobSlot>());
-}
+SJobPool::SJobPool() = default;
 
 bool SJobPool::SetJobCount(int n) {
   if (n <= 0) return false;
-  if (n != count()) {
+  if (n != count_) {
     slots_.clear();
-    for (int i = 0; i < n; ++i) slots_.push_back(std::make_unique<SJobSlot>());
-    SetJobPrefixes();
+    count_ = n;
   }
   return true;
 }
 
-void SJobPool::SetJobPrefixes() {
-  for (size_t i = 0; i < slots_.size(); ++i)
-    slots_[i]->prefix = slots_.size() > 1 ? std::to_string(i + 1) + "> " : std::string();
+std::string SJobPool::PrefixOf(size_t index) const {
+  return count_ > 1 ? std::to_string(index + 1) + "> " : std::string();
+}
+
+SJobSlot* SJobPool::slot(int i) {
+  while (slots_.size() <= static_cast<size_t>(i)) {
+    slots_.push_back(std::make_unique<SJobSlot>());
+    slots_.back()->prefix = PrefixOf(slots_.size() - 1);
+  }
+  return slots_[static_cast<size_t>(i)].get();
 }
 
 SJobSlot* SJobPool::TryAcquireSlot() {
@@ -50,7 +56,10 @@ SJobSlot* SJobPool::TryAcquireSlot() {
     if (slot->busy.compare_exchange_strong(expected, true, std::memory_order_acquire))
       return slot.get();
   }
-  return nullptr;
+  if (slots_.size() >= static_cast<size_t>(count_)) return nullptr;
+  SJobSlot* fresh = slot(static_cast<int>(slots_.size()));
+  fresh->busy.store(true, std::memory_order_relaxed);
+  return fresh;
 }
 
 void PrintLocked(const std::string& text) {
@@ -81,26 +90,6 @@ void OutputCopier::Flush() {
   pending_.clear();
 }
 
-std::string BuildRunnerCommandLine(const std::string& program_path, bool command_processor,
-                                   const std::vector<std::string>& words) {
-  std::string line = program_path.find(' ') != std::string::npos ? "\"" + program_path + "\""
-                                                                  : program_path;
-  // The system shell would take a bare '#' for the start of a comment.
-  line += command_processor ? " +" : " \\#";
-  for (const std::string& word : words) {
-    line += ' ';
-    for (char c : word) {
-      if (c == ' ')
-        line += "%20";
-      else if (c == '"')
-        line += "%22";
-      else
-        line += c;
-    }
-  }
-  return line;
-}
-
 void callable::operator()() {
   status = 0;
   for (const std::string& command : commands) {
@@ -120,7 +109,8 @@ void callable::operator()() {
     std::string text = command.substr(start);
     if (!silent) WriteOut(text + "\n");
 
-    std::vector<std::string> words;
+    std::vector<std::string> words, argv;
+    std::string reason;
     if (!SplitWords(text, &words)) {
       bool empty = text.find_first_not_of(" \t\n\v\f\r") == std::string::npos;
       if (empty) continue;  // nothing to run; the status stays
@@ -128,12 +118,16 @@ void callable::operator()() {
                    text.c_str());
       std::fflush(stderr);
       status = kCommandNotPassed;
+    } else if (!RunnerArguments(settings->program_path, command_processor, words, &argv,
+                                &reason)) {
+      std::fprintf(stderr, "error: %s; command not run: %s\n", reason.c_str(), text.c_str());
+      std::fflush(stderr);
+      status = kCommandNotPassed;
     } else {
-      std::string line = BuildRunnerCommandLine(settings->program_path, command_processor, words);
       OutputCopier copier(prefix, PrintLocked);
       auto on_output = [&copier](const char* data, size_t size) { copier.Add(data, size); };
-      status = settings->starter ? settings->starter(line, on_output)
-                                 : RunCommandPipe(line, on_output);
+      status = settings->starter ? settings->starter(argv, on_output)
+                                 : RunCommandPipe(argv, on_output);
       copier.Finish();
     }
     if (ignore_result) status = 0;

@@ -20,26 +20,32 @@ struct SJobSlot {
   std::string prefix;
 };
 
+// The slots are made when a job first needs one, so that a large -j count
+// costs nothing until that many jobs really run side by side. Only the main
+// thread makes and hands out slots; a job's thread touches its own slot only.
 class SJobPool {
  public:
   SJobPool();  // InitJobPool: one slot, empty prefix
-  int count() const { return static_cast<int>(slots_.size()); }
-  // False for n below 1; otherwise makes n fresh slots when n differs.
+  int count() const { return count_; }
+  // False for n below 1; otherwise, when n differs, n fresh slots.
   bool SetJobCount(int n);
   // First free slot, now busy; null when every slot is busy. Never waits.
   SJobSlot* TryAcquireSlot();
   static void ReleaseSlot(SJobSlot* slot) { slot->busy.store(false, std::memory_order_release); }
-  SJobSlot* slot(int i) { return slots_[static_cast<size_t>(i)].get(); }
+  // Slot i (from 0, below count), made when first asked for.
+  SJobSlot* slot(int i);
 
  private:
-  void SetJobPrefixes();
+  std::string PrefixOf(size_t index) const;
+  int count_ = 1;
   std::vector<std::unique_ptr<SJobSlot>> slots_;
 };
 
-// Runs a runner command line with its standard output handed over in chunks;
-// returns the exit status, -2 when it could not start, -3 when reading failed.
-using CommandStarter =
-    std::function<int(const std::string& line, const std::function<void(const char*, size_t)>&)>;
+// Starts a command's argument vector (RunnerArguments) with its standard
+// output handed over in chunks; returns the exit status, -2 when it could not
+// start, -3 when reading failed.
+using CommandStarter = std::function<int(const std::vector<std::string>& argv,
+                                         const std::function<void(const char*, size_t)>&)>;
 
 // What every job needs to know about the running make.
 struct JobSettings {
@@ -70,9 +76,6 @@ void PrintLocked(const std::string& text);
 
 // Splits a command into words (word_grammar); false when it does not split.
 bool SplitWords(const std::string& text, std::vector<std::string>* words);
-// The command line that starts make in command-runner mode for the words.
-std::string BuildRunnerCommandLine(const std::string& program_path, bool command_processor,
-                                   const std::vector<std::string>& words);
 
 // One job: the expanded commands of a rule, run one after another.
 struct callable {

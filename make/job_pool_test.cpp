@@ -49,10 +49,6 @@ TEST(WordGrammar, SplitsAndEncodes) {
       EXPECT_EQ(words, c.words);
     }
   }
-  EXPECT_EQ(BuildRunnerCommandLine("/opt/t/make", false, {"cc", "\"my file.c\""}),
-            "/opt/t/make \\# cc %22my%20file.c%22");
-  EXPECT_EQ(BuildRunnerCommandLine("/opt/my tools/make", true, {"echo", "hi"}),
-            "\"/opt/my tools/make\" + echo hi");
 }
 
 TEST(RunnerMode, DecodesOnlyBlankAndQuote) {
@@ -92,7 +88,10 @@ int RunJob(const std::vector<std::string>& commands, const std::function<int(con
   SJobPool pool;
   JobSettings settings;
   settings.program_path = "make";
-  settings.starter = [&](const std::string& line, const std::function<void(const char*, size_t)>&) {
+  settings.starter = [&](const std::vector<std::string>& argv,
+                         const std::function<void(const char*, size_t)>&) {
+    std::string line;
+    for (const std::string& argument : argv) line += (line.empty() ? "" : " ") + argument;
     recorded->lines.push_back(line);
     return exit_code(line);
   };
@@ -109,8 +108,7 @@ TEST(Callable, PrefixCharactersAndStatus) {
   auto fails = [](const std::string& line) { return line.find("bad") != std::string::npos ? 3 : 0; };
   EXPECT_EQ(RunJob({"+-@echo hi", "@-+echo hi", "@gcc -c x.c", "-", "-bad", "ok"}, fails, &r), 0);
   EXPECT_EQ(r.lines, (std::vector<std::string>{"make + echo hi", "make + echo hi",
-                                               "make \\# gcc -c x.c", "make \\# bad",
-                                               "make \\# ok"}));
+                                               "make # gcc -c x.c", "make # bad", "make # ok"}));
   Recorded stop;
   EXPECT_EQ(RunJob({"a", "bad", "c"}, fails, &stop), 3);
   EXPECT_EQ(stop.lines.size(), 2u);
@@ -118,6 +116,18 @@ TEST(Callable, PrefixCharactersAndStatus) {
   Recorded control;
   EXPECT_NE(RunJob({"echo \x01"}, fails, &control), 0);
   EXPECT_TRUE(control.lines.empty());
+}
+
+// Through the real runner: the failing command's own code is the job's status.
+TEST(Callable, StatusOfAFailingCommandThroughTheRunner) {
+  SJobPool pool;
+  JobSettings settings;
+  settings.program_path = std::string(TARVIX_BIN_DIR) + "/make";
+  callable job;
+  job.commands = {"@sh -c \"exit 3\"", "@sh -c \"exit 4\""};
+  std::thread thread = StartJob(pool.TryAcquireSlot(), job, settings);
+  thread.join();
+  EXPECT_EQ(job.status, 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -60,11 +61,16 @@ std::string OwnProgramPath() {
   return std::string(buffer, static_cast<size_t>(n));
 }
 
+// A folder opens as a stream on Linux but reads as nothing: it is a file
+// that cannot be opened, like one that is missing.
 bool ReadMakefile(const std::string& name, std::string* text) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) return false;
   std::ifstream in(name, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) return false;
   *text = buffer.str();
   return true;
 }

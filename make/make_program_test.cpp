@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/platform.h"
@@ -197,7 +200,7 @@ TEST_F(MakeProgram, ParallelJobsStayWithinTheSlotCount) {
 
 TEST_F(MakeProgram, PrefixesAndCommandPrefixes) {
   Write("Makefile",
-        "all: p1 p2\n\np1:\n\t@printf 'a\\nb\\nc'\n\np2:\n\t-@sh -c exit%201\n"
+        "all: p1 p2\n\np1:\n\t@printf a\\nb\\nc\n\np2:\n\t-@sh -c exit%201\n"
         "\t+-@echo   spaced\n\t-\n");
   Outcome prefixed = Make({"-j2", "-n", "all"});
   EXPECT_EQ(prefixed.code, 0) << prefixed.err;
@@ -235,7 +238,12 @@ TEST_F(MakeProgram, CommandRunnerMode) {
   EXPECT_EQ(direct.out, "-x|a b|%CD%|");
   EXPECT_EQ(Make({"#", "sh", "-c", "exit%207"}).code, 7);
   EXPECT_EQ(Make({"+", "exit", "5"}).code, 5);
-  EXPECT_EQ(Make({"#", "echo%20hello"}).out, "hello\n");  // one word: the shell
+  EXPECT_EQ(Make({"#", "echo", "hello"}).out, "hello\n");
+  // One word is one literal word, also through the shell: "echo hello" names
+  // no program.
+  Outcome one_word = Make({"#", "echo%20hello"});
+  EXPECT_NE(one_word.code, 0);
+  EXPECT_EQ(one_word.out, "");
   EXPECT_NE(Make({"#", "no-such-program-here", "x"}).code, 0);
   // The interpreter forms the IDE's makefiles use.
   EXPECT_EQ(Make({"#", "if", "not", "exist", "sub", "mkdir", "sub"}).code, 0);
@@ -246,6 +254,131 @@ TEST_F(MakeProgram, CommandRunnerMode) {
   // A lone '#' is a target name, not the runner.
   Write("Makefile", "all:\n");
   EXPECT_EQ(Make({"#"}).err, "error: no rule for target '#'\n");
+}
+
+std::set<std::string> FilesIn(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// What the programs of a command receive: every word as written (a word in
+// double quotes without its quotes), only unquoted separators and
+// redirections acting on the command; no stray file from encoded names.
+TEST_F(MakeProgram, CommandWordsReachTheProgramLiterally) {
+  Write("show-args", "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>' \"$a\"; done\necho\n");
+  ASSERT_EQ(Shell("chmod +x show-args"), 0);
+  Write("in.txt", "low\n");
+  unsetenv("MAKE_TEST_UNSET");
+  struct Case {
+    const char* command;
+    const char* out;
+    std::map<std::string, std::string> files;  // made by the command
+  };
+  const Case cases[] = {
+      {"sh -c \"echo z > o1\"", "", {{"o1", "z\n"}}},
+      {"sh -c \"echo + >> c; true; echo - >> c\"", "", {{"c", "+\n-\n"}}},
+      {"echo \"a  b;c\" > o2", "", {{"o2", "a  b;c\n"}}},
+      {"./show-args #x y", "<#x><y>\n", {}},
+      {"./show-args a $$HOME `id -u` * ~ 'q' \\ (p) ?",
+       "<a><$$HOME><`id><-u`><*><~><'q'><\\><(p)><?>\n", {}},
+      {"echo $(MAKE_TEST_UNSET) $(HOME)", "$(MAKE_TEST_UNSET) $(HOME)\n", {}},
+      // Text that holds %20 or %22 has a blank or a double quote in its place.
+      {"./show-args \">\" \"|\" \"&&\" a%20b a%22b %22q%22", "<>><|><&&><a b><a\"b><q>\n", {}},
+      {"./show-args p q | tr a-z A-Z", "<P><Q>\n", {}},
+      {"./show-args 1 && ./show-args 2 ; ./show-args 3", "<1>\n<2>\n<3>\n", {}},
+      {"sh -c \"exit 1\" || ./show-args alt", "<alt>\n", {}},
+      {"sh -c \"echo e >&2\" 2> e1 && sh -c \"echo f >&2\" 2>e2", "",
+       {{"e1", "e\n"}, {"e2", "f\n"}}},
+      {"tr a-z A-Z <in.txt >o3 && ./show-args x >>o3", "", {{"o3", "LOW\n<x>\n"}}},
+      {"./show-args \"sp ace\" > \"o 4\"", "", {{"o 4", "<sp ace>\n"}}},
+  };
+  const std::set<std::string> base = FilesIn(dir_);
+  for (const char* jobs : {"-j1", "-j2"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(jobs) + " " + c.command);
+      for (const std::string& name : FilesIn(dir_))
+        if (!base.count(name)) std::filesystem::remove(dir_ + "/" + name);
+      Write("Makefile", std::string("all:\n\t@") + c.command + "\n");
+      std::set<std::string> expected = base;
+      expected.insert("Makefile");
+      for (const auto& file : c.files) expected.insert(file.first);
+      Outcome run = Make({jobs, "all"});
+      EXPECT_EQ(run.code, 0) << run.err;
+      EXPECT_EQ(run.out, c.out);
+      EXPECT_EQ(FilesIn(dir_), expected);
+      for (const auto& file : c.files) EXPECT_EQ(Read(dir_ + "/" + file.first), file.second);
+    }
+  }
+}
+
+TEST_F(MakeProgram, FailingCommandsAndTheLoneHash) {
+  // A command made of the single '#' is run as that one word: it names no
+  // program, and no make is started for a target '#'.
+  Write("Makefile", "all:\n\t#\n");
+  for (const char* jobs : {"-j1", "-j2"}) {
+    Outcome hash = Make({jobs, "all"});
+    EXPECT_EQ(hash.code, 1);
+    EXPECT_EQ(hash.err.find("no rule for target"), std::string::npos) << hash.err;
+    EXPECT_NE(hash.err.find("error: failed\n"), std::string::npos) << hash.err;
+  }
+  Write("Makefile", "all:\n\t@sh -c \"exit 3\"\n\t@echo not reached\n");
+  Outcome three = Make({"all"});
+  EXPECT_EQ(three.code, 1);
+  EXPECT_EQ(three.out, "");
+  EXPECT_EQ(Make({"#", "sh", "-c", "%22exit%203%22"}).code, 3);
+  // A redirection without its file is not run and fails the rule.
+  Write("Makefile", "all:\n\t@echo x >\n");
+  Outcome dangling = Make({"all"});
+  EXPECT_EQ(dangling.code, 1);
+  EXPECT_NE(dangling.err.find("redirection '>' without a file name"), std::string::npos)
+      << dangling.err;
+}
+
+TEST_F(MakeProgram, QuotedNamesInInterpreterBuiltIns) {
+  Write("q1.tmp", "x");
+  Write("q2.tmp", "x");
+  Write("sp ace.tmp", "x");
+  Write("Makefile",
+        "all:\n\t@if exist \"q1.tmp\" del \"q1.tmp\"\n\t@del \"sp ace.tmp\"\n"
+        "\t@if not exist \"new dir\" mkdir \"new dir\"\n\t@erase gone.tmp\n");
+  Outcome run = Make({"all"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_FALSE(Exists("q1.tmp"));
+  EXPECT_FALSE(Exists("sp ace.tmp"));
+  EXPECT_TRUE(Exists("new dir"));
+  EXPECT_EQ(Make({"#", "del", "%22q2.tmp%22"}).code, 0);
+  EXPECT_FALSE(Exists("q2.tmp"));
+  // What a built-in cannot do fails with a message.
+  Outcome folder = Make({"#", "del", "%22new%20dir%22"});
+  EXPECT_NE(folder.code, 0);
+  EXPECT_NE(folder.err.find("cannot delete 'new dir'"), std::string::npos) << folder.err;
+  Outcome bare = Make({"#", "del", "/f"});
+  EXPECT_EQ(bare.code, 0);  // "/f" is a path, and no such file is there
+  Outcome no_name = Make({"+", "erase"});
+  EXPECT_NE(no_name.code, 0);
+  EXPECT_NE(no_name.err, "");
+  Outcome other_if = Make({"#", "if", "errorlevel", "1", "echo", "x"});
+  EXPECT_NE(other_if.code, 0);
+  EXPECT_NE(other_if.err, "");
+}
+
+TEST_F(MakeProgram, HugeJobCountsRunAtTheSlotsTheyNeed) {
+  Write("Makefile", "all: a b\n\na:\n\t@echo a\n\nb:\n\t@echo b\n");
+  for (const char* jobs : {"-j99999999", "-j2147483647", "-j99999999999"}) {
+    Outcome run = Make({jobs, "-n", "all"});
+    EXPECT_EQ(run.code, 0) << jobs << run.err;
+    EXPECT_TRUE(run.out.find("> a\n") != std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.find("> b\n") != std::string::npos) << run.out;
+  }
+}
+
+TEST_F(MakeProgram, FolderAsMakefileCannotBeOpened) {
+  Outcome run = Make({"-f", ".", "all"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "error: could not open input file .\n");
+  EXPECT_EQ(run.out, "");
 }
 
 // A two-file project in the shape the IDE tool-chain plug-in writes.

@@ -2,10 +2,14 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
+#include "runner_line.h"
 
 namespace tarvix {
 namespace make {
@@ -21,15 +25,42 @@ const char* const kInterpreterCommands[] = {
 
 bool Same(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
-std::string Join(const std::vector<std::string>& words, size_t from) {
+std::string Joined(const std::vector<std::string>& words) {
   std::string line;
-  for (size_t i = from; i < words.size(); ++i) line += (i > from ? " " : "") + words[i];
+  for (const std::string& word : words) line += (line.empty() ? "" : " ") + word;
   return line;
 }
 
-int RunThroughShell(const std::string& line) {
-  platform::ProcessResult result = platform::RunShellCommand(line, -1);
+int Refuse(const std::string& text) {
+  std::fprintf(stderr, "error: %s\n", text.c_str());
+  std::fflush(stderr);
+  return 1;
+}
+
+// Through the shell every word stays one literal argument: the shell only
+// finds the program (or its own command of that name).
+int RunThroughShell(const std::vector<std::string>& words) {
+  std::string script;
+  for (const std::string& word : words)
+    script += (script.empty() ? "" : " ") + ShellQuote(Unquote(word));
+  platform::ProcessResult result = platform::RunShellCommand(script, -1);
   return result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
+}
+
+int StartDirectly(const std::vector<std::string>& words) {
+  std::vector<std::string> argv;
+  for (const std::string& word : words) argv.push_back(Unquote(word));
+  platform::ProcessOptions options;
+  options.search_path = true;
+  platform::Process child;
+  std::string error;
+  if (!child.Start(argv, options, &error)) {
+    Refuse("cannot start '" + argv[0] + "': " + error);
+    return -1;
+  }
+  int code = -1;
+  if (!child.Wait(-1, &code)) return -1;
+  return code;
 }
 
 bool PathExists(const std::string& path) {
@@ -37,34 +68,41 @@ bool PathExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// The makefiles that the IDE's tool-chain plug-in writes use the command
-// interpreter's "if [not] exist <path> <command>" and "del <file>" forms,
-// which the system shell does not know: those two are carried out here, and
-// every other command goes to the shell as it is.
-int RunInterpreterWords(const std::vector<std::string>& words) {
-  if (words.empty()) return 0;
-  if (Same(words[0], "if") && words.size() >= 2) {
-    size_t at = 1;
-    bool negate = Same(words[at], "not");
-    if (negate) ++at;
-    if (at < words.size() && Same(words[at], "exist") && words.size() >= at + 3) {
-      bool holds = PathExists(words[at + 1]) != negate;
-      if (!holds) return 0;
-      return RunInterpreterWords(std::vector<std::string>(words.begin() + at + 2, words.end()));
-    }
+int RunWords(const std::vector<std::string>& words, bool command_processor);
+
+// The command interpreter's "if [not] exist <name> <command>", which the
+// makefiles of the IDE's tool-chain plug-in use; the name may be quoted.
+int RunIf(const std::vector<std::string>& words, bool command_processor) {
+  size_t at = 1;
+  bool negate = at < words.size() && Same(words[at], "not");
+  if (negate) ++at;
+  if (at + 2 >= words.size() || !Same(words[at], "exist"))
+    return Refuse("only 'if [not] exist <name> <command>' can be run: " + Joined(words));
+  if (PathExists(Unquote(words[at + 1])) == negate) return 0;
+  return RunWords(std::vector<std::string>(words.begin() + at + 2, words.end()), command_processor);
+}
+
+// The command interpreter's "del"/"erase" of named files. A file that is
+// not there is already what was asked for.
+int RunDelete(const std::vector<std::string>& words) {
+  if (words.size() < 2) return Refuse(words[0] + ": no file name given");
+  int result = 0;
+  for (size_t i = 1; i < words.size(); ++i) {
+    std::string name = Unquote(words[i]);
+    if (unlink(name.c_str()) == 0 || errno == ENOENT) continue;
+    Refuse("cannot delete '" + name + "': " + std::strerror(errno));
+    result = 1;
   }
-  if ((Same(words[0], "del") || Same(words[0], "erase")) && words.size() >= 2) {
-    int result = 0;
-    for (size_t i = 1; i < words.size(); ++i) {
-      if (!PathExists(words[i])) continue;
-      if (std::remove(words[i].c_str()) != 0) {
-        std::fprintf(stderr, "could not delete %s\n", words[i].c_str());
-        result = 1;
-      }
-    }
-    return result;
-  }
-  return RunThroughShell(Join(words, 0));
+  return result;
+}
+
+int RunWords(const std::vector<std::string>& words, bool command_processor) {
+  const std::string command = Unquote(words[0]);
+  if (Same(command, "if")) return RunIf(words, command_processor);
+  if (Same(command, "del") || Same(command, "erase")) return RunDelete(words);
+  if (words.size() == 1 || command_processor || IsInterpreterCommand(command))
+    return RunThroughShell(words);
+  return StartDirectly(words);
 }
 
 }  // namespace
@@ -95,26 +133,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> words;
   for (size_t i = 1; i < args.size(); ++i) words.push_back(DecodeArgument(args[i]));
   if (words.empty()) return -1;
-  if (words.size() == 1) return RunInterpreterWords(words);
-  if (IsInterpreterCommand(words[0]) || args[0][0] == '+') return RunInterpreterWords(words);
-
-  // Started directly. A word in double quotes is one argument, handed over
-  // without its quotes (the program would have seen it so through a command
-  // line); the program name loses a leading and a trailing quote.
-  std::vector<std::string> argv = words;
-  for (std::string& word : argv)
-    if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
-      word = word.substr(1, word.size() - 2);
-  std::string& program = argv[0];
-  if (!program.empty() && program.front() == '"') program.erase(0, 1);
-  if (!program.empty() && program.back() == '"') program.pop_back();
-  platform::ProcessOptions options;
-  options.search_path = true;
-  platform::Process child;
-  if (!child.Start(argv, options)) return -1;
-  int code = -1;
-  if (!child.Wait(-1, &code)) return -1;
-  return code;
+  return RunWords(words, args[0][0] == '+');
 }
 
 }  // namespace make

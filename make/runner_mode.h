@@ -1,5 +1,8 @@
 // Command-runner mode: make started by its own job threads to run one
-// command, given as encoded words.
+// command, given as encoded words. Every word reaches the program as one
+// literal argument (a word in double quotes without its quotes); a command
+// of one word, one of the command interpreter's own, or one marked for the
+// command processor goes through the shell with each word quoted for it.
 #pragma once
 
 #include <string>

@@ -7,11 +7,13 @@
 
 #include "client.h"
 #include "packet/file_compression.h"
+#include "packet/packet_frame.h"
 
 namespace tarvix {
 namespace buildclient {
 
 int ClientMain(int argc, char** argv) {
+  packet::InstallLibraryLogHandler();
   std::cout << "Drovex Client Version " << kClientVersion << "\n"
             << "Remote build client of the Tarvix tool-chain for PIC microcontrollers\n"
             << "Copyright (c) the Tarvix developers\n"

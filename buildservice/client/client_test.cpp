@@ -121,8 +121,9 @@ TEST_F(ClientAgainstServer, EmptyInputIsNotSent) {
 // to FILE, on a port of its own.
 class ScriptedServer {
  public:
-  ScriptedServer(Drovex::Packet start, Drovex::Packet result)
-      : start_(std::move(start)), result_(std::move(result)) {
+  // raw_start: bytes sent in place of the START packet when not empty.
+  ScriptedServer(Drovex::Packet start, Drovex::Packet result, std::string raw_start = "")
+      : start_(std::move(start)), result_(std::move(result)), raw_start_(std::move(raw_start)) {
     listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -159,9 +160,12 @@ class ScriptedServer {
     int fd = accept(listen_fd_, nullptr, nullptr);
     Drovex::Packet packet;
     std::string error;
-    if (Receive(fd, &packet) && packet::WritePacket(fd, start_, 5000, &error) == 0 &&
-        start_.session_start().status() == Drovex::Packet_SessionStart::OK &&
-        Receive(fd, &packet)) {
+    bool asked = Receive(fd, &packet);
+    if (asked && !raw_start_.empty()) {
+      packet::WriteFrame(fd, raw_start_, 5000, &error);
+    } else if (asked && packet::WritePacket(fd, start_, 5000, &error) == 0 &&
+               start_.session_start().status() == Drovex::Packet_SessionStart::OK &&
+               Receive(fd, &packet)) {
       packet::WritePacket(fd, result_, 5000, &error);
     }
     // Wait, bounded, for the client to leave.
@@ -173,6 +177,7 @@ class ScriptedServer {
   }
 
   Drovex::Packet start_, result_;
+  std::string raw_start_;
   int listen_fd_ = -1;
   uint16_t port_ = 0;
   std::thread thread_;
@@ -223,6 +228,7 @@ TEST(DrovexClient, EachServerAnswerMapsToItsExitCode) {
     Drovex::Packet start, result;
     int exit_code;
     std::string err;  // expected on standard error
+    std::string raw_start = "";
   };
   const Case cases[] = {
       {Start(Drovex::Packet_SessionStart::Busy, "queue full"), none, 8,
@@ -236,6 +242,8 @@ TEST(DrovexClient, EachServerAnswerMapsToItsExitCode) {
       {Start(Drovex::Packet_SessionStart::OK, ""), error, 2, "\nerror: unspecified server error\n"},
       {Start(Drovex::Packet_SessionStart::OK, ""), complete, 0, ""},
       {Start(Drovex::Packet_SessionStart::OK, ""), oversized, 1, "(not enough room"},
+      // A frame of length 0: only the client's own text, not the library's.
+      {none, none, 1, "\nerror: packet deserialisation error\n", std::string(4, '\0')},
   };
   // The refusals end only when the client's 8-second wait expires, so the
   // cases run side by side.
@@ -245,7 +253,7 @@ TEST(DrovexClient, EachServerAnswerMapsToItsExitCode) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     std::string tag = std::to_string(i);
     std::ofstream(folder + "/main" + tag + ".pp") << "int b;";
-    servers.emplace_back(new ScriptedServer(cases[i].start, cases[i].result));
+    servers.emplace_back(new ScriptedServer(cases[i].start, cases[i].result, cases[i].raw_start));
     std::vector<std::string> argv =
         ClientArgs(std::to_string(servers.back()->port()), folder, "ardix_pic18", tag);
     runs.emplace_back([&, argv, tag, i] { results[i] = RunClient(argv, folder, tag); });
@@ -255,6 +263,7 @@ TEST(DrovexClient, EachServerAnswerMapsToItsExitCode) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(results[i].exit_code, cases[i].exit_code) << i << results[i].err;
     EXPECT_NE(results[i].err.find(cases[i].err), std::string::npos) << i << results[i].err;
+    EXPECT_EQ(results[i].err.find("libprotobuf"), std::string::npos) << i << results[i].err;
     if (cases[i].err.empty()) {
       EXPECT_EQ(results[i].err, "") << i;
     }

@@ -1,6 +1,7 @@
 #include "build_execution.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "command_line_check.h"
@@ -20,6 +21,31 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // file (its extension replaced by ".obj") in the -obj folder.
 bool IsHalcyra(const std::string& canonical_name) {
   return canonical_name.rfind("halcyra", 0) == 0;
+}
+
+// How often a builder looks at the stop flag while its compiler runs.
+constexpr int kStopPollMs = 100;
+// The result code of a compiler run that was stopped: a failed build (2
+// would make the client's compiler try again locally).
+constexpr int kStoppedBuildCode = 1;
+
+// Waits for the compiler to end. A compiler still running at the time limit,
+// or when the server is told to stop, is killed and reaped, and the text
+// says why; empty when the compiler ended by itself.
+std::string WaitForCompiler(platform::Process& compiler, int* code) {
+  const int limit_s = Settings().build_timeout_seconds;
+  const uint64_t deadline = platform::TickCount() + static_cast<uint64_t>(limit_s) * 1000u;
+  for (;;) {
+    if (compiler.Wait(kStopPollMs, code)) return std::string();
+    if (StopFlag().load()) {
+      compiler.Kill();
+      return "stopped: the build server is stopping";
+    }
+    if (platform::TickCount() >= deadline) {
+      compiler.Kill();
+      return "stopped after the build time limit of " + std::to_string(limit_s) + " s";
+    }
+  }
 }
 
 }  // namespace
@@ -49,8 +75,13 @@ bool PrepareBuild(CBuildQueue::Entry& entry, std::string* compiler_name,
 
 void RunBuild(CBuildQueue::Entry& entry, const std::string& log_command,
               const std::string& compiler_name) {
-  const std::string source = entry.folder + "/" + entry.file_name;
-  const std::string log_file = entry.folder + "/" + entry.log_file_name;
+  // The compiler runs in the session folder, so the server's own names for
+  // it must not depend on the server's working folder.
+  const std::string folder = !entry.folder.empty() && entry.folder[0] == '/'
+                                 ? entry.folder
+                                 : platform::FullPath(entry.folder);
+  const std::string source = folder + "/" + entry.file_name;
+  const std::string log_file = folder + "/" + entry.log_file_name;
   const std::string canonical = CanonicalCompilerName(compiler_name);
   const bool halcyra = IsHalcyra(canonical);
 
@@ -59,14 +90,14 @@ void RunBuild(CBuildQueue::Entry& entry, const std::string& log_command,
     server_arguments.push_back("-o");
     server_arguments.push_back(entry.object_file_name);
   }
-  for (const std::string& argument : {std::string("-obj"), entry.folder, std::string("-npp"),
+  for (const std::string& argument : {std::string("-obj"), folder, std::string("-npp"),
                                       std::string("-log"), log_file})
     server_arguments.push_back(argument);
 
   if (Settings().logging) {
     std::string shown = log_command + " " + Quoted(source);
     if (!halcyra) shown += " -o " + Quoted(entry.object_file_name);
-    shown += " -obj " + Quoted(entry.folder) + " -npp -log " + Quoted(log_file);
+    shown += " -obj " + Quoted(folder) + " -npp -log " + Quoted(log_file);
     LogLine("\n", shown, "\n");
   }
 
@@ -86,22 +117,34 @@ void RunBuild(CBuildQueue::Entry& entry, const std::string& log_command,
   argv[0] = compiler_path;
   argv.insert(argv.end(), server_arguments.begin(), server_arguments.end());
   platform::ProcessOptions options;
-  options.working_folder = program_folder;
+  // Every name the client's options give is then a name inside the session
+  // folder: the compiler is found by its full path, not through the folder.
+  options.working_folder = folder;
   options.stdout_path = "/dev/null";
   options.stderr_to_stdout = true;
-  platform::ProcessResult run = platform::RunProgram(argv, -1, options);
-  if (run.outcome != platform::ProcessOutcome::Exited) {
+  platform::Process compiler;
+  std::string error;
+  if (!compiler.Start(argv, options, &error)) {
     entry.result_code = -1;
     entry.result = false;
-    LogLine("command interpreter returned -1, errno=", run.error);
+    LogLine("command interpreter returned -1, errno=", error);
     return;
   }
-  entry.result_code = run.exit_code;
+  int code = 0;
+  const std::string stopped = WaitForCompiler(compiler, &code);
+  if (!stopped.empty()) {
+    // Answered as a failed build, with the reason where the client sees it.
+    const std::string text = "compiler '" + compiler_name + "' " + stopped;
+    LogError(text);
+    std::ofstream(log_file, std::ios::binary | std::ios::app) << "error: " << text << "\n";
+    code = kStoppedBuildCode;
+  }
+  entry.result_code = code;
   entry.result = true;
 
-  if (halcyra && run.exit_code == 0) {
-    std::filesystem::rename(entry.folder + "/" + HalcyraObjectName(entry.file_name),
-                            entry.folder + "/" + entry.object_file_name, ec);
+  if (halcyra && code == 0) {
+    std::filesystem::rename(folder + "/" + HalcyraObjectName(entry.file_name),
+                            folder + "/" + entry.object_file_name, ec);
   }
 }
 

@@ -14,8 +14,10 @@ bool PrepareBuild(CBuildQueue::Entry& entry, std::string* compiler_name,
                   std::string* log_command);
 
 // Runs the checked command with the server's own arguments (source, object
-// and log file in the session folder), from the program folder, with an
-// argument vector; sets result and result code.
+// and log file in the session folder), in the session folder, with an
+// argument vector; sets result and result code. A compiler past the time
+// limit (BuildTimeout) or running when the server stops is killed, and the
+// job is a failed build whose log says why.
 void RunBuild(CBuildQueue::Entry& entry, const std::string& log_command,
               const std::string& compiler_name);
 

@@ -40,7 +40,9 @@ struct compiler_command_grammar : qi::grammar<Iterator, std::string(), skipper> 
     quoted = qi::raw[lit('"') >> +word_char >> lit('"')];
     value = quoted | word;
     name_text = qi::raw[qi::no_case[names]];
-    introducer = qi::char_("-/");
+    // On Linux a word that begins with '/' is a path, never an option: it
+    // would reach the compiler as a file to open, so it is not accepted.
+    introducer = qi::char_('-');
 
     for (const char* name : kCompilerNames) names.add(name, name);
     for (const char* name : kOutputOptions) output_options.add(name);

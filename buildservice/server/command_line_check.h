@@ -16,7 +16,8 @@ struct CommandCheck {
 
 // Checks the whole command text. Options that name output files (-o, -obj,
 // -log, -T...) are refused, so that no client can make the compiler write
-// outside its session folder; the server adds those itself.
+// outside its session folder; the server adds those itself. A word that
+// begins with '/' is a path, not an option, and is refused too.
 CommandCheck CheckCommandLine(const std::string& command_text);
 
 // The compiler's file name in the program folder for a name the check

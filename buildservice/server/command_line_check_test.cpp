@@ -19,7 +19,11 @@ TEST(CommandLineCheck, Cases) {
       {"ARDIX_PIC18 -O2", true, "ARDIX_PIC18", "ARDIX_PIC18 -O2"},
       {"ardix_pic18 -d DEBUG=1", true, "ardix_pic18", "ardix_pic18 -dDEBUG=1"},
       {"ardix_pic18 -D DEBUG=1", false, "ardix_pic18", "ardix_pic18 -DDEBUG"},
-      {"ardix_pic18 /O2", true, "ardix_pic18", "ardix_pic18 -O2"},
+      // A word that begins with '/' is a path: it is refused wherever it stands.
+      {"ardix_pic18 /O2", false, "ardix_pic18", "ardix_pic18"},
+      {"ardix_pic18 -O2 /etc", false, "ardix_pic18", "ardix_pic18 -O2"},
+      {"ardix_pic18 -I /etc", false, "ardix_pic18", "ardix_pic18 -I"},
+      {"ardix_pic18 -d /X", false, "ardix_pic18", "ardix_pic18 -d"},
       {"ardix_pic18 - O2", true, "ardix_pic18", "ardix_pic18 -O2"},
       {"ardix_pic18 -I \"inc\"", true, "ardix_pic18", "ardix_pic18 -I\"inc\""},
       {"ardix_pic18 -I \"in c\"", false, "ardix_pic18", "ardix_pic18 -I"},

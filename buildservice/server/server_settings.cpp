@@ -146,6 +146,9 @@ void LoadSettings(const std::string& config_path) {
 
   int max_packet = ReadIniInt(config_path, "Settings", "MaxPacket", 64 * 1024 * 1024);
   if (max_packet > 0) settings.max_packet = static_cast<uint32_t>(max_packet);
+
+  int timeout = ReadIniInt(config_path, "Settings", "BuildTimeout", kDefaultBuildTimeoutSeconds);
+  settings.build_timeout_seconds = timeout >= 1 ? timeout : kDefaultBuildTimeoutSeconds;
 }
 
 }  // namespace buildserver

@@ -13,6 +13,7 @@ namespace buildserver {
 
 constexpr const char* kServerVersion = "7.44";
 constexpr uint16_t kDefaultPort = 5584;
+constexpr int kDefaultBuildTimeoutSeconds = 300;
 
 struct ServerSettings {
   int max_thread = 4;
@@ -24,6 +25,9 @@ struct ServerSettings {
   std::vector<std::string> listen_addresses{"127.0.0.1"};
   // Largest packet a client may announce; a larger one ends its session.
   uint32_t max_packet = 64u * 1024u * 1024u;
+  // A compiler still running after this many seconds is stopped and its job
+  // answered as a failed build (BuildTimeout; 1 or more, else the default).
+  int build_timeout_seconds = kDefaultBuildTimeoutSeconds;
 };
 
 // The settings the service run reads once at its start; afterwards read-only.

@@ -53,6 +53,17 @@ TEST(ServerSettings, ValuesAndLimits) {
   }
 }
 
+TEST(ServerSettings, BuildTimeout) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 300}, {"[Settings]\nBuildTimeout=20\n", 20}, {"[Settings]\nBuildTimeout=0\n", 300},
+      {"[Settings]\nBuildTimeout=-4\n", 300}, {"[Settings]\nBuildTimeout=x\n", 300},
+  };
+  for (const auto& c : cases) {
+    LoadSettings(WriteIni(c.first));
+    EXPECT_EQ(Settings().build_timeout_seconds, c.second) << c.first;
+  }
+}
+
 TEST(ServerSettings, ListenAddressesAndPathsNextToTheProgram) {
   LoadSettings(WriteIni("[Settings]\nListen=0.0.0.0, 127.0.0.1\n"));
   EXPECT_EQ(Settings().listen_addresses, (std::vector<std::string>{"0.0.0.0", "127.0.0.1"}));

@@ -2,6 +2,7 @@
 // scripted client.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -44,6 +45,17 @@ std::map<std::string, std::string> SessionRow(const std::string& folder, int64_t
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return row;
+}
+
+// The session deletes a job's files just after it has sent the answer.
+bool WaitUntilEmpty(const std::string& folder) {
+  for (int waited = 0; waited < 5000; waited += 20) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec) && std::filesystem::is_empty(folder, ec))
+      return true;
+    platform::SleepMs(20);
+  }
+  return false;
 }
 
 class ServerTest : public ::testing::Test {
@@ -154,13 +166,14 @@ TEST_F(ServerTest, BuildReturnsObjectAndLogAndRecordsTheJob) {
   EXPECT_NE(log_text.find("-O2 -t PIC18F452 " + server_->SessionFolder() + "/1_main.c -o 1_main.c.out"),
             std::string::npos)
       << log_text;
-  EXPECT_NE(log_text.find("cwd: " + server_->folder()), std::string::npos) << log_text;
+  // The compiler runs in the session folder.
+  EXPECT_NE(log_text.find("cwd: " + server_->SessionFolder() + "\n"), std::string::npos)
+      << log_text;
   EXPECT_EQ(object.len(), object.compressed_file_size());
   EXPECT_EQ(static_cast<size_t>(log.uncompressed_file_size()), log_text.size());
 
   // The job's files are gone, the session folder stays.
-  EXPECT_TRUE(std::filesystem::is_directory(server_->SessionFolder()));
-  EXPECT_TRUE(std::filesystem::is_empty(server_->SessionFolder()));
+  EXPECT_TRUE(WaitUntilEmpty(server_->SessionFolder()));
 
   auto row = SessionRow(server_->folder(), 1);
   EXPECT_EQ(row["ip"], "127.0.0.1");
@@ -211,6 +224,9 @@ TEST_F(ServerTest, RefusedCommandLinesRunNothing) {
       "ardix_pic18 -log pwned",
       "/bin/sh -c touch",
       "ardix_pic99 -O2",
+      // A word that begins with '/' is a path, never an option.
+      "ardix_pic18 /O2",
+      "ardix_pic18 -O2 /etc",
   };
   int64_t row_id = 0;
   for (const char* command : refused) {
@@ -230,6 +246,10 @@ TEST_F(ServerTest, RefusedCommandLinesRunNothing) {
     EXPECT_EQ(row["cmd"], "NULL") << command;
   }
   EXPECT_TRUE(server_->WaitForLog("error: error parsing command line 'ardix_pic18 -O2\""));
+  EXPECT_TRUE(server_->WaitForLog("error: error parsing command line 'ardix_pic18\""));
+  // No compiler ran: none of them wrote a log.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(server_->SessionFolder()))
+    EXPECT_NE(entry.path().extension(), ".log") << entry.path();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(server_->folder()))
     EXPECT_EQ(entry.path().filename().string().find("pwned"), std::string::npos) << entry.path();
 }
@@ -243,8 +263,69 @@ TEST_F(ServerTest, HostileFileNameStaysInTheSessionFolder) {
   ASSERT_EQ(result.result().status(), Drovex::Packet_Result::Complete) << server_->Log();
   EXPECT_EQ(result.result().file_data(0).file_name(),
             server_->SessionFolder() + "/1_x_touch_pwned___id_.c.out");
+  EXPECT_TRUE(WaitUntilEmpty(server_->SessionFolder()));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(server_->folder()))
     EXPECT_EQ(entry.path().filename().string().find("pwned"), std::string::npos) << entry.path();
+}
+
+TEST_F(ServerTest, NamesInOptionsAreNamesInTheSessionFolder) {
+  StartServer();
+  ScriptedClient client(server_->port());
+  int32_t id = OpenSession(client);
+  // The value word is handed on as it stands; the compiler takes it for an
+  // input file, which it looks for in the session folder only.
+  Drovex::Packet result = Build(client, id, "main.c", "int u;", "ardix_pic18 -W1 Drovex_Server");
+  ASSERT_EQ(result.result().status(), Drovex::Packet_Result::Complete) << server_->Log();
+  ASSERT_GE(result.result().file_data_size(), 1);
+  const int files = result.result().file_data_size();
+  std::string log_text = EntryContents(result.result().file_data(files - 1));
+  EXPECT_NE(log_text.find("cannot open Drovex_Server\n"), std::string::npos) << log_text;
+}
+
+// Whether a process of that id still exists (reaped processes do not).
+bool ProcessExists(const std::string& pid_text) {
+  if (pid_text.empty()) return false;
+  return kill(static_cast<pid_t>(std::stol(pid_text)), 0) == 0;
+}
+
+TEST_F(ServerTest, CompilerPastTheTimeLimitIsStoppedAndTheBuildFails) {
+  StartServer("BuildTimeout=1\n");
+  ScriptedClient client(server_->port());
+  int32_t id = OpenSession(client);
+  Drovex::Packet result = Build(client, id, "main.c", "SLEEP", "ardix_pic18 -O2");
+  ASSERT_EQ(result.result().status(), Drovex::Packet_Result::Complete) << server_->Log();
+  EXPECT_EQ(result.result().code(), 1);
+  ASSERT_EQ(result.result().file_data_size(), 1);
+  EXPECT_EQ(result.result().file_data(0).file_type(), Drovex::Packet_FileData::Log);
+  const std::string message = "compiler 'ardix_pic18' stopped after the build time limit of 1 s";
+  EXPECT_EQ(EntryContents(result.result().file_data(0)), "error: " + message + "\n");
+  EXPECT_TRUE(server_->WaitForLog("error: " + message + "\n")) << server_->Log();
+  EXPECT_FALSE(ProcessExists(testing::ReadFileText(server_->SessionFolder() + "/stub.pid")));
+  // The builder is free again for the next job.
+  ScriptedClient other(server_->port());
+  int32_t other_id = OpenSession(other);
+  Drovex::Packet next = Build(other, other_id, "next.c", "int t;", "ardix_pic18");
+  EXPECT_EQ(next.result().status(), Drovex::Packet_Result::Complete);
+  EXPECT_EQ(next.result().code(), 0);
+}
+
+TEST_F(ServerTest, StopEndsRunningCompilers) {
+  StartServer();
+  ScriptedClient client(server_->port());
+  int32_t id = OpenSession(client);
+  ASSERT_TRUE(client.Send(FilePacket(id, "main.c", "SLEEP", "ardix_pic18")));
+  const std::string pid_file = server_->SessionFolder() + "/stub.pid";
+  for (int waited = 0; waited < 5000 && testing::ReadFileText(pid_file).empty(); waited += 20)
+    platform::SleepMs(20);
+  std::string pid = testing::ReadFileText(pid_file);
+  ASSERT_TRUE(ProcessExists(pid)) << server_->Log();
+  uint64_t start = platform::TickCount();
+  EXPECT_TRUE(server_->Stop());
+  EXPECT_LT(platform::TickCount() - start, 5000u);
+  EXPECT_FALSE(ProcessExists(pid));
+  const std::string stop_line =
+      "error: compiler 'ardix_pic18' stopped: the build server is stopping";
+  EXPECT_NE(server_->Log().find(stop_line), std::string::npos) << server_->Log();
 }
 
 TEST_F(ServerTest, FileBeforeAcceptedInfoIsRefused) {
@@ -271,6 +352,8 @@ TEST_F(ServerTest, BadFramesEndTheSession) {
     ScriptedClient client(server_->port());
     ASSERT_TRUE(client.SendRaw(std::string("\x00\x00\x00\x00", 4)));
     EXPECT_TRUE(server_->WaitForLog("error: packet deserialisation error"));
+    // Only the server's own texts: the protocol library's lines are dropped.
+    EXPECT_EQ(server_->Stderr(), "");
   }
   {
     Drovex::Packet start;

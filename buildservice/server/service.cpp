@@ -12,6 +12,7 @@
 
 #include "build_queue.h"
 #include "listener.h"
+#include "packet/packet_frame.h"
 #include "platform/platform.h"
 #include "server_log.h"
 #include "server_settings.h"
@@ -158,6 +159,7 @@ void RunServer(const std::set<uint16_t>& ports) {
 }
 
 int ServerMain(int argc, char** argv) {
+  packet::InstallLibraryLogHandler();
   LogLine(std::string("Tarvix Build Server Version ") + kServerVersion + " (service)");
   try {
     if (argc < 2) {

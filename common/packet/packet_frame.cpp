@@ -5,12 +5,22 @@
 #include <string.h>
 #include <sys/socket.h>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include <algorithm>
 
 #include "platform/platform.h"
 
 namespace tarvix {
 namespace packet {
+
+namespace {
+
+void DiscardLibraryMessage(google::protobuf::LogLevel, const char*, int, const std::string&) {}
+
+}  // namespace
+
+void InstallLibraryLogHandler() { google::protobuf::SetLogHandler(&DiscardLibraryMessage); }
 
 int ReadPacket(const char* buffer, size_t n, FrameAssembly& state, Drovex::Packet* packet,
                uint32_t max_length) {

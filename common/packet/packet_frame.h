@@ -55,5 +55,11 @@ bool WriteFrame(int socket_fd, const std::string& frame, int timeout_ms, std::st
 // Returns 0 on success, 1 when it cannot be serialised, 2 when the write fails.
 int WritePacket(int socket_fd, const Drovex::Packet& packet, int timeout_ms, std::string* error);
 
+// The protocol library writes its own lines about a packet that does not
+// parse to standard error; the programs report such packets in their own
+// texts, so the library's lines are dropped. Call once at start, before any
+// other thread runs.
+void InstallLibraryLogHandler();
+
 }  // namespace packet
 }  // namespace tarvix

@@ -58,15 +58,18 @@ void DrovexTestServer::WriteSettings(const std::string& settings) {
 bool DrovexTestServer::Start() {
   platform::ProcessOptions options;
   options.working_folder = folder_;
+  options.stderr_path = folder_ + "/stderr.txt";
   if (!process_.Start({folder_ + "/Drovex_Server"}, options)) return false;
   return WaitForLog("waiting for connection on port " + std::to_string(port_) + "...");
 }
 
-void DrovexTestServer::Stop() {
-  if (!process_.Running()) return;
+bool DrovexTestServer::Stop() {
+  if (!process_.Running()) return true;
   kill(process_.pid(), SIGTERM);
   int code = 0;
-  if (!process_.Wait(10000, &code)) process_.Kill();
+  if (process_.Wait(10000, &code)) return true;
+  process_.Kill();
+  return false;
 }
 
 std::string DrovexTestServer::SessionFolder() const {

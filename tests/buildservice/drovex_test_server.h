@@ -26,12 +26,15 @@ class DrovexTestServer {
   ~DrovexTestServer();
 
   bool Start();  // false when it does not listen within a few seconds
-  void Stop();   // SIGTERM, bounded wait
+  // SIGTERM, bounded wait; false when the server had to be killed.
+  bool Stop();
 
   uint16_t port() const { return port_; }
   const std::string& folder() const { return folder_; }
   std::string log_path() const { return folder_ + "/Drovex_Server.log"; }
   std::string Log() const { return ReadFileText(log_path()); }
+  // What the server wrote to its standard error.
+  std::string Stderr() const { return ReadFileText(folder_ + "/stderr.txt"); }
   std::string SessionFolder() const;
   void WriteSettings(const std::string& settings);
   // Waits (bounded) until the log holds the text.

@@ -4,7 +4,10 @@
 // after the source in the -obj folder.
 //
 // The source text steers it: "FAIL" -> exit 1 without an object, "EXIT2" ->
-// exit 2, "NOOBJ" -> exit 0 without an object.
+// exit 2, "NOOBJ" -> exit 0 without an object, "SLEEP" -> writes its process
+// id to stub.pid in the -obj folder and sleeps for 30 s first.
+//
+// The log names every input it could read and every one it could not.
 #include <unistd.h>
 
 #include <fstream>
@@ -42,9 +45,15 @@ int main(int argc, char** argv) {
                     "\n" + messages;
   if (inputs.size() != 1) log += "error: expected one input, got " + std::to_string(inputs.size()) + "\n";
   std::string source;
-  if (!inputs.empty()) {
-    std::ifstream in(inputs[0], std::ios::binary);
-    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  for (const std::string& input : inputs) {
+    std::ifstream in(input, std::ios::binary);
+    log += (in ? "read " : "cannot open ") + input + "\n";
+    if (input == inputs[0])
+      source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (source.find("SLEEP") != std::string::npos) {
+    std::ofstream(object_folder + "/stub.pid") << getpid();
+    sleep(30);
   }
   int code = inputs.size() == 1 ? 0 : 1;
   if (source.find("FAIL") != std::string::npos) code = 1;
