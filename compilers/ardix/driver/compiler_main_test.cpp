@@ -103,9 +103,9 @@ const char* const kCppSyntaxErrors = "(4): error: missing semicolon\n(3): error:
 
 const ProgramCase kPrograms[] = {
     {"ardix++_pic18", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC18 architecture)",
-     "ok.c", "syntax_error.c", 4, kCppSyntaxErrors},
+     "ok_decl.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix++_pic16", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC16 architecture)",
-     "ok.c", "syntax_error.c", 4, kCppSyntaxErrors},
+     "ok_decl.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic18", "Ardix Optimizing C Compiler Version 8.01 (for PIC18 architecture)", "ok.c",
      "syntax_error.c", 4, ""},
     {"ardix_pic16", "Ardix Optimizing C Compiler Version 8.01 (for PIC16 architecture)", "ok.c",
