@@ -250,6 +250,41 @@ TEST(CppDeepNesting, StatementsStructuresAndCastsNest) {
   EXPECT_FALSE(Parse(too_deep, CppStartRule::kUnit).unit.full);
 }
 
+// "--" and "++" read both as one operator and as two signs: every place of a
+// run of signs is tried both ways, which without the remembered failures
+// doubles the work about every two signs (forty signs took minutes). The
+// work is counted as entries of the unary rule, not timed.
+TEST(CppDeepNesting, RunsOfSignsCostWorkInProportionToTheirLength) {
+  struct Run {
+    std::string signs;
+    bool with_operand;
+    bool parses;
+  };
+  const Run runs[] = {
+      {std::string(24, '-'), false, false},
+      {Repeated("-+--", 6), false, false},
+      {std::string(40, '-'), false, false},
+      {std::string(40, '+'), false, false},
+      {std::string(1000, '-'), true, true},
+      {std::string(1000, '+'), false, false},
+      {Repeated("-+", 450), true, true},
+      {Repeated("--+", 300), false, false},
+      {Repeated("+-++--", 150), true, true},
+      {Repeated("- -", 300), false, false},
+      // Beyond the nesting limit: a syntax error, found in the same time.
+      {std::string(10000, '-'), true, false},
+      {std::string(10000, '+'), false, false},
+      {Repeated("-+--++-", 1500), true, false},
+  };
+  for (const Run& run : runs) {
+    std::string source = "int x = " + run.signs + (run.with_operand ? "1;" : ";");
+    Parsed parsed = Parse(source, CppStartRule::kUnit);
+    std::string title = run.signs.substr(0, 12) + "... (" + std::to_string(run.signs.size()) + ")";
+    EXPECT_EQ(parsed.unit.full, run.parses) << title;
+    ASSERT_LE(LastCppUnaryTries(), 4 * run.signs.size() + 20) << title;
+  }
+}
+
 // Names that declarations enter decide what is an identifier.
 TEST(CppNameTables, DeclaredNamesAreNoIdentifiers) {
   Parsed typed = Parse("typedef int T; int f(void) { return T + 1; }", CppStartRule::kUnit);

@@ -17,6 +17,12 @@ namespace ardix {
 int CppNestingDepth = 0;
 bool CppNestingExceeded = false;
 
+namespace {
+unsigned long long last_unary_tries = 0;
+}  // namespace
+
+unsigned long long LastCppUnaryTries() { return last_unary_tries; }
+
 void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
   ReportErrorAt(where.file, where.line, message);
 }
@@ -121,6 +127,7 @@ void RunParse(ParseJob* job) {
       break;
   }
 
+  last_unary_tries = g.unary_failures.tries;
   UnitParse& result = job->result;
   result.hit = bool(hit);
   result.full = result.hit && position == end;

@@ -18,6 +18,9 @@ UnitParse ParseCppUnit(const char* first, const char* last, const SourcePosition
 // dumps of expressions; the small grammars can be run on their own).
 UnitParse ParseCppText(const char* first, const char* last, const SourcePosition& start,
                        CppStartRule rule);
+// How often the last parse entered the unary-expression rule: a measure of
+// the parse's work that does not depend on the machine's speed.
+unsigned long long LastCppUnaryTries();
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -53,17 +53,21 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   // Every way the expression rules recur passes through nesting_guard_d, so
   // that input nested too deep is a syntax error instead of the end of the
   // stack.
+  // "--" and "++" are tried both as one operator and as two signs, so the
+  // rule's failures are remembered by place: a run of signs costs time in
+  // proportion to its length.
   auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
-  g.unary_expression =
+  g.unary_expression = remember_failures(
       (ahead(g.cast_statement, g.cast_ahead) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |
-      access_node_d[access_node_d[g.postfix_expression][postfix_unary_action()]]
-                   [unwrap_postfix_operand_action()] |
-      (set_id<preincrement_ID>(str_p("++")) >> operand) |
-      (set_id<predecrement_ID>(str_p("--")) >> operand) |
-      ((tok_p('*') | (ahead(sc::lexeme_d[tok_p('&') >> not_char('&')]) >> tok_p('&')) | tok_p('!') |
-        tok_p('~') | tok_p('-') | tok_p('+')) >>
-       operand);
+          access_node_d[access_node_d[g.postfix_expression][postfix_unary_action()]]
+                       [unwrap_postfix_operand_action()] |
+          (set_id<preincrement_ID>(str_p("++")) >> operand) |
+          (set_id<predecrement_ID>(str_p("--")) >> operand) |
+          ((tok_p('*') | (ahead(sc::lexeme_d[tok_p('&') >> not_char('&')]) >> tok_p('&')) |
+            tok_p('!') | tok_p('~') | tok_p('-') | tok_p('+')) >>
+           operand),
+      g.unary_failures);
 
   g.cast_statement = tok_p('(') >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
                      drop_d[tok_p(')')];
