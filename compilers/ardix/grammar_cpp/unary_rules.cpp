@@ -2,24 +2,13 @@
 // unary operation the shape 113{operator operand}.
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/expression_optimizer.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
 
 namespace {
-
-// Parentheses around an operand that is itself a unary operation leave no
-// expression node behind.
-struct unwrap_operand_action {
-  template <typename IteratorT>
-  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
-    int id = NodeIdOf(node);
-    if (!node.children.empty() && (id == expression_ID || id == postfix_expression_ID) &&
-        NodeIdOf(node.children.front()) == unary_expression_ID)
-      ReplaceByChild(node, 0);
-  }
-};
 
 struct postfix_unary_action {
   template <typename IteratorT>
