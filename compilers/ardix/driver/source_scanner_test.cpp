@@ -190,7 +190,7 @@ TEST(SourceScanner, CommentsAreSkipped) {
 }
 
 TEST(SourceScanner, UnknownHashStopsTheParse) {
-  UnitParse unit = ParseC("int x;\n#pragma config\nint y;\n");
+  UnitParse unit = ParseC("int x;\n#warning here\nint y;\n");
   EXPECT_FALSE(unit.full);
   EXPECT_EQ(unit.furthest.line, 2);
 }
