@@ -91,7 +91,8 @@ struct ProgramCase {
   const char* error_file;
   int error_line;
   // The syntax errors the grammar reports before the file's failure (the
-  // C/C++ grammar reports what it foresees; the others only stop).
+  // C/C++ and C grammars report what they foresee; the BASIC one only
+  // stops).
   const char* syntax_errors;
 };
 
@@ -105,9 +106,9 @@ const ProgramCase kPrograms[] = {
     {"ardix++_pic16", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC16 architecture)",
      "ok.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic18", "Ardix Optimizing C Compiler Version 8.01 (for PIC18 architecture)", "ok.c",
-     "syntax_error.c", 4, ""},
+     "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic16", "Ardix Optimizing C Compiler Version 8.01 (for PIC16 architecture)", "ok.c",
-     "syntax_error.c", 4, ""},
+     "syntax_error.c", 4, kCppSyntaxErrors},
     {"zorbel_pic18", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC18 architecture)",
      "ok.bas", "syntax_error.bas", 3, ""},
     {"zorbel_pic16", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC16 architecture)",
