@@ -10,6 +10,7 @@
 #include "driver/minimal_grammars.h"
 #include "driver/model_dump.h"
 #include "driver/parse_node.h"
+#include "grammar_c/c_parse.h"
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
 #include "platform/platform.h"
@@ -33,7 +34,7 @@ UnitParser FrontEndParser() {
   switch (CurrentVariant().front_end) {
     case FrontEnd::Basic: return ParseMinimalBasicUnit;
     case FrontEnd::Cpp: return ParseCppUnit;
-    default: return ParseMinimalCUnit;
+    default: return ParseCUnit;
   }
 }
 

@@ -93,7 +93,8 @@ struct ProgramCase {
   const char* error_file;
   int error_line;
   // The syntax errors the grammar reports before the file's failure (the
-  // C/C++ grammar reports what it foresees; the others only stop).
+  // C/C++ and C grammars report what they foresee; the BASIC one only
+  // stops).
   const char* syntax_errors;
 };
 
@@ -107,9 +108,9 @@ const ProgramCase kPrograms[] = {
     {"ardix++_pic16", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC16 architecture)",
      "ok_decl.c", "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic18", "Ardix Optimizing C Compiler Version 8.01 (for PIC18 architecture)", "ok.c",
-     "syntax_error.c", 4, ""},
+     "syntax_error.c", 4, kCppSyntaxErrors},
     {"ardix_pic16", "Ardix Optimizing C Compiler Version 8.01 (for PIC16 architecture)", "ok.c",
-     "syntax_error.c", 4, ""},
+     "syntax_error.c", 4, kCppSyntaxErrors},
     {"zorbel_pic18", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC18 architecture)",
      "ok.bas", "syntax_error.bas", 3, ""},
     {"zorbel_pic16", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC16 architecture)",
@@ -219,7 +220,7 @@ TEST(CompilerProgram, UserFilesNamedLikeOutputsSurvive) {
 
 TEST(CompilerProgram, LogOptionTakesBothStreams) {
   std::string folder = TestFolder();
-  ASSERT_TRUE(WriteFileAtomically(folder + "/bad.c", "int x\n"));
+  ASSERT_TRUE(WriteFileAtomically(folder + "/bad.c", "register int x;\n"));
   CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-log", "run.log", "-O3", "bad.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out + run.err, "");
@@ -420,7 +421,12 @@ TEST(CompilerProgram, DeepNestingIsASyntaxErrorNotACrash) {
                                       std::string(100000, '}') + "\n"));
   CompilerRun run = RunCompiler(kBin + "/ardix_pic18", {"-npp", "deep.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.err, "deep.c(2): error:  failure\n");
+  // The rules around the nesting report what they miss before the parse
+  // stops; the stop itself stands last.
+  const std::string stop = "deep.c(2): error:  failure\n";
+  EXPECT_TRUE(run.err.size() >= stop.size() &&
+              run.err.compare(run.err.size() - stop.size(), stop.size(), stop) == 0)
+      << run.err;
 }
 
 TEST(CompilerProgram, DevModePhasesInOrderAndKeepsThePpFile) {

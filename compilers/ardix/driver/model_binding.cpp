@@ -2,6 +2,7 @@
 
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
+#include "driver/driver_environment.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
@@ -34,6 +35,7 @@ void BindModelToDriver() {
   model.EnhancedCore = settings.ExtendedCore;
   model.TgxDirectory = settings.TgxDirectory;
   model.TargetName = settings.TargetName;
+  if (CurrentVariant().front_end == FrontEnd::C) model.CompilerId = container::kCompilerArdix;
   SetModelReporter(&reporter);
 }
 

@@ -5,6 +5,7 @@
 #include "driver/minimal_grammars.h"
 #include "driver/source_file_name.h"
 #include "driver/unit_parse.h"
+#include "grammar_c/c_parse.h"
 
 namespace tarvix {
 namespace ardix {
@@ -27,7 +28,7 @@ UnitParse ParseC(const std::string& text, const std::string& file = "main.c") {
   size_t length = text.size();
   LeadingMarkerFilter(buffer.data(), &length);
   SourcePosition start{GetCurrentSourceFileName(), GetCurrentSourceLine(), 1};
-  UnitParse unit = ParseMinimalCUnit(buffer.data(), buffer.data() + length, start);
+  UnitParse unit = ParseCUnit(buffer.data(), buffer.data() + length, start);
   if (unit.hit && !unit.full)
     unit.full = TrailingInputCheck(unit.stop_pointer, buffer.data() + length);
   return unit;
@@ -152,7 +153,7 @@ TEST(SourceScanner, MarkerAtTheFirstPositionIsConsumedWhenRead) {
   // Without the leading filter the parse itself starts on a marker.
   SetCurrentSource("main.c", 1);
   std::string text = "#line 7 \"q.c\"\nint x;";
-  UnitParse unit = ParseMinimalCUnit(text.data(), text.data() + text.size(),
+  UnitParse unit = ParseCUnit(text.data(), text.data() + text.size(),
                                      SourcePosition{"main.c", 1, 1});
   ASSERT_TRUE(unit.full);
   const ParseNode* x = FindIdentifier(unit.nodes, "x");
@@ -196,7 +197,7 @@ TEST(SourceScanner, CommentsAreSkipped) {
 }
 
 TEST(SourceScanner, UnknownHashStopsTheParse) {
-  UnitParse unit = ParseC("int x;\n#pragma config\nint y;\n");
+  UnitParse unit = ParseC("int x;\n#warning here\nint y;\n");
   EXPECT_FALSE(unit.full);
   EXPECT_EQ(unit.furthest.line, 2);
 }

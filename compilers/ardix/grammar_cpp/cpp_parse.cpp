@@ -1,35 +1,19 @@
 #include "grammar_cpp/cpp_parse.h"
 
-#include <pthread.h>
-
-#include <cstring>
 #include <memory>
 
-#include "driver/diagnostics.h"
 #include "grammar_cpp/cpp_grammar_definition.h"
-#include "grammar_cpp/literal_value.h"
-#include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/parse_runner.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
-
-int CppNestingDepth = 0;
-bool CppNestingExceeded = false;
 
 namespace {
 unsigned long long last_unary_tries = 0;
 }  // namespace
 
 unsigned long long LastCppUnaryTries() { return last_unary_tries; }
-
-void ReportSyntaxError(const SourceFilePosition& where, const char* message) {
-  ReportErrorAt(where.file, where.line, message);
-}
-
-void ReportSyntaxWarning(const SourceFilePosition& where, const char* message) {
-  ReportWarningAt(where.file, where.line, message, -1);
-}
 
 CppGrammarDefinition::CppGrammarDefinition() {
   DefineWordRules(*this);
@@ -60,113 +44,31 @@ class expr_grammar {
   std::unique_ptr<CppGrammarDefinition> definition_;
 };
 
-// The translation reads floating constants as doubles (the driver's node);
-// the grammar keeps them as the single the target computes with, which a
-// double holds exactly.
-int64_t DriverNodeValue(int id, int64_t value) {
-  if (id != 64) return value;
-  double widened = SingleFromValue(value);
-  int64_t bits = 0;
-  std::memcpy(&bits, &widened, sizeof bits);
-  return bits;
-}
-
-void ConvertTree(const CppTreeNode& tree, ParseNode* node) {
-  node->id = NodeIdOf(tree);
-  node->start = ToSourcePosition(tree.value.begin().get_position());
-  node->end = ToSourcePosition(tree.value.end().get_position());
-  node->text = NodeTextOf(tree);
-  node->value = DriverNodeValue(node->id, tree.value.value());
-  node->children.resize(tree.children.size());
-  std::size_t i = 0;
-  for (const CppTreeNode& child : tree.children) ConvertTree(child, &node->children[i++]);
-}
-
-struct ParseJob {
-  const char* first;
-  const char* last;
-  SourcePosition start;
-  CppStartRule rule;
-  UnitParse result;
-};
-
-void RunParse(ParseJob* job) {
-  MarkerSyncPosition = SourceFilePosition(std::string(), 1, 1);
-  FurthestRead = job->first;
-  FurthestReadPosition = SourceFilePosition(job->start.file, job->start.line, job->start.column);
-
-  CppNestingDepth = 0;
-  CppNestingExceeded = false;
-  expr_grammar grammar;
-  const CppGrammarDefinition& g = grammar.definition();
-  ResetParseState();
-
-  static const skip_grammar skipper;
-  SourceIterationPolicy iteration(skipper);
-  CppScannerPolicies policies(iteration);
-  marker_position_iterator position(
-      job->first, job->last,
-      SourceFilePosition(job->start.file, job->start.line, job->start.column));
-  // An end iterator made at the end of the text (a default one leaves its
-  // own end pointer unset).
-  marker_position_iterator end(job->last, job->last, SourceFilePosition());
-  CppScanner scan(position, end, policies);
-  CppTreeMatch hit;
-  switch (job->rule) {
-    case CppStartRule::kUnit:
-      hit = g.entry.parse(scan);
-      break;
-    case CppStartRule::kExpression:
-      hit = g.expression.parse(scan);
-      break;
-    case CppStartRule::kStorageSpecifier:
-      hit = g.storage_specifier.parse(scan);
-      break;
-    case CppStartRule::kFixedAddress:
-      hit = g.fixaddr_constant.parse(scan);
-      break;
-  }
-
-  last_unary_tries = g.unary_failures.tries;
-  UnitParse& result = job->result;
-  result.hit = bool(hit);
-  result.full = result.hit && position == end;
-  result.stop = ToSourcePosition(position.get_position());
-  result.stop_pointer = position == end ? job->last : position.base();
-  result.furthest = ToSourcePosition(FurthestReadPosition);
-  if (result.hit) {
-    result.nodes.resize(hit.trees.size());
-    std::size_t i = 0;
-    for (const CppTreeNode& tree : hit.trees) ConvertTree(tree, &result.nodes[i++]);
-  }
-}
-
-void* ParseThread(void* argument) {
-  RunParse(static_cast<ParseJob*>(argument));
-  return nullptr;
-}
-
-// Every nesting level of an expression passes through some twenty rules;
-// this leaves room for thousands of levels.
-const std::size_t kParseStackBytes = 512u * 1024u * 1024u;
-
 }  // namespace
 
 UnitParse ParseCppText(const char* first, const char* last, const SourcePosition& start,
                        CppStartRule rule) {
-  ParseJob job{first, last, start, rule, UnitParse()};
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, kParseStackBytes);
-  pthread_t thread;
-  if (pthread_create(&thread, &attributes, ParseThread, &job) != 0) {
-    pthread_attr_destroy(&attributes);
-    RunParse(&job);  // no thread to be had: parse on the caller's stack
-    return job.result;
-  }
-  pthread_attr_destroy(&attributes);
-  pthread_join(thread, nullptr);
-  return job.result;
+  return RunGrammarParse(first, last, start, [rule](CppScanner& scan) {
+    expr_grammar grammar;
+    const CppGrammarDefinition& g = grammar.definition();
+    CppTreeMatch hit;
+    switch (rule) {
+      case CppStartRule::kUnit:
+        hit = g.entry.parse(scan);
+        break;
+      case CppStartRule::kExpression:
+        hit = g.expression.parse(scan);
+        break;
+      case CppStartRule::kStorageSpecifier:
+        hit = g.storage_specifier.parse(scan);
+        break;
+      case CppStartRule::kFixedAddress:
+        hit = g.fixaddr_constant.parse(scan);
+        break;
+    }
+    last_unary_tries = g.unary_failures.tries;
+    return hit;
+  });
 }
 
 UnitParse ParseCppUnit(const char* first, const char* last, const SourcePosition& start) {

@@ -3,6 +3,7 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
@@ -21,39 +22,6 @@ struct struct_name_action {
   template <typename IteratorT>
   void operator()(const IteratorT&, const IteratorT&) const {
     EnterPendingStructName();
-  }
-};
-
-struct template_type_param_action {
-  template <typename IteratorT>
-  void operator()(const IteratorT& first, const IteratorT& last) const {
-    pending_template_types.emplace_back(first, last);
-  }
-};
-
-struct template_value_param_action {
-  template <typename IteratorT>
-  void operator()(const IteratorT& first, const IteratorT& last) const {
-    pending_template_values.emplace_back(first, last);
-  }
-};
-
-struct template_names_insert_action {
-  template <typename IteratorT>
-  void operator()(const IteratorT&, const IteratorT&) const {
-    for (const std::string& name : pending_template_types) template_type_names.InsertIfAbsent(name);
-    for (const std::string& name : pending_template_values)
-      template_value_names.InsertIfAbsent(name);
-  }
-};
-
-struct template_names_clear_action {
-  template <typename IteratorT>
-  void operator()(const IteratorT&, const IteratorT&) const {
-    template_type_names.Clear();
-    template_value_names.Clear();
-    pending_template_types.clear();
-    pending_template_values.clear();
   }
 };
 

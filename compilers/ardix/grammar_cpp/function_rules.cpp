@@ -5,21 +5,11 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
-
-namespace {
-
-struct push_datatype_level_action {
-  void operator()(char) const { PushDatatypeLevel(); }
-};
-struct pop_datatype_level_action {
-  void operator()(char) const { PopDatatypeLevel(); }
-};
-
-}  // namespace
 
 void DefineFunctionRules(CppGrammarDefinition& g) {
   using sc::root_node_d;

@@ -3,23 +3,11 @@
 #include "driver/diagnostics.h"
 #include "grammar_cpp/asm_grammars.h"
 #include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
-
-namespace {
-
-// A DATA value must be a constant: a name there is an error (reported even
-// when the form fails later).
-struct invalid_flag_action {
-  template <typename IteratorT>
-  void operator()(const IteratorT& first, const IteratorT& last) const {
-    PrintError("invalid pragma DATA argument '" + std::string(first, last) + "'");
-  }
-};
-
-}  // namespace
 
 void DefinePragmaRules(CppGrammarDefinition& g) {
   using sc::str_p;

@@ -4,46 +4,11 @@
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/name_table_parser.h"
 #include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
-
-namespace {
-
-struct push_datatype_level_action {
-  void operator()(char) const { PushDatatypeLevel(); }
-};
-struct pop_datatype_level_action {
-  void operator()(char) const { PopDatatypeLevel(); }
-};
-
-// An expression statement loses its leading dereferences: `*p++;` is
-// translated as `p++;`, its value being thrown away.
-struct deref_statement_action {
-  template <typename IteratorT>
-  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
-    if (NodeIdOf(node) != expression_ID || node.children.empty()) return;
-    CppTreeNode* unary = &node.children.front();
-    if (NodeIdOf(*unary) != unary_expression_ID || unary->children.empty()) return;
-    CppTreeNode* first = &unary->children.front();
-    for (;;) {
-      if (NodeTextOf(*first).compare(0, 1, "*") != 0) return;
-      unary->children.pop_front();
-      if (unary->children.empty()) return;
-      CppTreeNode* next = &unary->children.front();
-      if (NodeIdOf(*next) == unary_expression_ID) {
-        unary = next;
-        if (unary->children.empty()) return;
-        first = &unary->children.front();
-      } else {
-        first = next;
-      }
-    }
-  }
-};
-
-}  // namespace
 
 void DefineStatementRules(CppGrammarDefinition& g) {
   using sc::root_node_d;

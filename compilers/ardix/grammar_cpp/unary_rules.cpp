@@ -2,24 +2,13 @@
 // unary operation the shape 113{operator operand}.
 #include "grammar_cpp/cpp_grammar_definition.h"
 #include "grammar_cpp/expression_optimizer.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
 
 namespace {
-
-// Parentheses around an operand that is itself a unary operation leave no
-// expression node behind.
-struct unwrap_operand_action {
-  template <typename IteratorT>
-  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
-    int id = NodeIdOf(node);
-    if (!node.children.empty() && (id == expression_ID || id == postfix_expression_ID) &&
-        NodeIdOf(node.children.front()) == unary_expression_ID)
-      ReplaceByChild(node, 0);
-  }
-};
 
 struct postfix_unary_action {
   template <typename IteratorT>
@@ -53,10 +42,10 @@ void DefineUnaryRules(CppGrammarDefinition& g) {
   // Every way the expression rules recur passes through nesting_guard_d, so
   // that input nested too deep is a syntax error instead of the end of the
   // stack.
-  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   // "--" and "++" are tried both as one operator and as two signs, so the
   // rule's failures are remembered by place: a run of signs costs time in
   // proportion to its length.
+  auto operand = access_node_d[nesting_guard_d[g.unary_expression]][unwrap_operand_action()];
   g.unary_expression = remember_failures(
       (ahead(g.cast_statement, g.cast_ahead) >> g.cast_statement >>
        (operand | error_p("unexpected end of expression"))) |

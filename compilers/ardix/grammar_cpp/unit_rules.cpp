@@ -2,28 +2,11 @@
 // the inline assembly statement that items and statements share.
 #include "grammar_cpp/asm_grammars.h"
 #include "grammar_cpp/cpp_grammar_definition.h"
+#include "grammar_cpp/tree_actions.h"
 #include "grammar_cpp/tree_directives.h"
 
 namespace tarvix {
 namespace ardix {
-
-namespace {
-
-// The class qualifier of a function's name goes first among the function
-// node's children; the others keep their order.
-struct qualifier_to_front_action {
-  template <typename IteratorT>
-  void operator()(CppTreeNode& node, const IteratorT&, const IteratorT&) const {
-    auto& children = node.children;
-    for (auto child = children.begin(); child != children.end(); ++child) {
-      if (NodeIdOf(*child) != scope_qualifier_ID) continue;
-      children.splice(children.begin(), children, child);
-      return;
-    }
-  }
-};
-
-}  // namespace
 
 const asm_line_grammar& AsmLineGrammar() {
   static const asm_line_grammar grammar;

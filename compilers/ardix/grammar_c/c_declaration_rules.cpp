@@ -1,0 +1,91 @@
+// Declarations of variables and function pointers, typedefs and enums, with
+// their declarator parts (fixed addresses, array dimensions, initializers).
+// Typedefs and enums enter their names as they are matched.
+#include "grammar_c/c_grammar_definition.h"
+#include "grammar_cpp/name_table_parser.h"
+#include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+namespace c_only {
+
+void DefineDeclarationRules(COnlyGrammarDefinition& g) {
+  using sc::root_node_d;
+  using sc::str_p;
+
+  auto close = tok_p(')') | error_p("missing right paren");
+  auto argument = nesting_guard_d[g.expression_root];
+
+  g.declared_name = g.identifier | (g.int_constant >> error_p("unexpected constant")) |
+                    error_p("variable name expected");
+  // int x(5): a variable with its value in parentheses, never an array.
+  g.call_arguments = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >> close >>
+                     !(ahead(tok_p('[')) >> error_p("unexpected '['"));
+  auto address = tok_p('@') >> (g.FAR | (g.constant_expression >> !(g.DOT >> g.constant_expression)) |
+                                g.fixaddr_constant | error_p("missing fixed address"));
+  g.declarator = *tok_p('*') >> drop_d[!g.CONST] >> g.declared_name >>
+                 (g.call_arguments | (!g.array_def >> !address >> !g.initializer));
+  g.declaration = ahead(*g.storage_specifier >> g.datatype >> *tok_p('*') >> !g.CONST >>
+                        (g.identifier | g.int_constant)) >>
+                  *g.storage_specifier >> g.datatype >> g.declarator >>
+                  *(tok_p(',') >> g.declarator) >> drop_d[tok_p(';') | error_p("general error")];
+
+  g.fixed_address = tok_p('@') >> (g.constant_expression | g.fixaddr_constant |
+                                   error_p("missing fixed address"));
+  g.array_def = *(tok_p('[') >> !g.constant_expression >> tok_p(']'));
+
+  g.initializer = root_node_d[tok_p('=')] >> g.initializer_helper;
+  auto element = nesting_guard_d[g.initializer_helper];
+  g.initializer_helper = g.assignment_expression |
+                         (tok_p('{') >> element >> *(tok_p(',') >> element) >>
+                          drop_d[!tok_p(',')] >> (tok_p('}') | error_p("missing right brace")));
+
+  auto pointer_parameter = nesting_guard_d[g.function_pointer_declaration] |
+                           (g.datatype >> *tok_p('*') >> !g.CONST >> !tok_p('&') >>
+                            !g.identifier);
+  g.function_pointer_parameters = (tok_p('(') | error_p("missing left paren")) >>
+                                  !(pointer_parameter >> *(tok_p(',') >> pointer_parameter)) >>
+                                  close;
+  auto pointer_head = *g.storage_specifier >> g.datatype >> *tok_p('*') >> drop_d[!g.CONST] >>
+                      drop_d[tok_p('(')] >> drop_d[tok_p('*') | error_p("missing '*'")];
+  // (*)(...): an unnamed pointer, its ")" the node.
+  g.function_pointer_declaration =
+      pointer_head >>
+      ((ahead(g.identifier) >> root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)] >>
+        drop_d[tok_p(')') | error_p("missing right paren")]) |
+       root_node_d[set_id<function_pointer_declaration_ID>(tok_p(')'))]) >>
+      g.function_pointer_parameters;
+  g.function_pointer_typedef =
+      pointer_head >>
+      root_node_d[set_id<function_pointer_declaration_ID>(g.identifier)]
+                 [symbol_inserter(type_names)] >>
+      drop_d[tok_p(')') | error_p("missing right paren")] >> g.function_pointer_parameters;
+
+  // float, double and rom types name no typedef.
+  auto typedef_type =
+      g.struct_definition | (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) |
+      word(type_names) | word(template_type_names) |
+      (g.ENUM >> (word(enum_names) | (!g.identifier[symbol_inserter(enum_names)] >> g.enum_body)));
+  g.typedef_declaration =
+      g.TYPEDEF >>
+      (g.function_pointer_typedef |
+       (typedef_type >> *tok_p('*') >> g.identifier[symbol_inserter(type_names)] >>
+        !g.array_def)) >>
+      drop_d[tok_p(';') | error_p("missing semicolon")];
+
+  g.enum_statement = g.ENUM >>
+                     !(g.identifier[symbol_inserter(enum_names)] |
+                       (g.int_constant >> error_p("unexpected constant"))) >>
+                     g.enum_body >> drop_d[tok_p(';') | error_p("missing semicolon")];
+  auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] |
+                     (g.int_constant >> error_p("unexpected constant"))) >>
+                    !(tok_p('=') >> g.constant_expression);
+  g.enum_body = tok_p('{') >> enumerator >> *(drop_d[tok_p(',')] >> enumerator) >>
+                drop_d[!tok_p(',')] >>
+                drop_d[tok_p('}') | error_p("missing right brace")];
+}
+
+}  // namespace c_only
+}  // namespace ardix
+}  // namespace tarvix

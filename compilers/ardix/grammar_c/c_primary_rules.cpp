@@ -1,0 +1,64 @@
+// Primary expressions: names, subscripts, calls (also of templates and
+// through function pointers), member access, constants, string literals,
+// parenthesized expressions and sizeof.
+#include "grammar_c/c_grammar_definition.h"
+#include "grammar_cpp/name_table_parser.h"
+#include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+namespace c_only {
+
+void DefinePrimaryRules(COnlyGrammarDefinition& g) {
+  using sc::str_p;
+
+  // Abbreviations of the alternatives; they hold the rules by reference.
+  auto scope = str_p("::") | ((g.identifier | word(type_names)) >> str_p("::"));
+  // Recursion goes through nesting_guard_d (see the expression rules).
+  auto member = (g.DOT | g.ARROW) >> nesting_guard_d[g.primary_expression];
+  auto callee = keep_d[sc::root_node_d[set_id<function_call_ID>(g.identifier)]];
+  auto argument = nesting_guard_d[g.expression_root];
+  auto args = tok_p('(') >> !(argument >> *(tok_p(',') >> argument)) >>
+              (tok_p(')') | error_p("missing right paren"));
+  auto targ = nesting_guard_d[g.template_argument] | g.datatype | word(template_value_names);
+  auto targs = targ >> *(tok_p(',') >> targ);
+  auto subscripts = tok_p('[') >> nesting_guard_d[g.constant_expression] >> tok_p(']');
+
+  g.primary_expression =
+      // a[i], ::a[i][j].m
+      (ahead(!str_p("::") >> g.identifier >> tok_p('[')) >> !str_p("::") >> g.identifier >>
+       +subscripts >> !member) |
+      // f<int, 3>(x)
+      (ahead(g.identifier >> tok_p('<') >> !targs >> tok_p('>') >> tok_p('('),
+             g.template_call_ahead) >>
+       callee >> tok_p('<') >> !targs >> tok_p('>') >> args >> !member) |
+      // (*fp)(x)
+      (ahead(tok_p('(') >> tok_p('*') >> !scope >> g.identifier >> tok_p(')') >> tok_p('(')) >>
+       drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> callee >>
+       drop_d[tok_p(')')] >> args >> !member) |
+      // f(x), ::f(), A::f()
+      (ahead(!scope >> g.identifier >> tok_p('(')) >> !scope >> callee >> args >> !member) |
+      // a, A::a, a.b, p->b
+      (!scope >> g.identifier >> !member) |
+      // (*p).m, read as p->m
+      (drop_d[tok_p('(')] >> drop_d[tok_p('*')] >> !scope >> g.identifier >>
+       drop_d[tok_p(')')] >> set_id<ARROW_ID>(g.DOT) >> nesting_guard_d[g.primary_expression]) |
+      (sc::eps_p(&outside_constant_expression) >> g.float_constant) | g.int_constant |
+      word(template_value_names) | set_id<enumerator_ID>(word(enumerator_names)) |
+      g.string_literal |
+      // (e), (e)[i], (e).m
+      (inner_d[tok_p('(') >> nesting_guard_d[g.expression] >>
+               (tok_p(')') | error_p("missing right paren"))] >>
+       *subscripts >> !member) |
+      g.sizeof_expression;
+
+  g.sizeof_expression =
+      g.SIZEOF >> inner_d[tok_p('(') >> ((g.datatype >> *tok_p('*') >> drop_d[!g.CONST]) |
+                                         nesting_guard_d[g.expression_root]) >>
+                          (tok_p(')') | error_p("missing right paren"))];
+}
+
+}  // namespace c_only
+}  // namespace ardix
+}  // namespace tarvix
