@@ -21,6 +21,16 @@ namespace ardix {
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
+// A base whose `generate` is the operator's template selector, defined with
+// the operator's own code.
+#define TARVIX_2OP_SELECTOR(Name)                                                \
+  class Name : public C2OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : C2OpOperation(left, right, result, order_flag) {}                     \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 #define TARVIX_2OP_LINK(Name, Parent)                                            \
   class Name : public Parent {                                                  \
    public:                                                                      \
@@ -38,6 +48,13 @@ namespace ardix {
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
+#define TARVIX_1OP_SELECTOR(Name)                                                \
+  class Name : public C1OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* operand, COpResult* result) : C1OpOperation(operand, result) {} \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 #define TARVIX_1OP_LINK(Name, Parent)                                            \
   class Name : public Parent {                                                  \
    public:                                                                      \
@@ -48,19 +65,19 @@ namespace ardix {
   }
 
 // '&'
-TARVIX_2OP_BASE(CAndBaseOperation);
+TARVIX_2OP_SELECTOR(CAndBaseOperation);
 TARVIX_2OP_LINK(CAndOptimOperation, CAndBaseOperation);
 TARVIX_2OP_LINK(CAndBitOperation, CAndOptimOperation);
 TARVIX_2OP_LINK(CAndStringOperation, CAndBitOperation);
 TARVIX_2OP_LINK(CAndOperation, CAndStringOperation);
 
 // '&='
-TARVIX_2OP_BASE(CAndassignOperation);
+TARVIX_2OP_SELECTOR(CAndassignOperation);
 TARVIX_2OP_LINK(CAndassignOptimOperation, CAndassignOperation);
 TARVIX_2OP_LINK(CAndassignBitOperation, CAndassignOptimOperation);
 
 // '='
-TARVIX_2OP_BASE(CAssignBaseOperation);
+TARVIX_2OP_SELECTOR(CAssignBaseOperation);
 TARVIX_2OP_LINK(CAssignOptimOperation, CAssignBaseOperation);
 TARVIX_2OP_LINK(CAssignBitOperation, CAssignOptimOperation);
 TARVIX_2OP_LINK(CAssignStringOperation, CAssignBitOperation);
@@ -77,14 +94,14 @@ TARVIX_2OP_LINK(CDivassignOptimOperation, CDivassignOperation);
 TARVIX_2OP_LINK(CDivassignBitOperation, CDivassignOptimOperation);
 
 // '=='
-TARVIX_2OP_BASE(CEquBaseOperation);
+TARVIX_2OP_SELECTOR(CEquBaseOperation);
 TARVIX_2OP_LINK(CEquOptimOperation, CEquBaseOperation);
 TARVIX_2OP_LINK(CEquBitOperation, CEquOptimOperation);
 TARVIX_2OP_LINK(CEquStringOperation, CEquBitOperation);
 TARVIX_2OP_LINK(CEquOperation, CEquStringOperation);
 
 // '&&'
-TARVIX_2OP_BASE(CLandBaseOperation);
+TARVIX_2OP_SELECTOR(CLandBaseOperation);
 TARVIX_2OP_LINK(CLandOptimOperation, CLandBaseOperation);
 TARVIX_2OP_LINK(CLandBitOperation, CLandOptimOperation);
 TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
@@ -202,7 +219,7 @@ TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 
 // '~'
-TARVIX_1OP_BASE(CCompOperation);
+TARVIX_1OP_SELECTOR(CCompOperation);
 TARVIX_1OP_LINK(CCompOptimOperation, CCompOperation);
 TARVIX_1OP_LINK(CCompBitOperation, CCompOptimOperation);
 
@@ -235,6 +252,8 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_2OP_LINK
 #undef TARVIX_1OP_BASE
 #undef TARVIX_1OP_LINK
+#undef TARVIX_2OP_SELECTOR
+#undef TARVIX_1OP_SELECTOR
 
 }  // namespace ardix
 }  // namespace tarvix

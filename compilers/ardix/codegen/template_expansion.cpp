@@ -316,6 +316,7 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
   FilterRelativeGoto(&x.work, file_id, line);
   MergeSkipGoto(&x.work);
   FilterConditionalGoto1(&x.work, file_id, line);
+  FilterStatusSkips(&x.work, file_id, line);
   ResolveGotoEnd(&x.work);
   FilterRelativeGoto(&x.work, file_id, line);
   if (x.work.empty()) stacked = 0;

@@ -1,0 +1,260 @@
+// The operator check: every shape of operands and result of the first
+// operators, generated as the translation makes them, run on the host flag
+// model against the PIC-width reference; a sample of every template runs
+// in gpsim too, which judges the model.
+#include "codegen/operator_check.h"
+
+#include <cstring>
+#include <functional>
+
+#include "codegen/codegen_test_support.h"
+#include "codegen/instr_template.h"
+#include "codegen/selection_template_counts.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const CheckKind kAllKinds[] = {CheckKind::kVariable, CheckKind::kConstant,
+                               CheckKind::kNarrowedConstant, CheckKind::kCode};
+const int kWidths[] = {8, 16, 24, 32};
+
+bool IsConstant(CheckKind k) {
+  return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
+}
+
+// Whether the Parts give the row code (or a folded constant).
+bool Served(const CheckRow& row) {
+  bool one = row.op == CheckOp::kComp;
+  int lw = row.left.bits, rw = one ? 8 : row.right.bits;
+  bool value = row.form == CheckForm::kValue;
+  bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
+  bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
+  if (!widths) return false;
+  if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32)
+    return false;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  if (row.form == CheckForm::kNone && !assigns) return false;
+  if (one) {
+    if (IsConstant(row.left.kind)) return false;
+    if (row.form == CheckForm::kCondition && lw == 8 && !row.left.is_signed) return false;
+  }
+  return true;
+}
+
+class OperatorCheck : public CodegenTest {
+ protected:
+  struct Sample {
+    CheckRow row;
+    int64_t left, right;
+  };
+
+  // Runs every row of `rows`; the first case of each template is kept for
+  // the gpsim sample.
+  void CheckRows(const std::vector<CheckRow>& rows, int random) {
+    std::mt19937 rng(12345), garbage(777);
+    size_t failures = 0, runs = 0;
+    auto report = [&](const std::string& text) {
+      if (text.empty()) return;
+      if (++failures <= 30) ADD_FAILURE() << text;
+    };
+    for (const CheckRow& row : rows) {
+      bool served = Served(row);
+      bool lconst = IsConstant(row.left.kind);
+      bool one = row.op == CheckOp::kComp;
+      bool rconst = !one && IsConstant(row.right.kind);
+      std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
+      std::vector<int64_t> rv = one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
+      if (!one && row.left.bits == 8 && row.right.bits == 8 && !lconst && !rconst &&
+          row.left.kind == CheckKind::kVariable && row.right.kind == CheckKind::kVariable &&
+          (row.form == CheckForm::kCondition || row.result_bits == 8)) {
+        lv = CheckValues(row.left, -1, &rng);
+        rv = CheckValues(row.right, -1, &rng);
+      }
+      auto judge = [&](const CheckCase& c, int64_t l, int64_t r) {
+        for (const InstrTemplate* t : c.templates)
+          if (!samples_.count(t->name)) samples_.emplace(t->name, Sample{row, l, r});
+        if (!served) {
+          if (c.generated) report(row.Name() + ": code where the Parts give none");
+          return;
+        }
+        CheckRun run;
+        std::string error;
+        const CheckRun* ran = nullptr;
+        if (c.generated && !c.folded && !c.decided) {
+          if (!RunCaseOnHost(c, l, r, &garbage, &run, &error)) {
+            report(row.Name() + ": " + error);
+            return;
+          }
+          ran = &run;
+          ++runs;
+        }
+        report(JudgeCase(row, c, l, r, ran));
+      };
+      if (lconst || rconst) {
+        for (int64_t l : lconst ? lv : std::vector<int64_t>{0}) {
+          for (int64_t r : rconst ? rv : std::vector<int64_t>{0}) {
+            CheckCase c = GenerateCase(row, l, r);
+            for (int64_t l2 : lconst ? std::vector<int64_t>{l} : lv)
+              for (int64_t r2 : rconst ? std::vector<int64_t>{r} : rv) judge(c, l2, r2);
+            if (!served || !c.generated) break;
+          }
+          if (!served) break;
+        }
+      } else {
+        CheckCase c = GenerateCase(row, 0, 0);
+        if (!served || !c.generated || c.folded || c.decided) {
+          judge(c, lv[0], rv[0]);
+          continue;
+        }
+        for (int64_t l : lv)
+          for (int64_t r : rv) judge(c, l, r);
+      }
+    }
+    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs
+                            << " runs";
+  }
+
+  // Every template of `prefixes` was chosen at least once.
+  void ExpectEveryTemplate(std::initializer_list<const char*> prefixes,
+                           std::initializer_list<const char*> except = {}) {
+    for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+      bool mine = false;
+      for (const char* p : prefixes) mine |= std::strncmp(t.name, p, std::strlen(p)) == 0;
+      for (const char* p : except) mine &= std::strncmp(t.name, p, std::strlen(p)) != 0;
+      if (mine) EXPECT_TRUE(samples_.count(t.name)) << t.name << " never chosen";
+    }
+  }
+
+  // One gpsim program per batch of the sampled cases.
+  void RunGpsimSample(const std::string& name) {
+    std::mt19937 garbage(4242);
+    std::vector<GpsimBatch> batches(1);
+    for (const auto& s : samples_) {
+      CheckCase c = GenerateCase(s.second.row, s.second.left, s.second.right);
+      if (!c.generated || c.folded || c.decided) continue;
+      for (int64_t r : {s.second.right, int64_t(garbage())}) {
+        int64_t right = IsConstant(s.second.row.right.kind) ? s.second.right : r;
+        if (!batches.back().Add(c, s.second.left, right, &garbage)) {
+          batches.emplace_back();
+          ASSERT_TRUE(batches.back().Add(c, s.second.left, right, &garbage));
+        }
+      }
+    }
+    for (size_t i = 0; i < batches.size(); ++i) {
+      std::string folder =
+          oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-" + name + std::to_string(i));
+      EXPECT_EQ(batches[i].Compare(folder), "") << "batch " << i;
+    }
+  }
+
+  std::vector<CheckRow> Rows(CheckOp op, std::vector<CheckKind> left_kinds,
+                             std::vector<CheckKind> right_kinds, bool no_result) {
+    std::vector<CheckRow> rows;
+    std::vector<std::pair<CheckForm, int>> forms = {{CheckForm::kCondition, 0},
+                                                    {CheckForm::kValue, 8},
+                                                    {CheckForm::kValue, 16},
+                                                    {CheckForm::kValue, 32}};
+    if (no_result) forms.insert(forms.begin(), {CheckForm::kNone, 0});
+    for (CheckKind lk : left_kinds)
+      for (CheckKind rk : right_kinds)
+        for (int lw : kWidths)
+          for (int rw : kWidths)
+            if (Int(lw, false) && Int(rw, false))  // the model may have no 24-bit type
+              for (int signs = 0; signs < 4; ++signs)
+              for (auto form : forms)
+                for (int rs = 0; rs < (form.first == CheckForm::kValue ? 2 : 1); ++rs) {
+                  CheckRow row;
+                  row.op = op;
+                  row.left = {lk, lw, (signs & 1) != 0};
+                  row.right = {rk, rw, (signs & 2) != 0};
+                  row.form = form.first;
+                  row.result_bits = form.second;
+                  row.result_signed = rs != 0;
+                  rows.push_back(row);
+                }
+    return rows;
+  }
+
+  std::map<std::string, Sample> samples_;
+};
+
+TEST(SelectionTemplates, EachTemplateHasItsRecordCount) {
+  for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+    const InstrTemplate* found = templates::FindTemplate(t.name);
+    ASSERT_NE(found, nullptr) << t.name;
+    EXPECT_EQ(found->count, t.count) << t.name;
+  }
+}
+
+TEST_F(OperatorCheck, And) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kAnd, all, all, false), 2);
+  ExpectEveryTemplate({"And"}, {"Andassign"});
+  RunGpsimSample("and");
+}
+
+TEST_F(OperatorCheck, Assign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows = Rows(CheckOp::kAssign, all, {CheckKind::kVariable}, true);
+  // Destinations without the mark and volatile ones, sampled.
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Assign"});
+  RunGpsimSample("assign");
+}
+
+TEST_F(OperatorCheck, Andassign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kAndassign, all, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Andassign"});
+  RunGpsimSample("andassign");
+}
+
+TEST_F(OperatorCheck, Complement) {
+  std::vector<CheckRow> rows = Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode},
+                                    {CheckKind::kVariable}, false);
+  CheckRows(rows, 4);
+  ExpectEveryTemplate({"Comp"});
+  RunGpsimSample("comp");
+}
+
+TEST_F(OperatorCheck, Equality) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kEqu, all, all, false), 2);
+  ExpectEveryTemplate({"Equ", "AlwaysTrue", "AlwaysFalse"});
+  RunGpsimSample("equ");
+}
+
+TEST_F(OperatorCheck, LogicalAnd) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLand, all, all, false), 2);
+  ExpectEveryTemplate({"Land"});
+  RunGpsimSample("land");
+}
+
+TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {
+  std::vector<CheckRow> rows;
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand}) {
+    std::vector<CheckRow> some = Rows(op, all, all, false);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    std::vector<CheckRow> some = Rows(op, all, {CheckKind::kVariable}, true);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 1);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
