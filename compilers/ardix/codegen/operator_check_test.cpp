@@ -24,8 +24,30 @@ bool IsConstant(CheckKind k) {
   return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
 }
 
+// The paths of '!=' and '||' that their links take; the rest reaches the
+// selectors, which come later.
+bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
+  if (row.form == CheckForm::kNone) return false;
+  bool lc = IsConstant(row.left.kind), rc = IsConstant(row.right.kind);
+  if (lc == rc) return false;
+  const CheckOperandShape& k = lc ? row.left : row.right;
+  const CheckOperandShape& x = lc ? row.right : row.left;
+  int64_t v = PicAtWidth(lc ? left : right, k.bits, k.is_signed);
+  if (row.op == CheckOp::kLor) return v != 0;
+  // '!='
+  bool condition = row.form == CheckForm::kCondition;
+  if (v == 0) return !condition || x.bits == 8 || x.bits >= 16;
+  if (x.bits == 8 && (v == 1 || (v == 255 && !x.is_signed))) return true;
+  if (!condition || (x.bits != 8 && x.bits != 16) || k.bits == 32) return false;
+  int64_t low = x.is_signed ? -(int64_t(1) << (x.bits - 1)) : 0;
+  int64_t high = x.is_signed ? (int64_t(1) << (x.bits - 1)) - 1 : (int64_t(1) << x.bits) - 1;
+  return v < low || v > high;
+}
+
 // Whether the Parts give the row code (or a folded constant).
-bool Served(const CheckRow& row) {
+bool Served(const CheckRow& row, int64_t left, int64_t right) {
+  if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
+  if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   bool one = row.op == CheckOp::kComp;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -60,7 +82,6 @@ class OperatorCheck : public CodegenTest {
       if (++failures <= 30) ADD_FAILURE() << text;
     };
     for (const CheckRow& row : rows) {
-      bool served = Served(row);
       bool lconst = IsConstant(row.left.kind);
       bool one = row.op == CheckOp::kComp;
       bool rconst = !one && IsConstant(row.right.kind);
@@ -73,8 +94,15 @@ class OperatorCheck : public CodegenTest {
         rv = CheckValues(row.right, -1, &rng);
       }
       auto judge = [&](const CheckCase& c, int64_t l, int64_t r) {
+        bool served = Served(row, l, r);
         for (const InstrTemplate* t : c.templates)
           if (!samples_.count(t->name)) samples_.emplace(t->name, Sample{row, l, r});
+        // Code that links build has no template name: its shape stands in.
+        if (c.generated && !c.folded && !c.decided && c.templates.empty()) {
+          std::string shape = "shape";
+          for (const SInstr& rec : c.records) shape += " " + std::to_string(rec.code);
+          if (!samples_.count(shape)) samples_.emplace(shape, Sample{row, l, r});
+        }
         if (!served) {
           if (c.generated) report(row.Name() + ": code where the Parts give none");
           return;
@@ -98,13 +126,11 @@ class OperatorCheck : public CodegenTest {
             CheckCase c = GenerateCase(row, l, r);
             for (int64_t l2 : lconst ? std::vector<int64_t>{l} : lv)
               for (int64_t r2 : rconst ? std::vector<int64_t>{r} : rv) judge(c, l2, r2);
-            if (!served || !c.generated) break;
           }
-          if (!served) break;
         }
       } else {
         CheckCase c = GenerateCase(row, 0, 0);
-        if (!served || !c.generated || c.folded || c.decided) {
+        if (!Served(row, 0, 0) || !c.generated || c.folded || c.decided) {
           judge(c, lv[0], rv[0]);
           continue;
         }
@@ -213,7 +239,16 @@ TEST_F(OperatorCheck, Assign) {
 
 TEST_F(OperatorCheck, Andassign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  CheckRows(Rows(CheckOp::kAndassign, all, {CheckKind::kVariable}, true), 2);
+  std::vector<CheckRow> rows = Rows(CheckOp::kAndassign, all, {CheckKind::kVariable}, true);
+  // A constant source with a variable destination is the Optim link's; the
+  // constant-source templates are met at the selector itself.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
   ExpectEveryTemplate({"Andassign"});
   RunGpsimSample("andassign");
 }
@@ -229,6 +264,15 @@ TEST_F(OperatorCheck, Complement) {
 TEST_F(OperatorCheck, Equality) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kEqu, all, all, false), 2);
+  // The constructor puts a constant on the right: the left-constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kEqu, all, all, false)) {
+    if (!IsConstant(row.left.kind) || IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
   ExpectEveryTemplate({"Equ", "AlwaysTrue", "AlwaysFalse"});
   RunGpsimSample("equ");
 }
@@ -238,6 +282,24 @@ TEST_F(OperatorCheck, LogicalAnd) {
   CheckRows(Rows(CheckOp::kLand, all, all, false), 2);
   ExpectEveryTemplate({"Land"});
   RunGpsimSample("land");
+}
+
+TEST_F(OperatorCheck, InequalityLinks) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
+  RunGpsimSample("nequ");
+}
+
+TEST_F(OperatorCheck, LogicalOrLinks) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLor, all, all, false), 2);
+  RunGpsimSample("lor");
+}
+
+TEST_F(OperatorCheck, LogicalExclusiveOr) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
+  RunGpsimSample("lxor");
 }
 
 TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {

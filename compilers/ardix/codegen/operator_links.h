@@ -64,17 +64,43 @@ namespace ardix {
     }                                                                           \
   }
 
-// '&'
-TARVIX_2OP_SELECTOR(CAndBaseOperation);
-TARVIX_2OP_LINK(CAndOptimOperation, CAndBaseOperation);
-TARVIX_2OP_LINK(CAndBitOperation, CAndOptimOperation);
+// '&' (links with the operator's own code)
+class CAndBaseOperation : public C2OpOperation {
+ public:
+  CAndBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAndOptimOperation : public CAndBaseOperation {
+ public:
+  using CAndBaseOperation::CAndBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAndBitOperation : public CAndOptimOperation {
+ public:
+  CAndBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CAndStringOperation, CAndBitOperation);
 TARVIX_2OP_LINK(CAndOperation, CAndStringOperation);
 
 // '&='
-TARVIX_2OP_SELECTOR(CAndassignOperation);
-TARVIX_2OP_LINK(CAndassignOptimOperation, CAndassignOperation);
-TARVIX_2OP_LINK(CAndassignBitOperation, CAndassignOptimOperation);
+class CAndassignOperation : public C2OpOperation {
+ public:
+  CAndassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAndassignOptimOperation : public CAndassignOperation {
+ public:
+  using CAndassignOperation::CAndassignOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAndassignBitOperation : public CAndassignOptimOperation {
+ public:
+  using CAndassignOptimOperation::CAndassignOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
 // '='
 TARVIX_2OP_SELECTOR(CAssignBaseOperation);
@@ -93,17 +119,41 @@ TARVIX_2OP_BASE(CDivassignOperation);
 TARVIX_2OP_LINK(CDivassignOptimOperation, CDivassignOperation);
 TARVIX_2OP_LINK(CDivassignBitOperation, CDivassignOptimOperation);
 
-// '=='
-TARVIX_2OP_SELECTOR(CEquBaseOperation);
-TARVIX_2OP_LINK(CEquOptimOperation, CEquBaseOperation);
-TARVIX_2OP_LINK(CEquBitOperation, CEquOptimOperation);
+// '==' and '!='
+class CEquBaseOperation : public C2OpOperation {
+ public:
+  CEquBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CEquOptimOperation : public CEquBaseOperation {
+ public:
+  using CEquBaseOperation::CEquBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CEquBitOperation : public CEquOptimOperation {
+ public:
+  using CEquOptimOperation::CEquOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CEquStringOperation, CEquBitOperation);
 TARVIX_2OP_LINK(CEquOperation, CEquStringOperation);
 
 // '&&'
-TARVIX_2OP_SELECTOR(CLandBaseOperation);
-TARVIX_2OP_LINK(CLandOptimOperation, CLandBaseOperation);
-TARVIX_2OP_LINK(CLandBitOperation, CLandOptimOperation);
+class CLandBaseOperation : public C2OpOperation {
+ public:
+  CLandBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLandOptimOperation : public CLandBaseOperation {
+ public:
+  using CLandBaseOperation::CLandBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLandBitOperation : public CLandOptimOperation {
+ public:
+  CLandBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
 TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
 
@@ -118,9 +168,23 @@ TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
 TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
 
 // '||'
-TARVIX_2OP_BASE(CLorBaseOperation);
-TARVIX_2OP_LINK(CLorOptimOperation, CLorBaseOperation);
-TARVIX_2OP_LINK(CLorBitOperation, CLorOptimOperation);
+class CLorBaseOperation : public C2OpOperation {
+ public:
+  CLorBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  // The selector comes with the second part of the selectors; until then
+  // no code.
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+};
+class CLorOptimOperation : public CLorBaseOperation {
+ public:
+  using CLorBaseOperation::CLorBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLorBitOperation : public CLorOptimOperation {
+ public:
+  CLorBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
 TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
 
@@ -134,10 +198,22 @@ TARVIX_2OP_BASE(CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
 
-// logical exclusive or
-TARVIX_2OP_BASE(CLxorOperation);
-TARVIX_2OP_LINK(CLxorOptimOperation, CLxorOperation);
-TARVIX_2OP_LINK(CLxorBitOperation, CLxorOptimOperation);
+// logical exclusive or: no selector, the base builds the records
+class CLxorOperation : public C2OpOperation {
+ public:
+  CLxorOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLxorOptimOperation : public CLxorOperation {
+ public:
+  using CLxorOperation::CLxorOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLxorBitOperation : public CLxorOptimOperation {
+ public:
+  CLxorBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
 // '-'
 TARVIX_2OP_BASE(CMinusOperation);
@@ -160,9 +236,23 @@ TARVIX_2OP_LINK(CMulassignOptimOperation, CMulassignOperation);
 TARVIX_2OP_LINK(CMulassignBitOperation, CMulassignOptimOperation);
 
 // '!='
-TARVIX_2OP_BASE(CNequBaseOperation);
-TARVIX_2OP_LINK(CNequOptimOperation, CNequBaseOperation);
-TARVIX_2OP_LINK(CNequBitOperation, CNequOptimOperation);
+class CNequBaseOperation : public C2OpOperation {
+ public:
+  CNequBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  // The selector comes with the second part of the selectors; until then
+  // no code.
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+};
+class CNequOptimOperation : public CNequBaseOperation {
+ public:
+  using CNequBaseOperation::CNequBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CNequBitOperation : public CNequOptimOperation {
+ public:
+  using CNequOptimOperation::CNequOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 

@@ -79,7 +79,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       type = {right.bits, right.is_signed};
       break;
     }
-    case CheckOp::kEqu: {
+    case CheckOp::kEqu:
+    case CheckOp::kNequ: {
       bool equal;
       if (left.bits < 32 && right.bits < 32) {
         equal = left.value == right.value;
@@ -89,11 +90,17 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         CType t = Common(left, right);
         equal = In(left, t) == In(right, t);
       }
-      value = equal;
+      value = (op == CheckOp::kEqu) == equal;
       break;
     }
     case CheckOp::kLand:
       value = left.value != 0 && right.value != 0;
+      break;
+    case CheckOp::kLor:
+      value = left.value != 0 || right.value != 0;
+      break;
+    case CheckOp::kLxor:
+      value = (left.value != 0) != (right.value != 0);
       break;
   }
   if (form == CheckForm::kCondition)

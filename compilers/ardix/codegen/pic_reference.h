@@ -5,7 +5,7 @@
 //
 // Where the generated code is meant to answer otherwise, the difference is
 // named here and nowhere else:
-// - kMathematicalCompare: '==' of operands narrower than 32 bits compares
+// - kMathematicalCompare: '==' and '!=' of operands narrower than 32 bits compares
 //   their mathematical values; C would convert a negative int to unsigned
 //   int against an unsigned int (so a signed char -1 is not 0xFFFF).
 // - kWideResult: a value result wider than C's type is computed at the
@@ -25,7 +25,7 @@ struct PicValue {
   bool is_signed;
 };
 
-enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kLand };
+enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
 // The differences from plain C that the reference applies.
