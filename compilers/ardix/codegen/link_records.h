@@ -27,6 +27,10 @@ class LinkRecords {
   void AddLiteral(uint32_t code, uint32_t value) {
     AppendInstrRecordFlag(&array_, code, kRecordConstant, value, 0, 0);
   }
+  // A record on byte `byte` of a literal value.
+  void AddLiteralByte(uint32_t code, uint32_t value, int byte) {
+    AppendInstrRecordFlag(&array_, code, kRecordConstant, value, int16_t(byte), 0);
+  }
   void AddLabel(uint32_t label) { AppendInstrRecord(&array_, INSTR_LABEL, label, 0, 0); }
   uint16_t Count() const { return array_.count; }
   // The records through the operation's expansion; null for an empty list.

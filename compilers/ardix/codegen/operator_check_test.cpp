@@ -224,6 +224,14 @@ TEST_F(OperatorCheck, And) {
 TEST_F(OperatorCheck, Assign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   std::vector<CheckRow> rows = Rows(CheckOp::kAssign, all, {CheckKind::kVariable}, true);
+  // A constant into a variable as a condition is decided by the Optim link;
+  // the selector's constant condition templates are met at the selector.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) || rows[i].form != CheckForm::kCondition) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
   // Destinations without the mark and volatile ones, sampled.
   for (size_t i = 0; i < rows.size(); i += 7) {
     CheckRow r = rows[i];

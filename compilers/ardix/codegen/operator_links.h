@@ -103,10 +103,27 @@ class CAndassignBitOperation : public CAndassignOptimOperation {
 };
 
 // '='
-TARVIX_2OP_SELECTOR(CAssignBaseOperation);
-TARVIX_2OP_LINK(CAssignOptimOperation, CAssignBaseOperation);
-TARVIX_2OP_LINK(CAssignBitOperation, CAssignOptimOperation);
-TARVIX_2OP_LINK(CAssignStringOperation, CAssignBitOperation);
+class CAssignBaseOperation : public C2OpOperation {
+ public:
+  CAssignBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAssignOptimOperation : public CAssignBaseOperation {
+ public:
+  using CAssignBaseOperation::CAssignBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAssignBitOperation : public CAssignOptimOperation {
+ public:
+  using CAssignOptimOperation::CAssignOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAssignStringOperation : public CAssignBitOperation {
+ public:
+  using CAssignBitOperation::CAssignBitOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
 
 // '/'
