@@ -308,3 +308,114 @@ TEST_F(SelectionTest, AWidenedDestinationIsWrittenBackOnEveryPath) {
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+class AssignLinkTest : public CodegenTest {
+ protected:
+  CVar* Typed(const std::string& name, const char* type) {
+    return global->AddVar(name, global->FindDataType(type, nullptr), 0, nullptr, nullptr);
+  }
+};
+
+TEST_F(AssignLinkTest, StoringAConstantSetsAndClearsWholeBytes) {
+  CVar* x = Var("x", 16);
+  auto k = ConstOp(0xFF00, 16);
+  auto xo = VarOp(x);
+  CAssignOperation op(k.get(), xo.get(), nullptr, false);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  ASSERT_EQ(code->list1.size(), 2u);
+  EXPECT_EQ(code->list1[0].code, INSTR_CLR_MEM);
+  EXPECT_EQ(code->list1[0].byte_index, 0);
+  EXPECT_EQ(code->list1[1].code, INSTR_SET_MEM);
+  EXPECT_EQ(code->list1[1].byte_index, 1);
+}
+
+TEST_F(AssignLinkTest, StoringZeroClearsAndDecidesACondition) {
+  CVar* x = Var("x", 16);
+  auto zero = ConstOp(0, 8);
+  auto xo = VarOp(x);
+  COpResult condition;
+  condition.InitTargets(AllocObjectId(), AllocObjectId());
+  CAssignOperation op(zero.get(), xo.get(), &condition, false);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  ASSERT_EQ(code->list1.size(), 3u);
+  EXPECT_EQ(code->list1[0].code, INSTR_CLR_MEM);
+  EXPECT_EQ(code->list1[1].code, INSTR_CLR_MEM);
+  EXPECT_EQ(code->list1[2].code, INSTR_ALWAYS_FALSE);
+}
+
+TEST_F(AssignLinkTest, OneStoredIntoAFloatIsItsSinglePrecisionPattern) {
+  CVar* f = Typed("f", "float");
+  auto one = ConstOp(1, 8);
+  auto fo = VarOp(f);
+  CAssignOperation op(one.get(), fo.get(), nullptr, false);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  ExecutionHarness h(code->list1);
+  ASSERT_TRUE(h.Ok()) << h.Error();
+  h.Preset(f->id, 0x12345678);
+  MachineState host, sim;
+  std::string error;
+  ASSERT_TRUE(h.RunOnHost(&host, &error)) << error;
+  ASSERT_TRUE(h.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-sel-float"), &sim, &error))
+      << error;
+  EXPECT_EQ(h.Value(sim, f->id), 0x3F800000u);
+  EXPECT_EQ(h.Value(host, f->id), 0x3F800000u);
+}
+
+TEST_F(AssignLinkTest, AVolatileBoolIsWrittenOnce) {
+  CVar* b = Typed("b", "bool");
+  b->SetAttrBit3(true);
+  CVar* s = Var("s", 16);
+  auto so = VarOp(s);
+  auto bo = VarOp(b);
+  CAssignOperation op(so.get(), bo.get(), nullptr, false);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  // Every write of the bool is guarded: no path clears it and then sets it.
+  const InstrList& l = code->list1;
+  int writes = 0;
+  for (size_t i = 0; i < l.size(); ++i) {
+    if (l[i].operand != b->id || (l[i].code != INSTR_SET_BIT && l[i].code != INSTR_CLR_BIT))
+      continue;
+    ++writes;
+    ASSERT_GT(i, 0u);
+    uint32_t label;
+    EXPECT_TRUE(GetJumpTarget(l[i - 1], &label) || IsSkipCode(l[i - 1].code))
+        << "an unguarded write at " << i;
+  }
+  EXPECT_EQ(writes, 2);
+  for (uint64_t value : {uint64_t(0), uint64_t(0x0500)}) {
+    ExecutionHarness h(l);
+    ASSERT_TRUE(h.Ok()) << h.Error();
+    h.Preset(s->id, value);
+    h.Preset(b->id, value ? 0 : 1);
+    MachineState host;
+    std::string error;
+    ASSERT_TRUE(h.RunOnHost(&host, &error)) << error;
+    EXPECT_EQ(h.Value(host, b->id) & 1, value ? 1u : 0u);
+  }
+}
+
+TEST_F(AssignLinkTest, AnAssignmentWithoutResultTypesItsOperandLikeTheDestination) {
+  CVar* x = Var("x", 16, true);
+  CVar* y = Var("y", 16, true);
+  auto xo = VarOp(x);
+  auto yo = VarOp(y);
+  CAssignOperation op(yo.get(), xo.get(), nullptr, false);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->data_type, Int(16, true));
+  // An operand that already has a type is an internal error, not an abort.
+  std::unique_ptr<COperand> typed(NewCodeOperandOfType(Int(8, false), 0));
+  EXPECT_EQ(op.PrepareResult(typed.get(), 1, 1), typed.get());
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
