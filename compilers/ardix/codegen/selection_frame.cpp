@@ -48,7 +48,8 @@ SelectionObserver g_observer = nullptr;
 
 void SetSelectionObserver(SelectionObserver observer) { g_observer = observer; }
 
-const InstrTemplate* FindCase(const SelectionCase* rows, size_t count, const SelectionKey& key) {
+const InstrTemplate* FindCase(const CaseTable* table, const SelectionKey& key) {
+  if (!table) return nullptr;
   uint8_t families[2] = {kFamilyGeneral, kFamilyGeneral};
   int tries = 1;
   if (key.left_const && !key.right_const) {
@@ -59,9 +60,8 @@ const InstrTemplate* FindCase(const SelectionCase* rows, size_t count, const Sel
     tries = 2;
   }
   for (int t = 0; t < tries; ++t)
-    for (size_t i = 0; i < count; ++i)
-      if (Holds(rows[i], key, families[t]))
-        return rows[i].template_name ? templates::FindTemplate(rows[i].template_name) : nullptr;
+    for (size_t i = 0; i < table->count; ++i)
+      if (Holds(table->rows[i], key, families[t])) return table->rows[i].chosen;
   return nullptr;
 }
 

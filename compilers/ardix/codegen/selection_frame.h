@@ -8,35 +8,13 @@
 
 #include <cstdint>
 
+#include "codegen/instr_template.h"
 #include "codegen/operation.h"
 #include "model/instruction.h"
 #include "model/operand.h"
 
 namespace tarvix {
 namespace ardix {
-
-struct InstrTemplate;
-
-// What the case tables test.
-enum class ResultForm : uint8_t { kNone, kCondition, kValue };
-enum OperandFamily : uint8_t {
-  kFamilyGeneral = 0,     // the left operand is not constant
-  kFamilyRightConst = 1,  // only a right constant (a variant of the general case)
-  kFamilyLeftConst = 2,   // the left operand is constant, the right one not
-};
-
-// One row of a case table: 0 in a width and -1 in a signedness stand for
-// any; the first row that holds names the template.
-struct SelectionCase {
-  uint8_t family;
-  ResultForm form;
-  uint8_t left_width;
-  int8_t left_signed;
-  uint8_t right_width;
-  int8_t right_signed;
-  uint8_t result_width;
-  const char* template_name;
-};
 
 // The shape of one operation, as the rows test it.
 struct SelectionKey {
@@ -55,11 +33,7 @@ struct SelectionKey {
 // A key with one constant operand takes the rows of its family first, then
 // the general rows; a key with two constants takes the general rows only
 // (the fold serves the widths of the general family).
-const InstrTemplate* FindCase(const SelectionCase* rows, size_t count, const SelectionKey& key);
-template <size_t N>
-const InstrTemplate* FindCase(const SelectionCase (&rows)[N], const SelectionKey& key) {
-  return FindCase(rows, N, key);
-}
+const InstrTemplate* FindCase(const CaseTable* table, const SelectionKey& key);
 
 // A constant's value at its own width, extended by its own signedness (a
 // constructor may have stored a value wider than its type).

@@ -9,58 +9,11 @@
 namespace tarvix {
 namespace ardix {
 
-namespace {
-
-constexpr uint8_t G = kFamilyGeneral;
-constexpr ResultForm N = ResultForm::kNone, V = ResultForm::kValue, C = ResultForm::kCondition;
-
-// family, form, source width, source signed, destination width,
-// destination signed, result width, case name
-const SelectionCase kStoreCases[] = {
-    {G, N, 8, -1, 8, -1, 0, "8"},
-    {G, N, 16, -1, 8, -1, 0, "8"},
-    {G, N, 8, 0, 16, -1, 0, "8uTo16"},
-    {G, N, 8, 1, 16, -1, 0, "8sTo16"},
-    {G, N, 16, -1, 16, -1, 0, "16"},
-    {G, N, 32, -1, 32, -1, 0, "32"},
-    {G, C, 8, -1, 8, -1, 0, "Test8"},
-    {G, C, 16, -1, 8, -1, 0, "Test8"},
-    {G, C, 8, 0, 16, -1, 0, "Test8uTo16"},
-    {G, C, 8, 1, 16, -1, 0, "Test8sTo16"},
-    {G, C, 16, -1, 16, -1, 0, "Test16"},
-    {G, C, 32, -1, 32, -1, 0, "Test32"},
-    {G, V, 8, -1, 8, -1, 8, "Value8_r8"},
-    {G, V, 16, -1, 8, -1, 8, "Value8_r8"},
-    {G, V, 8, 0, 16, -1, 8, "Value8uTo16_r8"},
-    {G, V, 8, 1, 16, -1, 8, "Value8sTo16_r8"},
-    {G, V, 16, -1, 16, -1, 8, "Value16_r8"},
-    {G, V, 32, -1, 32, -1, 8, "Value32_r8"},
-    {G, V, 8, -1, 8, 0, 16, "Value8_r16u"},
-    {G, V, 16, -1, 8, 0, 16, "Value8_r16u"},
-    {G, V, 8, -1, 8, 1, 16, "Value8_r16s"},
-    {G, V, 16, -1, 8, 1, 16, "Value8_r16s"},
-    {G, V, 8, 0, 16, -1, 16, "Value8uTo16_r16"},
-    {G, V, 8, 1, 16, -1, 16, "Value8sTo16_r16"},
-    {G, V, 16, -1, 16, -1, 16, "Value16_r16"},
-    {G, V, 32, -1, 32, -1, 16, "Value32_r16"},
-    {G, V, 32, -1, 32, -1, 32, "Value32_r32"},
-};
-
-bool Holds(const SelectionCase& row, const SelectionKey& key) {
-  if (row.form != key.form) return false;
-  if (row.left_width != key.left_width || row.right_width != key.right_width) return false;
-  if (row.left_signed >= 0 && bool(row.left_signed) != key.left_signed) return false;
-  if (row.right_signed >= 0 && bool(row.right_signed) != key.right_signed) return false;
-  if (row.result_width && row.result_width != key.result_width) return false;
-  return true;
-}
-
-}  // namespace
-
 const InstrTemplate* FindStoreCase(const std::string& prefix, const SelectionKey& key) {
-  for (const SelectionCase& row : kStoreCases)
-    if (Holds(row, key)) return templates::FindTemplate((prefix + row.template_name).c_str());
-  return nullptr;
+  // Which operand is constant is in the table's name, not in its rows.
+  SelectionKey general = key;
+  general.left_const = general.right_const = false;
+  return FindCase(templates::FindCaseTable(prefix.c_str()), general);
 }
 
 void ExtendValueFromDestination(COperand* code, const COpResult* result,

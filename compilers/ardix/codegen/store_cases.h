@@ -1,7 +1,7 @@
-// The case table that '=' and '&=' share: both store into the destination
-// by the same shapes of source, destination and result, and differ only in
-// their templates, which carry the operator's prefix ("Assign",
-// "AssignConst", "Andassign", "AndassignConst") before the case's name.
+// What '=' and '&=' share: both store into the destination by the same
+// shapes of source, destination and result; each has a case table for a
+// constant source and one for any other ("Assign", "AssignConst",
+// "Andassign", "AndassignConst").
 #pragma once
 
 #include <string>

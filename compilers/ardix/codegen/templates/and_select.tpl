@@ -254,3 +254,56 @@ template AndLeftConstTest16xSigned8
   SKIP_IF_NOT_Z
   GOTO_FALSE
 end
+
+# The cases of '&': the first row that holds names the template. A constant
+# operand on one side takes its family's rows first, then the general ones.
+cases And
+  # family     form       left right result -> template
+  general     value      8    8     8      -> AndValue8
+  general     value      8    16    8      -> AndValue8
+  general     value      16   8     8      -> AndValue8
+  general     value      16   16    8      -> AndValue8
+  general     value      32   32    8      -> AndValue8
+  general     value      16   16    16     -> AndValue16
+  general     value      32   32    16     -> AndValue16
+  general     value      32   32    32     -> AndValue32
+  general     value      u8   8     16     -> AndValue8To16
+  general     value      8    u8    16     -> AndValue8To16
+  general     value      s8   s8    16     -> AndValueSigned8To16
+  general     value      u8   16    16     -> AndValue8To16
+  rightconst  value      s8   16    16     -> AndValueSigned8x16RightConst
+  general     value      s8   16    16     -> AndValueSigned8x16
+  general     value      16   u8    16     -> AndValue8To16
+  general     value      16   s8    16     -> AndValue16xSigned8
+  leftconst   value      8    8     8      -> AndLeftConstValue8
+  leftconst   value      8    16    8      -> AndLeftConstValue8
+  leftconst   value      16   8     8      -> AndLeftConstValue8
+  leftconst   value      16   16    8      -> AndLeftConstValue8
+  leftconst   value      32   32    8      -> AndLeftConstValue8
+  leftconst   value      16   16    16     -> AndLeftConstValue16
+  leftconst   value      32   32    16     -> AndLeftConstValue16Wide
+  leftconst   value      32   32    32     -> AndLeftConstValue32
+  leftconst   value      u8   8     16     -> AndLeftConstValue8To16
+  leftconst   value      8    u8    16     -> AndLeftConstValue8To16
+  leftconst   value      s8   s8    16     -> AndLeftConstValueSigned8To16
+  leftconst   value      u8   16    16     -> AndLeftConstValue8To16
+  leftconst   value      s8   16    16     -> AndLeftConstValueSigned8x16
+  leftconst   value      16   u8    16     -> AndLeftConstValue8To16
+  leftconst   value      16   s8    16     -> AndLeftConstValue16xSigned8
+  general     condition  8    8     *      -> AndTest8
+  general     condition  u8   16    *      -> AndTest8
+  rightconst  condition  s8   16    *      -> AndTestSigned8x16RightConst
+  general     condition  s8   16    *      -> AndTestSigned8x16
+  general     condition  16   u8    *      -> AndTest8
+  general     condition  16   s8    *      -> AndTest16xSigned8
+  rightconst  condition  16   16    *      -> AndTest16RightConst
+  general     condition  16   16    *      -> AndTest16
+  general     condition  32   32    *      -> AndTest32
+  leftconst   condition  8    8     *      -> AndLeftConstTest8
+  leftconst   condition  u8   16    *      -> AndLeftConstTest8
+  leftconst   condition  s8   16    *      -> AndLeftConstTestSigned8x16
+  leftconst   condition  16   u8    *      -> AndLeftConstTest8
+  leftconst   condition  16   s8    *      -> AndLeftConstTest16xSigned8
+  leftconst   condition  16   16    *      -> AndLeftConstTest16
+  leftconst   condition  32   32    *      -> AndLeftConstTest32
+end

@@ -406,3 +406,67 @@ template AndassignConstValue32_r32
   MEM_TO_W R[3]
   W_TO_MEM RES[3]
 end
+
+# The cases of Andassign: left the source, right the destination.
+cases Andassign
+  # family     form       left right result -> template
+  general     none       8    8     *      -> Andassign8
+  general     none       16   8     *      -> Andassign8
+  general     none       u8   16    *      -> Andassign8uTo16
+  general     none       s8   16    *      -> Andassign8sTo16
+  general     none       16   16    *      -> Andassign16
+  general     none       32   32    *      -> Andassign32
+  general     condition  8    8     *      -> AndassignTest8
+  general     condition  16   8     *      -> AndassignTest8
+  general     condition  u8   16    *      -> AndassignTest8uTo16
+  general     condition  s8   16    *      -> AndassignTest8sTo16
+  general     condition  16   16    *      -> AndassignTest16
+  general     condition  32   32    *      -> AndassignTest32
+  general     value      8    8     8      -> AndassignValue8_r8
+  general     value      16   8     8      -> AndassignValue8_r8
+  general     value      u8   16    8      -> AndassignValue8uTo16_r8
+  general     value      s8   16    8      -> AndassignValue8sTo16_r8
+  general     value      16   16    8      -> AndassignValue16_r8
+  general     value      32   32    8      -> AndassignValue32_r8
+  general     value      8    u8    16     -> AndassignValue8_r16u
+  general     value      16   u8    16     -> AndassignValue8_r16u
+  general     value      8    s8    16     -> AndassignValue8_r16s
+  general     value      16   s8    16     -> AndassignValue8_r16s
+  general     value      u8   16    16     -> AndassignValue8uTo16_r16
+  general     value      s8   16    16     -> AndassignValue8sTo16_r16
+  general     value      16   16    16     -> AndassignValue16_r16
+  general     value      32   32    16     -> AndassignValue32_r16
+  general     value      32   32    32     -> AndassignValue32_r32
+end
+
+# The cases of AndassignConst: left the source, right the destination.
+cases AndassignConst
+  # family     form       left right result -> template
+  general     none       8    8     *      -> AndassignConst8
+  general     none       16   8     *      -> AndassignConst8
+  general     none       u8   16    *      -> AndassignConst8uTo16
+  general     none       s8   16    *      -> AndassignConst8sTo16
+  general     none       16   16    *      -> AndassignConst16
+  general     none       32   32    *      -> AndassignConst32
+  general     condition  8    8     *      -> AndassignConstTest8
+  general     condition  16   8     *      -> AndassignConstTest8
+  general     condition  u8   16    *      -> AndassignConstTest8uTo16
+  general     condition  s8   16    *      -> AndassignConstTest8sTo16
+  general     condition  16   16    *      -> AndassignConstTest16
+  general     condition  32   32    *      -> AndassignConstTest32
+  general     value      8    8     8      -> AndassignConstValue8_r8
+  general     value      16   8     8      -> AndassignConstValue8_r8
+  general     value      u8   16    8      -> AndassignConstValue8uTo16_r8
+  general     value      s8   16    8      -> AndassignConstValue8sTo16_r8
+  general     value      16   16    8      -> AndassignConstValue16_r8
+  general     value      32   32    8      -> AndassignConstValue32_r8
+  general     value      8    u8    16     -> AndassignConstValue8_r16u
+  general     value      16   u8    16     -> AndassignConstValue8_r16u
+  general     value      8    s8    16     -> AndassignConstValue8_r16s
+  general     value      16   s8    16     -> AndassignConstValue8_r16s
+  general     value      u8   16    16     -> AndassignConstValue8uTo16_r16
+  general     value      s8   16    16     -> AndassignConstValue8sTo16_r16
+  general     value      16   16    16     -> AndassignConstValue16_r16
+  general     value      32   32    16     -> AndassignConstValue32_r16
+  general     value      32   32    32     -> AndassignConstValue32_r32
+end

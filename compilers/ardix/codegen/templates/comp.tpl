@@ -55,3 +55,19 @@ template CompTest32
   SKIP_IF_NOT_Z
   GOTO_FALSE
 end
+
+# The cases of '~' (one operand: the right column is '*').
+cases Comp
+  # family     form       left right result -> template
+  general     condition  s8   *     *      -> CompTestSigned8
+  general     condition  16   *     *      -> CompTest16
+  general     condition  32   *     *      -> CompTest32
+  general     value      8    *     8      -> CompValue8
+  general     value      u8   *     16     -> CompValue8uTo16
+  general     value      s8   *     16     -> CompValue8sTo16
+  general     value      16   *     8      -> CompValue8
+  general     value      16   *     16     -> CompValue16
+  general     value      32   *     8      -> CompValue8
+  general     value      32   *     16     -> CompValue16
+  general     value      32   *     32     -> CompValue32
+end

@@ -297,3 +297,32 @@ template LandLeftConstValue16x16_r16
   SKIP_IF_NOT_Z
   CLR_MEM RES[0]
 end
+
+# The cases of '&&'.
+cases Land
+  # family     form       left right result -> template
+  leftconst   condition  8    8     *      -> LandLeftConstTest8x8
+  leftconst   condition  16   16    *      -> LandLeftConstTest16x16
+  general     condition  8    8     *      -> LandTest8x8
+  general     condition  8    16    *      -> LandTest8x16
+  general     condition  16   8     *      -> LandTest16x8
+  general     condition  16   16    *      -> LandTest16x16
+  general     condition  32   32    *      -> LandTest32x32
+  rightconst  value      8    16    8      -> LandRightConstValue8x16_r8
+  rightconst  value      8    16    16     -> LandRightConstValue8x16_r16
+  leftconst   value      16   8     8      -> LandLeftConstValue16x8_r8
+  leftconst   value      16   8     16     -> LandLeftConstValue16x8_r16
+  leftconst   value      16   16    8      -> LandLeftConstValue16x16_r8
+  leftconst   value      16   16    16     -> LandLeftConstValue16x16_r16
+  general     value      8    8     8      -> LandValue8x8_r8
+  general     value      8    8     16     -> LandValue8x8_r16
+  general     value      8    16    8      -> LandValue8x16_r8
+  general     value      8    16    16     -> LandValue8x16_r16
+  general     value      16   8     8      -> LandValue16x8_r8
+  general     value      16   8     16     -> LandValue16x8_r16
+  general     value      16   16    8      -> LandValue16x16_r8
+  general     value      16   16    16     -> LandValue16x16_r16
+  general     value      32   32    8      -> LandValue32x32_r8
+  general     value      32   32    16     -> LandValue32x32_r16
+  general     value      32   32    32     -> LandValue32x32_r32
+end
