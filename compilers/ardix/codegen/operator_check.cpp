@@ -42,7 +42,7 @@ const char* OpName(CheckOp op) {
 }
 
 std::string ShapeName(const CheckOperandShape& s) {
-  static const char* const kKinds[] = {"var", "const", "narrowed", "code"};
+  static const char* const kKinds[] = {"var", "const", "narrowed", "code", "bit"};
   return std::string(kKinds[int(s.kind)]) + (s.is_signed ? " s" : " u") + std::to_string(s.bits);
 }
 
@@ -115,6 +115,7 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
     if (!t) return nullptr;
     int64_t own = PicAtWidth(value, s.bits, s.is_signed);
     switch (s.kind) {
+      case CheckKind::kBit:
       case CheckKind::kVariable: {
         CVar* var = scope->AddVar(name, t, 0, nullptr, nullptr);
         *id = var->id;
@@ -255,10 +256,13 @@ bool RunCaseOnHost(const CheckCase& c, int64_t left, int64_t right, std::mt19937
 
 std::string JudgeCase(const CheckRow& row, const CheckCase& c, int64_t left, int64_t right,
                       const CheckRun* run) {
+  auto constant = [](CheckKind k) {
+    return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
+  };
   PicValue l{PicAtWidth(left, row.left.bits, row.left.is_signed), row.left.bits,
-             row.left.is_signed};
+             row.left.is_signed, constant(row.left.kind)};
   PicValue r{PicAtWidth(right, row.right.bits, row.right.is_signed), row.right.bits,
-             row.right.is_signed};
+             row.right.is_signed, constant(row.right.kind)};
   PicAnswer want =
       PicReference(row.op, l, r, row.form, row.result_bits, row.result_signed);
   std::ostringstream out;

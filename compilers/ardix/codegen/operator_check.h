@@ -25,6 +25,7 @@ enum class CheckKind : uint8_t {
   kConstant,          // typed by its value's row type
   kNarrowedConstant,  // stored wider than its type
   kCode,              // the value of an inner operation
+  kBit,               // a bit variable (width 1)
 };
 
 struct CheckOperandShape {

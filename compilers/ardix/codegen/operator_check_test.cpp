@@ -17,7 +17,7 @@ namespace ardix {
 namespace {
 
 const CheckKind kAllKinds[] = {CheckKind::kVariable, CheckKind::kConstant,
-                               CheckKind::kNarrowedConstant, CheckKind::kCode};
+                               CheckKind::kNarrowedConstant, CheckKind::kCode, CheckKind::kBit};
 const int kWidths[] = {8, 16, 24, 32};
 
 bool IsConstant(CheckKind k) {
@@ -45,7 +45,31 @@ bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
 }
 
 // Whether the Parts give the row code (or a folded constant).
+// With a bit operand: what the Bit links take.
+bool ServedWithBits(const CheckRow& row) {
+  bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
+  if (row.form == CheckForm::kNone)
+    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
+      row.result_bits != 32)
+    return false;
+  switch (row.op) {
+    case CheckOp::kNequ:
+      return (lb && rb) || IsConstant(lb ? row.right.kind : row.left.kind);
+    case CheckOp::kLor:
+    case CheckOp::kLxor:
+      return !(lb && rb);
+    case CheckOp::kComp:
+      return false;
+    default:
+      return true;
+  }
+}
+
 bool Served(const CheckRow& row, int64_t left, int64_t right) {
+  if (row.left.kind == CheckKind::kBit ||
+      (row.op != CheckOp::kComp && row.right.kind == CheckKind::kBit))
+    return ServedWithBits(row);
   if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   bool one = row.op == CheckOp::kComp;
@@ -82,6 +106,10 @@ class OperatorCheck : public CodegenTest {
       if (++failures <= 30) ADD_FAILURE() << text;
     };
     for (const CheckRow& row : rows) {
+      // Bit operands belong to the links; a selector alone is not asked.
+      if (row.at_selector &&
+          (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
+        continue;
       bool lconst = IsConstant(row.left.kind);
       bool one = row.op == CheckOp::kComp;
       bool rconst = !one && IsConstant(row.right.kind);
@@ -183,14 +211,22 @@ class OperatorCheck : public CodegenTest {
                                                     {CheckForm::kValue, 16},
                                                     {CheckForm::kValue, 32}};
     if (no_result) forms.insert(forms.begin(), {CheckForm::kNone, 0});
+    auto widths = [&](CheckKind k) {
+      std::vector<int> w;
+      if (k == CheckKind::kBit) return std::vector<int>{1};
+      for (int bits : kWidths)
+        if (Int(bits, false)) w.push_back(bits);  // the model may have no 24-bit type
+      return w;
+    };
     for (CheckKind lk : left_kinds)
       for (CheckKind rk : right_kinds)
-        for (int lw : kWidths)
-          for (int rw : kWidths)
-            if (Int(lw, false) && Int(rw, false))  // the model may have no 24-bit type
+        for (int lw : widths(lk))
+          for (int rw : widths(rk))
               for (int signs = 0; signs < 4; ++signs)
               for (auto form : forms)
                 for (int rs = 0; rs < (form.first == CheckForm::kValue ? 2 : 1); ++rs) {
+                  if (((signs & 1) && lk == CheckKind::kBit) || ((signs & 2) && rk == CheckKind::kBit))
+                    continue;
                   CheckRow row;
                   row.op = op;
                   row.left = {lk, lw, (signs & 1) != 0};
@@ -223,7 +259,7 @@ TEST_F(OperatorCheck, And) {
 
 TEST_F(OperatorCheck, Assign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kAssign, all, {CheckKind::kVariable}, true);
+  std::vector<CheckRow> rows = Rows(CheckOp::kAssign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   // A constant into a variable as a condition is decided by the Optim link;
   // the selector's constant condition templates are met at the selector.
   for (size_t i = 0, n = rows.size(); i < n; ++i) {
@@ -247,7 +283,7 @@ TEST_F(OperatorCheck, Assign) {
 
 TEST_F(OperatorCheck, Andassign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kAndassign, all, {CheckKind::kVariable}, true);
+  std::vector<CheckRow> rows = Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   // A constant source with a variable destination is the Optim link's; the
   // constant-source templates are met at the selector itself.
   for (size_t i = 0, n = rows.size(); i < n; ++i) {

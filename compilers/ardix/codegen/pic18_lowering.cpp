@@ -78,7 +78,8 @@ const SkipCode kSkipCodes[] = {
 };
 
 // Conditional jumps: the bit test that skips the GOTO, its STATUS bit or the
-// operand's bit (-1: bit 7, -2: bit 0).
+// operand's bit (-1: bit 7, -2: bit 0; the harness gives each bit variable
+// a byte of its own, and the jump's target fills the record's bit field).
 struct JumpCode {
   uint32_t code;
   const char* test;
@@ -218,7 +219,7 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
         out.push_back(BitOp(jump->test, kStatusAddress, uint32_t(jump->bit)));
       } else {
         if (!file_address(&address)) return fail("needs a register");
-        out.push_back(BitOp(jump->test, address, jump->bit == -1 ? 7 : r.extra & 7));
+        out.push_back(BitOp(jump->test, address, jump->bit == -1 ? 7 : 0));
       }
       out.push_back(Jump("goto", r.extra));
     } else if (r.code == INSTR_GOTO) {

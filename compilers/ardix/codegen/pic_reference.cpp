@@ -82,7 +82,13 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kEqu:
     case CheckOp::kNequ: {
       bool equal;
-      if (left.bits < 32 && right.bits < 32) {
+      bool bit_left = left.bits == 1 && !left.constant && right.constant;
+      bool bit_right = right.bits == 1 && !right.constant && left.constant;
+      if (bit_left || bit_right) {
+        PicValue bit = bit_left ? left : right, k = bit_left ? right : left;
+        equal = bit.value == (k.value & 1);
+        if (equal != (bit.value == k.value)) a.rules |= kBitAgainstConstant;
+      } else if (left.bits < 32 && right.bits < 32) {
         equal = left.value == right.value;
         CType t = Common(left, right);
         if ((In(left, t) == In(right, t)) != equal) a.rules |= kMathematicalCompare;

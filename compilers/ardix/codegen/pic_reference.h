@@ -11,6 +11,9 @@
 // - kWideResult: a value result wider than C's type is computed at the
 //   result's width, each operand extended by its own signedness (the
 //   complement of an unsigned int into a long has its upper bytes set).
+// - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
+//   compare the bit with the constant's lowest bit (a bit equals 3 when
+//   set).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,7 @@ struct PicValue {
   int64_t value;
   int bits;
   bool is_signed;
+  bool constant = false;
 };
 
 enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
@@ -32,6 +36,7 @@ enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 enum ReferenceRule : uint8_t {
   kMathematicalCompare = 1,
   kWideResult = 2,
+  kBitAgainstConstant = 4,
 };
 
 struct PicAnswer {

@@ -248,7 +248,8 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
   for (int list = 1; list <= 3; ++list) replacement->MoveCode(narrow, list, 1);
 
   InstrList& out = replacement->list1;
-  int bytes = width / 8;
+  // A bit variable is one byte whose bit 0 is the value.
+  int bytes = width < 8 ? 1 : width / 8;
   uint32_t var_id = narrow->GetVar() ? narrow->GetVar()->id : 0;
   uint16_t first = uint16_t(BitOffset(narrow) / 8);
   for (int i = 0; i < bytes; ++i) {
@@ -264,12 +265,14 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
       out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, var_id, uint16_t(first + i), file_id,
                            line));
     }
+    if (width < 8)
+      out.push_back(MakeRecord(INSTR_VAL_AND_W_TO_W, kRecordConstant, 1, 0, file_id, line));
     out.push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
   }
   if (width >= 32) return;
   for (int i = bytes; i <= 3; ++i)
     out.push_back(MakeRecord(INSTR_CLR_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
-  if (!is_signed) return;
+  if (!is_signed || width < 8) return;
   uint32_t label = AllocObjectId();
   SInstr sign;
   if (IsStacked(narrow))
