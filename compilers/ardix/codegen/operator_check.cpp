@@ -42,7 +42,7 @@ const char* OpName(CheckOp op) {
 }
 
 std::string ShapeName(const CheckOperandShape& s) {
-  static const char* const kKinds[] = {"var", "const", "narrowed", "code", "bit"};
+  static const char* const kKinds[] = {"var", "const", "narrowed", "code", "bit", "stacked"};
   return std::string(kKinds[int(s.kind)]) + (s.is_signed ? " s" : " u") + std::to_string(s.bits);
 }
 
@@ -109,8 +109,11 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
     return scope->FindIntegerType(uint16_t(bits), is_signed, false);
   };
   std::vector<std::unique_ptr<COperand>> owned;
+  std::vector<uint32_t> buffers;
+  uint32_t stacked_address = 0;
   auto make = [&](const CheckOperandShape& s, int64_t value, const std::string& name,
                   uint32_t* id) -> COperand* {
+    // (stacked buffers are placed first, in the order they are made)
     CDataType* t = type(s.bits, s.is_signed);
     if (!t) return nullptr;
     int64_t own = PicAtWidth(value, s.bits, s.is_signed);
@@ -129,6 +132,22 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
         owned.emplace_back(
             new CConstOperand(PicAtWidth(own, s.bits, false) | (int64_t(0x5A) << s.bits), t, 0));
         return owned.back().get();
+      case CheckKind::kStacked: {
+        // The value lies in a buffer placed first in the data memory; the
+        // operand's code points FSR0 at it.
+        CVar* var = scope->AddVar(name, t, 0, nullptr, nullptr);
+        *id = var->id;
+        owned.emplace_back(NewCodeOperandOfType(t, 0));
+        COperand* op = owned.back().get();
+        SetStacked(op, true);
+        op->list1 = {MakeRecord(INSTR_NUM_TO_W, kRecordConstant, stacked_address, 0, 1, 1),
+                     MakeRecord(INSTR_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 1, 1),
+                     MakeRecord(INSTR_NUM_TO_W, kRecordConstant, 0, 0, 1, 1),
+                     MakeRecord(INSTR_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 1, 1)};
+        buffers.push_back(var->id);
+        stacked_address += BytesOf(s.bits);
+        return op;
+      }
       case CheckKind::kCode: {
         CVar* var = scope->AddVar(name, t, 0, nullptr, nullptr);
         *id = var->id;
@@ -183,10 +202,13 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
         list.insert(list.end(), part->begin(), part->end());
       // A condition decided at compile time ends in its record; the
       // statement translation takes it off after the operands' code.
-      if (!list.empty() &&
-          (list.back().code == INSTR_ALWAYS_FALSE || list.back().code == INSTR_ALWAYS_TRUE)) {
+      // (markers of the temporaries' scope may follow it).
+      size_t last = list.size();
+      while (last > 0 && IsPseudoCode(list[last - 1].code)) --last;
+      if (last > 0 && (list[last - 1].code == INSTR_ALWAYS_FALSE ||
+                       list[last - 1].code == INSTR_ALWAYS_TRUE)) {
         c.decided = true;
-        c.decided_true = list.back().code == INSTR_ALWAYS_TRUE;
+        c.decided_true = list[last - 1].code == INSTR_ALWAYS_TRUE;
       } else if (row.form == CheckForm::kValue) {
         CVar* res = scope->AddVar("res", result->data_type, 0, nullptr, nullptr);
         c.result_id = res->id;
@@ -207,6 +229,10 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
         rec(INSTR_CLR_MEM, kRecordRegister, marker->id);
         rec(INSTR_LABEL, kRecordSelector, end);
       }
+      // Naming the stacked buffers first places them where their operands'
+      // code points FSR0; movf f,F leaves them as they are.
+      for (size_t i = buffers.size(); i-- > 0;)
+        list.insert(list.begin(), MakeRecord(INSTR_TEST_MEM, kRecordRegister, buffers[i], 0, 1, 1));
       if (!c.decided && PlaceRecordVariables(list, &c.layout, &c.error)) {
         for (uint32_t id : {c.left_id, c.right_id, c.result_id}) {
           if (!id || c.layout.Has(id)) continue;

@@ -26,6 +26,7 @@ enum class CheckKind : uint8_t {
   kNarrowedConstant,  // stored wider than its type
   kCode,              // the value of an inner operation
   kBit,               // a bit variable (width 1)
+  kStacked,           // a value where FSR0 points
 };
 
 struct CheckOperandShape {

@@ -81,6 +81,14 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32)
     return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  // A destination the widening replaces must be a variable to be written
+  // back (the constructors narrow a wider source to the destination).
+  // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
+  if (assigns && row.right.kind == CheckKind::kStacked && rw != 32 && value &&
+      row.result_bits == 32 &&
+      !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
+        PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
+    return false;
   if (row.form == CheckForm::kNone && !assigns) return false;
   if (one) {
     if (IsConstant(row.left.kind)) return false;
@@ -201,6 +209,19 @@ class OperatorCheck : public CodegenTest {
           oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-" + name + std::to_string(i));
       EXPECT_EQ(batches[i].Compare(folder), "") << "batch " << i;
     }
+  }
+
+  // Rows with a stacked operand on either side, every `step`th.
+  std::vector<CheckRow> StackedRows(CheckOp op, std::vector<CheckKind> others, bool no_result,
+                                    bool stacked_right, size_t step) {
+    std::vector<CheckRow> all = Rows(op, {CheckKind::kStacked}, others, no_result);
+    if (stacked_right) {
+      std::vector<CheckRow> more = Rows(op, others, {CheckKind::kStacked}, no_result);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    std::vector<CheckRow> sampled;
+    for (size_t i = 0; i < all.size(); i += step) sampled.push_back(all[i]);
+    return sampled;
   }
 
   std::vector<CheckRow> Rows(CheckOp op, std::vector<CheckKind> left_kinds,
@@ -344,6 +365,26 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
   RunGpsimSample("lxor");
+}
+
+TEST_F(OperatorCheck, StackedOperands) {
+  // One stacked operand at a time: the software stack holds one value
+  // where FSR0 points.
+  std::vector<CheckKind> others = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor}) {
+    std::vector<CheckRow> some = StackedRows(op, others, false, true, 3);
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    // a stacked destination
+    std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
+    for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);
+  }
+  std::vector<CheckRow> comp = Rows(CheckOp::kComp, {CheckKind::kStacked}, {CheckKind::kVariable}, false);
+  rows.insert(rows.end(), comp.begin(), comp.end());
+  CheckRows(rows, 2);
+  RunGpsimSample("stacked");
 }
 
 TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {

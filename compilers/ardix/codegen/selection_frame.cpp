@@ -24,24 +24,6 @@ bool Holds(const SelectionCase& row, const SelectionKey& key, uint8_t family) {
   return true;
 }
 
-// Points a jump that names `from` at `to`.
-void Retarget(SInstr* r, uint32_t from, uint32_t to) {
-  uint32_t label;
-  if (!GetJumpTarget(*r, &label) || label != from) return;
-  if (r->code == INSTR_GOTO || (r->code >= INSTR_BRANCH_IF_C && r->code <= INSTR_BRANCH_IF_Z))
-    r->operand = to;
-  else
-    r->extra = to;
-}
-
-bool JumpsTo(const InstrList& list, uint32_t target) {
-  for (const SInstr& r : list) {
-    uint32_t label;
-    if (GetJumpTarget(r, &label) && label == target) return true;
-  }
-  return false;
-}
-
 SelectionObserver g_observer = nullptr;
 
 }  // namespace
@@ -173,30 +155,11 @@ CVar* SelectionFrame::DestinationTemp() const {
 bool SelectionFrame::WriteBack(COperand* code, const Slot& s) {
   if (!s.saved->GetVar()) return false;
   InstrList& list = code->list1;
-  if (!result_ || result_->kind != kResultCondition) {
-    CopyTempToOperand(&list, s.saved, s.temp, file_id_, line_);
-    return true;
-  }
   // A condition leaves by falling through and by its jumps to the two
   // targets: the destination gets its bytes on each of these paths.
-  uint32_t targets[2] = {result_->target1, result_->target2};
-  uint32_t detours[2] = {0, 0};
-  for (int t = 0; t < 2; ++t) {
-    if (!targets[t] || !JumpsTo(list, targets[t])) continue;
-    detours[t] = AllocObjectId();
-    for (SInstr& r : list) Retarget(&r, targets[t], detours[t]);
-  }
+  size_t from = list.size();
   CopyTempToOperand(&list, s.saved, s.temp, file_id_, line_);
-  if (!detours[0] && !detours[1]) return true;
-  uint32_t end = AllocObjectId();
-  list.push_back(MakeRecord(INSTR_GOTO, kRecordSelector, end, 0, file_id_, line_));
-  for (int t = 0; t < 2; ++t) {
-    if (!detours[t]) continue;
-    list.push_back(MakeLabelRecord(detours[t], file_id_, line_));
-    CopyTempToOperand(&list, s.saved, s.temp, file_id_, line_);
-    list.push_back(MakeRecord(INSTR_GOTO, kRecordSelector, targets[t], 0, file_id_, line_));
-  }
-  list.push_back(MakeLabelRecord(end, file_id_, line_));
+  RunOnEveryExit(&list, from, result_, file_id_, line_);
   return true;
 }
 
