@@ -233,7 +233,12 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
       // code points FSR0; movf f,F leaves them as they are.
       for (size_t i = buffers.size(); i-- > 0;)
         list.insert(list.begin(), MakeRecord(INSTR_TEST_MEM, kRecordRegister, buffers[i], 0, 1, 1));
-      if (!c.decided && PlaceRecordVariables(list, &c.layout, &c.error)) {
+      // No finished code holds the skips on N and OV: they have no
+      // instruction of their own.
+      for (const SInstr& rec : list)
+        if (rec.code >= INSTR_SKIP_35 && rec.code <= INSTR_SKIP_38)
+          c.error = "a skip on N or OV is left in the code";
+      if (!c.decided && c.error.empty() && PlaceRecordVariables(list, &c.layout, &c.error)) {
         for (uint32_t id : {c.left_id, c.right_id, c.result_id}) {
           if (!id || c.layout.Has(id)) continue;
           CVar* var = scope->FindVarById(id, true);

@@ -214,6 +214,49 @@ TEST_F(SelectionTest, ASignedCharNeverEquals255) {
   EXPECT_EQ(h.Value(sim, r->id), 0u);
 }
 
+TEST_F(SelectionTest, SkipsOnOverflowAndSignBecomeRealCode) {
+  // IF_NOT_OV; IF_NOT_NEG L[0]; GOTO_FALSE: false when OV is set, else
+  // false when L[0] is not negative.
+  struct Case {
+    uint8_t status;
+    uint64_t l;
+    uint64_t holds;
+  } cases[] = {{0x08, 0x80, 0}, {0x00, 0x80, 1}, {0x00, 0x7F, 0}, {0x08, 0x01, 0}};
+  SInstr tpl[] = {T(INSTR_SKIP_38), T(INSTR_SKIP_IF_NEG, kSelectLeft, 0), T(INSTR_GOTO_FALSE)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l + 256 * c.status);
+    CVar* l = Var("l" + std::to_string(c.l) + "_" + std::to_string(c.status), 8);
+    CVar* marker = Var("m" + std::to_string(c.l) + "_" + std::to_string(c.status), 8);
+    auto lo = VarOp(l);
+    auto ro = VarOp(l);
+    uint32_t f = AllocObjectId(), end = AllocObjectId();
+    COpResult condition;
+    condition.InitTargets(f, AllocObjectId());
+    CEquBaseOperation op(lo.get(), ro.get(), &condition, false);
+    std::unique_ptr<COperand> code(op.ExpandTemplate(tpl, 3, 1, 1));
+    ASSERT_NE(code, nullptr);
+    InstrList list = code->list1;
+    for (const SInstr& r : list) EXPECT_FALSE(r.code >= INSTR_SKIP_35 && r.code <= INSTR_SKIP_38);
+    list.push_back(MakeRecord(INSTR_SET_MEM, kRecordRegister, marker->id, 0, 1, 1));
+    list.push_back(MakeRecord(INSTR_GOTO, kRecordSelector, end, 0, 1, 1));
+    list.push_back(MakeRecord(INSTR_LABEL, kRecordSelector, f, 0, 1, 1));
+    list.push_back(MakeRecord(INSTR_CLR_MEM, kRecordRegister, marker->id, 0, 1, 1));
+    list.push_back(MakeRecord(INSTR_LABEL, kRecordSelector, end, 0, 1, 1));
+    ExecutionHarness h(list);
+    ASSERT_TRUE(h.Ok()) << h.Error();
+    h.Preset(l->id, c.l);
+    h.Preset(marker->id, 0x5A);
+    h.PresetStatus(c.status);
+    MachineState host, sim;
+    std::string error;
+    ASSERT_TRUE(h.RunOnHost(&host, &error)) << error;
+    ASSERT_TRUE(h.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-sel-ov"), &sim, &error))
+        << error;
+    EXPECT_EQ(h.Value(host, marker->id), c.holds ? 0xFFu : 0u);
+    EXPECT_EQ(h.Value(sim, marker->id), c.holds ? 0xFFu : 0u);
+  }
+}
+
 TEST_F(SelectionTest, AVariableOnlyReadIsNeverWrittenBack) {
   CVar* a = Var("a", 8);
   CVar* b = Var("b", 32);
