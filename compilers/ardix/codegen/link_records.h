@@ -20,7 +20,8 @@ class LinkRecords {
 
   // A record on byte `byte` of the operand `selector` (0: none), with its
   // bit or jump target.
-  void Add(uint32_t code, uint32_t selector = kSelectNone, int byte = 0, uint32_t bit_or_target = 0) {
+  void Add(uint32_t code, uint32_t selector = kSelectNone, int byte = 0,
+           uint32_t bit_or_target = 0) {
     AppendInstrRecord(&array_, code, selector, int16_t(byte), bit_or_target);
   }
   // A record with a literal value.

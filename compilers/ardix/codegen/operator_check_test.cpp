@@ -78,8 +78,7 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
   bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
   if (!widths) return false;
-  if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32)
-    return false;
+  if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
@@ -122,7 +121,8 @@ class OperatorCheck : public CodegenTest {
       bool one = row.op == CheckOp::kComp;
       bool rconst = !one && IsConstant(row.right.kind);
       std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
-      std::vector<int64_t> rv = one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
+      std::vector<int64_t> rv =
+          one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
       if (!one && row.left.bits == 8 && row.right.bits == 8 && !lconst && !rconst &&
           row.left.kind == CheckKind::kVariable && row.right.kind == CheckKind::kVariable &&
           (row.form == CheckForm::kCondition || row.result_bits == 8)) {
@@ -174,8 +174,7 @@ class OperatorCheck : public CodegenTest {
           for (int64_t r : rv) judge(c, l, r);
       }
     }
-    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs
-                            << " runs";
+    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs << " runs";
   }
 
   // Every template of `prefixes` was chosen at least once.
@@ -243,10 +242,11 @@ class OperatorCheck : public CodegenTest {
       for (CheckKind rk : right_kinds)
         for (int lw : widths(lk))
           for (int rw : widths(rk))
-              for (int signs = 0; signs < 4; ++signs)
+            for (int signs = 0; signs < 4; ++signs)
               for (auto form : forms)
                 for (int rs = 0; rs < (form.first == CheckForm::kValue ? 2 : 1); ++rs) {
-                  if (((signs & 1) && lk == CheckKind::kBit) || ((signs & 2) && rk == CheckKind::kBit))
+                  if (((signs & 1) && lk == CheckKind::kBit) ||
+                      ((signs & 2) && rk == CheckKind::kBit))
                     continue;
                   CheckRow row;
                   row.op = op;
@@ -280,7 +280,8 @@ TEST_F(OperatorCheck, And) {
 
 TEST_F(OperatorCheck, Assign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kAssign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAssign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   // A constant into a variable as a condition is decided by the Optim link;
   // the selector's constant condition templates are met at the selector.
   for (size_t i = 0, n = rows.size(); i < n; ++i) {
@@ -304,7 +305,8 @@ TEST_F(OperatorCheck, Assign) {
 
 TEST_F(OperatorCheck, Andassign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   // A constant source with a variable destination is the Optim link's; the
   // constant-source templates are met at the selector itself.
   for (size_t i = 0, n = rows.size(); i < n; ++i) {
@@ -319,8 +321,8 @@ TEST_F(OperatorCheck, Andassign) {
 }
 
 TEST_F(OperatorCheck, Complement) {
-  std::vector<CheckRow> rows = Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode},
-                                    {CheckKind::kVariable}, false);
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode}, {CheckKind::kVariable}, false);
   CheckRows(rows, 4);
   ExpectEveryTemplate({"Comp"});
   RunGpsimSample("comp");
@@ -381,7 +383,8 @@ TEST_F(OperatorCheck, StackedOperands) {
     std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
     for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);
   }
-  std::vector<CheckRow> comp = Rows(CheckOp::kComp, {CheckKind::kStacked}, {CheckKind::kVariable}, false);
+  std::vector<CheckRow> comp =
+      Rows(CheckOp::kComp, {CheckKind::kStacked}, {CheckKind::kVariable}, false);
   rows.insert(rows.end(), comp.begin(), comp.end());
   CheckRows(rows, 2);
   RunGpsimSample("stacked");

@@ -3,9 +3,10 @@
 // translator constructs. `generate` enters at the most-derived class and
 // falls back link by link (String, Bit, Optim) to the base.
 //
-// The selectors and the links that act come with each operator's own code;
-// until then a base answers null, as a selector does for a case it does not
-// support, and the links only forward.
+// Operators whose selectors and links are in place declare their classes
+// here and define them in their own sources (and_selector.cpp,
+// and_links.cpp, ...). For the others a base answers null, as a selector
+// does for a case it does not support, and the links only forward.
 #pragma once
 
 #include "codegen/operation.h"
@@ -19,16 +20,6 @@ namespace ardix {
     Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
         : C2OpOperation(left, right, result, order_flag) {}                     \
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
-  }
-
-// A base whose `generate` is the operator's template selector, defined with
-// the operator's own code.
-#define TARVIX_2OP_SELECTOR(Name)                                                \
-  class Name : public C2OpOperation {                                           \
-   public:                                                                      \
-    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
-        : C2OpOperation(left, right, result, order_flag) {}                     \
-    COperand* generate(int32_t file_id, uint16_t line) override;                \
   }
 
 #define TARVIX_2OP_LINK(Name, Parent)                                            \
@@ -48,6 +39,7 @@ namespace ardix {
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
+// A one-operand base whose `generate` is the operator's selector.
 #define TARVIX_1OP_SELECTOR(Name)                                                \
   class Name : public C1OpOperation {                                           \
    public:                                                                      \
@@ -359,7 +351,6 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_2OP_LINK
 #undef TARVIX_1OP_BASE
 #undef TARVIX_1OP_LINK
-#undef TARVIX_2OP_SELECTOR
 #undef TARVIX_1OP_SELECTOR
 
 }  // namespace ardix
