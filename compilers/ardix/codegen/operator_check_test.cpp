@@ -123,8 +123,13 @@ class OperatorCheck : public CodegenTest {
       std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
       std::vector<int64_t> rv =
           one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
-      if (!one && row.left.bits == 8 && row.right.bits == 8 && !lconst && !rconst &&
-          row.left.kind == CheckKind::kVariable && row.right.kind == CheckKind::kVariable &&
+      // Two 8-bit operands, variables or a variable and a constant, take
+      // every pair of values.
+      auto exhaustive = [](CheckKind k) {
+        return k == CheckKind::kVariable || k == CheckKind::kConstant;
+      };
+      if (!one && row.left.bits == 8 && row.right.bits == 8 && !(lconst && rconst) &&
+          exhaustive(row.left.kind) && exhaustive(row.right.kind) && !row.at_selector &&
           (row.form == CheckForm::kCondition || row.result_bits == 8)) {
         lv = CheckValues(row.left, -1, &rng);
         rv = CheckValues(row.right, -1, &rng);
