@@ -462,3 +462,58 @@ TEST_F(AssignLinkTest, AnAssignmentWithoutResultTypesItsOperandLikeTheDestinatio
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+class UndecidedResultTest : public CodegenTest {};
+
+TEST_F(UndecidedResultTest, TheConstructorsDecideTheResultType) {
+  CVar* a = Var("a", 8);
+  CVar* b = Var("b", 16, true);
+  auto ao = VarOp(a);
+  auto bo = VarOp(b);
+  auto undecided = [] {
+    COpResult r;
+    r.InitKind(kResultFromOperands);
+    return r;
+  };
+  COpResult r1 = undecided();
+  CAndOperation wider(ao.get(), bo.get(), &r1, false);
+  EXPECT_EQ(r1.kind, kResultTyped);
+  EXPECT_EQ(r1.data_type, Int(16, true));  // the wider operand's type
+  COpResult r2 = undecided();
+  CEquOperation equ(ao.get(), bo.get(), &r2, false);
+  EXPECT_EQ(r2.data_type, Int(8, false));
+  COpResult r3 = undecided();
+  CLandOperation land(ao.get(), bo.get(), &r3, false);
+  EXPECT_EQ(r3.data_type, Int(8, false));
+  COpResult r4 = undecided();
+  CAssignOperation assign(ao.get(), bo.get(), &r4, false);
+  EXPECT_EQ(r4.data_type, Int(16, true));  // the destination's type
+  COpResult r5 = undecided();
+  CAndassignBitOperation andassign(ao.get(), bo.get(), &r5, false);
+  EXPECT_EQ(r5.data_type, Int(16, true));
+}
+
+TEST_F(UndecidedResultTest, AConstantOnTheLeftOfAComparisonGoesRight) {
+  CVar* x = Var("x", 8);
+  auto xo = VarOp(x);
+  auto k = ConstOp(0, 8);
+  COpResult condition;
+  condition.InitTargets(AllocObjectId(), AllocObjectId());
+  CEquOperation op(k.get(), xo.get(), &condition, true);
+  EXPECT_EQ(op.left, xo.get());
+  EXPECT_EQ(op.right, k.get());
+  EXPECT_FALSE(op.order_flag);
+  std::unique_ptr<COperand> code(op.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  // The comparison with 0 of the Optim link: test, then one branch.
+  ASSERT_EQ(code->list1.size(), 2u);
+  EXPECT_EQ(code->list1[0].code, INSTR_TEST_MEM);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
