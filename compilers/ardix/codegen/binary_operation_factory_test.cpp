@@ -60,8 +60,10 @@ TEST(BinaryOperationFactoryTest, CreatesTheMostDerivedClassWithItsOrderFlag) {
     EXPECT_EQ(two->right, &right);
     EXPECT_EQ(two->result, &result);
     EXPECT_EQ(two->order_flag, c.order);
-    // No selector is in place yet: every operator answers null.
-    EXPECT_EQ(op->generate(1, 1), nullptr);
+    // Two untyped code operands give no code, except to the logical
+    // exclusive or, which builds its records without looking at widths.
+    std::unique_ptr<COperand> code(op->generate(1, 1));
+    if (c.number != 18) EXPECT_EQ(code, nullptr);
   }
   EXPECT_EQ(CreateBinaryOperation(&left, &result, &right, 28, false), nullptr);
   EXPECT_EQ(CreateBinaryOperation(&left, &result, &right, -1, false), nullptr);

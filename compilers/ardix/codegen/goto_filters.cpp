@@ -180,6 +180,30 @@ void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line) {
   }
 }
 
+void FilterStatusSkips(InstrList* work, int32_t file_id, uint16_t line) {
+  InstrList& list = *work;
+  for (size_t at = 0; at < list.size(); ++at) {
+    uint32_t branch;
+    switch (list[at].code) {
+      case INSTR_SKIP_35: branch = INSTR_BRANCH_IF_NOT_N; break;
+      case INSTR_SKIP_36: branch = INSTR_BRANCH_IF_N; break;
+      case INSTR_SKIP_37: branch = INSTR_BRANCH_IF_NOT_OV; break;
+      case INSTR_SKIP_38: branch = INSTR_BRANCH_IF_OV; break;
+      default: continue;
+    }
+    uint32_t label = AllocObjectId();
+    list[at].code = branch;
+    list[at].kind = kRecordSelector;
+    list[at].operand = label;
+    list[at].byte_index = 0;
+    list[at].extra = 0;
+    size_t p = at + 1;
+    while (p < list.size() && !IsRealInstruction(list[p].code)) ++p;
+    if (p < list.size()) ++p;
+    list.insert(list.begin() + long(p), MakeLabelRecord(label, file_id, line));
+  }
+}
+
 void ResolveGotoEnd(InstrList* work) {
   uint32_t label = 0;
   const SInstr* last = nullptr;

@@ -1,7 +1,8 @@
 // The filters that turn a template's control-flow pseudo-instructions into
 // branches, GOTOs and labels before its records are bound. The expansion
 // runs them in this order: CopyTemplateRecords, FilterRelativeGoto,
-// MergeSkipGoto, FilterConditionalGoto1, ResolveGotoEnd, FilterRelativeGoto.
+// MergeSkipGoto, FilterConditionalGoto1, FilterStatusSkips, ResolveGotoEnd,
+// FilterRelativeGoto.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,10 @@ void FilterRelativeGoto(InstrList* work, int32_t file_id, uint16_t line);
 void MergeSkipGoto(InstrList* work);
 // Every remaining skip becomes a branch over the next real instruction.
 void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line);
+// Every skip on the N or OV flag (35..38) becomes the branch of the opposite
+// flag over the whole record it guards, which may be more than one
+// instruction once lowered.
+void FilterStatusSkips(InstrList* work, int32_t file_id, uint16_t line);
 // Every goto end becomes a GOTO to one new label at the end of the list.
 void ResolveGotoEnd(InstrList* work);
 

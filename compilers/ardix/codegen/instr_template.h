@@ -15,9 +15,39 @@ struct InstrTemplate {
   uint16_t count;
 };
 
+// What the case tables of the selectors test.
+enum class ResultForm : uint8_t { kNone, kCondition, kValue };
+enum OperandFamily : uint8_t {
+  kFamilyGeneral = 0,     // the left operand is not constant
+  kFamilyRightConst = 1,  // only a right constant (a variant of the general case)
+  kFamilyLeftConst = 2,   // the left operand is constant, the right one not
+};
+
+// One row of a case table: 0 in a width and -1 in a signedness stand for
+// any; the first row that holds names the template.
+struct SelectionCase {
+  uint8_t family;
+  ResultForm form;
+  uint8_t left_width;
+  int8_t left_signed;
+  uint8_t right_width;
+  int8_t right_signed;
+  uint8_t result_width;
+  const InstrTemplate* chosen;
+};
+
+// A selector's case table as the build compiles it from the template files.
+struct CaseTable {
+  const char* name;
+  const SelectionCase* rows;
+  uint16_t count;
+};
+
 namespace templates {
 // A compiled template by name; null when there is none.
 const InstrTemplate* FindTemplate(const char* name);
+// A compiled case table by name; null when there is none.
+const CaseTable* FindCaseTable(const char* name);
 }  // namespace templates
 
 }  // namespace ardix

@@ -3,9 +3,10 @@
 // translator constructs. `generate` enters at the most-derived class and
 // falls back link by link (String, Bit, Optim) to the base.
 //
-// The selectors and the links that act come with each operator's own code;
-// until then a base answers null, as a selector does for a case it does not
-// support, and the links only forward.
+// Operators whose selectors and links are in place declare their classes
+// here and define them in their own sources (and_selector.cpp,
+// and_links.cpp, ...). For the others a base answers null, as a selector
+// does for a case it does not support, and the links only forward.
 #pragma once
 
 #include "codegen/operation.h"
@@ -38,6 +39,14 @@ namespace ardix {
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
+// A one-operand base whose `generate` is the operator's selector.
+#define TARVIX_1OP_SELECTOR(Name)                                                \
+  class Name : public C1OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* operand, COpResult* result) : C1OpOperation(operand, result) {} \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 #define TARVIX_1OP_LINK(Name, Parent)                                            \
   class Name : public Parent {                                                  \
    public:                                                                      \
@@ -47,23 +56,66 @@ namespace ardix {
     }                                                                           \
   }
 
-// '&'
-TARVIX_2OP_BASE(CAndBaseOperation);
-TARVIX_2OP_LINK(CAndOptimOperation, CAndBaseOperation);
-TARVIX_2OP_LINK(CAndBitOperation, CAndOptimOperation);
+// '&' (links with the operator's own code)
+class CAndBaseOperation : public C2OpOperation {
+ public:
+  CAndBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAndOptimOperation : public CAndBaseOperation {
+ public:
+  using CAndBaseOperation::CAndBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAndBitOperation : public CAndOptimOperation {
+ public:
+  CAndBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CAndStringOperation, CAndBitOperation);
 TARVIX_2OP_LINK(CAndOperation, CAndStringOperation);
 
 // '&='
-TARVIX_2OP_BASE(CAndassignOperation);
-TARVIX_2OP_LINK(CAndassignOptimOperation, CAndassignOperation);
-TARVIX_2OP_LINK(CAndassignBitOperation, CAndassignOptimOperation);
+class CAndassignOperation : public C2OpOperation {
+ public:
+  CAndassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAndassignOptimOperation : public CAndassignOperation {
+ public:
+  using CAndassignOperation::CAndassignOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAndassignBitOperation : public CAndassignOptimOperation {
+ public:
+  using CAndassignOptimOperation::CAndassignOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
 // '='
-TARVIX_2OP_BASE(CAssignBaseOperation);
-TARVIX_2OP_LINK(CAssignOptimOperation, CAssignBaseOperation);
-TARVIX_2OP_LINK(CAssignBitOperation, CAssignOptimOperation);
-TARVIX_2OP_LINK(CAssignStringOperation, CAssignBitOperation);
+class CAssignBaseOperation : public C2OpOperation {
+ public:
+  CAssignBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+class CAssignOptimOperation : public CAssignBaseOperation {
+ public:
+  using CAssignBaseOperation::CAssignBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAssignBitOperation : public CAssignOptimOperation {
+ public:
+  using CAssignOptimOperation::CAssignOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CAssignStringOperation : public CAssignBitOperation {
+ public:
+  using CAssignBitOperation::CAssignBitOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
 
 // '/'
@@ -76,17 +128,41 @@ TARVIX_2OP_BASE(CDivassignOperation);
 TARVIX_2OP_LINK(CDivassignOptimOperation, CDivassignOperation);
 TARVIX_2OP_LINK(CDivassignBitOperation, CDivassignOptimOperation);
 
-// '=='
-TARVIX_2OP_BASE(CEquBaseOperation);
-TARVIX_2OP_LINK(CEquOptimOperation, CEquBaseOperation);
-TARVIX_2OP_LINK(CEquBitOperation, CEquOptimOperation);
+// '==' and '!='
+class CEquBaseOperation : public C2OpOperation {
+ public:
+  CEquBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CEquOptimOperation : public CEquBaseOperation {
+ public:
+  using CEquBaseOperation::CEquBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CEquBitOperation : public CEquOptimOperation {
+ public:
+  using CEquOptimOperation::CEquOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CEquStringOperation, CEquBitOperation);
 TARVIX_2OP_LINK(CEquOperation, CEquStringOperation);
 
 // '&&'
-TARVIX_2OP_BASE(CLandBaseOperation);
-TARVIX_2OP_LINK(CLandOptimOperation, CLandBaseOperation);
-TARVIX_2OP_LINK(CLandBitOperation, CLandOptimOperation);
+class CLandBaseOperation : public C2OpOperation {
+ public:
+  CLandBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLandOptimOperation : public CLandBaseOperation {
+ public:
+  using CLandBaseOperation::CLandBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLandBitOperation : public CLandOptimOperation {
+ public:
+  CLandBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
 TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
 
@@ -101,9 +177,23 @@ TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
 TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
 
 // '||'
-TARVIX_2OP_BASE(CLorBaseOperation);
-TARVIX_2OP_LINK(CLorOptimOperation, CLorBaseOperation);
-TARVIX_2OP_LINK(CLorBitOperation, CLorOptimOperation);
+class CLorBaseOperation : public C2OpOperation {
+ public:
+  CLorBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  // The selector comes with the second part of the selectors; until then
+  // no code.
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+};
+class CLorOptimOperation : public CLorBaseOperation {
+ public:
+  using CLorBaseOperation::CLorBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLorBitOperation : public CLorOptimOperation {
+ public:
+  CLorBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
 TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
 
@@ -117,10 +207,22 @@ TARVIX_2OP_BASE(CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
 
-// logical exclusive or
-TARVIX_2OP_BASE(CLxorOperation);
-TARVIX_2OP_LINK(CLxorOptimOperation, CLxorOperation);
-TARVIX_2OP_LINK(CLxorBitOperation, CLxorOptimOperation);
+// logical exclusive or: no selector, the base builds the records
+class CLxorOperation : public C2OpOperation {
+ public:
+  CLxorOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLxorOptimOperation : public CLxorOperation {
+ public:
+  using CLxorOperation::CLxorOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CLxorBitOperation : public CLxorOptimOperation {
+ public:
+  CLxorBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
 // '-'
 TARVIX_2OP_BASE(CMinusOperation);
@@ -143,9 +245,23 @@ TARVIX_2OP_LINK(CMulassignOptimOperation, CMulassignOperation);
 TARVIX_2OP_LINK(CMulassignBitOperation, CMulassignOptimOperation);
 
 // '!='
-TARVIX_2OP_BASE(CNequBaseOperation);
-TARVIX_2OP_LINK(CNequOptimOperation, CNequBaseOperation);
-TARVIX_2OP_LINK(CNequBitOperation, CNequOptimOperation);
+class CNequBaseOperation : public C2OpOperation {
+ public:
+  CNequBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  // The selector comes with the second part of the selectors; until then
+  // no code.
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+};
+class CNequOptimOperation : public CNequBaseOperation {
+ public:
+  using CNequBaseOperation::CNequBaseOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+class CNequBitOperation : public CNequOptimOperation {
+ public:
+  using CNequOptimOperation::CNequOptimOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 
@@ -202,7 +318,7 @@ TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 
 // '~'
-TARVIX_1OP_BASE(CCompOperation);
+TARVIX_1OP_SELECTOR(CCompOperation);
 TARVIX_1OP_LINK(CCompOptimOperation, CCompOperation);
 TARVIX_1OP_LINK(CCompBitOperation, CCompOptimOperation);
 
@@ -235,6 +351,7 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_2OP_LINK
 #undef TARVIX_1OP_BASE
 #undef TARVIX_1OP_LINK
+#undef TARVIX_1OP_SELECTOR
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -63,8 +63,9 @@ const LiteralCode kLiteralCodes[] = {
     {165, "iorlw"}, {166, "andlw"}, {176, "mullw"},
 };
 
-// Bit tests that skip, with their STATUS bit (N 4, OV 3) or the operand's
-// bit 7 (-1).
+// Bit tests that skip, with their STATUS bit or the operand's bit 7 (-1).
+// The skips on N and OV have no instruction of their own: the expansion
+// turns them into branches.
 struct SkipCode {
   uint32_t code;
   const char* mnemonic;
@@ -74,12 +75,11 @@ const SkipCode kSkipCodes[] = {
     {INSTR_SKIP_IF_NOT_Z, "btfsc", 2},  {INSTR_SKIP_IF_Z, "btfss", 2},
     {INSTR_SKIP_IF_NOT_C, "btfsc", 0},  {INSTR_SKIP_IF_C, "btfss", 0},
     {INSTR_SKIP_IF_NOT_NEG, "btfsc", -1}, {INSTR_SKIP_IF_NEG, "btfss", -1},
-    {INSTR_SKIP_35, "btfsc", 4},        {INSTR_SKIP_36, "btfss", 4},
-    {INSTR_SKIP_37, "btfsc", 3},        {INSTR_SKIP_38, "btfss", 3},
 };
 
 // Conditional jumps: the bit test that skips the GOTO, its STATUS bit or the
-// operand's bit (-1: bit 7, -2: bit 0).
+// operand's bit (-1: bit 7, -2: bit 0; the harness gives each bit variable
+// a byte of its own, and the jump's target fills the record's bit field).
 struct JumpCode {
   uint32_t code;
   const char* test;
@@ -219,7 +219,7 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
         out.push_back(BitOp(jump->test, kStatusAddress, uint32_t(jump->bit)));
       } else {
         if (!file_address(&address)) return fail("needs a register");
-        out.push_back(BitOp(jump->test, address, jump->bit == -1 ? 7 : r.extra & 7));
+        out.push_back(BitOp(jump->test, address, jump->bit == -1 ? 7 : 0));
       }
       out.push_back(Jump("goto", r.extra));
     } else if (r.code == INSTR_GOTO) {

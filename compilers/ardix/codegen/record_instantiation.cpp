@@ -127,11 +127,25 @@ bool COperation::InstantiateRecord(InstrList* list, SInstr r, COperand* op, int3
   }
   ReplacePseudoCode(&r);
 
-  // A sign test of a constant is decided now.
+  // A sign test of a constant is decided now, by bit 7 of the byte it
+  // names, as the instruction would test it. A test that no longer jumps
+  // leaves a nop where a skip before it expects one instruction.
   if ((r.code == INSTR_GOTO_IF_NEG || r.code == INSTR_GOTO_IF_NOT_NEG) && op &&
       op->kind == kOperandConst) {
-    bool negative = op->GetConstValue() < 0;
-    if (negative != (r.code == INSTR_GOTO_IF_NEG)) return true;
+    uint64_t value = uint64_t(op->GetConstValue());
+    bool negative = r.byte_index < 8 ? ((value >> (8 * r.byte_index)) & 0x80) != 0
+                                     : op->GetConstValue() < 0;
+    if (negative != (r.code == INSTR_GOTO_IF_NEG)) {
+      if (!list->empty() && IsSkipCode(list->back().code)) {
+        r.code = INSTR_NOP;
+        r.kind = kRecordSelector;
+        r.operand = 0;
+        r.byte_index = 0;
+        r.extra = 0;
+        list->push_back(r);
+      }
+      return true;
+    }
     r.code = INSTR_GOTO;
     r.kind = kRecordSelector;
     r.operand = r.extra;

@@ -42,7 +42,9 @@ TEST_F(InstantiationTest, SignBranchOnAConstantIsDecided) {
     bool jumps;
   } cases[] = {{INSTR_GOTO_IF_NEG, -1, true},     {INSTR_GOTO_IF_NEG, 0, false},
                {INSTR_GOTO_IF_NOT_NEG, 0, true},  {INSTR_GOTO_IF_NOT_NEG, -5, false},
-               {INSTR_GOTO_IF_NEG, 0xFF, false}};
+               // bit 7 of the byte decides, as the instruction would
+               // test it, whatever the constant's signedness
+               {INSTR_GOTO_IF_NEG, 0xFF, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     auto k = ConstOp(c.value, 8, c.value < 0);
@@ -54,6 +56,21 @@ TEST_F(InstantiationTest, SignBranchOnAConstantIsDecided) {
     EXPECT_EQ(out[0].operand, 77u);
     EXPECT_EQ(out[0].extra, 0u);
   }
+}
+
+TEST_F(InstantiationTest, ADecidedSignTestKeepsItsPlaceAfterASkip) {
+  // A 16-bit 0x0080: byte 0 has bit 7 set, byte 1 has not.
+  auto k = ConstOp(0x80, 16, true);
+  InstrList out;
+  ASSERT_TRUE(Bind(T(INSTR_GOTO_IF_NEG, kSelectLeft, 1, 77), k.get(), &out));
+  EXPECT_TRUE(out.empty());
+  out.push_back(Rec(INSTR_MEM_TEST_SKIP_IF_Z, kRecordRegister, kRegSTATUS));
+  ASSERT_TRUE(Bind(T(INSTR_GOTO_IF_NEG, kSelectLeft, 1, 77), k.get(), &out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[1].code, INSTR_NOP);
+  ASSERT_TRUE(Bind(T(INSTR_GOTO_IF_NEG, kSelectLeft, 0, 77), k.get(), &out));
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[2].code, INSTR_GOTO);
 }
 
 TEST_F(InstantiationTest, StringCharactersBecomeSignExtendedConstants) {

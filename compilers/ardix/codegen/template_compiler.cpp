@@ -1,9 +1,11 @@
-// Build step: turns the template files into a C++ header and source.
+// Build step: turns the template files (templates and case tables) into a
+// C++ header and source.
 //   ardix_template_compiler <out.h> <out.cpp> <header include> <file.tpl>...
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "codegen/case_table_format.h"
 #include "codegen/template_format.h"
 #include "platform/platform.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<ardix::TemplateDefinition> templates;
+  std::vector<ardix::CaseTableDefinition> tables;
   for (int i = 4; i < argc; ++i) {
     std::string text;
     if (!platform::ReadWholeFile(argv[i], &text)) {
@@ -23,13 +26,20 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string error;
-    if (!ardix::ParseTemplates(text, argv[i], &templates, &error)) {
+    if (!ardix::ParseTemplates(text, argv[i], &templates, &error) ||
+        !ardix::ParseCaseTables(text, argv[i], &tables, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
   }
+  std::string error;
+  if (!ardix::CheckCaseTemplates(tables, templates, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
   if (!platform::WriteFileAtomically(argv[1], ardix::TemplateHeaderText(templates)) ||
-      !platform::WriteFileAtomically(argv[2], ardix::TemplateSourceText(templates, argv[3]))) {
+      !platform::WriteFileAtomically(argv[2], ardix::TemplateSourceText(templates, argv[3]) +
+                                                    ardix::CaseTableSourceText(tables))) {
     std::fprintf(stderr, "cannot write the generated files\n");
     return 1;
   }

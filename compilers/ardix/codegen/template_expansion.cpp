@@ -248,7 +248,8 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
   for (int list = 1; list <= 3; ++list) replacement->MoveCode(narrow, list, 1);
 
   InstrList& out = replacement->list1;
-  int bytes = width / 8;
+  // A bit variable is one byte whose bit 0 is the value.
+  int bytes = width < 8 ? 1 : width / 8;
   uint32_t var_id = narrow->GetVar() ? narrow->GetVar()->id : 0;
   uint16_t first = uint16_t(BitOffset(narrow) / 8);
   for (int i = 0; i < bytes; ++i) {
@@ -264,12 +265,14 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
       out.push_back(MakeRecord(INSTR_MEM_TO_W, kRecordRegister, var_id, uint16_t(first + i), file_id,
                            line));
     }
+    if (width < 8)
+      out.push_back(MakeRecord(INSTR_VAL_AND_W_TO_W, kRecordConstant, 1, 0, file_id, line));
     out.push_back(MakeRecord(INSTR_W_TO_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
   }
   if (width >= 32) return;
   for (int i = bytes; i <= 3; ++i)
     out.push_back(MakeRecord(INSTR_CLR_MEM, kRecordRegister, t->id, uint16_t(i), file_id, line));
-  if (!is_signed) return;
+  if (!is_signed || width < 8) return;
   uint32_t label = AllocObjectId();
   SInstr sign;
   if (IsStacked(narrow))
@@ -299,6 +302,37 @@ void CopyTempToOperand(InstrList* list, COperand* narrow, CVar* temp, int32_t fi
   }
 }
 
+void RunOnEveryExit(InstrList* list, size_t from, const COpResult* result, int32_t file_id,
+                    uint16_t line) {
+  if (!result || result->kind != kResultCondition || from >= list->size()) return;
+  InstrList tail(list->begin() + long(from), list->end());
+  uint32_t targets[2] = {result->target1, result->target2};
+  uint32_t detours[2] = {0, 0};
+  for (int t = 0; t < 2; ++t) {
+    if (!targets[t]) continue;
+    for (size_t i = 0; i < from; ++i) {
+      SInstr& r = (*list)[i];
+      uint32_t label;
+      if (!GetJumpTarget(r, &label) || label != targets[t]) continue;
+      if (!detours[t]) detours[t] = AllocObjectId();
+      if (r.code == INSTR_GOTO || (r.code >= INSTR_BRANCH_IF_C && r.code <= INSTR_BRANCH_IF_Z))
+        r.operand = detours[t];
+      else
+        r.extra = detours[t];
+    }
+  }
+  if (!detours[0] && !detours[1]) return;
+  uint32_t end = AllocObjectId();
+  list->push_back(MakeRecord(INSTR_GOTO, kRecordSelector, end, 0, file_id, line));
+  for (int t = 0; t < 2; ++t) {
+    if (!detours[t]) continue;
+    list->push_back(MakeLabelRecord(detours[t], file_id, line));
+    list->insert(list->end(), tail.begin(), tail.end());
+    list->push_back(MakeRecord(INSTR_GOTO, kRecordSelector, targets[t], 0, file_id, line));
+  }
+  list->push_back(MakeLabelRecord(end, file_id, line));
+}
+
 COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* records,
                                   uint16_t count, int32_t file_id, uint16_t line) {
   if (!records) return nullptr;
@@ -316,6 +350,7 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
   FilterRelativeGoto(&x.work, file_id, line);
   MergeSkipGoto(&x.work);
   FilterConditionalGoto1(&x.work, file_id, line);
+  FilterStatusSkips(&x.work, file_id, line);
   ResolveGotoEnd(&x.work);
   FilterRelativeGoto(&x.work, file_id, line);
   if (x.work.empty()) stacked = 0;
@@ -392,10 +427,12 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
     ResolveGotoFalse(&out, in.result->target1);
   }
 
-  // 10. Stacked destinations go back on the stack.
+  // 10. Stacked destinations go back on the stack, on every way out.
   if (!x.work.empty() && stacked) {
+    size_t pushed = out.size();
     op->PushStackedOperandBytes(x.result, in.left, file_id, line);
     if (in.two_operands) op->PushStackedOperandBytes(x.result, in.right, file_id, line);
+    RunOnEveryExit(&out, pushed, in.result, file_id, line);
   }
 
   // 11. The operands' trailing code, FSR0 back where it expects it.

@@ -35,6 +35,12 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
 void CopyTempToOperand(InstrList* list, COperand* narrow, CVar* temp, int32_t file_id,
                        uint16_t line);
 
+// The records from `from` to the end of `list` run last on the way out of a
+// condition's code: its jumps to the two targets are led through a copy of
+// them too, so that every path out runs them once.
+void RunOnEveryExit(InstrList* list, size_t from, const COpResult* result, int32_t file_id,
+                    uint16_t line);
+
 // The operands of one expansion, in slot order (right absent for a
 // one-operand operation).
 struct ExpansionInput {

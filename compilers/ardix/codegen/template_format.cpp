@@ -168,6 +168,7 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
   std::string line;
   int number = 0;
   TemplateDefinition* open = nullptr;
+  bool in_cases = false;
   std::set<std::string> names;
   for (const TemplateDefinition& t : *templates) names.insert(t.name);
   auto fail = [&](const std::string& why) {
@@ -194,6 +195,15 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
     std::vector<std::string> words;
     for (std::string w; fields >> w;) words.push_back(w);
     if (words.empty()) continue;
+    // Case tables have their own notation (case_table_format.h).
+    if (in_cases) {
+      if (words[0] == "end") in_cases = false;
+      continue;
+    }
+    if (!open && words[0] == "cases") {
+      in_cases = true;
+      continue;
+    }
     if (words[0] == "template") {
       if (open) return fail("template '" + open->name + "' has no end");
       if (words.size() != 2 || !IsIdentifier(words[1])) return fail("template needs one name");
@@ -216,6 +226,7 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
     open->records.push_back(record);
   }
   if (open) return fail("template '" + open->name + "' has no end");
+  if (in_cases) return fail("cases without end");
   return true;
 }
 

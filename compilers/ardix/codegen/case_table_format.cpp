@@ -1,0 +1,152 @@
+#include "codegen/case_table_format.h"
+
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+// "*", "8", "u16", "s32": width 0 and sign -1 stand for any.
+bool ParseOperandShape(const std::string& text, uint8_t* width, int8_t* is_signed) {
+  *width = 0;
+  *is_signed = -1;
+  if (text == "*") return true;
+  size_t at = 0;
+  if (text[0] == 'u' || text[0] == 's') {
+    *is_signed = text[0] == 's' ? 1 : 0;
+    at = 1;
+  }
+  std::string digits = text.substr(at);
+  if (digits.empty() || digits.size() > 2) return false;
+  for (char c : digits)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  int w = std::stoi(digits);
+  if (w != 1 && w != 8 && w != 16 && w != 24 && w != 32) return false;
+  *width = uint8_t(w);
+  return true;
+}
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+const char* FormName(ResultForm f) {
+  switch (f) {
+    case ResultForm::kNone: return "ResultForm::kNone";
+    case ResultForm::kCondition: return "ResultForm::kCondition";
+    case ResultForm::kValue: return "ResultForm::kValue";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool ParseCaseTables(const std::string& text, const std::string& source_name,
+                     std::vector<CaseTableDefinition>* tables, std::string* error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  bool in_template = false;
+  CaseTableDefinition* open = nullptr;
+  std::set<std::string> names;
+  for (const CaseTableDefinition& t : *tables) names.insert(t.name);
+  auto fail = [&](const std::string& why) {
+    *error = source_name + ":" + std::to_string(number) + ": " + why;
+    return false;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    std::istringstream fields(line);
+    std::vector<std::string> words;
+    for (std::string w; fields >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    if (in_template) {
+      if (words[0] == "end") in_template = false;
+      continue;
+    }
+    if (!open) {
+      if (words[0][0] == '#') continue;
+      if (words[0] == "template") {
+        in_template = true;
+        continue;
+      }
+      if (words[0] != "cases") continue;  // the template notation reports it
+      if (words.size() != 2) return fail("cases needs one name");
+      if (!names.insert(words[1]).second) return fail("cases '" + words[1] + "' defined twice");
+      tables->push_back({words[1], {}});
+      open = &tables->back();
+      continue;
+    }
+    if (words[0][0] == '#') continue;
+    if (words[0] == "end") {
+      if (words.size() != 1) return fail("bad 'end'");
+      if (open->rows.empty()) return fail("cases '" + open->name + "' has no rows");
+      open = nullptr;
+      continue;
+    }
+    if (words.size() != 7 || words[5] != "->")
+      return fail("a row is: family form left right result -> template");
+    CaseRowDefinition r{};
+    if (words[0] == "general") r.row.family = kFamilyGeneral;
+    else if (words[0] == "rightconst") r.row.family = kFamilyRightConst;
+    else if (words[0] == "leftconst") r.row.family = kFamilyLeftConst;
+    else return fail("unknown family '" + words[0] + "'");
+    if (words[1] == "none") r.row.form = ResultForm::kNone;
+    else if (words[1] == "condition") r.row.form = ResultForm::kCondition;
+    else if (words[1] == "value") r.row.form = ResultForm::kValue;
+    else return fail("unknown result form '" + words[1] + "'");
+    if (!ParseOperandShape(words[2], &r.row.left_width, &r.row.left_signed))
+      return fail("bad left operand '" + words[2] + "'");
+    if (!ParseOperandShape(words[3], &r.row.right_width, &r.row.right_signed))
+      return fail("bad right operand '" + words[3] + "'");
+    int8_t unused;
+    if (!ParseOperandShape(words[4], &r.row.result_width, &unused) || unused != -1)
+      return fail("bad result width '" + words[4] + "'");
+    r.template_name = words[6];
+    open->rows.push_back(r);
+  }
+  if (open) return fail("cases '" + open->name + "' has no end");
+  return true;
+}
+
+bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,
+                        const std::vector<TemplateDefinition>& templates, std::string* error) {
+  std::set<std::string> defined;
+  for (const TemplateDefinition& t : templates) defined.insert(t.name);
+  for (const CaseTableDefinition& table : tables)
+    for (const CaseRowDefinition& r : table.rows)
+      if (!defined.count(r.template_name)) {
+        *error = "cases " + table.name + ": no template '" + r.template_name + "'";
+        return false;
+      }
+  return true;
+}
+
+std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& tables) {
+  std::ostringstream out;
+  out << "\nnamespace tarvix {\nnamespace ardix {\nnamespace templates {\n\nnamespace {\n";
+  for (const CaseTableDefinition& t : tables) {
+    out << "const SelectionCase k" << t.name << "Cases[] = {\n";
+    for (const CaseRowDefinition& r : t.rows)
+      out << "    {" << unsigned(r.row.family) << ", " << FormName(r.row.form) << ", "
+          << unsigned(r.row.left_width) << ", " << int(r.row.left_signed) << ", "
+          << unsigned(r.row.right_width) << ", " << int(r.row.right_signed) << ", "
+          << unsigned(r.row.result_width) << ", &" << r.template_name << "},\n";
+    out << "};\n";
+  }
+  out << "}  // namespace\n\nconst CaseTable* FindCaseTable(const char* name) {\n"
+         "  static const CaseTable kAll[] = {\n";
+  for (const CaseTableDefinition& t : tables)
+    out << "      {" << Quoted(t.name) << ", k" << t.name << "Cases, " << t.rows.size()
+        << "},\n";
+  out << "  };\n"
+         "  for (const CaseTable& t : kAll)\n"
+         "    if (std::strcmp(t.name, name) == 0) return &t;\n"
+         "  return nullptr;\n}\n\n"
+         "}  // namespace templates\n}  // namespace ardix\n}  // namespace tarvix\n";
+  return out.str();
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,49 @@
+// The case-table notation: the selectors' flat case lists are written in the
+// template files beside their templates, and the build turns them into
+// read-only arrays (template_compiler).
+//
+//   cases And                 one table: a name, its rows, `end`
+//     # family  form   left right result -> template
+//     general   value  8    16    8      -> AndValue8
+//     leftconst value  s8   16    16     -> AndLeftConstValueSigned8x16
+//   end
+//
+// family: general, rightconst or leftconst; form: none, condition or value;
+// left and right: a width (any signedness), u or s and a width, or `*`
+// (anything); result: a width or `*`. The first row that holds names the
+// template, which must be defined in one of the files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "codegen/instr_template.h"
+#include "codegen/template_format.h"
+
+namespace tarvix {
+namespace ardix {
+
+struct CaseRowDefinition {
+  SelectionCase row;  // `chosen` unset
+  std::string template_name;
+};
+struct CaseTableDefinition {
+  std::string name;
+  std::vector<CaseRowDefinition> rows;
+};
+
+// Parses every case table of `text` (templates are skipped); false with a
+// message naming the line on the first error.
+bool ParseCaseTables(const std::string& text, const std::string& source_name,
+                     std::vector<CaseTableDefinition>* tables, std::string* error);
+
+// False with a message when a row names a template that is not defined.
+bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,
+                        const std::vector<TemplateDefinition>& templates, std::string* error);
+
+// The C++ source that defines the tables and FindCaseTable; appended to the
+// templates' source, whose names it uses.
+std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& tables);
+
+}  // namespace ardix
+}  // namespace tarvix

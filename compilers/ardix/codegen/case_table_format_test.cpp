@@ -1,0 +1,79 @@
+#include "codegen/case_table_format.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+TEST(CaseTableFormatTest, ReadsTheNotationBesideTemplates) {
+  const char* text =
+      "template T1\n  MEM_TO_W L[0]\nend\n"
+      "# a comment\n"
+      "cases Sample\n"
+      "  # family form left right result -> template\n"
+      "  general   value     u8 s16 16 -> T1\n"
+      "  leftconst condition *  8   *  -> T1\n"
+      "end\n";
+  std::vector<CaseTableDefinition> tables;
+  std::string error;
+  ASSERT_TRUE(ParseCaseTables(text, "c.tpl", &tables, &error)) << error;
+  ASSERT_EQ(tables.size(), 1u);
+  ASSERT_EQ(tables[0].rows.size(), 2u);
+  const SelectionCase& a = tables[0].rows[0].row;
+  EXPECT_EQ(a.family, kFamilyGeneral);
+  EXPECT_EQ(a.form, ResultForm::kValue);
+  EXPECT_EQ(a.left_width, 8);
+  EXPECT_EQ(a.left_signed, 0);
+  EXPECT_EQ(a.right_width, 16);
+  EXPECT_EQ(a.right_signed, 1);
+  EXPECT_EQ(a.result_width, 16);
+  const SelectionCase& b = tables[0].rows[1].row;
+  EXPECT_EQ(b.family, kFamilyLeftConst);
+  EXPECT_EQ(b.left_width, 0);
+  EXPECT_EQ(b.right_signed, -1);
+  EXPECT_EQ(b.result_width, 0);
+  std::vector<TemplateDefinition> templates;
+  ASSERT_TRUE(ParseTemplates(text, "c.tpl", &templates, &error)) << error;
+  EXPECT_TRUE(CheckCaseTemplates(tables, templates, &error)) << error;
+}
+
+TEST(CaseTableFormatTest, RefusesBadRows) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"cases X\n  sideways value 8 8 8 -> T\nend\n", "c.tpl:2: unknown family"},
+      {"cases X\n  general value 12 8 8 -> T\nend\n", "c.tpl:2: bad left operand"},
+      {"cases X\n  general value 8 8 s8 -> T\nend\n", "c.tpl:2: bad result width"},
+      {"cases X\n  general value 8 8 8 T\nend\n", "c.tpl:2: a row is"},
+      {"cases X\n  general value 8 8 8 -> T\n", "c.tpl:2: cases 'X' has no end"},
+  };
+  for (const Case& c : cases) {
+    std::vector<CaseTableDefinition> tables;
+    std::string error;
+    EXPECT_FALSE(ParseCaseTables(c.text, "c.tpl", &tables, &error)) << c.text;
+    EXPECT_EQ(error.find(c.message), 0u) << error;
+  }
+  std::vector<CaseTableDefinition> tables;
+  std::string error;
+  ASSERT_TRUE(ParseCaseTables("cases X\n  general none 8 8 * -> Missing\nend\n", "c.tpl",
+                              &tables, &error));
+  EXPECT_FALSE(CheckCaseTemplates(tables, {}, &error));
+  EXPECT_NE(error.find("Missing"), std::string::npos);
+}
+
+TEST(CaseTableFormatTest, EverySelectorHasItsCompiledTable) {
+  for (const char* name : {"And", "Land", "Comp", "Equ", "Assign", "AssignConst", "Andassign",
+                           "AndassignConst"}) {
+    const CaseTable* table = templates::FindCaseTable(name);
+    ASSERT_NE(table, nullptr) << name;
+    EXPECT_GT(table->count, 0u);
+    for (uint16_t i = 0; i < table->count; ++i) EXPECT_NE(table->rows[i].chosen, nullptr);
+  }
+  EXPECT_EQ(templates::FindCaseTable("Nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix

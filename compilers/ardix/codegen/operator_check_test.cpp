@@ -1,0 +1,415 @@
+// The operator check: every shape of operands and result of the first
+// operators, generated as the translation makes them, run on the host flag
+// model against the PIC-width reference; a sample of every template runs
+// in gpsim too, which judges the model.
+#include "codegen/operator_check.h"
+
+#include <cstring>
+#include <functional>
+
+#include "codegen/codegen_test_support.h"
+#include "codegen/instr_template.h"
+#include "codegen/selection_template_counts.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const CheckKind kAllKinds[] = {CheckKind::kVariable, CheckKind::kConstant,
+                               CheckKind::kNarrowedConstant, CheckKind::kCode, CheckKind::kBit};
+const int kWidths[] = {8, 16, 24, 32};
+
+bool IsConstant(CheckKind k) {
+  return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
+}
+
+// The paths of '!=' and '||' that their links take; the rest reaches the
+// selectors, which come later.
+bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
+  if (row.form == CheckForm::kNone) return false;
+  bool lc = IsConstant(row.left.kind), rc = IsConstant(row.right.kind);
+  if (lc == rc) return false;
+  const CheckOperandShape& k = lc ? row.left : row.right;
+  const CheckOperandShape& x = lc ? row.right : row.left;
+  int64_t v = PicAtWidth(lc ? left : right, k.bits, k.is_signed);
+  if (row.op == CheckOp::kLor) return v != 0;
+  // '!='
+  bool condition = row.form == CheckForm::kCondition;
+  if (v == 0) return !condition || x.bits == 8 || x.bits >= 16;
+  if (x.bits == 8 && (v == 1 || (v == 255 && !x.is_signed))) return true;
+  if (!condition || (x.bits != 8 && x.bits != 16) || k.bits == 32) return false;
+  int64_t low = x.is_signed ? -(int64_t(1) << (x.bits - 1)) : 0;
+  int64_t high = x.is_signed ? (int64_t(1) << (x.bits - 1)) - 1 : (int64_t(1) << x.bits) - 1;
+  return v < low || v > high;
+}
+
+// Whether the Parts give the row code (or a folded constant).
+// With a bit operand: what the Bit links take.
+bool ServedWithBits(const CheckRow& row) {
+  bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
+  if (row.form == CheckForm::kNone)
+    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
+      row.result_bits != 32)
+    return false;
+  switch (row.op) {
+    case CheckOp::kNequ:
+      return (lb && rb) || IsConstant(lb ? row.right.kind : row.left.kind);
+    case CheckOp::kLor:
+    case CheckOp::kLxor:
+      return !(lb && rb);
+    case CheckOp::kComp:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool Served(const CheckRow& row, int64_t left, int64_t right) {
+  if (row.left.kind == CheckKind::kBit ||
+      (row.op != CheckOp::kComp && row.right.kind == CheckKind::kBit))
+    return ServedWithBits(row);
+  if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
+  if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
+  bool one = row.op == CheckOp::kComp;
+  int lw = row.left.bits, rw = one ? 8 : row.right.bits;
+  bool value = row.form == CheckForm::kValue;
+  bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
+  bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
+  if (!widths) return false;
+  if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  // A destination the widening replaces must be a variable to be written
+  // back (the constructors narrow a wider source to the destination).
+  // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
+  if (assigns && row.right.kind == CheckKind::kStacked && rw != 32 && value &&
+      row.result_bits == 32 &&
+      !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
+        PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
+    return false;
+  if (row.form == CheckForm::kNone && !assigns) return false;
+  if (one) {
+    if (IsConstant(row.left.kind)) return false;
+    if (row.form == CheckForm::kCondition && lw == 8 && !row.left.is_signed) return false;
+  }
+  return true;
+}
+
+class OperatorCheck : public CodegenTest {
+ protected:
+  struct Sample {
+    CheckRow row;
+    int64_t left, right;
+  };
+
+  // Runs every row of `rows`; the first case of each template is kept for
+  // the gpsim sample.
+  void CheckRows(const std::vector<CheckRow>& rows, int random) {
+    std::mt19937 rng(12345), garbage(777);
+    size_t failures = 0, runs = 0;
+    auto report = [&](const std::string& text) {
+      if (text.empty()) return;
+      if (++failures <= 30) ADD_FAILURE() << text;
+    };
+    for (const CheckRow& row : rows) {
+      // Bit operands belong to the links; a selector alone is not asked.
+      if (row.at_selector &&
+          (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
+        continue;
+      bool lconst = IsConstant(row.left.kind);
+      bool one = row.op == CheckOp::kComp;
+      bool rconst = !one && IsConstant(row.right.kind);
+      std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
+      std::vector<int64_t> rv =
+          one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
+      // Two 8-bit operands, variables or a variable and a constant, take
+      // every pair of values.
+      auto exhaustive = [](CheckKind k) {
+        return k == CheckKind::kVariable || k == CheckKind::kConstant;
+      };
+      if (!one && row.left.bits == 8 && row.right.bits == 8 && !(lconst && rconst) &&
+          exhaustive(row.left.kind) && exhaustive(row.right.kind) && !row.at_selector &&
+          (row.form == CheckForm::kCondition || row.result_bits == 8)) {
+        lv = CheckValues(row.left, -1, &rng);
+        rv = CheckValues(row.right, -1, &rng);
+      }
+      auto judge = [&](const CheckCase& c, int64_t l, int64_t r) {
+        bool served = Served(row, l, r);
+        for (const InstrTemplate* t : c.templates)
+          if (!samples_.count(t->name)) samples_.emplace(t->name, Sample{row, l, r});
+        // Code that links build has no template name: its shape stands in.
+        if (c.generated && !c.folded && !c.decided && c.templates.empty()) {
+          std::string shape = "shape";
+          for (const SInstr& rec : c.records) shape += " " + std::to_string(rec.code);
+          if (!samples_.count(shape)) samples_.emplace(shape, Sample{row, l, r});
+        }
+        if (!served) {
+          if (c.generated) report(row.Name() + ": code where the Parts give none");
+          return;
+        }
+        CheckRun run;
+        std::string error;
+        const CheckRun* ran = nullptr;
+        if (c.generated && !c.folded && !c.decided) {
+          if (!RunCaseOnHost(c, l, r, &garbage, &run, &error)) {
+            report(row.Name() + ": " + error);
+            return;
+          }
+          ran = &run;
+          ++runs;
+        }
+        report(JudgeCase(row, c, l, r, ran));
+      };
+      if (lconst || rconst) {
+        for (int64_t l : lconst ? lv : std::vector<int64_t>{0}) {
+          for (int64_t r : rconst ? rv : std::vector<int64_t>{0}) {
+            CheckCase c = GenerateCase(row, l, r);
+            for (int64_t l2 : lconst ? std::vector<int64_t>{l} : lv)
+              for (int64_t r2 : rconst ? std::vector<int64_t>{r} : rv) judge(c, l2, r2);
+          }
+        }
+      } else {
+        CheckCase c = GenerateCase(row, 0, 0);
+        if (!Served(row, 0, 0) || !c.generated || c.folded || c.decided) {
+          judge(c, lv[0], rv[0]);
+          continue;
+        }
+        for (int64_t l : lv)
+          for (int64_t r : rv) judge(c, l, r);
+      }
+    }
+    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs << " runs";
+  }
+
+  // Every template of `prefixes` was chosen at least once.
+  void ExpectEveryTemplate(std::initializer_list<const char*> prefixes,
+                           std::initializer_list<const char*> except = {}) {
+    for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+      bool mine = false;
+      for (const char* p : prefixes) mine |= std::strncmp(t.name, p, std::strlen(p)) == 0;
+      for (const char* p : except) mine &= std::strncmp(t.name, p, std::strlen(p)) != 0;
+      if (mine) EXPECT_TRUE(samples_.count(t.name)) << t.name << " never chosen";
+    }
+  }
+
+  // One gpsim program per batch of the sampled cases.
+  void RunGpsimSample(const std::string& name) {
+    std::mt19937 garbage(4242);
+    std::vector<GpsimBatch> batches(1);
+    for (const auto& s : samples_) {
+      CheckCase c = GenerateCase(s.second.row, s.second.left, s.second.right);
+      if (!c.generated || c.folded || c.decided) continue;
+      for (int64_t r : {s.second.right, int64_t(garbage())}) {
+        int64_t right = IsConstant(s.second.row.right.kind) ? s.second.right : r;
+        if (!batches.back().Add(c, s.second.left, right, &garbage)) {
+          batches.emplace_back();
+          ASSERT_TRUE(batches.back().Add(c, s.second.left, right, &garbage));
+        }
+      }
+    }
+    for (size_t i = 0; i < batches.size(); ++i) {
+      std::string folder =
+          oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-" + name + std::to_string(i));
+      EXPECT_EQ(batches[i].Compare(folder), "") << "batch " << i;
+    }
+  }
+
+  // Rows with a stacked operand on either side, every `step`th.
+  std::vector<CheckRow> StackedRows(CheckOp op, std::vector<CheckKind> others, bool no_result,
+                                    bool stacked_right, size_t step) {
+    std::vector<CheckRow> all = Rows(op, {CheckKind::kStacked}, others, no_result);
+    if (stacked_right) {
+      std::vector<CheckRow> more = Rows(op, others, {CheckKind::kStacked}, no_result);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    std::vector<CheckRow> sampled;
+    for (size_t i = 0; i < all.size(); i += step) sampled.push_back(all[i]);
+    return sampled;
+  }
+
+  std::vector<CheckRow> Rows(CheckOp op, std::vector<CheckKind> left_kinds,
+                             std::vector<CheckKind> right_kinds, bool no_result) {
+    std::vector<CheckRow> rows;
+    std::vector<std::pair<CheckForm, int>> forms = {{CheckForm::kCondition, 0},
+                                                    {CheckForm::kValue, 8},
+                                                    {CheckForm::kValue, 16},
+                                                    {CheckForm::kValue, 32}};
+    if (no_result) forms.insert(forms.begin(), {CheckForm::kNone, 0});
+    auto widths = [&](CheckKind k) {
+      std::vector<int> w;
+      if (k == CheckKind::kBit) return std::vector<int>{1};
+      for (int bits : kWidths)
+        if (Int(bits, false)) w.push_back(bits);  // the model may have no 24-bit type
+      return w;
+    };
+    for (CheckKind lk : left_kinds)
+      for (CheckKind rk : right_kinds)
+        for (int lw : widths(lk))
+          for (int rw : widths(rk))
+            for (int signs = 0; signs < 4; ++signs)
+              for (auto form : forms)
+                for (int rs = 0; rs < (form.first == CheckForm::kValue ? 2 : 1); ++rs) {
+                  if (((signs & 1) && lk == CheckKind::kBit) ||
+                      ((signs & 2) && rk == CheckKind::kBit))
+                    continue;
+                  CheckRow row;
+                  row.op = op;
+                  row.left = {lk, lw, (signs & 1) != 0};
+                  row.right = {rk, rw, (signs & 2) != 0};
+                  row.form = form.first;
+                  row.result_bits = form.second;
+                  row.result_signed = rs != 0;
+                  rows.push_back(row);
+                }
+    return rows;
+  }
+
+  std::map<std::string, Sample> samples_;
+};
+
+TEST(SelectionTemplates, EachTemplateHasItsRecordCount) {
+  for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+    const InstrTemplate* found = templates::FindTemplate(t.name);
+    ASSERT_NE(found, nullptr) << t.name;
+    EXPECT_EQ(found->count, t.count) << t.name;
+  }
+}
+
+TEST_F(OperatorCheck, And) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kAnd, all, all, false), 2);
+  ExpectEveryTemplate({"And"}, {"Andassign"});
+  RunGpsimSample("and");
+}
+
+TEST_F(OperatorCheck, Assign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAssign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  // A constant into a variable as a condition is decided by the Optim link;
+  // the selector's constant condition templates are met at the selector.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) || rows[i].form != CheckForm::kCondition) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  // Destinations without the mark and volatile ones, sampled.
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Assign"});
+  RunGpsimSample("assign");
+}
+
+TEST_F(OperatorCheck, Andassign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  // A constant source with a variable destination is the Optim link's; the
+  // constant-source templates are met at the selector itself.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Andassign"});
+  RunGpsimSample("andassign");
+}
+
+TEST_F(OperatorCheck, Complement) {
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode}, {CheckKind::kVariable}, false);
+  CheckRows(rows, 4);
+  ExpectEveryTemplate({"Comp"});
+  RunGpsimSample("comp");
+}
+
+TEST_F(OperatorCheck, Equality) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kEqu, all, all, false), 2);
+  // The constructor puts a constant on the right: the left-constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kEqu, all, all, false)) {
+    if (!IsConstant(row.left.kind) || IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Equ", "AlwaysTrue", "AlwaysFalse"});
+  RunGpsimSample("equ");
+}
+
+TEST_F(OperatorCheck, LogicalAnd) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLand, all, all, false), 2);
+  ExpectEveryTemplate({"Land"});
+  RunGpsimSample("land");
+}
+
+TEST_F(OperatorCheck, InequalityLinks) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
+  RunGpsimSample("nequ");
+}
+
+TEST_F(OperatorCheck, LogicalOrLinks) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLor, all, all, false), 2);
+  RunGpsimSample("lor");
+}
+
+TEST_F(OperatorCheck, LogicalExclusiveOr) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
+  RunGpsimSample("lxor");
+}
+
+TEST_F(OperatorCheck, StackedOperands) {
+  // One stacked operand at a time: the software stack holds one value
+  // where FSR0 points.
+  std::vector<CheckKind> others = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor}) {
+    std::vector<CheckRow> some = StackedRows(op, others, false, true, 3);
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    // a stacked destination
+    std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
+    for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);
+  }
+  std::vector<CheckRow> comp =
+      Rows(CheckOp::kComp, {CheckKind::kStacked}, {CheckKind::kVariable}, false);
+  rows.insert(rows.end(), comp.begin(), comp.end());
+  CheckRows(rows, 2);
+  RunGpsimSample("stacked");
+}
+
+TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {
+  std::vector<CheckRow> rows;
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand}) {
+    std::vector<CheckRow> some = Rows(op, all, all, false);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    std::vector<CheckRow> some = Rows(op, all, {CheckKind::kVariable}, true);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 1);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix

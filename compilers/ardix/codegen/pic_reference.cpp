@@ -1,0 +1,120 @@
+#include "codegen/pic_reference.h"
+
+#include <algorithm>
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+struct CType {
+  int bits;
+  bool is_signed;
+};
+
+// Integer promotion: char and unsigned char become int.
+CType Promote(PicValue v) { return v.bits < 16 ? CType{16, true} : CType{v.bits, v.is_signed}; }
+
+// The usual arithmetic conversions of two promoted operands.
+CType Common(PicValue a, PicValue b) {
+  CType x = Promote(a), y = Promote(b);
+  int bits = std::max(x.bits, y.bits);
+  bool is_signed;
+  if (x.bits == y.bits)
+    is_signed = x.is_signed && y.is_signed;
+  else if (x.bits > y.bits)
+    is_signed = x.is_signed;  // a long holds every unsigned int
+  else
+    is_signed = y.is_signed;
+  return {bits, is_signed};
+}
+
+int64_t In(PicValue v, CType t) { return PicAtWidth(v.value, t.bits, t.is_signed); }
+
+}  // namespace
+
+int64_t PicAtWidth(int64_t value, int bits, bool is_signed) {
+  if (bits <= 0 || bits >= 64) return value;
+  uint64_t mask = (uint64_t(1) << bits) - 1;
+  uint64_t v = uint64_t(value) & mask;
+  if (is_signed && ((v >> (bits - 1)) & 1)) v |= ~mask;
+  return int64_t(v);
+}
+
+PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
+                       int result_bits, bool result_signed) {
+  PicAnswer a;
+  int64_t value = 0;  // in the C type `type`
+  CType type{16, true};
+  switch (op) {
+    case CheckOp::kAnd: {
+      type = Common(left, right);
+      value = PicAtWidth(In(left, type) & In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value & right.value;
+        a.rules |= kWideResult;
+      }
+      break;
+    }
+    case CheckOp::kComp: {
+      type = Promote(left);
+      value = PicAtWidth(~In(left, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = ~left.value;
+        a.rules |= kWideResult;
+      }
+      break;
+    }
+    case CheckOp::kAssign:
+    case CheckOp::kAndassign: {
+      // right is the destination
+      int64_t stored = left.value;
+      if (op == CheckOp::kAndassign) {
+        CType t = Common(left, right);
+        stored = In(left, t) & In(right, t);
+      }
+      a.writes = true;
+      a.destination = PicAtWidth(stored, right.bits, right.is_signed);
+      value = a.destination;
+      type = {right.bits, right.is_signed};
+      break;
+    }
+    case CheckOp::kEqu:
+    case CheckOp::kNequ: {
+      bool equal;
+      bool bit_left = left.bits == 1 && !left.constant && right.constant;
+      bool bit_right = right.bits == 1 && !right.constant && left.constant;
+      if (bit_left || bit_right) {
+        PicValue bit = bit_left ? left : right, k = bit_left ? right : left;
+        equal = bit.value == (k.value & 1);
+        if (equal != (bit.value == k.value)) a.rules |= kBitAgainstConstant;
+      } else if (left.bits < 32 && right.bits < 32) {
+        equal = left.value == right.value;
+        CType t = Common(left, right);
+        if ((In(left, t) == In(right, t)) != equal) a.rules |= kMathematicalCompare;
+      } else {
+        CType t = Common(left, right);
+        equal = In(left, t) == In(right, t);
+      }
+      value = (op == CheckOp::kEqu) == equal;
+      break;
+    }
+    case CheckOp::kLand:
+      value = left.value != 0 && right.value != 0;
+      break;
+    case CheckOp::kLor:
+      value = left.value != 0 || right.value != 0;
+      break;
+    case CheckOp::kLxor:
+      value = (left.value != 0) != (right.value != 0);
+      break;
+  }
+  if (form == CheckForm::kCondition)
+    a.result = value != 0;
+  else if (form == CheckForm::kValue)
+    a.result = PicAtWidth(value, result_bits, result_signed);
+  return a;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,62 @@
+// What an operator computes on the PIC, worked out on the host: C's
+// promotions and conversions at the PIC widths (char 8, int 16, long 32),
+// the value converted to the wanted type, a condition true when the value is
+// not 0. The code selection is judged against it.
+//
+// Where the generated code is meant to answer otherwise, the difference is
+// named here and nowhere else:
+// - kMathematicalCompare: '==' and '!=' of operands narrower than 32 bits compares
+//   their mathematical values; C would convert a negative int to unsigned
+//   int against an unsigned int (so a signed char -1 is not 0xFFFF).
+// - kWideResult: a value result wider than C's type is computed at the
+//   result's width, each operand extended by its own signedness (the
+//   complement of an unsigned int into a long has its upper bytes set).
+// - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
+//   compare the bit with the constant's lowest bit (a bit equals 3 when
+//   set).
+#pragma once
+
+#include <cstdint>
+
+namespace tarvix {
+namespace ardix {
+
+// A value of a PIC integer type, already at its width.
+struct PicValue {
+  int64_t value;
+  int bits;
+  bool is_signed;
+  bool constant = false;
+};
+
+enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
+enum class CheckForm : uint8_t { kNone, kCondition, kValue };
+
+// The differences from plain C that the reference applies.
+enum ReferenceRule : uint8_t {
+  kMathematicalCompare = 1,
+  kWideResult = 2,
+  kBitAgainstConstant = 4,
+};
+
+struct PicAnswer {
+  // The value converted to the result type (value results), or 1/0 (a
+  // condition).
+  int64_t result = 0;
+  // The destination's new value for the assignments.
+  bool writes = false;
+  int64_t destination = 0;
+  // The rules of the list above that decided the answer.
+  uint8_t rules = 0;
+};
+
+// `left` and `right` in slot order: for the assignments the value and the
+// destination; `right` is not read for '~'.
+PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
+                       int result_bits, bool result_signed);
+
+// `value` cut to `bits` and extended by `is_signed`.
+int64_t PicAtWidth(int64_t value, int bits, bool is_signed);
+
+}  // namespace ardix
+}  // namespace tarvix
