@@ -17,6 +17,7 @@
 #include "driver/diagnostics.h"
 #include "driver/parse_node.h"
 #include "grammar_c/c_parse.h"
+#include "grammar_cpp/grammar_corpus_support.h"
 #include "grammar_cpp/node_ids.h"
 #include "platform/platform.h"
 
@@ -28,89 +29,20 @@ const std::string kTestData = std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix
 const std::string kCorpus = kTestData + "expression_corpus.txt";
 const std::string kUnitCorpus = kTestData + "unit_corpus.txt";
 
-struct Parsed {
-  UnitParse unit;
-  std::string dump;
-  std::string messages;  // what the parse reported on the error stream
-  std::string rest;      // text the parse left
-};
-
 Parsed Parse(const std::string& source, CStartRule rule) {
-  std::vector<char> buffer(source.begin(), source.end());
-  buffer.push_back('\0');
-  SourcePosition start;
-  start.file = "t.c";
-  ResetDiagnosticStates();  // each parse reports its own messages
-  testing::internal::CaptureStderr();
-  Parsed parsed;
-  parsed.unit = ParseCText(buffer.data(), buffer.data() + source.size(), start, rule);
-  parsed.messages = testing::internal::GetCapturedStderr();
-  std::ostringstream out;
-  DumpParseTree(out, parsed.unit.nodes.begin(), parsed.unit.nodes.end(), 0);
-  parsed.dump = out.str();
-  if (!parsed.unit.hit)
-    parsed.rest = source;
-  else if (!parsed.unit.full)
-    parsed.rest = source.substr(static_cast<size_t>(parsed.unit.stop_pointer - buffer.data()));
-  return parsed;
+  return ParseWith(
+      [rule](const char* first, const char* last, const SourcePosition& start) {
+        return ParseCText(first, last, start, rule);
+      },
+      source);
 }
 
-// One corpus entry as the files hold it: the dump, then what was left
-// unparsed (line ends written as \n), then the messages.
 std::string CorpusBlock(const std::string& source, CStartRule rule) {
-  Parsed parsed = Parse(source, rule);
-  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
-  if (parsed.unit.hit && !parsed.rest.empty()) {
-    std::string rest;
-    for (char c : parsed.rest) rest += c == '\n' ? std::string("\\n") : std::string(1, c);
-    block += "rest: " + rest + "\n";
-  }
-  std::istringstream messages(parsed.messages);
-  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
-  return block;
+  return CorpusBlock(Parse(source, rule));
 }
 
-struct CorpusEntry {
-  std::string title;
-  std::string source;
-  std::string expected;
-};
-
-// Expressions: "== source", the expected lines.
-std::vector<CorpusEntry> ReadExpressionCorpus() {
-  std::ifstream in(kCorpus);
-  std::vector<CorpusEntry> entries;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("== ", 0) == 0) {
-      entries.push_back({line.substr(3), line.substr(3), std::string()});
-    } else if (!line.empty() && !entries.empty()) {
-      entries.back().expected += line + "\n";
-    }
-  }
-  return entries;
-}
-
-// Units: "== title", the source lines, "==>", the expected lines.
-std::vector<CorpusEntry> ReadUnitCorpus() {
-  std::ifstream in(kUnitCorpus);
-  std::vector<CorpusEntry> entries;
-  bool in_source = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("== ", 0) == 0) {
-      entries.push_back({line.substr(3), std::string(), std::string()});
-      in_source = true;
-    } else if (entries.empty()) {
-      continue;
-    } else if (in_source && line == "==>") {
-      in_source = false;
-    } else if (in_source) {
-      entries.back().source += line + "\n";
-    } else if (!line.empty()) {
-      entries.back().expected += line + "\n";
-    }
-  }
-  return entries;
-}
+std::vector<CorpusEntry> ReadExpressionCorpus() { return ardix::ReadExpressionCorpus(kCorpus); }
+std::vector<CorpusEntry> ReadUnitCorpus() { return ardix::ReadUnitCorpus(kUnitCorpus); }
 
 // The corpus holds expressions of every operator level and primary form with
 // the trees they must give (precedence, unary and postfix shapes, calls,

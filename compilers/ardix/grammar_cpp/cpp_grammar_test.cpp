@@ -11,6 +11,7 @@
 #include "driver/diagnostics.h"
 #include "driver/parse_node.h"
 #include "grammar_cpp/cpp_parse.h"
+#include "grammar_cpp/grammar_corpus_support.h"
 #include "grammar_cpp/name_table.h"
 #include "grammar_cpp/node_ids.h"
 #include "grammar_cpp/parse_state.h"
@@ -23,61 +24,19 @@ namespace {
 const std::string kCorpus =
     std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix/grammar_cpp/testdata/expression_corpus.txt";
 
-struct Parsed {
-  UnitParse unit;
-  std::string dump;
-  std::string messages;  // what the parse reported on the error stream
-  std::string rest;      // text the parse left
-};
-
 Parsed Parse(const std::string& source, CppStartRule rule) {
-  std::vector<char> buffer(source.begin(), source.end());
-  buffer.push_back('\0');
-  SourcePosition start;
-  start.file = "t.c";
-  ResetDiagnosticStates();  // each parse reports its own messages
-  testing::internal::CaptureStderr();
-  Parsed parsed;
-  parsed.unit = ParseCppText(buffer.data(), buffer.data() + source.size(), start, rule);
-  parsed.messages = testing::internal::GetCapturedStderr();
-  std::ostringstream out;
-  DumpParseTree(out, parsed.unit.nodes.begin(), parsed.unit.nodes.end(), 0);
-  parsed.dump = out.str();
-  if (!parsed.unit.hit)
-    parsed.rest = source;
-  else if (!parsed.unit.full)
-    parsed.rest = source.substr(static_cast<size_t>(parsed.unit.stop_pointer - buffer.data()));
-  return parsed;
+  return ParseWith(
+      [rule](const char* first, const char* last, const SourcePosition& start) {
+        return ParseCppText(first, last, start, rule);
+      },
+      source);
 }
 
-// One corpus entry as the file holds it: the dump, then what was left
-// unparsed, then the messages.
 std::string CorpusBlock(const std::string& source) {
-  Parsed parsed = Parse(source, CppStartRule::kExpression);
-  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
-  if (parsed.unit.hit && !parsed.rest.empty()) block += "rest: " + parsed.rest + "\n";
-  std::istringstream messages(parsed.messages);
-  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
-  return block;
+  return CorpusBlock(Parse(source, CppStartRule::kExpression));
 }
 
-struct CorpusEntry {
-  std::string source;
-  std::string expected;
-};
-
-std::vector<CorpusEntry> ReadCorpus() {
-  std::ifstream in(kCorpus);
-  std::vector<CorpusEntry> entries;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("== ", 0) == 0) {
-      entries.push_back({line.substr(3), std::string()});
-    } else if (!line.empty() && !entries.empty()) {
-      entries.back().expected += line + "\n";
-    }
-  }
-  return entries;
-}
+std::vector<CorpusEntry> ReadCorpus() { return ardix::ReadExpressionCorpus(kCorpus); }
 
 // The corpus holds expressions of every operator level and literal form with
 // the trees they must give (precedence, associativity, unary shapes, calls,
@@ -100,64 +59,27 @@ TEST(CppExpressionCorpus, DumpsTheExpectedTrees) {
 const std::string kUnitCorpus =
     std::string(TARVIX_SOURCE_DIR) + "/compilers/ardix/grammar_cpp/testdata/unit_corpus.txt";
 
-// A whole unit's entry: the dump, the text left unparsed (line ends written
-// as \n), then the messages with their files and lines.
 std::string UnitCorpusBlock(const std::string& source) {
-  Parsed parsed = Parse(source, CppStartRule::kUnit);
-  std::string block = parsed.unit.hit ? parsed.dump : "no match\n";
-  if (parsed.unit.hit && !parsed.rest.empty()) {
-    std::string rest;
-    for (char c : parsed.rest) rest += c == '\n' ? std::string("\\n") : std::string(1, c);
-    block += "rest: " + rest + "\n";
-  }
-  std::istringstream messages(parsed.messages);
-  for (std::string line; std::getline(messages, line);) block += "message: " + line + "\n";
-  return block;
+  return CorpusBlock(Parse(source, CppStartRule::kUnit));
 }
 
-struct UnitCorpusEntry {
-  std::string title;
-  std::string source;
-  std::string expected;
-};
-
-// "== title", the source lines, "==>", the expected lines.
-std::vector<UnitCorpusEntry> ReadUnitCorpus() {
-  std::ifstream in(kUnitCorpus);
-  std::vector<UnitCorpusEntry> entries;
-  bool in_source = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("== ", 0) == 0) {
-      entries.push_back({line.substr(3), std::string(), std::string()});
-      in_source = true;
-    } else if (entries.empty()) {
-      continue;
-    } else if (in_source && line == "==>") {
-      in_source = false;
-    } else if (in_source) {
-      entries.back().source += line + "\n";
-    } else if (!line.empty()) {
-      entries.back().expected += line + "\n";
-    }
-  }
-  return entries;
-}
+std::vector<CorpusEntry> ReadUnitCorpus() { return ardix::ReadUnitCorpus(kUnitCorpus); }
 
 // Small C and C++ units (declarations, structures, classes, templates, every
 // statement, pragmas, asm blocks) with the trees and messages they must give.
 // ARDIX_WRITE_CORPUS rewrites the expected parts from the current parser.
 TEST(CppUnitCorpus, DumpsTheExpectedTreesAndMessages) {
-  std::vector<UnitCorpusEntry> entries = ReadUnitCorpus();
+  std::vector<CorpusEntry> entries = ReadUnitCorpus();
   ASSERT_GT(entries.size(), 50u);
   if (std::getenv("ARDIX_WRITE_CORPUS")) {
     std::ofstream out(kUnitCorpus);
-    for (const UnitCorpusEntry& entry : entries)
+    for (const CorpusEntry& entry : entries)
       out << "== " << entry.title << "\n"
           << entry.source << "==>\n"
           << UnitCorpusBlock(entry.source) << "\n";
     return;
   }
-  for (const UnitCorpusEntry& entry : entries)
+  for (const CorpusEntry& entry : entries)
     EXPECT_EQ(entry.expected, UnitCorpusBlock(entry.source)) << entry.title;
 }
 
