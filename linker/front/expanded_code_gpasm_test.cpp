@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/linker_test_support.h"
@@ -152,9 +152,9 @@ TEST_P(ExpandedCodeGpasmTest, AssemblesToTheSameWords) {
     r.extra = step.extra;
     function->body.code.AppendInstruction(r);
   }
-  CCodeGenerator generator;
-  ExpandFunctions(program, generator);
-  COpcodeList& code = generator.entries().front()->opcodes;
+  CodeBlocks blocks;
+  ExpandFunctions(program, blocks);
+  COpcodeList& code = blocks.blocks().front()->opcodes;
 
   const uint32_t origin = family == kPic18 ? 0x200 : 0x100;
   uint32_t at = origin;
@@ -202,7 +202,7 @@ TEST_P(ExpandedCodeGpasmTest, AssemblesToTheSameWords) {
           << Text(*op) << " at " << HexText(op->address(), 4, true) << " word " << i;
     }
   }
-  generator.Clear();
+  blocks.Clear();
   if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 

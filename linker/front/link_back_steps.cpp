@@ -20,7 +20,9 @@ bool NotAvailable(const char* step) {
 // 13: labels, scopes, arguments and externals of every linked function.
 bool ResolveReferences(LinkContext& link) {
   if (!link.prototypes_resolved) return false;
-  return NotAvailable("ResolveReferences");
+  link.blocks.ResolveAllLabels();
+  link.blocks.MatchAllScopeEnds();
+  return NotAvailable("ResolveCallArguments");
 }
 // 14, 15, 16: call tree, duplicate functions, the startup function's code.
 bool BuildCallTree(LinkContext&) { return NotAvailable("BuildCallTree"); }

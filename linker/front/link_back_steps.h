@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/front/linker_options.h"
 #include "linker/model/object_model.h"
 #include "linker/front/object_reader.h"
@@ -17,7 +17,7 @@ namespace linker {
 
 struct LinkContext {
   CObjProgram& program;
-  CCodeGenerator& generator;
+  CodeBlocks& blocks;
   CObjReader& reader;
   COutputFiles& outputs;
   const LinkerOptions& options;

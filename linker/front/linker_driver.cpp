@@ -75,7 +75,7 @@ CLinker::CLinker(LinkerConsole& console) : console_(console) {
 CLinker::~CLinker() {
   // The program's functions and scopes leave the tables while they still
   // exist.
-  generator_.Clear();
+  blocks_.Clear();
   for (CObjFunction* function : program_.functions) delete function;
   program_.functions.clear();
   CurrentProgram() = nullptr;
@@ -232,10 +232,10 @@ int CLinker::RunLink() {
     DumpProgram(program_, reader_->version, outputs_.stream(kOutView));
   }
   CheckRedefinitions();
-  BuildProgramCode(program_, generator_);
-  GenerateStartupCode(program_, generator_);
+  BuildProgramCode(program_, blocks_);
+  GenerateStartupCode(program_, blocks_);
 
-  LinkContext link{program_, generator_, *reader_, outputs_, options_, prototypes_resolved};
+  LinkContext link{program_, blocks_, *reader_, outputs_, options_, prototypes_resolved};
   for (size_t i = 0; i < kBackEndStepCount; ++i)
     if (!kBackEndSteps[i].run(link)) return 1;
   return 2;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/model/file_path.h"
 #include "linker/front/linker_options.h"
 #include "linker/model/object_model.h"
@@ -61,7 +61,7 @@ class CLinker {
   std::string linker_folder_override_;
   COutputFiles outputs_;
   CObjProgram program_;
-  CCodeGenerator generator_;
+  CodeBlocks blocks_;
   std::unique_ptr<CObjReader> reader_;
   uint64_t start_ticks_ = 0;
   bool started_ = false;

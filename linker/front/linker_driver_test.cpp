@@ -163,7 +163,9 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
   EXPECT_TRUE(Has("\nExtracting header\nExtracting header done\n")) << output_;
   EXPECT_FALSE(Has("Error: Failed")) << output_;
-  EXPECT_TRUE(Has("Error: Link stopped after reading and checking the input files")) << output_;
+  // The compiler's object has no function yet: the startup code's jump to
+  // main is the first thing the link cannot resolve.
+  EXPECT_TRUE(Has("Couldn't find function/label by name:main\n")) << output_;
 }
 
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
@@ -273,12 +273,12 @@ void ReportUnreferencedVars(CObjFunction& function) {
 
 // ---- Code of the program ---------------------------------------------------------
 
-void BuildProgramCode(CObjProgram& program, CCodeGenerator& generator) {
-  ExpandFunctions(program, generator);
-  BuildUserDataCode(program, generator);
+void BuildProgramCode(CObjProgram& program, CodeBlocks& blocks) {
+  ExpandFunctions(program, blocks);
+  BuildUserDataCode(program, blocks);
 }
 
-void BuildUserDataCode(CObjProgram& program, CCodeGenerator& generator) {
+void BuildUserDataCode(CObjProgram& program, CodeBlocks& blocks) {
   std::map<uint32_t, uint32_t> values;
   for (const auto& record : program.user_data) {
     for (size_t i = 0; i < record->values.size(); ++i) {
@@ -292,20 +292,16 @@ void BuildUserDataCode(CObjProgram& program, CCodeGenerator& generator) {
   }
   const bool pic18 = Core() == kPic18 || Core() == kPic18Ext;
   const PosOperand pos(SourcePos{0xFFFFFFFF, 0});
-  CFunctionCode* entry = nullptr;
+  CCodeBlock* entry = nullptr;
   uint32_t expected = 0;
   for (auto it = values.begin(); it != values.end(); ++it) {
     const uint32_t address = it->first;
     if (!entry || address != expected) {
-      CObjFunction* function = new CObjFunction;
-      function->InitInternal("UserData", 0xF0000000);
-      function->assembler_name = "UserData";
-      function->has_fixed_address = 1;
-      function->fixed_address = pic18 ? address & ~1u : address;
-      program.functions.push_back(function);
-      FunctionTable().RegisterFunction(function);
-      entry = &generator.NewCodeEntry();
-      generator.BeginFunctionCode(*entry, function);
+      // A named block without function: no call-tree root, no priority of
+      // its own, and still "UserData" by name.
+      entry = &blocks.AddBlock();
+      entry->name = "UserData";
+      entry->SetFixedAddress(static_cast<int32_t>(pic18 ? address & ~1u : address));
     }
     expected = address + 1;
     if (!pic18) {

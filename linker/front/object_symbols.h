@@ -12,7 +12,7 @@
 namespace tarvix {
 namespace linker {
 
-class CCodeGenerator;
+class CodeBlocks;
 
 // Installs the naming of scope variables and the prototype resolution into
 // the linked-code model (once per process is enough).
@@ -45,9 +45,9 @@ void WriteFunctionList(const std::string& prefix, std::ostream& out);
 void RemoveUnreferencedVars(std::list<CObjVar*>& list, std::ostream& out, bool destroy);
 void ReportUnreferencedVars(CObjFunction& function);
 
-// Expands every function into the code generator, then the user data.
-void BuildProgramCode(CObjProgram& program, CCodeGenerator& generator);
-void BuildUserDataCode(CObjProgram& program, CCodeGenerator& generator);
+// Expands every function into the code blocks, then the user data.
+void BuildProgramCode(CObjProgram& program, CodeBlocks& blocks);
+void BuildUserDataCode(CObjProgram& program, CodeBlocks& blocks);
 
 // What the fixed-address reservation prints after an item's output name:
 // a function's signature, or the item's own name.

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/opcodes/marker_opcodes.h"
 #include "linker/front/object_test_writer.h"
 #include "linker/front/program_dump.h"
@@ -79,19 +79,21 @@ TEST_F(ObjectSymbolsTest, UserDataOnPic18PairsBytesIntoWords) {
   TestObject object = Object("a.c", {{"main", {}}});
   object.user_data = {{0x200, {0x11, 0x22, 0x33}}, {0x202, {0x44}}};
   ASSERT_TRUE(Read(BuildContainer(object)));
-  CCodeGenerator generator;
+  CodeBlocks blocks;
   testing::internal::CaptureStderr();
-  BuildUserDataCode(*program_, generator);
+  BuildUserDataCode(*program_, blocks);
   EXPECT_EQ("Warning: Overlapping user DATA at address:0x00000202\n", testing::internal::GetCapturedStderr());
-  ASSERT_EQ(1u, generator.entries().size());
-  CFunctionCode& entry = *generator.entries().front();
-  EXPECT_EQ("UserData", entry.function->name);
-  EXPECT_EQ(0x200u, entry.function->fixed_address);
+  ASSERT_EQ(1u, blocks.blocks().size());
+  CCodeBlock& entry = *blocks.blocks().front();
+  EXPECT_EQ(nullptr, entry.function);
+  EXPECT_EQ("UserData", entry.GetName());
+  EXPECT_EQ(0x200, entry.fixed_address);
+  EXPECT_EQ(blocks.blocks().front().get(), blocks.FindBlock("UserData"));
   std::vector<int32_t> words;
   for (COPCODE* op : entry.opcodes)
     if (auto* dw = dynamic_cast<DIRECTIVE_DW*>(op)) words.push_back(dw->value);
   EXPECT_EQ((std::vector<int32_t>{0x2211, 0xFF44}), words);
-  generator.Clear();
+  blocks.Clear();
 }
 
 TEST_F(ObjectSymbolsTest, EnumVariablesBecomeIntegers) {

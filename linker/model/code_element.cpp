@@ -1,6 +1,6 @@
 #include "linker/model/code_element.h"
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/object_model.h"
 #include "linker/front/object_symbols.h"
@@ -27,8 +27,8 @@ void SetVarNamer(VarNamer namer) { Namer() = namer; }
 
 // ---- CObjOpcode ----------------------------------------------------------------
 
-void CObjOpcode::Expand(CFunctionCode& entry) {
-  if (instruction) ExpandInto(entry, *instruction);
+void CObjOpcode::Expand(CCodeBlock& entry) {
+  if (instruction) entry.Expand(*instruction);
 }
 
 SourcePos* CObjOpcode::FirstSourcePos(uint32_t) { return instruction ? instruction->source_position() : nullptr; }
@@ -40,7 +40,7 @@ void CObjOpcode::Dump(std::ostream& out, int) {
 
 // ---- CObjCodeList --------------------------------------------------------------
 
-void CObjCodeList::Expand(CFunctionCode& entry) {
+void CObjCodeList::Expand(CCodeBlock& entry) {
   for (CObjCodeElem* element : elements_) element->Expand(entry);
 }
 
@@ -92,7 +92,7 @@ void CObjCodeList::Clear() {
 
 // ---- CObjScope (the code part) -------------------------------------------------
 
-void CObjScope::Expand(CFunctionCode& entry) {
+void CObjScope::Expand(CCodeBlock& entry) {
   SInstrRecord begin;
   begin.code = kCodeScopeBegin;
   begin.mode = 0;

@@ -14,7 +14,7 @@
 namespace tarvix {
 namespace linker {
 
-struct CFunctionCode;
+struct CCodeBlock;
 class CObjVar;
 
 // Gives a scope's variable its output name (prefix, level, scope number);
@@ -26,7 +26,7 @@ class CObjCodeElem {
  public:
   virtual ~CObjCodeElem() = default;
   // Appends the element's target code to a code entry.
-  virtual void Expand(CFunctionCode& entry) = 0;
+  virtual void Expand(CCodeBlock& entry) = 0;
   virtual void RemoveUnusedVars(std::ostream& report) = 0;
   virtual void ResolveEnumTypes() = 0;
   // Source positions of the code; a file id of -1 asks for any file.
@@ -40,7 +40,7 @@ class CObjCodeElem {
 class CObjOpcode : public CObjCodeElem {
  public:
   explicit CObjOpcode(std::unique_ptr<CPINSTRUCT> pseudo) : instruction(std::move(pseudo)) {}
-  void Expand(CFunctionCode& entry) override;
+  void Expand(CCodeBlock& entry) override;
   void RemoveUnusedVars(std::ostream&) override {}
   void ResolveEnumTypes() override {}
   SourcePos* FirstSourcePos(uint32_t) override;
@@ -62,7 +62,7 @@ class CObjCodeList {
   bool empty() const { return elements_.empty(); }
   size_t size() const { return elements_.size(); }
 
-  void Expand(CFunctionCode& entry);
+  void Expand(CCodeBlock& entry);
   void RemoveUnusedVars(std::ostream& report);
   void ResolveEnumTypes();
   void NameVariables(const std::string& prefix, int depth, int& counter);

@@ -52,19 +52,15 @@ CLabelRegistry& LabelRegistry() { return *Instance(); }
 void ResetLabelRegistry() { Instance().reset(new CLabelRegistry); }
 
 COPCODE* FindTargetLabel(const LABEL_USER& user) {
-  std::string name = user.GetLabelName();
-  if (!name.empty()) {
-    uint32_t id = 0;
-    COPCODE* found = LabelRegistry().FindName(name, &id) ? LabelRegistry().Find(id) : nullptr;
-    if (!found) throw CGeneralException("Internal Error: Unable to resolve label :" + name);
-    return found;
-  }
+  const std::string name = user.GetLabelName();
   uint32_t id = user.GetLabelId();
-  COPCODE* found = LabelRegistry().Find(id);
-  if (!found)
-    throw CGeneralException("Internal Error: Unable to resolve label ID:" + std::to_string(id) + " - " +
-                            HexText(id, 8, true));
-  return found;
+  uint32_t named = 0;
+  if (!name.empty() && LabelRegistry().FindName(name, &named)) id = named;
+  COPCODE* found = id != 0 ? LabelRegistry().Find(id) : nullptr;
+  if (found) return found;
+  if (!name.empty()) throw CGeneralException("Internal Error: Unable to resolve label :" + name);
+  throw CGeneralException("Internal Error: Unable to resolve label ID:" + std::to_string(id) + " - " +
+                          HexText(id, 8, true));
 }
 
 }  // namespace linker

@@ -1,5 +1,6 @@
 #include "linker/model/linker_test_support.h"
 
+#include <map>
 #include <sstream>
 
 #include "linker/model/function_table.h"
@@ -8,6 +9,8 @@
 #include "linker/model/obj_id_map.h"
 #include "linker/model/register_file.h"
 #include "linker/model/var_table.h"
+#include "linker/opcodes/label_user_opcodes.h"
+#include "linker/opcodes/marker_opcodes.h"
 
 namespace tarvix {
 namespace linker {
@@ -141,6 +144,28 @@ std::string Text(COPCODE& op, bool listing, bool markers) {
   std::ostringstream out;
   op.WriteText(out, listing, markers);
   return out.str();
+}
+
+std::string Shape(COpcodeList& list) {
+  std::map<uint32_t, char> letters;
+  for (COPCODE* op : list)
+    if (op->kind() == kLABEL) letters.emplace(static_cast<LABEL*>(op)->GetLabelId(), static_cast<char>('a' + letters.size()));
+  auto name = [&](uint32_t id) {
+    auto it = letters.find(id);
+    return it == letters.end() ? std::to_string(id) : std::string(1, it->second);
+  };
+  std::string shape;
+  for (COPCODE* op : list) {
+    if (!shape.empty()) shape += ' ';
+    if (op->kind() == kLABEL) {
+      shape += name(static_cast<LABEL*>(op)->GetLabelId()) + ":";
+    } else if (LABEL_USER* user = AsLabelUser(op)) {
+      shape += std::string(op->GetName()) + ">" + name(user->GetLabelId());
+    } else {
+      shape += op->GetName();
+    }
+  }
+  return shape;
 }
 
 }  // namespace linker

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "linker/model/object_model.h"
+#include "linker/model/opcode_list.h"
 #include "linker/opcodes/opcode.h"
 
 namespace tarvix {
@@ -41,6 +42,11 @@ class LinkTest : public ::testing::Test {
 // The code words of a placed, encoded opcode.
 std::vector<uint16_t> Words(COPCODE& op);
 std::string Text(COPCODE& op, bool listing = false, bool markers = false);
+
+// The flow shape of a list: element names, label users as "NAME>x" and
+// labels as "x:", with the label ids as letters in order of appearance
+// (ids the list does not define keep their number).
+std::string Shape(COpcodeList& list);
 
 }  // namespace linker
 }  // namespace tarvix

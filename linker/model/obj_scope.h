@@ -25,7 +25,7 @@ class CObjScope : public CObjCodeElem {
   const CObjVarList& variables() const { return *variables_; }
 
   // Expands the code between the scope's begin and end markers.
-  void Expand(CFunctionCode& entry) override;
+  void Expand(CCodeBlock& entry) override;
   void RemoveUnusedVars(std::ostream& report) override;
   void ResolveEnumTypes() override;
   SourcePos* FirstSourcePos(uint32_t file_id) override { return code.FirstSourcePos(file_id); }

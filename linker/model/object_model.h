@@ -175,7 +175,9 @@ class CObjFunction {
   uint32_t work_w1 = 0, work_w2 = 0, work_w3 = 0xFFFFFFFF, work_w4 = 0, work_w5 = 0xFFFFFFFF;
   uint8_t work_b2 = 0;
   uint8_t software_return = 0;
-  uint8_t flags = 0;  // bit 0 made by the linker, bit 1 file-local
+  uint8_t flags = 0;  // bit 0 made by the linker, bit 1 file-local, bit 2 template
+  // Thread of the call tree that reaches the function; 9999 = none.
+  uint32_t thread_number = 9999;
 };
 
 // The merged content of all object files.

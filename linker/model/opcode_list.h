@@ -30,6 +30,7 @@ class COpcodeList {
   iterator end() { return items_.end(); }
   size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
+  COPCODE* front() const { return items_.front(); }
   Items& items() { return items_; }
 
   // Elements go in before the insertion position (the end unless set).

@@ -5,7 +5,7 @@
 namespace tarvix {
 namespace linker {
 
-std::string HexText(uint64_t value, int digits, bool prefix) {
+std::string HexText(uint32_t value, int digits, bool prefix) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string text;
   do {
@@ -16,7 +16,7 @@ std::string HexText(uint64_t value, int digits, bool prefix) {
   return prefix ? "0x" + text : text;
 }
 
-void WriteHexValue(std::ostream& out, uint64_t value, int digits, bool prefix) {
+void WriteHexValue(std::ostream& out, uint32_t value, int digits, bool prefix) {
   out << HexText(value, digits, prefix);
 }
 

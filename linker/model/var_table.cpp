@@ -221,6 +221,10 @@ uint32_t CVarTable::GetRomIndex(uint32_t rom_object_id) const {
   return it == rom_indexes_.end() ? 0 : it->second;
 }
 
+void CVarTable::ClearReferenceCounts() {
+  for (auto& entry : vars_) entry.second->reference_count = 0;
+}
+
 CVarTable& VarTable() { return *Instance(); }
 void ResetVarTable() { Instance().reset(new CVarTable); }
 

@@ -41,6 +41,7 @@ class CVarTable {
   uint32_t GetRomIndex(uint32_t rom_object_id) const;
 
   CObjVar* w() const { return w_; }
+  void ClearReferenceCounts();
 
  private:
   std::map<uint32_t, CObjVar*> vars_;

@@ -178,7 +178,7 @@ GOTO::GOTO(const PosOperand& pos, U32Operand target_id, uint8_t fixed_flag)
 }
 
 GOTO::GOTO(const PosOperand& pos, const std::string& target_name)
-    : LABEL_USER(pos, kGOTO, target_name), fixed(0), mode(0) {
+    : LABEL_USER(pos, kGOTO, target_name), fixed(1), mode(0) {
   SetSize();
 }
 

@@ -208,7 +208,7 @@ class GOTO : public LABEL_USER {
   void Encode() override;
   COPCODE* Clone() const override { return new GOTO(*this, CopyTag{}); }
   bool Matches(COPCODE& other) override;
-  void ResetBindings() override { label_id.Reset(); }
+  void ResetBindings() override { LABEL_USER::ResetBindings(); }
   bool IsFixed() const { return fixed.Get() != 0; }
   bool IsMode1() const { return mode.Get() == 1; }
   bool IsMode2() const { return mode.Get() == 2; }

@@ -148,6 +148,22 @@ LABEL::LABEL(const LABEL& other, CopyTag tag)
     : CMarkerOpcode(other, tag), name(other.name), label_id(other.label_id.Snapshot()),
       mode(other.mode.Snapshot()), label_number(other.label_number) {}
 
+void LABEL::Define() {
+  if (registered_) return;
+  if (!LabelRegistry().Register(label_id.Get(), this))
+    throw CGeneralException("Internal Error: Duplicate Label ID:" + std::to_string(label_id.Get()));
+  if (!name.empty()) LabelRegistry().RegisterName(name, label_id.Get());
+  registered_ = true;
+}
+
+bool ANY_CODE_PRODUCER::Matches(COPCODE& other) {
+  if (held_->op || other.size() == 0) return false;
+  COPCODE* copy = other.Clone();
+  if (!copy) return false;
+  held_->op.reset(copy);
+  return true;
+}
+
 LABEL::~LABEL() {
   if (!registered_) return;
   LabelRegistry().Unregister(label_id.Get(), this);
@@ -160,7 +176,9 @@ void LABEL::RenumberIds(CRenumberTable& table) {
 
 bool LABEL::Matches(COPCODE& other) {
   LABEL* that = other.kind() == kLABEL ? dynamic_cast<LABEL*>(&other) : nullptr;
-  return that && label_id.CompareAndBind(that->label_id);
+  if (!that || !label_id.CompareAndBind(that->label_id)) return false;
+  if (!position.IsBound()) position.CompareAndBind(other.position);
+  return true;
 }
 
 std::ostream& LABEL::WriteText(std::ostream& out, bool listing, bool) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -43,7 +44,6 @@ TARVIX_PLAIN_MARKER(RET_TABLE_END)
 TARVIX_PLAIN_MARKER(JMP_TABLE_BEGIN)
 TARVIX_PLAIN_MARKER(JMP_TABLE_ENTRY)
 TARVIX_PLAIN_MARKER(JMP_TABLE_END)
-TARVIX_PLAIN_MARKER(SCOPE_END)
 TARVIX_PLAIN_MARKER(BANK_OFF)
 TARVIX_PLAIN_MARKER(BANK_ON)
 TARVIX_PLAIN_MARKER(OPTIMISE_OFF)
@@ -120,6 +120,15 @@ class SCOPE_BEGIN : public CMarkerOpcode {
   CObjScope* scope;
 };
 
+class SCOPE_END : public CMarkerOpcode {
+ public:
+  explicit SCOPE_END(const PosOperand& pos) : CMarkerOpcode(pos, kSCOPE_END) {}
+  const char* GetName() const override { return "SCOPE_END"; }
+
+  // Set when the scope ends are paired.
+  SCOPE_BEGIN* begin = nullptr;
+};
+
 class OPCODE_MSG : public CMarkerOpcode {
  public:
   OPCODE_MSG(const PosOperand& pos, const std::string& message) : CMarkerOpcode(pos, kOPCODE_MSG), text(message) {}
@@ -129,11 +138,29 @@ class OPCODE_MSG : public CMarkerOpcode {
   std::string text;
 };
 
+// The wildcard of an optimiser pattern: matches any one instruction and
+// keeps a clone of it, shared with the pattern elements built from it, so
+// that a replacement can put the matched instruction back.
 class ANY_CODE_PRODUCER : public CMarkerOpcode {
  public:
-  explicit ANY_CODE_PRODUCER(const PosOperand& pos) : CMarkerOpcode(pos, kANY_CODE_PRODUCER) {}
+  explicit ANY_CODE_PRODUCER(const PosOperand& pos)
+      : CMarkerOpcode(pos, kANY_CODE_PRODUCER), held_(std::make_shared<Holder>()) {}
+  // Another pattern element that shares this one's held instruction.
+  ANY_CODE_PRODUCER* Share() const { return new ANY_CODE_PRODUCER(*this); }
   const char* GetName() const override { return "ANY_CODE_PRODUCER"; }
   bool NeedsBankSelection() const override { return true; }
+  bool Matches(COPCODE& other) override;
+  void ResetBindings() override { held_->op.reset(); }
+  COPCODE* Clone() const override { return held_->op ? held_->op->Clone() : nullptr; }
+  COPCODE* CopyRenumbered(CRenumberTable&) const override { return Clone(); }
+  COPCODE* held() const { return held_->op.get(); }
+
+ private:
+  struct Holder {
+    std::unique_ptr<COPCODE> op;
+  };
+  ANY_CODE_PRODUCER(const ANY_CODE_PRODUCER& other) : CMarkerOpcode(other.position, kANY_CODE_PRODUCER), held_(other.held_) {}
+  std::shared_ptr<Holder> held_;
 };
 
 class LABEL : public CMarkerOpcode {
@@ -148,8 +175,14 @@ class LABEL : public CMarkerOpcode {
   std::ostream& WriteText(std::ostream& out, bool listing, bool markers) override;
   COPCODE* Clone() const override { return new LABEL(*this, CopyTag{}); }
   bool Matches(COPCODE& other) override;
-  void ResetBindings() override { label_id.Reset(); }
+  void ResetBindings() override {
+    label_id.Reset();
+    position.Reset();
+  }
   virtual uint32_t GetLabelId() const { return label_id.Get(); }
+  // Enters a copy into the label maps, so that it defines its id (and
+  // name) for the link as the original did; throws when the id is taken.
+  void Define();
 
   std::string name;
   U32Operand label_id;

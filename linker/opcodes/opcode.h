@@ -111,6 +111,8 @@ class COPCODE {
   I32Operand literal;
   U32Operand literal_kind;
   PosOperand position;
+  // Set by the reachability search; 0 = never reached.
+  int32_t reachable = 0;
 
  protected:
   // Reference in the copies of the register operand through a renumbering.

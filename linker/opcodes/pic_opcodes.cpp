@@ -260,6 +260,12 @@ std::ostream& CFastReturnOpcode::WriteText(std::ostream& out, bool listing, bool
   return out << '\n';
 }
 
+bool RETURN::Matches(COPCODE& other) {
+  RETURN* that = other.kind() == kRETURN ? dynamic_cast<RETURN*>(&other) : nullptr;
+  if (!that || !fast.CompareAndBind(that->fast)) return false;
+  return COPCODE::Matches(other);
+}
+
 bool RETFIE::Matches(COPCODE& other) {
   RETFIE* that = other.kind() == kRETFIE ? dynamic_cast<RETFIE*>(&other) : nullptr;
   if (!that || !fast.CompareAndBind(that->fast)) return false;

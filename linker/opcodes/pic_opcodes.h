@@ -263,6 +263,9 @@ class RETURN : public CFastReturnOpcode {
   RETURN(const RETURN& other, CopyTag tag) : CFastReturnOpcode(other, tag) {}
   const char* GetName() const override { return "RETURN"; }
   COPCODE* Clone() const override { return new RETURN(*this, CopyTag{}); }
+  // The fast flag takes part: a fast return restores W, STATUS and BSR
+  // from the shadow registers, which a plain one would lose.
+  bool Matches(COPCODE& other) override;
 };
 
 // Enhanced-core indirect moves: MOVIW/MOVWI with a pre/post increment or

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "linker/model/code_generator.h"
+#include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/label_registry.h"
 #include "linker/opcodes/label_user_opcodes.h"
@@ -47,14 +47,14 @@ std::vector<std::string> Names(COpcodeList& list) {
   return names;
 }
 
-class CodeGeneratorTest : public LinkTest {
+class CodeBlocksTest : public LinkTest {
  protected:
   void SetUp() override {
     Reset(kPic18);
     ResetPseudoInstructionFactory();
   }
   void TearDown() override {
-    generator_.Clear();
+    blocks_.Clear();
     CurrentProgram() = nullptr;
     LinkTest::TearDown();
   }
@@ -65,14 +65,14 @@ class CodeGeneratorTest : public LinkTest {
     into.Append(scope);
     return scope;
   }
-  CCodeGenerator generator_;
+  CodeBlocks blocks_;
 };
 
-TEST_F(CodeGeneratorTest, EmptyScopeExpandsToItsMarkers) {
+TEST_F(CodeBlocksTest, EmptyScopeExpandsToItsMarkers) {
   CObjScope scope;
   scope.id = 0x10000010;
   FunctionTable().scopes[scope.id] = &scope;
-  CFunctionCode& entry = generator_.NewCodeEntry();
+  CCodeBlock& entry = blocks_.AddBlock();
   scope.Expand(entry);
   EXPECT_EQ(Names(entry.opcodes), std::vector<std::string>({"SCOPE_BEGIN", "SCOPE_END"}));
   EXPECT_TRUE(scope.code.empty());
@@ -84,7 +84,7 @@ TEST_F(CodeGeneratorTest, EmptyScopeExpandsToItsMarkers) {
   EXPECT_EQ(scope.code.size(), 1u);
 }
 
-TEST_F(CodeGeneratorTest, SourceRange) {
+TEST_F(CodeBlocksTest, SourceRange) {
   CObjScope scope;
   scope.code.AppendInstruction(Record(197, 0, 0, 1, 12));
   scope.code.AppendInstruction(Record(197, 0, 0, 2, 7));
@@ -98,7 +98,7 @@ TEST_F(CodeGeneratorTest, SourceRange) {
   EXPECT_EQ(scope.FirstSourcePos(3), nullptr);
 }
 
-TEST_F(CodeGeneratorTest, FunctionsAndStartupCode) {
+TEST_F(CodeBlocksTest, FunctionsAndStartupCode) {
   CObjProgram program;
   CurrentProgram() = &program;
   // A global block that initialises a variable.
@@ -123,9 +123,9 @@ TEST_F(CodeGeneratorTest, FunctionsAndStartupCode) {
   EXPECT_EQ(startup->name, "_startup");
   EXPECT_EQ(FunctionTable().FindScopeById(startup->body.id), &startup->body);
 
-  ExpandFunctions(program, generator_);
-  ASSERT_EQ(generator_.entries().size(), 3u);  // no entry for the prototype
-  auto it = generator_.entries().begin();
+  ExpandFunctions(program, blocks_);
+  ASSERT_EQ(blocks_.blocks().size(), 3u);  // no entry for the prototype
+  auto it = blocks_.blocks().begin();
   EXPECT_EQ(Names((*it)->opcodes),
             std::vector<std::string>({"FUNCTION_BEGIN", "SCOPE_BEGIN", "RETURN", "SCOPE_END", "FUNCTION_END"}));
   ++it;
@@ -133,33 +133,28 @@ TEST_F(CodeGeneratorTest, FunctionsAndStartupCode) {
 
   const std::vector<std::string> without_heap = {"OPTIMISE_OFF", "LABEL _startup", "SCOPE_BEGIN", "MOVLW",
                                                  "SCOPE_END",    "GOTO main",      "OPTIMISE_ON"};
-  GenerateStartupCode(program, generator_);
-  EXPECT_EQ(Names(generator_.FindCodeEntry("_startup").opcodes), without_heap);
+  GenerateStartupCode(program, blocks_);
+  EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), without_heap);
   // Built anew, not twice.
-  GenerateStartupCode(program, generator_);
-  EXPECT_EQ(Names(generator_.FindCodeEntry("_startup").opcodes), without_heap);
+  GenerateStartupCode(program, blocks_);
+  EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), without_heap);
 
   // A heap allocator that the call tree reached.
   CObjFunction* alloc = add("alloc", 0, 0);
   alloc->call_info.call_depth = 1;
-  GenerateStartupCode(program, generator_);
+  GenerateStartupCode(program, blocks_);
   std::vector<std::string> with_heap = without_heap;
   with_heap.insert(with_heap.end() - 2, "CALL ___heap_init");
-  EXPECT_EQ(Names(generator_.FindCodeEntry("_startup").opcodes), with_heap);
+  EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), with_heap);
   alloc->call_info.call_depth = 9999;
-  GenerateStartupCode(program, generator_);
-  EXPECT_EQ(Names(generator_.FindCodeEntry("_startup").opcodes), without_heap);
+  GenerateStartupCode(program, blocks_);
+  EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), without_heap);
 
-  try {
-    generator_.FindCodeEntry("nothing");
-    FAIL();
-  } catch (const CGeneralException& e) {
-    EXPECT_EQ(e.Text(), "Internal Error:Unable to find function:nothing");
-  }
-  generator_.Clear();
+  EXPECT_EQ(nullptr, blocks_.FindBlock("nothing"));
+  blocks_.Clear();
 }
 
-TEST_F(CodeGeneratorTest, ReturnLabelsAfterSoftwareStackCalls) {
+TEST_F(CodeBlocksTest, ReturnLabelsAfterSoftwareStackCalls) {
   CObjFunction* callee = AddFunction("callee", 0x10000050);
   callee->software_return = 1;
   AddFunction("plain", 0x10000051);
@@ -175,7 +170,7 @@ TEST_F(CodeGeneratorTest, ReturnLabelsAfterSoftwareStackCalls) {
   EXPECT_EQ(label->mode.Get(), 3);
 }
 
-TEST_F(CodeGeneratorTest, CopyIdsAndIdDump) {
+TEST_F(CodeBlocksTest, CopyIdsAndIdDump) {
   CObjVar* local = AddVar("local", 0x30);
   local->global = 0;
   CObjVar* global = AddVar("global", 0x31);

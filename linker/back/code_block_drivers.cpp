@@ -1,0 +1,123 @@
+// The per-block drivers of the container: one pass over every block, in
+// container order or from the last block to the first.
+#include <iostream>
+
+#include "linker/back/dead_code.h"
+#include "linker/back/label_passes.h"
+#include "linker/back/skip_passes.h"
+#include "linker/back/unused_vars.h"
+#include "linker/model/code_blocks.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/object_model.h"
+#include "linker/model/var_table.h"
+#include "linker/opcodes/marker_opcodes.h"
+
+namespace tarvix {
+namespace linker {
+
+namespace {
+
+// Every SCOPE_BEGIN of the block forgets the variables the test picks.
+template <typename Test>
+void DropScopeVars(CCodeBlock& block, Test test) {
+  for (COPCODE* op : block.opcodes)
+    if (op->kind() == kSCOPE_BEGIN) static_cast<SCOPE_BEGIN*>(op)->variables.remove_if(test);
+}
+
+bool IsTemplate(const CObjFunction& function) { return (function.flags & 4) != 0; }
+
+}  // namespace
+
+void CodeBlocks::ResolveAllLabels() {
+  for (size_t i = blocks_.size(); i-- > 0;) CheckLabelsResolved(blocks_[i]->opcodes);
+}
+
+void CodeBlocks::MatchAllScopeEnds() {
+  for (auto& block : blocks_) MatchScopeEnds(block->opcodes);
+}
+
+void CodeBlocks::RetargetLabelEverywhere(uint32_t from, uint32_t to) {
+  for (auto& block : blocks_) block->opcodes.RetargetLabel(from, to);
+}
+
+void CodeBlocks::ResolveAllOperandValues() {
+  for (auto& block : blocks_) block->opcodes.ResolveAllOperands();
+}
+
+void CodeBlocks::CleanUpAllBlocks(int level) {
+  for (size_t i = blocks_.size(); i-- > 0;) {
+    CCodeBlock& block = *blocks_[i];
+    AddSkipLabels(block.opcodes);
+    // After a breakout the marks are incomplete: live code would go.
+    if (MarkReachable(block.opcodes)) RemoveDeadCode(block.opcodes, level, block.function);
+    block.opcodes.ClearSkipLabels();
+    CleanUpLabels(block.opcodes);
+  }
+}
+
+void CodeBlocks::CountVarReferences() {
+  VarTable().ClearReferenceCounts();
+  for (auto& block : blocks_) block->opcodes.CountReferences();
+}
+
+void CodeBlocks::RemoveAllUnusedVarCode() {
+  for (auto& block : blocks_) RemoveUnusedVarCode(block->opcodes);
+}
+
+void CodeBlocks::RemoveAllUnreferencedLocalVars() {
+  for (auto& block : blocks_) RemoveUnreferencedLocalVars(*block);
+}
+
+void CodeBlocks::RemoveUnreferencedFunctions() {
+  bool reported = false;
+  for (size_t i = 0; i < blocks_.size();) {
+    CObjFunction* function = blocks_[i]->function;
+    if (!function || function->thread_number != 9999) {
+      ++i;
+      continue;
+    }
+    const bool library = function->from_library != 0;
+    const bool templated = IsTemplate(*function);
+    if (!(library || templated || function->GetMethodClass()) || Settings().verbose) {
+      if (!reported) std::cout << "Warning unreferenced functions removed:\n";
+      reported = true;
+      if (library) std::cout << "  Lib function:";
+      if (templated) std::cout << "  Template function:";
+      std::cout << "\t " << function->name << "\t in: " << function->GetSourceFileName() << '\n';
+    }
+    const uint32_t id = function->id;
+    for (auto& other : blocks_) {
+      if (!other->function || other->function->id == id) continue;
+      DropScopeVars(*other, [id](const CObjVar* var) { return var->function_id == id; });
+    }
+    EraseBlock(i);
+    if (CObjProgram* program = CurrentProgram())
+      program->RemoveFunction(function);
+    else
+      delete function;
+  }
+  if (reported) std::cout << '\n';
+}
+
+void CodeBlocks::DropParamsOfUnreachedFunctions() {
+  for (auto& block : blocks_) {
+    if (!block->function || block->function->thread_number != 9999) continue;
+    const uint32_t id = block->function->id;
+    for (auto& other : blocks_) {
+      if (other->function && other->function->id == id) continue;
+      DropScopeVars(*other, [id](const CObjVar* var) {
+        return (var->parameter_flags & 0x10) != 0 && var->function_id == id;
+      });
+    }
+  }
+}
+
+void CodeBlocks::NumberLabelTargets() {
+  uint32_t counter = 1;
+  std::map<uint32_t, LABEL*> labels;
+  for (auto& block : blocks_) NumberLabels(block->opcodes, counter, labels);
+  for (auto& block : blocks_) block->opcodes.SetLabelNumbers(labels);
+}
+
+}  // namespace linker
+}  // namespace tarvix
