@@ -151,6 +151,24 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
     EXPECT_FALSE(platform::FileExists(Path(std::string("prog") + suffix))) << suffix;
 }
 
+TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
+  const struct {
+    const char* device;
+    uint8_t core;
+  } targets[] = {{"PIC18F452", container::kCorePic18},
+                 {"PIC16F877A", container::kCorePic16},
+                 {"PIC16F1827", container::kCorePic16Enhanced}};
+  for (const auto& target : targets) {
+    Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
+    EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
+    // Past label and scope resolution, stopped at the call arguments.
+    EXPECT_TRUE(Has("the step 'ResolveCallArguments' is not available in this linker yet\n")) << output_;
+    EXPECT_FALSE(Has("resolve label")) << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n"));
+    EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
+  }
+}
+
 TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   Write("prog.c", "void main(void){}\n");
   platform::ProcessOptions options;

@@ -78,6 +78,58 @@ const EnvelopeCase kEnvelopeCases[] = {
     {"trailing bytes", [] { return Valid() + "junk"; }, "Error: Bad .obj file header\n"},
 };
 
+TEST_F(ObjectReaderTest, TestObjectsCarryCodeScopesVariablesTypesAndRomObjects) {
+  TestObject object = CallsLabelsScopesObject(container::kCorePic18);
+  object.types = {{0x40, "point", container::kKindStruct, 16, 0, {{0, "x"}, {0, "y"}}},
+                  {0x41, "handler", container::kKindFunctionPointer, 16, 0, {{0, "", 0xF0000000}}}};
+  TestVar flag{0x2010, "flag", 0xF000000D, 0, 0x31 * 8 + 2};
+  TestVar table{0x2011, "table", 0xF0000001, container::kVarStatic};
+  table.dimensions = {4};
+  TestVar outside{0x2012, "outside", 0xF0000001, container::kVarExtern};
+  object.globals.insert(object.globals.end(), {flag, table, outside});
+  object.rom_objects = {{0x60, "ABC"}};
+  object.functions[0].fixed_address = 0x400;
+  ASSERT_TRUE(Read(BuildContainer(object))) << errors_;
+
+  CObjFunction* main = Function("main");
+  CObjFunction* helper = Function("helper");
+  ASSERT_TRUE(main && helper);
+  EXPECT_EQ(1, main->root);
+  EXPECT_EQ(0x400u, helper->fixed_address);
+  EXPECT_EQ("helper.c", helper->GetSourceFileName());
+  EXPECT_EQ("demo.c", main->GetSourceFileName());
+  EXPECT_EQ(helper->id, main->body.variables().vars().front()->function_id);
+  // main's body: the nested scope with its local, then the RETURN record.
+  ASSERT_EQ(2u, main->body.code.size());
+  auto* inner = dynamic_cast<CObjScope*>(main->body.code.elements().front());
+  ASSERT_NE(nullptr, inner);
+  EXPECT_EQ("counter", inner->variables().vars().front()->name);
+  EXPECT_EQ(9u, inner->code.size());
+
+  auto global = [&](const std::string& name) -> CObjVar* {
+    for (CObjCodeElem* element : program_->global_scope.code.elements())
+      if (auto* scope = dynamic_cast<CObjScope*>(element))
+        for (CObjVar* var : scope->variables().vars())
+          if (var->name == name) return var;
+    return nullptr;
+  };
+  CObjVar* port = global("port_copy");
+  ASSERT_NE(nullptr, port);
+  EXPECT_TRUE(port->fixed_address);
+  EXPECT_EQ(0x30u, port->GetAddress());
+  CObjVar* bit = global("flag");
+  ASSERT_NE(nullptr, bit);
+  EXPECT_EQ(2u, bit->GetBitIndex());
+  CObjVar* array = global("table");
+  ASSERT_NE(nullptr, array);
+  EXPECT_EQ(4, array->GetElementCount());
+  ASSERT_EQ(1u, program_->rom_objects.size());
+  EXPECT_EQ(3u, program_->rom_objects.front()->data.size());
+  CObjDataType* point = VarTable().LookupDataType(IdMap().GetId(0x40));
+  ASSERT_NE(nullptr, point);
+  EXPECT_EQ(2u, point->members->vars().size());
+}
+
 TEST_F(ObjectReaderTest, EnvelopeErrors) {
   for (const EnvelopeCase& c : kEnvelopeCases) {
     Start(kPic18);

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+#include "compilers/ardix/model/instruction.h"
 #include "container/container_format.h"
+#include "container/object_records.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
@@ -26,11 +28,55 @@ struct TestParam {
   uint32_t type_id;  // a local type id of the object, or a built-in id
 };
 
+// A variable record: a global, a local, a struct or function-pointer member,
+// or an argument placeholder (function_id names the called function).
+struct TestVar {
+  uint32_t id = 0;  // object-local
+  std::string name;
+  uint32_t type_id = 0xF0000001;  // unsigned char
+  uint8_t flags = 0;              // container::VarFlags
+  uint32_t place = container::kNoneId;  // fixed address (bit variables: byte * 8 + bit)
+  std::vector<uint16_t> dimensions;
+  uint32_t function_id = container::kNoneId;
+  uint8_t parameter_number = 0;
+  uint8_t pointer_level = 0;
+  uint16_t bit_offset = 0;
+};
+
+struct TestScope;
+
+// One element of a code section: an instruction record (by the codes of
+// ardix::EInstruction) or a nested scope.
+struct TestElement {
+  container::OpcodeRecord record;
+  std::shared_ptr<TestScope> scope;
+};
+
+struct TestScope {
+  uint32_t id = 0;  // object-local; a function's body takes the function's id
+  std::vector<TestVar> vars;
+  std::vector<TestElement> code;
+};
+
+// An instruction record; a source file of -1 takes the function's file.
+TestElement Instr(uint32_t code, uint8_t mode = 0, uint32_t operand = 0, uint16_t byte_index = 0,
+                  uint32_t extra = 0, uint16_t line = 4);
+// Operand modes of the records.
+constexpr uint8_t kModeNumber = 1;
+constexpr uint8_t kModeVar = 2;
+TestElement NestedScope(TestScope scope);
+
 struct TestFunction {
   std::string name;
   std::vector<TestParam> params;
   uint8_t flags = 0;
   bool prototype = false;  // body without code of its own file
+  uint32_t id = 0;         // object-local; 0 numbers the functions from 0x100
+  uint32_t return_type = 0xF0000000;
+  uint8_t root = container::kNotRoot;
+  uint32_t fixed_address = container::kNoneId;
+  size_t file_index = 0;  // into the object's source files
+  TestScope body;         // locals and code; without code the body is one NOP
 };
 
 struct TestType {
@@ -39,6 +85,9 @@ struct TestType {
   uint8_t kind = container::kKindSimple;
   uint16_t bits = 8;
   uint8_t is_signed = 0;
+  std::vector<TestVar> members;  // struct, union, class; function pointer: return type, parameters
+  uint8_t pointer_level = 0;
+  uint32_t alias_target = container::kNoAliasTarget;
 };
 
 struct TestObject {
@@ -50,13 +99,24 @@ struct TestObject {
   std::string before_file_section;  // bytes put right before the FILE_SECTION
   std::vector<uint32_t> file_ids = {1};
   std::string file_name = "main.c";
+  // Several source files (id, name); when given, file_ids and file_name are
+  // not used.
+  std::vector<std::pair<uint32_t, std::string>> files;
   uint8_t pointer_size = 2;
   uint8_t index_size = 1;
   uint8_t global_var_tag = container::kTagVarSection;
   std::vector<TestType> types;
+  std::vector<TestVar> globals;
   std::vector<TestFunction> functions;
   std::vector<std::pair<uint32_t, std::vector<uint32_t>>> user_data;
+  std::vector<std::pair<uint32_t, std::string>> rom_objects;  // id, bytes
 };
+
+// A program for the core byte: main with a local in a nested scope, a loop
+// (label, decrement-and-skip, goto) and a call of helper(unsigned char)
+// through its argument placeholder; helper returns through "$ret"; a global
+// at a fixed address and a free one.
+TestObject CallsLabelsScopesObject(uint8_t core);
 
 // The deciphered image.
 std::string BuildImage(const TestObject& object);
