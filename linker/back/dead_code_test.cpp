@@ -123,6 +123,18 @@ TEST_F(DeadCodeTest, VerboseListingAtLevelZeroKeepsTheCode) {
   EXPECT_EQ("FUNCTION_BEGIN RETURN OPTIMISE_OFF NOP OPTIMISE_ON FUNCTION_END", Shape(list));
 }
 
+TEST_F(DeadCodeTest, CleanUpOfEveryBlockLeavesSkipsWithoutLabels) {
+  CodeBlocks blocks;
+  for (int level : {0, 1}) {
+    CCodeBlock& block = blocks.AddBlock();
+    Fill(block.opcodes, {new BTFSC(kPos, U32Operand(0u), U32Operand(0xFF000001u), I32Operand(0), I32Operand(1)),
+                         Nop(), Return(), Nop(), Label(0x10000040u + static_cast<uint32_t>(level)), Nop()});
+    blocks.CleanUpAllBlocks(level);
+    EXPECT_EQ(level == 0 ? "BTFSC>0 NOP RETURN NOP NOP" : "BTFSC>0 NOP RETURN", Shape(block.opcodes));
+  }
+  blocks.DeleteAll();
+}
+
 TEST_F(DeadCodeTest, UnreferencedFunctionsGoWithTheirBlocks) {
   CObjProgram program;
   CurrentProgram() = &program;

@@ -12,6 +12,7 @@
 #include "linker/model/linker_settings.h"
 #include "linker/model/linker_test_support.h"
 #include "linker/opcodes/marker_opcodes.h"
+#include "linker/opcodes/pic_opcodes.h"
 #include "linker/model/obj_id_map.h"
 #include "linker/model/object_model.h"
 #include "linker/model/renumber_table.h"
@@ -185,6 +186,53 @@ TEST_F(CodeBlocksTest, CopyIdsAndIdDump) {
   std::ostringstream out;
   WriteId(out, 0x2A);
   EXPECT_EQ(out.str(), "0x0000002A:");
+}
+
+TEST_F(CodeBlocksTest, LookupOrdersAndElements) {
+  CObjFunction* zeta = AddFunction("zeta", 0x10000030);
+  CObjFunction* proto = AddFunction("proto", 0x10000031);
+  proto->prototype = 1;
+  CCodeBlock& first = blocks_.AddBlock();
+  first.BeginFunction(zeta);
+  first.opcodes.PushBack(new NOP(kPos));
+  first.EndFunction();
+  CCodeBlock& data = blocks_.AddBlock();
+  data.name = "UserData";
+  data.opcodes.PushBack(new NOP(kPos));
+  CCodeBlock& twin = blocks_.AddBlock();
+  twin.name = "UserData";
+  CCodeBlock& prototype = blocks_.AddBlock();
+  prototype.BeginFunction(proto);
+  EXPECT_EQ(&prototype, blocks_.current());
+
+  EXPECT_EQ(&data, blocks_.FindBlock("UserData"));
+  EXPECT_EQ(&first, blocks_.FindBlock("zeta"));
+  EXPECT_EQ(nullptr, blocks_.FindBlock("zet"));
+  EXPECT_EQ(-1, data.fixed_address);
+  EXPECT_EQ(-1, data.reserved_size);
+
+  std::vector<COPCODE*> elements;
+  blocks_.CollectElements(elements);
+  EXPECT_EQ(4u, elements.size());  // nothing of the prototype's block
+
+  // Equal priorities go by unique name; a block without function by its own.
+  EXPECT_TRUE(LessByPriority(&data, &first));
+  zeta->assembler_name = "Alpha";
+  EXPECT_TRUE(LessByPriority(&first, &data));
+  data.priority = -1;
+  EXPECT_TRUE(LessByPriority(&data, &first));
+
+  uint32_t at = 0x100;
+  for (COPCODE* op : first.opcodes) at = op->Place(at);
+  data.opcodes.front()->Place(0x80);
+  EXPECT_TRUE(LessByAddress(&data, &first));
+  EXPECT_FALSE(LessByAddress(&twin, &first));  // an empty list goes last
+  EXPECT_TRUE(LessByAddress(&first, &twin));
+  blocks_.SortByAddress();
+  EXPECT_EQ(&prototype, &blocks_[0]);  // never placed: address 0
+  EXPECT_EQ(&data, &blocks_[1]);
+  EXPECT_EQ(&twin, &blocks_[3]);
+  blocks_.Clear();
 }
 
 }  // namespace
