@@ -2,6 +2,7 @@
 // container order or from the last block to the first.
 #include <iostream>
 
+#include "linker/back/call_linking.h"
 #include "linker/back/dead_code.h"
 #include "linker/back/label_passes.h"
 #include "linker/back/skip_passes.h"
@@ -34,6 +35,42 @@ void CodeBlocks::ResolveAllLabels() {
 
 void CodeBlocks::MatchAllScopeEnds() {
   for (auto& block : blocks_) MatchScopeEnds(block->opcodes);
+}
+
+void CodeBlocks::ResolveAllCallArguments() {
+  for (auto& block : blocks_) ResolveCallArguments(block->opcodes);
+}
+
+bool CodeBlocks::ResolveAllExternalCalls() {
+  bool ok = true;
+  for (auto& block : blocks_) ok = ResolveExternalCalls(block->opcodes) && ok;
+  return ok;
+}
+
+bool CodeBlocks::ResolveAllIndirectReturnVars() {
+  bool ok = true;
+  for (auto& block : blocks_) ok = ResolveIndirectReturnVars(block->opcodes) && ok;
+  while (CObjVar* ret = VarTable().LookupGlobalReturnVar()) UnregisterVar(ret);
+  return ok;
+}
+
+bool CodeBlocks::LinkAllExternVars() {
+  bool ok = true;
+  std::list<CObjVar*> reported;
+  for (auto& block : blocks_) ok = LinkExternVars(block->opcodes, reported) && ok;
+  return ok;
+}
+
+void CodeBlocks::BindReturnVars() {
+  for (auto& block : blocks_) {
+    if (!block->function) continue;
+    for (CObjVar* var : block->function->body.variables().vars())
+      if (var->name == "$ret") var->function_id = block->function->id;
+  }
+}
+
+void CodeBlocks::AddAllReturnVarLifetimes() {
+  for (auto& block : blocks_) AddReturnVarLifetimes(block->opcodes, block->function ? block->function->id : 0);
 }
 
 void CodeBlocks::RetargetLabelEverywhere(uint32_t from, uint32_t to) {

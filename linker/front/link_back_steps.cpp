@@ -22,7 +22,8 @@ bool ResolveReferences(LinkContext& link) {
   if (!link.prototypes_resolved) return false;
   link.blocks.ResolveAllLabels();
   link.blocks.MatchAllScopeEnds();
-  return NotAvailable("ResolveCallArguments");
+  link.blocks.ResolveAllCallArguments();
+  return link.blocks.ResolveAllExternalCalls();
 }
 // 14, 15, 16: call tree, duplicate functions, the startup function's code.
 bool BuildCallTree(LinkContext&) { return NotAvailable("BuildCallTree"); }

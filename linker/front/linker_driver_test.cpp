@@ -161,11 +161,30 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
   for (const auto& target : targets) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
     EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
-    // Past label and scope resolution, stopped at the call arguments.
-    EXPECT_TRUE(Has("the step 'ResolveCallArguments' is not available in this linker yet\n")) << output_;
+    // Past label, scope, argument and call resolution, stopped at the call tree.
+    EXPECT_TRUE(Has("the step 'BuildCallTree' is not available in this linker yet\n")) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
     EXPECT_TRUE(Has("\n\nfailure\n"));
     EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
+  }
+}
+
+TEST_F(LintrelProgram, UnresolvedCallsAndArgumentsFailWithoutOutputs) {
+  TestObject unresolved = CallsLabelsScopesObject(container::kCorePic18);
+  unresolved.functions[0].prototype = true;  // helper without body anywhere
+  TestObject bad_argument = CallsLabelsScopesObject(container::kCorePic18);
+  bad_argument.functions[1].body.vars[0].parameter_number = 3;
+  const struct {
+    TestObject object;
+    const char* message;
+  } cases[] = {{unresolved, "Error: Unresolved external symbol, function:helper\n"},
+               {bad_argument, "Function arg not found:helper arg numb:0x03"}};
+  for (const auto& c : cases) {
+    Write("prog.obj", BuildContainer(c.object));
+    EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+    EXPECT_TRUE(Has(c.message)) << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n"));
+    EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files()) << output_;
   }
 }
 

@@ -78,6 +78,14 @@ class CodeBlocks {
   // Per-block drivers.
   void ResolveAllLabels();   // last block to first
   void MatchAllScopeEnds();
+  void ResolveAllCallArguments();
+  // False when a call stayed unresolved; every block is processed.
+  bool ResolveAllExternalCalls();
+  // Afterwards no global "$ret" is left in the variable table.
+  bool ResolveAllIndirectReturnVars();
+  bool LinkAllExternVars();
+  void BindReturnVars();
+  void AddAllReturnVarLifetimes();
   void RetargetLabelEverywhere(uint32_t from, uint32_t to);
   void ResolveAllOperandValues();
   void CleanUpAllBlocks(int level);  // last block to first

@@ -221,6 +221,12 @@ uint32_t CVarTable::GetRomIndex(uint32_t rom_object_id) const {
   return it == rom_indexes_.end() ? 0 : it->second;
 }
 
+CObjVar* CVarTable::LookupGlobalReturnVar() const {
+  for (const auto& entry : vars_)
+    if (entry.second->global && entry.second->name == "$ret") return entry.second;
+  return nullptr;
+}
+
 void CVarTable::ClearReferenceCounts() {
   for (auto& entry : vars_) entry.second->reference_count = 0;
 }

@@ -42,6 +42,8 @@ class CVarTable {
 
   CObjVar* w() const { return w_; }
   void ClearReferenceCounts();
+  // A global variable named "$ret", or none.
+  CObjVar* LookupGlobalReturnVar() const;
 
  private:
   std::map<uint32_t, CObjVar*> vars_;
