@@ -8,6 +8,7 @@
 #include "linker/opcodes/marker_opcodes.h"
 #include "linker/model/obj_id_map.h"
 #include "linker/model/object_model.h"
+#include "linker/model/text_helpers.h"
 #include "linker/front/pseudo_instruction.h"
 
 namespace tarvix {
@@ -23,6 +24,20 @@ CCodeBlock* CodeBlocks::FindBlock(const std::string& name) {
   for (auto& block : blocks_)
     if (block->GetName() == name) return block.get();
   return nullptr;
+}
+
+CCodeBlock& CodeBlocks::GetBlock(const std::string& name) {
+  if (CCodeBlock* block = FindBlock(name)) return *block;
+  throw CGeneralException("Internal Error:Unable to find function:" + name);
+}
+
+CCodeBlock& CodeBlocks::GetBlockOfFunction(uint32_t function_id) {
+  CObjFunction* function = FindFunctionById(function_id);
+  if (function)
+    for (auto& block : blocks_)
+      if (block->function == function) return *block;
+  throw CGeneralException("Internal Error: Failed to find code section " +
+                          (function ? "for '" + function->name + "'" : "ID:" + HexText(function_id, 8, true) + "\n"));
 }
 
 void CodeBlocks::CollectElements(std::vector<COPCODE*>& elements) {
@@ -105,16 +120,14 @@ CObjFunction* AddStartupFunction(CObjProgram& program) {
 }
 
 void GenerateStartupCode(CObjProgram& program, CodeBlocks& blocks) {
-  CCodeBlock* block = blocks.FindBlock("_startup");
-  if (!block) throw CGeneralException("Internal Error:Unable to find function:_startup");
-  CCodeBlock& entry = *block;
+  CCodeBlock& entry = blocks.GetBlock("_startup");
   entry.opcodes.Clear();
   const PosOperand pos(SourcePos{0xFFFFFFFF, 0});
   AppendOpcode(entry.opcodes, new OPTIMISE_OFF(pos));
   AppendOpcode(entry.opcodes, new LABEL(pos, std::string("_startup")));
   program.global_scope.code.Expand(entry);
   CObjFunction* alloc = FunctionTable().FindFunctionByName("alloc");
-  if (alloc && alloc->call_info.call_depth != 9999)
+  if (alloc && alloc->thread_number != 9999)
     AppendOpcode(entry.opcodes, new CALL(pos, std::string("___heap_init"), 0));
   AppendOpcode(entry.opcodes, new GOTO(pos, std::string("main")));
   AppendOpcode(entry.opcodes, new OPTIMISE_ON(pos));

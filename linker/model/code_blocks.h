@@ -62,6 +62,10 @@ class CodeBlocks {
   CCodeBlock* current() { return current_; }
   // The first block of that name in container order; none when absent.
   CCodeBlock* FindBlock(const std::string& name);
+  // The same, throwing when there is none.
+  CCodeBlock& GetBlock(const std::string& name);
+  // The first block of the function; throws when there is none.
+  CCodeBlock& GetBlockOfFunction(uint32_t function_id);
   // The pointers of every element of every block in order, except blocks
   // whose function is a prototype; the list does not own them.
   void CollectElements(std::vector<COPCODE*>& elements);

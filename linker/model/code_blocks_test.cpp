@@ -142,12 +142,12 @@ TEST_F(CodeBlocksTest, FunctionsAndStartupCode) {
 
   // A heap allocator that the call tree reached.
   CObjFunction* alloc = add("alloc", 0, 0);
-  alloc->call_info.call_depth = 1;
+  alloc->thread_number = 0;
   GenerateStartupCode(program, blocks_);
   std::vector<std::string> with_heap = without_heap;
   with_heap.insert(with_heap.end() - 2, "CALL ___heap_init");
   EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), with_heap);
-  alloc->call_info.call_depth = 9999;
+  alloc->thread_number = 9999;
   GenerateStartupCode(program, blocks_);
   EXPECT_EQ(Names(blocks_.FindBlock("_startup")->opcodes), without_heap);
 

@@ -176,8 +176,14 @@ class CObjFunction {
   uint8_t work_b2 = 0;
   uint8_t software_return = 0;
   uint8_t flags = 0;  // bit 0 made by the linker, bit 1 file-local, bit 2 template
-  // Thread of the call tree that reaches the function; 9999 = none.
+  // Set by the call tree: the thread that reaches the function (9999 =
+  // none), whether it starts a thread, its call levels below it, whether
+  // it must use the software call stack (software_return) and whether its
+  // recursion was reported.
   uint32_t thread_number = 9999;
+  uint8_t thread_entry = 0;
+  uint32_t call_height = 0;
+  uint8_t recursion_warned = 0;
 };
 
 // The merged content of all object files.
