@@ -10,6 +10,7 @@
 #include "linker/model/code_blocks.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/object_model.h"
+#include "linker/model/renumber_table.h"
 #include "linker/model/var_table.h"
 #include "linker/opcodes/marker_opcodes.h"
 
@@ -147,6 +148,30 @@ void CodeBlocks::DropParamsOfUnreachedFunctions() {
       });
     }
   }
+}
+
+void CodeBlocks::ReplaceFunctionVars(const CObjFunction& removed, const CObjFunction& kept) {
+  CObjVar* removed_ret = removed.FindReturnVar();
+  CObjVar* kept_ret = kept.FindReturnVar();
+  for (auto& block : blocks_) {
+    block->opcodes.RenameVariables(removed.parameters, kept.parameters);
+    if (removed_ret && kept_ret) block->opcodes.RenameVariable(removed_ret, kept_ret);
+  }
+}
+
+bool CodeBlocks::HaveEqualCode(CCodeBlock& a, CCodeBlock& b) {
+  auto copy = [](CCodeBlock& block, COpcodeList& into) {
+    CCopyIdMap ids;
+    for (COPCODE* op : block.opcodes)
+      if (op->size() != 0) into.PushBack(op->CopyRenumbered(ids));
+  };
+  COpcodeList first, second;
+  copy(a, first);
+  copy(b, second);
+  if (first.size() != second.size()) return false;
+  for (auto x = first.begin(), y = second.begin(); x != first.end(); ++x, ++y)
+    if (!*x || !*y || !(*x)->Matches(**y)) return false;
+  return true;
 }
 
 void CodeBlocks::NumberLabelTargets() {

@@ -98,6 +98,12 @@ class CodeBlocks {
   void RemoveAllUnreferencedLocalVars();
   void RemoveUnreferencedFunctions();
   void DropParamsOfUnreachedFunctions();
+  // Every use of the removed function's parameters and return variable in
+  // every block becomes the kept function's.
+  void ReplaceFunctionVars(const CObjFunction& removed, const CObjFunction& kept);
+  // Same code: the elements that take room, copied with fresh local ids,
+  // compare equal pair by pair.
+  static bool HaveEqualCode(CCodeBlock& a, CCodeBlock& b);
   // Numbers the labels of all blocks from 1 and copies the numbers into
   // their users.
   void NumberLabelTargets();
