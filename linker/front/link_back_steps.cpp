@@ -2,13 +2,30 @@
 
 #include <iostream>
 
-#include "linker/model/linker_settings.h"
+#include <memory>
+
+#include "linker/back/call_linking.h"
+#include "linker/back/call_tree.h"
+#include "linker/back/duplicate_functions.h"
+#include "linker/back/label_passes.h"
 #include "linker/front/object_symbols.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/var_table.h"
 
 namespace tarvix {
 namespace linker {
 
 namespace {
+
+std::unique_ptr<CCallTree>& TreeSlot() {
+  static std::unique_ptr<CCallTree> tree;
+  return tree;
+}
+
+CCallTree& Tree() {
+  if (!TreeSlot()) TreeSlot().reset(new CCallTree);
+  return *TreeSlot();
+}
 
 bool NotAvailable(const char* step) {
   std::cout.flush();
@@ -26,9 +43,25 @@ bool ResolveReferences(LinkContext& link) {
   return link.blocks.ResolveAllExternalCalls();
 }
 // 14, 15, 16: call tree, duplicate functions, the startup function's code.
-bool BuildCallTree(LinkContext&) { return NotAvailable("BuildCallTree"); }
-bool RemoveDuplicateFunctions(LinkContext&) { return NotAvailable("RemoveDuplicateFunctions"); }
-bool ResolveStartupCode(LinkContext&) { return NotAvailable("ResolveStartupCode"); }
+bool BuildCallTree(LinkContext& link) {
+  CCallTree& tree = Tree();
+  tree.SetAllowances(link.options.stack_depths[0], link.options.stack_depths[1], link.options.stack_depths[2]);
+  tree.FindRoots();
+  tree.Build(link.blocks);
+  return true;
+}
+bool RemoveDuplicateFunctions(LinkContext& link) {
+  EliminateDuplicateFunctions(link.blocks);
+  GenerateStartupCode(link.program, link.blocks);
+  link.blocks.MatchAllScopeEnds();
+  return true;
+}
+bool ResolveStartupCode(LinkContext& link) {
+  COpcodeList& startup = link.blocks.GetBlock("_startup").opcodes;
+  CheckLabelsResolved(startup);
+  ResolveCallArguments(startup);
+  return ResolveExternalCalls(startup);
+}
 // 17.
 bool ListFunctions(LinkContext&) {
   if (!Settings().verbose) return true;
@@ -38,9 +71,28 @@ bool ListFunctions(LinkContext&) {
   return true;
 }
 // 18 to 25.
-bool RemoveUnreferencedCode(LinkContext&) { return NotAvailable("RemoveUnreferencedCode"); }
-bool CheckGlobalsAndExterns(LinkContext&) { return NotAvailable("CheckGlobalsAndExterns"); }
-bool PlaceCode(LinkContext&) { return NotAvailable("PlaceCode"); }
+bool RemoveUnreferencedCode(LinkContext& link) {
+  const int level = link.options.optimisation_level;
+  Tree().Build(link.blocks);
+  link.blocks.RemoveUnreferencedFunctions();
+  link.blocks.CleanUpAllBlocks(level);
+  if (level > 0) {
+    Tree().Build(link.blocks);
+    link.blocks.DropParamsOfUnreachedFunctions();
+    link.blocks.RemoveUnreferencedFunctions();
+  }
+  return true;
+}
+bool CheckGlobalsAndExterns(LinkContext&) { return VarTable().CheckGlobalVars(); }
+bool PlaceCode(LinkContext& link) {
+  // Elements would go on naming a "$ret" that is gone: the link stops.
+  if (!link.blocks.ResolveAllIndirectReturnVars()) return false;
+  if (!link.blocks.LinkAllExternVars()) return false;
+  link.blocks.BindReturnVars();
+  link.blocks.AddAllReturnVarLifetimes();
+  Tree().Build(link.blocks);
+  return NotAvailable("PlaceVectors");
+}
 bool OptimiseBankSelection(LinkContext&) { return NotAvailable("OptimiseBankSelection"); }
 bool EntryPointPasses(LinkContext&) { return NotAvailable("EntryPointPasses"); }
 bool AllocateInterruptContext(LinkContext&) { return NotAvailable("AllocateInterruptContext"); }
@@ -56,8 +108,8 @@ bool WriteReports(LinkContext&) { return NotAvailable("WriteReports"); }
 
 void ReserveRomAbove(int32_t) {}
 void ReserveRomBelow(int32_t) {}
-void CreateCallTree() {}
-void ReleaseCallTree() {}
+void CreateCallTree() { TreeSlot().reset(new CCallTree); }
+void ReleaseCallTree() { TreeSlot().reset(); }
 
 void AddInternalFunctions(CObjProgram& program, uint32_t) { AddStartupFunction(program); }
 

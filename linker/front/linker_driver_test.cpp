@@ -161,8 +161,8 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
   for (const auto& target : targets) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
     EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
-    // Past label, scope, argument and call resolution, stopped at the call tree.
-    EXPECT_TRUE(Has("the step 'BuildCallTree' is not available in this linker yet\n")) << output_;
+    // Through resolution, call tree and clean-up, stopped at the vectors.
+    EXPECT_TRUE(Has("the step 'PlaceVectors' is not available in this linker yet\n")) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
     EXPECT_TRUE(Has("\n\nfailure\n"));
     EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
@@ -186,6 +186,42 @@ TEST_F(LintrelProgram, UnresolvedCallsAndArgumentsFailWithoutOutputs) {
     EXPECT_TRUE(Has("\n\nfailure\n"));
     EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files()) << output_;
   }
+}
+
+TEST_F(LintrelProgram, PrototypesUnusedFunctionsAndDuplicateTemplates) {
+  using namespace ardix;
+  // Both objects bring an instance of template f; main.obj knows helper by
+  // its prototype; util.obj also holds a function nobody calls.
+  TestFunction f_instance{"f", {}, container::kFunTemplateInstance};
+  f_instance.id = 0x102;
+  TestObject main_obj;
+  main_obj.types = BuiltInTestTypes();
+  main_obj.file_name = "main.c";
+  TestFunction helper_proto{"helper", {{"value", 0xF0000001}}, 0, true};
+  helper_proto.id = 0x101;
+  TestFunction main{"main", {}};
+  main.id = 0x100;
+  main.body.code = {Instr(INSTR_CALL, 0, 0x101), Instr(INSTR_CALL, 0, 0x102), Instr(INSTR_RETURN)};
+  main_obj.functions = {helper_proto, f_instance, main};
+  TestObject util_obj;
+  util_obj.types = BuiltInTestTypes();
+  util_obj.file_ids = {0x70};
+  util_obj.file_name = "util.c";
+  TestFunction helper{"helper", {{"value", 0xF0000001}}};
+  helper.id = 0x101;
+  helper.body.code = {Instr(INSTR_CALL, 0, 0x102), Instr(INSTR_RETURN)};
+  TestFunction unused{"unused", {}};
+  unused.id = 0x103;
+  util_obj.functions = {helper, f_instance, unused};
+  Write("main.obj", BuildContainer(main_obj));
+  Write("util.obj", BuildContainer(util_obj));
+  EXPECT_EQ(254, Run({"-v", "-t", "PIC18F452", "-p", "prog", "main.obj", "util.obj"}));
+  EXPECT_TRUE(Has("Available Function List with call count:\n")) << output_;
+  EXPECT_TRUE(Has("Message: Template function: 'f' - duplicate eliminated!\n")) << output_;
+  EXPECT_TRUE(Has("Warning unreferenced functions removed:\n")) << output_;
+  EXPECT_TRUE(Has("\t unused\t in: util.c\n")) << output_;
+  EXPECT_TRUE(Has("the step 'PlaceVectors' is not available")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"main.obj", "out.txt", "util.obj"}), Files()) << output_;
 }
 
 TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {

@@ -80,8 +80,8 @@ const EnvelopeCase kEnvelopeCases[] = {
 
 TEST_F(ObjectReaderTest, TestObjectsCarryCodeScopesVariablesTypesAndRomObjects) {
   TestObject object = CallsLabelsScopesObject(container::kCorePic18);
-  object.types = {{0x40, "point", container::kKindStruct, 16, 0, {{0, "x"}, {0, "y"}}},
-                  {0x41, "handler", container::kKindFunctionPointer, 16, 0, {{0, "", 0xF0000000}}}};
+  object.types.push_back({0x40, "point", container::kKindStruct, 16, 0, {{0, "x"}, {0, "y"}}});
+  object.types.push_back({0x41, "handler", container::kKindFunctionPointer, 16, 0, {{0, "", 0xF0000000}}});
   TestVar flag{0x2010, "flag", 0xF000000D, 0, 0x31 * 8 + 2};
   TestVar table{0x2011, "table", 0xF0000001, container::kVarStatic};
   table.dimensions = {4};
@@ -89,13 +89,14 @@ TEST_F(ObjectReaderTest, TestObjectsCarryCodeScopesVariablesTypesAndRomObjects) 
   object.globals.insert(object.globals.end(), {flag, table, outside});
   object.rom_objects = {{0x60, "ABC"}};
   object.functions[0].fixed_address = 0x400;
+  object.functions[1].root = container::kCallTreeRoot;
   ASSERT_TRUE(Read(BuildContainer(object))) << errors_;
 
   CObjFunction* main = Function("main");
   CObjFunction* helper = Function("helper");
   ASSERT_TRUE(main && helper);
-  EXPECT_EQ(1, main->root);
   EXPECT_EQ(0x400u, helper->fixed_address);
+  EXPECT_EQ(1, main->root);
   EXPECT_EQ("helper.c", helper->GetSourceFileName());
   EXPECT_EQ("demo.c", main->GetSourceFileName());
   EXPECT_EQ(helper->id, main->body.variables().vars().front()->function_id);

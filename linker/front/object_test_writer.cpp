@@ -110,6 +110,12 @@ TestElement NestedScope(TestScope scope) {
   return element;
 }
 
+std::vector<TestType> BuiltInTestTypes() {
+  return {{0x04, "void", container::kKindSimple, 0},
+          {0x05, "unsigned char", container::kKindSimple, 8},
+          {0x07, "unsigned int", container::kKindSimple, 16}};
+}
+
 TestObject CallsLabelsScopesObject(uint8_t core) {
   using namespace ardix;
   constexpr uint32_t kMain = 0x100, kHelper = 0x101;
@@ -119,6 +125,7 @@ TestObject CallsLabelsScopesObject(uint8_t core) {
   TestObject object;
   object.core = core;
   object.files = {{1, "demo.c"}, {2, "helper.c"}};
+  object.types = BuiltInTestTypes();
   object.globals = {{kFixed, "port_copy", 0xF0000001, 0, 0x30}, {kFree, "total", 0xF0000007}};
 
   TestFunction helper;
@@ -147,7 +154,6 @@ TestObject CallsLabelsScopesObject(uint8_t core) {
   TestFunction main;
   main.name = "main";
   main.id = kMain;
-  main.root = container::kCallTreeRoot;
   main.body.id = kMain;
   // The argument placeholder of helper's parameter, owned by the caller.
   main.body.vars = {{kArgument, "value", 0xF0000001, 0, container::kNoneId, {}, kHelper, 0}};

@@ -112,6 +112,10 @@ struct TestObject {
   std::vector<std::pair<uint32_t, std::string>> rom_objects;  // id, bytes
 };
 
+// Records of the built-in types void, unsigned char and unsigned int, as the
+// compilers write them (the reader gives them their fixed ids).
+std::vector<TestType> BuiltInTestTypes();
+
 // A program for the core byte: main with a local in a nested scope, a loop
 // (label, decrement-and-skip, goto) and a call of helper(unsigned char)
 // through its argument placeholder; helper returns through "$ret"; a global
