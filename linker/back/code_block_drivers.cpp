@@ -6,6 +6,8 @@
 #include "linker/back/dead_code.h"
 #include "linker/back/label_passes.h"
 #include "linker/back/skip_passes.h"
+#include "linker/back/software_stack.h"
+#include "linker/model/function_table.h"
 #include "linker/back/unused_vars.h"
 #include "linker/model/code_blocks.h"
 #include "linker/model/linker_settings.h"
@@ -172,6 +174,54 @@ bool CodeBlocks::HaveEqualCode(CCodeBlock& a, CCodeBlock& b) {
   for (auto x = first.begin(), y = second.begin(); x != first.end(); ++x, ++y)
     if (!*x || !*y || !(*x)->Matches(**y)) return false;
   return true;
+}
+
+void CodeBlocks::AddAllReturnLabels() {
+  if (Settings().hardware_call_stack) return;
+  for (auto& block : blocks_)
+    if (block->function) AddReturnLabels(block->opcodes);
+}
+
+void CodeBlocks::AddTasksToSysYield() {
+  if (Settings().hardware_call_stack) return;
+  CObjFunction* yield = nullptr;
+  for (const auto& entry : FunctionTable().defined)
+    if (entry.second->assembler_name == "Sys_Yield" && !entry.second->prototype) yield = entry.second;
+  if (!yield) return;
+  for (auto& block : blocks_)
+    if (block->function && block->function->name.compare(0, 4, "Task") == 0)
+      yield->call_info.return_label_ids.push_back(block->function->id);
+}
+
+void CodeBlocks::ConvertAllSwStackCalls() {
+  if (Settings().hardware_call_stack) return;
+  for (auto& block : blocks_)
+    if (block->function) ConvertSwStackCalls(block->opcodes);
+}
+
+void CodeBlocks::BuildAllReturnTables() {
+  if (Settings().hardware_call_stack) return;
+  for (auto& block : blocks_)
+    if (block->function && block->function->software_return) BuildReturnTable(*block);
+}
+
+void CodeBlocks::ConvertAllSwStackReturns() {
+  if (Settings().hardware_call_stack) return;
+  for (auto& block : blocks_)
+    if (block->function && block->function->software_return) ConvertSwStackReturns(*block);
+}
+
+void CodeBlocks::AddAllReturnPointSaves() {
+  if (Settings().hardware_call_stack) return;
+  for (auto& block : blocks_) {
+    if (!block->function || !block->function->software_return) continue;
+    AddReturnPointSave(*block);
+    ProtectFptrReturnPoint(*block);
+  }
+}
+
+void CodeBlocks::ComputeAllReturnTableIndexes(std::map<uint32_t, uint32_t>& indexes) {
+  for (auto& block : blocks_) ComputeReturnTableIndexes(block->opcodes, indexes);
 }
 
 void CodeBlocks::NumberLabelTargets() {

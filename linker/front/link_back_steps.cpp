@@ -91,10 +91,30 @@ bool PlaceCode(LinkContext& link) {
   link.blocks.BindReturnVars();
   link.blocks.AddAllReturnVarLifetimes();
   Tree().Build(link.blocks);
+  link.blocks.AddAllReturnPointSaves();
   return NotAvailable("PlaceVectors");
 }
-bool OptimiseBankSelection(LinkContext&) { return NotAvailable("OptimiseBankSelection"); }
-bool EntryPointPasses(LinkContext&) { return NotAvailable("EntryPointPasses"); }
+// Above -O0, code that only serves unused variables and unreferenced
+// locals go; the call tree follows.
+bool OptimiseBankSelection(LinkContext& link) {
+  if (link.options.optimisation_level > 0) {
+    link.blocks.CountVarReferences();
+    link.blocks.RemoveAllUnusedVarCode();
+    link.blocks.CountVarReferences();
+    link.blocks.RemoveAllUnreferencedLocalVars();
+  }
+  Tree().Build(link.blocks);
+  return true;
+}
+// -swcs: return points, the tasks of Sys_Yield, calls, tables and returns.
+bool EntryPointPasses(LinkContext& link) {
+  link.blocks.AddAllReturnLabels();
+  link.blocks.AddTasksToSysYield();
+  link.blocks.ConvertAllSwStackCalls();
+  link.blocks.BuildAllReturnTables();
+  link.blocks.ConvertAllSwStackReturns();
+  return true;
+}
 bool AllocateInterruptContext(LinkContext&) { return NotAvailable("AllocateInterruptContext"); }
 bool AllocateRam(LinkContext&) { return NotAvailable("AllocateRam"); }
 bool FinalCodePass(LinkContext&) { return NotAvailable("FinalCodePass"); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -104,6 +105,15 @@ class CodeBlocks {
   // Same code: the elements that take room, copied with fresh local ids,
   // compare equal pair by pair.
   static bool HaveEqualCode(CCodeBlock& a, CCodeBlock& b);
+  // Software call stack; with the hardware stack (no -swcs) they do nothing.
+  void AddAllReturnLabels();
+  void AddTasksToSysYield();
+  void ConvertAllSwStackCalls();
+  void BuildAllReturnTables();
+  void ConvertAllSwStackReturns();
+  void AddAllReturnPointSaves();
+  // Return-point label id -> return table index, over every block.
+  void ComputeAllReturnTableIndexes(std::map<uint32_t, uint32_t>& indexes);
   // Numbers the labels of all blocks from 1 and copies the numbers into
   // their users.
   void NumberLabelTargets();

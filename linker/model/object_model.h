@@ -184,6 +184,10 @@ class CObjFunction {
   uint8_t thread_entry = 0;
   uint32_t call_height = 0;
   uint8_t recursion_warned = 0;
+  // Software call stack: the variable that holds the return-point number
+  // and the label of the return dispatch.
+  uint32_t return_index_var_id = 0;
+  uint32_t return_dispatch_label_id = 0;
 };
 
 // The merged content of all object files.

@@ -20,6 +20,7 @@ class CObjVar;
 constexpr uint32_t kStatusId = 0xFF000001;
 constexpr uint32_t kFsr0LId = 0xFF000003;
 constexpr uint32_t kFsr0HId = 0xFF000010;
+constexpr uint32_t kPclId = 0xFF000087;
 constexpr uint32_t kPclathId = 0xFF000088;
 
 uint32_t BankSize();
