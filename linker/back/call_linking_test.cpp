@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "linker/back/call_linking.h"
+#include "linker/back/linker_routines.h"
 #include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
@@ -216,6 +217,61 @@ TEST_F(CallLinkingTest, ReturnValueLifetimes) {
                 " VAR_LIFETIME_END NOP RETURN VAR_LIFETIME_BEGIN FUNCTION_END",
             Shape(blocks[0].opcodes));
   EXPECT_EQ(std::string::npos, Shape(blocks[1].opcodes).find("VAR_LIFETIME_BEGIN"));
+  blocks.DeleteAll();
+}
+
+TEST_F(CallLinkingTest, PointerCallsNeedTheDispatchRoutine) {
+  auto* type = new CObjDataType;
+  type->id = 0x10000F10;
+  type->kind = CObjDataType::kFunctionPointer;
+  ASSERT_TRUE(RegisterType(type));
+  CObjProgram program;
+  COpcodeList list;
+  list.PushBack(new CALL(kPos, U32Operand(type->id), 0));
+
+  // A generator that cannot make it: the pointer call fails the link.
+  SetLinkerRoutineGenerator([](CObjProgram&, uint32_t) { return false; });
+  EXPECT_FALSE(GenerateLinkerRoutines(program, 0));
+  try {
+    ResolveExternalCalls(list);
+    ADD_FAILURE() << "no exception";
+  } catch (const CGeneralException& e) {
+    EXPECT_EQ("Error: Unresolved external symbol, function:__fptr", e.Text());
+  }
+
+  SetLinkerRoutineGenerator(nullptr);
+  EXPECT_TRUE(GenerateLinkerRoutines(program, 0));
+  EXPECT_TRUE(GenerateLinkerRoutines(program, 0));  // made once
+  ASSERT_EQ(1u, program.functions.size());
+  CObjFunction* fptr = program.functions.front();
+  EXPECT_EQ("__fptr", fptr->name);
+  ASSERT_NE(nullptr, fptr->GetParam(0));
+  EXPECT_NE(nullptr, fptr->FindReturnVar());
+  EXPECT_TRUE(ResolveExternalCalls(list));
+  EXPECT_EQ(fptr->id, AsLabelUser(list.front())->GetLabelId());
+  for (CObjFunction* f : program.functions) delete f;
+  program.functions.clear();
+  VarTable().RemoveDataType(type->id);
+  delete type;
+}
+
+TEST_F(CallLinkingTest, GlobalReturnVarsOfPointerCallsTakeTheDispatchersOwn) {
+  CObjVar* ret = AddVar("$ret", 0xFFFFFFFF);
+  ret->global = 1;
+  CodeBlocks blocks;
+  blocks.AddBlock().opcodes.PushBack(Movf(ret));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(blocks.ResolveAllIndirectReturnVars());
+  EXPECT_EQ("Internal Error: Failed to resolve __fptr return var:$ret\n", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(nullptr, FindVar(ret->id));  // no global "$ret" is left
+
+  CObjFunction* fptr = Function("__fptr", 1, false);
+  CObjVar* again = AddVar("$ret", 0xFFFFFFFF);
+  again->global = 1;
+  blocks.AddBlock().opcodes.PushBack(Movf(again));
+  blocks.blocks().erase(blocks.blocks().begin());
+  EXPECT_TRUE(blocks.ResolveAllIndirectReturnVars());
+  EXPECT_EQ(fptr->FindReturnVar()->id, blocks[0].opcodes.front()->GetRegisterId());
   blocks.DeleteAll();
 }
 

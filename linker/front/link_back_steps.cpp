@@ -8,6 +8,7 @@
 #include "linker/back/call_tree.h"
 #include "linker/back/duplicate_functions.h"
 #include "linker/back/label_passes.h"
+#include "linker/back/linker_routines.h"
 #include "linker/front/object_symbols.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/var_table.h"
@@ -131,7 +132,12 @@ void ReserveRomBelow(int32_t) {}
 void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }
 
-void AddInternalFunctions(CObjProgram& program, uint32_t) { AddStartupFunction(program); }
+void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency) {
+  // A routine the generator cannot make fails the link only where it is
+  // needed (a call through a function pointer needs "__fptr").
+  GenerateLinkerRoutines(program, clock_frequency);
+  AddStartupFunction(program);
+}
 
 const NamedLinkStep kBackEndSteps[] = {
     {"ResolveReferences", ResolveReferences},
