@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include <memory>
+#include <sstream>
 
 #include "linker/back/call_linking.h"
 #include "linker/back/call_tree.h"
@@ -103,6 +104,10 @@ bool OptimiseBankSelection(LinkContext& link) {
     link.blocks.RemoveAllUnusedVarCode();
     link.blocks.CountVarReferences();
     link.blocks.RemoveAllUnreferencedLocalVars();
+    std::ostringstream removed;
+    link.program.global_scope.RemoveUnusedVars(removed);
+    if (Settings().verbose && !removed.str().empty())
+      std::cout << "Unused Global vars removed:\n" << removed.str() << std::endl;
   }
   Tree().Build(link.blocks);
   return true;
