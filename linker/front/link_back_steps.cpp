@@ -31,7 +31,7 @@ CCallTree& Tree() {
 
 bool NotAvailable(const char* step) {
   std::cout.flush();
-  std::cerr << "Error: Link stopped after reading and checking the input files: the step '" << step
+  std::cerr << "Error: Link stopped: the step '" << step
             << "' is not available in this linker yet" << std::endl;
   return false;
 }
