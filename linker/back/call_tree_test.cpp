@@ -178,6 +178,29 @@ TEST_F(CallTreeTest, DeepChainsOverflowTheHardwareStack) {
   EXPECT_EQ(0u, out.str().find("Serious Warning: Call stack usage exceeds:8!\n")) << out.str();
 }
 
+TEST_F(CallTreeTest, AStackWithinTheTargetsDepthIsReportedOnlyWhenVerbose) {
+  Fn("_startup");
+  Fn("main", {"m1"});
+  Fn("m1", {"m2"});
+  Fn("m2", {"m3"});
+  Fn("m3", {"m4"});
+  Fn("m4", {"m5"});
+  Fn("m5");
+  Fn("interrupt", {"i1"});
+  Fn("i1");
+  MakeBlocks();
+  Build();
+  std::ostringstream quiet;
+  tree_.CheckStackUsage(quiet);
+  EXPECT_EQ("", quiet.str());
+  Settings().verbose = true;
+  std::ostringstream verbose;
+  tree_.CheckStackUsage(verbose);
+  EXPECT_EQ("\nCall Stack Usage Report\n=======================\n main and Task(s): hw used:5, exceeded by:0\n"
+            " interrupt: hw used:2, exceeded by:0\n\n",
+            verbose.str());
+}
+
 }  // namespace
 }  // namespace linker
 }  // namespace tarvix
