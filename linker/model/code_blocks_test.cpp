@@ -18,6 +18,7 @@
 #include "linker/model/renumber_table.h"
 #include "linker/model/text_helpers.h"
 
+#include <functional>
 #include <sstream>
 
 namespace tarvix {
@@ -208,6 +209,21 @@ TEST_F(CodeBlocksTest, LookupOrdersAndElements) {
   EXPECT_EQ(&data, blocks_.FindBlock("UserData"));
   EXPECT_EQ(&first, blocks_.FindBlock("zeta"));
   EXPECT_EQ(nullptr, blocks_.FindBlock("zet"));
+  EXPECT_EQ(&first, &blocks_.GetBlockOfFunction(zeta->id));
+  CObjFunction* blockless = AddFunction("blockless", 0x10000032);
+  const std::pair<std::function<void()>, std::string> failures[] = {
+      {[&] { blocks_.GetBlock("zet"); }, "Internal Error:Unable to find function:zet"},
+      {[&] { blocks_.GetBlockOfFunction(blockless->id); }, "Internal Error: Failed to find code section for 'blockless'"},
+      {[&] { blocks_.GetBlockOfFunction(0x10000999); }, "Internal Error: Failed to find code section ID:0x10000999\n"},
+  };
+  for (const auto& failure : failures) {
+    try {
+      failure.first();
+      ADD_FAILURE() << failure.second;
+    } catch (const CGeneralException& e) {
+      EXPECT_EQ(failure.second, e.Text());
+    }
+  }
   EXPECT_EQ(-1, data.fixed_address);
   EXPECT_EQ(-1, data.reserved_size);
 
