@@ -1,0 +1,48 @@
+// The steps of a link after the objects are read and checked, in the order
+// RunLink runs them. Each step of the linker back that is not part of the
+// linker yet stands here as a named placeholder: it reports itself and
+// stops the link, so that a link never claims outputs it did not write.
+#pragma once
+
+#include <string>
+
+#include "linker/model/code_blocks.h"
+#include "linker/front/linker_options.h"
+#include "linker/model/object_model.h"
+#include "linker/front/object_reader.h"
+#include "linker/front/output_files.h"
+
+namespace tarvix {
+namespace linker {
+
+struct LinkContext {
+  CObjProgram& program;
+  CodeBlocks& blocks;
+  CObjReader& reader;
+  COutputFiles& outputs;
+  const LinkerOptions& options;
+  bool prototypes_resolved;
+};
+
+// Steps before the objects are read; until the ROM allocator exists the
+// reservations have nothing to act on and let the link go on.
+void ReserveRomAbove(int32_t top);
+void ReserveRomBelow(int32_t base);
+// The call tree of one link.
+void CreateCallTree();
+void ReleaseCallTree();
+// Adds the linker's own functions that depend on the core and the clock
+// (timing routines from the linker back) and the startup function.
+void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency);
+
+using LinkStep = bool (*)(LinkContext& link);
+struct NamedLinkStep {
+  const char* name;
+  LinkStep run;
+};
+// Steps 13 onward of the link, in order; a step answering false fails it.
+extern const NamedLinkStep kBackEndSteps[];
+extern const size_t kBackEndStepCount;
+
+}  // namespace linker
+}  // namespace tarvix

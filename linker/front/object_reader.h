@@ -1,0 +1,74 @@
+// Reads object (.obj) and library (.lib) files into the linked-code model:
+// the envelope of each container, then the sections of its image.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "container/image_reader.h"
+#include "linker/model/file_path.h"
+#include "linker/model/object_model.h"
+
+namespace tarvix {
+namespace linker {
+
+class CObjReader {
+ public:
+  // The reader fills `program`; `key` is the container cipher key.
+  CObjReader(CObjProgram& program, std::string key);
+
+  // Reads every container of a file's bytes. False after a reported error;
+  // malformed sections leave by the linker's exceptions.
+  bool ReadObjectContainer(const std::string& file, const CFilePath& path, bool is_library);
+  // 1 after a reported error, 2 when a library member was skipped for its
+  // pointer or index size, 0 when the object was read.
+  int ReadObjectSections(container::ImageReader& in, const CFilePath& path, bool is_library,
+                         uint16_t envelope_version);
+
+  // Header data of the object read last.
+  uint16_t version = 0;
+  uint32_t clock_frequency = 0;
+  uint8_t target_family = 0;
+  std::string target_name;
+
+  uint32_t link_clock_frequency = 4000000;
+  bool clock_recorded = false;
+  uint8_t compiler_id = 0;
+  uint32_t files_read = 0;
+
+ private:
+  struct Trace;
+
+  bool ReadObjHeader(container::ImageReader& in);
+  int ReadObjBody(container::ImageReader& in, bool is_library);
+  void ReadUserDataList(container::ImageReader& in, std::list<std::unique_ptr<CObjUserData>>& list);
+  void ReadSourceFiles(container::ImageReader& in, std::list<std::unique_ptr<CObjSrcFile>>& list);
+  void ReadRomObjects(container::ImageReader& in);
+  void ReadScope(container::ImageReader& in, CObjScope& scope, uint32_t source_file);
+  void ReadDataTypes(container::ImageReader& in, std::list<CObjDataType*>& list);
+  void ReadVarSection(container::ImageReader& in, CObjVarList& list, bool register_ids);
+  void ReadCode(container::ImageReader& in, CObjCodeList& list, uint32_t source_file);
+  bool ReadOpcode(container::ImageReader& in, SInstrRecord* record);
+  void ReadFunctions(container::ImageReader& in, bool is_library, uint16_t format_version);
+  void ReadFunction(container::ImageReader& in, CObjFunction& function, bool is_library, uint16_t format_version);
+
+  // Checks the next tag; throws the "Expected <what>, code:0xNN" error.
+  void ExpectTag(container::ImageReader& in, uint8_t tag, const std::string& what);
+  [[noreturn]] void ThrowExpected(container::ImageReader& in, const std::string& text);
+  // The bytes after a bad tag, on standard error.
+  void DumpNextBytes(const container::ImageReader& in);
+
+  CObjProgram& program_;
+  std::string key_;
+  int trace_depth_ = 0;
+  uint32_t container_number_ = 0;
+};
+
+// C names of the BASIC compiler's built-in type names; the name itself when
+// it has none.
+std::string ZorbelTypeName(const std::string& name);
+
+}  // namespace linker
+}  // namespace tarvix

@@ -1,0 +1,101 @@
+// Binding to real target descriptions through libtgx.so and config/map.txt.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "linker/model/linker_settings.h"
+#include "linker/model/linker_test_support.h"
+#include "linker/opcodes/marker_opcodes.h"
+#include "linker/model/register_file.h"
+#include "linker/front/target_binding.h"
+#include "linker/model/var_table.h"
+
+namespace tarvix {
+namespace linker {
+namespace {
+
+class TargetBindingTest : public LinkTest {
+ protected:
+  void SetUp() override { Reset(kNoCore); }
+};
+
+struct DeviceCase {
+  const char* name;
+  int preset;  // the family the name suggests
+  int family;
+  int banks;
+  uint32_t stack_depth;
+  uint32_t program_end;
+};
+
+TEST_F(TargetBindingTest, RealDevices) {
+  const DeviceCase cases[] = {
+      {"PIC16F877A", kPic16, kPic16, 4, 8, 0x1FFF},
+      {"pic18f452", kPic18, kPic18, 16, 31, 0x7FFF},
+      {"PIC16F1827", kPic16, kPic16Ext, 32, 16, 0xFFF},
+  };
+  for (const DeviceCase& c : cases) {
+    Reset(kNoCore);
+    ASSERT_TRUE(PrepareTarget(c.name, TARVIX_BIN_DIR)) << c.name;
+    EXPECT_EQ(Core(), c.family) << c.name;
+    EXPECT_EQ(Settings().ram_bank_count, c.banks) << c.name;
+    EXPECT_EQ(Settings().hardware_stack_depth, c.stack_depth) << c.name;
+    EXPECT_EQ(Settings().program_memory_end, c.program_end) << c.name;
+    // The register variables come from the description's registers.
+    CObjVar* status = FindVar(kStatusId);
+    ASSERT_NE(status, nullptr) << c.name;
+    EXPECT_EQ(status->GetAddress(), c.family == kPic18 ? 0xFD8u : 3u) << c.name;
+  }
+  EXPECT_EQ(RegisterFile().access_bank_limit(), 0u);  // the last device is no PIC18
+  Reset(kNoCore);
+  ASSERT_TRUE(BindTargetDescription("PIC18F452", TARVIX_BIN_DIR));
+  EXPECT_EQ(RegisterFile().access_bank_limit(), 0x7Fu);
+}
+
+// With the bank count of the description a bank switch from an unknown
+// bank writes both select bits on a 4-bank device, one on a 2-bank device.
+TEST_F(TargetBindingTest, BankSelectionFollowsTheDescription) {
+  struct BankCase {
+    const char* device;
+    int banks;
+    int words;
+  } cases[] = {{"PIC16F877A", 4, 2}, {"PIC16F84A", 2, 1}};
+  for (const BankCase& c : cases) {
+    Reset(kNoCore);
+    ASSERT_TRUE(PrepareTarget(c.device, TARVIX_BIN_DIR)) << c.device;
+    EXPECT_EQ(Settings().ram_bank_count, c.banks) << c.device;
+    BANK bank(kPos, 1);
+    bank.SetBankChange(0, -1);
+    EXPECT_EQ(bank.size(), c.words) << c.device;
+  }
+}
+
+TEST_F(TargetBindingTest, Failures) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(BindTargetDescription("PIC99Z999", TARVIX_BIN_DIR));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error reading map.txt: failed to find mapping for 'PIC99Z999'\n");
+
+  // A folder with the configuration but without the library.
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/binding_" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder + "/config");
+  std::filesystem::copy_file(std::string(TARVIX_BIN_DIR) + "/config/map.txt", folder + "/config/map.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(PrepareTarget("PIC16F877A", folder));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "missing or corrupted libtgx.so file\n");
+
+  // The library is there, the description file is not.
+  std::filesystem::copy_file(std::string(TARVIX_BIN_DIR) + "/libtgx.so", folder + "/libtgx.so",
+                             std::filesystem::copy_options::overwrite_existing);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(BindTargetDescription("PIC16F877A", folder + "/"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("PIC16F877A.tgx"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace linker
+}  // namespace tarvix

@@ -1,6 +1,0 @@
-#include "linker/linker_driver.h"
-
-int main(int argc, char** argv) {
-  tarvix::linker::LinkerConsole console;
-  return tarvix::linker::RunLinkerProgram(argc, argv, console);
-}

@@ -1,0 +1,121 @@
+// The target's data memory as registers (one per byte, with every address it
+// is reachable under), the register variables that the opcodes name by fixed
+// id, and the bank questions of the opcode classes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvix {
+namespace linker {
+
+class CObjVar;
+
+// Fixed ids of the register variables.
+constexpr uint32_t kStatusId = 0xFF000001;
+constexpr uint32_t kFsr0LId = 0xFF000003;
+constexpr uint32_t kFsr0HId = 0xFF000010;
+constexpr uint32_t kPclId = 0xFF000087;
+constexpr uint32_t kPclathId = 0xFF000088;
+
+uint32_t BankSize();
+uint32_t BankOfAddress(uint32_t address);
+uint32_t BankOffsetOf(uint32_t address);
+uint32_t MakeDataAddress(uint32_t bank, uint32_t offset);
+uint32_t MaxDataAddress();
+
+class CRegister {
+ public:
+  virtual ~CRegister() = default;
+  uint32_t GetAddress() const { return addresses.front(); }
+  bool HasAddress(uint32_t address) const;
+  bool SharesBankWith(const CRegister& other) const;
+  virtual void Print(std::ostream& out) const;
+
+  std::vector<uint32_t> addresses;
+  uint8_t used_mask = 0;
+  uint8_t physical = 1;
+};
+
+class CRegisterSF : public CRegister {
+ public:
+  void Print(std::ostream& out) const override;
+  std::string name;
+};
+
+// A RegisterSF entry of the target description: a name and its addresses.
+struct TargetSfr {
+  std::string name;
+  std::vector<uint32_t> addresses;
+};
+// A RegisterGP entry: start addresses (the further ones mirror the first),
+// a length in bytes and a flag byte that must be 0.
+struct TargetGpr {
+  std::vector<uint32_t> starts;
+  uint32_t length = 0;
+  uint8_t flags = 0;
+};
+
+class CRegisterFile {
+ public:
+  CRegisterFile();
+  ~CRegisterFile();
+  CRegisterFile(const CRegisterFile&) = delete;
+  CRegisterFile& operator=(const CRegisterFile&) = delete;
+
+  // A special-function register with its addresses, the first its own.
+  void AddSfr(const std::string& name, const std::vector<uint32_t>& addresses);
+  // General-purpose RAM of `length` bytes at the first start address,
+  // mirrored at the further start addresses.
+  void AddGpr(const std::vector<uint32_t>& starts, uint32_t length);
+  void AddTargetSfrs(const std::vector<TargetSfr>& entries);
+  // False when an entry has its flag byte set: the binding fails.
+  bool AddTargetGprs(const std::vector<TargetGpr>& entries);
+  void AddGpMirror(uint32_t known, uint32_t added);
+  void AddSfMirror(uint32_t known, uint32_t added);
+  // Makes the register variables of the current core family.
+  void CreateRegisterVars();
+
+  CRegister* FindGpRegister(uint32_t address) const;
+  CRegister* FindSfRegister(uint32_t address) const;
+  bool IsUnbanked(uint32_t address) const;
+  uint32_t BankOfVarAddress(uint32_t address, const CObjVar* var);
+  uint32_t HighestBank() const;
+  bool MarkUsed(uint32_t first, uint32_t count);
+  // Room for count bytes that every bank reaches; -1 when there is none.
+  int32_t AllocUnbanked(uint32_t count);
+  int CountPhysical() const;
+  int CountUsed() const;
+  int CountOverflowUsed() const;
+
+  void set_access_bank_limit(uint32_t limit) { access_bank_limit_ = limit; }
+  uint32_t access_bank_limit() const { return access_bank_limit_; }
+
+ private:
+  std::vector<std::unique_ptr<CRegister>> gp_registers_;
+  std::map<uint32_t, CRegister*> gp_map_;
+  std::vector<std::unique_ptr<CRegisterSF>> sf_registers_;
+  std::map<uint32_t, CRegister*> sf_map_;
+  std::set<const CObjVar*> truncation_warned_;
+  uint32_t access_bank_limit_ = 0;
+  int highest_bank_ = 0;
+};
+
+CRegisterFile& RegisterFile();
+void ResetRegisterFile();
+
+// Whether an access to the address needs no bank selection.
+inline bool IsAccessAddress(uint32_t address) { return RegisterFile().IsUnbanked(address); }
+// The bank of a variable's address; warns once per variable beyond the
+// core's data memory.
+inline uint32_t BankOf(uint32_t address, const CObjVar* var) {
+  return RegisterFile().BankOfVarAddress(address, var);
+}
+
+}  // namespace linker
+}  // namespace tarvix

@@ -1,0 +1,74 @@
+// The link's table of variables and data types by id.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "linker/model/object_model.h"
+
+namespace tarvix {
+namespace linker {
+
+class CVarTable {
+ public:
+  CVarTable();
+  ~CVarTable();
+  CVarTable(const CVarTable&) = delete;
+  CVarTable& operator=(const CVarTable&) = delete;
+
+  void AddVar(CObjVar* var);  // warns and keeps the first for a taken id
+  CObjVar* LookupVar(uint32_t id) const;
+  CObjVar* FindVarById(uint32_t id) const;  // throws for an unknown id
+  void RemoveVar(CObjVar* var);
+  bool AddDataType(CObjDataType* type);
+  CObjDataType* LookupDataType(uint32_t id) const;
+  CObjDataType* FindDataTypeById(uint32_t id) const;  // throws for an unknown id
+  void RemoveDataType(uint32_t id);
+  // A variable the table owns (register variables, context areas).
+  void AdoptVar(CObjVar* var);
+
+  // Merges typedef chains, equal enums and equal aggregates of different
+  // objects (right after all objects are read).
+  void UnifyDataTypes();
+  void ReplaceDataType(uint32_t old_id, uint32_t new_id);
+  // False when a duplicate global was reported.
+  bool CheckGlobalVars();
+  CObjVar* LookupGlobal(const std::string& name) const;
+  CObjDataType* FindLargestFptrType() const;
+  void SetRomIndex(uint32_t rom_object_id, uint32_t index) { rom_indexes_[rom_object_id] = index; }
+  bool HasRomIndex(uint32_t rom_object_id) const { return rom_indexes_.count(rom_object_id) != 0; }
+  uint32_t GetRomIndex(uint32_t rom_object_id) const;
+
+  CObjVar* w() const { return w_; }
+  void ClearReferenceCounts();
+  // A global variable named "$ret", or none.
+  CObjVar* LookupGlobalReturnVar() const;
+
+ private:
+  std::map<uint32_t, CObjVar*> vars_;
+  std::map<uint32_t, CObjDataType*> types_;
+  std::map<std::string, CObjVar*> globals_;
+  std::list<std::unique_ptr<CObjVar>> owned_;
+  std::map<uint32_t, uint32_t> rom_indexes_;
+  std::unique_ptr<CObjDataType> temp_reg_type_;
+  CObjVar* w_ = nullptr;
+};
+
+CVarTable& VarTable();
+
+void ResetVarTable();
+
+// The lookups every pass uses.
+inline CObjVar* FindVarById(uint32_t id) { return VarTable().FindVarById(id); }
+inline CObjVar* FindVar(uint32_t id) { return VarTable().LookupVar(id); }
+inline void RegisterVar(CObjVar* var) { VarTable().AddVar(var); }
+inline void UnregisterVar(CObjVar* var) { VarTable().RemoveVar(var); }
+inline bool RegisterType(CObjDataType* type) { return VarTable().AddDataType(type); }
+inline CObjDataType* FindDataTypeById(uint32_t id) { return VarTable().FindDataTypeById(id); }
+inline void UnregisterDataType(CObjDataType* type) { VarTable().RemoveDataType(type->id); }
+inline bool IsRomObjectNumbered(uint32_t id) { return VarTable().HasRomIndex(id); }
+inline uint32_t RomObjectNumber(uint32_t id) { return VarTable().GetRomIndex(id); }
+
+}  // namespace linker
+}  // namespace tarvix
