@@ -236,9 +236,10 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
   EXPECT_TRUE(Has("\nExtracting header\nExtracting header done\n")) << output_;
   EXPECT_FALSE(Has("Error: Failed")) << output_;
-  // The compiler's object has no function yet: the startup code's jump to
-  // main is the first thing the link cannot resolve.
-  EXPECT_TRUE(Has("Couldn't find function/label by name:main\n")) << output_;
+  // The compiler's main resolves: the link goes on to the first step this
+  // linker does not have yet.
+  EXPECT_FALSE(Has("Couldn't find function/label by name:main")) << output_;
+  EXPECT_TRUE(Has("Error: Link stopped: the step ")) << output_;
 }
 
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "asm_pic18/compile_asm_line.h"
-#include "linker/code_generator.h"
-#include "linker/function_table.h"
-#include "linker/linker_settings.h"
-#include "linker/linker_test_support.h"
-#include "linker/pseudo_instruction.h"
-#include "linker/obj_id_map.h"
-#include "linker/object_model.h"
-#include "linker/target_binding.h"
-#include "linker/text_helpers.h"
+#include "linker/model/code_blocks.h"
+#include "linker/model/function_table.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/linker_test_support.h"
+#include "linker/front/pseudo_instruction.h"
+#include "linker/model/obj_id_map.h"
+#include "linker/model/object_model.h"
+#include "linker/front/target_binding.h"
+#include "linker/model/text_helpers.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -177,9 +177,9 @@ class AsmPic18GpasmTest : public linker::LinkTest {
       record.extra = r.extra2;
       function->body.code.AppendInstruction(record);
     }
-    linker::CCodeGenerator generator;
-    linker::ExpandFunctions(program, generator);
-    linker::COpcodeList& opcodes = generator.entries().front()->opcodes;
+    linker::CodeBlocks blocks;
+    linker::ExpandFunctions(program, blocks);
+    linker::COpcodeList& opcodes = blocks.blocks().front()->opcodes;
     uint32_t at = origin;
     for (linker::COPCODE* op : opcodes) at = op->Place(at);
     std::map<unsigned, unsigned> ours;
@@ -222,7 +222,7 @@ class AsmPic18GpasmTest : public linker::LinkTest {
             << linker::Text(*op) << " at " << linker::HexText(op->address(), 4, true) << " word " << i;
       }
     }
-    generator.Clear();
+    blocks.Clear();
     if (!HasFailure()) std::filesystem::remove_all(folder);
   }
 
