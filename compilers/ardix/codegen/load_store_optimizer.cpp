@@ -106,6 +106,8 @@ bool Rule4(InstrList& l, size_t i) {
   const SInstr& rq = l[q];
   if (rq.code != 102 || rq.kind != r0.kind || !SamePlace(rq, r0)) return false;
   if (!NonVolatileVariable(r0.operand) || !ResultUseScanAllows(l, q + 1)) return false;
+  // W keeps its old value instead of the complement.
+  if (!StatesDeadFrom(l, q + 1, kStateW)) return false;
   l[i].code = INSTR_COMP_MEM_TO_MEM;
   EraseRecords(&l, {q});
   return true;
@@ -418,6 +420,9 @@ void SkipScopeMarkers(const InstrList& list, size_t* position) {
 }
 
 bool ResultUseScanAllows(const InstrList& l, size_t position) {
+  // A skip ends the scan as a change of Z, but the instruction after it may
+  // still test the Z that the dropped load set.
+  if (!StatesDeadFrom(l, position, kStateZN)) return false;
   for (size_t k = position; k < l.size(); ++k) {
     const SInstr& r = l[k];
     if (IsScopeMarker(r) || IsNeutralMarker(r)) continue;

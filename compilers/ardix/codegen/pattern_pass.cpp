@@ -81,11 +81,12 @@ bool LoadFsr(InstrList& l, size_t i) {
       r1.operand != r0.operand || r0.extra != 0)
     return false;
   bool reload_w = !StatesDeadFrom(l, i + 3, kStateW);
-  // The reload from FSR0L sets Z and N, which the address load left alone.
-  if (reload_w && !StatesDeadFrom(l, i + 3, kStateZN)) return false;
   l[i].code = INSTR_LFSR;
   l[i].extra = 0;
-  if (reload_w) {
+  if (reload_w && !StatesDeadFrom(l, i + 3, kStateZN)) {
+    // The reload from FSR0L would set Z and N; the address load leaves them.
+    EraseRecords(&l, {i + 2});
+  } else if (reload_w) {
     SInstr& reload = l[i + 1];
     reload.code = INSTR_MEM_TO_W;
     reload.operand = kRegFSR0L;
