@@ -86,9 +86,10 @@ void RemoveTemporaryCopies(CFunction* function) {
   InstrList& l = function->code;
   for (bool changed = true; changed;) {
     changed = false;
-    bool after_skip = false;
+    bool after_skip = false, off = false;
     for (size_t i = 0; i < l.size() && !changed; ++i) {
-      if (!after_skip) changed = CopyThrough(l, i, function) || PostIncrement(l, i, function);
+      UpdateOptimizationSwitch(l[i], &off);
+      if (!after_skip && !off) changed = CopyThrough(l, i, function) || PostIncrement(l, i, function);
       if (!changed) UpdateSkipShadow(l[i], &after_skip);
     }
   }
@@ -100,10 +101,13 @@ void DropRepeatedFsrHighLoads(CFunction* function) {
   std::vector<size_t> marked;
   bool remembered = false;
   SInstr last;
-  bool shadow = false;
+  bool shadow = false, off = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const SInstr& r = l[i];
-    if (r.code == INSTR_INDIRECT_BANK) {
+    UpdateOptimizationSwitch(r, &off);
+    if (r.code == INSTR_INDIRECT_BANK && off) {
+      remembered = false;
+    } else if (r.code == INSTR_INDIRECT_BANK) {
       // A pointer's high byte may have changed since; a load that a skip
       // may pass over is no reliable earlier load, and removing one would
       // hand the skip another instruction.
@@ -130,12 +134,13 @@ void DropRepeatedFsrLowLoads(CFunction* function) {
   bool tracking = false;
   SInstr pointer;
   int moved = 0;
-  bool shadow = false;
+  bool shadow = false, off = false;
   for (size_t i = 0; i + 1 < l.size(); ++i) {
     const SInstr& r = l[i];
     const SInstr& next = l[i + 1];
+    UpdateOptimizationSwitch(r, &off);
     if (r.code == INSTR_MEM_TO_W && next.code == INSTR_W_TO_MEM && next.operand == kRegFSR0L) {
-      if (IsSpecialRegister(r.operand) || shadow) {
+      if (IsSpecialRegister(r.operand) || shadow || off) {
         tracking = false;
       } else if (tracking && SamePlace(r, pointer)) {
         if (moved == 0 && StatesDeadFrom(l, i + 2, kStateW | kStateZN)) {

@@ -110,7 +110,7 @@ TEST_F(FunctionPassTest, JumpRule6ClearLoops) {
     for (uint32_t id : banked_) h.Preset(id, ~0ull);
     MachineState state;
     std::string error;
-    ASSERT_TRUE(h.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "clear-loop"), &state, &error))
+    ASSERT_TRUE(h.RunOnGpsim(Folder("clear-loop"), &state, &error))
         << error;
     uint32_t address = 0;
     ASSERT_TRUE(h.AddressOf(v, &address));

@@ -122,9 +122,10 @@ bool ClearLoop(InstrList& l, size_t i) {
 
 bool OptimizeJumps(InstrList* list) {
   InstrList& l = *list;
-  bool shadow = false;
+  bool shadow = false, off = false;
   for (size_t i = 0; i < l.size(); ++i) {
-    if (!shadow) {
+    UpdateOptimizationSwitch(l[i], &off);
+    if (!shadow && !off) {
       if (GotoToNext(l, i) || BitWaitLoop(l, i, true) || BitWaitLoop(l, i, false) ||
           BranchToNext(l, i) || ReturnLabelReturn(l, i) || ClearLoop(l, i))
         return true;

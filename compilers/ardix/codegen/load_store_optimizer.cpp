@@ -437,9 +437,10 @@ bool ResultUseScanAllows(const InstrList& l, size_t position) {
 
 bool OptimizeLoadsAndStoresOnList(InstrList* list, bool heap_builtin) {
   InstrList& l = *list;
-  bool shadow = false;
+  bool shadow = false, off = false;
   for (size_t i = 0; i < l.size(); ++i) {
-    if (!shadow) {
+    UpdateOptimizationSwitch(l[i], &off);
+    if (!shadow && !off) {
       if (Rule1(l, i) || Rule2(l, i) || Rule3(l, i) || Rule4(l, i) || ShiftRun(l, i, true) ||
           ShiftRun(l, i, false) || ConstantGroup(l, i, heap_builtin) ||
           RepeatedConstant(l, i, heap_builtin) || Rule9(l, i) || Rule10(l, i) || Rule11(l, i) ||

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codegen/instr_codes.h"
+#include "codegen/state_liveness.h"
 #include "model/global_scope.h"
 #include "model/var.h"
 
@@ -53,6 +54,10 @@ bool UsedOutside(const InstrList& list, uint32_t id, int byte, size_t first, siz
     if (IsUseOf(list[i], id) && (byte < 0 || list[i].byte_index == uint16_t(byte))) return true;
   }
   return false;
+}
+
+void UpdateOptimizationSwitch(const SInstr& r, bool* off) {
+  if (r.code == DBG_OPTIMIZATION) *off = IsOptimizationOffMarker(r);
 }
 
 void EraseRecords(InstrList* list, std::initializer_list<size_t> positions) {

@@ -55,6 +55,10 @@ bool UsedOutside(const InstrList& list, uint32_t id, int byte, size_t first, siz
 // instruction, left alone by pseudo records.
 inline void UpdateSkipShadow(const SInstr& r, bool* shadow);
 
+// User code between optimisation-off and -on markers is left as written:
+// the passes start no rule there. Follows the markers during a scan.
+void UpdateOptimizationSwitch(const SInstr& r, bool* off);
+
 // Removes the records at the given positions (any order).
 void EraseRecords(InstrList* list, std::initializer_list<size_t> positions);
 

@@ -48,6 +48,13 @@ class OptimizerTest : public CodegenTest {
     fixed_[buf] = 0x200;
   }
 
+  // A gpsim folder of this test alone: ctest runs the tests side by side.
+  static std::string Folder(const std::string& name) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return oracle::FreshFolder(TARVIX_TEST_TMP, std::string("opt-") + info->test_suite_name() +
+                                                    "-" + info->name() + "-" + name);
+  }
+
   // An unnamed 8-bit (or wider) variable of the current scope.
   uint32_t Temp(int bits = 8) { return global->AddTempVar(Int(bits, false), 0)->id; }
   uint32_t Bit(const std::string& name) {
@@ -135,7 +142,7 @@ class OptimizerTest : public CodegenTest {
     for (const auto& p : presets_) h.Preset(p.first, p.second);
     MachineState state;
     std::string error;
-    if (!h.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, folder), &state, &error)) {
+    if (!h.RunOnGpsim(Folder(folder), &state, &error)) {
       ADD_FAILURE() << error << "\n" << h.AssemblySource();
       return false;
     }

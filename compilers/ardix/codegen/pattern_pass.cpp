@@ -105,9 +105,10 @@ void PeepholePatternPassOnList(InstrList* list) {
   InstrList& l = *list;
   for (bool changed = true; changed;) {
     changed = false;
-    bool shadow = false;
+    bool shadow = false, off = false;
     for (size_t i = 0; i < l.size() && !changed; ++i) {
-      if (!shadow) {
+      UpdateOptimizationSwitch(l[i], &off);
+      if (!shadow && !off) {
         changed = DecrementLoop(l, i) || TestAfterStep(l, i) || PreIncrement(l, i) ||
                   PostDecrement(l, i) || LoadFsr(l, i);
         if (changed) break;

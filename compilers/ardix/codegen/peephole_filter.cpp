@@ -449,7 +449,11 @@ void PeepholeFilter(InstrList* list) {
   while (changed) {
     changed = false;
     for (Rule rule : kRules) {
-      for (size_t i = 0; i < l.size() && !changed; ++i) changed = rule(l, i);
+      bool off = false;
+      for (size_t i = 0; i < l.size() && !changed; ++i) {
+        UpdateOptimizationSwitch(l[i], &off);
+        if (!off) changed = rule(l, i);
+      }
       if (changed) break;
     }
   }
