@@ -420,6 +420,13 @@ TEST_F(FunctionPassTest, CoalescingCandidates) {
             {"named local without -Oa", merge(named->id)},
             {"global named", merge(y)}},
            coalesce(false));
+  // Locals of two functions meet only in the global scope.
+  CFunction* g = global->CreateFunction("g", Int(8, false), 0, nullptr);
+  CVar* other = g->AddVar("o", Int(8, false), 0, nullptr, nullptr);
+  CheckAll({{"common scope only the global one",
+             {R(96, a), R(102, named->id), R(96, b), R(160, named->id), R(102, other->id),
+              K(64, 0)}}},
+           coalesce(true));
   CheckAll({{"named local with -Oa", merge(named->id), merged},
             {"parameter", merge(param->id)},
             {"$ret", merge(ret->id)},
