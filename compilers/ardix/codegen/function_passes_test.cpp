@@ -416,6 +416,16 @@ TEST_F(FunctionPassTest, CoalescingCandidates) {
       *l = f->code;
     };
   };
+  uint32_t t1 = Temp(), t2 = Temp(), t3 = Temp();
+  CheckAll({{"nested: two uses, W-form operation kept",
+             {R(96, y), R(102, t1), R(160, t1), R(102, y), K(64, 0)},
+             {R(96, y), R(102, y), R(160, y), R(102, y), K(64, 0)}},
+            {"nested: two uses, a plain load",
+             {R(96, y), R(102, t2), R(96, t2), R(102, y), K(64, 0)}, {R(103, y), K(64, 0)}},
+            {"nested: a use between",
+             {R(96, y), R(102, t3), R(105, t3), R(96, t3), R(102, y), K(64, 0)},
+             {R(103, y), R(105, y), K(64, 0)}}},
+           coalesce(false));
   CheckAll({{"temporary", merge(temp->id), merged},
             {"named local without -Oa", merge(named->id)},
             {"global named", merge(y)}},

@@ -18,7 +18,7 @@ bool WritesZeroAndNegative(uint32_t c) {
 }
 
 bool ReadsCarry(uint32_t c) {
-  return c == 97 || c == 98 || c == 112 || c == 113 || c == 127 || c == 128 || c == 136 ||
+  return c == INSTR_DAW || c == 97 || c == 98 || c == 112 || c == 113 || c == 127 || c == 128 || c == 136 ||
          c == 137 || c == 169 || c == 170;
 }
 
@@ -55,7 +55,11 @@ StateEffect GetStateEffect(const SInstr& r) {
     e.passes = true;
     return e;
   }
-  if (c == INSTR_LABEL || IsPseudoCode(c) || IsSkipCode(c) || IsJumpOrCall(r) || c < 64) {
+  // Codes this scan does not model (raw data words, the enhanced 14-bit
+  // core) count as boundaries too.
+  bool unknown = (c >= 66 && c < 96) || c >= 0x2000;
+  if (c == INSTR_LABEL || IsPseudoCode(c) || IsSkipCode(c) || IsJumpOrCall(r) || c < 64 ||
+      unknown) {
     e.boundary = true;
     return e;
   }
