@@ -308,6 +308,11 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
           {"20: the same load again", {R(96, a), R(102, x), R(96, a), R(102, y)},
            {R(96, a), R(102, x), R(102, y)}},
           {"20: volatile", {R(96, port->id), R(102, x), R(96, port->id), R(102, y)}},
+          {"20: a stepping register",
+           {R(96, kRegPOSTINC0), R(102, x), R(96, kRegPOSTINC0), R(102, y)}},
+          {"15: a stepping register", {R(105, kRegPOSTINC0), R(103, kRegPOSTINC0)}},
+          {"optimisation off", {M(284, 0), R(96, a), R(102, x), R(96, a), R(102, y), K(64, 1),
+                                K(64, 2), R(102, z), M(284, 1)}},
       },
       LoadsAndStores);
 }

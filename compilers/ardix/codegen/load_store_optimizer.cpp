@@ -23,7 +23,6 @@ bool IsScopeMarker(const SInstr& r) {
 bool IsNeutralMarker(const SInstr& r) {
   return r.code == DBG_OPTIMIZATION && !IsOptimizationOffMarker(r);
 }
-bool ReadsWIncludingCompares(uint32_t c) { return ReadsW(c) || (c >= 124 && c <= 126); }
 
 // A temporary in the sense of this pass: a variable of the unit without a
 // name.
@@ -427,7 +426,7 @@ bool ResultUseScanAllows(const InstrList& l, size_t position) {
     const SInstr& r = l[k];
     if (IsScopeMarker(r) || IsNeutralMarker(r)) continue;
     if (IsOptimizationOffMarker(r)) return false;
-    if (ReadsWIncludingCompares(r.code)) return false;
+    if (ReadsW(r.code)) return false;
     if (ChangesZeroFlag(r.code)) return true;
     if (KeepsZeroFlag(r.code)) continue;
     return false;

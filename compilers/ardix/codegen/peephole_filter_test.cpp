@@ -29,7 +29,9 @@ TEST_F(PeepholeTest, Rule1StoreAndReloadOfATemporary) {
   EXPECT_EQ(global->FindVarById(t, false), nullptr);
   EXPECT_NE(global->FindVarById(t3, false), nullptr);
   uint32_t t4 = Temp();
-  Run({{"same byte read elsewhere",
+  Run({{"optimisation off",
+        {M(284, 0), R(96, a), R(102, t4), R(96, t4), R(102, x), M(284, 1)}},
+       {"same byte read elsewhere",
         {R(96, a), R(102, t4), R(96, t4), R(102, x), R(96, t4), R(102, y)}},
        {"named variable", {R(96, a), R(102, b), R(96, b), R(102, x)}}});
 }

@@ -63,7 +63,7 @@ StateEffect GetStateEffect(const SInstr& r) {
     e.boundary = true;
     return e;
   }
-  if (ReadsW(c) || In(c, 124, 126)) e.reads |= kStateW;
+  if (ReadsW(c)) e.reads |= kStateW;
   if (WritesW(c) || c == INSTR_CLRW || c == INSTR_INDIRECT_BANK) e.writes |= kStateW;
   bool literal_form = r.kind == kRecordConstant && (c == 163 || c == 167 || c == 168);
   if (WritesZeroAndNegative(c) && !literal_form) e.writes |= kStateZN;
