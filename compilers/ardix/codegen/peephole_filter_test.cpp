@@ -142,13 +142,22 @@ TEST_F(PeepholeTest, Rules13To16) {
        {R(96, a), R(166, b), R(102, t4), R(129, t4), Go(l), K(64, 1), R(102, x), Lab(l)},
        {R(96, a), R(166, b), J(194, l), K(64, 1), R(102, x), Lab(l)}, {}, 2},
   });
-  uint32_t t6 = Temp(), t7 = Temp();
-  Run({{"14: copy onto its own source",
+  uint32_t t6 = Temp(), t7 = Temp(), t8 = Temp(), t9 = Temp(), l9 = Label();
+  Run({{"13: W read after",
+        {K(64, 7), R(102, t8), R(105, t8), R(96, t8), R(102, x), R(102, y)}},
+       {"16: T read elsewhere",
+        {R(96, a), R(166, b), R(102, t9), R(129, t9), Go(l9), R(96, t9), R(102, x), Lab(l9)}},
+       {"14: copy onto its own source",
         {R(96, s16, 0), R(102, t6), R(96, s16, 1), R(102, t7), R(96, t6), R(102, s16, 0),
          R(96, t7), R(102, s16, 1)}}});
 }
 
 TEST_F(PeepholeTest, Rule17PreIncrement) {
+  uint32_t t1 = Temp(), t2 = Temp(), scope = AllocObjectId();
+  global->FindVarById(t2, false)->owner_scope = scope;
+  Run({{"19: W read after",
+        {R(106, kRegFSR0L), R(96, t1), R(102, kRegINDF0), M(282, scope), R(96, kRegINDF0),
+         R(102, t2), R(105, kRegFSR0L), R(102, x)}}});
   Run({
       {"17: step into the access",
        Join({PointFsr0(0x200), {R(105, kRegFSR0L), R(96, kRegINDF0), R(102, x), R(115, kRegSTATUS)}}),
