@@ -1,6 +1,7 @@
 // The optimizer judged by gpsim: code built by the expansion runs raw (the
 // expansion at level 0 and no pass) and through the whole pass order at
 // levels 0, 1, 2 and 100; every named variable must come out equal.
+#include <algorithm>
 #include <memory>
 
 #include "codegen/function_optimizer.h"
