@@ -36,7 +36,7 @@ bool IsJumpOrCall(const SInstr& r) {
   uint32_t label = 0;
   if (GetJumpTarget(r, &label)) return true;
   uint32_t c = r.code;
-  return In(c, 16, 16) || In(c, 39, 47) || In(c, 193, 201) || c == 65 || c == 214 ||
+  return In(c, 16, 16) || In(c, 39, 47) || In(c, 193, 201) || c == 65 || c == 214 || c == 218 ||
          c == 0x2100 || c == 0x2101;
 }
 
@@ -63,7 +63,7 @@ StateEffect GetStateEffect(const SInstr& r) {
     e.boundary = true;
     return e;
   }
-  if (ReadsW(c)) e.reads |= kStateW;
+  if (ReadsW(c) || c == INSTR_DAW) e.reads |= kStateW;
   if (WritesW(c) || c == INSTR_CLRW || c == INSTR_INDIRECT_BANK) e.writes |= kStateW;
   bool literal_form = r.kind == kRecordConstant && (c == 163 || c == 167 || c == 168);
   if (WritesZeroAndNegative(c) && !literal_form) e.writes |= kStateZN;

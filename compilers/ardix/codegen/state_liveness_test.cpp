@@ -51,6 +51,7 @@ TEST_F(LivenessTest, EachStateIsDeadWhenWrittenBeforeRead) {
       {"INDF0 read", {R(96, kRegINDF0)}, kStateFsr0, false},
       {"FSR0L stepped", {R(105, kRegFSR0L)}, kStateFsr0L, false},
       {"address high byte through W", {R(175, v)}, kStateW, true},
+      {"decimal adjust reads W", {Rec(INSTR_DAW, 0, 0)}, kStateW, false},
       {"one state live keeps all live", {K(64, 1), R(98, v)}, kStateW | kStateC, false},
   };
   for (const Case& c : cases) {
