@@ -2,6 +2,7 @@
 // expansion at level 0 and no pass) and through the whole pass order at
 // levels 0, 1, 2 and 100; every named variable must come out equal.
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "codegen/function_optimizer.h"
@@ -248,6 +249,79 @@ TEST_F(DifferentialTest, VolatileTimerReadsStayTwo) {
     ASSERT_TRUE(h.RunOnGpsim(Folder("tmr0"), &state, &error))
         << error;
     EXPECT_NE(h.Value(state, x), h.Value(state, y));
+  }
+}
+
+// Straight-line code with forward branches, made of single records and of
+// the sequences the rules look for, from a fixed seed: the filter and every
+// pass at every level must keep the named variables' results.
+TEST_F(DifferentialTest, GeneratedSequences) {
+  uint32_t seed = getenv("GEN_SEED") ? uint32_t(atoi(getenv("GEN_SEED"))) : 12345;
+  auto next = [&](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const uint32_t named[] = {a, b, x, y, z};
+  int programs = getenv("GEN_N") ? atoi(getenv("GEN_N")) : 12;
+  for (int program = 0; program < programs; ++program) {
+    SCOPED_TRACE(program);
+    std::vector<uint32_t> temps = {Temp(), Temp(), Temp()};
+    auto var = [&]() { return next(2) ? named[next(5)] : temps[next(3)]; };
+    std::vector<uint32_t> pending;
+    // Temporaries are written before they are read, as the expansion
+    // leaves them.
+    InstrList list = {K(64, next(256)), R(102, temps[0]), R(102, temps[1]), R(102, temps[2])};
+    for (int step = 0; step < 18; ++step) {
+      uint32_t v = var(), t = temps[next(3)];
+      switch (next(16)) {
+        case 0: list.push_back(K(64, next(256))); break;
+        case 1: list.insert(list.end(), {R(102, t), R(96, t)}); break;
+        case 2: list.insert(list.end(), {K(64, 0xFF ^ (1u << next(8))), R(109, v)}); break;
+        case 3: list.insert(list.end(), {R(105, v), R(103, v)}); break;
+        case 4: list.insert(list.end(), {R(102, t), R(96, v), R(160, t)}); break;
+        case 5: list.insert(list.end(), {R(104, t), R(96, t), R(102, v)}); break;
+        case 6: list.insert(list.end(), {R(115, kRegSTATUS), R(112, t), R(115, kRegSTATUS),
+                                         R(169, t)}); break;
+        case 7: list.insert(list.end(), {R(163, v), R(102, v)}); break;
+        case 8: list.insert(list.end(), {R(96, v), R(102, t), R(96, var()), R(99, t)}); break;
+        case 9: {
+          uint32_t l = Label();
+          pending.push_back(l);
+          list.push_back(J(next(2) ? 193 : 194, l));
+          break;
+        }
+        case 10:
+          if (!pending.empty()) {
+            list.push_back(Lab(pending.back()));
+            pending.pop_back();
+          }
+          break;
+        case 11: list.push_back(R(next(2) ? 98 : 166, v)); break;
+        case 12: list.insert(list.end(), {R(112, t), R(96, t), R(102, v)}); break;
+        case 13: list.insert(list.end(), {R(96, v), R(102, var()), R(96, v)}); break;
+        case 14: list.push_back(R(102, v)); break;
+        default: list.push_back(R(96, v)); break;
+      }
+    }
+    for (uint32_t l : pending) list.push_back(Lab(l));
+    InstrList raw = list;
+    raw.push_back(M(INSTR_RETURN, 0));
+    std::map<uint32_t, uint64_t> want;
+    if (!RunNamed(raw, program, &want, "gen-raw")) return;
+    want.erase(w_save);
+    want.erase(s_save);
+    for (int level : {0, 1, 2, 100}) {
+      SCOPED_TRACE(level);
+      SetOptimizationLevel(level);
+      InstrList filtered = list;
+      PeepholeFilter(&filtered);
+      InstrList done = Pipeline(filtered);
+      std::map<uint32_t, uint64_t> got;
+      if (!RunNamed(done, program, &got, "gen-opt")) return;
+      got.erase(w_save);
+      got.erase(s_save);
+      EXPECT_EQ(want, got) << "raw:\n" << Text(raw) << "optimised:\n" << Text(done);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "codegen/byte_use_table.h"
 #include "codegen/instr_codes.h"
 #include "codegen/optimizer_records.h"
+#include "codegen/state_liveness.h"
 #include "model/function.h"
 #include "model/var.h"
 
@@ -22,6 +23,16 @@ void Rename(InstrList& l, const ByteUse& x, const ByteUse& y) {
 
 void ToFileForm(SInstr* r) { r->code = GetFileFormCode(r->code); }
 
+// The renamed byte takes X's values early. Only where every path through
+// the stretch reaches its end (no label, jump, skip, call or return in it)
+// does nobody see them: the other variable's old value stays what it was on
+// every path that leaves without the final store.
+bool StraightStretch(const InstrList& l, size_t first, size_t last) {
+  for (size_t k = first; k <= last && k < l.size(); ++k)
+    if (GetStateEffect(l[k]).boundary) return false;
+  return true;
+}
+
 // X's last use is a W-form operation and Y's first use, right after it,
 // stores W: the operation works on Y directly.
 bool ForwardMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* function,
@@ -39,6 +50,7 @@ bool ForwardMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* funct
       return false;
     CVar* yv = FindScopeVar(y.var_id);
     if (yv && IsVolatileVar(yv)) continue;
+    if (!StraightStretch(l, x.uses.front(), yf)) return false;
     if (!MoveVarToCommonScope(xv, y)) return false;
     bool load = l[xl].code == INSTR_MEM_TO_W;
     Rename(l, x, y);
@@ -85,7 +97,7 @@ bool NestedMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* functi
     bool ok = IsCoalescingCandidate(xv, function, aggressive) &&
               GetFileFormCode(l[p].code) != 0 && l[xf].code == INSTR_W_TO_MEM &&
               GetFileFormCode(l[xl].code) != 0 && l[e].code == INSTR_W_TO_MEM &&
-              MoveVarToCommonScope(xv, y);
+              StraightStretch(l, p, e) && MoveVarToCommonScope(xv, y);
     if (!ok) return false;
     bool r = NextReadsW(e, l);
     bool z = NextIsZeroTest(e, l);
