@@ -262,6 +262,10 @@ TEST_F(DifferentialTest, GeneratedSequences) {
     return (seed >> 16) % n;
   };
   const uint32_t named[] = {a, b, x, y, z};
+  CVar* big = global->AddVar("big", Int(8, false), 0, nullptr, nullptr);
+  DimensionList dims{11};
+  big->SetDimensions(&dims, nullptr, 0);
+  banked_.push_back(big->id);
   int programs = getenv("GEN_N") ? atoi(getenv("GEN_N")) : 12;
   for (int program = 0; program < programs; ++program) {
     SCOPED_TRACE(program);
@@ -273,7 +277,7 @@ TEST_F(DifferentialTest, GeneratedSequences) {
     InstrList list = {K(64, next(256)), R(102, temps[0]), R(102, temps[1]), R(102, temps[2])};
     for (int step = 0; step < 18; ++step) {
       uint32_t v = var(), t = temps[next(3)];
-      switch (next(16)) {
+      switch (next(21)) {
         case 0: list.push_back(K(64, next(256))); break;
         case 1: list.insert(list.end(), {R(102, t), R(96, t)}); break;
         case 2: list.insert(list.end(), {K(64, 0xFF ^ (1u << next(8))), R(109, v)}); break;
@@ -300,6 +304,25 @@ TEST_F(DifferentialTest, GeneratedSequences) {
         case 12: list.insert(list.end(), {R(112, t), R(96, t), R(102, v)}); break;
         case 13: list.insert(list.end(), {R(96, v), R(102, var()), R(96, v)}); break;
         case 14: list.push_back(R(102, v)); break;
+        case 15: {
+          // Pointer code on a buffer: FSR0 loaded, bytes stored and read.
+          InstrList pointer = {R(175, buf), R(174, buf), R(102, kRegFSR0L), R(96, v),
+                               R(102, kRegINDF0), R(105, kRegFSR0L), R(103, kRegINDF0),
+                               R(96, kRegINDF0), R(102, var()), R(106, kRegFSR0L)};
+          list.insert(list.end(), pointer.begin(), pointer.end());
+          break;
+        }
+        case 16: list.insert(list.end(), {K(64, next(3)), R(102, v32, uint16_t(next(4)))}); break;
+        case 17:
+          for (uint16_t i = 0; i < 11; ++i) list.push_back(R(104, big->id, i));
+          break;
+        case 18: {
+          uint32_t l = Label();
+          pending.push_back(l);
+          list.insert(list.end(), {R(106, v), J(194, l)});
+          break;
+        }
+        case 19: list.insert(list.end(), {R(96, v), R(102, kRegFSR0L), R(105, kRegFSR0L)}); break;
         default: list.push_back(R(96, v)); break;
       }
     }
