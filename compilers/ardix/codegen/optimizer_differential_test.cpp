@@ -266,6 +266,9 @@ TEST_F(DifferentialTest, GeneratedSequences) {
   DimensionList dims{11};
   big->SetDimensions(&dims, nullptr, 0);
   banked_.push_back(big->id);
+  uint32_t bx = Bit("bx"), by = Bit("by");
+  fixed_[bx] = 0x58;
+  fixed_[by] = 0x59;
   int programs = getenv("GEN_N") ? atoi(getenv("GEN_N")) : 12;
   for (int program = 0; program < programs; ++program) {
     SCOPED_TRACE(program);
@@ -277,7 +280,7 @@ TEST_F(DifferentialTest, GeneratedSequences) {
     InstrList list = {K(64, next(256)), R(102, temps[0]), R(102, temps[1]), R(102, temps[2])};
     for (int step = 0; step < 18; ++step) {
       uint32_t v = var(), t = temps[next(3)];
-      switch (next(21)) {
+      switch (next(23)) {
         case 0: list.push_back(K(64, next(256))); break;
         case 1: list.insert(list.end(), {R(102, t), R(96, t)}); break;
         case 2: list.insert(list.end(), {K(64, 0xFF ^ (1u << next(8))), R(109, v)}); break;
@@ -323,6 +326,26 @@ TEST_F(DifferentialTest, GeneratedSequences) {
           break;
         }
         case 19: list.insert(list.end(), {R(96, v), R(102, kRegFSR0L), R(105, kRegFSR0L)}); break;
+        case 20: {
+          // A bit assigned the negation of a bit.
+          uint32_t bit_temp = Temp(), l1 = Label(), l2 = Label(), from = next(2) ? bx : by;
+          list.insert(list.end(), {R(104, bit_temp), R(116, from, 0, l1), R(105, bit_temp),
+                                   Lab(l1), R(115, by), R(117, bit_temp, 0, l2), R(114, by),
+                                   Lab(l2)});
+          break;
+        }
+        case 21: {
+          // A byte pushed on the software stack and popped into another
+          // temporary of a new scope.
+          uint32_t popped = Temp(), scope = AllocObjectId();
+          global->FindVarById(popped, false)->owner_scope = scope;
+          InstrList stack = Join({PointFsr0(0x2F1),
+                                  {R(106, kRegFSR0L), R(96, t), R(102, kRegINDF0), M(282, scope),
+                                   R(96, kRegPOSTINC0), R(102, popped), K(64, next(256)),
+                                   R(160, popped), R(102, var())}});
+          list.insert(list.end(), stack.begin(), stack.end());
+          break;
+        }
         default: list.push_back(R(96, v)); break;
       }
     }
