@@ -256,7 +256,10 @@ TEST_F(DifferentialTest, VolatileTimerReadsStayTwo) {
 // the sequences the rules look for, from a fixed seed: the filter and every
 // pass at every level must keep the named variables' results.
 TEST_F(DifferentialTest, GeneratedSequences) {
-  uint32_t seed = getenv("GEN_SEED") ? uint32_t(atoi(getenv("GEN_SEED"))) : 12345;
+  // TARVIX_OPT_SEED and TARVIX_OPT_PROGRAMS explore further programs by hand.
+  const char* seed_text = std::getenv("TARVIX_OPT_SEED");
+  const char* count_text = std::getenv("TARVIX_OPT_PROGRAMS");
+  uint32_t seed = seed_text ? uint32_t(std::atoi(seed_text)) : 12345;
   auto next = [&](uint32_t n) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % n;
@@ -269,7 +272,7 @@ TEST_F(DifferentialTest, GeneratedSequences) {
   uint32_t bx = Bit("bx"), by = Bit("by");
   fixed_[bx] = 0x58;
   fixed_[by] = 0x59;
-  int programs = getenv("GEN_N") ? atoi(getenv("GEN_N")) : 12;
+  int programs = count_text ? std::atoi(count_text) : 12;
   for (int program = 0; program < programs; ++program) {
     SCOPED_TRACE(program);
     std::vector<uint32_t> temps = {Temp(), Temp(), Temp()};
