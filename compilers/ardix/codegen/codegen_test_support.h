@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codegen/instr_codes.h"
+#include "codegen/optimization_level.h"
 #include "model/model_test_support.h"
 #include "model/operand.h"
 #include "model/var.h"
@@ -18,8 +19,11 @@ class CodegenTest : public ModelTest {
   void SetUp() override {
     ModelTest::SetUp();
     SetCurrentScope(global.get());
+    // Tests that count records see the expansion's own output.
+    SetOptimizationLevel(0);
   }
   void TearDown() override {
+    SetOptimizationLevel(2);
     SetCurrentScope(nullptr);
     ModelTest::TearDown();
   }

@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "codegen/instr_codes.h"
 #include "codegen/pic18_flag_model.h"
+#include "model/global_scope.h"
+#include "model/var.h"
 #include "support/gputils_oracle.h"
 
 namespace tarvix {
@@ -15,16 +18,74 @@ constexpr uint32_t kStatusAddress = 0xFD8;
 // final loop, so the bound only has to cover the code under test.
 constexpr unsigned long kGpsimCycles = 20000;
 
+// Labels of the harness's own frame; below the skip guards of the lowering.
+constexpr uint32_t kBodyLabel = 0x7E000001;
+constexpr uint32_t kEndLabel = 0x7E000002;
+
+bool EndsInReturn(const InstrList& records) {
+  for (auto it = records.rbegin(); it != records.rend(); ++it)
+    if (!IsPseudoCode(it->code)) return it->code == INSTR_RETURN;
+  return false;
+}
+
+SInstr FrameRecord(uint32_t code, uint32_t label) {
+  SInstr r;
+  r.code = code;
+  r.operand = label;
+  return r;
+}
+
 }  // namespace
 
 ExecutionHarness::ExecutionHarness(const InstrList& records) : records_(records) {
   if (PlaceRecordVariables(records_, &layout_, &error_)) Lower();
 }
 
+ExecutionHarness::ExecutionHarness(const InstrList& records,
+                                   const std::map<uint32_t, uint32_t>& fixed_addresses,
+                                   const std::vector<uint32_t>& banked)
+    : records_(records) {
+  CScope* scope = CurrentScope();
+  auto bytes_of = [&](uint32_t id) {
+    CVar* var = scope ? scope->FindVarById(id, true) : nullptr;
+    return var ? uint16_t((var->GetBitSize() + 7) / 8) : uint16_t(1);
+  };
+  for (const auto& fixed : fixed_addresses)
+    if (!layout_.PlaceAt(fixed.first, fixed.second, bytes_of(fixed.first)))
+      error_ = "a variable is placed twice";
+  for (uint32_t id : banked)
+    if (!layout_.PlaceBanked(id, bytes_of(id))) error_ = "the banked variables do not fit";
+  if (error_.empty() && PlaceRecordVariables(records_, &layout_, &error_)) Lower();
+}
+
+void ExecutionHarness::AddSubroutine(uint32_t function_id, const InstrList& body) {
+  subroutines_.emplace_back(function_id, body);
+  if (!error_.empty() || !PlaceRecordVariables(body, &layout_, &error_)) return;
+  Lower();
+}
+
 bool ExecutionHarness::Lower() {
   code_.clear();
-  return LowerRecords(records_, layout_, &code_, &error_);
+  if (subroutines_.empty() && !EndsInReturn(records_))
+    return LowerRecords(records_, layout_, &code_, &error_);
+  // call body; goto end; body: ...; the subroutines; end:
+  InstrList all;
+  bool body_returns = EndsInReturn(records_);
+  if (body_returns) {
+    all.push_back(FrameRecord(INSTR_CALL, kBodyLabel));
+    all.push_back(FrameRecord(INSTR_GOTO, kEndLabel));
+    all.push_back(FrameRecord(INSTR_LABEL, kBodyLabel));
+  }
+  all.insert(all.end(), records_.begin(), records_.end());
+  if (!body_returns) all.push_back(FrameRecord(INSTR_GOTO, kEndLabel));
+  for (const auto& sub : subroutines_) {
+    all.push_back(FrameRecord(INSTR_LABEL, sub.first));
+    all.insert(all.end(), sub.second.begin(), sub.second.end());
+  }
+  all.push_back(FrameRecord(INSTR_LABEL, kEndLabel));
+  return LowerRecords(all, layout_, &code_, &error_);
 }
+
 
 void ExecutionHarness::AddVariable(uint32_t id, uint16_t bytes) {
   if (!layout_.Place(id, bytes) && error_.empty()) error_ = "the variables do not fit";
@@ -47,6 +108,10 @@ std::string ExecutionHarness::AssemblySource() const {
       store.mnemonic = "movwf";
       store.form = PicForm::kFile;
       store.file = block.address + i;
+      if (IsBankedAddress(store.file)) {
+        store.banked = true;
+        out << "  movlb 0x" << std::hex << (store.file >> 8) << std::dec << "\n";
+      }
       out << PicInstrText(load) << "\n" << PicInstrText(store) << "\n";
     }
   }

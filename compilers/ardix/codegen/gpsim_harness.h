@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codegen/pic18_lowering.h"
@@ -35,6 +36,16 @@ class ExecutionHarness {
 
   // A variable that the records do not name, placed after theirs.
   void AddVariable(uint32_t id, uint16_t bytes);
+  // Where a variable lives, when it is not to sit in the access RAM: outside
+  // the access bank (its bank selected before each access) or at a chosen
+  // address such as a special function register. Before the constructor
+  // would place it, so these take the records again.
+  ExecutionHarness(const InstrList& records, const std::map<uint32_t, uint32_t>& fixed_addresses,
+                   const std::vector<uint32_t>& banked);
+  // A subroutine that CALL records of the code name by `function_id`; its
+  // list ends in RETURN. A list that itself ends in RETURN runs as a
+  // subroutine of the harness.
+  void AddSubroutine(uint32_t function_id, const InstrList& body);
   // Input values, little-endian over the variable's bytes.
   void Preset(uint32_t id, uint64_t value);
   void PresetW(uint8_t w) { w_ = w; }
@@ -58,6 +69,7 @@ class ExecutionHarness {
   bool Lower();
 
   InstrList records_;
+  std::vector<std::pair<uint32_t, InstrList>> subroutines_;
   DataLayout layout_;
   std::vector<PicInstr> code_;
   std::map<uint32_t, uint64_t> presets_;

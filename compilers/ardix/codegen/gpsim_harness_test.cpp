@@ -288,6 +288,36 @@ TEST_F(HarnessTest, FlagModelAgreesWithGpsim) {
   }
 }
 
+TEST_F(HarnessTest, CallsBankedAndFixedAddressVariables) {
+  // The list ends in RETURN, so it runs as a subroutine of the harness; it
+  // calls another one. `far` lies outside the access bank, `prod` on PRODL.
+  CVar* x = Var("x", 8);
+  CVar* y = Var("y", 8);
+  CVar* far = Var("far", 16);
+  CVar* prod = Var("prod", 8);
+  CVar* high = Var("high", 8);
+  uint32_t function = AllocObjectId();
+  InstrList body = {Lit(INSTR_NUM_TO_W, 0x21), Reg(INSTR_W_TO_MEM, far->id, 1),
+                    Rec(INSTR_CALL, 0, function), Reg(INSTR_MEM_TO_W, y->id),
+                    Reg(INSTR_W_TO_MEM, prod->id), Reg(INSTR_ADDR_HIGH_TO_W, far->id),
+                    Reg(INSTR_W_TO_MEM, high->id), Rec(INSTR_RETURN, 0, 0)};
+  InstrList callee = {Reg(INSTR_INC_MEM, far->id, 1), Reg(INSTR_MEM_TO_W, far->id, 1),
+                      Reg(INSTR_W_TO_MEM, y->id), Rec(INSTR_RETURN, 0, 0)};
+  ExecutionHarness h(body, {{prod->id, 0xFF3}}, {far->id});
+  h.AddSubroutine(function, callee);
+  h.Preset(x->id, 0x11);
+  MachineState host, sim;
+  RunBoth(h, "call", &host, &sim);
+  if (HasFatalFailure()) return;
+  uint32_t far_address = 0;
+  ASSERT_TRUE(h.AddressOf(far->id, &far_address));
+  EXPECT_GE(far_address, 0x100u);
+  EXPECT_EQ(h.Value(sim, y->id), 0x22u);
+  EXPECT_EQ(h.Value(sim, prod->id), 0x22u);
+  EXPECT_EQ(h.Value(sim, far->id) >> 8, 0x22u);
+  EXPECT_EQ(h.Value(sim, high->id), uint64_t(far_address >> 8));
+}
+
 TEST_F(HarnessTest, RecordsWithoutALoweringAreRefused) {
   ExecutionHarness h({T(INSTR_SUM_TO_W, kSelectLeft)});
   EXPECT_FALSE(h.Ok());

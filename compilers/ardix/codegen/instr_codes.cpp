@@ -234,8 +234,9 @@ bool IsZeroTestCode(uint32_t c) {
          c == 172 || c == 193 || c == 194 || c == 210 || c == 213;
 }
 bool ReadsW(uint32_t c) {
-  return c == 65 || In(c, 97, 100) || c == 102 || In(c, 109, 111) || c == 127 || c == 128 ||
-         c == 136 || c == 137 || c == 160 || c == 161 || In(c, 164, 166) || c == 176 || c == 192;
+  // The compares with W (124..126) read it too.
+  return c == 65 || In(c, 97, 100) || c == 102 || In(c, 124, 126) || In(c, 109, 111) ||
+         c == 127 || c == 128 || c == 136 || c == 137 || c == 160 || c == 161 || In(c, 164, 166) || c == 176 || c == 192;
 }
 bool WritesW(uint32_t c) {
   return c == 64 || c == 96 || c == 97 || c == 128 || c == 137 || c == 139 || c == 141 ||

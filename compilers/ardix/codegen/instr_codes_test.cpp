@@ -48,6 +48,7 @@ TEST(InstrCodesTest, CodeClassBoundaries) {
   EXPECT_TRUE(IsPseudoCode(272) && !IsPseudoCode(0x2000));
   EXPECT_TRUE(IsRealInstruction(1) && !IsRealInstruction(0) && !IsRealInstruction(282));
   EXPECT_TRUE(ReadsW(102) && !ReadsW(96) && WritesW(96) && WritesFileRegister(102));
+  EXPECT_TRUE(ReadsW(124) && ReadsW(125) && ReadsW(126));
   EXPECT_TRUE(ChangesZeroFlag(96) && KeepsZeroFlag(102) && !ChangesZeroFlag(102));
 
   SInstr branch;

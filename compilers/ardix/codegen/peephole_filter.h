@@ -1,4 +1,6 @@
-// The peephole filter that the expansion runs over each operation's code.
+// The filters over one operation's code: the peephole rules that the
+// expansion runs last, and the clean-up of access-path code. Both act from
+// optimisation level 1.
 #pragma once
 
 #include "model/instruction.h"
@@ -6,9 +8,14 @@
 namespace tarvix {
 namespace ardix {
 
-// The rules act from optimisation level 1 and come with the optimizer; the
-// expansion already calls the filter in its place.
-inline void PeepholeFilter(InstrList*) {}
+// Rewrites short fixed sequences (mostly stores into and loads from
+// temporaries) into shorter ones, restarting after every rewrite. Reads the
+// optimisation level and the current scope.
+void PeepholeFilter(InstrList* list);
+
+// Byte 1 of a pointer register's low half becomes byte 0 of its high half,
+// and two constant additions into the same byte become one.
+void FilterAccessPathCode(InstrList* list);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -1,6 +1,7 @@
 #include "codegen/pic18_flag_model.h"
 
 #include <map>
+#include <vector>
 
 namespace tarvix {
 namespace ardix {
@@ -69,6 +70,7 @@ bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
   if (p.form == PicForm::kLiteral) {
     uint8_t k = p.literal;
     if (m == "movlw") ram_[kWreg] = k;
+    else if (m == "movlb") ram_[0xFE0] = uint8_t(k & 0x0F);
     else if (m == "addlw") ram_[kWreg] = Add(w, k, 0);
     else if (m == "sublw") ram_[kWreg] = Add(k, uint8_t(~w), 1);
     else if (m == "andlw") SetZN(ram_[kWreg] = uint8_t(w & k));
@@ -88,6 +90,12 @@ bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
     if (m == "nop" || m == "clrwdt") return true;
     *error = "the model does not run " + m;
     return false;
+  }
+  if (p.form == PicForm::kFsrLiteral) {
+    const Fsr& f = kFsrs[p.bit % 3];
+    ram_[f.low] = uint8_t(p.file);
+    ram_[f.high] = uint8_t((p.file >> 8) & 0x0F);
+    return true;
   }
   if (p.form == PicForm::kFileFile) {
     uint8_t value = ram_[Resolve(p.file)];
@@ -198,6 +206,7 @@ bool Pic18FlagModel::Run(const std::vector<PicInstr>& code, std::string* error,
   for (size_t i = 0; i < code.size(); ++i)
     if (code[i].form == PicForm::kLabel) labels[code[i].label] = i;
   size_t pc = 0;
+  std::vector<size_t> returns;
   for (size_t steps = 0; pc < code.size(); ++steps) {
     if (steps == step_limit) {
       *error = "the code runs longer than " + std::to_string(step_limit) + " steps";
@@ -208,10 +217,18 @@ bool Pic18FlagModel::Run(const std::vector<PicInstr>& code, std::string* error,
       ++pc;
       continue;
     }
+    if (p.form == PicForm::kNone && p.mnemonic == "return") {
+      // A return with nothing called ends the run like the end of the code.
+      if (returns.empty()) break;
+      pc = returns.back();
+      returns.pop_back();
+      continue;
+    }
     if (p.form == PicForm::kJump) {
       uint8_t s = ram_[kStatus];
       const std::string& m = p.mnemonic;
-      bool taken = m == "goto" || m == "bra" || (m == "bc" && (s & kFlagC)) ||
+      if (m == "call" || m == "rcall") returns.push_back(pc + 1);
+      bool taken = m == "goto" || m == "call" || m == "rcall" || m == "bra" || (m == "bc" && (s & kFlagC)) ||
                    (m == "bnc" && !(s & kFlagC)) || (m == "bz" && (s & kFlagZ)) ||
                    (m == "bnz" && !(s & kFlagZ)) || (m == "bn" && (s & kFlagN)) ||
                    (m == "bnn" && !(s & kFlagN)) || (m == "bov" && (s & kFlagOV)) ||

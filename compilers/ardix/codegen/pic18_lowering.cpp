@@ -127,15 +127,25 @@ std::string Hex(uint32_t value) {
   return text;
 }
 
-// A data address as an access-bank operand (a = 0); the destination bit is
-// 0 for W and 1 for the register.
-std::string FileText(uint32_t address) { return Hex(address & 0xFF) + ", 0"; }
+
+// The access bit: 0 for the access bank, 1 through BSR.
+std::string AccessBit(const PicInstr& p) { return p.banked ? "1" : "0"; }
 
 }  // namespace
 
 bool DataLayout::Place(uint32_t id, uint16_t bytes) {
   if (Has(id)) return true;
   if (bytes == 0) bytes = 1;
+  // Past the variables placed at chosen addresses.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Block& b : order_) {
+      if (next_ < b.address + b.bytes && b.address < next_ + bytes) {
+        next_ = b.address + b.bytes;
+        moved = true;
+      }
+    }
+  }
   if (next_ + bytes > kAccessRamEnd) return false;
   Block block{id, next_, bytes};
   blocks_[id] = block;
@@ -143,6 +153,29 @@ bool DataLayout::Place(uint32_t id, uint16_t bytes) {
   next_ += bytes;
   return true;
 }
+
+bool DataLayout::PlaceBanked(uint32_t id, uint16_t bytes) {
+  if (Has(id)) return true;
+  if (bytes == 0) bytes = 1;
+  // Banked variables stay within one bank, so one movlb reaches every byte.
+  if ((next_banked_ & 0xFF) + bytes > 0x100) next_banked_ = (next_banked_ | 0xFF) + 1;
+  if (next_banked_ + bytes > 0x600) return false;
+  Block block{id, next_banked_, bytes};
+  blocks_[id] = block;
+  order_.push_back(block);
+  next_banked_ += bytes;
+  return true;
+}
+
+bool DataLayout::PlaceAt(uint32_t id, uint32_t address, uint16_t bytes) {
+  if (Has(id)) return false;
+  Block block{id, address, bytes == 0 ? uint16_t(1) : bytes};
+  blocks_[id] = block;
+  order_.push_back(block);
+  return true;
+}
+
+bool IsBankedAddress(uint32_t address) { return address >= kAccessRamEnd && address < 0xF60; }
 
 bool DataLayout::Address(uint32_t id, uint32_t byte, uint32_t* address) const {
   if (IsSpecialRegister(id)) {
@@ -194,6 +227,10 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
     uint8_t literal = uint8_t(uint64_t(r.operand) >> (8 * (r.byte_index & 7)));
     if (r.byte_index >= 4) literal = 0;
     uint32_t address = 0;
+    auto address_of = [&](uint32_t* where) {
+      if (r.kind != kRecordRegister) return false;
+      return layout.Address(r.operand, 0, where);
+    };
 
     if (r.code == INSTR_LABEL) {
       PicInstr label;
@@ -219,11 +256,42 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
         out.push_back(BitOp(jump->test, kStatusAddress, uint32_t(jump->bit)));
       } else {
         if (!file_address(&address)) return fail("needs a register");
+        // The bit of a bit variable is bit 0; the bit field holds the target.
         out.push_back(BitOp(jump->test, address, jump->bit == -1 ? 7 : 0));
       }
       out.push_back(Jump("goto", r.extra));
     } else if (r.code == INSTR_GOTO) {
       out.push_back(Jump("goto", r.operand));
+    } else if (r.code == INSTR_CALL) {
+      out.push_back(Jump("call", r.operand));
+    } else if (r.code == INSTR_ADDR_TO_W || r.code == INSTR_ADDR_HIGH_TO_W) {
+      if (!address_of(&address)) return fail("needs a placed variable");
+      address += r.byte_index + r.extra;
+      PicInstr p = Op("movlw", PicForm::kLiteral);
+      p.literal = uint8_t(r.code == INSTR_ADDR_TO_W ? address : address >> 8);
+      out.push_back(p);
+    } else if (r.code == INSTR_INDIRECT_BANK) {
+      // As the linker builds it: the high address byte through W.
+      PicInstr load = Op("movlw", PicForm::kLiteral);
+      if (r.extra != 0) {
+        if (!file_address(&address)) return fail("needs a placed register");
+        load = Op("movf", PicForm::kFileDest);
+        load.file = address;
+        load.to_w = true;
+      } else {
+        if (!address_of(&address)) return fail("needs a placed variable");
+        load.literal = uint8_t(address >> 8);
+      }
+      out.push_back(load);
+      PicInstr store = Op("movwf", PicForm::kFile);
+      store.file = 0xFEA;
+      out.push_back(store);
+    } else if (r.code == INSTR_LFSR) {
+      if (!address_of(&address)) return fail("needs a placed variable");
+      PicInstr p = Op("lfsr", PicForm::kFsrLiteral);
+      p.bit = r.byte_index;
+      p.file = (address + r.extra) & 0xFFF;
+      out.push_back(p);
     } else if (r.code >= INSTR_BRANCH_IF_C && r.code <= INSTR_BRANCH_IF_Z) {
       out.push_back(Jump(kBranches[r.code - INSTR_BRANCH_IF_C], r.operand));
     } else if (r.code == INSTR_SET_BIT || r.code == INSTR_CLR_BIT || r.code == INSTR_TOGGLE_BIT ||
@@ -268,6 +336,19 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
       return fail("cannot be lowered");
     }
 
+    // A variable outside the access bank: its bank first.
+    for (size_t k = 0; k < out.size(); ++k) {
+      PicInstr& p = out[k];
+      bool file_form = p.form == PicForm::kFile || p.form == PicForm::kFileDest ||
+                       p.form == PicForm::kFileBit;
+      if (!file_form || !IsBankedAddress(p.file)) continue;
+      p.banked = true;
+      PicInstr bank = Op("movlb", PicForm::kLiteral);
+      bank.literal = uint8_t(p.file >> 8);
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(k), bank);
+      ++k;
+    }
+
     // A skip passes over one instruction only: more than one after a skip
     // runs behind a guard (goto in; goto past; in: ...; past:).
     bool after_skip = !code->empty() && IsPicSkip(code->back().mnemonic);
@@ -303,11 +384,15 @@ std::string PicInstrText(const PicInstr& p) {
     case PicForm::kLiteral:
       return "  " + p.mnemonic + " " + Hex(p.literal);
     case PicForm::kFile:
-      return "  " + p.mnemonic + " " + FileText(p.file);
+      return "  " + p.mnemonic + " " + Hex(p.file & 0xFF) + ", " + AccessBit(p);
     case PicForm::kFileDest:
-      return "  " + p.mnemonic + " " + Hex(p.file & 0xFF) + ", " + (p.to_w ? "0" : "1") + ", 0";
+      return "  " + p.mnemonic + " " + Hex(p.file & 0xFF) + ", " + (p.to_w ? "0" : "1") + ", " +
+             AccessBit(p);
     case PicForm::kFileBit:
-      return "  " + p.mnemonic + " " + Hex(p.file & 0xFF) + ", " + std::to_string(p.bit) + ", 0";
+      return "  " + p.mnemonic + " " + Hex(p.file & 0xFF) + ", " + std::to_string(p.bit) + ", " +
+             AccessBit(p);
+    case PicForm::kFsrLiteral:
+      return "  lfsr " + std::to_string(p.bit) + ", " + Hex(p.file);
     case PicForm::kFileFile:
       return "  " + p.mnemonic + " " + Hex(p.file) + ", " + Hex(p.file2);
     case PicForm::kJump:

@@ -21,6 +21,10 @@ class DataLayout {
  public:
   // False when the access RAM is full.
   bool Place(uint32_t id, uint16_t bytes);
+  // Outside the access bank, from 0x100: reached with the bank selected.
+  bool PlaceBanked(uint32_t id, uint16_t bytes);
+  // At a chosen data address, such as a special function register.
+  bool PlaceAt(uint32_t id, uint32_t address, uint16_t bytes);
   bool Has(uint32_t id) const { return blocks_.count(id) != 0; }
   // Address of byte `byte` of the variable or of a special register; false
   // for an unknown id.
@@ -37,7 +41,11 @@ class DataLayout {
   std::map<uint32_t, Block> blocks_;
   std::vector<Block> order_;
   uint32_t next_ = 0;
+  uint32_t next_banked_ = 0x100;
 };
+
+// Data addresses that the access bank does not reach.
+bool IsBankedAddress(uint32_t address);
 
 // Places every variable the records name, sized by the current scope chain
 // (one byte when a variable is not found there).
@@ -52,6 +60,7 @@ enum class PicForm : uint8_t {
   kFileFile, // movff f1,f2
   kJump,     // goto, bra, bz ... to a label
   kLabel,    // a label definition
+  kFsrLiteral,  // lfsr n, k: `bit` holds n, `file` the 12-bit value
 };
 
 struct PicInstr {
@@ -63,6 +72,7 @@ struct PicInstr {
   uint32_t bit = 0;
   uint8_t literal = 0;
   uint32_t label = 0;
+  bool banked = false;   // the file operand goes through BSR (a = 1)
 };
 
 // False with a reason for a record the lowering cannot express.

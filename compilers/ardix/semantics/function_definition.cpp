@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "codegen/function_optimizer.h"
 #include "codegen/instr_codes.h"
+#include "codegen/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -14,7 +16,6 @@
 #include "model/operand.h"
 #include "semantics/code_helpers.h"
 #include "semantics/function_header.h"
-#include "semantics/function_passes.h"
 #include "semantics/goto_check.h"
 #include "semantics/nested_scope.h"
 #include "semantics/pragma_handler.h"
@@ -45,6 +46,7 @@ class OptimizeScope {
     saved_promotion_ = s.LongPromotion;
     if (s.PendingOptimizationLevel != -1) s.OptimizationLevel = s.PendingOptimizationLevel;
     if (s.PendingLongPromotion != -1) s.LongPromotion = s.PendingLongPromotion;
+    SetOptimizationLevel(s.OptimizationLevel);  // the expansion filters read it too
   }
   ~OptimizeScope() { RestoreOptimizeSettings(saved_level_, saved_promotion_); }
 
@@ -92,22 +94,20 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
     empty_scope = AllocObjectId();
     code.push_back(MakeInstr(INSTR_SCOPE_OPEN, 0, empty_scope, 0, kNoFileId, kNoSourceLine));
   }
-  while (OptimizeJumps(function)) {
-  }
-  AppendFunctionExit(&code, function, exit_position);
-  OptimizeFunctionCode(function);
-  while (OptimizeJumps(function)) {
-  }
-  while (OptimizeLoadsAndStores(function)) {
-  }
-  if (!body)
-    code.push_back(MakeInstr(INSTR_SCOPE_CLOSE, 0, empty_scope, 0, kNoFileId, kNoSourceLine));
-  code.push_back(MakeInstr(INSTR_FUNCTION_END, 0, function->id, 0, kNoFileId, kNoSourceLine));
-  MarkHeapTargetedInstrs(function->name, &code);
-  function->defined = true;
-  ResolveGotoLabel(function);
-  function->RemoveUnusedLabels();
-  PeepholePatternPass(function);
+  // The optimiser's order of passes, with the exit and the closing records
+  // of the definition between them.
+  FunctionBodySteps steps;
+  steps.append_function_exit = [&] { AppendFunctionExit(&code, function, exit_position); };
+  steps.close_function = [&] {
+    if (!body)
+      code.push_back(MakeInstr(INSTR_SCOPE_CLOSE, 0, empty_scope, 0, kNoFileId, kNoSourceLine));
+    code.push_back(MakeInstr(INSTR_FUNCTION_END, 0, function->id, 0, kNoFileId, kNoSourceLine));
+    MarkHeapTargetedInstrs(function->name, &code);
+    function->defined = true;
+    ResolveGotoLabel(function);
+    function->RemoveUnusedLabels();
+  };
+  OptimizeFunctionBody(function, steps);
   SetCurrentScope(saved);
 
   for (const SInstr& record : code) {

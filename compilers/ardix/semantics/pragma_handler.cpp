@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "asm_pic18/compile_asm_line.h"
+#include "codegen/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
@@ -211,6 +212,7 @@ void RestoreOptimizeSettings(int saved_level, int saved_promotion) {
   settings.LongPromotion = saved_promotion;
   settings.PendingOptimizationLevel = -1;
   settings.PendingLongPromotion = -1;
+  SetOptimizationLevel(saved_level);
 }
 
 bool HandlePragma(const ParseNode& pragma) {

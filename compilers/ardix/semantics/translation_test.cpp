@@ -134,9 +134,17 @@ TEST(FunctionDefinition, PrototypeAndDefinitionAreOneFunction) {
 }
 
 TEST(FunctionDefinition, GotoBeforeItsLabelResolves) {
+  // The jump to the label right behind it is gone after the jump
+  // optimisation; what matters is that no unresolved jump is left.
   auto t = Translate("void f(void) { goto L; L: ; }");
   EXPECT_EQ(t->errors, 0) << t->messages;
   std::vector<uint32_t> code = Codes(t->Function("f")->code);
+  EXPECT_EQ(std::count(code.begin(), code.end(), 16u), 0);
+  EXPECT_LE(std::count(code.begin(), code.end(), 199u), 1);
+  // A jump back to its label stays, resolved.
+  auto loop = Translate("void f(void) { L: ; goto L; }");
+  EXPECT_EQ(loop->errors, 0) << loop->messages;
+  code = Codes(loop->Function("f")->code);
   EXPECT_EQ(std::count(code.begin(), code.end(), 16u), 0);
   EXPECT_EQ(std::count(code.begin(), code.end(), 199u), 1);
 }

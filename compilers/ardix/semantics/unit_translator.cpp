@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include "codegen/optimization_level.h"
+#include "driver/compiler_settings.h"
 #include "driver/compile_file.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
@@ -16,6 +18,7 @@ namespace {
 const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
+  SetOptimizationLevel(Settings().OptimizationLevel);
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
   // A unit of one top-level element has no entry node to take its code.
   if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
