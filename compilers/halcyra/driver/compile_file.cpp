@@ -165,7 +165,10 @@ void compile_file(In* job) {
       print_info(remote ? "--- remote compile duration " : "--- compile duration ",
                  duration.c_str());
     }
-    flush_all_messages();
+    // Only this thread's queue: flushing the others here would print the
+    // first half of a file another worker is still compiling apart from
+    // its second half.
+    flush_thread_messages();
     std::this_thread::yield();
   });
   flush_thread_messages();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "driver/driver_test_support.h"
@@ -223,20 +224,94 @@ TEST(HalcyraCompilerMain, Pic16WithoutTgxLibraryIsAnErrorUnless16x) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
 }
 
-TEST(HalcyraCompilerMain, InterruptAbortsAndLeavesNoPpFile) {
+// Small files, some with errors in themselves or in a header.
+std::vector<std::string> WriteManyFiles(const std::string& folder, int count) {
+  WriteFile(folder + "/ok.h", "int shared;\n");
+  WriteFile(folder + "/bad.h", "int b1;\nint b2 @;\n");
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    std::string name = "f" + std::to_string(i) + ".c";
+    std::string text;
+    if (i % 3 == 0) text += "#include \"ok.h\"\n";
+    if (i % 8 == 1) text += "#include \"bad.h\"\n";
+    for (int line = 0; line < 5; ++line) text += "int v" + std::to_string(line) + ";\n";
+    if (i % 4 == 0) text += "int broken $;\n";
+    WriteFile(folder + "/" + name, text);
+    names.push_back(name);
+  }
+  return names;
+}
+
+// The messages of a -log file, one block per file (from the line that
+// names it), in name order; the summary without its time.
+std::vector<std::string> Blocks(const std::string& log, const std::vector<std::string>& names,
+                                std::string* result) {
+  std::vector<std::string> blocks;
+  bool in_summary = false;
+  size_t start = 0;
+  for (size_t end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = log.substr(start, end - start);
+    if (std::find(names.begin(), names.end(), line) != names.end()) blocks.emplace_back();
+    if (line.empty()) in_summary = true;
+    if (Contains(line, " s: compilation ")) *result = line.substr(line.find(" s: "));
+    if (!blocks.empty() && !in_summary) blocks.back() += line + "\n";
+  }
+  std::sort(blocks.begin(), blocks.end());
+  return blocks;
+}
+
+TEST(HalcyraRealPp, OneWorkerAndEightGiveTheSameMessageBlocks) {
   std::string folder = TestFolder();
-  std::string program = CopyCompiler(folder, "halcyra_pic18");
-  WriteFakePp(folder, "sleep 2\n" + std::string(kWriteOutput));
-  for (const char* name : {"a.c", "b.c", "c.c"}) WriteFile(folder + "/" + name, "int a;\n");
-  CompilerRun run = RunProgramIn(
-      {"/usr/bin/timeout", "--preserve-status", "-s", "INT", "1", program, "-s1", "a.c", "b.c", "c.c"},
-      folder);
-  EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
-  EXPECT_TRUE(Contains(run.out, "aborting...\n"));
-  EXPECT_TRUE(Contains(run.out, " s: compilation aborted (0 error(s), 0 warning(s))\n")) << run.out;
-  EXPECT_EQ(PpRuns(folder).size(), 1u);  // nothing handed out after the abort
-  for (const char* name : {"a.pp", "b.pp", "c.pp"})
-    EXPECT_FALSE(platform::FileExists(folder + "/" + name)) << name;
+  std::vector<std::string> args = WriteManyFiles(folder, 32);
+  std::vector<std::string> results;
+  std::vector<std::vector<std::string>> blocks;
+  for (const char* workers : {"-s1", "-s8"}) {
+    std::vector<std::string> run_args = {workers, "-log", "run.log"};
+    run_args.insert(run_args.end(), args.begin(), args.end());
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", run_args, folder);
+    EXPECT_EQ(run.exit_code, 1);
+    std::string result;
+    blocks.push_back(Blocks(ReadFile(folder + "/run.log"), args, &result));
+    results.push_back(result);
+  }
+  EXPECT_EQ(blocks[0].size(), 32u);
+  EXPECT_EQ(blocks[0], blocks[1]);
+  EXPECT_EQ(results[0], " s: compilation failed (12 error(s), 0 warning(s))");
+  EXPECT_EQ(results[0], results[1]);
+  EXPECT_TRUE(Contains(ReadFile(folder + "/run.log"),
+                       "f1.c\nbad.h(2):  error: failed to parse input file f1.c\n"));
+  EXPECT_TRUE(Contains(ReadFile(folder + "/run.log"),
+                       "f4.c\nf4.c(6):  error: failed to parse input file f4.c\n"));
+  for (const std::string& name : args)
+    EXPECT_FALSE(platform::FileExists(folder + "/" + name.substr(0, name.size() - 1) + "pp"));
+}
+
+TEST(HalcyraCompilerMain, InterruptAbortsAndLeavesNoPpFile) {
+  struct Case {
+    const char* workers;
+    int files;
+    size_t pp_runs;  // those already running when Ctrl+C came
+  };
+  for (const Case& c : {Case{"-s1", 3, 1}, Case{"-s8", 32, 8}}) {
+    std::string folder = TestFolder();
+    std::string program = CopyCompiler(folder, "halcyra_pic18");
+    WriteFakePp(folder, "sleep 2\n" + std::string(kWriteOutput));
+    std::vector<std::string> argv = {"/usr/bin/timeout", "--preserve-status", "-s", "INT", "1",
+                                     program, c.workers};
+    for (int i = 0; i < c.files; ++i) {
+      std::string name = "f" + std::to_string(i) + ".c";
+      WriteFile(folder + "/" + name, "int a;\n");
+      argv.push_back(name);
+    }
+    CompilerRun run = RunProgramIn(argv, folder);
+    EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "aborting...\n"));
+    EXPECT_TRUE(Contains(run.out, " s: compilation aborted (0 error(s), 0 warning(s))\n"))
+        << run.out;
+    EXPECT_EQ(PpRuns(folder).size(), c.pp_runs);  // nothing handed out after the abort
+    for (int i = 0; i < c.files; ++i)
+      EXPECT_FALSE(platform::FileExists(folder + "/f" + std::to_string(i) + ".pp")) << i;
+  }
 }
 
 TEST(HalcyraRemoteBuild, FakeClient) {
