@@ -61,8 +61,11 @@ bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_be
     return false;
   }
   // Text mode: line ends become single line feeds.
-  std::string::size_type cr;
-  while ((cr = text->find("\r\n")) != std::string::npos) text->erase(cr, 1);
+  size_t kept = 0;
+  for (size_t i = 0; i < text->size(); ++i)
+    if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
+      (*text)[kept++] = (*text)[i];
+  text->resize(kept);
   my_position_iterator begin;
   begin.position = text->data();
   begin.file_name = job.input_path.c_str();
