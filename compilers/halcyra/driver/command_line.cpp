@@ -1,9 +1,8 @@
 #include "driver/command_line.h"
 
+#include <boost/lexical_cast.hpp>
 #include <fstream>
 #include <memory>
-
-#include <boost/lexical_cast.hpp>
 
 #include "driver/grammar_standin.h"
 #include "driver/print_manager.h"
@@ -86,8 +85,8 @@ class Reader {
   // A valued option: the glued rest (7-bit), else the next argument.
   // Returns false when the option does not match; *has_value false when
   // the argument list ended.
-  bool valued(const std::string& option, const char* word, std::string* value,
-              bool* has_value, bool* from_next = nullptr) {
+  bool valued(const std::string& option, const char* word, std::string* value, bool* has_value,
+              bool* from_next = nullptr) {
     std::string prefix = word;
     if (option.compare(0, prefix.size(), prefix) != 0) return false;
     std::string rest = option.substr(prefix.size());
@@ -310,8 +309,8 @@ class Reader {
     Settings& s = settings();
     size_t colon = value.find(':');
     std::string host = value.substr(0, colon);
-    bool well_formed = !host.empty() && is_7bit(value) &&
-                       (colon == std::string::npos || colon + 1 < value.size());
+    bool well_formed =
+        !host.empty() && is_7bit(value) && (colon == std::string::npos || colon + 1 < value.size());
     int port = 5584;
     if (well_formed && colon != std::string::npos)
       well_formed = parse_int(value.substr(colon + 1), &port);

@@ -36,7 +36,8 @@ TEST(HalcyraCommandLine, EchoedOptions) {
     const char* echo;
   };
   const Case cases[] = {
-      {{"-t", "PIC18F452", "-d", "DEBUG=1", "-O1"}, "halcyra_pic18 -npp -tPIC18F452 -d DEBUG=1 -O1"},
+      {{"-t", "PIC18F452", "-d", "DEBUG=1", "-O1"},
+       "halcyra_pic18 -npp -tPIC18F452 -d DEBUG=1 -O1"},
       {{"-s3"}, "halcyra_pic18 -npp -s3"},
       {{"-s1"}, "halcyra_pic18 -npp -s"},
       {{"-s"}, "halcyra_pic18 -npp -s"},
@@ -75,8 +76,13 @@ TEST(HalcyraCommandLine, Settings) {
 
 TEST(HalcyraCommandLine, SevenDefineForms) {
   const std::vector<std::vector<std::string>> forms = {
-      {"-dNAME"},          {"-d", "NAME"},        {"-dNAME=1"},       {"-d", "NAME=1"},
-      {"-dNAME=", "1"},    {"-d", "NAME", "=1"},  {"-d", "NAME", "=", "1"},
+      {"-dNAME"},
+      {"-d", "NAME"},
+      {"-dNAME=1"},
+      {"-d", "NAME=1"},
+      {"-dNAME=", "1"},
+      {"-d", "NAME", "=1"},
+      {"-d", "NAME", "=", "1"},
   };
   for (size_t i = 0; i < forms.size(); ++i) {
     std::vector<std::string> args = forms[i];
@@ -126,8 +132,9 @@ TEST(HalcyraCommandLine, Warnings) {
   EXPECT_EQ(settings().target_name, "PIC18F8720");
   Parse({"-t", "pic18f452"});
   EXPECT_EQ(error_count.load(), 0u);
-  EXPECT_EQ(Parse({"-t", "NOPE"}, Pic16Variant()).err,
-            "error: invalid target 'NOPE' (not found in TGX map file), reverting back to PIC16F690\n");
+  EXPECT_EQ(
+      Parse({"-t", "NOPE"}, Pic16Variant()).err,
+      "error: invalid target 'NOPE' (not found in TGX map file), reverting back to PIC16F690\n");
 }
 
 TEST(HalcyraCommandLine, MissingMapMakesTargetAnError) {

@@ -75,10 +75,10 @@ TEST(HalcyraIndexing, FileWithoutMarkersCountsFromOne) {
 
 TEST(HalcyraIndexing, MarkersNameTheHeaderAndItsLines) {
   ResetRun();
-  std::vector<std::string> positions =
-      Positions("#line 1 \"main.c\"\nint a;\n#line 7 \"hdr.h\"\nint h;\nint i;\n"
-                "#line 3 \"main.c\"\nint b;\n",
-                7);
+  std::vector<std::string> positions = Positions(
+      "#line 1 \"main.c\"\nint a;\n#line 7 \"hdr.h\"\nint h;\nint i;\n"
+      "#line 3 \"main.c\"\nint b;\n",
+      7);
   EXPECT_EQ(positions[1], "main.c:1");
   EXPECT_EQ(positions[3], "hdr.h:7");
   EXPECT_EQ(positions[4], "hdr.h:8");

@@ -35,9 +35,10 @@ std::string coloured(unsigned colour, const std::string& text) {
 }
 
 void print_banner() {
-  write_out(coloured(kBannerColour, std::string("Halcyra Optimizing C Compiler Version 8.01 (for ") +
-                                        variant().architecture + " architecture)") +
-            "\n\n");
+  write_out(
+      coloured(kBannerColour, std::string("Halcyra Optimizing C Compiler Version 8.01 (for ") +
+                                  variant().architecture + " architecture)") +
+      "\n\n");
 }
 
 void donation_prompt() {
@@ -122,8 +123,8 @@ void queue_summary(uint64_t start) {
                   " register(s)");
     }
   }
-  report_info("\n", elapsed.c_str(), remote ? " s: remote compilation " : " s: compilation ", status,
-              " (", counts.c_str());
+  report_info("\n", elapsed.c_str(), remote ? " s: remote compilation " : " s: compilation ",
+              status, " (", counts.c_str());
 }
 
 }  // namespace

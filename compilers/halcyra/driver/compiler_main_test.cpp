@@ -40,22 +40,27 @@ std::string Joined(const std::vector<std::string>& args) {
 }
 
 TEST(HalcyraCompilerMain, UsageCountsDownWithoutWaiting) {
-  ResetRun();
-  unsigned slept = 0;
-  environment().sleep_ms = [&](unsigned ms) { slept += ms; };
-  ::testing::internal::CaptureStdout();
-  int code = compiler_main(Pic18Variant(), {"halcyra_pic18"});
-  std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(slept, 5000u);
-  EXPECT_TRUE(Contains(out, "Halcyra Optimizing C Compiler Version 8.01 (for PIC18 architecture)\n"));
-  EXPECT_TRUE(Contains(out, "Useage: halcyra_pic18 [options] files\n\nOptions:\n"
-                            "-t target       target device (default PIC18F8720)\n"
-                            "-pp ip:port     enable remote build"));
-  EXPECT_TRUE(Contains(out, "-v              verbose output\n\n"));
-  EXPECT_TRUE(Contains(out, "Support the developers. Click to donate "));
-  EXPECT_TRUE(Contains(out, "\n5 4 3 2 1 \n"));
-  EXPECT_FALSE(Contains(out, " s: compilation"));
+  for (std::vector<std::string> args : {std::vector<std::string>{"halcyra_pic18"},
+                                        std::vector<std::string>{"halcyra_pic18", "-?"}}) {
+    ResetRun();
+    unsigned slept = 0;
+    environment().sleep_ms = [&](unsigned ms) { slept += ms; };
+    ::testing::internal::CaptureStdout();
+    int code = compiler_main(Pic18Variant(), args);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(slept, 5000u);
+    EXPECT_TRUE(
+        Contains(out, "Halcyra Optimizing C Compiler Version 8.01 (for PIC18 architecture)\n"));
+    EXPECT_TRUE(Contains(out,
+                         "Useage: halcyra_pic18 [options] files\n\nOptions:\n"
+                         "-t target       target device (default PIC18F8720)\n"
+                         "-pp ip:port     enable remote build"));
+    EXPECT_TRUE(Contains(out, "-v              verbose output\n\n"));
+    EXPECT_TRUE(Contains(out, "Support the developers. Click to donate "));
+    EXPECT_TRUE(Contains(out, "\n5 4 3 2 1 \n"));
+    EXPECT_FALSE(Contains(out, " s: compilation"));
+  }
 }
 
 TEST(HalcyraCompilerMain, ResultLineUsesTheRunClock) {
@@ -66,12 +71,13 @@ TEST(HalcyraCompilerMain, ResultLineUsesTheRunClock) {
   environment().now_ms = [&]() -> uint64_t { return calls++ == 0 ? 1000 : 13345; };
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  int code = compiler_main(Pic18Variant(), {"halcyra_pic18", "-npp", "-O0", "-Ox", "-Oy",
-                                            folder + "/a.c"});
+  int code = compiler_main(Pic18Variant(),
+                           {"halcyra_pic18", "-npp", "-O0", "-Ox", "-Oy", folder + "/a.c"});
   std::string out = ::testing::internal::GetCapturedStdout();
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(Contains(out, folder + "/a.c\n\n12.345 s: compilation succeeded (0 error(s), 2 warning(s))\n"))
+  EXPECT_TRUE(Contains(
+      out, folder + "/a.c\n\n12.345 s: compilation succeeded (0 error(s), 2 warning(s))\n"))
       << out;
   EXPECT_FALSE(Contains(out, "Optimisation:"));
 }
@@ -84,22 +90,28 @@ struct PpCase {
 
 TEST(HalcyraPreprocessing, ArgumentVectors) {
   const PpCase cases[] = {
-      {"halcyra_pic18", {},
+      {"halcyra_pic18",
+       {},
        "system.h src/main.c -i <bin>/include -d _PIC18F8720 -la -c2 -o main.pp -v -d _HALCYRA "
        "-d _PIC18 -d _CHAR_INDEX"},
-      {"halcyra_pic18", {"-idx", "2", "-Op", "-m", "-di", "-d", "A=1", "-dB", "-I", "inc;x y"},
+      {"halcyra_pic18",
+       {"-idx", "2", "-Op", "-m", "-di", "-d", "A=1", "-dB", "-I", "inc;x y"},
        "src/main.c -i <bin>/include -i inc -i x y -d _PIC18F8720 -la -c2 -o main.pp -v "
        "-d _HALCYRA -d _PIC18 -d _SHORT_INDEX -d _LONG_PROMOTION -d A=1 -d B -m"},
-      {"halcyra_pic18", {"-t", "PIC18F452", "-objout"},
+      {"halcyra_pic18",
+       {"-t", "PIC18F452", "-objout"},
        "system.h src/main.c -i <bin>/include -d _PIC18F452 -la -c2 -o out/main.pp -v "
        "-d _HALCYRA -d _PIC18 -d _CHAR_INDEX"},
-      {"halcyra_pic16", {"-t", "PIC16F877A"},
+      {"halcyra_pic16",
+       {"-t", "PIC16F877A"},
        "system.h src/main.c -i <bin>/include -d _PIC16F877A -la -c2 -o main.pp -v -d _HALCYRA "
        "-d _PIC16 -d _CHAR_INDEX"},
-      {"halcyra_pic16", {"-16x"},
+      {"halcyra_pic16",
+       {"-16x"},
        "system.h src/main.c -i <bin>/include -d _PIC16F690 -la -c2 -o main.pp -v -d _HALCYRA "
        "-d _PIC16 -d _PIC16x -d _CHAR_INDEX"},
-      {"halcyra_pic16", {"-t", "PIC16F1827"},
+      {"halcyra_pic16",
+       {"-t", "PIC16F1827"},
        "system.h src/main.c -i <bin>/include -d _PIC16F1827 -la -c2 -o main.pp -v -d _HALCYRA "
        "-d _PIC16 -d _PIC16x -d _CHAR_INDEX"},
   };
@@ -151,8 +163,9 @@ TEST(HalcyraPreprocessing, FailingPpIsAnError) {
   WriteFile(folder + "/x.c", "int a;\n");
   CompilerRun run = RunCompiler(program, {"x.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(Contains(run.err, "error: preprocessing error\n"
-                                "error: could not pre-process input file x.c\n"))
+  EXPECT_TRUE(Contains(run.err,
+                       "error: preprocessing error\n"
+                       "error: could not pre-process input file x.c\n"))
       << run.err;
   EXPECT_FALSE(platform::FileExists(folder + "/x.pp"));
 
@@ -296,8 +309,8 @@ TEST(HalcyraCompilerMain, InterruptAbortsAndLeavesNoPpFile) {
     std::string folder = TestFolder();
     std::string program = CopyCompiler(folder, "halcyra_pic18");
     WriteFakePp(folder, "sleep 2\n" + std::string(kWriteOutput));
-    std::vector<std::string> argv = {"/usr/bin/timeout", "--preserve-status", "-s", "INT", "1",
-                                     program, c.workers};
+    std::vector<std::string> argv = {
+        "/usr/bin/timeout", "--preserve-status", "-s", "INT", "1", program, c.workers};
     for (int i = 0; i < c.files; ++i) {
       std::string name = "f" + std::to_string(i) + ".c";
       WriteFile(folder + "/" + name, "int a;\n");
@@ -320,9 +333,10 @@ TEST(HalcyraRemoteBuild, FakeClient) {
   WriteFakePp(folder, kWriteOutput);
   WriteFile(folder + "/a.c", "int a;\n");
   WriteScript(folder + "/bin/drovex_client",
-              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + folder + "/client.log'; done\n"
-              "printf 'OBJECT' > \"$5\"\n"
-              "printf 'a.c\\n\\twarning: w\\r\\nlast' > \"$6\"\n");
+              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + folder +
+                  "/client.log'; done\n"
+                  "printf 'OBJECT' > \"$5\"\n"
+                  "printf 'a.c\\n\\twarning: w\\r\\nlast' > \"$6\"\n");
   CompilerRun run = RunCompiler(program, {"-pp", "10.0.0.5", "-O1", "a.c"}, folder);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   std::vector<std::string> args;

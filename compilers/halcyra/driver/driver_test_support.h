@@ -70,11 +70,17 @@ inline std::string CopyCompiler(const std::string& folder, const std::string& na
 // folder/pp.log, then runs body (with $out the -o file).
 inline void WriteFakePp(const std::string& folder, const std::string& body) {
   WriteScript(folder + "/bin/pp",
-              "printf '%s\\n' \"$0\" >> '" + folder + "/pp.log'\n"
-              "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + folder + "/pp.log'; done\n"
-              "printf -- '--\\n' >> '" + folder + "/pp.log'\n"
-              "out=''; prev=''\n"
-              "for a in \"$@\"; do [ \"$prev\" = -o ] && out=\"$a\"; prev=\"$a\"; done\n" + body);
+              "printf '%s\\n' \"$0\" >> '" + folder +
+                  "/pp.log'\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
+                  folder +
+                  "/pp.log'; done\n"
+                  "printf -- '--\\n' >> '" +
+                  folder +
+                  "/pp.log'\n"
+                  "out=''; prev=''\n"
+                  "for a in \"$@\"; do [ \"$prev\" = -o ] && out=\"$a\"; prev=\"$a\"; done\n" +
+                  body);
 }
 
 struct CompilerRun {

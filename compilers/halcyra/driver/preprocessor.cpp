@@ -69,8 +69,8 @@ bool build_preprocessor_command(PreprocessorCommand* command, const std::string&
     argv.insert(argv.end(), {"-i", folder});
     text += " -i " + quote_if_spaced(folder);
   }
-  std::string target = "_" + (target_name.empty() ? std::string(variant().pp_empty_target)
-                                                  : target_name);
+  std::string target =
+      "_" + (target_name.empty() ? std::string(variant().pp_empty_target) : target_name);
   argv.insert(argv.end(), {"-d", target, "-la", "-c2", "-o", output, "-v"});
   text += " -d " + target + " -la -c2 -o " + quote_if_spaced(output) + " -v ";
 
@@ -100,8 +100,7 @@ bool run_preprocessor(const std::string& input_path, const std::string& target_n
   *path_to_compile = input_path;
   PreprocessorCommand command;
   if (!build_preprocessor_command(&command, input_path, target_name, defines)) return false;
-  if (s.verbose && !s.pp_dependencies)
-    report_info("Starting preprocessor: ", command.text.c_str());
+  if (s.verbose && !s.pp_dependencies) report_info("Starting preprocessor: ", command.text.c_str());
   std::fflush(stdout);
   std::fflush(stderr);
   if (s.developer) {

@@ -76,7 +76,8 @@ void CPrintManager::print_record(const CRecord& record) {
     return;
   }
   bool coloured = record.kind == kMessageError || record.kind == kMessageWarning;
-  platform::ConsoleStream stream = coloured ? platform::ConsoleStream::Err : platform::ConsoleStream::Out;
+  platform::ConsoleStream stream =
+      coloured ? platform::ConsoleStream::Err : platform::ConsoleStream::Out;
   FILE* file = coloured ? stderr : stdout;
   std::string out;
   // Colour, text and reset go out in one write, so that lines of other
@@ -150,8 +151,8 @@ void report_at(int kind, const char* word, const my_position_iterator& it, const
 
 }  // namespace
 
-void report_error_at(const my_position_iterator& it, const char* p1, const char* p2,
-                     const char* p3, const char* p4, const char* p5) {
+void report_error_at(const my_position_iterator& it, const char* p1, const char* p2, const char* p3,
+                     const char* p4, const char* p5) {
   report_at(kMessageError, "error: ", it, p1, p2, p3, p4, p5);
 }
 

@@ -89,10 +89,10 @@ TEST(HalcyraPrintManager, EarlierLineOfSameFileAfterLaterOneIsDroppedOnOneThread
 }
 
 TEST(HalcyraPrintManager, SourcePositions) {
-  EXPECT_EQ(format_source_position(nullptr, 12), "???(12):  ");
+  EXPECT_EQ(format_source_position(nullptr, 12), "??\?(12):  ");
   EXPECT_EQ(format_source_position("a.c", 7), "a.c(7):  ");
   EXPECT_EQ(iterator_position_text(At("a.c", 65537)), "a.c(1):  ");
-  EXPECT_EQ(iterator_position_text(At(nullptr, 3)), "???(3):  ");
+  EXPECT_EQ(iterator_position_text(At(nullptr, 3)), "??\?(3):  ");
 
   // Through the position map: the marker's file and line.
   PosMap map("main.c", 1);
@@ -105,7 +105,7 @@ TEST(HalcyraPrintManager, SourcePositions) {
   it.map = &map;
   EXPECT_EQ(iterator_position_text(it), "hdr.h(41):  ");
   it.line = 9;  // never recorded
-  EXPECT_EQ(iterator_position_text(it), "???(0):  ");
+  EXPECT_EQ(iterator_position_text(it), "??\?(0):  ");
 }
 
 TEST(HalcyraPrintManager, PrintInfoIsImmediateReportInfoWaitsForTheFlush) {
@@ -141,8 +141,8 @@ TEST(HalcyraRunTimes, ElapsedAndDuration) {
     const char* duration;
   };
   const Case cases[] = {
-      {5, "0.005", "00.005"},        {950, "0.950", "00.950"},
-      {1234, "1.234", "01.234"},     {60000, "1:0.000", "01:00.000"},
+      {5, "0.005", "00.005"},          {950, "0.950", "00.950"},
+      {1234, "1.234", "01.234"},       {60000, "1:0.000", "01:00.000"},
       {61005, "1:1.005", "01:01.005"}, {600000, "10:0.000", "10:00.000"},
   };
   for (const Case& c : cases) {

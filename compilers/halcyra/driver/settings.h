@@ -2,6 +2,7 @@
 // before any worker starts, only read afterwards.
 #pragma once
 
+#include <boost/optional.hpp>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,18 +10,16 @@
 #include <string>
 #include <vector>
 
-#include <boost/optional.hpp>
-
 namespace tarvix {
 namespace halcyra {
 
 // What tells halcyra_pic18 and halcyra_pic16 apart.
 struct ProgramVariant {
-  const char* program_name;        // "halcyra_pic18"
-  const char* architecture;        // "PIC18", in the banner
-  const char* default_target;      // -t default
-  const char* pp_empty_target;     // stands in for an empty target name
-  const char* family_define;       // "_PIC18"
+  const char* program_name;     // "halcyra_pic18"
+  const char* architecture;     // "PIC18", in the banner
+  const char* default_target;   // -t default
+  const char* pp_empty_target;  // stands in for an empty target name
+  const char* family_define;    // "_PIC18"
   bool pic16;
 };
 
@@ -55,7 +54,7 @@ struct Settings {
   bool preprocess = true;
   bool pp_dependencies = false;  // -m
   int index_size = 1;
-  bool enhanced_core = false;    // halcyra_pic16: -16x or the target description
+  bool enhanced_core = false;  // halcyra_pic16: -16x or the target description
   int int_size = 2;
   std::string echoed_options;
 };
@@ -73,10 +72,10 @@ constexpr int kMaxWorkers = 64;
 // in-process with another program folder, a short wait limit and a clock
 // that does not really sleep.
 struct DriverEnvironment {
-  std::string program_folder;                // empty: the running program's folder
-  int child_wait_ms = 60000;                 // pp and the build client
-  std::function<void(unsigned)> sleep_ms;    // empty: really sleep
-  std::function<uint64_t()> now_ms;          // empty: the monotonic tick count
+  std::string program_folder;              // empty: the running program's folder
+  int child_wait_ms = 60000;               // pp and the build client
+  std::function<void(unsigned)> sleep_ms;  // empty: really sleep
+  std::function<uint64_t()> now_ms;        // empty: the monotonic tick count
 };
 
 DriverEnvironment& environment();

@@ -11,7 +11,8 @@ CMyThreadPool::CMyThreadPool(int worker_count, JobFunction job, size_t stack_siz
   attributes.set_stack_size(stack_size);
   try {
     for (size_t i = 0; i < workers_.size(); ++i)
-      threads_.push_back(std::make_unique<boost::thread>(attributes, [this, i] { thread_proc(i); }));
+      threads_.push_back(
+          std::make_unique<boost::thread>(attributes, [this, i] { thread_proc(i); }));
   } catch (...) {
     // Workers already started must end before the pool's state goes away.
     {

@@ -2,14 +2,13 @@
 // worker threads; a job goes to the lowest-numbered idle worker.
 #pragma once
 
+#include <boost/thread/thread.hpp>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <boost/thread/thread.hpp>
 
 #include "driver/job.h"
 
