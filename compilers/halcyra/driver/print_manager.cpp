@@ -58,7 +58,7 @@ void CPrintManager::enqueue(const std::string& text, int kind, const char* file,
     if (record->text == text) return;
     // A later position of the same file already reported: the parser is
     // backtracking over text it has complained about.
-    if (file && record->file == file && record->line > line) return;
+    if (file && *file && record->file == file && record->line > line) return;
   }
   auto record = std::make_shared<CRecord>();
   record->file = file ? file : "";
