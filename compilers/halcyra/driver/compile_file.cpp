@@ -141,6 +141,7 @@ std::string object_file_name(const std::string& input_path, const std::string& e
 void compile_file(In* job) {
   guarded([job] {
     const Settings& s = settings();
+    if (job->path_to_compile.empty()) return;  // nothing the compilation could read
     PosMap map(job->input_path, 1);
     std::string text;
     my_position_iterator begin;

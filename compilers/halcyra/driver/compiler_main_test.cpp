@@ -168,6 +168,7 @@ TEST(HalcyraPreprocessing, FailingPpIsAnError) {
                        "error: could not pre-process input file x.c\n"))
       << run.err;
   EXPECT_FALSE(platform::FileExists(folder + "/x.pp"));
+  EXPECT_TRUE(Contains(run.out, "\nx.c\n"));  // the input itself is compiled
 
   platform::DeleteFile(folder + "/bin/pp");
   run = RunCompiler(program, {"x.c"}, folder);
@@ -178,7 +179,11 @@ TEST(HalcyraPreprocessing, FailingPpIsAnError) {
   WriteFile(folder + "/bin/pp", "not a program");
   run = RunCompiler(program, {"x.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(Contains(run.err, "error: could not start preprocessor\n")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "error: could not start preprocessor\n"
+                                "error: could not pre-process input file x.c\n"))
+      << run.err;
+  EXPECT_FALSE(Contains(run.out, "\nx.c\n"));  // the raw source is not compiled
+  EXPECT_TRUE(Contains(run.out, " s: compilation failed (2 error(s), 0 warning(s))\n"));
 }
 
 TEST(HalcyraPreprocessing, PpInputsAreKeptOthersGoUnlessDev) {

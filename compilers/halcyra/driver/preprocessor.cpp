@@ -117,6 +117,7 @@ bool run_preprocessor(const std::string& input_path, const std::string& target_n
     // Compiling the raw source instead would only bury this under parse errors.
     platform::DeleteFile(command.output_file);
     report_error("", "could not start preprocessor");
+    path_to_compile->clear();
     return false;
   }
   // A pp past its wait limit has been killed and reaped; its output is not trusted.

@@ -24,7 +24,8 @@ bool build_preprocessor_command(PreprocessorCommand* command, const std::string&
                                 const std::vector<UserDefine>& defines);
 
 // Runs pp. path_to_compile is the input path first and the .pp file on
-// success. False when the input cannot be compiled.
+// success; empty when pp could not be started at all, so that the raw
+// source is not compiled. False when the input cannot be compiled.
 bool run_preprocessor(const std::string& input_path, const std::string& target_name,
                       std::string* path_to_compile, const std::vector<UserDefine>& defines);
 
