@@ -1,6 +1,7 @@
 #include "driver/compiler_main.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "driver/backend_standin.h"
@@ -127,6 +128,17 @@ void queue_summary(uint64_t start) {
               status, " (", counts.c_str());
 }
 
+// One phase on a pool of its own. Workers that cannot be started (their
+// large stacks) end the phase with a message, not the process.
+void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<In>* jobs) {
+  try {
+    CMyThreadPool pool(workers, job);
+    pool.run(jobs->data(), jobs->data() + jobs->size());
+  } catch (const std::exception& e) {
+    report_internal_error("", "exception: ", e.what());
+  }
+}
+
 }  // namespace
 
 std::string format_elapsed(uint32_t ms) {
@@ -171,14 +183,8 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   if (!jobs.empty()) {
     uint64_t start = now_milliseconds();
     int workers = settings().worker_count;
-    {
-      CMyThreadPool pool(workers, preprocess_job);
-      pool.run(jobs.data(), jobs.data() + jobs.size());
-    }
-    {
-      CMyThreadPool pool(workers, compile_file);
-      pool.run(jobs.data(), jobs.data() + jobs.size());
-    }
+    run_phase(workers, preprocess_job, &jobs);
+    run_phase(workers, compile_file, &jobs);
     if (!settings().developer) {
       for (const In& job : jobs)
         if (!job.path_to_compile.empty() && job.path_to_compile != job.input_path)
