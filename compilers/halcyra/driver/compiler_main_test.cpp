@@ -179,8 +179,9 @@ TEST(HalcyraPreprocessing, FailingPpIsAnError) {
   WriteFile(folder + "/bin/pp", "not a program");
   run = RunCompiler(program, {"x.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_TRUE(Contains(run.err, "error: could not start preprocessor\n"
-                                "error: could not pre-process input file x.c\n"))
+  EXPECT_TRUE(Contains(run.err,
+                       "error: could not start preprocessor\n"
+                       "error: could not pre-process input file x.c\n"))
       << run.err;
   EXPECT_FALSE(Contains(run.out, "\nx.c\n"));  // the raw source is not compiled
   EXPECT_TRUE(Contains(run.out, " s: compilation failed (2 error(s), 0 warning(s))\n"));
@@ -202,15 +203,42 @@ TEST(HalcyraPreprocessing, PpInputsAreKeptOthersGoUnlessDev) {
   EXPECT_TRUE(platform::FileExists(folder + "/y.pp"));
 }
 
+// Where the system C preprocessor's own line markers place the first
+// occurrence of a character: "file(line)".
+std::string CppPlaceOf(char c, const std::string& folder, const std::string& source) {
+  std::string text;
+  platform::RunProgramWithOutput(
+      {"/usr/bin/cpp", source}, [&](const char* data, size_t n) { text.append(data, n); },
+      [&] {
+        platform::ProcessOptions options;
+        options.working_folder = folder;
+        return options;
+      }());
+  std::string file = source;
+  int line = 1;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string row = text.substr(start, end - start);
+    if (row.size() > 2 && row[0] == '#' && row[1] == ' ') {
+      line = std::stoi(row.substr(2));
+      size_t quote = row.find('"');
+      file = row.substr(quote + 1, row.find('"', quote + 1) - quote - 1);
+      continue;
+    }
+    if (row.find(c) != std::string::npos) return file + "(" + std::to_string(line) + ")";
+    ++line;
+  }
+  return "not found";
+}
+
 TEST(HalcyraRealPp, ErrorInAHeaderNamesTheHeaderLine) {
   std::string folder = TestFolder();
   WriteFile(folder + "/hdr.h", "int h1;\n\n/* a comment */\nint h2 @;\n");
   WriteFile(folder + "/main.c", "int a;\n#include \"hdr.h\"\nint b;\n");
   CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"main.c"}, folder);
   EXPECT_EQ(run.exit_code, 1);
-  // The system preprocessor's own markers put the '@' on line 4 of hdr.h.
-  std::string cpp_lines = ReadFile(folder + "/hdr.h");
-  EXPECT_TRUE(Contains(run.err, "hdr.h(4):  error: failed to parse input file main.c\n"))
+  EXPECT_TRUE(Contains(
+      run.err, CppPlaceOf('@', folder, "main.c") + ":  error: failed to parse input file main.c\n"))
       << run.err;
   EXPECT_TRUE(Contains(run.out, " s: compilation failed (1 error(s), 0 warning(s))\n"));
   EXPECT_FALSE(platform::FileExists(folder + "/main.pp"));
