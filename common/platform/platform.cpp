@@ -133,7 +133,12 @@ bool Process::Start(const std::vector<std::string>& argv, const ProcessOptions& 
   sigaddset(&defaults, SIGCHLD);
   posix_spawnattr_setsigmask(&attr, &empty);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (options.own_process_group) {
+    posix_spawnattr_setpgroup(&attr, 0);
+    flags |= POSIX_SPAWN_SETPGROUP;
+  }
+  posix_spawnattr_setflags(&attr, flags);
 
   std::vector<char*> ptrs = ArgvPointers(argv);
   pid_t pid = -1;
@@ -297,6 +302,19 @@ std::string FullPath(const std::string& path_in) {
   std::string out;
   for (const std::string& p : parts) out += "/" + p;
   return out.empty() ? "/" : out;
+}
+
+std::string ReserveFreeFileName(const std::string& stem, const std::string& extension) {
+  for (int n = 0; n < 1000; ++n) {
+    std::string name = stem + (n == 0 ? "" : "~" + std::to_string(n)) + extension;
+    int fd = open(NormaliseSeparators(name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) {
+      close(fd);
+      return name;
+    }
+    if (errno != EEXIST) return std::string();
+  }
+  return std::string();
 }
 
 bool ReadWholeFile(const std::string& path, std::string* contents) {

@@ -22,6 +22,9 @@ struct ProcessOptions {
   int stdout_fd = -1;          // >= 0: standard output goes to this descriptor
   bool stderr_to_stdout = false;
   bool search_path = false;    // argv[0] looked up on PATH when it has no '/'
+  // The child leads a process group of its own, so that a Ctrl+C at the
+  // terminal reaches only the parent, which decides what the stop means.
+  bool own_process_group = false;
 };
 
 enum class ProcessOutcome {
@@ -99,6 +102,12 @@ std::string FullPath(const std::string& path);
 std::string NormaliseSeparators(const std::string& path);
 
 bool ReadWholeFile(const std::string& path, std::string* contents);
+
+// Creates a file that does not exist yet, named stem + extension or
+// stem~N + extension, and returns its name (empty when none could be made).
+// Creating it reserves the name, so that jobs running at the same time never
+// share one.
+std::string ReserveFreeFileName(const std::string& stem, const std::string& extension);
 
 // Writes an output file under a temporary name in the same folder and renames
 // it into place on Commit, so that a failed run never leaves a half-written

@@ -146,3 +146,26 @@ TEST(Process, OutputComesBackThroughAPipeInPieces) {
   EXPECT_EQ(RunProgramWithOutput({"/nonexistent"}, [](const char*, size_t) {}).outcome,
             ProcessOutcome::NotStarted);
 }
+
+TEST(Process, OwnProcessGroupKeepsTheTerminalsInterruptAway) {
+  auto group_of_child = [](bool own) {
+    std::string out;
+    ProcessOptions options;
+    options.own_process_group = own;
+    RunProgramWithOutput({"/bin/sh", "-c", "cut -d' ' -f5 /proc/$$/stat"},
+                         [&](const char* data, size_t n) { out.append(data, n); }, options);
+    return std::stol(out);
+  };
+  EXPECT_EQ(group_of_child(false), static_cast<long>(getpgrp()));
+  EXPECT_NE(group_of_child(true), static_cast<long>(getpgrp()));
+}
+
+TEST(Files, ReservedNamesAreNeverHandedOutTwice) {
+  std::string stem = TempDir() + "/reserved";
+  for (const char* name : {"", "~1", "~2"}) DeleteFile(stem + name + ".pp");
+  EXPECT_EQ(ReserveFreeFileName(stem, ".pp"), stem + ".pp");
+  EXPECT_EQ(ReserveFreeFileName(stem, ".pp"), stem + "~1.pp");
+  EXPECT_EQ(ReserveFreeFileName(stem, ".pp"), stem + "~2.pp");
+  EXPECT_TRUE(FileExists(stem + "~1.pp"));
+  EXPECT_EQ(ReserveFreeFileName(TempDir() + "/no/such/folder/x", ".pp"), "");
+}

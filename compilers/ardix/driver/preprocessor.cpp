@@ -1,9 +1,5 @@
 #include "driver/preprocessor.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <iostream>
 
 #include "driver/driver_environment.h"
@@ -21,19 +17,6 @@ std::string Unquote(const std::string& text) {
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
     return text.substr(1, text.size() - 2);
   return text;
-}
-
-std::string ReserveFreeFileName(const std::string& stem, const std::string& extension) {
-  for (int n = 0; n < 1000; ++n) {
-    std::string name = stem + (n == 0 ? "" : "~" + std::to_string(n)) + extension;
-    int fd = open(platform::NormaliseSeparators(name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd >= 0) {
-      close(fd);
-      return name;
-    }
-    if (errno != EEXIST) return std::string();
-  }
-  return std::string();
 }
 
 bool BuildPreprocessorCommand(const std::vector<DefineEntry>& defines, const std::string& source,

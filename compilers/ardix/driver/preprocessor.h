@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/compiler_settings.h"
+#include "platform/platform.h"
 
 namespace tarvix {
 namespace ardix {
@@ -31,9 +32,7 @@ bool RunPreprocessor(const std::string& source, const std::string& target_name,
 // Quotes a text that holds a space.
 std::string QuoteIfSpaced(const std::string& text);
 std::string Unquote(const std::string& text);
-// Creates a file that does not exist yet, named stem + extension or
-// stem~N + extension; returns its name, or empty when none could be made.
-std::string ReserveFreeFileName(const std::string& stem, const std::string& extension);
+using platform::ReserveFreeFileName;
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -1,0 +1,182 @@
+#include "driver/compile_file.h"
+
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "driver/backend_standin.h"
+#include "driver/preprocessor.h"
+#include "driver/print_manager.h"
+#include "driver/remote_build.h"
+#include "driver/settings.h"
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// Turns whatever a job throws into an internal error of its file.
+template <typename Body>
+void guarded(Body body) {
+  try {
+    body();
+  } catch (const char* text) {
+    report_internal_error("", "exception: ", text);
+  } catch (const std::string& text) {
+    report_internal_error("", "exception: ", text.c_str());
+  } catch (const std::exception& e) {
+    report_internal_error("", "exception: ", e.what());
+  } catch (...) {
+    report_internal_error("", "exception: unknown");
+  }
+}
+
+}  // namespace
+
+bool preprocess_file(const std::string& input_path, std::string* path_to_compile) {
+  const Settings& s = settings();
+  size_t dot = input_path.rfind('.');
+  if (dot != std::string::npos && input_path.compare(dot + 1, std::string::npos, "pp") == 0) {
+    if (s.developer || s.verbose)
+      report_warning("", "preprocessing skipped for .pp input file '", input_path.c_str(), "'");
+  } else if (s.preprocess) {
+    if (run_preprocessor(input_path, s.target_name, path_to_compile, s.defines)) return true;
+    report_error("", "could not pre-process input file ", input_path.c_str());
+    return false;
+  }
+  *path_to_compile = input_path;
+  return true;
+}
+
+void preprocess_job(In* job) {
+  guarded([job] { preprocess_file(job->input_path, &job->path_to_compile); });
+  flush_thread_messages();
+}
+
+bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_begin,
+                      std::string* text) {
+  if (!platform::ReadWholeFile(platform::NormaliseSeparators(job.path_to_compile), text)) {
+    report_error("", "could not open input file ", job.input_path.c_str());
+    return false;
+  }
+  // Text mode: line ends become single line feeds.
+  size_t kept = 0;
+  for (size_t i = 0; i < text->size(); ++i)
+    if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n'))
+      (*text)[kept++] = (*text)[i];
+  text->resize(kept);
+  my_position_iterator begin;
+  begin.position = text->data();
+  begin.file_name = job.input_path.c_str();
+  begin.line = 1;
+  begin.map = map;
+  if (!run_indexer(begin, text->data() + text->size())) {
+    report_error("", "failed to index input file ", job.input_path.c_str());
+    return false;
+  }
+  *range_begin = begin;
+  return true;
+}
+
+std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
+                                                const my_position_iterator& range_begin,
+                                                const char* range_end) {
+  auto scope = std::make_shared<CGlobal_Scope>();
+  for (const std::string& name : map->file_names()) scope->add_file_name(name);
+  my_position_iterator stop = range_begin;
+  if (parse_translation_unit(stop, range_end, scope, abort_flag)) return scope;
+  if (!abort_flag.load()) {
+    std::string position = iterator_position_text(stop);
+    report_error(position.c_str(), "failed to parse input file ", job.input_path.c_str());
+  }
+  return nullptr;
+}
+
+bool generate_unit(const std::shared_ptr<CGlobal_Scope>& scope) {
+  generate_units(scope);
+  ghost_parser(scope);
+  return true;
+}
+
+std::string format_duration(uint32_t ms) {
+  char text[32];
+  if (ms >= 60000)
+    std::snprintf(text, sizeof text, "%02u:%02u.%03u", ms / 60000, ms % 60000 / 1000, ms % 1000);
+  else
+    std::snprintf(text, sizeof text, "%02u.%03u", ms / 1000, ms % 1000);
+  return text;
+}
+
+bool is_absolute_path(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+std::string object_file_name(const std::string& input_path, const std::string& extension) {
+  const Settings& s = settings();
+  std::string base;
+  if (s.object_name) {
+    base = *s.object_name;
+  } else {
+    base = input_path;
+    size_t dot = base.rfind('.');
+    size_t separator = base.find_last_of("/\\");
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator))
+      base.erase(dot);
+    base += extension;
+  }
+  std::string path;
+  if (s.object_folder) {
+    size_t separator = base.find_last_of("/\\");
+    path = *s.object_folder + (separator == std::string::npos ? base : base.substr(separator + 1));
+  } else if (is_absolute_path(base)) {
+    return platform::NormaliseSeparators(base);
+  } else {
+    path = "./" + base;
+  }
+  path = platform::NormaliseSeparators(path);
+  if (is_absolute_path(path)) return path;
+  std::string folder = platform::CurrentFolder();
+  return folder + (folder.empty() || folder.back() == '/' ? "" : "/") + path;
+}
+
+void compile_file(In* job) {
+  guarded([job] {
+    const Settings& s = settings();
+    if (job->path_to_compile.empty()) return;  // nothing the compilation could read
+    PosMap map(job->input_path, 1);
+    std::string text;
+    my_position_iterator begin;
+    if (!index_input_file(*job, &map, &begin, &text)) return;
+    const char* end = text.data() + text.size();
+    report_info(job->input_path.c_str());
+    uint64_t start = now_milliseconds();
+    bool remote = !s.remote_host.empty();
+    if (!remote) {
+      std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
+      if (scope && !abort_flag.load()) {
+        generate_unit(scope);
+        collect_global_string_code(scope);
+        if (s.dump) dump_global_scope(scope);
+        std::string path = object_file_name(job->input_path, ".obj");
+        if (s.developer) print_info("Creating obj file '", path.c_str(), "'...");
+        if (!write_object_file(scope, path))
+          report_error("", "failed to create obj file '", path.c_str(), "'");
+      }
+    } else {
+      remote_build(job->path_to_compile, object_file_name(job->input_path, ".obj"));
+    }
+    if (s.listing) {
+      std::string duration = format_duration(static_cast<uint32_t>(now_milliseconds() - start));
+      print_info(remote ? "--- remote compile duration " : "--- compile duration ",
+                 duration.c_str());
+    }
+    // Only this thread's queue: flushing the others here would print the
+    // first half of a file another worker is still compiling apart from
+    // its second half.
+    flush_thread_messages();
+    std::this_thread::yield();
+  });
+  flush_thread_messages();
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

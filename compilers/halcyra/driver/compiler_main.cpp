@@ -1,0 +1,203 @@
+#include "driver/compiler_main.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "driver/backend_standin.h"
+#include "driver/command_line.h"
+#include "driver/compile_file.h"
+#include "driver/grammar_standin.h"
+#include "driver/job.h"
+#include "driver/print_manager.h"
+#include "driver/thread_pool.h"
+#include "platform/platform.h"
+#include "tgx/target_description.h"
+#include "tgx/tgx_buffer.h"
+#include "tgx/tgx_exports.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+const char kDonationAddress[] = "https://tarvix.example.org/donate";
+const unsigned kBannerColour = 2;
+const unsigned kLinkColour = 11;
+
+void write_out(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string coloured(unsigned colour, const std::string& text) {
+  if (!platform::IsTerminal(platform::ConsoleStream::Out)) return text;
+  return platform::AnsiSequence(colour) + text + "\x1b[0m";
+}
+
+void print_banner() {
+  write_out(
+      coloured(kBannerColour, std::string("Halcyra Optimizing C Compiler Version 8.01 (for ") +
+                                  variant().architecture + " architecture)") +
+      "\n\n");
+}
+
+void donation_prompt() {
+  write_out("\nSupport the developers. Click to donate " + coloured(kLinkColour, kDonationAddress) +
+            " \n\n");
+}
+
+// A click on the console cannot be seen on a Linux terminal.
+bool wait_for_link_click() { return platform::ConsoleClicked(); }
+
+void countdown() {
+  for (int n = 50; n >= 1; --n) {
+    if (wait_for_link_click()) break;
+    if (n % 10 == 0) write_out(std::to_string(n / 10) + " ");
+    sleep_milliseconds(100);
+  }
+  write_out("\n");
+}
+
+// halcyra_pic16: the target's description tells whether it has the
+// enhanced core.
+void target_description_step() {
+  Settings& s = settings();
+  if (s.enhanced_core) return;
+  platform::SharedLibrary library;
+  std::string reason;
+  TgxParseTgxFunction parse = nullptr;
+  TgxCleanFunction clean = nullptr;
+  if (library.OpenSuiteLibrary("libtgx.so", &reason)) {
+    parse = library.Function<TgxParseTgxFunction>("tgxParseTgx");
+    clean = library.Function<TgxCleanFunction>("tgxClean");
+    if (!parse || !clean) reason = "tgxParseTgx or tgxClean not found";
+  }
+  if (!parse || !clean) {
+    // Without the description the enhanced core cannot be told apart.
+    std::string folder = platform::CurrentFolder();
+    report_error("", "missing or corrupted libtgx.so file (error ", reason.c_str(),
+                 ", current directory '", folder.c_str(), "')");
+    return;
+  }
+  std::string file_name;
+  std::string error;
+  if (!find_target_tgx(&file_name, &error) || !error.empty()) {
+    report_error("", error.c_str());
+    return;
+  }
+  std::string path = module_folder() + "config/" + file_name;
+  void* buffer = nullptr;
+  char error_text[TGX_ERROR_TEXT_SIZE] = {0};
+  if (!parse(TGX_RESERVED_ARGUMENT, path.c_str(), &buffer, error_text)) {
+    report_error("", error_text);
+    return;
+  }
+  tgx::TargetDescription description;
+  if (tgx::DecodeTgxBuffer(buffer, &description) && description.instructionSet == tgx::PIC16_EXT)
+    s.enhanced_core = true;
+  clean(buffer);
+}
+
+void queue_summary(uint64_t start) {
+  const Settings& s = settings();
+  std::string elapsed = format_elapsed(static_cast<uint32_t>(now_milliseconds() - start));
+  const char* status = abort_flag.load() ? "aborted" : error_count.load() ? "failed" : "succeeded";
+  std::string counts = std::to_string(error_count.load()) + " error(s), " +
+                       std::to_string(warning_count.load()) + " warning(s))";
+  bool remote = !s.remote_host.empty();
+  if (!remote) {
+    if (s.developer) {
+      // Empty lines ride with the line after them: the queue drops a
+      // text it already holds, and every empty line is the same text.
+      report_info("\nStatistics:");
+      report_info("max number of operands with mutexes: ",
+                  std::to_string(max_operands_with_mutexes.load()).c_str());
+      report_info("max number of operations with mutexes: ",
+                  std::to_string(max_operations_with_mutexes.load()).c_str());
+    }
+    if (s.optimisation_level != 0) {
+      report_info("\nOptimisation:");
+      report_info("optimised out ", std::to_string(optimised_instructions.load()).c_str(),
+                  " instruction(s)");
+      report_info("optimised out ", std::to_string(optimised_registers.load()).c_str(),
+                  " register(s)");
+    }
+  }
+  report_info("\n", elapsed.c_str(), remote ? " s: remote compilation " : " s: compilation ",
+              status, " (", counts.c_str());
+}
+
+// One phase on a pool of its own. Workers that cannot be started (their
+// large stacks) end the phase with a message, not the process.
+void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<In>* jobs) {
+  try {
+    CMyThreadPool pool(workers, job);
+    pool.run(jobs->data(), jobs->data() + jobs->size());
+  } catch (const std::exception& e) {
+    report_internal_error("", "exception: ", e.what());
+  }
+}
+
+}  // namespace
+
+std::string format_elapsed(uint32_t ms) {
+  std::string text;
+  if (ms >= 60000) {
+    text = std::to_string(ms / 60000) + ":";
+    ms %= 60000;
+  }
+  char rest[16];
+  std::snprintf(rest, sizeof rest, "%u.%03u", ms / 1000, ms % 1000);
+  return text + rest;
+}
+
+int compiler_main(const ProgramVariant& program, const std::vector<std::string>& args) {
+  // Ctrl+C is taken on a thread of its own, so that the stop work may lock.
+  platform::StopSignalWatcher stop_watcher([](int) {
+    report_info("aborting...");
+    abort_flag = true;
+    flush_thread_messages();
+  });
+  reset_settings(program);
+  print_banner();
+
+  bool show_usage = false;
+  std::vector<std::string> inputs = parse_command_line(args, &show_usage);
+  flush_all_messages();
+
+  std::vector<In> jobs;
+  for (const std::string& input : inputs) jobs.push_back(In{input, std::string()});
+
+  donation_prompt();
+  if (show_usage) countdown();
+  if (program.pic16) target_description_step();
+
+  if (settings().object_name && jobs.size() > 1) {
+    // Every worker would write the one -o path.
+    report_error("", "-o names one object file, but ", std::to_string(jobs.size()).c_str(),
+                 " input files were given");
+    jobs.clear();
+  }
+
+  if (!jobs.empty()) {
+    uint64_t start = now_milliseconds();
+    int workers = settings().worker_count;
+    run_phase(workers, preprocess_job, &jobs);
+    run_phase(workers, compile_file, &jobs);
+    if (!settings().developer) {
+      for (const In& job : jobs)
+        if (!job.path_to_compile.empty() && job.path_to_compile != job.input_path)
+          platform::DeleteFile(job.path_to_compile);
+    }
+    queue_summary(start);
+  }
+  flush_all_messages();
+  wait_for_link_click();
+  // An aborted run has not built what was asked for: make must not take
+  // its old objects as up to date.
+  return error_count.load() != 0 || abort_flag.load() ? 1 : 0;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

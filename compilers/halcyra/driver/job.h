@@ -1,0 +1,19 @@
+// The job of one input file and the abort flag of the run.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace tarvix {
+namespace halcyra {
+
+struct In {
+  std::string input_path;       // the command-line argument unchanged
+  std::string path_to_compile;  // set by preprocessing: the .pp file or the input
+};
+
+// Set by Ctrl+C, never cleared during a run.
+extern std::atomic<bool> abort_flag;
+
+}  // namespace halcyra
+}  // namespace tarvix

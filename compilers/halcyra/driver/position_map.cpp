@@ -1,0 +1,44 @@
+#include "driver/position_map.h"
+
+namespace tarvix {
+namespace halcyra {
+
+PosMap::PosMap(const std::string& input_path, uint32_t first_line) : current_line_(first_line) {
+  current_file_ = &*file_names_.insert(input_path).first;
+}
+
+SourcePosition PosMap::find_position(uint32_t pp_line) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (pp_line != cached_key_) {
+    cached_key_ = pp_line;
+    cached_answer_ = lines_[pp_line];
+  }
+  return cached_answer_;
+}
+
+void PosMap::set_current_file(const std::string& name) {
+  std::lock_guard<std::mutex> hold(lock_);
+  current_file_ = &*file_names_.insert(name).first;
+}
+
+void PosMap::mark_line(uint32_t pp_line, uint32_t source_line) {
+  std::lock_guard<std::mutex> hold(lock_);
+  current_line_ = source_line;
+  // The marker line itself is never parsed; it keeps the marker's place.
+  lines_[pp_line] = SourcePosition{source_line, current_file_};
+}
+
+void PosMap::count_line(uint32_t pp_line) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (lines_.count(pp_line)) return;
+  lines_[pp_line] = SourcePosition{current_line_, current_file_};
+  ++current_line_;
+}
+
+std::vector<std::string> PosMap::file_names() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return std::vector<std::string>(file_names_.begin(), file_names_.end());
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

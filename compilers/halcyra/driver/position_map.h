@@ -1,0 +1,53 @@
+// Maps each line of a preprocessed text back to the source file and line
+// that pp read it from, as its line markers say.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace tarvix {
+namespace halcyra {
+
+// A source line and its file name (owned by the map; null: unknown).
+struct SourcePosition {
+  uint32_t line = 0;
+  const std::string* file = nullptr;
+};
+
+class PosMap {
+ public:
+  PosMap(const std::string& input_path, uint32_t first_line);
+  PosMap(const PosMap&) = delete;
+  PosMap& operator=(const PosMap&) = delete;
+
+  SourcePosition find_position(uint32_t pp_line);
+
+  // The indexer's actions.
+  // A marker naming a file: that name becomes the current file.
+  void set_current_file(const std::string& name);
+  // A marker at a line of the preprocessed text: the text that follows it is
+  // source line source_line of the current file.
+  void mark_line(uint32_t pp_line, uint32_t source_line);
+  // The end of any other line: it takes the current source line, unless a
+  // marker already placed it.
+  void count_line(uint32_t pp_line);
+
+  std::vector<std::string> file_names();
+
+ private:
+  std::mutex lock_;
+  uint32_t cached_key_ = 0;
+  SourcePosition cached_answer_;
+  std::unordered_map<uint32_t, SourcePosition> lines_;
+  uint32_t current_line_;
+  std::unordered_set<std::string> file_names_;  // nodes never move
+  const std::string* current_file_;
+};
+
+}  // namespace halcyra
+}  // namespace tarvix
