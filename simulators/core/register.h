@@ -99,9 +99,12 @@ class CRegister : public CXArchive {
     }
     Store(v);
   }
-  // The store with change notification used by hooks and by the core.
+  // The store with change notification used by hooks and by the core. Only
+  // a register that has observers, watches or host callbacks joins the
+  // cycle's changed list: for the others the end-of-cycle passes would call
+  // nothing.
   void Store(uint8_t v) {
-    if (v != value_ && !changed_mark_) {
+    if (v != value_ && !changed_mark_ && observed()) {
       changed_mark_ = true;
       changed_->push_back(this);
     }
@@ -123,6 +126,9 @@ class CRegister : public CXArchive {
   std::vector<HostCallback>& host_callbacks() { return host_callbacks_; }
 
   void ClearChangedMark() { changed_mark_ = false; }
+  bool observed() const {
+    return !internal_observers_.empty() || !watch_observers_.empty() || !host_callbacks_.empty();
+  }
 
  private:
   std::string name_;

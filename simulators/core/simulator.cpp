@@ -88,7 +88,7 @@ int CSimulator::Loop() {
         lock_.Lock();
         break;
       case kRun:
-        StepInstruction();
+        RunBatch();
         break;
       case kStep:
         StepInstruction();
@@ -148,9 +148,23 @@ int CSimulator::Loop() {
   return 0;
 }
 
+// The lock is held for a batch of instructions rather than taken again for
+// each one, yet a host call still waits for at most the instruction being
+// executed: the batch ends as soon as another thread asks for the lock, a
+// stop is requested, a status is queued or a command changes. The size limit
+// only bounds how long the loop runs without looking at its run flag.
+void CSimulator::RunBatch() {
+  for (int n = 0; n < kRunBatch; ++n) {
+    StepInstruction();
+    if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
+        stop_request_.load(std::memory_order_relaxed) || !run_flag_.load(std::memory_order_relaxed))
+      return;
+  }
+}
+
 int CSimulator::StepInstruction() {
   int code;
-  while ((code = core_->RunClockPhase()) == 3) {
+  while ((code = core_->RunInstructionCycle()) == 3) {
   }
   if (core_->prefetched() == core_->breakpoint_mark()) {
     pending_ = kIdle;

@@ -110,6 +110,9 @@ class CSimulator {
     uint16_t saved;
   };
 
+  static const int kRunBatch = 1 << 16;
+
+  void RunBatch();
   void QueueStatus(int status);
   void IdleWait();
   static void WatchObserver(void* context, int extra, CRegister* reg);

@@ -44,6 +44,10 @@ int CTargetCore::RunClockPhase() {
     CallClockCallbacks();
     return 3;
   }
+  return EndInstructionCycle();
+}
+
+int CTargetCore::EndInstructionCycle() {
   ExecuteInstruction(instr_);
   uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
   clock_at_cycle_end_ = clock_;
@@ -54,6 +58,29 @@ int CTargetCore::RunClockPhase() {
   CallInstructionCallbacks();
   RunChangedRegisterPasses();
   return result;
+}
+
+// Without clock callbacks, phases 0 to 2 of a cycle only fetch and tick the
+// peripherals that are on; their pin solving and callbacks have nothing to
+// do unless a tick queued a pin. Running them back to back is therefore the
+// same as running them one call each: no host call can come between them
+// (the caller holds the simulator lock for the whole cycle), and no register
+// is read or written in between.
+int CTargetCore::RunInstructionCycle() {
+  if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) {
+    int result;
+    do {
+      result = RunClockPhase();
+    } while ((clock_ & 3) != 0);
+    return result;
+  }
+  for (int phase = 0; phase < 4; ++phase) {
+    ++clock_;
+    if (phase == 0) instr_ = FetchWord();
+    TickPeripheralsClock();
+    if (phase != 3 && pins_.has_queued()) pins_.SolveQueuedPins();
+  }
+  return EndInstructionCycle();
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {

@@ -125,8 +125,21 @@ class CPicPeripheral : public CXArchive {
   virtual void ClockTick(int32_t counter) { (void)counter; }
   virtual bool WantsClockTicks() const { return false; }
 
+  // Whether ClockTick and InstructionTick have anything to do at present. A
+  // peripheral clears them while it is switched off (or its tick is empty),
+  // and the core then skips it: a peripheral that is off costs nothing. Its
+  // registers' hooks set them again when the program switches it on.
+  bool clock_ticks_active() const { return clock_active_ != 0; }
+  bool instruction_ticks_active() const { return instruction_active_ != 0; }
+
+ protected:
+  void set_clock_ticks_active(bool on) { clock_active_ = on ? 1 : 0; }
+  void set_instruction_ticks_active(bool on) { instruction_active_ = on ? 1 : 0; }
+
  private:
   std::string name_;
+  uint8_t clock_active_ = 1;
+  uint8_t instruction_active_ = 1;
 };
 
 // Hook functions that call a member of the peripheral given as context.
@@ -159,6 +172,9 @@ class CTargetCore : public CXArchive {
   // instruction cycle are the family's; the ticks, pins, callbacks and
   // changed-register passes around them are the same for every core.
   int RunClockPhase();
+  // The clock phases up to the end of the present instruction cycle; the
+  // completion code of its last phase.
+  int RunInstructionCycle();
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -218,6 +234,12 @@ class CTargetCore : public CXArchive {
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
+ private:
+  // Phase 3 after its clock tick: execution and the end-of-cycle work.
+  int EndInstructionCycle();
+
+ protected:
+
  public:
   CPin* FindPin(const std::string& name) const;
 
@@ -229,10 +251,12 @@ class CTargetCore : public CXArchive {
   // removed. Fills the per-clock and per-instruction sets.
   void BindPeripherals();
   void TickPeripheralsClock() {
-    for (CPicPeripheral* p : clock_set_) p->ClockTick(clock_);
+    for (CPicPeripheral* p : clock_set_)
+      if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
-    for (CPicPeripheral* p : instruction_set_) p->InstructionTick(delta);
+    for (CPicPeripheral* p : instruction_set_)
+      if (p->instruction_ticks_active()) p->InstructionTick(delta);
   }
   void ResetPeripherals();
   void PowerOnResetPeripherals();

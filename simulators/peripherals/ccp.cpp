@@ -4,7 +4,9 @@ namespace tarvix {
 namespace sim {
 
 CCCPx::CCCPx(int unit) : CPicPeripheral(std::string("CCP") + static_cast<char>('0' + unit)),
-                         unit_(static_cast<char>('0' + unit)) {}
+                         unit_(static_cast<char>('0' + unit)) {
+  set_instruction_ticks_active(false);  // its instruction tick is empty
+}
 
 std::string CCCPx::Expand(const char* name) const {
   std::string s = name;

@@ -4,7 +4,9 @@ namespace tarvix {
 namespace sim {
 
 
-CTIMER1::CTIMER1(bool t1cki_required) : CPicPeripheral("TIMER1"), t1cki_required_(t1cki_required) {}
+CTIMER1::CTIMER1(bool t1cki_required) : CPicPeripheral("TIMER1"), t1cki_required_(t1cki_required) {
+  set_clock_ticks_active(false);
+}
 
 bool CTIMER1::Bind(CTargetCore& core) {
   const CRegisterMap& map = core.map();
@@ -40,6 +42,7 @@ void CTIMER1::Unbind() {
   t1cki_ = nullptr;
   bus_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTIMER1::Publish() {
@@ -65,6 +68,7 @@ void CTIMER1::WriteControl(uint8_t v) {
   t1con_value_ = v & 0x3F;
   prescale_ = static_cast<uint8_t>(1u << ((v >> 4) & 3));
   t1con_->Store(t1con_value_);
+  UpdateTicks();
 }
 
 void CTIMER1::Increment() {
@@ -99,6 +103,7 @@ void CTIMER1::PowerOnReset() {
   t1con_value_ = 0;
   prescale_ = 1;
   t1con_->Store(0);
+  UpdateTicks();
 }
 
 void CTIMER1::archive(CArcStream& stream) {
@@ -108,6 +113,7 @@ void CTIMER1::archive(CArcStream& stream) {
   stream.value(prescale_);
   stream.value(last_level_);
   stream.value(t1con_value_);
+  UpdateTicks();
 }
 
 }  // namespace sim

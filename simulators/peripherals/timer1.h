@@ -32,6 +32,7 @@ class CTIMER1 : public CPicPeripheral {
  private:
   void Increment();
   void Publish();
+  void UpdateTicks() { set_clock_ticks_active(bound_ && (t1con_value_ & 0x03) == 0x01); }
 
   bool t1cki_required_;
   CBusList* buses_ = nullptr;

@@ -20,6 +20,7 @@ bool CTMR0::Bind(CTargetCore& core) {
   buses_ = &core.buses();
   option_bus_ = buses_->BusOpen("OPTION_REG_bus");
   bound_ = 1;
+  UpdateTicks();
   return true;
 }
 
@@ -32,6 +33,7 @@ void CTMR0::Unbind() {
   t0cki_ = nullptr;
   option_bus_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTMR0::WriteCount(uint8_t v) {
@@ -46,6 +48,7 @@ void CTMR0::WriteOption(uint8_t v) {
   prescale_ = (v & 0x08) ? 0 : static_cast<uint16_t>(1u << ((v & 7) + 1));
   option_reg_->Store(v);
   option_bus_->Publish(v);
+  UpdateTicks();
 }
 
 void CTMR0::Increment() {
@@ -87,6 +90,7 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(last_level_);
   stream.value(prescaler_count_);
   stream.value(prescale_);
+  UpdateTicks();
 }
 
 // ---- PORTB ---------------------------------------------------------------------

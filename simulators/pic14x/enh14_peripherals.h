@@ -13,7 +13,7 @@ namespace enh14 {
 
 class CTMR0 : public CPicPeripheral {
  public:
-  CTMR0() : CPicPeripheral("TMR0") {}
+  CTMR0() : CPicPeripheral("TMR0") { set_clock_ticks_active(false); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -29,6 +29,7 @@ class CTMR0 : public CPicPeripheral {
 
  private:
   void Increment();
+  void UpdateTicks() { set_clock_ticks_active(bound_ && !(option_ & 0x20)); }
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;

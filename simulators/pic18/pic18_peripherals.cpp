@@ -37,6 +37,7 @@ void CTMR0::Unbind() {
   if (bound_) t0cki_->RemoveObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
   tmr0l_ = tmr0h_ = t0con_reg_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTMR0::WriteLow(uint8_t v) {
@@ -60,6 +61,7 @@ void CTMR0::WriteControl(uint8_t v) {
   prescale_ = (v & 0x08) ? 0 : 1 << ((v & 7) + 1);
   mask_ = (v & 0x40) ? 0xFF : 0xFFFF;
   t0con_reg_->Store(v);
+  UpdateTicks();
 }
 
 void CTMR0::Increment() {
@@ -104,6 +106,7 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(count_);
   stream.value(buffer_);
   stream.value(mask_);
+  UpdateTicks();
 }
 
 // ---- PORTB ---------------------------------------------------------------------

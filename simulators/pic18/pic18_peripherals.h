@@ -15,7 +15,7 @@ namespace pic18 {
 
 class CTMR0 : public CPicPeripheral {
  public:
-  CTMR0() : CPicPeripheral("TMR0") {}
+  CTMR0() : CPicPeripheral("TMR0") { set_clock_ticks_active(false); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -34,6 +34,7 @@ class CTMR0 : public CPicPeripheral {
 
  private:
   void Increment();
+  void UpdateTicks() { set_clock_ticks_active(bound_ && (t0con_ & 0x80) && !(t0con_ & 0x20)); }
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;
@@ -52,7 +53,7 @@ class CTMR0 : public CPicPeripheral {
 
 class CPORTB : public CIoPort {
  public:
-  CPORTB() : CIoPort("B", true) {}
+  CPORTB() : CIoPort("B", true) { set_instruction_ticks_active(true); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
