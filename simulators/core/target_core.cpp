@@ -141,11 +141,23 @@ void CTargetCore::BindPeripherals() {
       peripherals_.erase(peripherals_.begin() + static_cast<long>(i));
       continue;
     }
+    p->set_ticks_changed_flag(&ticks_changed_);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
       instruction_set_.push_back(p);
     ++i;
   }
+  ticks_changed_ = true;
+}
+
+void CTargetCore::RebuildActiveSets() {
+  ticks_changed_ = false;
+  active_clock_set_.clear();
+  active_instruction_set_.clear();
+  for (CPicPeripheral* p : clock_set_)
+    if (p->clock_ticks_active()) active_clock_set_.push_back(p);
+  for (CPicPeripheral* p : instruction_set_)
+    if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
 }
 
 

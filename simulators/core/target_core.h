@@ -131,15 +131,24 @@ class CPicPeripheral : public CXArchive {
   // registers' hooks set them again when the program switches it on.
   bool clock_ticks_active() const { return clock_active_ != 0; }
   bool instruction_ticks_active() const { return instruction_active_ != 0; }
+  // The core's flag that its lists of ticking peripherals need rebuilding.
+  void set_ticks_changed_flag(bool* flag) { ticks_changed_ = flag; }
 
  protected:
-  void set_clock_ticks_active(bool on) { clock_active_ = on ? 1 : 0; }
-  void set_instruction_ticks_active(bool on) { instruction_active_ = on ? 1 : 0; }
+  void set_clock_ticks_active(bool on) { SetActive(&clock_active_, on); }
+  void set_instruction_ticks_active(bool on) { SetActive(&instruction_active_, on); }
 
  private:
+  void SetActive(uint8_t* field, bool on) {
+    if (*field == (on ? 1 : 0)) return;
+    *field = on ? 1 : 0;
+    if (ticks_changed_) *ticks_changed_ = true;
+  }
+
   std::string name_;
   uint8_t clock_active_ = 1;
   uint8_t instruction_active_ = 1;
+  bool* ticks_changed_ = nullptr;
 };
 
 // Hook functions that call a member of the peripheral given as context.
@@ -237,6 +246,7 @@ class CTargetCore : public CXArchive {
  private:
   // Phase 3 after its clock tick: execution and the end-of-cycle work.
   int EndInstructionCycle();
+  void RebuildActiveSets();
 
  protected:
 
@@ -250,12 +260,18 @@ class CTargetCore : public CXArchive {
   // Binds every peripheral; those whose registers or pins are missing are
   // removed. Fills the per-clock and per-instruction sets.
   void BindPeripherals();
+  // Only the peripherals of the sets whose ticks are active at present, in
+  // the sets' order. The active sets are rebuilt before each pass when a
+  // peripheral was switched on or off; within a pass a tick switches no
+  // other peripheral of the same set on, and one switched off is skipped.
   void TickPeripheralsClock() {
-    for (CPicPeripheral* p : clock_set_)
+    if (ticks_changed_) RebuildActiveSets();
+    for (CPicPeripheral* p : active_clock_set_)
       if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
-    for (CPicPeripheral* p : instruction_set_)
+    if (ticks_changed_) RebuildActiveSets();
+    for (CPicPeripheral* p : active_instruction_set_)
       if (p->instruction_ticks_active()) p->InstructionTick(delta);
   }
   void ResetPeripherals();
@@ -273,6 +289,9 @@ class CTargetCore : public CXArchive {
   std::vector<std::unique_ptr<CPicPeripheral>> peripherals_;
   std::vector<CPicPeripheral*> clock_set_;
   std::vector<CPicPeripheral*> instruction_set_;
+  std::vector<CPicPeripheral*> active_clock_set_;
+  std::vector<CPicPeripheral*> active_instruction_set_;
+  bool ticks_changed_ = true;
   CPinArray pins_;
   std::vector<CConnection*> connections_;
   CBusList buses_;
