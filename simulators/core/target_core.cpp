@@ -60,27 +60,17 @@ int CTargetCore::EndInstructionCycle() {
   return result;
 }
 
-// Without clock callbacks, phases 0 to 2 of a cycle only fetch and tick the
-// peripherals that are on; their pin solving and callbacks have nothing to
-// do unless a tick queued a pin. Running them back to back is therefore the
-// same as running them one call each: no host call can come between them
-// (the caller holds the simulator lock for the whole cycle), and no register
-// is read or written in between.
+int CTargetCore::RunPhasesOneByOne() {
+  int result;
+  do {
+    result = RunClockPhase();
+  } while ((clock_ & 3) != 0);
+  return result;
+}
+
 int CTargetCore::RunInstructionCycle() {
-  if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) {
-    int result;
-    do {
-      result = RunClockPhase();
-    } while ((clock_ & 3) != 0);
-    return result;
-  }
-  for (int phase = 0; phase < 4; ++phase) {
-    ++clock_;
-    if (phase == 0) instr_ = FetchWord();
-    TickPeripheralsClock();
-    if (phase != 3 && pins_.has_queued()) pins_.SolveQueuedPins();
-  }
-  return EndInstructionCycle();
+  return RunCycleWith([this] { return FetchWord(); }, [this](int32_t w) { ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); });
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {

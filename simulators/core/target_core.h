@@ -182,8 +182,9 @@ class CTargetCore : public CXArchive {
   // changed-register passes around them are the same for every core.
   int RunClockPhase();
   // The clock phases up to the end of the present instruction cycle; the
-  // completion code of its last phase.
-  int RunInstructionCycle();
+  // completion code of its last phase. The cores run it through
+  // RunCycleWith with their own fetch, execution and end of cycle.
+  virtual int RunInstructionCycle();
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -242,6 +243,36 @@ class CTargetCore : public CXArchive {
   virtual int FinishInstructionCycle(uint8_t clocks) = 0;
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
+
+  // One instruction cycle. Without clock callbacks, phases 0 to 2 only
+  // fetch and tick the peripherals that are on; their pin solving and
+  // callbacks have nothing to do unless a tick queued a pin. Running them
+  // back to back is therefore the same as running them one call each: no
+  // host call can come between them (the caller holds the simulator lock for
+  // the whole cycle), and no register is read or written in between. The
+  // family's steps are passed in so that they are called directly.
+  template <class Fetch, class Execute, class Finish>
+  int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+    if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+    ++clock_;
+    instr_ = fetch();
+    for (int phase = 0; phase < 3; ++phase) {
+      if (!active_clock_set_.empty() || ticks_changed_) TickPeripheralsClock();
+      if (pins_.has_queued()) pins_.SolveQueuedPins();
+      ++clock_;
+    }
+    if (!active_clock_set_.empty() || ticks_changed_) TickPeripheralsClock();
+    execute(instr_);
+    uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+    clock_at_cycle_end_ = clock_;
+    TickPeripheralsInstruction(delta);
+    int result = finish(delta);
+    if (pins_.has_queued()) pins_.SolveQueuedPins();
+    if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
+    if (!changed_.empty()) RunChangedRegisterPasses();
+    return result;
+  }
+  int RunPhasesOneByOne();
 
  private:
   // Phase 3 after its clock tick: execution and the end-of-cycle work.

@@ -372,6 +372,12 @@ int64_t CEnh14Core::CallReturnAddress() const {
 
 // ---- clock phases -------------------------------------------------------------------
 
+int CEnh14Core::RunInstructionCycle() {
+  return RunCycleWith([this] { return CEnh14Core::FetchWord(); },
+                      [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return CEnh14Core::FinishInstructionCycle(clocks); });
+}
+
 int CEnh14Core::FinishInstructionCycle(uint8_t) {
   RefreshIndf();
   if (interrupts_ && interrupts_->request()) {

@@ -80,6 +80,9 @@ class CEnh14Core : public CTargetCore {
   void FsrWritten(CRegister* reg, int n, uint8_t v);
   void StatusWritten(uint8_t v);
 
+ public:
+  int RunInstructionCycle() override;
+
  private:
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;

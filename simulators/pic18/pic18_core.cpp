@@ -81,6 +81,7 @@ uint8_t PostIncRead(void* ctx, int, uint8_t* flag) {
   uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = 1;
   }
   return v;
@@ -91,6 +92,7 @@ void PostIncWrite(void* ctx, int, uint8_t* v) {
   WriteTarget(Target(s, s->fsr), *v);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
 }
@@ -100,6 +102,7 @@ uint8_t PostDecRead(void* ctx, int, uint8_t* flag) {
   uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = -1;
   }
   return v;
@@ -110,6 +113,7 @@ void PostDecWrite(void* ctx, int, uint8_t* v) {
   WriteTarget(Target(s, s->fsr), *v);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = -1;
   }
 }
@@ -118,6 +122,7 @@ uint8_t PreIncRead(void* ctx, int, uint8_t* flag) {
   FsrSet* s = static_cast<FsrSet*>(ctx);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
   return ReadTarget(Target(s, s->fsr), *flag);
@@ -127,6 +132,7 @@ void PreIncWrite(void* ctx, int, uint8_t* v) {
   FsrSet* s = static_cast<FsrSet*>(ctx);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
   WriteTarget(Target(s, s->fsr), *v);
@@ -309,6 +315,10 @@ void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
 }
 
 void CPic18Core::ApplyDeferredFsrUpdates() {
+  // Only a post- or pre-modifying access disarms a set or leaves a pending
+  // move; without one since the last cycle every set is armed already.
+  if (!fsr_used_) return;
+  fsr_used_ = false;
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
     s.armed = true;
@@ -404,6 +414,12 @@ int64_t CPic18Core::CallReturnAddress() const {
 }
 
 // ---- clock phases -------------------------------------------------------------
+
+int CPic18Core::RunInstructionCycle() {
+  return RunCycleWith([this] { return CPic18Core::FetchWord(); },
+                      [this](int32_t w) { CPic18Core::ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return CPic18Core::FinishInstructionCycle(clocks); });
+}
 
 int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
   interrupts_.Update(clocks);
@@ -832,6 +848,7 @@ void CPic18Core::archive(CArcStream& stream) {
     s.armed = armed != 0;
     stream.value(s.pending);
   }
+  fsr_used_ = true;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);

@@ -60,6 +60,7 @@ class CPic18Core : public CTargetCore {
   std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
 
   void archive(CArcStream& stream) override;
+  int RunInstructionCycle() override;
 
   CPic18InterruptController& interrupts() { return interrupts_; }
   bool sleeping() const { return sleeping_; }
@@ -70,6 +71,7 @@ class CPic18Core : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
   bool IsIndirectRegister(const CRegister* r) const;
   void LoadPcLatches();
+  void NoteFsrUse() { fsr_used_ = true; }
 
  private:
   void ClearCoreState();
@@ -102,6 +104,7 @@ class CPic18Core : public CTargetCore {
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
+  bool fsr_used_ = true;
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;

@@ -17,13 +17,7 @@ void CPic18InterruptController::RegisterSource(const Source& source, bool core_g
   (core_group ? core_group_ : peripheral_group_).push_back(source);
 }
 
-void CPic18InterruptController::Update(uint8_t) {
-  if (!bound_) return;
-  high_request_ = low_request_ = 0;
-  // GIE/GIEH clear holds back every interrupt in both schemes; entering the
-  // high-priority handler clears it, so a low-priority request cannot nest
-  // inside that handler. It also makes a program without interrupts cheap.
-  if (!gieh_.Peek()) return;
+void CPic18InterruptController::UpdateEnabled() {
   const bool ipen = ipen_.Peek();
   auto pending = [](const Source& s) { return s.flag.Peek() && s.enable.Peek(); };
   if (ipen) {

@@ -21,7 +21,15 @@ class CPic18InterruptController : public CXArchive {
 
   bool Bind(const CRegisterMap& map);
   void RegisterSource(const Source& source, bool core_group);
-  void Update(uint8_t clocks);
+  void Update(uint8_t clocks) {
+    (void)clocks;
+    if (!bound_) return;
+    high_request_ = low_request_ = 0;
+    // GIE/GIEH clear holds back every interrupt in both schemes; entering the
+    // high-priority handler clears it, so a low-priority request cannot nest
+    // inside that handler. It also makes a program without interrupts cheap.
+    if (gieh_.Peek()) UpdateEnabled();
+  }
   bool high_request() const { return high_request_ != 0; }
   bool low_request() const { return low_request_ != 0; }
   void AcknowledgeHigh();
@@ -33,6 +41,8 @@ class CPic18InterruptController : public CXArchive {
   void archive(CArcStream& stream) override;
 
  private:
+  void UpdateEnabled();
+
   uint8_t bound_ = 0;
   uint8_t high_request_ = 0;
   uint8_t low_request_ = 0;
