@@ -132,6 +132,7 @@ bool CPORTB::Bind(CTargetCore& core) {
   ic.RegisterSource({int2if_, int2ie_, int2ip_}, true);
   ic.RegisterSource({rbif_, rbie_, rbip_}, true);
   if (has_int3_) ic.RegisterSource({int3if_, int3ie_, int3ip_}, true);
+  UpdateTicks();
   return true;
 }
 
@@ -139,6 +140,7 @@ void CPORTB::Unbind() {
   if (intcon2_) RemoveFirst(intcon2_->internal_observers(), Hook<ValueObserverFn>{this, &Intcon2Observer, 0});
   intcon2_ = nullptr;
   CIoPort::Unbind();
+  UpdateTicks();
 }
 
 void CPORTB::SetPinParameters() { SetPinParametersWithInput(pull_ups_ ? kPullUp : kInputBias); }
@@ -157,15 +159,20 @@ void CPORTB::Intcon2Changed(uint8_t v) {
 void CPORTB::WriteLatch(uint8_t v) {
   CIoPort::WriteLatch(v);
   change_reference_ = port_value_;
+  UpdateTicks();
 }
 
 uint8_t CPORTB::ReadPort(uint8_t flag) {
-  if (flag) change_reference_ = port_value_;
+  if (flag) {
+    change_reference_ = port_value_;
+    UpdateTicks();
+  }
   return port_value_;
 }
 
 void CPORTB::PinChanged(int bit) {
   CIoPort::PinChanged(bit);
+  UpdateTicks();
   if (!bound_) return;
   int32_t now = port_value_;
   int32_t t = (now ^ edge_mask_) & (now ^ previous_);
@@ -174,6 +181,11 @@ void CPORTB::PinChanged(int bit) {
   if (t & 0x02) int1if_.Set(true);
   if (t & 0x04) int2if_.Set(true);
   if ((t & 0x08) && has_int3_) int3if_.Set(true);
+}
+
+void CPORTB::TrisWrite(uint8_t v) {
+  CIoPort::TrisWrite(v);
+  UpdateTicks();
 }
 
 void CPORTB::InstructionTick(uint8_t) {
@@ -222,6 +234,7 @@ void CPORTB::archive(CArcStream& stream) {
   stream.value(change_reference_);
   stream.value(edge_mask_);
   stream.value(previous_);
+  UpdateTicks();
 }
 
 }  // namespace pic18

@@ -53,7 +53,7 @@ class CTMR0 : public CPicPeripheral {
 
 class CPORTB : public CIoPort {
  public:
-  CPORTB() : CIoPort("B", true) { set_instruction_ticks_active(true); }
+  CPORTB() : CIoPort("B", true) {}
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -66,6 +66,7 @@ class CPORTB : public CIoPort {
   void WriteLatch(uint8_t v) override;
   uint8_t ReadPort(uint8_t flag) override;
   void PinChanged(int bit) override;
+  void TrisWrite(uint8_t v) override;
   void Intcon2Changed(uint8_t v);
 
  protected:
@@ -73,6 +74,11 @@ class CPORTB : public CIoPort {
 
  private:
   void ResetInterruptBits();
+  // The tick raises RBIF while an RB7:RB4 input differs from its value at
+  // the last PORTB access; it has something to do only then.
+  void UpdateTicks() {
+    set_instruction_ticks_active(bound_ && ((tris_value_ & 0xF0) & (port_value_ ^ change_reference_)));
+  }
 
   CRegisterBit int0ie_, int0if_, int1ie_, int1if_, int1ip_, int2ie_, int2if_, int2ip_;
   CRegisterBit int3ie_, int3if_, int3ip_, rbie_, rbif_, rbip_;
