@@ -154,8 +154,9 @@ int CSimulator::Loop() {
 // stop is requested, a status is queued or a command changes. The size limit
 // only bounds how long the loop runs without looking at its run flag.
 void CSimulator::RunBatch() {
+  const int32_t mark = core_->breakpoint_mark();
   for (int n = 0; n < kRunBatch; ++n) {
-    StepInstruction();
+    StepInstruction(mark);
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
         stop_request_.load(std::memory_order_relaxed) || !run_flag_.load(std::memory_order_relaxed))
       return;
@@ -163,10 +164,15 @@ void CSimulator::RunBatch() {
 }
 
 int CSimulator::StepInstruction() {
+  return StepInstruction(core_->breakpoint_mark());
+}
+
+int CSimulator::StepInstruction(int32_t breakpoint_mark) {
+  CTargetCore& core = *core_;
   int code;
-  while ((code = core_->RunInstructionCycle()) == 3) {
+  while ((code = core.RunInstructionCycle()) == 3) {
   }
-  if (core_->prefetched() == core_->breakpoint_mark()) {
+  if (core.prefetched() == breakpoint_mark) {
     pending_ = kIdle;
     QueueStatus(kStatusBreakpoint);
   }

@@ -86,6 +86,7 @@ class CSimulator {
 
   // One instruction; the completion code.
   int StepInstruction();
+  int StepInstruction(int32_t breakpoint_mark);
 
   // Breakpoints.
   void SetBreakpoint(uint32_t address);

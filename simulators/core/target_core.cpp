@@ -114,12 +114,6 @@ void CTargetCore::CallClockCallbacks() {
   }
 }
 
-void CTargetCore::CallInstructionCallbacks() {
-  for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
-    ClockCallback c = instruction_callbacks_[i];
-    c.fn(c.user, clock_);
-  }
-}
 
 void CTargetCore::BindPeripherals() {
   clock_set_.clear();

@@ -256,12 +256,16 @@ class CTargetCore : public CXArchive {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
     ++clock_;
     instr_ = fetch();
-    for (int phase = 0; phase < 3; ++phase) {
-      if (!active_clock_set_.empty() || ticks_changed_) TickPeripheralsClock();
-      if (pins_.has_queued()) pins_.SolveQueuedPins();
-      ++clock_;
+    if (active_clock_set_.empty() && !ticks_changed_ && !pins_.has_queued()) {
+      clock_ += 3;  // phases 0 to 2 have nothing to do
+    } else {
+      for (int phase = 0; phase < 3; ++phase) {
+        TickPeripheralsClock();
+        if (pins_.has_queued()) pins_.SolveQueuedPins();
+        ++clock_;
+      }
+      TickPeripheralsClock();
     }
-    if (!active_clock_set_.empty() || ticks_changed_) TickPeripheralsClock();
     execute(instr_);
     uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock_;
@@ -287,7 +291,12 @@ class CTargetCore : public CXArchive {
   // End-of-cycle passes over the registers changed in this cycle.
   void RunChangedRegisterPasses();
   void CallClockCallbacks();
-  void CallInstructionCallbacks();
+  void CallInstructionCallbacks() {
+    for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
+      ClockCallback c = instruction_callbacks_[i];
+      c.fn(c.user, clock_);
+    }
+  }
   // Binds every peripheral; those whose registers or pins are missing are
   // removed. Fills the per-clock and per-instruction sets.
   void BindPeripherals();
