@@ -138,8 +138,13 @@ void CTargetCore::RebuildActiveSets() {
   ticks_changed_ = false;
   active_clock_set_.clear();
   active_instruction_set_.clear();
-  for (CPicPeripheral* p : clock_set_)
-    if (p->clock_ticks_active()) active_clock_set_.push_back(p);
+  for (auto& phase : active_clock_by_phase_) phase.clear();
+  for (CPicPeripheral* p : clock_set_) {
+    if (!p->clock_ticks_active()) continue;
+    active_clock_set_.push_back(p);
+    for (int k = 0; k < 4; ++k)
+      if (p->ClockTickPhases() & (1u << k)) active_clock_by_phase_[k].push_back(p);
+  }
   for (CPicPeripheral* p : instruction_set_)
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
 }

@@ -124,6 +124,9 @@ class CPicPeripheral : public CXArchive {
   virtual bool WantsInstructionTicks() const { return false; }
   virtual void ClockTick(int32_t counter) { (void)counter; }
   virtual bool WantsClockTicks() const { return false; }
+  // Bit k set: ClockTick(counter) can do something when counter % 4 == k.
+  // The core calls it only then; at the other phases it would do nothing.
+  virtual uint8_t ClockTickPhases() const { return 0x0F; }
 
   // Whether ClockTick and InstructionTick have anything to do at present. A
   // peripheral clears them while it is switched off (or its tick is empty),
@@ -306,7 +309,7 @@ class CTargetCore : public CXArchive {
   // other peripheral of the same set on, and one switched off is skipped.
   void TickPeripheralsClock() {
     if (ticks_changed_) RebuildActiveSets();
-    for (CPicPeripheral* p : active_clock_set_)
+    for (CPicPeripheral* p : active_clock_by_phase_[clock_ & 3])
       if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
@@ -330,6 +333,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> clock_set_;
   std::vector<CPicPeripheral*> instruction_set_;
   std::vector<CPicPeripheral*> active_clock_set_;
+  std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   bool ticks_changed_ = true;
   CPinArray pins_;

@@ -20,6 +20,7 @@ class CTIMER1 : public CPicPeripheral {
   void Reset() override {}
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  uint8_t ClockTickPhases() const override { return 0x01; }
   void archive(CArcStream& stream) override;
 
   void WriteLow(uint8_t v);

@@ -23,6 +23,7 @@ class CTMR0 : public CPicPeripheral {
   void Reset() override;
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  uint8_t ClockTickPhases() const override { return 0x08; }
   void archive(CArcStream& stream) override;
 
   void WriteLow(uint8_t v);
