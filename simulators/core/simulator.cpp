@@ -172,15 +172,16 @@ int CSimulator::StepInstruction(int32_t breakpoint_mark) {
   int code;
   while ((code = core.RunInstructionCycle()) == 3) {
   }
-  if (core.prefetched() == breakpoint_mark) {
+  if (core.prefetched_word() == breakpoint_mark) {
     pending_ = kIdle;
     QueueStatus(kStatusBreakpoint);
   }
+  CTargetPcStack& stack = core.stack();
+  if (!watch_hit_ && !stack.overflow && !stack.underflow) return code;
   if (watch_hit_) {
     watch_hit_ = false;
     QueueStatus(kStatusWatchHit);
   }
-  CTargetPcStack& stack = core_->stack();
   if (stack.overflow) {
     QueueStatus(kStatusStackOverflow);
     stack.overflow = false;

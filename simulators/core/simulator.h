@@ -86,7 +86,7 @@ class CSimulator {
 
   // One instruction; the completion code.
   int StepInstruction();
-  int StepInstruction(int32_t breakpoint_mark);
+  inline int StepInstruction(int32_t breakpoint_mark);
 
   // Breakpoints.
   void SetBreakpoint(uint32_t address);

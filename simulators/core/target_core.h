@@ -46,6 +46,13 @@ class ProgramMemory {
     if (valid(index)) word_[index] = w;
   }
   uint32_t count(uint32_t index) const { return index < size() ? count_[index] : 0; }
+  // The fetch: the word (0xFFFF where none exists), counted when it exists.
+  uint16_t Fetch(uint32_t index) {
+    if (index >= word_.size() || !valid_[index]) return 0xFFFF;
+    uint32_t& c = count_[index];
+    if (c != 0xFFFFFFFFu) ++c;
+    return word_[index];
+  }
   void Count(uint32_t index) {
     if (index < size() && count_[index] != 0xFFFFFFFFu) ++count_[index];
   }
@@ -230,6 +237,8 @@ class CTargetCore : public CXArchive {
   std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
+  // prefetched() without the call, for the simulation loop.
+  int32_t prefetched_word() const { return prefetched_; }
   bool device_loaded() const { return device_loaded_; }
   void set_device_loaded(bool loaded) { device_loaded_ = loaded; }
 
@@ -345,6 +354,7 @@ class CTargetCore : public CXArchive {
   int32_t clock_ = 0;
   int32_t clock_at_cycle_end_ = 0;
   int32_t instr_ = -1;  // the instruction of the cycle
+  int32_t prefetched_ = -1;  // the word fetched for the next instruction; -1: none
   bool device_loaded_ = false;
 };
 

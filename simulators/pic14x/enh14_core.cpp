@@ -344,12 +344,7 @@ int32_t CEnh14Core::FetchWord() {
     pc_ = (pc_ + 1) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
   }
-  if (program_.valid(pc_)) {
-    prefetched_ = program_.word(pc_);
-    program_.Count(pc_);
-  } else {
-    prefetched_ = 0xFFFF;
-  }
+  prefetched_ = program_.Fetch(pc_);
   return word;
 }
 

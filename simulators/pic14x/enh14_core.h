@@ -109,7 +109,6 @@ class CEnh14Core : public CTargetCore {
   CRegister* pcl_ = nullptr;
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
-  int32_t prefetched_ = -1;
   int32_t stall_ = 0;
   CRegister* w_ = nullptr;
   std::unique_ptr<CRegister> own_w_;

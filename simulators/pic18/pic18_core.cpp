@@ -383,12 +383,7 @@ int32_t CPic18Core::FetchWord() {
     pc_ = (pc_ + 2) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
   }
-  if (pc_ < kProgramLimit && program_.valid(pc_ / 2)) {
-    prefetched_ = program_.word(pc_ / 2);
-    program_.Count(pc_ / 2);
-  } else {
-    prefetched_ = 0xFFFF;
-  }
+  prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
   return word;
 }
 

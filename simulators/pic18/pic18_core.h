@@ -98,7 +98,6 @@ class CPic18Core : public CTargetCore {
   CRegister* pcl_ = nullptr;
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
-  int32_t prefetched_ = -1;
   int32_t stall_ = 0;
   CRegister* w_ = nullptr;
   CRegister* status_ = nullptr;
