@@ -167,6 +167,7 @@ bool CInterruptController::Bind(CTargetCore& core) {
 
 void CInterruptController::Reset() {
   if (!bound_) return;
+  fixed_point_ = false;
   request_ = 0;
   previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
   intcon_->Store(intcon_->value() & 0xFE);
@@ -174,8 +175,39 @@ void CInterruptController::Reset() {
     if (r) r->Store(0);
 }
 
+void CInterruptController::Unbind() {
+  for (CRegister* r : {intcon_, pir1_, pie1_, pir2_, pie2_, eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()})
+    if (r && r->change_flag() == &inputs_changed_) r->set_change_flag(nullptr);
+  inputs_watched_ = false;
+  bound_ = 0;
+}
+
+// Watched once every peripheral has bound and set its hooks (the first tick).
+void CInterruptController::WatchInputs() {
+  inputs_watched_ = true;
+  std::vector<CRegister*> inputs = {intcon_, pir1_, pie1_, pir2_, pie2_,
+                                    eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()};
+  for (CRegister* r : inputs) {
+    if (!r) continue;
+    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != &inputs_changed_))
+      always_evaluate_ = true;
+    else
+      r->set_change_flag(&inputs_changed_);
+  }
+}
+
 void CInterruptController::InstructionTick(uint8_t) {
   if (!bound_) return;
+  if (!inputs_watched_) WatchInputs();
+  if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;
+  inputs_changed_ = 0;
+  uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
+  Evaluate();
+  fixed_point_ = before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
+                 before[3] == previous_pir2_;
+}
+
+void CInterruptController::Evaluate() {
   bool p = false;
   if (pie1_ && pir1_) {
     p = (pie1_->Peek() & previous_pir1_) != 0;
@@ -208,6 +240,7 @@ void CInterruptController::archive(CArcStream& stream) {
   stream.value(previous_intcon_);
   stream.value(previous_pir1_);
   stream.value(previous_pir2_);
+  fixed_point_ = false;
 }
 
 }  // namespace enh14

@@ -76,7 +76,7 @@ class CInterruptController : public CPicPeripheral {
   CInterruptController() : CPicPeripheral("InterruptController") {}
 
   bool Bind(CTargetCore& core) override;
-  void Unbind() override { bound_ = 0; }
+  void Unbind() override;
   void PowerOnReset() override { Reset(); }
   void Reset() override;
   void InstructionTick(uint8_t clocks) override;
@@ -88,6 +88,16 @@ class CInterruptController : public CPicPeripheral {
   void ClearGie();
 
  private:
+  void Evaluate();
+  void WatchInputs();
+
+  // The tick is a function of its input registers and its own state: when
+  // no input changed since a tick that left the state as it was, the next
+  // tick would leave it as it is too.
+  uint8_t inputs_changed_ = 1;  // set by the input registers' stores
+  bool fixed_point_ = false;
+  bool inputs_watched_ = false;
+  bool always_evaluate_ = false;
   uint8_t bound_ = 0;
   uint8_t request_ = 0;
   CRegister* intcon_ = nullptr;
