@@ -16,6 +16,9 @@ struct BusSubscriber {
   void* context = nullptr;
   BusFn fn = nullptr;
   int extra = 0;
+  // When set, the subscriber is called only while the byte is non-zero: it
+  // clears it while the values would not interest it.
+  const uint8_t* listening = nullptr;
   bool operator==(const BusSubscriber& o) const {
     return context == o.context && fn == o.fn && extra == o.extra;
   }

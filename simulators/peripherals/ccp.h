@@ -30,6 +30,14 @@ class CCCPx : public CPicPeripheral {
   void Timer2Value(int32_t t);
 
  private:
+  // Timer1's values matter only to a compare, Timer2's only to the PWM.
+  void UpdateListening() {
+    compare_listening_ = bound_ && function_ == kCompare;
+    pwm_listening_ = bound_ && function_ == kPwm;
+  }
+  uint8_t compare_listening_ = 0;
+  uint8_t pwm_listening_ = 0;
+
   enum Function { kOff = 0, kCapture = 1, kCompare = 2, kPwm = 3 };
   // The template with each "x" replaced by the unit digit.
   std::string Expand(const char* name) const;
