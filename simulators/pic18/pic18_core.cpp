@@ -314,10 +314,7 @@ void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
   s.fsrl->Store(static_cast<uint8_t>(s.fsr & 0xFF));
 }
 
-void CPic18Core::ApplyDeferredFsrUpdates() {
-  // Only a post- or pre-modifying access disarms a set or leaves a pending
-  // move; without one since the last cycle every set is armed already.
-  if (!fsr_used_) return;
+void CPic18Core::ApplyPendingFsrMoves() {
   fsr_used_ = false;
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
@@ -387,11 +384,6 @@ int32_t CPic18Core::FetchWord() {
   return word;
 }
 
-void CPic18Core::SetProgramCounter(uint32_t value) {
-  pc_ = value & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
 
 int CPic18Core::SkipNextInstruction() {
   int code = IsTwoWord(prefetched_) ? 3 : 0;
@@ -437,14 +429,6 @@ int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
 
 // ---- execution ------------------------------------------------------------------
 
-uint32_t CPic18Core::FileAddress(uint16_t word) const {
-  uint32_t f = word & 0xFF;
-  if (word & 0x0100) {
-    uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
-    return (bsr << 8) + f;
-  }
-  return f <= access_bank_boundary_ ? f : 0xF00 + f;
-}
 
 void CPic18Core::ShadowSave() {
   shadow_status_ = status_ ? status_->Peek() : 0;
@@ -459,10 +443,6 @@ void CPic18Core::ShadowRestore() {
     status_->Store(static_cast<uint8_t>((status_->value() & 0xE0) | (shadow_status_ & 0x1F)));
 }
 
-void CPic18Core::StoreFlags(uint8_t mask, uint8_t flags) {
-  if (!status_) return;
-  status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
-}
 
 uint32_t CPic18Core::TablePointer() const {
   return ((map_.Peek(0xFF8) & 0x3F) << 16) | ((map_.Peek(0xFF7) & 0xFF) << 8) |
