@@ -1,5 +1,7 @@
 #include "target_core.h"
 
+#include <algorithm>
+
 namespace tarvix {
 namespace sim {
 
@@ -39,6 +41,7 @@ int CTargetCore::RunClockPhase() {
   ++clock_;
   if (phase == 0) instr_ = FetchWord();
   TickPeripheralsClock();
+  if (clock_ >= next_due_) CatchUpDue();
   if (phase != 3) {
     pins_.SolveQueuedPins();
     CallClockCallbacks();
@@ -74,6 +77,7 @@ int CTargetCore::RunInstructionCycle() {
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
+  if (stream.storing()) CatchUpPeripherals();
   stream.tag("CoreArchiveStart");
   stream.tag("Clock:");
   stream.value(clock_);
@@ -134,8 +138,21 @@ void CTargetCore::BindPeripherals() {
   ticks_changed_ = true;
 }
 
+void CTargetCore::CatchUpDue() {
+  for (auto& p : peripherals_)
+    if (p->due_clock() <= clock_) p->CatchUp();
+  RebuildActiveSets();
+}
+
+void CTargetCore::CatchUpPeripherals() {
+  for (auto& p : peripherals_) p->CatchUp();
+  RebuildActiveSets();
+}
+
 void CTargetCore::RebuildActiveSets() {
   ticks_changed_ = false;
+  next_due_ = CPicPeripheral::kNeverDue;
+  for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
   active_clock_set_.clear();
   active_instruction_set_.clear();
   for (auto& phase : active_clock_by_phase_) phase.clear();

@@ -144,9 +144,25 @@ class CPicPeripheral : public CXArchive {
   // The core's flag that its lists of ticking peripherals need rebuilding.
   void set_ticks_changed_flag(bool* flag) { ticks_changed_ = flag; }
 
+  // A peripheral that is on may, instead of ticking, keep its state as of
+  // an earlier clock and bring it up to date when asked: by its own register
+  // hooks before any access, by the core before the clock restarts or the
+  // state is archived, and by the core at due_clock(), the clock at which
+  // it next changes something a program or host can see (an overflow flag,
+  // say). The core calls CatchUp at that clock's phase, before anything
+  // that could look, so nothing can tell the difference from ticking.
+  virtual void CatchUp() {}
+  int32_t due_clock() const { return due_; }
+  static const int32_t kNeverDue = 0x7FFFFFFF;
+
  protected:
   void set_clock_ticks_active(bool on) { SetActive(&clock_active_, on); }
   void set_instruction_ticks_active(bool on) { SetActive(&instruction_active_, on); }
+  void set_due_clock(int32_t clock) {
+    if (due_ == clock) return;
+    due_ = clock;
+    if (ticks_changed_) *ticks_changed_ = true;
+  }
 
  private:
   void SetActive(uint8_t* field, bool on) {
@@ -159,6 +175,7 @@ class CPicPeripheral : public CXArchive {
   uint8_t clock_active_ = 1;
   uint8_t instruction_active_ = 1;
   bool* ticks_changed_ = nullptr;
+  int32_t due_ = kNeverDue;
 };
 
 // Hook functions that call a member of the peripheral given as context.
@@ -237,6 +254,10 @@ class CTargetCore : public CXArchive {
   std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
+  const int32_t* clock_counter() const { return &clock_; }
+  // Brings every peripheral that keeps its state as of an earlier clock up
+  // to date (before the clock restarts, before the state is archived).
+  void CatchUpPeripherals();
   // prefetched() without the call, for the simulation loop.
   int32_t prefetched_word() const { return prefetched_; }
   bool device_loaded() const { return device_loaded_; }
@@ -269,15 +290,20 @@ class CTargetCore : public CXArchive {
     ++clock_;
     instr_ = fetch();
     if (active_clock_set_.empty() && !ticks_changed_ && !pins_.has_queued()) {
-      clock_ += 3;  // phases 0 to 2 have nothing to do
+      // Phases 0 to 2 have nothing to do. A peripheral due within them is
+      // brought up to date below, before the execution: nothing looks at
+      // it in between.
+      clock_ += 3;
     } else {
       for (int phase = 0; phase < 3; ++phase) {
         TickPeripheralsClock();
+        if (clock_ >= next_due_) CatchUpDue();
         if (pins_.has_queued()) pins_.SolveQueuedPins();
         ++clock_;
       }
       TickPeripheralsClock();
     }
+    if (clock_ >= next_due_) CatchUpDue();
     execute(instr_);
     uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock_;
@@ -294,6 +320,7 @@ class CTargetCore : public CXArchive {
   // Phase 3 after its clock tick: execution and the end-of-cycle work.
   int EndInstructionCycle();
   void RebuildActiveSets();
+  void CatchUpDue();
 
  protected:
 
@@ -345,6 +372,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   bool ticks_changed_ = true;
+  int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
   std::vector<CConnection*> connections_;
   CBusList buses_;

@@ -198,6 +198,7 @@ void CEnh14Core::ClearCoreState() {
 }
 
 void CEnh14Core::PowerOnResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   for (CRegister* r : {fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]})
     if (r) r->Write(0);
@@ -210,6 +211,7 @@ void CEnh14Core::PowerOnResetCore() {
 }
 
 void CEnh14Core::ResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   // STATUS keeps its flags; TO and PD are the reset's own.
   if (status_) status_->Store(status_->value() & 0x07);

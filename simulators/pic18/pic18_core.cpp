@@ -347,6 +347,7 @@ void CPic18Core::RestartClock() {
 }
 
 void CPic18Core::ResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   RestartClock();
   for (auto& p : peripherals_) p->Reset();
@@ -354,6 +355,7 @@ void CPic18Core::ResetCore() {
 }
 
 void CPic18Core::PowerOnResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;

@@ -14,6 +14,8 @@ bool CTMR0::Bind(CTargetCore& core) {
   tmr0h_ = map.FindByName("TMR0H");
   t0con_reg_ = map.FindByName("T0CON");
   t0cki_ = core.FindPin("T0CKI");
+  clock_ = core.clock_counter();
+  synced_ = *clock_;
   if (!tmr0l_ || !tmr0h_ || !t0con_reg_ || !t0cki_ || !tmr0ie_.Bind("TMR0IE", map) ||
       !tmr0if_.Bind("TMR0IF", map) || !tmr0ip_.Bind("TMR0IP", map))
     return false;
@@ -41,10 +43,14 @@ void CTMR0::Unbind() {
 }
 
 void CTMR0::WriteLow(uint8_t v) {
-  if (bound_) count_ = (buffer_ << 8) | v;
+  if (!bound_) return;
+  CatchUp();
+  count_ = (buffer_ << 8) | v;
+  UpdateTicks();
 }
 
 uint8_t CTMR0::ReadLow(uint8_t flag) {
+  CatchUp();
   if (flag) buffer_ = count_ >> 8;
   return static_cast<uint8_t>(count_);
 }
@@ -57,6 +63,7 @@ uint8_t CTMR0::ReadHigh(uint8_t) { return static_cast<uint8_t>(buffer_); }
 
 void CTMR0::WriteControl(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   t0con_ = v;
   prescale_ = (v & 0x08) ? 0 : 1 << ((v & 7) + 1);
   mask_ = (v & 0x40) ? 0xFF : 0xFFFF;
@@ -69,6 +76,66 @@ void CTMR0::Increment() {
   ++count_;
   prescaler_count_ = 0;
   if (count_ % (mask_ + 1) == 0) tmr0if_.Set(true);
+}
+
+// Instruction-clock ticks of Timer0 come at the counters c with c % 4 == 3;
+// the number of them in [0, c].
+static int32_t TicksThrough(int32_t c) { return c >= 3 ? (c - 3) / 4 + 1 : 0; }
+
+void CTMR0::CatchUp() {
+  if (!clock_) return;
+  int32_t now = *clock_;
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
+    return;
+  }
+  if (counting_clock()) {
+    int64_t ticks = TicksThrough(now) - TicksThrough(synced_);
+    if (ticks > 0) {
+      int64_t increments = ticks;
+      if (prescale_ > 0) {
+        increments = 0;
+        if (prescaler_count_ >= prescale_) {  // a prescale made smaller: the next tick counts
+          increments = 1;
+          prescaler_count_ = 0;
+          --ticks;
+        }
+        int64_t total = prescaler_count_ + ticks;
+        increments += total / prescale_;
+        prescaler_count_ = static_cast<int32_t>(total % prescale_);
+      } else {
+        prescaler_count_ = 0;
+      }
+      int64_t period = static_cast<int64_t>(mask_) + 1;
+      int64_t before = count_;
+      count_ = static_cast<int32_t>(before + increments);
+      // Each increment that lands on a multiple of the period sets the flag.
+      if (increments > 0 && (before + increments) / period != before / period) tmr0if_.Set(true);
+    }
+  }
+  synced_ = now;
+  UpdateTicks();
+}
+
+void CTMR0::UpdateTicks() {
+  set_clock_ticks_active(false);
+  if (!counting_clock() || !clock_) {
+    set_due_clock(kNeverDue);
+    return;
+  }
+  // Ticks to the next overflow: increments to the next multiple of the
+  // period, each prescale ticks (the first one fewer by the prescaler count).
+  int64_t period = static_cast<int64_t>(mask_) + 1;
+  int64_t left = period - (static_cast<int64_t>(count_) % period + period) % period;
+  int64_t ticks = left;
+  if (prescale_ > 0) {
+    int64_t first_increment = prescaler_count_ >= prescale_ ? 1 : prescale_ - prescaler_count_;
+    ticks = first_increment + (left - 1) * prescale_;
+  }
+  // The first tick after synced_, then one every 4 clocks.
+  int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
+  int64_t due = first + 4 * (ticks - 1);
+  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
 }
 
 void CTMR0::ClockTick(int32_t counter) {
@@ -95,6 +162,7 @@ void CTMR0::Reset() {
 }
 
 void CTMR0::archive(CArcStream& stream) {
+  if (stream.storing()) CatchUp();
   stream.tag("TMR0:");
   stream.value(count_);
   uint8_t t0con = static_cast<uint8_t>(t0con_);
@@ -106,6 +174,7 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(count_);
   stream.value(buffer_);
   stream.value(mask_);
+  if (!stream.storing() && clock_) synced_ = *clock_;
   UpdateTicks();
 }
 

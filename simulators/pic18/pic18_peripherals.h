@@ -24,6 +24,7 @@ class CTMR0 : public CPicPeripheral {
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
   uint8_t ClockTickPhases() const override { return 0x08; }
+  void CatchUp() override;
   void archive(CArcStream& stream) override;
 
   void WriteLow(uint8_t v);
@@ -35,7 +36,12 @@ class CTMR0 : public CPicPeripheral {
 
  private:
   void Increment();
-  void UpdateTicks() { set_clock_ticks_active(bound_ && (t0con_ & 0x80) && !(t0con_ & 0x20)); }
+  // Counting the instruction clock, it keeps its count as of clock synced_
+  // and is due at the tick that overflows it; it never ticks.
+  bool counting_clock() const { return bound_ && (t0con_ & 0x80) && !(t0con_ & 0x20); }
+  void UpdateTicks();
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;
