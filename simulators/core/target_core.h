@@ -278,12 +278,13 @@ class CTargetCore : public CXArchive {
   void ArchiveClockAndRegisters(CArcStream& stream);
 
   // One instruction cycle. Without clock callbacks, phases 0 to 2 only
-  // fetch and tick the peripherals that are on; their pin solving and
-  // callbacks have nothing to do unless a tick queued a pin. Running them
-  // back to back is therefore the same as running them one call each: no
-  // host call can come between them (the caller holds the simulator lock for
-  // the whole cycle), and no register is read or written in between. The
-  // family's steps are passed in so that they are called directly.
+  // fetch and tick the peripherals that are on; their pin solving has
+  // nothing to do unless a tick queued a pin, and there is no callback to
+  // call. Leaving out the calls that would do nothing is therefore the same
+  // as running the phases one call each: no host call can come between them
+  // (the caller holds the simulator lock for the whole cycle), and the
+  // program reads and writes registers only at the execution. The family's
+  // steps are passed in so that they are called directly.
   template <class Fetch, class Execute, class Finish>
   int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
@@ -321,8 +322,6 @@ class CTargetCore : public CXArchive {
   int EndInstructionCycle();
   void RebuildActiveSets();
   void CatchUpDue();
-
- protected:
 
  public:
   CPin* FindPin(const std::string& name) const;
