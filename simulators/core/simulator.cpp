@@ -235,10 +235,12 @@ void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
 CRegWatch* CSimulator::AddWatch(uint32_t index) {
   CRegister* r = core_->map().at(index);
   if (!r) return nullptr;
+  core_->BeforeObserversChange();
   watches_.push_back({index, r->Peek()});
   Hook<WatchObserverFn> hook{this, &WatchObserver, 0};
   auto& obs = r->watch_observers();
   if (std::find(obs.begin(), obs.end(), hook) == obs.end()) obs.push_back(hook);
+  core_->AfterObserversChange();
   return &watches_.back();
 }
 
@@ -252,7 +254,11 @@ bool CSimulator::DeleteWatch(CRegWatch* watch) {
     bool still_watched = false;
     for (const CRegWatch& w : watches_)
       if (core_->map().at(w.index) == r) still_watched = true;
-    if (!still_watched) RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+    if (!still_watched) {
+      core_->BeforeObserversChange();
+      RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+      core_->AfterObserversChange();
+    }
     return true;
   }
   return false;

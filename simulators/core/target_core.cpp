@@ -144,6 +144,11 @@ void CTargetCore::CatchUpDue() {
   RebuildActiveSets();
 }
 
+void CTargetCore::AfterObserversChange() {
+  for (auto& p : peripherals_) p->ObserversChanged();
+  RebuildActiveSets();
+}
+
 void CTargetCore::CatchUpPeripherals() {
   for (auto& p : peripherals_) p->CatchUp();
   RebuildActiveSets();

@@ -152,6 +152,10 @@ class CPicPeripheral : public CXArchive {
   // say). The core calls CatchUp at that clock's phase, before anything
   // that could look, so nothing can tell the difference from ticking.
   virtual void CatchUp() {}
+  // Observers, watches or host callbacks were added to or removed from
+  // registers (the core caught every peripheral up first): a peripheral
+  // that defers its register stores while nobody observes them looks again.
+  virtual void ObserversChanged() {}
   int32_t due_clock() const { return due_; }
   static const int32_t kNeverDue = 0x7FFFFFFF;
 
@@ -258,6 +262,11 @@ class CTargetCore : public CXArchive {
   // Brings every peripheral that keeps its state as of an earlier clock up
   // to date (before the clock restarts, before the state is archived).
   void CatchUpPeripherals();
+  // Around a change to the observers of registers: before it, every
+  // peripheral is brought up to date; after it, each looks again whether
+  // it may defer its work.
+  void BeforeObserversChange() { CatchUpPeripherals(); }
+  void AfterObserversChange();
   // prefetched() without the call, for the simulation loop.
   int32_t prefetched_word() const { return prefetched_; }
   bool device_loaded() const { return device_loaded_; }

@@ -28,7 +28,7 @@ bool CCCPx::Bind(CTargetCore& core) {
   pin_->AddObserver({this, &PinThunk<CCCPx, &CCCPx::PinChanged>, 0});
   buses_ = &core.buses();
   BusSubscriber timer1{this, &BusThunk<CCCPx, &CCCPx::Timer1Value>, 0};
-  timer1.listening = &compare_listening_;
+  timer1.listening = &timer1_listening_;
   BusSubscriber timer2{this, &BusThunk<CCCPx, &CCCPx::Timer2Value>, 0};
   timer2.listening = &pwm_listening_;
   tmr1_bus_ = buses_->BusSubscribe("TMR1_bus", timer1);
@@ -51,6 +51,7 @@ void CCCPx::Unbind() {
   ccprh_ = ccprl_ = ccpcon_ = nullptr;
   pin_ = nullptr;
   bound_ = 0;
+  tmr1_bus_ = nullptr;  // the bus may be gone
   UpdateListening();
 }
 
