@@ -22,15 +22,26 @@ class CTMR0 : public CPicPeripheral {
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
   uint8_t ClockTickPhases() const override { return 0x08; }
+  void CatchUp() override;
+  void ObserversChanged() override { UpdateTicks(); }
   void archive(CArcStream& stream) override;
 
   void WriteCount(uint8_t v);
+  uint8_t ReadCount(uint8_t flag);
   void WriteOption(uint8_t v);
   void PinChanged();
 
  private:
   void Increment();
-  void UpdateTicks() { set_clock_ticks_active(bound_ && !(option_ & 0x20)); }
+  // Counting the instruction clock, it may keep its count as of clock
+  // synced_ and be due at the increment that overflows it, instead of
+  // ticking: when TMR0 has no observers to see each increment. A read of
+  // TMR0 brings it up to date.
+  bool counting_clock() const { return bound_ && !(option_ & 0x20); }
+  void UpdateTicks();
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
+  bool deferring_ = false;
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;
