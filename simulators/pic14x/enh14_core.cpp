@@ -289,8 +289,7 @@ uint8_t CEnh14Core::ReadIndirect(int32_t address, bool program_read) {
 
 // A register with read side effects (PORTB's change reference, for one)
 // must not see one merely because an FSR points at it, so the refresh peeks.
-void CEnh14Core::RefreshIndf() {
-  if (!indirect_valid_) return;
+void CEnh14Core::StoreIndf() {
   for (int n = 0; n < 2; ++n) {
     int32_t index = fsr_index_[n];
     indf_[n]->Store(index < 0 ? 0 : ReadIndirect(index, false));

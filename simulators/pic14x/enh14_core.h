@@ -93,7 +93,14 @@ class CEnh14Core : public CTargetCore {
   int32_t Pop();
   void ShadowSave();
   void ShadowRestore();
-  void RefreshIndf();
+  void RefreshIndf() {
+    if (!indirect_valid_) return;
+    // FSRs that point at an INDF show 0 there; when both do and both INDFs
+    // hold 0 already, the stores would change nothing.
+    if (fsr_index_[0] < 0 && fsr_index_[1] < 0 && indf_[0]->value() == 0 && indf_[1]->value() == 0) return;
+    StoreIndf();
+  }
+  void StoreIndf();
   int32_t Fsr(int n) const;
   void SetFsr(int n, int32_t value);
   void RecomputeIndex(int n);
