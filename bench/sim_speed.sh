@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Simulated instruction cycles per second of libemulon16.so (through simrun)
-# beside gpsim's, on the same tight PIC18 loop. Prints both rates and their
-# ratio (ours / gpsim's). Usage: bench/sim_speed.sh [CYCLES]
+# Simulated instruction cycles per second of the simulator libraries (through
+# simrun) beside gpsim's, on the same HEX files:
+#   pic18        a tight PIC18 loop (libemulon16.so)
+#   enhanced14   the same loop on the enhanced 14-bit core (libemulon14x.so)
+#   pic18-timers the PIC18 loop with Timer0 and Timer1 running and an
+#                interrupt handler counting their overflows
+# Each run ends with the loop's registers read from both simulators; a ratio
+# (ours / gpsim's) is printed only when they agree, since a fast wrong result
+# does not count. Exits non-zero when any pair disagrees.
+# Usage: bench/sim_speed.sh [CYCLES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${TARVIX_BUILD_DIR:-build}/bin
@@ -9,7 +16,7 @@ cycles=${1:-20000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat > "$work/loop.asm" <<'ASM'
+cat > "$work/pic18.asm" <<'ASM'
   #include <p18f452.inc>
   org 0
 top:
@@ -20,22 +27,102 @@ top:
   bra top
   end
 ASM
-gpasm -p p18f452 -o "$work/loop.hex" "$work/loop.asm" >/dev/null
+
+cat > "$work/enhanced14.asm" <<'ASM'
+  #include <p16f1823.inc>
+  org 0
+top:
+  incfsz 0x20, F
+  goto next
+  incf 0x21, F
+next:
+  clrwdt
+  goto top
+  end
+ASM
+
+cat > "$work/pic18-timers.asm" <<'ASM'
+  #include <p18f452.inc>
+  org 0
+  goto start
+  org 8
+  btfss INTCON, TMR0IF, ACCESS
+  bra no_timer0
+  bcf INTCON, TMR0IF, ACCESS
+  incf 0x22, F, ACCESS
+no_timer0:
+  btfss PIR1, TMR1IF, ACCESS
+  bra no_timer1
+  bcf PIR1, TMR1IF, ACCESS
+  incf 0x23, F, ACCESS
+no_timer1:
+  retfie FAST
+start:
+  movlw 0xC0                   ; Timer0 on, 8 bits, instruction clock, 1:2
+  movwf T0CON, ACCESS
+  movlw 0x01                   ; Timer1 on, instruction clock
+  movwf T1CON, ACCESS
+  bsf PIE1, TMR1IE, ACCESS
+  bsf INTCON, TMR0IE, ACCESS
+  bsf INTCON, PEIE, ACCESS
+  bsf INTCON, GIE, ACCESS
+top:
+  incf 0x20, F, ACCESS
+  btfsc STATUS, C, ACCESS
+  incf 0x21, F, ACCESS
+  clrwdt
+  bra top
+  end
+ASM
 
 now() { date +%s.%N; }
+failed=0
 
-t0=$(now)
-"$bin/simrun" -t PIC18F452 -c "$cycles" "$work/loop.hex" >/dev/null
-t1=$(now)
-printf 'break c %s\nrun\nquit\n' "$cycles" > "$work/run.stc"
-gpsim -i -p p18f452 -c "$work/run.stc" "$work/loop.hex" >/dev/null 2>&1
-t2=$(now)
+# bench NAME DEVICE GPSIM_PROCESSOR ADDRESS...
+bench() {
+  local name=$1 device=$2 processor=$3
+  shift 3
+  local addresses=("$@")
+  gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
+  local list script=$work/$name.stc
+  list=$(IFS=,; echo "${addresses[*]}")
+  # At the same program point gpsim's cycle count is two behind ours (the
+  # simulator tests compare with the same offset), so the same end state is
+  # two cycles earlier on its count.
+  { printf 'break c %s\nrun\n' "$((cycles - 2))"
+    for a in "${addresses[@]}"; do printf 'reg(%s)\n' "$a"; done
+    printf 'quit\n'; } > "$script"
 
-python3 - "$cycles" "$t0" "$t1" "$t2" <<'PY'
+  local t0 t1 t2
+  t0=$(now)
+  "$bin/simrun" -t "$device" -c "$cycles" -r "$list" "$work/$name.hex" > "$work/$name.ours"
+  t1=$(now)
+  gpsim -i -p "$processor" -c "$script" "$work/$name.hex" > "$work/$name.gpsim" 2>&1
+  t2=$(now)
+
+  # simrun prints "0x20 0x5B" per address; gpsim answers "...] = $5b = 0b...".
+  local ours theirs
+  ours=$(tail -n +5 "$work/$name.ours" | while read -r _ v; do printf '%d ' "$((v))"; done)
+  theirs=$(grep -o '\] = \$[0-9a-fA-F]*' "$work/$name.gpsim" | sed 's/.*\$//' |
+           while read -r v; do printf '%d ' "$((16#$v))"; done)
+  python3 - "$name" "$cycles" "$t0" "$t1" "$t2" "$ours" "$theirs" <<'PY' || failed=1
 import sys
-cycles, t0, t1, t2 = int(sys.argv[1]), *map(float, sys.argv[2:])
-ours, theirs = cycles / (t1 - t0), cycles / (t2 - t1)
-print(f"emulon16: {ours/1e6:.2f} M cycles/s")
-print(f"gpsim:    {theirs/1e6:.2f} M cycles/s")
-print(f"ratio:    {ours/theirs:.2f}")
+name, cycles = sys.argv[1], int(sys.argv[2])
+t0, t1, t2 = map(float, sys.argv[3:6])
+ours, theirs = sys.argv[6].split(), sys.argv[7].split()
+rate, gp = cycles / (t1 - t0), (cycles - 2) / (t2 - t1)
+print(f"{name}:")
+print(f"  ours:   {rate/1e6:.2f} M cycles/s")
+print(f"  gpsim:  {gp/1e6:.2f} M cycles/s")
+if not ours or ours != theirs:
+    print(f"  end values differ: ours {ours}, gpsim {theirs}; no ratio")
+    sys.exit(1)
+print(f"  end values agree: {' '.join(ours)}")
+print(f"  ratio:  {rate/gp:.2f}")
 PY
+}
+
+bench pic18 PIC18F452 p18f452 0x20 0x21
+bench enhanced14 PIC16F1823 p16f1823 0x20 0x21
+bench pic18-timers PIC18F452 p18f452 0x20 0x21 0x22 0x23
+exit $failed

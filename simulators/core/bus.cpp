@@ -11,6 +11,7 @@ void CBus::Publish(int32_t value) {
   // A subscriber may publish on another bus; index so growth elsewhere is harmless.
   for (size_t i = 0; i < subscribers.size(); ++i) {
     BusSubscriber s = subscribers[i];
+    if (s.listening && !*s.listening) continue;
     int32_t v = value;
     s.fn(s.context, s.extra, &v);
   }

@@ -16,6 +16,9 @@ struct BusSubscriber {
   void* context = nullptr;
   BusFn fn = nullptr;
   int extra = 0;
+  // When set, the subscriber is called only while the byte is non-zero: it
+  // clears it while the values would not interest it.
+  const uint8_t* listening = nullptr;
   bool operator==(const BusSubscriber& o) const {
     return context == o.context && fn == o.fn && extra == o.extra;
   }
@@ -27,7 +30,23 @@ class CBus {
   const std::string& name() const { return name_; }
   int32_t last_value() const { return last_value_; }
   void Publish(int32_t value);
+  // True when a subscriber would be called: one without a listening byte,
+  // or one whose byte is set.
+  bool Listened() const {
+    for (const BusSubscriber& s : subscribers)
+      if (!s.listening || *s.listening) return true;
+    return false;
+  }
+  // Subscribers call it when their listening byte changes; the publisher's
+  // watcher (if any) hears of it.
+  void ListeningChanged() {
+    if (listening_watcher.fn) {
+      int32_t v = 0;
+      listening_watcher.fn(listening_watcher.context, listening_watcher.extra, &v);
+    }
+  }
 
+  BusSubscriber listening_watcher;
   int32_t publisher_count = 0;
   std::vector<BusSubscriber> subscribers;
 

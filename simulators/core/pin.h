@@ -131,6 +131,7 @@ class CPinArray {
   void Enqueue(CPin* pin) { queue_.push_back(pin); }
   // Solves every queued pin once, those queued meanwhile included.
   void SolveQueuedPins();
+  bool has_queued() const { return !queue_.empty(); }
 
  private:
   std::vector<std::unique_ptr<CPin>> pins_;

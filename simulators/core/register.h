@@ -99,11 +99,17 @@ class CRegister : public CXArchive {
     }
     Store(v);
   }
-  // The store with change notification used by hooks and by the core.
+  // The store with change notification used by hooks and by the core. Only
+  // a register that has observers, watches or host callbacks joins the
+  // cycle's changed list: for the others the end-of-cycle passes would call
+  // nothing.
   void Store(uint8_t v) {
-    if (v != value_ && !changed_mark_) {
-      changed_mark_ = true;
-      changed_->push_back(this);
+    if (v != value_) {
+      if (change_flag_) *change_flag_ = 1;
+      if (!changed_mark_ && observed()) {
+        changed_mark_ = true;
+        changed_->push_back(this);
+      }
     }
     value_ = v;
   }
@@ -117,12 +123,20 @@ class CRegister : public CXArchive {
   void SetWriteHook(const Hook<WriteHookFn>& hook) { write_hook_ = hook; }
   void SetReadHook(const Hook<ReadHookFn>& hook) { read_hook_ = hook; }
   bool has_write_hook() const { return write_hook_.fn != nullptr; }
+  bool has_read_hook() const { return read_hook_.fn != nullptr; }
+  // A byte set to 1 whenever a store changes the value at once (not at the
+  // end of the cycle); for the one reader that must know within the cycle.
+  void set_change_flag(uint8_t* flag) { change_flag_ = flag; }
+  uint8_t* change_flag() const { return change_flag_; }
 
   std::vector<Hook<ValueObserverFn>>& internal_observers() { return internal_observers_; }
   std::vector<Hook<WatchObserverFn>>& watch_observers() { return watch_observers_; }
   std::vector<HostCallback>& host_callbacks() { return host_callbacks_; }
 
   void ClearChangedMark() { changed_mark_ = false; }
+  bool observed() const {
+    return !internal_observers_.empty() || !watch_observers_.empty() || !host_callbacks_.empty();
+  }
 
  private:
   std::string name_;
@@ -135,6 +149,7 @@ class CRegister : public CXArchive {
   std::vector<HostCallback> host_callbacks_;
   Hook<WriteHookFn> write_hook_;
   Hook<ReadHookFn> read_hook_;
+  uint8_t* change_flag_ = nullptr;
 };
 
 class CRegisterMap : public CXArchive {

@@ -325,7 +325,9 @@ int SimAddRegChangeCallBack(int index, SimRegChangeCallBack fn, int user, int ex
   LOCKED;
   CRegister* r = RegisterAt(index);
   if (!r || !fn) return 1;
+  g_sim->core().BeforeObserversChange();
   r->host_callbacks().push_back({static_cast<uint32_t>(index), fn, user, extra});
+  g_sim->core().AfterObserversChange();
   return 0;
 }
 
@@ -334,7 +336,9 @@ int SimRemoveRegChangeCallBack(int index, SimRegChangeCallBack fn, int user, int
   LOCKED;
   CRegister* r = RegisterAt(index);
   if (!r) return 1;
+  g_sim->core().BeforeObserversChange();
   RemoveFirst(r->host_callbacks(), HostCallback{static_cast<uint32_t>(index), fn, user, extra});
+  g_sim->core().AfterObserversChange();
   return 0;
 }
 

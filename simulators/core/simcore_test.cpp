@@ -5,7 +5,12 @@
 #include "core/register.h"
 #include "core/target_core.h"
 #include "peripherals/io_port.h"
+#include "core/simulator.h"
 #include "core/thread_lock.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace tarvix;
 using namespace tarvix::sim;
@@ -159,6 +164,81 @@ TEST(ThreadLock, RecursiveForItsOwner) {
   });
   again.join();
   EXPECT_TRUE(got);
+}
+
+TEST(ThreadLock, ContendedOnlyWhileAnotherThreadAsks) {
+  CThreadLock lock;
+  lock.Lock();
+  EXPECT_FALSE(lock.Contended());
+  lock.Lock();  // the owner's own levels are no contention
+  EXPECT_FALSE(lock.Contended());
+  lock.Unlock();
+  std::thread other([&] {
+    lock.Lock();
+    lock.Unlock();
+  });
+  bool asked = false;
+  for (int i = 0; i < 5000 && !asked; ++i) {
+    asked = lock.Contended();
+    if (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(asked);
+  lock.Unlock();
+  other.join();
+  lock.Lock();
+  EXPECT_FALSE(lock.Contended());
+  lock.Unlock();
+}
+
+namespace {
+
+// The simulation loop runs instructions in batches under one lock; a host
+// that asks for the lock in the middle of a batch must get it after the
+// instruction being executed, not at the end of the batch.
+struct BatchProbe {
+  CSimulator* sim = nullptr;
+  std::atomic<int> executed{0};
+  std::atomic<int> executed_when_locked{-1};
+  std::thread host;
+};
+BatchProbe* g_probe = nullptr;
+
+void ProbeInstruction(int, int) {
+  BatchProbe& p = *g_probe;
+  int n = ++p.executed;
+  if (n != 10) return;
+  p.host = std::thread([&p] {
+    p.sim->lock().Lock();
+    p.executed_when_locked = p.executed.load();
+    p.sim->RequestStop();
+    p.sim->lock().Unlock();
+  });
+  // Waits (bounded) until the host has asked for the lock.
+  for (int i = 0; i < 5000 && !p.sim->lock().Contended(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+TEST(SimulationLoop, HostWaitsForOneInstructionNotTheBatch) {
+  std::unique_ptr<BareCore> core(new BareCore());
+  core->set_device_loaded(true);
+  core->instruction_callbacks().push_back({&ProbeInstruction, 0});
+  CSimulator sim(std::move(core));
+  BatchProbe probe;
+  probe.sim = &sim;
+  g_probe = &probe;
+  std::thread loop([&] { sim.Loop(); });
+  sim.lock().Lock();
+  sim.Post(kRun);
+  sim.lock().Unlock();
+  for (int i = 0; i < 5000 && probe.executed_when_locked < 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(probe.executed_when_locked.load(), 10);
+  sim.StopLoop();
+  loop.join();
+  if (probe.host.joinable()) probe.host.join();
+  g_probe = nullptr;
 }
 
 TEST(DeviceSetup, RegistersMirrorsBitNamesAndPorts) {

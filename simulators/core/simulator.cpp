@@ -88,7 +88,7 @@ int CSimulator::Loop() {
         lock_.Lock();
         break;
       case kRun:
-        StepInstruction();
+        RunBatch();
         break;
       case kStep:
         StepInstruction();
@@ -148,19 +148,40 @@ int CSimulator::Loop() {
   return 0;
 }
 
-int CSimulator::StepInstruction() {
-  int code;
-  while ((code = core_->RunClockPhase()) == 3) {
+// The lock is held for a batch of instructions rather than taken again for
+// each one, yet a host call still waits for at most the instruction being
+// executed: the batch ends as soon as another thread asks for the lock, a
+// stop is requested, a status is queued or a command changes. The size limit
+// only bounds how long the loop runs without looking at its run flag.
+void CSimulator::RunBatch() {
+  const int32_t mark = core_->breakpoint_mark();
+  for (int n = 0; n < kRunBatch; ++n) {
+    StepInstruction(mark);
+    if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
+        stop_request_.load(std::memory_order_relaxed) || !run_flag_.load(std::memory_order_relaxed))
+      return;
   }
-  if (core_->prefetched() == core_->breakpoint_mark()) {
+}
+
+int CSimulator::StepInstruction() {
+  return StepInstruction(core_->breakpoint_mark());
+}
+
+int CSimulator::StepInstruction(int32_t breakpoint_mark) {
+  CTargetCore& core = *core_;
+  int code;
+  while ((code = core.RunInstructionCycle()) == 3) {
+  }
+  if (core.prefetched_word() == breakpoint_mark) {
     pending_ = kIdle;
     QueueStatus(kStatusBreakpoint);
   }
+  CTargetPcStack& stack = core.stack();
+  if (!watch_hit_ && !stack.overflow && !stack.underflow) return code;
   if (watch_hit_) {
     watch_hit_ = false;
     QueueStatus(kStatusWatchHit);
   }
-  CTargetPcStack& stack = core_->stack();
   if (stack.overflow) {
     QueueStatus(kStatusStackOverflow);
     stack.overflow = false;
@@ -214,10 +235,12 @@ void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
 CRegWatch* CSimulator::AddWatch(uint32_t index) {
   CRegister* r = core_->map().at(index);
   if (!r) return nullptr;
+  core_->BeforeObserversChange();
   watches_.push_back({index, r->Peek()});
   Hook<WatchObserverFn> hook{this, &WatchObserver, 0};
   auto& obs = r->watch_observers();
   if (std::find(obs.begin(), obs.end(), hook) == obs.end()) obs.push_back(hook);
+  core_->AfterObserversChange();
   return &watches_.back();
 }
 
@@ -231,7 +254,11 @@ bool CSimulator::DeleteWatch(CRegWatch* watch) {
     bool still_watched = false;
     for (const CRegWatch& w : watches_)
       if (core_->map().at(w.index) == r) still_watched = true;
-    if (!still_watched) RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+    if (!still_watched) {
+      core_->BeforeObserversChange();
+      RemoveFirst(r->watch_observers(), Hook<WatchObserverFn>{this, &WatchObserver, 0});
+      core_->AfterObserversChange();
+    }
     return true;
   }
   return false;

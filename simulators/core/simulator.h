@@ -86,6 +86,7 @@ class CSimulator {
 
   // One instruction; the completion code.
   int StepInstruction();
+  inline int StepInstruction(int32_t breakpoint_mark);
 
   // Breakpoints.
   void SetBreakpoint(uint32_t address);
@@ -110,6 +111,9 @@ class CSimulator {
     uint16_t saved;
   };
 
+  static const int kRunBatch = 1 << 16;
+
+  void RunBatch();
   void QueueStatus(int status);
   void IdleWait();
   static void WatchObserver(void* context, int extra, CRegister* reg);

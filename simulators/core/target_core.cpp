@@ -1,5 +1,7 @@
 #include "target_core.h"
 
+#include <algorithm>
+
 namespace tarvix {
 namespace sim {
 
@@ -39,11 +41,16 @@ int CTargetCore::RunClockPhase() {
   ++clock_;
   if (phase == 0) instr_ = FetchWord();
   TickPeripheralsClock();
+  if (clock_ >= next_due_) CatchUpDue();
   if (phase != 3) {
     pins_.SolveQueuedPins();
     CallClockCallbacks();
     return 3;
   }
+  return EndInstructionCycle();
+}
+
+int CTargetCore::EndInstructionCycle() {
   ExecuteInstruction(instr_);
   uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
   clock_at_cycle_end_ = clock_;
@@ -56,7 +63,21 @@ int CTargetCore::RunClockPhase() {
   return result;
 }
 
+int CTargetCore::RunPhasesOneByOne() {
+  int result;
+  do {
+    result = RunClockPhase();
+  } while ((clock_ & 3) != 0);
+  return result;
+}
+
+int CTargetCore::RunInstructionCycle() {
+  return RunCycleWith([this] { return FetchWord(); }, [this](int32_t w) { ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); });
+}
+
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
+  if (stream.storing()) CatchUpPeripherals();
   stream.tag("CoreArchiveStart");
   stream.tag("Clock:");
   stream.value(clock_);
@@ -97,12 +118,6 @@ void CTargetCore::CallClockCallbacks() {
   }
 }
 
-void CTargetCore::CallInstructionCallbacks() {
-  for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
-    ClockCallback c = instruction_callbacks_[i];
-    c.fn(c.user, clock_);
-  }
-}
 
 void CTargetCore::BindPeripherals() {
   clock_set_.clear();
@@ -114,11 +129,46 @@ void CTargetCore::BindPeripherals() {
       peripherals_.erase(peripherals_.begin() + static_cast<long>(i));
       continue;
     }
+    p->set_ticks_changed_flag(&ticks_changed_);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
       instruction_set_.push_back(p);
     ++i;
   }
+  ticks_changed_ = true;
+}
+
+void CTargetCore::CatchUpDue() {
+  for (auto& p : peripherals_)
+    if (p->due_clock() <= clock_) p->CatchUp();
+  RebuildActiveSets();
+}
+
+void CTargetCore::AfterObserversChange() {
+  for (auto& p : peripherals_) p->ObserversChanged();
+  RebuildActiveSets();
+}
+
+void CTargetCore::CatchUpPeripherals() {
+  for (auto& p : peripherals_) p->CatchUp();
+  RebuildActiveSets();
+}
+
+void CTargetCore::RebuildActiveSets() {
+  ticks_changed_ = false;
+  next_due_ = CPicPeripheral::kNeverDue;
+  for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
+  active_clock_set_.clear();
+  active_instruction_set_.clear();
+  for (auto& phase : active_clock_by_phase_) phase.clear();
+  for (CPicPeripheral* p : clock_set_) {
+    if (!p->clock_ticks_active()) continue;
+    active_clock_set_.push_back(p);
+    for (int k = 0; k < 4; ++k)
+      if (p->ClockTickPhases() & (1u << k)) active_clock_by_phase_[k].push_back(p);
+  }
+  for (CPicPeripheral* p : instruction_set_)
+    if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
 }
 
 

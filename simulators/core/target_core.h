@@ -46,6 +46,13 @@ class ProgramMemory {
     if (valid(index)) word_[index] = w;
   }
   uint32_t count(uint32_t index) const { return index < size() ? count_[index] : 0; }
+  // The fetch: the word (0xFFFF where none exists), counted when it exists.
+  uint16_t Fetch(uint32_t index) {
+    if (index >= word_.size() || !valid_[index]) return 0xFFFF;
+    uint32_t& c = count_[index];
+    if (c != 0xFFFFFFFFu) ++c;
+    return word_[index];
+  }
   void Count(uint32_t index) {
     if (index < size() && count_[index] != 0xFFFFFFFFu) ++count_[index];
   }
@@ -124,9 +131,55 @@ class CPicPeripheral : public CXArchive {
   virtual bool WantsInstructionTicks() const { return false; }
   virtual void ClockTick(int32_t counter) { (void)counter; }
   virtual bool WantsClockTicks() const { return false; }
+  // Bit k set: ClockTick(counter) can do something when counter % 4 == k.
+  // The core calls it only then; at the other phases it would do nothing.
+  virtual uint8_t ClockTickPhases() const { return 0x0F; }
+
+  // Whether ClockTick and InstructionTick have anything to do at present. A
+  // peripheral clears them while it is switched off (or its tick is empty),
+  // and the core then skips it: a peripheral that is off costs nothing. Its
+  // registers' hooks set them again when the program switches it on.
+  bool clock_ticks_active() const { return clock_active_ != 0; }
+  bool instruction_ticks_active() const { return instruction_active_ != 0; }
+  // The core's flag that its lists of ticking peripherals need rebuilding.
+  void set_ticks_changed_flag(bool* flag) { ticks_changed_ = flag; }
+
+  // A peripheral that is on may, instead of ticking, keep its state as of
+  // an earlier clock and bring it up to date when asked: by its own register
+  // hooks before any access, by the core before the clock restarts or the
+  // state is archived, and by the core at due_clock(), the clock at which
+  // it next changes something a program or host can see (an overflow flag,
+  // say). The core calls CatchUp at that clock's phase, before anything
+  // that could look, so nothing can tell the difference from ticking.
+  virtual void CatchUp() {}
+  // Observers, watches or host callbacks were added to or removed from
+  // registers (the core caught every peripheral up first): a peripheral
+  // that defers its register stores while nobody observes them looks again.
+  virtual void ObserversChanged() {}
+  int32_t due_clock() const { return due_; }
+  static const int32_t kNeverDue = 0x7FFFFFFF;
+
+ protected:
+  void set_clock_ticks_active(bool on) { SetActive(&clock_active_, on); }
+  void set_instruction_ticks_active(bool on) { SetActive(&instruction_active_, on); }
+  void set_due_clock(int32_t clock) {
+    if (due_ == clock) return;
+    due_ = clock;
+    if (ticks_changed_) *ticks_changed_ = true;
+  }
 
  private:
+  void SetActive(uint8_t* field, bool on) {
+    if (*field == (on ? 1 : 0)) return;
+    *field = on ? 1 : 0;
+    if (ticks_changed_) *ticks_changed_ = true;
+  }
+
   std::string name_;
+  uint8_t clock_active_ = 1;
+  uint8_t instruction_active_ = 1;
+  bool* ticks_changed_ = nullptr;
+  int32_t due_ = kNeverDue;
 };
 
 // Hook functions that call a member of the peripheral given as context.
@@ -159,6 +212,10 @@ class CTargetCore : public CXArchive {
   // instruction cycle are the family's; the ticks, pins, callbacks and
   // changed-register passes around them are the same for every core.
   int RunClockPhase();
+  // The clock phases up to the end of the present instruction cycle; the
+  // completion code of its last phase. The cores run it through
+  // RunCycleWith with their own fetch, execution and end of cycle.
+  virtual int RunInstructionCycle();
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -201,6 +258,17 @@ class CTargetCore : public CXArchive {
   std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
+  const int32_t* clock_counter() const { return &clock_; }
+  // Brings every peripheral that keeps its state as of an earlier clock up
+  // to date (before the clock restarts, before the state is archived).
+  void CatchUpPeripherals();
+  // Around a change to the observers of registers: before it, every
+  // peripheral is brought up to date; after it, each looks again whether
+  // it may defer its work.
+  void BeforeObserversChange() { CatchUpPeripherals(); }
+  void AfterObserversChange();
+  // prefetched() without the call, for the simulation loop.
+  int32_t prefetched_word() const { return prefetched_; }
   bool device_loaded() const { return device_loaded_; }
   void set_device_loaded(bool loaded) { device_loaded_ = loaded; }
 
@@ -218,21 +286,80 @@ class CTargetCore : public CXArchive {
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
+  // One instruction cycle. Without clock callbacks, phases 0 to 2 only
+  // fetch and tick the peripherals that are on; their pin solving has
+  // nothing to do unless a tick queued a pin, and there is no callback to
+  // call. Leaving out the calls that would do nothing is therefore the same
+  // as running the phases one call each: no host call can come between them
+  // (the caller holds the simulator lock for the whole cycle), and the
+  // program reads and writes registers only at the execution. The family's
+  // steps are passed in so that they are called directly.
+  template <class Fetch, class Execute, class Finish>
+  int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+    if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+    ++clock_;
+    instr_ = fetch();
+    if (active_clock_set_.empty() && !ticks_changed_ && !pins_.has_queued()) {
+      // Phases 0 to 2 have nothing to do. A peripheral due within them is
+      // brought up to date below, before the execution: nothing looks at
+      // it in between.
+      clock_ += 3;
+    } else {
+      for (int phase = 0; phase < 3; ++phase) {
+        TickPeripheralsClock();
+        if (clock_ >= next_due_) CatchUpDue();
+        if (pins_.has_queued()) pins_.SolveQueuedPins();
+        ++clock_;
+      }
+      TickPeripheralsClock();
+    }
+    if (clock_ >= next_due_) CatchUpDue();
+    execute(instr_);
+    uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+    clock_at_cycle_end_ = clock_;
+    TickPeripheralsInstruction(delta);
+    int result = finish(delta);
+    if (pins_.has_queued()) pins_.SolveQueuedPins();
+    if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
+    if (!changed_.empty()) RunChangedRegisterPasses();
+    return result;
+  }
+  int RunPhasesOneByOne();
+
+ private:
+  // Phase 3 after its clock tick: execution and the end-of-cycle work.
+  int EndInstructionCycle();
+  void RebuildActiveSets();
+  void CatchUpDue();
+
  public:
   CPin* FindPin(const std::string& name) const;
 
   // End-of-cycle passes over the registers changed in this cycle.
   void RunChangedRegisterPasses();
   void CallClockCallbacks();
-  void CallInstructionCallbacks();
+  void CallInstructionCallbacks() {
+    for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
+      ClockCallback c = instruction_callbacks_[i];
+      c.fn(c.user, clock_);
+    }
+  }
   // Binds every peripheral; those whose registers or pins are missing are
   // removed. Fills the per-clock and per-instruction sets.
   void BindPeripherals();
+  // Only the peripherals of the sets whose ticks are active at present, in
+  // the sets' order. The active sets are rebuilt before each pass when a
+  // peripheral was switched on or off; within a pass a tick switches no
+  // other peripheral of the same set on, and one switched off is skipped.
   void TickPeripheralsClock() {
-    for (CPicPeripheral* p : clock_set_) p->ClockTick(clock_);
+    if (ticks_changed_) RebuildActiveSets();
+    for (CPicPeripheral* p : active_clock_by_phase_[clock_ & 3])
+      if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
-    for (CPicPeripheral* p : instruction_set_) p->InstructionTick(delta);
+    if (ticks_changed_) RebuildActiveSets();
+    for (CPicPeripheral* p : active_instruction_set_)
+      if (p->instruction_ticks_active()) p->InstructionTick(delta);
   }
   void ResetPeripherals();
   void PowerOnResetPeripherals();
@@ -249,6 +376,11 @@ class CTargetCore : public CXArchive {
   std::vector<std::unique_ptr<CPicPeripheral>> peripherals_;
   std::vector<CPicPeripheral*> clock_set_;
   std::vector<CPicPeripheral*> instruction_set_;
+  std::vector<CPicPeripheral*> active_clock_set_;
+  std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
+  std::vector<CPicPeripheral*> active_instruction_set_;
+  bool ticks_changed_ = true;
+  int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
   std::vector<CConnection*> connections_;
   CBusList buses_;
@@ -258,6 +390,7 @@ class CTargetCore : public CXArchive {
   int32_t clock_ = 0;
   int32_t clock_at_cycle_end_ = 0;
   int32_t instr_ = -1;  // the instruction of the cycle
+  int32_t prefetched_ = -1;  // the word fetched for the next instruction; -1: none
   bool device_loaded_ = false;
 };
 

@@ -26,6 +26,11 @@ class CThreadLock {
   void Unlock();
   // Gives up every level the calling thread holds; false when it held none.
   bool UnlockAll();
+  // True when another thread has asked for the lock since its owner took it.
+  // Cheap enough for the owner to ask after every instruction.
+  bool Contended() const {
+    return next_ticket_.load(std::memory_order_relaxed) != serving_.load(std::memory_order_relaxed) + 1;
+  }
 
  private:
   void SkipAbandoned();  // with mutex_ held

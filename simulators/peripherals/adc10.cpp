@@ -54,6 +54,7 @@ void CADC10Bit::Unbind() {
   if (bound_) buses_->Unsubscribe("CCP1_bus", {this, &BusThunk<CADC10Bit, &CADC10Bit::SpecialEvent>, 0});
   adcon0_ = adcon1_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CADC10Bit::UpdateDivisor() { divisor_ = kDivisors[(adcs2_ << 2) | adcs10_]; }
@@ -85,6 +86,7 @@ void CADC10Bit::WriteControl0(uint8_t v) {
   }
   selected_ = channels_[(v >> 3) & 7];
   adcon0_->Store(v);
+  UpdateTicks();
 }
 
 void CADC10Bit::WriteControl1(uint8_t v) {
@@ -129,6 +131,7 @@ void CADC10Bit::InstructionTick(uint8_t clocks) {
   converting_ = 0;
   adcon0_->Store(control & 0xFB);
   adif_.Set(true);
+  UpdateTicks();
 }
 
 void CADC10Bit::SpecialEvent(int32_t value) {
@@ -147,6 +150,7 @@ void CADC10Bit::archive(CArcStream& stream) {
   stream.value(adcs2_);
   stream.value(pcfg_);
   if (!stream.storing() && bound_) ApplyPcfg();
+  UpdateTicks();
 }
 
 }  // namespace sim

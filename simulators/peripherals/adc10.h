@@ -27,6 +27,8 @@ class CADC10Bit : public CPicPeripheral {
 
  private:
   void UpdateDivisor();
+  // Ticks matter only while a conversion is under way.
+  void UpdateTicks() { set_instruction_ticks_active(bound_ && converting_); }
   void ApplyPcfg();
 
   CBusList* buses_ = nullptr;

@@ -4,7 +4,9 @@ namespace tarvix {
 namespace sim {
 
 CCCPx::CCCPx(int unit) : CPicPeripheral(std::string("CCP") + static_cast<char>('0' + unit)),
-                         unit_(static_cast<char>('0' + unit)) {}
+                         unit_(static_cast<char>('0' + unit)) {
+  set_instruction_ticks_active(false);  // its instruction tick is empty
+}
 
 std::string CCCPx::Expand(const char* name) const {
   std::string s = name;
@@ -25,10 +27,15 @@ bool CCCPx::Bind(CTargetCore& core) {
   ccpcon_->SetWriteHook({this, &WriteThunk<CCCPx, &CCCPx::WriteControl>, 0});
   pin_->AddObserver({this, &PinThunk<CCCPx, &CCCPx::PinChanged>, 0});
   buses_ = &core.buses();
-  tmr1_bus_ = buses_->BusSubscribe("TMR1_bus", {this, &BusThunk<CCCPx, &CCCPx::Timer1Value>, 0});
-  buses_->BusSubscribe("TMR2_bus", {this, &BusThunk<CCCPx, &CCCPx::Timer2Value>, 0});
+  BusSubscriber timer1{this, &BusThunk<CCCPx, &CCCPx::Timer1Value>, 0};
+  timer1.listening = &timer1_listening_;
+  BusSubscriber timer2{this, &BusThunk<CCCPx, &CCCPx::Timer2Value>, 0};
+  timer2.listening = &pwm_listening_;
+  tmr1_bus_ = buses_->BusSubscribe("TMR1_bus", timer1);
+  buses_->BusSubscribe("TMR2_bus", timer2);
   own_bus_ = buses_->BusOpen(Expand("CCPx_bus"));
   bound_ = 1;
+  UpdateListening();
   return true;
 }
 
@@ -44,6 +51,8 @@ void CCCPx::Unbind() {
   ccprh_ = ccprl_ = ccpcon_ = nullptr;
   pin_ = nullptr;
   bound_ = 0;
+  tmr1_bus_ = nullptr;  // the bus may be gone
+  UpdateListening();
 }
 
 void CCCPx::WriteLow(uint8_t v) {
@@ -85,6 +94,7 @@ void CCCPx::WriteControl(uint8_t v) {
   }
   if (mode_ != 8 && mode_ != 9 && function_ != kPwm) SetOverride(0, 0);
   ccpcon_->Store(v);
+  UpdateListening();
 }
 
 void CCCPx::PinChanged() {
@@ -149,6 +159,7 @@ void CCCPx::archive(CArcStream& stream) {
   stream.value(captured_);
   stream.value(mode_);
   stream.value(function_);
+  UpdateListening();
 }
 
 }  // namespace sim

@@ -30,6 +30,18 @@ class CCCPx : public CPicPeripheral {
   void Timer2Value(int32_t t);
 
  private:
+  // Timer1's values matter only to a compare and a capture (which takes the
+  // bus's last value), Timer2's only to the PWM.
+  void UpdateListening() {
+    uint8_t timer1 = bound_ && (function_ == kCompare || function_ == kCapture);
+    pwm_listening_ = bound_ && function_ == kPwm;
+    if (timer1 == timer1_listening_) return;
+    timer1_listening_ = timer1;
+    if (tmr1_bus_) tmr1_bus_->ListeningChanged();
+  }
+  uint8_t timer1_listening_ = 0;
+  uint8_t pwm_listening_ = 0;
+
   enum Function { kOff = 0, kCapture = 1, kCompare = 2, kPwm = 3 };
   // The template with each "x" replaced by the unit digit.
   std::string Expand(const char* name) const;

@@ -18,6 +18,7 @@ bool CEEPROM::Bind(CTargetCore& core) {
   eecon1_->SetWriteHook({this, &WriteThunk<CEEPROM, &CEEPROM::WriteControl1>, 0});
   eecon2_->SetWriteHook({this, &WriteThunk<CEEPROM, &CEEPROM::WriteControl2>, 0});
   bound_ = 1;
+  UpdateTicks();
   return true;
 }
 
@@ -26,6 +27,7 @@ void CEEPROM::Unbind() {
     if (r) r->SetWriteHook({});
   eecon1_ = eecon2_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CEEPROM::WriteControl1(uint8_t v) {
@@ -44,9 +46,15 @@ void CEEPROM::WriteControl2(uint8_t v) {
   last_eecon2_ = v;
   if (state_ == 0 && (eecon1_value_ & 0x04) && v == 0x55) state_ = 1;
   eecon2_->Store(v);
+  UpdateTicks();
 }
 
 void CEEPROM::InstructionTick(uint8_t clocks) {
+  Advance(clocks);
+  UpdateTicks();
+}
+
+void CEEPROM::Advance(uint8_t clocks) {
   if (!bound_) return;
   switch (state_) {
     case 1: state_ = 2; return;
@@ -112,6 +120,7 @@ void CEEPROM::archive(CArcStream& stream) {
   stream.value(write_address_);
   stream.value(write_clocks_);
   if (!data_.empty()) stream.bytes(data_.data(), data_.size());
+  UpdateTicks();
 }
 
 }  // namespace sim

@@ -34,6 +34,10 @@ class CEEPROM : public CPicPeripheral {
   void WriteByte(uint32_t address, uint8_t value);
 
  private:
+  void Advance(uint8_t clocks);
+  // Ticks matter only while an unlock sequence or a write is under way.
+  void UpdateTicks() { set_instruction_ticks_active(bound_ && state_ != 0); }
+
   uint8_t bound_ = 0;
   CRegister* eeadr_ = nullptr;
   CRegister* eedata_ = nullptr;

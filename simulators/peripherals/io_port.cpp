@@ -15,7 +15,11 @@ void PinObserverHook(void* ctx, int bit, void*) { static_cast<CIoPort*>(ctx)->Pi
 }  // namespace
 
 CIoPort::CIoPort(const std::string& letter, bool has_latch)
-    : CPicPeripheral("PORT" + letter), letter_(letter), has_latch_(has_latch) {}
+    : CPicPeripheral("PORT" + letter), letter_(letter), has_latch_(has_latch) {
+  // The plain port's instruction tick is empty; a port with a tick of its
+  // own switches it on.
+  set_instruction_ticks_active(false);
+}
 
 bool CIoPort::Bind(CTargetCore& core) {
   port_ = core.map().FindByName("PORT" + letter_);

@@ -27,7 +27,7 @@ class CIoPort : public CPicPeripheral {
   virtual uint8_t ReadPort(uint8_t flag);
   uint8_t ReadLatch(uint8_t) { return latch_value_; }
   virtual void PinChanged(int bit);
-  void TrisWrite(uint8_t v);
+  virtual void TrisWrite(uint8_t v);
 
   bool bound() const { return bound_ != 0; }
   CPin* pin(int bit) const { return pins_[bit]; }

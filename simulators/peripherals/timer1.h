@@ -20,6 +20,9 @@ class CTIMER1 : public CPicPeripheral {
   void Reset() override {}
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  uint8_t ClockTickPhases() const override { return 0x01; }
+  void CatchUp() override;
+  void ObserversChanged() override { UpdateTicks(); }
   void archive(CArcStream& stream) override;
 
   void WriteLow(uint8_t v);
@@ -27,11 +30,26 @@ class CTIMER1 : public CPicPeripheral {
   void WriteControl(uint8_t v);
   void PinChanged();
   void SpecialEvent(int32_t value);
+  void ListeningChanged(int32_t);
+  uint8_t ReadLow(uint8_t flag);
+  uint8_t ReadHigh(uint8_t flag);
   uint16_t count() const { return count_; }
 
  private:
   void Increment();
   void Publish();
+  bool counting_clock() const { return bound_ && (t1con_value_ & 0x03) == 0x01; }
+  // Counting the instruction clock, it may keep its count as of clock
+  // synced_ and be due at the increment that overflows it, instead of
+  // ticking: when nobody sees the increments in between. That is, no
+  // subscriber of its bus listens (a CCP comparing or capturing), and its
+  // count registers have no observers; their reads bring it up to date.
+  bool may_defer() const;
+  void UpdateTicks();
+
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
+  bool deferring_ = false;
 
   bool t1cki_required_;
   CBusList* buses_ = nullptr;

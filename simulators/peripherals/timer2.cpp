@@ -16,6 +16,7 @@ bool CTIMER2::Bind(CTargetCore& core) {
   buses_ = &core.buses();
   bus_ = buses_->BusOpen("TMR2_bus");
   bound_ = 1;
+  UpdateTicks();
   return true;
 }
 
@@ -26,6 +27,7 @@ void CTIMER2::Unbind() {
   tmr2_ = t2con_ = pr2_ = nullptr;
   bus_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTIMER2::WriteCount(uint8_t v) {
@@ -43,6 +45,7 @@ void CTIMER2::WriteControl(uint8_t v) {
   prescale_ = ps == 0 ? 1 : ps == 1 ? 4 : 16;
   prescaler_count_ = postscaler_count_ = 0;
   t2con_->Store(v);
+  UpdateTicks();
 }
 
 void CTIMER2::WritePeriod(uint8_t v) {
@@ -103,6 +106,7 @@ void CTIMER2::archive(CArcStream& stream) {
   stream.value(prescale_);
   stream.value(postscaler_count_);
   stream.value(postscale_);
+  UpdateTicks();
 }
 
 }  // namespace sim

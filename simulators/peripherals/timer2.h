@@ -10,7 +10,11 @@ namespace sim {
 
 class CTIMER2 : public CPicPeripheral {
  public:
-  CTIMER2() : CPicPeripheral("TIMER2") {}
+  // Its instruction tick is empty, and it ticks the clock only while on.
+  CTIMER2() : CPicPeripheral("TIMER2") {
+    set_instruction_ticks_active(false);
+    set_clock_ticks_active(false);
+  }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -29,6 +33,7 @@ class CTIMER2 : public CPicPeripheral {
 
  private:
   void PrescalerStep();
+  void UpdateTicks() { set_clock_ticks_active(bound_ && on_); }
 
   CBusList* buses_ = nullptr;
   CBus* bus_ = nullptr;

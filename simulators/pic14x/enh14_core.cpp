@@ -198,6 +198,7 @@ void CEnh14Core::ClearCoreState() {
 }
 
 void CEnh14Core::PowerOnResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   for (CRegister* r : {fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]})
     if (r) r->Write(0);
@@ -210,6 +211,7 @@ void CEnh14Core::PowerOnResetCore() {
 }
 
 void CEnh14Core::ResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   // STATUS keeps its flags; TO and PD are the reset's own.
   if (status_) status_->Store(status_->value() & 0x07);
@@ -287,8 +289,7 @@ uint8_t CEnh14Core::ReadIndirect(int32_t address, bool program_read) {
 
 // A register with read side effects (PORTB's change reference, for one)
 // must not see one merely because an FSR points at it, so the refresh peeks.
-void CEnh14Core::RefreshIndf() {
-  if (!indirect_valid_) return;
+void CEnh14Core::StoreIndf() {
   for (int n = 0; n < 2; ++n) {
     int32_t index = fsr_index_[n];
     indf_[n]->Store(index < 0 ? 0 : ReadIndirect(index, false));
@@ -344,12 +345,7 @@ int32_t CEnh14Core::FetchWord() {
     pc_ = (pc_ + 1) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
   }
-  if (program_.valid(pc_)) {
-    prefetched_ = program_.word(pc_);
-    program_.Count(pc_);
-  } else {
-    prefetched_ = 0xFFFF;
-  }
+  prefetched_ = program_.Fetch(pc_);
   return word;
 }
 
@@ -371,6 +367,12 @@ int64_t CEnh14Core::CallReturnAddress() const {
 }
 
 // ---- clock phases -------------------------------------------------------------------
+
+int CEnh14Core::RunInstructionCycle() {
+  return RunCycleWith([this] { return CEnh14Core::FetchWord(); },
+                      [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return CEnh14Core::FinishInstructionCycle(clocks); });
+}
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) {
   RefreshIndf();

@@ -80,6 +80,9 @@ class CEnh14Core : public CTargetCore {
   void FsrWritten(CRegister* reg, int n, uint8_t v);
   void StatusWritten(uint8_t v);
 
+ public:
+  int RunInstructionCycle() override;
+
  private:
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
@@ -90,7 +93,14 @@ class CEnh14Core : public CTargetCore {
   int32_t Pop();
   void ShadowSave();
   void ShadowRestore();
-  void RefreshIndf();
+  void RefreshIndf() {
+    if (!indirect_valid_) return;
+    // FSRs that point at an INDF show 0 there; when both do and both INDFs
+    // hold 0 already, the stores would change nothing.
+    if (fsr_index_[0] < 0 && fsr_index_[1] < 0 && indf_[0]->value() == 0 && indf_[1]->value() == 0) return;
+    StoreIndf();
+  }
+  void StoreIndf();
   int32_t Fsr(int n) const;
   void SetFsr(int n, int32_t value);
   void RecomputeIndex(int n);
@@ -106,7 +116,6 @@ class CEnh14Core : public CTargetCore {
   CRegister* pcl_ = nullptr;
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
-  int32_t prefetched_ = -1;
   int32_t stall_ = 0;
   CRegister* w_ = nullptr;
   std::unique_ptr<CRegister> own_w_;

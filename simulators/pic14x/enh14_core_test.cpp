@@ -511,3 +511,56 @@ TEST(Enh14Setup, PortsHToLAreNotCreated) {
   EXPECT_NE(m.core().FindPeripheral("InterruptController"), nullptr);
   EXPECT_NE(m.core().FindPeripheral("EEPROM"), nullptr);
 }
+
+namespace {
+CEnh14Core* g_ticking_core = nullptr;
+// At every clock phase: reading the counts brings a deferring timer up to
+// date at once, as a ticking one would be.
+void ReadCountsEachPhase(int, int) {
+  g_ticking_core->map().Peek(0x15);
+  g_ticking_core->map().Peek(0x16);
+}
+void NoWatch(void*, int, CRegister*) {}
+}  // namespace
+
+// Timer0 and Timer1 counting the instruction clock defer their increments
+// while nobody looks. The same program run once that way, and once with
+// watches on TMR0 and TMR1L (both ticking) and a clock callback that reads
+// the counts at every phase, must agree at every point: the program sums the
+// counts it finds when it sees each overflow flag, so a flag raised a cycle
+// late shows.
+TEST(Enh14Timer0, DeferredTimersAgreeWithTickingOnes) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  const char kBody[] =
+      "  movlb 1\n  movlw 0x01\n  movwf OPTION_REG\n  movlb 0\n"  // Timer0 1:4
+      "  movlw 0x21\n  movwf T1CON\n"                              // Timer1 1:4
+      "loop:\n  btfss INTCON, TMR0IF\n  goto no0\n  movf TMR0, W\n  addwf 0x26, F\n"
+      "  bcf INTCON, TMR0IF\n  movf TMR1L, W\n  addwf 0x22, F\n  incf 0x24, F\n"
+      "no0:\n  btfss PIR1, TMR1IF\n  goto no1\n  movf TMR1L, W\n  addwf 0x27, F\n"
+      "  bcf PIR1, TMR1IF\n  movlw 0xFF\n  movwf TMR1H\n  movf TMR0, W\n  addwf 0x23, F\n  incf 0x25, F\n"
+      "no1:\n  incfsz 0x20, F\n  goto loop\n  incf 0x21, F\n"
+      "  movlw 0x31\n  btfsc 0x21, 0\n  movlw 0x01\n  movwf T1CON\n"  // Timer1 1:8 or 1:1
+      "  movf 0x21, W\n  andlw 0x07\n  btfsc 0x21, 3\n  iorlw 0x08\n"  // a new Timer0 prescaler, none now and then
+      "  movlb 1\n  movwf OPTION_REG\n  movlb 0\n"
+      "  btfsc 0x21, 2\n  clrf TMR0\n"
+      "  goto loop\n";
+  Enh14 deferred(d), ticking(d);
+  ASSERT_TRUE(deferred.Load("p16f1823", kBody));
+  ASSERT_TRUE(ticking.Load("p16f1823", kBody));
+  g_ticking_core = &ticking.core();
+  ticking.core().clock_callbacks().push_back({&ReadCountsEachPhase, 0});
+  ticking.core().BeforeObserversChange();
+  for (uint32_t a : {0x15u, 0x16u}) ticking.core().map().at(a)->watch_observers().push_back({nullptr, &NoWatch, 0});
+  ticking.core().AfterObserversChange();
+  const uint32_t kAddresses[] = {0x15, 0x16, 0x17, 0x0B, 0x11, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27};
+  for (int checkpoint : {10, 1000, 20000, 70000, 300000}) {
+    while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
+    while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
+    ASSERT_EQ(deferred.cycles(), ticking.cycles());
+    for (uint32_t a : kAddresses) EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a;
+  }
+  EXPECT_GT(deferred.reg(0x24), 0);
+  EXPECT_GT(deferred.reg(0x25), 0);
+  g_ticking_core = nullptr;
+}

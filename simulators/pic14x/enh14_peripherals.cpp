@@ -14,38 +14,116 @@ bool CTMR0::Bind(CTargetCore& core) {
   if (!tmr0_ || !option_reg_ || !porta_) return false;
   intcon_ = map.FindByName("INTCON");
   t0cki_ = core.FindPin("T0CKI");
+  clock_ = core.clock_counter();
+  synced_ = *clock_;
   tmr0_->SetWriteHook({this, &WriteThunk<CTMR0, &CTMR0::WriteCount>, 0});
+  tmr0_->SetReadHook({this, &ReadThunk<CTMR0, &CTMR0::ReadCount>, 0});
   option_reg_->SetWriteHook({this, &WriteThunk<CTMR0, &CTMR0::WriteOption>, 0});
   if (t0cki_) t0cki_->AddObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
   buses_ = &core.buses();
   option_bus_ = buses_->BusOpen("OPTION_REG_bus");
   bound_ = 1;
+  UpdateTicks();
   return true;
 }
 
 void CTMR0::Unbind() {
-  for (CRegister* r : {tmr0_, option_reg_})
-    if (r) r->SetWriteHook({});
+  for (CRegister* r : {tmr0_, option_reg_}) {
+    if (!r) continue;
+    r->SetWriteHook({});
+    r->SetReadHook({});
+  }
   if (t0cki_) t0cki_->RemoveObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
   if (bound_) buses_->Close("OPTION_REG_bus");
   tmr0_ = option_reg_ = nullptr;
   t0cki_ = nullptr;
   option_bus_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTMR0::WriteCount(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   count_ = v;
   tmr0_->Store(v);
+  UpdateTicks();
+}
+
+uint8_t CTMR0::ReadCount(uint8_t) {
+  CatchUp();
+  return tmr0_->value();
+}
+
+// Instruction-clock ticks of Timer0 come at the counters c with c % 4 == 3;
+// the number of them in [0, c].
+static int32_t TicksThrough(int32_t c) { return c >= 3 ? (c - 3) / 4 + 1 : 0; }
+
+void CTMR0::CatchUp() {
+  if (!clock_) return;
+  int32_t now = *clock_;
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
+    return;
+  }
+  if (deferring_) {
+    int64_t ticks = TicksThrough(now) - TicksThrough(synced_);
+    if (ticks > 0) {
+      int64_t increments = ticks;
+      if (prescale_ > 0) {
+        increments = 0;
+        if (prescaler_count_ >= prescale_) {  // a prescale made smaller: the next tick counts
+          increments = 1;
+          prescaler_count_ = 0;
+          --ticks;
+        }
+        int64_t total = prescaler_count_ + ticks;
+        increments += total / prescale_;
+        prescaler_count_ = static_cast<uint16_t>(total % prescale_);
+      } else {
+        prescaler_count_ = 0;
+      }
+      if (increments > 0) {
+        int64_t reached = static_cast<int64_t>(count_) + increments;
+        count_ = static_cast<uint8_t>(reached);
+        if (reached > 0xFF && intcon_) intcon_->Store(intcon_->value() | 0x04);
+        tmr0_->Store(count_);
+      }
+    }
+  }
+  synced_ = now;
+  UpdateTicks();
+}
+
+void CTMR0::UpdateTicks() {
+  deferring_ = counting_clock() && clock_ && !tmr0_->observed() && !tmr0_->change_flag();
+  set_clock_ticks_active(counting_clock() && !deferring_);
+  if (!deferring_) {
+    set_due_clock(kNeverDue);
+    return;
+  }
+  // Ticks to the overflow: increments to 0x100, each prescale ticks (the
+  // first one fewer by the prescaler count); the first tick after synced_,
+  // then one every 4 clocks.
+  int64_t left = 0x100 - static_cast<int64_t>(count_);
+  int64_t ticks = left;
+  if (prescale_ > 0) {
+    int64_t first_increment = prescaler_count_ >= prescale_ ? 1 : prescale_ - prescaler_count_;
+    ticks = first_increment + (left - 1) * prescale_;
+  }
+  int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
+  int64_t due = first + 4 * (ticks - 1);
+  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
 }
 
 void CTMR0::WriteOption(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   option_ = v;
   prescale_ = (v & 0x08) ? 0 : static_cast<uint16_t>(1u << ((v & 7) + 1));
   option_reg_->Store(v);
   option_bus_->Publish(v);
+  UpdateTicks();
 }
 
 void CTMR0::Increment() {
@@ -79,6 +157,7 @@ void CTMR0::Reset() {
 }
 
 void CTMR0::archive(CArcStream& stream) {
+  if (stream.storing()) CatchUp();
   stream.tag("TMR0:");
   stream.value(count_);
   uint8_t option = static_cast<uint8_t>(option_);
@@ -87,6 +166,8 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(last_level_);
   stream.value(prescaler_count_);
   stream.value(prescale_);
+  if (!stream.storing() && clock_) synced_ = *clock_;
+  UpdateTicks();
 }
 
 // ---- PORTB ---------------------------------------------------------------------
@@ -163,6 +244,7 @@ bool CInterruptController::Bind(CTargetCore& core) {
 
 void CInterruptController::Reset() {
   if (!bound_) return;
+  fixed_point_ = false;
   request_ = 0;
   previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
   intcon_->Store(intcon_->value() & 0xFE);
@@ -170,8 +252,39 @@ void CInterruptController::Reset() {
     if (r) r->Store(0);
 }
 
+void CInterruptController::Unbind() {
+  for (CRegister* r : {intcon_, pir1_, pie1_, pir2_, pie2_, eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()})
+    if (r && r->change_flag() == &inputs_changed_) r->set_change_flag(nullptr);
+  inputs_watched_ = false;
+  bound_ = 0;
+}
+
+// Watched once every peripheral has bound and set its hooks (the first tick).
+void CInterruptController::WatchInputs() {
+  inputs_watched_ = true;
+  std::vector<CRegister*> inputs = {intcon_, pir1_, pie1_, pir2_, pie2_,
+                                    eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()};
+  for (CRegister* r : inputs) {
+    if (!r) continue;
+    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != &inputs_changed_))
+      always_evaluate_ = true;
+    else
+      r->set_change_flag(&inputs_changed_);
+  }
+}
+
 void CInterruptController::InstructionTick(uint8_t) {
   if (!bound_) return;
+  if (!inputs_watched_) WatchInputs();
+  if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;
+  inputs_changed_ = 0;
+  uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
+  Evaluate();
+  fixed_point_ = before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
+                 before[3] == previous_pir2_;
+}
+
+void CInterruptController::Evaluate() {
   bool p = false;
   if (pie1_ && pir1_) {
     p = (pie1_->Peek() & previous_pir1_) != 0;
@@ -204,6 +317,7 @@ void CInterruptController::archive(CArcStream& stream) {
   stream.value(previous_intcon_);
   stream.value(previous_pir1_);
   stream.value(previous_pir2_);
+  fixed_point_ = false;
 }
 
 }  // namespace enh14

@@ -13,7 +13,7 @@ namespace enh14 {
 
 class CTMR0 : public CPicPeripheral {
  public:
-  CTMR0() : CPicPeripheral("TMR0") {}
+  CTMR0() : CPicPeripheral("TMR0") { set_clock_ticks_active(false); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -21,14 +21,27 @@ class CTMR0 : public CPicPeripheral {
   void Reset() override;
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  uint8_t ClockTickPhases() const override { return 0x08; }
+  void CatchUp() override;
+  void ObserversChanged() override { UpdateTicks(); }
   void archive(CArcStream& stream) override;
 
   void WriteCount(uint8_t v);
+  uint8_t ReadCount(uint8_t flag);
   void WriteOption(uint8_t v);
   void PinChanged();
 
  private:
   void Increment();
+  // Counting the instruction clock, it may keep its count as of clock
+  // synced_ and be due at the increment that overflows it, instead of
+  // ticking: when TMR0 has no observers to see each increment. A read of
+  // TMR0 brings it up to date.
+  bool counting_clock() const { return bound_ && !(option_ & 0x20); }
+  void UpdateTicks();
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
+  bool deferring_ = false;
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;
@@ -74,7 +87,7 @@ class CInterruptController : public CPicPeripheral {
   CInterruptController() : CPicPeripheral("InterruptController") {}
 
   bool Bind(CTargetCore& core) override;
-  void Unbind() override { bound_ = 0; }
+  void Unbind() override;
   void PowerOnReset() override { Reset(); }
   void Reset() override;
   void InstructionTick(uint8_t clocks) override;
@@ -86,6 +99,16 @@ class CInterruptController : public CPicPeripheral {
   void ClearGie();
 
  private:
+  void Evaluate();
+  void WatchInputs();
+
+  // The tick is a function of its input registers and its own state: when
+  // no input changed since a tick that left the state as it was, the next
+  // tick would leave it as it is too.
+  uint8_t inputs_changed_ = 1;  // set by the input registers' stores
+  bool fixed_point_ = false;
+  bool inputs_watched_ = false;
+  bool always_evaluate_ = false;
   uint8_t bound_ = 0;
   uint8_t request_ = 0;
   CRegister* intcon_ = nullptr;

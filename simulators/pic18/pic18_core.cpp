@@ -81,6 +81,7 @@ uint8_t PostIncRead(void* ctx, int, uint8_t* flag) {
   uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = 1;
   }
   return v;
@@ -91,6 +92,7 @@ void PostIncWrite(void* ctx, int, uint8_t* v) {
   WriteTarget(Target(s, s->fsr), *v);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
 }
@@ -100,6 +102,7 @@ uint8_t PostDecRead(void* ctx, int, uint8_t* flag) {
   uint8_t v = ReadTarget(Target(s, s->fsr), *flag);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = -1;
   }
   return v;
@@ -110,6 +113,7 @@ void PostDecWrite(void* ctx, int, uint8_t* v) {
   WriteTarget(Target(s, s->fsr), *v);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->pending = -1;
   }
 }
@@ -118,6 +122,7 @@ uint8_t PreIncRead(void* ctx, int, uint8_t* flag) {
   FsrSet* s = static_cast<FsrSet*>(ctx);
   if (*flag && s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
   return ReadTarget(Target(s, s->fsr), *flag);
@@ -127,6 +132,7 @@ void PreIncWrite(void* ctx, int, uint8_t* v) {
   FsrSet* s = static_cast<FsrSet*>(ctx);
   if (s->armed) {
     s->armed = false;
+    s->core->NoteFsrUse();
     s->core->MoveFsr(*s, 1);
   }
   WriteTarget(Target(s, s->fsr), *v);
@@ -308,7 +314,8 @@ void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
   s.fsrl->Store(static_cast<uint8_t>(s.fsr & 0xFF));
 }
 
-void CPic18Core::ApplyDeferredFsrUpdates() {
+void CPic18Core::ApplyPendingFsrMoves() {
+  fsr_used_ = false;
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
     s.armed = true;
@@ -340,6 +347,7 @@ void CPic18Core::RestartClock() {
 }
 
 void CPic18Core::ResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   RestartClock();
   for (auto& p : peripherals_) p->Reset();
@@ -347,6 +355,7 @@ void CPic18Core::ResetCore() {
 }
 
 void CPic18Core::PowerOnResetCore() {
+  CatchUpPeripherals();  // before the clock restarts
   ClearCoreState();
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
@@ -373,20 +382,10 @@ int32_t CPic18Core::FetchWord() {
     pc_ = (pc_ + 2) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
   }
-  if (pc_ < kProgramLimit && program_.valid(pc_ / 2)) {
-    prefetched_ = program_.word(pc_ / 2);
-    program_.Count(pc_ / 2);
-  } else {
-    prefetched_ = 0xFFFF;
-  }
+  prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
   return word;
 }
 
-void CPic18Core::SetProgramCounter(uint32_t value) {
-  pc_ = value & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
 
 int CPic18Core::SkipNextInstruction() {
   int code = IsTwoWord(prefetched_) ? 3 : 0;
@@ -404,6 +403,12 @@ int64_t CPic18Core::CallReturnAddress() const {
 }
 
 // ---- clock phases -------------------------------------------------------------
+
+int CPic18Core::RunInstructionCycle() {
+  return RunCycleWith([this] { return CPic18Core::FetchWord(); },
+                      [this](int32_t w) { CPic18Core::ExecuteInstruction(w); },
+                      [this](uint8_t clocks) { return CPic18Core::FinishInstructionCycle(clocks); });
+}
 
 int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
   interrupts_.Update(clocks);
@@ -426,14 +431,6 @@ int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
 
 // ---- execution ------------------------------------------------------------------
 
-uint32_t CPic18Core::FileAddress(uint16_t word) const {
-  uint32_t f = word & 0xFF;
-  if (word & 0x0100) {
-    uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
-    return (bsr << 8) + f;
-  }
-  return f <= access_bank_boundary_ ? f : 0xF00 + f;
-}
 
 void CPic18Core::ShadowSave() {
   shadow_status_ = status_ ? status_->Peek() : 0;
@@ -448,10 +445,6 @@ void CPic18Core::ShadowRestore() {
     status_->Store(static_cast<uint8_t>((status_->value() & 0xE0) | (shadow_status_ & 0x1F)));
 }
 
-void CPic18Core::StoreFlags(uint8_t mask, uint8_t flags) {
-  if (!status_) return;
-  status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
-}
 
 uint32_t CPic18Core::TablePointer() const {
   return ((map_.Peek(0xFF8) & 0x3F) << 16) | ((map_.Peek(0xFF7) & 0xFF) << 8) |
@@ -832,6 +825,7 @@ void CPic18Core::archive(CArcStream& stream) {
     s.armed = armed != 0;
     stream.value(s.pending);
   }
+  fsr_used_ = true;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);

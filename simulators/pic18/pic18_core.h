@@ -60,6 +60,7 @@ class CPic18Core : public CTargetCore {
   std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
 
   void archive(CArcStream& stream) override;
+  int RunInstructionCycle() override;
 
   CPic18InterruptController& interrupts() { return interrupts_; }
   bool sleeping() const { return sleeping_; }
@@ -70,6 +71,7 @@ class CPic18Core : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
   bool IsIndirectRegister(const CRegister* r) const;
   void LoadPcLatches();
+  void NoteFsrUse() { fsr_used_ = true; }
 
  private:
   void ClearCoreState();
@@ -77,31 +79,50 @@ class CPic18Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   int FinishInstructionCycle(uint8_t clocks) override;
-  void SetProgramCounter(uint32_t value);
+  void SetProgramCounter(uint32_t value) {
+    pc_ = value & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    prefetched_ = -1;
+  }
   int SkipNextInstruction();
-  uint32_t FileAddress(uint16_t word) const;
+  uint32_t FileAddress(uint16_t word) const {
+    uint32_t f = word & 0xFF;
+    if (word & 0x0100) {
+      uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
+      return (bsr << 8) + f;
+    }
+    return f <= access_bank_boundary_ ? f : 0xF00 + f;
+  }
   void ShadowSave();
   void ShadowRestore();
-  void ApplyDeferredFsrUpdates();
+  void ApplyDeferredFsrUpdates() {
+    // Only a post- or pre-modifying access disarms a set or leaves a pending
+    // move; without one since the last cycle every set is armed already.
+    if (fsr_used_) ApplyPendingFsrMoves();
+  }
+  void ApplyPendingFsrMoves();
   void SetUpFsr(FsrSet& set, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
                 uint32_t postdec, uint32_t preinc, uint32_t plusw);
   void UnbindFsr(FsrSet& set);
   uint8_t ReadProgramByte(uint32_t address) const;
   uint32_t TablePointer() const;
   void SetTablePointer(uint32_t value);
-  void StoreFlags(uint8_t mask, uint8_t flags);
+  void StoreFlags(uint8_t mask, uint8_t flags) {
+    if (!status_) return;
+    status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
+  }
 
   uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0xFFFFF;
   CRegister* pcl_ = nullptr;
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
-  int32_t prefetched_ = -1;
   int32_t stall_ = 0;
   CRegister* w_ = nullptr;
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
+  bool fsr_used_ = true;
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;

@@ -1,5 +1,7 @@
 #include "pic18_interrupts.h"
 
+#include <algorithm>
+
 namespace tarvix {
 namespace sim {
 
@@ -9,21 +11,69 @@ bool CPic18InterruptController::Bind(const CRegisterMap& map) {
   bool low = giel_.Bind("GIEL", map) || giel_.Bind("PEIE", map) || giel_.Bind("PEIE_GIEL", map);
   bool ipen = ipen_.Bind("IPEN", map);
   bound_ = (high && low && ipen) ? 1 : 0;
+  ReleaseInputs();
   return bound_ != 0;
 }
 
 void CPic18InterruptController::RegisterSource(const Source& source, bool core_group) {
   if (!bound_) return;
   (core_group ? core_group_ : peripheral_group_).push_back(source);
+  ReleaseInputs();
 }
 
-void CPic18InterruptController::Update(uint8_t) {
-  if (!bound_) return;
-  high_request_ = low_request_ = 0;
-  // GIE/GIEH clear holds back every interrupt in both schemes; entering the
-  // high-priority handler clears it, so a low-priority request cannot nest
-  // inside that handler. It also makes a program without interrupts cheap.
-  if (!gieh_.Peek()) return;
+// The inputs are collected at the first update, once every peripheral has
+// registered its sources and set its hooks.
+void CPic18InterruptController::ReleaseInputs() {
+  for (CRegister* r : inputs_)
+    if (r->change_flag() == &inputs_changed_) r->set_change_flag(nullptr);
+  inputs_.clear();
+  inputs_ready_ = false;
+  snapshot_valid_ = false;
+}
+
+void CPic18InterruptController::CollectInputs() {
+  ReleaseInputs();
+  auto add = [this](const CRegisterBit& bit) {
+    if (bit.reg() && std::find(inputs_.begin(), inputs_.end(), bit.reg()) == inputs_.end())
+      inputs_.push_back(bit.reg());
+  };
+  add(gieh_);
+  add(giel_);
+  add(ipen_);
+  for (const std::vector<Source>* group : {&core_group_, &peripheral_group_}) {
+    for (const Source& s : *group) {
+      add(s.flag);
+      add(s.enable);
+      add(s.priority);
+    }
+  }
+  snapshot_.assign(inputs_.size(), 0);
+  compare_inputs_ = false;
+  for (CRegister* r : inputs_) {
+    // Another reader of the register's change flag: compare values instead.
+    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != &inputs_changed_))
+      compare_inputs_ = true;
+    else
+      r->set_change_flag(&inputs_changed_);
+  }
+  inputs_ready_ = true;
+  snapshot_valid_ = false;
+}
+
+bool CPic18InterruptController::SameInputs() {
+  bool same = snapshot_valid_;
+  for (size_t i = 0; i < inputs_.size(); ++i) {
+    uint8_t v = inputs_[i]->Peek();
+    if (v != snapshot_[i]) {
+      snapshot_[i] = v;
+      same = false;
+    }
+  }
+  snapshot_valid_ = true;
+  return same;
+}
+
+void CPic18InterruptController::UpdateEnabled() {
   const bool ipen = ipen_.Peek();
   auto pending = [](const Source& s) { return s.flag.Peek() && s.enable.Peek(); };
   if (ipen) {
@@ -68,6 +118,7 @@ void CPic18InterruptController::ReturnFromInterrupt() {
 void CPic18InterruptController::Reset() {
   if (!bound_) return;
   high_request_ = low_request_ = 0;
+  snapshot_valid_ = false;
   ipen_.Set(false);
 }
 
@@ -75,12 +126,14 @@ void CPic18InterruptController::Clear() {
   bound_ = 0;
   core_group_.clear();
   peripheral_group_.clear();
+  ReleaseInputs();
 }
 
 void CPic18InterruptController::archive(CArcStream& stream) {
   stream.tag("InterruptController:");
   stream.value(high_request_);
   stream.value(low_request_);
+  snapshot_valid_ = false;
 }
 
 }  // namespace sim

@@ -21,7 +21,27 @@ class CPic18InterruptController : public CXArchive {
 
   bool Bind(const CRegisterMap& map);
   void RegisterSource(const Source& source, bool core_group);
-  void Update(uint8_t clocks);
+  void Update(uint8_t clocks) {
+    (void)clocks;
+    if (!bound_) return;
+    // GIE/GIEH clear holds back every interrupt in both schemes; entering the
+    // high-priority handler clears it, so a low-priority request cannot nest
+    // inside that handler. It also makes a program without interrupts cheap.
+    if (!gieh_.Peek()) {
+      high_request_ = low_request_ = 0;
+      snapshot_valid_ = false;
+      return;
+    }
+    // The requests depend on nothing but the values of the flag, enable and
+    // priority registers: while none has changed, they stay as they are.
+    if (!inputs_ready_) CollectInputs();
+    if (snapshot_valid_ && !inputs_changed_ && (!compare_inputs_ || SameInputs())) return;
+    if (compare_inputs_) SameInputs();
+    inputs_changed_ = 0;
+    snapshot_valid_ = true;
+    high_request_ = low_request_ = 0;
+    UpdateEnabled();
+  }
   bool high_request() const { return high_request_ != 0; }
   bool low_request() const { return low_request_ != 0; }
   void AcknowledgeHigh();
@@ -33,6 +53,23 @@ class CPic18InterruptController : public CXArchive {
   void archive(CArcStream& stream) override;
 
  private:
+  void UpdateEnabled();
+  // True when every input register holds the value it had when the
+  // requests were last worked out; otherwise takes the new values.
+  bool SameInputs();
+  void CollectInputs();
+
+  void ReleaseInputs();
+
+  std::vector<CRegister*> inputs_;
+  std::vector<uint8_t> snapshot_;
+  bool snapshot_valid_ = false;
+  bool inputs_ready_ = false;
+  // An input with a read hook can change without a store: then every input
+  // is compared with its last value instead.
+  bool compare_inputs_ = false;
+  uint8_t inputs_changed_ = 1;  // set by the input registers' stores
+
   uint8_t bound_ = 0;
   uint8_t high_request_ = 0;
   uint8_t low_request_ = 0;

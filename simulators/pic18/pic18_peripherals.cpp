@@ -14,6 +14,8 @@ bool CTMR0::Bind(CTargetCore& core) {
   tmr0h_ = map.FindByName("TMR0H");
   t0con_reg_ = map.FindByName("T0CON");
   t0cki_ = core.FindPin("T0CKI");
+  clock_ = core.clock_counter();
+  synced_ = *clock_;
   if (!tmr0l_ || !tmr0h_ || !t0con_reg_ || !t0cki_ || !tmr0ie_.Bind("TMR0IE", map) ||
       !tmr0if_.Bind("TMR0IF", map) || !tmr0ip_.Bind("TMR0IP", map))
     return false;
@@ -37,13 +39,18 @@ void CTMR0::Unbind() {
   if (bound_) t0cki_->RemoveObserver({this, &PinThunk<CTMR0, &CTMR0::PinChanged>, 0});
   tmr0l_ = tmr0h_ = t0con_reg_ = nullptr;
   bound_ = 0;
+  UpdateTicks();
 }
 
 void CTMR0::WriteLow(uint8_t v) {
-  if (bound_) count_ = (buffer_ << 8) | v;
+  if (!bound_) return;
+  CatchUp();
+  count_ = (buffer_ << 8) | v;
+  UpdateTicks();
 }
 
 uint8_t CTMR0::ReadLow(uint8_t flag) {
+  CatchUp();
   if (flag) buffer_ = count_ >> 8;
   return static_cast<uint8_t>(count_);
 }
@@ -56,10 +63,12 @@ uint8_t CTMR0::ReadHigh(uint8_t) { return static_cast<uint8_t>(buffer_); }
 
 void CTMR0::WriteControl(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   t0con_ = v;
   prescale_ = (v & 0x08) ? 0 : 1 << ((v & 7) + 1);
   mask_ = (v & 0x40) ? 0xFF : 0xFFFF;
   t0con_reg_->Store(v);
+  UpdateTicks();
 }
 
 void CTMR0::Increment() {
@@ -67,6 +76,66 @@ void CTMR0::Increment() {
   ++count_;
   prescaler_count_ = 0;
   if (count_ % (mask_ + 1) == 0) tmr0if_.Set(true);
+}
+
+// Instruction-clock ticks of Timer0 come at the counters c with c % 4 == 3;
+// the number of them in [0, c].
+static int32_t TicksThrough(int32_t c) { return c >= 3 ? (c - 3) / 4 + 1 : 0; }
+
+void CTMR0::CatchUp() {
+  if (!clock_) return;
+  int32_t now = *clock_;
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
+    return;
+  }
+  if (counting_clock()) {
+    int64_t ticks = TicksThrough(now) - TicksThrough(synced_);
+    if (ticks > 0) {
+      int64_t increments = ticks;
+      if (prescale_ > 0) {
+        increments = 0;
+        if (prescaler_count_ >= prescale_) {  // a prescale made smaller: the next tick counts
+          increments = 1;
+          prescaler_count_ = 0;
+          --ticks;
+        }
+        int64_t total = prescaler_count_ + ticks;
+        increments += total / prescale_;
+        prescaler_count_ = static_cast<int32_t>(total % prescale_);
+      } else {
+        prescaler_count_ = 0;
+      }
+      int64_t period = static_cast<int64_t>(mask_) + 1;
+      int64_t before = count_;
+      count_ = static_cast<int32_t>(before + increments);
+      // Each increment that lands on a multiple of the period sets the flag.
+      if (increments > 0 && (before + increments) / period != before / period) tmr0if_.Set(true);
+    }
+  }
+  synced_ = now;
+  UpdateTicks();
+}
+
+void CTMR0::UpdateTicks() {
+  set_clock_ticks_active(false);
+  if (!counting_clock() || !clock_) {
+    set_due_clock(kNeverDue);
+    return;
+  }
+  // Ticks to the next overflow: increments to the next multiple of the
+  // period, each prescale ticks (the first one fewer by the prescaler count).
+  int64_t period = static_cast<int64_t>(mask_) + 1;
+  int64_t left = period - (static_cast<int64_t>(count_) % period + period) % period;
+  int64_t ticks = left;
+  if (prescale_ > 0) {
+    int64_t first_increment = prescaler_count_ >= prescale_ ? 1 : prescale_ - prescaler_count_;
+    ticks = first_increment + (left - 1) * prescale_;
+  }
+  // The first tick after synced_, then one every 4 clocks.
+  int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
+  int64_t due = first + 4 * (ticks - 1);
+  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
 }
 
 void CTMR0::ClockTick(int32_t counter) {
@@ -93,6 +162,7 @@ void CTMR0::Reset() {
 }
 
 void CTMR0::archive(CArcStream& stream) {
+  if (stream.storing()) CatchUp();
   stream.tag("TMR0:");
   stream.value(count_);
   uint8_t t0con = static_cast<uint8_t>(t0con_);
@@ -104,6 +174,8 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(count_);
   stream.value(buffer_);
   stream.value(mask_);
+  if (!stream.storing() && clock_) synced_ = *clock_;
+  UpdateTicks();
 }
 
 // ---- PORTB ---------------------------------------------------------------------
@@ -129,6 +201,7 @@ bool CPORTB::Bind(CTargetCore& core) {
   ic.RegisterSource({int2if_, int2ie_, int2ip_}, true);
   ic.RegisterSource({rbif_, rbie_, rbip_}, true);
   if (has_int3_) ic.RegisterSource({int3if_, int3ie_, int3ip_}, true);
+  UpdateTicks();
   return true;
 }
 
@@ -136,6 +209,7 @@ void CPORTB::Unbind() {
   if (intcon2_) RemoveFirst(intcon2_->internal_observers(), Hook<ValueObserverFn>{this, &Intcon2Observer, 0});
   intcon2_ = nullptr;
   CIoPort::Unbind();
+  UpdateTicks();
 }
 
 void CPORTB::SetPinParameters() { SetPinParametersWithInput(pull_ups_ ? kPullUp : kInputBias); }
@@ -154,15 +228,20 @@ void CPORTB::Intcon2Changed(uint8_t v) {
 void CPORTB::WriteLatch(uint8_t v) {
   CIoPort::WriteLatch(v);
   change_reference_ = port_value_;
+  UpdateTicks();
 }
 
 uint8_t CPORTB::ReadPort(uint8_t flag) {
-  if (flag) change_reference_ = port_value_;
+  if (flag) {
+    change_reference_ = port_value_;
+    UpdateTicks();
+  }
   return port_value_;
 }
 
 void CPORTB::PinChanged(int bit) {
   CIoPort::PinChanged(bit);
+  UpdateTicks();
   if (!bound_) return;
   int32_t now = port_value_;
   int32_t t = (now ^ edge_mask_) & (now ^ previous_);
@@ -171,6 +250,11 @@ void CPORTB::PinChanged(int bit) {
   if (t & 0x02) int1if_.Set(true);
   if (t & 0x04) int2if_.Set(true);
   if ((t & 0x08) && has_int3_) int3if_.Set(true);
+}
+
+void CPORTB::TrisWrite(uint8_t v) {
+  CIoPort::TrisWrite(v);
+  UpdateTicks();
 }
 
 void CPORTB::InstructionTick(uint8_t) {
@@ -219,6 +303,7 @@ void CPORTB::archive(CArcStream& stream) {
   stream.value(change_reference_);
   stream.value(edge_mask_);
   stream.value(previous_);
+  UpdateTicks();
 }
 
 }  // namespace pic18

@@ -15,7 +15,7 @@ namespace pic18 {
 
 class CTMR0 : public CPicPeripheral {
  public:
-  CTMR0() : CPicPeripheral("TMR0") {}
+  CTMR0() : CPicPeripheral("TMR0") { set_clock_ticks_active(false); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
@@ -23,6 +23,8 @@ class CTMR0 : public CPicPeripheral {
   void Reset() override;
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  uint8_t ClockTickPhases() const override { return 0x08; }
+  void CatchUp() override;
   void archive(CArcStream& stream) override;
 
   void WriteLow(uint8_t v);
@@ -34,6 +36,12 @@ class CTMR0 : public CPicPeripheral {
 
  private:
   void Increment();
+  // Counting the instruction clock, it keeps its count as of clock synced_
+  // and is due at the tick that overflows it; it never ticks.
+  bool counting_clock() const { return bound_ && (t0con_ & 0x80) && !(t0con_ & 0x20); }
+  void UpdateTicks();
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;
@@ -65,6 +73,7 @@ class CPORTB : public CIoPort {
   void WriteLatch(uint8_t v) override;
   uint8_t ReadPort(uint8_t flag) override;
   void PinChanged(int bit) override;
+  void TrisWrite(uint8_t v) override;
   void Intcon2Changed(uint8_t v);
 
  protected:
@@ -72,6 +81,11 @@ class CPORTB : public CIoPort {
 
  private:
   void ResetInterruptBits();
+  // The tick raises RBIF while an RB7:RB4 input differs from its value at
+  // the last PORTB access; it has something to do only then.
+  void UpdateTicks() {
+    set_instruction_ticks_active(bound_ && ((tris_value_ & 0xF0) & (port_value_ ^ change_reference_)));
+  }
 
   CRegisterBit int0ie_, int0if_, int1ie_, int1if_, int1ip_, int2ie_, int2if_, int2ip_;
   CRegisterBit int3ie_, int3if_, int3ip_, rbie_, rbif_, rbip_;

@@ -304,3 +304,50 @@ TEST(Pic18Peripherals, HostPinEdgesInterruptsChangeFlagAndCapture) {
   EXPECT_GE(captured, before);
   EXPECT_LE(captured, before + 2);
 }
+
+namespace {
+CPic18Core* g_ticking_core = nullptr;
+// At every clock phase: reading the counts brings a deferring timer up to
+// date at once, as a ticking one would be.
+void ReadCountsEachPhase(int, int) {
+  g_ticking_core->map().Peek(0xFD6);
+  g_ticking_core->map().Peek(0xFCE);
+}
+void NoWatch(void*, int, CRegister*) {}
+}  // namespace
+
+// Timers that count the instruction clock defer their increments while
+// nobody looks. The same program run once that way, and once with a watch
+// on TMR1L (Timer1 ticking) and a clock callback that reads both counts at
+// every phase, must agree at every point: the program sums the counts it
+// finds when it sees each overflow flag, so a flag raised a cycle late shows.
+TEST(Pic18Peripherals, DeferredTimersAgreeWithTickingOnes) {
+  const char kBody[] =
+      "  movlw 0x82\n  movwf T0CON\n"  // Timer0 16-bit, 1:8
+      "  movlw 0x21\n  movwf T1CON\n"  // Timer1 1:4
+      "loop:\n  btfss INTCON, TMR0IF\n  bra no0\n  movf TMR0L, W\n  addwf 0x26, F\n  bcf INTCON, TMR0IF\n  movff TMR1L, 0x22\n  incf 0x24, F\n"
+      "no0:\n  btfss PIR1, TMR1IF\n  bra no1\n  movf TMR1L, W\n  addwf 0x27, F\n  bcf PIR1, TMR1IF\n  setf TMR1H\n  movff TMR0L, 0x23\n  incf 0x25, F\n"
+      "no1:\n  incf 0x20, F\n  bnz loop\n  incf 0x21, F\n"
+      "  movlw 0x31\n  btfsc 0x21, 0\n  movlw 0x01\n  movwf T1CON\n"  // Timer1 1:8 or 1:1
+      "  movf 0x21, W\n  andlw 0x07\n  btfsc 0x21, 3\n  iorlw 0x48\n  iorlw 0x80\n"
+      "  movwf T0CON\n"  // a new Timer0 prescaler, 8-bit now and then
+      "  btfsc 0x21, 2\n  clrf TMR1L\n"
+      "  bra loop\n";
+  Pic18F452 deferred, ticking;
+  ASSERT_TRUE(deferred.ok() && ticking.ok());
+  ASSERT_TRUE(deferred.Load(kBody));
+  ASSERT_TRUE(ticking.Load(kBody));
+  g_ticking_core = &ticking.core();
+  ticking.core().clock_callbacks().push_back({&ReadCountsEachPhase, 0});
+  ticking.core().BeforeObserversChange();
+  ticking.core().map().at(0xFCE)->watch_observers().push_back({nullptr, &NoWatch, 0});
+  ticking.core().AfterObserversChange();
+  const uint32_t kAddresses[] = {0xFD6, 0xFD7, 0xFCE, 0xFCF, 0xFF2, 0xF9E, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27};
+  for (int checkpoint : {10, 1000, 20000, 70000, 300000}) {
+    while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
+    while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
+    ASSERT_EQ(deferred.cycles(), ticking.cycles());
+    for (uint32_t a : kAddresses) EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a;
+  }
+  g_ticking_core = nullptr;
+}
