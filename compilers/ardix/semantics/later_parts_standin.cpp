@@ -62,9 +62,6 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* operand, COpR
   return Refuse(operand);
 }
 
-COperand* TranslateUnaryExpression(ParseNodeIterator, COperand* operand, COpResult*, bool) {
-  return Refuse(operand);
-}
 COperand* TranslateSizeof(ParseNodeIterator, COperand* operand, COpResult*) {
   return Refuse(operand);
 }
