@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "grammar_cpp/node_ids.h"
+#include "semantics/expression_entry.h"
 #include "semantics/operand_checks.h"
 #include "semantics/translation_test_support.h"
 
@@ -206,6 +208,193 @@ TEST_F(OperandChecks, BinaryOperands) {
   COperand* s2 = Own(NewStringOperand("b", unit->Var("c")->GetDataType()));
   EXPECT_TRUE(Binary(s1, s2, "+", &messages));
   EXPECT_FALSE(Binary(s1, s2, "-", &messages));
+}
+
+bool EndsWith(const std::vector<std::string>& all, const std::vector<std::string>& tail) {
+  return all.size() >= tail.size() && std::equal(tail.begin(), tail.end(), all.end() - tail.size());
+}
+
+// One expression of a function body translated on its own, over the
+// variables of a translated unit, with the records the fake leaves.
+class ExpressionLayout : public ::testing::Test {
+ protected:
+  static std::vector<std::string>& Operations() {
+    static std::vector<std::string> seen;
+    return seen;
+  }
+  // The fake, recording each two-operand operation's class and operands.
+  static COperand* Recording(COperation* operation, int32_t file_id, uint16_t line) {
+    if (auto* two = dynamic_cast<C2OpOperation*>(operation)) {
+      auto name = [](const COperand* o) -> std::string {
+        if (!o) return "-";
+        if (o->kind == kOperandConst) return std::to_string(o->GetConstValue());
+        if (!o->GetVar()) return "code";
+        return o->GetVar()->name.empty() ? "temp" : o->GetVar()->name;
+      };
+      std::string kind = dynamic_cast<CLessBitOperation*>(operation)       ? "<"
+                         : dynamic_cast<CNequBaseOperation*>(operation)    ? "!="
+                         : dynamic_cast<CAssignBaseOperation*>(operation)  ? "="
+                         : dynamic_cast<CPlusBaseOperation*>(operation)    ? "+"
+                                                                            : "op";
+      Operations().push_back(kind + " " + name(two->left) + " " + name(two->right));
+    }
+    return testing_support::FakeGenerator(operation, file_id, line);
+  }
+
+  void Declare(const std::string& declarations, int warning_level = 1) {
+    TranslateOptions options;
+    options.warning_level = warning_level;
+    unit = Translate(declarations, options);
+    ASSERT_EQ(unit->errors, 0) << unit->messages;
+  }
+  // The operator node of the expression statement of "void g(void) { E; }".
+  ParseNodeIterator Parse(const std::string& expression) {
+    text = "void g(void) { " + expression + "; }";
+    buffer.assign(text.begin(), text.end());
+    buffer.push_back('\0');
+    SourcePosition start;
+    start.file = "t.c";
+    parse = ParseCppUnit(buffer.data(), buffer.data() + text.size(), start);
+    EXPECT_TRUE(parse.hit);
+    const ParseNode& function = parse.nodes.front();
+    for (const ParseNode& child : function.children) {
+      if (child.id == expression_ID) return child.children.begin();
+      if (child.id == statement_list_ID) return child.children.front().children.begin();
+    }
+    ADD_FAILURE() << "no statement in " << text;
+    return function.children.begin();
+  }
+  // The condition of `expression` with targets 100 and 200.
+  COperand* Condition(const std::string& expression, std::string* messages) {
+    ParseNodeIterator node = Parse(expression);
+    Operations().clear();
+    SetOperationGenerator(Recording);
+    ::testing::internal::CaptureStderr();
+    COperand* result = TranslateCondition(node, 100, 200);
+    *messages = ::testing::internal::GetCapturedStderr();
+    SetOperationGenerator(nullptr);
+    if (result) result->FlattenCode();
+    return result;
+  }
+  COperand* Value(const std::string& expression, COpResult* wanted, std::string* messages) {
+    ParseNodeIterator node = Parse(expression);
+    Operations().clear();
+    SetOperationGenerator(Recording);
+    ::testing::internal::CaptureStderr();
+    COperand* result = TranslateNode(NodeRange{node, node + 1}, wanted, false);
+    *messages = ::testing::internal::GetCapturedStderr();
+    SetOperationGenerator(nullptr);
+    return result;
+  }
+
+  std::unique_ptr<testing_support::Translation> unit;
+  std::string text;
+  std::vector<char> buffer;
+  UnitParse parse;
+};
+
+TEST_F(ExpressionLayout, GreaterIsLessWithTheOperandsExchanged) {
+  Declare("int a; int b;");
+  COpResult wanted;
+  wanted.InitKind(kResultFromOperands);
+  std::string messages;
+  std::unique_ptr<COperand> result(Value("a > b", &wanted, &messages));
+  ASSERT_NE(result, nullptr) << messages;
+  // b < a: the right-hand operand goes first.
+  EXPECT_EQ(Operations(), (std::vector<std::string>{"< a b"}));
+  std::unique_ptr<COperand> again(Value("a >= b", &wanted, &messages));
+  EXPECT_EQ(Operations(), (std::vector<std::string>{"op a b"}));
+}
+
+TEST_F(ExpressionLayout, AndAsConditionJumpsThroughTheMiddleLabel) {
+  Declare("int a; int b;");
+  std::string messages;
+  std::unique_ptr<COperand> result(Condition("a && b", &messages));
+  ASSERT_NE(result, nullptr) << messages;
+  EXPECT_EQ(Codes(result->list1),
+            (std::vector<uint32_t>{kMarkerCode, 199, 272, kMarkerCode}));
+  EXPECT_EQ(result->list1[1].operand, result->list1[2].operand);
+  EXPECT_TRUE(EndsWith(Operations(), {"!= a 0", "!= b 0"}));
+
+  std::unique_ptr<COperand> either(Condition("a || b", &messages));
+  ASSERT_NE(either, nullptr) << messages;
+  EXPECT_EQ(Codes(either->list1),
+            (std::vector<uint32_t>{kMarkerCode, 199, 272, kMarkerCode}));
+  EXPECT_EQ(either->list1[1].operand, 200u);  // a true first operand decides
+}
+
+TEST_F(ExpressionLayout, ConstantOperandsFold) {
+  Declare("int x;", 2);
+  std::string messages;
+  std::unique_ptr<COperand> never(Condition("x && 0", &messages));
+  ASSERT_NE(never, nullptr) << messages;
+  EXPECT_EQ(Codes(never->list1), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(never->list1[0].operand, 100u);
+  EXPECT_NE(messages.find("warning: expression is always false"), std::string::npos) << messages;
+
+  std::unique_ptr<COperand> always(Condition("1 || x", &messages));
+  ASSERT_NE(always, nullptr) << messages;
+  EXPECT_EQ(Codes(always->list1), (std::vector<uint32_t>{2}));
+  EXPECT_NE(messages.find("warning: expression is always true"), std::string::npos) << messages;
+
+  std::unique_ptr<COperand> alone(Condition("x || 0", &messages));
+  ASSERT_NE(alone, nullptr) << messages;
+  EXPECT_EQ(Codes(alone->list1), (std::vector<uint32_t>{kMarkerCode}));
+  EXPECT_TRUE(EndsWith(Operations(), {"!= x 0"}));
+  EXPECT_EQ(messages.find("warning"), std::string::npos) << messages;
+}
+
+TEST_F(ExpressionLayout, FoldedConditionKeepsTheEffectsItDrops) {
+  Declare("int x; int y;", 2);
+  std::string messages;
+  std::unique_ptr<COperand> never(Condition("(x = y) && 0", &messages));
+  ASSERT_NE(never, nullptr) << messages;
+  // The parenthesised assignment keeps its scope.
+  EXPECT_EQ(Codes(never->list1), (std::vector<uint32_t>{282, kMarkerCode, 283, 1}));
+  EXPECT_TRUE(EndsWith(Operations(), {"= y x"}));
+}
+
+TEST_F(ExpressionLayout, PostfixIncrementInAConditionComparesACopy) {
+  Declare("int i; int n;");
+  std::string messages;
+  std::unique_ptr<COperand> result(Condition("i++ < n", &messages));
+  ASSERT_NE(result, nullptr) << messages;
+  // The copy of i, then the increment, then the test of the copy.
+  EXPECT_TRUE(EndsWith(Operations(), {"= i temp", "< n temp"}));
+  std::vector<uint32_t> codes = Codes(result->list1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), uint32_t(INSTR_SCOPE_OPEN)), 1) << messages;
+}
+
+TEST_F(ExpressionLayout, UnusedValueKeepsItsEffectsAndWarnsAtEveryLevel) {
+  Declare("int x; int y; int z;", 0);
+  std::string messages;
+  std::unique_ptr<COperand> result(Value("(x = y) + z", nullptr, &messages));
+  ASSERT_NE(result, nullptr) << messages;
+  EXPECT_EQ(Operations(), (std::vector<std::string>{"= y x"}));
+  EXPECT_NE(messages.find("warning: expression was optimized out"), std::string::npos)
+      << messages;
+}
+
+TEST_F(ExpressionLayout, CastsOfConstantsTakeTheValueTheTypeHolds) {
+  Declare("int x;");
+  struct Case {
+    const char* cast;
+    int64_t value;
+  };
+  const Case cases[] = {{"(signed char)200", -56},
+                        {"(unsigned char)-1", 255},
+                        {"(int)70000", 4464},
+                        {"(unsigned int)-1", 65535},
+                        {"(long)-1", -1}};
+  for (const Case& c : cases) {
+    COpResult wanted;
+    wanted.InitKind(kResultFromOperands);
+    std::string messages;
+    std::unique_ptr<COperand> result(Value(c.cast, &wanted, &messages));
+    ASSERT_NE(result, nullptr) << c.cast << messages;
+    ASSERT_EQ(result->kind, kOperandConst) << c.cast;
+    EXPECT_EQ(result->GetConstValue(), c.value) << c.cast;
+  }
 }
 
 }  // namespace
