@@ -51,6 +51,18 @@ TEST(ExpressionMessages, EachAtItsPosition) {
        "t.c(3:9): error: illegal operation for operands 'signed int*' and 'signed int*'", true},
       {"rom char *r; rom char *s;\nvoid f(void) {\n  s = r + 1;\n}",
        "t.c(3:9): error: illegal operation for 'rom' operand 'rom unsigned char*'", true},
+      {"unsigned char v;\nvoid f(void) {\n  v.8 = 1;\n}", "t.c(3:5): error: bit offset is too big",
+       true},
+      {"int n;\nvoid f(void) {\n  n[1] = 2;\n}",
+       "t.c(3:4): error: unexpected [] operation on identifier 'n'", true},
+      {"int *p;\nvoid f(void) {\n  p = new int;\n}", "t.c(3:7): error: failed to find 'alloc'",
+       true},
+      {"void *alloc(unsigned char n); char *q;\nvoid f(void) {\n  q = new char[300];\n}",
+       "t.c(3:7): error: invalid array dimension", true},
+      {"int y; int x;\nvoid f(void) {\n  x = y(1);\n}",
+       "t.c(3:7): error: variable 'y' is not a function pointer", true},
+      {"int x;\nvoid f(void) {\n  x = zz(1);\n}", "t.c(3:7): error: unknown identifier 'zz'",
+       true},
   };
   for (const MessageCase& c : cases) {
     TranslateOptions options;
@@ -395,6 +407,31 @@ TEST_F(ExpressionLayout, CastsOfConstantsTakeTheValueTheTypeHolds) {
     ASSERT_EQ(result->kind, kOperandConst) << c.cast;
     EXPECT_EQ(result->GetConstValue(), c.value) << c.cast;
   }
+}
+
+TEST(ExpressionRecords, NewLoadsTheByteCountAndCallsAlloc) {
+  auto t = Translate("void *alloc(unsigned char n); long *q;\nvoid f(void) {\n  q = new long[3];\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  const InstrList& code = t->Function("f")->code;
+  std::vector<uint32_t> codes = Codes(code);
+  const std::vector<uint32_t> call = {64, 102, 198, kMarkerCode};
+  auto at = std::search(codes.begin(), codes.end(), call.begin(), call.end());
+  ASSERT_NE(at, codes.end()) << t->messages;
+  size_t i = size_t(at - codes.begin());
+  EXPECT_EQ(code[i].operand, 12u);  // three four-byte elements
+  EXPECT_EQ(code[i + 2].operand, t->Function("alloc")->id);
+  EXPECT_TRUE(t->Function("alloc")->called);
+}
+
+TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
+  auto t = Translate("unsigned char v;\nvoid f(void) {\n  v.7 = 1;\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CVar* alias = nullptr;
+  for (CVar* var : t->global()->variables)
+    if (var->alias_target == t->Var("v")->id) alias = var;
+  ASSERT_NE(alias, nullptr);
+  EXPECT_EQ(alias->alias_offset, 7);
+  EXPECT_EQ(alias->GetDataType()->GetBitSize(), 1);
 }
 
 }  // namespace

@@ -23,19 +23,6 @@ COperand* Refuse(COperand* operand) {
   return nullptr;
 }
 
-// The code gathered before the node runs first.
-COperand* Prepend(COperand* before, COperand* produced) {
-  if (!before) return produced;
-  if (produced && before != produced) {
-    for (int list = 3; list >= 1; --list) {
-      InstrList* from = before->GetCodeList(list);
-      produced->list1.insert(produced->list1.begin(), from->begin(), from->end());
-    }
-  }
-  delete before;
-  return produced;
-}
-
 COperand* GenerateTwoOperands(int index, COperand* first, COperand* second, COpResult* result,
                               bool order_flag, const ParseNode& where) {
   COperation* operation = CreateBinaryOperation(first, result, second, index, order_flag);
@@ -53,14 +40,6 @@ COperand* GenerateTwoOperands(int index, COperand* first, COperand* second, COpR
 }
 
 }  // namespace
-
-COperand* TranslatePrimaryExpression(NodeRange children, COperand* operand, COpResult* result,
-                                     bool flag, bool) {
-  if (children.first + 1 == children.last && children.first->id != function_call_ID &&
-      children.first->children.empty())
-    return Prepend(operand, TranslateNode(children, result, flag));
-  return Refuse(operand);
-}
 
 COperand* TranslateSizeof(ParseNodeIterator, COperand* operand, COpResult*) {
   return Refuse(operand);
