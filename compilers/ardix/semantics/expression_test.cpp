@@ -63,6 +63,12 @@ TEST(ExpressionMessages, EachAtItsPosition) {
        "t.c(3:7): error: variable 'y' is not a function pointer", true},
       {"int x;\nvoid f(void) {\n  x = zz(1);\n}", "t.c(3:7): error: unknown identifier 'zz'",
        true},
+      {"int **q; void free(void *p);\nvoid f(void) {\n  delete q;\n}",
+       "t.c(3:10): error: invalid operand 'q'", true},
+      {"int *q;\nvoid f(void) {\n  delete q;\n}", "t.c(3:10): error: failed to find 'free'",
+       true},
+      {"int x;\nvoid f(void) {\n  x = sizeof(zz);\n}",
+       "t.c(3:14): error: unknown identifier 'zz'", true},
   };
   for (const MessageCase& c : cases) {
     TranslateOptions options;
@@ -421,6 +427,46 @@ TEST(ExpressionRecords, NewLoadsTheByteCountAndCallsAlloc) {
   EXPECT_EQ(code[i].operand, 12u);  // three four-byte elements
   EXPECT_EQ(code[i + 2].operand, t->Function("alloc")->id);
   EXPECT_TRUE(t->Function("alloc")->called);
+}
+
+TEST(ExpressionRecords, DeleteCopiesThePointerIntoFreesSlot) {
+  auto t = Translate("void free(void *p); int *p;\nvoid f(void) {\n  delete p;\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  const InstrList& code = t->Function("f")->code;
+  std::vector<uint32_t> codes = Codes(code);
+  const std::vector<uint32_t> copy = {96, 102, 96, 102, 198};
+  auto at = std::search(codes.begin(), codes.end(), copy.begin(), copy.end());
+  ASSERT_NE(at, codes.end()) << t->messages;
+  size_t i = size_t(at - codes.begin());
+  EXPECT_EQ(code[i].operand, t->Var("p")->id);
+  EXPECT_EQ(code[i + 2].byte_index, 1u);
+  EXPECT_EQ(code[i + 1].operand, code[i + 3].operand);  // one slot
+  EXPECT_EQ(code[i + 4].operand, t->Function("free")->id);
+}
+
+TEST_F(ExpressionLayout, SizeofIsAConstant) {
+  Declare("int a[10]; int *p; int **pp; long l; char c;");
+  struct Case {
+    const char* expression;
+    int64_t bytes;
+  };
+  const Case cases[] = {{"sizeof(int)", 2}, {"sizeof(long)", 4},   {"sizeof(bool)", 0},
+                        {"sizeof(a)", 20},  {"sizeof(300)", 2},    {"sizeof(70000)", 4},
+                        {"sizeof(*p)", 2},  {"sizeof(*pp)", 2},    {"sizeof(c)", 1},
+                        {"sizeof(char *)", int64_t(GetPointerDataType()->GetBitSize() / 8)}};
+  for (const Case& c : cases) {
+    COpResult wanted;
+    wanted.InitKind(kResultFromOperands);
+    std::string messages;
+    std::unique_ptr<COperand> result(Value(c.expression, &wanted, &messages));
+    ASSERT_NE(result, nullptr) << c.expression << messages;
+    ASSERT_EQ(result->kind, kOperandConst) << c.expression;
+    EXPECT_EQ(result->GetConstValue(), c.bytes) << c.expression;
+  }
+  std::string messages;
+  std::unique_ptr<COperand> refused(Value("sizeof(**p)", nullptr, &messages));
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_NE(messages.find("can't get size of the expression"), std::string::npos) << messages;
 }
 
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {

@@ -41,10 +41,6 @@ COperand* GenerateTwoOperands(int index, COperand* first, COperand* second, COpR
 
 }  // namespace
 
-COperand* TranslateSizeof(ParseNodeIterator, COperand* operand, COpResult*) {
-  return Refuse(operand);
-}
-COperand* TranslateDelete(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
 COperand* TranslateConditionalExpr(ParseNodeIterator, COperand* operand, COpResult*) {
   return Refuse(operand);
 }
