@@ -69,6 +69,23 @@ TEST(ExpressionMessages, EachAtItsPosition) {
        true},
       {"int x;\nvoid f(void) {\n  x = sizeof(zz);\n}",
        "t.c(3:14): error: unknown identifier 'zz'", true},
+      {"void f(int a);\nvoid m(void) {\n  f(1, 2);\n}",
+       "t.c(3:3): error: arguments of 'f' don't match the parameters of call", true},
+      {"void (*fp)(int);\nvoid m(void) {\n  fp(1, 2);\n}",
+       "t.c(3:3): error: too many arguments in function call", true},
+      {"void r(int &a);\nvoid m(void) {\n  r(5);\n}",
+       "t.c(3:5): error: error in function argument 0 (only variables can be used as reference "
+       "function arguments)",
+       true},
+      {"void h(void); int x;\nvoid m(void) {\n  x = h();\n}",
+       "t.c(3:7): error: call of a function that doesn't return any value", true},
+      {"void k(char *a); void k(int *a); void k(long *a); long s;\nvoid m(void) {\n  k(s);\n}",
+       "t.c(3:3): error: arguments of 3 overloads of 'k' don't match the parameters of call",
+       true},
+      {"void f(int a, int b);\nvoid m(void) {\n  f(1);\n}",
+       "t.c(3:3): error: arguments of 'f' don't match the parameters of call", true},
+      {"void (*fp)(int, int);\nvoid m(void) {\n  fp(1);\n}",
+       "t.c(3:3): error: invalid number of arguments in call to 'fp'", true},
   };
   for (const MessageCase& c : cases) {
     TranslateOptions options;
@@ -467,6 +484,34 @@ TEST_F(ExpressionLayout, SizeofIsAConstant) {
   std::unique_ptr<COperand> refused(Value("sizeof(**p)", nullptr, &messages));
   EXPECT_EQ(refused, nullptr);
   EXPECT_NE(messages.find("can't get size of the expression"), std::string::npos) << messages;
+}
+
+TEST(ExpressionRecords, CallWritesTheSlotsThenCalls) {
+  auto t = Translate("int g(int a, char b); int x;\nvoid m(void) {\n  x = g(1, 2);\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  std::vector<uint32_t> codes = Codes(t->Function("m")->code);
+  // Each argument in a scope of its own, the call, then the store of $ret.
+  const std::vector<uint32_t> call = {282, kMarkerCode, 283, 282, kMarkerCode, 283, kMarkerCode};
+  EXPECT_NE(std::search(codes.begin(), codes.end(), call.begin(), call.end()), codes.end())
+      << t->messages;
+  EXPECT_TRUE(t->Function("g")->called);
+  int slots = 0;
+  for (CVar* var : t->Function("m")->variables)
+    if (var->function_id == t->Function("g")->id) ++slots;
+  EXPECT_EQ(slots, 2);
+}
+
+TEST(ExpressionRecords, OverloadWithoutConversionWinsInAnyOrder) {
+  for (const char* declarations :
+       {"void k(long a); void k(char a);", "void k(char a); void k(long a);"}) {
+    auto t = Translate(std::string(declarations) + " char c;\nvoid m(void) {\n  k(c);\n}");
+    ASSERT_EQ(t->errors, 0) << t->messages;
+    CFunction* chosen = nullptr;
+    for (CFunction* f : t->global()->functions)
+      if (f->name == "k" && f->called) chosen = f;
+    ASSERT_NE(chosen, nullptr) << declarations;
+    EXPECT_EQ(chosen->GetParamType(0)->GetBitSize(), 8) << declarations;
+  }
 }
 
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {

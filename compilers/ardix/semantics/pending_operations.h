@@ -25,3 +25,21 @@ class CPointerConditionStandin : public C1OpOperation {
 
 }  // namespace ardix
 }  // namespace tarvix
+
+namespace tarvix {
+namespace ardix {
+
+// A call of a function by id, or through a function-pointer variable. The
+// direct call is one CALL record; a call through a pointer waits for the
+// address operations.
+class CCallStandin : public C1OpOperation {
+ public:
+  CCallStandin(COperand* callee, COpResult* result, uint32_t callee_id, bool through_pointer)
+      : C1OpOperation(callee, result), callee_id(callee_id), through_pointer(through_pointer) {}
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  uint32_t callee_id;
+  bool through_pointer;
+};
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -10,7 +10,10 @@
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
+#include "semantics/calls.h"
+#include "semantics/code_helpers.h"
 #include "semantics/data_type_resolution.h"
+#include "semantics/nested_scope.h"
 #include "semantics/expression_entry.h"
 #include "semantics/later_parts.h"
 #include "semantics/operation_steps.h"
@@ -231,23 +234,39 @@ COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperan
   return operand;
 }
 
-COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, bool address_mode) {
+COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpResult* result,
+                              bool flag, bool address_mode) {
   if (address_mode) {
     ReportError(*call, "can't get address of the result of function call");
     return Fail(incoming);
   }
   std::string name = TrimmedText(*call);
   bool global = !call->children.empty() && TrimmedText(call->children.front()) == "::";
-  if (!GlobalScope()->FindFunctions(name).empty()) {
-    // Calls come with the call operations of the code generation.
-    ReportInternalError(*call, "calls of '" + BoundedText(name) + "' are not translated yet");
-    return Fail(incoming);
-  }
+  ParseNodeIterator open = call->children.begin();
+  if (global) ++open;
+  std::vector<CFunction*> candidates = GlobalScope()->FindFunctions(name);
   CVar* var = global ? GlobalScope()->FindVar(name, nullptr, false, nullptr)
                      : CurrentScope()->FindVar(name, nullptr, true, nullptr);
-  if (var && var->IsFunctionPointer()) {
-    ReportInternalError(*call, "calls through '" + BoundedText(name) + "' are not translated yet");
-  } else if (var) {
+  if (!candidates.empty() || (var && var->IsFunctionPointer())) {
+    if (open == call->children.end() || !TextStartsWith(*open, '(')) {
+      ReportError(*call, "'(' expected");
+      return Fail(incoming);
+    }
+    NestedScope nested;
+    nested.Enter();
+    ParseNodeIterator position = open;
+    COperand* produced =
+        candidates.empty()
+            ? TranslateFunctionCall(&position, call->children.end(), nullptr, nullptr, var, name,
+                                    result, flag, *call)
+            : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
+                                      result, flag, *call);
+    nested.Leave();
+    if (!produced) return Fail(incoming);
+    produced = WrapInScopeMarkers(produced, nullptr);
+    return PrependIncoming(incoming, produced);
+  }
+  if (var) {
     ReportError(*call, "variable '" + BoundedText(name) + "' is not a function pointer");
   } else {
     ReportError(*call, "unknown identifier '" + BoundedText(name) + "'");
@@ -263,7 +282,8 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
   ParseNodeIterator first = children.first;
   ParseNodeIterator end = children.last;
   if (first->id == cast_statement_ID) return TranslateCast(first, end, incoming, result, flag);
-  if (first->id == function_call_ID) return TranslateCallByName(first, incoming, address_mode);
+  if (first->id == function_call_ID)
+    return TranslateCallByName(first, incoming, result, flag, address_mode);
   if (first->id == kNewKeyword) return TranslateNew(first, end, incoming);
   if (IsIntConstNode(*first) && first + 1 == end && first->children.empty()) {
     COperand* constant = TranslateNode(NodeRange{first, end}, result, flag);
