@@ -19,6 +19,7 @@
 #include "semantics/operation_steps.h"
 #include "semantics/pending_operations.h"
 #include "semantics/translate_node.h"
+#include "semantics/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -103,8 +104,8 @@ bool MatchOverloads(std::vector<CFunction*>* functions, ParseNodeIterator positi
       COpResult probe;
       probe.InitKind(kResultFromOperands);
       probe.flag2 = 1;
-      std::unique_ptr<COperand> argument(
-          TranslateNode(NodeRange{position, position + 1}, &probe, false));
+      const COperand* shape = TrialTranslation(NodeRange{position, position + 1}, probe);
+      std::unique_ptr<COperand> argument(shape ? new COperand(*shape) : nullptr);
       if (!argument) {
         entries.clear();
         break;

@@ -11,6 +11,7 @@
 #include "grammar_cpp/node_ids.h"
 #include "semantics/expression_entry.h"
 #include "semantics/operand_checks.h"
+#include "semantics/trial_cache.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {
@@ -284,6 +285,7 @@ class ExpressionLayout : public ::testing::Test {
   }
   // The operator node of the expression statement of "void g(void) { E; }".
   ParseNodeIterator Parse(const std::string& expression) {
+    ClearTrialTranslations();
     text = "void g(void) { " + expression + "; }";
     buffer.assign(text.begin(), text.end());
     buffer.push_back('\0');
@@ -511,6 +513,48 @@ TEST(ExpressionRecords, OverloadWithoutConversionWinsInAnyOrder) {
       if (f->name == "k" && f->called) chosen = f;
     ASSERT_NE(chosen, nullptr) << declarations;
     EXPECT_EQ(chosen->GetParamType(0)->GetBitSize(), 8) << declarations;
+  }
+}
+
+TEST(ExpressionRecords, UnusedSumStillCallsBothInOrder) {
+  auto t = Translate("int f(void); int g(void);\nvoid m(void) {\n  f() + g();\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_NE(t->messages.find("t.c(3:7): warning: expression was optimized out"), std::string::npos)
+      << t->messages;
+  std::vector<uint32_t> codes = Codes(t->Function("m")->code);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), kMarkerCode), 2) << t->messages;
+  EXPECT_TRUE(t->Function("f")->called);
+  EXPECT_TRUE(t->Function("g")->called);
+}
+
+TEST_F(ExpressionLayout, SecondReturnValueIsCopiedFirst) {
+  Declare("int f(void);");
+  COpResult wanted;
+  wanted.InitKind(kResultFromOperands);
+  std::string messages;
+  std::unique_ptr<COperand> result(Value("f() + f()", &wanted, &messages));
+  ASSERT_NE(result, nullptr) << messages;
+  // The copy of the second call's $ret into a temporary, then the sum.
+  EXPECT_TRUE(EndsWith(Operations(), {"= $ret temp", "+ temp $ret"})) << messages;
+  std::vector<uint32_t> codes = Codes(result->list1);
+  EXPECT_EQ(codes.front(), uint32_t(INSTR_SCOPE_OPEN));
+}
+
+TEST_F(ExpressionLayout, NestedCastsAndCallsTryEachLevelOnce) {
+  Declare("char x; char g(char a);");
+  std::string casts = "x", calls = "x";
+  for (int i = 0; i < 16; ++i) {
+    casts = "(char)(" + casts + ")";
+    calls = "g(" + calls + ")";
+  }
+  for (const std::string& expression : {casts, calls}) {
+    COpResult wanted;
+    wanted.InitKind(kResultFromOperands);
+    std::string messages;
+    long before = TrialTranslationCount();
+    std::unique_ptr<COperand> result(Value(expression, &wanted, &messages));
+    ASSERT_NE(result, nullptr) << expression << messages;
+    EXPECT_LE(TrialTranslationCount() - before, 2 * 16 + 2) << expression;
   }
 }
 

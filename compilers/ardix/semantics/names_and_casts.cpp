@@ -15,6 +15,7 @@
 #include "semantics/later_parts.h"
 #include "semantics/operation_steps.h"
 #include "semantics/translate_node.h"
+#include "semantics/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -232,20 +233,20 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
   COpResult free_result;
   free_result.InitKind(kResultFromOperands);
   if (result) free_result.flag2 = result->flag2;
-  COperand* value = TranslateNode(NodeRange{value_first, end}, &free_result, flag);
-  if (!value) {
+  // The first look only asks for the operand's width and constness.
+  const COperand* shape = TrialTranslation(NodeRange{value_first, end}, free_result);
+  if (!shape) {
     ReportError(cast, "error in expression");
     return nullptr;
   }
   const uint16_t bits = type->GetBitSize();
-  if (value->kind == kOperandConst && type->GetKind() == kKindScalar &&
+  if (shape->kind == kOperandConst && type->GetKind() == kKindScalar &&
       type->GetOwnPointerLevel() == 0 && levels == 0 && (bits == 8 || bits == 16 || bits == 32)) {
     // The cast type holds the value the target would: cut and sign-extend.
-    int64_t whole = value->GetConstValue();
+    int64_t whole = shape->GetConstValue();
     int64_t cut = bits == 32 ? int64_t(int32_t(whole)) : whole & ((int64_t(1) << bits) - 1);
     if (type->IsSigned() && bits < 32 && (cut & (int64_t(1) << (bits - 1))))
       cut -= int64_t(1) << bits;
-    delete value;
     COperand* constant =
         NewConstOperand(int32_t(cut), GlobalScope()->FindIntegerType(bits, type->IsSigned(), false), 0);
     constant->value = cut;
@@ -253,10 +254,19 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
     AppendConstJump(constant, cut, result, cast);
     return constant;
   }
-  uint16_t cast_bits = levels || type->GetOwnPointerLevel()
-                           ? (GetPointerDataType() ? GetPointerDataType()->GetBitSize() : 16)
-                           : bits;
-  if (value->GetBitSize() < cast_bits) {
+  const uint16_t cast_bits = levels || type->GetOwnPointerLevel()
+                                 ? (GetPointerDataType() ? GetPointerDataType()->GetBitSize() : 16)
+                                 : bits;
+  COperand* value = nullptr;
+  if (shape->GetBitSize() < cast_bits) {
+    value = shape->kind == kOperandConst ? new COperand(*shape)
+                                         : TranslateNode(NodeRange{value_first, end}, &free_result, flag);
+    if (!value) {
+      ReportError(cast, "error in expression");
+      return nullptr;
+    }
+  }
+  if (value) {
     if (value->kind == kOperandConst) {
       value->data_type = type;
       value->pointer_level = levels;
@@ -292,7 +302,6 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
     if (IsCondition(result)) return CompareWithZero(value, result, cast, UnsignedByteType());
     return value;
   }
-  delete value;
   COpResult typed(type, levels);
   if (IsCondition(result)) {
     COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, false);

@@ -7,6 +7,7 @@
 #include "model/operand.h"
 #include "semantics/function_definition.h"
 #include "semantics/translate_node.h"
+#include "semantics/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -16,10 +17,12 @@ namespace {
 const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
+  ClearTrialTranslations();
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
   // A unit of one top-level element has no entry node to take its code.
   if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
   delete rest;
+  ClearTrialTranslations();
   ReportBodilessInlineFunctions();
 }
 
