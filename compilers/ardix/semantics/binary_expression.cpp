@@ -85,20 +85,23 @@ bool IsRetVar(const COperand* operand) {
   return operand->GetVar() && operand->GetVar()->GetOriginalName() == "$ret";
 }
 
-// A value nobody wants: its operands' effects stay, the value goes.
+// A value nobody wants: its operands' effects (calls, assignments,
+// increments) stay, the value goes. The operands are themselves unwanted
+// values, reported once at the outermost operator.
+bool g_dropping_value = false;
+
 COperand* DropValue(ParseNodeIterator node, COperand* existing) {
-  ReportWarning(*node, "expression was optimized out", -1);
+  if (!g_dropping_value) ReportWarning(*node, "expression was optimized out", -1);
   if (!existing) existing = NewCodeOperand(0);
-  COpResult free_result;
-  free_result.InitKind(kResultFromOperands);
+  bool outer = !g_dropping_value;
+  g_dropping_value = true;
   for (auto child = node->children.begin(); child != node->children.end(); ++child) {
-    bool saved = WarningsMuted;
-    COperand* operand = TranslateOne(child, &free_result);
-    WarningsMuted = saved;
+    COperand* operand = TranslateNode(NodeRange{child, child + 1}, nullptr, false);
     if (!operand) continue;
     MoveAllToList1(existing, operand);
     delete operand;
   }
+  if (outer) g_dropping_value = false;
   return existing;
 }
 

@@ -525,6 +525,16 @@ TEST(ExpressionRecords, UnusedSumStillCallsBothInOrder) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), kMarkerCode), 2) << t->messages;
   EXPECT_TRUE(t->Function("f")->called);
   EXPECT_TRUE(t->Function("g")->called);
+
+  // An unused inner sum computes nothing and is reported once.
+  auto nested = Translate("int a; int b; int f(void);\nvoid m(void) {\n  a + b + f();\n}");
+  ASSERT_EQ(nested->errors, 0) << nested->messages;
+  std::vector<uint32_t> only_call = Codes(nested->Function("m")->code);
+  EXPECT_EQ(std::count(only_call.begin(), only_call.end(), kMarkerCode), 1) << nested->messages;
+  size_t first = nested->messages.find("optimized out");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(nested->messages.find("optimized out", first + 1), std::string::npos)
+      << nested->messages;
 }
 
 TEST_F(ExpressionLayout, SecondReturnValueIsCopiedFirst) {
