@@ -10,6 +10,7 @@
 #include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"
+#include "model/global_scope.h"
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -71,6 +72,94 @@ struct Binding {
 };
 
 }  // namespace
+
+COperand* PassStringArgument(const ParseNode& node, CVar* slot, COperand* code) {
+  std::vector<uint8_t> bytes;
+  if (!GetStringLiteralBytes(node, &bytes)) {
+    ReportInternalError(node, "can't get string data");
+    delete code;
+    return nullptr;
+  }
+  if (!code) code = NewCodeOperand();
+  const uint32_t file = NodeFileId(node);
+  const uint16_t line = NodeLine(node);
+  CDataType* slot_type = slot->GetDataType();
+  CBaseType* base = slot_type ? slot_type->GetBaseType() : nullptr;
+  if (base && base->memory_space == kProgramMemory) {
+    if (slot->GetOwnPointerLevel() != 1) {
+      ReportInternalError(node, "(temporarily) only pointers can have 'rom' storage type");
+      delete code;
+      return nullptr;
+    }
+    CConstObj* object = GlobalScope()->AddConstObj(bytes.data(), int(bytes.size()), true);
+    if (!object) {
+      ReportInternalError(node, "can't get string data");
+      delete code;
+      return nullptr;
+    }
+    code->list1.push_back(MakeInstr(INSTR_ADDR_TO_W, 1, object->id, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slot->id, 0, file, line));
+    return code;
+  }
+  const uint32_t scope_id = CurrentScope()->id;
+  code->list1.push_back(MakeInstr(INSTR_SCOPE_OPEN, 0, scope_id, 0, kNoFileId, kNoSourceLine));
+  // Fills `target` byte by byte, loading W only when the byte changes.
+  auto fill = [&](CVar* target, bool use_set) {
+    int loaded = -1;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      uint8_t byte = bytes[i];
+      if (byte == 0) {
+        code->list1.push_back(MakeInstr(INSTR_CLR_MEM, 2, target->id, uint16_t(i), file, line));
+      } else if (byte == 0xFF && use_set) {
+        code->list1.push_back(MakeInstr(INSTR_SET_MEM, 2, target->id, uint16_t(i), file, line));
+      } else {
+        if (loaded != byte)
+          code->list1.push_back(MakeInstr(INSTR_NUM_TO_W, 1, byte, 0, file, line));
+        loaded = byte;
+        code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, target->id, uint16_t(i), file, line));
+      }
+    }
+  };
+  if (!slot->GetDimensions().empty()) {
+    fill(slot, false);
+  } else {
+    CVarContainer* parent = CurrentScope()->parent;
+    CVar* copy = parent ? parent->AddTempVar(GlobalScope()->FindIntegerType(8, false, false), 0)
+                        : nullptr;
+    if (!copy) {
+      ReportInternalError(node, "can't create temporary variable");
+      delete code;
+      return nullptr;
+    }
+    DimensionList dims{uint16_t(bytes.size())};
+    copy->SetDimensions(&dims, node.start.file.c_str(), node.start.line);
+    copy->assigned = true;
+    fill(copy, true);
+    COpResult pointer_result(GetPointerDataType(), 0);
+    COperand* copy_operand = NewVarOperand(copy, nullptr, 0);
+    CVarAddrOperation address(copy_operand, &pointer_result, 0);
+    COperand* generated = GenerateOperation(&address, int32_t(file), line);
+    if (copy_operand != generated) delete copy_operand;
+    if (!generated) {
+      ReportInternalError(node, "can't create address object");
+      delete code;
+      return nullptr;
+    }
+    generated->data_type = GetPointerDataType();
+    generated->pointer_level = 0;
+    COperand* slot_operand = NewVarOperand(slot, GetPointerDataType(), 0);
+    slot_operand->pointer_level = 0;
+    COperand* stored = Store(generated, slot_operand, node);
+    if (!stored) {
+      delete code;
+      return nullptr;
+    }
+    MoveAllToList1(code, stored);
+    delete stored;
+  }
+  code->list1.push_back(MakeInstr(INSTR_SCOPE_CLOSE, 0, scope_id, 0, kNoFileId, kNoSourceLine));
+  return code;
+}
 
 bool MatchOverloads(std::vector<CFunction*>* functions, ParseNodeIterator position,
                     ParseNodeIterator last, CFunction** chosen) {
@@ -273,9 +362,18 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     if (at->id == string_literal_ID ||
         (at->id == expression_ID && !at->children.empty() &&
          at->children.front().id == string_literal_ID)) {
-      // String arguments come with the string copies of the call emission.
-      ReportInternalError(*at, "string arguments are not translated yet");
-      return fail();
+      const ParseNode& literal = at->id == string_literal_ID ? *at : at->children.front();
+      result = PassStringArgument(literal, slot, result);
+      if (!result) return nullptr;
+      nested.Leave();
+      ++i;
+      ++at;
+      if (at == last) return fail();
+      if (IsComma(*at)) {
+        ++at;
+        if (at == last) return fail();
+      }
+      continue;
     }
     COpResult wanted(param_type, uint16_t(param_level));
     COperand* argument = TranslateNode(NodeRange{at, at + 1}, &wanted, false);

@@ -31,6 +31,11 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
 bool MatchOverloads(std::vector<CFunction*>* candidates, ParseNodeIterator position,
                     ParseNodeIterator last, CFunction** chosen);
 
+// A string literal into a parameter slot: a rom object for a rom pointer,
+// else the bytes into the slot's array or into a RAM copy whose address
+// the slot receives. The code goes into `code` (made when null).
+COperand* PassStringArgument(const ParseNode& node, CVar* slot, COperand* code);
+
 // The value of a call: its return variable, or a test of it.
 COperand* TranslateCallExpr(const ParseNode& node, CDataType* return_type,
                             uint16_t return_pointer_level, CVar* return_var, COpResult* value,

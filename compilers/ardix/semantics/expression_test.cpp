@@ -568,6 +568,40 @@ TEST_F(ExpressionLayout, NestedCastsAndCallsTryEachLevelOnce) {
   }
 }
 
+TEST(ExpressionRecords, StringArgumentsFillACopyOrBecomeARomObject) {
+  auto t = Translate("void p(char *s);\nvoid m(void) {\n  p(\"aab\");\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  std::vector<uint32_t> codes = Codes(t->Function("m")->code);
+  // W is loaded once for the run of equal bytes; the closing zero is cleared.
+  const std::vector<uint32_t> fill = {282, 64, 102, 102, 64, 102, 104, kMarkerCode, 283,
+                                     kMarkerCode};
+  EXPECT_NE(std::search(codes.begin(), codes.end(), fill.begin(), fill.end()), codes.end())
+      << t->messages;
+  bool copy = false;
+  for (CVar* var : t->Function("m")->variables)
+    copy = copy || var->GetDimensions() == DimensionList{4};
+  EXPECT_TRUE(copy);
+
+  auto rom = Translate("void pr(rom char *s);\nvoid m(void) {\n  pr(\"ab\");\n}");
+  ASSERT_EQ(rom->errors, 0) << rom->messages;
+  std::vector<uint32_t> rom_codes = Codes(rom->Function("m")->code);
+  const std::vector<uint32_t> handle = {174, 102, kMarkerCode};
+  EXPECT_NE(std::search(rom_codes.begin(), rom_codes.end(), handle.begin(), handle.end()),
+            rom_codes.end())
+      << rom->messages;
+}
+
+TEST_F(ExpressionLayout, EnumeratorAsConditionIsAConstantJump) {
+  Declare("enum {OFF, ON};");
+  std::string messages;
+  std::unique_ptr<COperand> on(Condition("ON", &messages));
+  ASSERT_NE(on, nullptr) << messages;
+  EXPECT_EQ(Codes(on->list1), (std::vector<uint32_t>{2}));
+  std::unique_ptr<COperand> off(Condition("OFF", &messages));
+  ASSERT_NE(off, nullptr) << messages;
+  EXPECT_EQ(Codes(off->list1), (std::vector<uint32_t>{1}));
+}
+
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
   auto t = Translate("unsigned char v;\nvoid f(void) {\n  v.7 = 1;\n}");
   ASSERT_EQ(t->errors, 0) << t->messages;
