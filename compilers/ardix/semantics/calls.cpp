@@ -15,6 +15,7 @@
 #include "model/scope.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
+#include "semantics/inline_expansion.h"
 #include "semantics/nested_scope.h"
 #include "semantics/operand_checks.h"
 #include "semantics/operation_steps.h"
@@ -64,12 +65,6 @@ COperand* Store(COperand* value, COperand* destination, const ParseNode& where) 
   if (destination != generated) delete destination;
   return generated;
 }
-
-struct Binding {
-  CVar* var;
-  CDataType* type;
-  uint16_t offset;
-};
 
 }  // namespace
 
@@ -325,17 +320,12 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     ReportError(where, "unknown identifier '" + BoundedText(name) + "'");
     return fail();
   }
-  if (function && function->GetInlineBodyId() != 0) {
-    // The expansion of inline bodies comes with the call emission.
-    ReportInternalError(where, "calls of inline function '" + BoundedText(name) +
-                                   "' are not translated yet");
-    return fail();
-  }
+  const bool inline_call = function && function->GetInlineBodyId() != 0;
   CDataType* prototype = function ? function->GetType() : pointer_var->GetDataType();
   if (!prototype) return fail();
   const size_t param_count = prototype->params.size();
   const uint32_t owner = function ? function->id : pointer_var->id;
-  std::vector<Binding> slots, actuals;
+  std::vector<CVarBinding> parameters, slots, actuals;
   std::vector<CVar*> by_reference;
   size_t i = 0;
   while (!IsClose(*at)) {
@@ -393,11 +383,28 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       return fail();
     }
     if (reference) {
-      slots.push_back(Binding{slot, param_type, 0});
-      actuals.push_back(Binding{argument->GetVar(), argument->data_type, argument->byte_offset});
-      if (argument->GetVar()->attributes & kVarAttrBit3)
+      CVar* callee_param = prototype->GetParam(i);
+      parameters.push_back(CVarBinding{callee_param, callee_param ? callee_param->GetDataType()
+                                                                  : param_type, 0});
+      slots.push_back(CVarBinding{slot, param_type, 0});
+      actuals.push_back(
+          CVarBinding{argument->GetVar(), argument->data_type, argument->byte_offset});
+      if (!inline_call && (argument->GetVar()->attributes & kVarAttrBit3))
         ReportWarning(*at, "volatile variable will be modified only after call return", -1);
       by_reference.push_back(argument->GetVar());
+    }
+    if (reference && inline_call) {
+      // The body works on the caller's variable itself.
+      delete argument;
+      nested.Leave();
+      ++i;
+      ++at;
+      if (at == last) return fail();
+      if (IsComma(*at)) {
+        ++at;
+        if (at == last) return fail();
+      }
+      continue;
     }
     COperand* slot_operand = NewVarOperand(slot, param_type, 0);
     slot_operand->pointer_level = uint16_t(param_level);
@@ -436,7 +443,12 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   const uint16_t return_level =
       function ? function->GetReturnPointerLevel() : pointer_var->GetOwnPointerLevel();
   CDataType* return_type = prototype->return_type;
-  {
+  CVar* inline_return = nullptr;
+  if (inline_call) {
+    result = ResolveInlineCodeRefs(where, result, function, prototype, return_level, parameters,
+                                   &slots, actuals, &inline_return, nullptr);
+    if (!result) return nullptr;
+  } else {
     COpResult call_result(return_type, 0);
     COperand* callee = pointer_var ? NewVarOperand(pointer_var, nullptr, 0) : nullptr;
     CCallStandin call(callee, &call_result,
@@ -452,7 +464,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     if (function) function->SetCalled();
   }
   for (size_t k = 0; k < slots.size(); ++k) {
-    if (!actuals[k].var) continue;
+    if (!actuals[k].var || !slots[k].var) continue;
     NestedScope nested;
     nested.Enter();
     const uint32_t scope_id = CurrentScope()->id;
@@ -473,8 +485,9 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   for (CVar* var : by_reference) var->assigned = true;
   *position = at;
   if (!value) return result;
-  CVar* return_var = function ? function->FindVar("$ret", nullptr, false, nullptr)
-                              : pointer_var->GetFptrReturnVar();
+  CVar* return_var = inline_return       ? inline_return
+                     : function          ? function->FindVar("$ret", nullptr, false, nullptr)
+                                         : pointer_var->GetFptrReturnVar();
   if (!return_var) {
     // A void function has no return variable: the value is refused below.
     if (!(return_type && (return_type->GetBitSize() || return_type->GetOwnPointerLevel() ||

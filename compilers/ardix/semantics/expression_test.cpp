@@ -602,6 +602,31 @@ TEST_F(ExpressionLayout, EnumeratorAsConditionIsAConstantJump) {
   EXPECT_EQ(Codes(off->list1), (std::vector<uint32_t>{1}));
 }
 
+TEST(ExpressionRecords, InlineBodyIsCopiedWithFreshLabelsAndScopes) {
+  auto t = Translate(
+      "int y;\ninline int twice(int a) { int k; k = a; L: ; goto L; }\n"
+      "void m(void) {\n  y = twice(1);\n  y = twice(2);\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  const InstrList& code = t->Function("m")->code;
+  std::vector<uint32_t> codes = Codes(code);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 198u), 0);
+  EXPECT_FALSE(t->Function("twice")->called);
+  std::vector<uint32_t> labels, scopes;
+  for (const SInstr& r : code) {
+    if (r.code == INSTR_LABEL) labels.push_back(r.operand);
+    if (r.code == INSTR_SCOPE_OPEN) scopes.push_back(r.operand);
+  }
+  ASSERT_EQ(labels.size(), 2u) << t->messages;
+  EXPECT_NE(labels[0], labels[1]);
+  for (const SInstr& r : code)
+    if (r.code == INSTR_GOTO) EXPECT_TRUE(r.operand == labels[0] || r.operand == labels[1]);
+  std::sort(scopes.begin(), scopes.end());
+  EXPECT_EQ(std::adjacent_find(scopes.begin(), scopes.end()), scopes.end());
+  // The body's own labels stay its own.
+  for (const SInstr& r : t->Function("twice")->code)
+    if (r.code == INSTR_LABEL) EXPECT_TRUE(r.operand != labels[0] && r.operand != labels[1]);
+}
+
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
   auto t = Translate("unsigned char v;\nvoid f(void) {\n  v.7 = 1;\n}");
   ASSERT_EQ(t->errors, 0) << t->messages;

@@ -261,9 +261,9 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
                                     result, flag, *call)
             : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
                                       result, flag, *call);
+    if (produced) produced = WrapInScopeMarkers(produced, nullptr);
     nested.Leave();
     if (!produced) return Fail(incoming);
-    produced = WrapInScopeMarkers(produced, nullptr);
     return PrependIncoming(incoming, produced);
   }
   if (var) {
