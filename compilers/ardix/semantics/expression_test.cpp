@@ -627,6 +627,22 @@ TEST(ExpressionRecords, InlineBodyIsCopiedWithFreshLabelsAndScopes) {
     if (r.code == INSTR_LABEL) EXPECT_TRUE(r.operand != labels[0] && r.operand != labels[1]);
 }
 
+TEST(ExpressionRecords, RomElementIsReadThroughRomGet) {
+  auto t = Translate(
+      "unsigned char __rom_get(unsigned char, unsigned char);\nrom char t[3]; char x;\n"
+      "void f(void) {\n  x = t[2];\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  const InstrList& code = t->Function("f")->code;
+  std::vector<uint32_t> codes = Codes(code);
+  const std::vector<uint32_t> read = {96, 102, 64, 102, 198, 102, kMarkerCode};
+  auto at = std::search(codes.begin(), codes.end(), read.begin(), read.end());
+  ASSERT_NE(at, codes.end()) << t->messages;
+  size_t i = size_t(at - codes.begin());
+  EXPECT_EQ(code[i].operand, t->Var("t")->id);  // the rom object's handle
+  EXPECT_EQ(code[i + 2].operand, 2u);
+  EXPECT_EQ(code[i + 4].operand, t->Function("__rom_get")->id);
+}
+
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
   auto t = Translate("unsigned char v;\nvoid f(void) {\n  v.7 = 1;\n}");
   ASSERT_EQ(t->errors, 0) << t->messages;

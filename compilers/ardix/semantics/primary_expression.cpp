@@ -1,5 +1,7 @@
 // Primary expressions: parenthesised expressions, names with their
 // selectors, bit selection, calls by name and allocation with `new`.
+#include <algorithm>
+
 #include "codegen/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -133,8 +135,84 @@ COperand* TranslateBitSelection(CVar* var, ParseNodeIterator dot, ParseNodeItera
 }
 
 // Selectors after an operand; `name` is the text a message names.
+// An element of a rom array, read through the library's "__rom_get": the
+// rom object's handle and the offset go into its two parameters, the byte
+// comes back in W.
+COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
+                          ParseNodeIterator index, COpResult* result) {
+  CDataType* byte_type = UnsignedByteType();
+  CVar probe0(0, "", byte_type, 0), probe1(0, "", byte_type, 0);
+  std::vector<CVar*> params{&probe0, &probe1};
+  CFunction* rom_get = GlobalScope()->FindFunction("__rom_get", &params, nullptr, false);
+  if (!rom_get) {
+    delete code;
+    return nullptr;
+  }
+  if (!code) code = NewCodeOperand();
+  CVar* slots[2];
+  for (int i = 0; i < 2; ++i) {
+    slots[i] = CurrentScope()->AddTempVar(rom_get->GetParamType(size_t(i)), 0);
+    slots[i]->function_id = rom_get->id;
+    slots[i]->param_number = uint8_t(i);
+  }
+  const uint32_t file = NodeFileId(where);
+  const uint16_t line = NodeLine(where);
+  code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, var->id, 0, file, line));
+  code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[0]->id, 0, file, line));
+  const uint16_t element_bytes = uint16_t(std::max(1, var->GetDataType()->GetBitSize() / 8));
+  uint16_t constant = 0;
+  if (EvaluateConstExpr(index, &constant)) {
+    code->list1.push_back(
+        MakeInstr(INSTR_NUM_TO_W, 1, uint32_t(constant * element_bytes) & 0xFF, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[1]->id, 0, file, line));
+  } else {
+    COpResult wanted(byte_type, 0);
+    COperand* offset = TranslateNode(NodeRange{index, index + 1}, &wanted, false);
+    if (!offset) {
+      delete code;
+      return nullptr;
+    }
+    if (element_bytes != 1) {
+      // Wider rom elements are read one byte at a time from their start.
+      ReportInternalError(where, "indexing of wide rom elements is not translated yet");
+      delete offset;
+      delete code;
+      return nullptr;
+    }
+    COperand* slot = NewVarOperand(slots[1], byte_type, 0);
+    CAssignOperation assign(offset, slot, nullptr, false);
+    COperand* stored = GenerateOperation(&assign, int32_t(file), line);
+    if (offset != stored) delete offset;
+    if (slot != stored) delete slot;
+    if (!stored) {
+      delete code;
+      return nullptr;
+    }
+    MoveAllToList1(code, stored);
+    delete stored;
+  }
+  code->list1.push_back(MakeInstr(INSTR_CALL, 0, rom_get->id, 0, file, line));
+  rom_get->SetCalled();
+  if (result && result->kind == kResultCondition) {
+    code->list1.push_back(MakeInstr(INSTR_VAL_AND_W_TO_W, 1, 0xFF, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_GOTO_IF_Z, 0, result->target1, 0, file, line));
+    return code;
+  }
+  CDataType* type = result && result->data_type ? result->data_type : var->GetDataType();
+  CVar* temp = CurrentScope()->AddTempVar(type, 0);
+  temp->assigned = true;
+  code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, temp->id, 0, file, line));
+  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte)
+    code->list1.push_back(MakeInstr(INSTR_CLR_MEM, 2, temp->id, byte, file, line));
+  COperand* value = NewVarOperand(temp, type, 0);
+  value->list1.swap(code->list1);
+  delete code;
+  return value;
+}
+
 COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
-                             const std::string& name, COperand* incoming, bool flag) {
+                             const std::string& name, COperand* incoming, bool flag,
+                             COpResult* result) {
   if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
     SetLvalue(operand, flag);
     return PrependIncoming(incoming, operand);
@@ -151,7 +229,24 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       delete operand;
       return Fail(incoming);
     }
-    // Indexing comes with the access paths of the code generation.
+    CDataType* type = var ? var->GetDataType() : nullptr;
+    CBaseType* base = type ? type->GetBaseType() : nullptr;
+    ParseNodeIterator index = next + 1;
+    bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
+                  index + 2 == end;
+    if (var && base && base->memory_space == kProgramMemory && !var->GetDimensions().empty() &&
+        var->GetDimensions().size() == 1) {
+      if (!simple) {
+        ReportError(*next, "too complex index used with rom based variable");
+        delete operand;
+        return Fail(incoming);
+      }
+      delete operand;
+      COperand* read = GenerateRomRead(*next, incoming, var, index, result);
+      if (read) SetLvalue(read, flag);
+      return read;
+    }
+    // Indexing of RAM comes with the access paths of the code generation.
     ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
     delete operand;
     return Fail(incoming);
@@ -299,7 +394,7 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
       delete value;
       return Fail(incoming);
     }
-    return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag);
+    return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
   }
   if (first->id == identifier_ID) {
     std::string name = TrimmedText(*first);
@@ -313,7 +408,7 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     if (next == end || IsBracket(*next)) {
       COperand* operand = NewVarOperand(var, nullptr, 0);
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
-      return TranslateSelectors(operand, next, end, name, incoming, flag);
+      return TranslateSelectors(operand, next, end, name, incoming, flag, result);
     }
     if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
       return TranslateBitSelection(var, next, end, incoming, result, flag);
