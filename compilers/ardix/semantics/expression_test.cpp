@@ -213,6 +213,28 @@ TEST_F(OperandChecks, StringIntoCharIsIncompatibleAndStoresNeedAnLvalue) {
   EXPECT_EQ(messages, "t.c(1): error: left operand must be l-value\n");
 }
 
+TEST_F(OperandChecks, ElementOfAnotherEnumIsRefused) {
+  auto enums = Translate("enum A {A1, A2}; enum B {B1}; enum {U1}; enum {U2};");
+  ASSERT_EQ(enums->errors, 0) << enums->messages;
+  Settings().WarningLevel = 2;
+  CDataType* a = enums->global()->FindDataType("enum A", nullptr);
+  ASSERT_NE(a, nullptr);
+  CVar* va = enums->global()->AddVar("va", a, 0, nullptr, nullptr);
+  ASSERT_NE(va, nullptr);
+  int64_t value = 0;
+  CDataType* b = nullptr;
+  ASSERT_TRUE(enums->global()->FindEnumElement("B1", nullptr, &value, &b));
+  COperand* destination = Own(NewVarOperand(va, nullptr, 0));
+  destination->access_flag1 = 1;
+  std::string messages;
+  EXPECT_FALSE(Store(Own(NewConstOperand(0, b, 0)), destination, "=", &messages));
+  EXPECT_EQ(messages, "t.c(1): error: can't convert from 'enum B' to 'enum A'\n");
+  CDataType* a1_type = nullptr;
+  ASSERT_TRUE(enums->global()->FindEnumElement("A2", nullptr, &value, &a1_type));
+  EXPECT_TRUE(Store(Own(NewConstOperand(int32_t(value), a1_type, 0)), destination, "=", &messages));
+  EXPECT_EQ(messages, "");
+}
+
 TEST_F(OperandChecks, LongTypeTextsAreCut) {
   std::string messages;
   EXPECT_FALSE(Store(Var("lt"), Var("p", true), "=", &messages));
