@@ -525,6 +525,15 @@ TEST(ExpressionRecords, CallWritesTheSlotsThenCalls) {
   EXPECT_EQ(slots, 2);
 }
 
+TEST(ExpressionRecords, DroppedTrialsLeaveNoVariables) {
+  auto t = Translate("char g(char a); char x;\nvoid m(void) {\n  x = g(g(g(1)));\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  int slots = 0;
+  for (CVar* var : t->Function("m")->variables)
+    if (var->function_id == t->Function("g")->id) ++slots;
+  EXPECT_EQ(slots, 3);  // one per call made
+}
+
 TEST(ExpressionRecords, OverloadWithoutConversionWinsInAnyOrder) {
   for (const char* declarations :
        {"void k(long a); void k(char a);", "void k(char a); void k(long a);"}) {

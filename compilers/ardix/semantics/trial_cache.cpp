@@ -4,7 +4,10 @@
 #include <memory>
 #include <tuple>
 
+#include "model/global_scope.h"
+#include "model/object_id.h"
 #include "model/operand.h"
+#include "model/scope.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {
@@ -34,14 +37,22 @@ const COperand* TrialTranslation(NodeRange range, const COpResult& descriptor) {
   auto found = cache.answers.find(key);
   if (found != cache.answers.end()) return found->second.get();
   ++cache.count;
+  // The trial's temporaries and slots go into a scope of their own that is
+  // dropped with the trial's code.
+  CScope* saved = CurrentScope();
+  CScope* trial = new CScope(AllocObjectId(), saved);
+  SetCurrentScope(trial);
   COpResult wanted = descriptor;
   COperand* operand = TranslateNode(range, &wanted, false);
+  SetCurrentScope(saved);
   std::unique_ptr<COperand> shape;
   if (operand) {
     shape = std::make_unique<COperand>(*operand);
     shape->ClearCode(0);
+    shape->var = nullptr;  // it may have been one of the trial's own
     delete operand;
   }
+  delete trial;
   const COperand* answer = shape.get();
   cache.answers[key] = std::move(shape);
   return answer;
