@@ -674,6 +674,21 @@ TEST(ExpressionRecords, RomElementIsReadThroughRomGet) {
   EXPECT_EQ(code[i + 4].operand, t->Function("__rom_get")->id);
 }
 
+TEST(ExpressionRecords, EveryFormTranslatesTogether) {
+  auto t = Translate(
+      "void free(void *p); void *alloc(unsigned char n);\n"
+      "unsigned char __rom_get(unsigned char, unsigned char);\n"
+      "int a; int b; int *p; char c; rom char rt[4]; unsigned char v; long l; float fl;\n"
+      "int g(int x); inline int h(int y) { return_label: ; } void (*fp)(int); void r(int &q);\n"
+      "void m(void) {\n"
+      "  a = b + 1; a = -b; a = ~b; a = !b; a = *p; p = &a; a = (char) l; l = (long) c;\n"
+      "  a = g(g(a)); fp(a); r(a); a = rt[1]; c = rt[c]; v.3 = 1; a = sizeof(a); delete p;\n"
+      "  p = new int[2]; a = h(3); a = (a > b) && (b < 3) || !c; a += 2; a <<= 1; fl = 1;\n"
+      "  a++; ++a; a--; --a; a = a++ + ++b; a = (a = b); a = (int)(char)(long)300;\n"
+      "}\n");
+  EXPECT_EQ(t->errors, 0) << t->messages;
+}
+
 TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
   auto t = Translate("unsigned char v;\nvoid f(void) {\n  v.7 = 1;\n}");
   ASSERT_EQ(t->errors, 0) << t->messages;
