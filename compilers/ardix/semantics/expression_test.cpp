@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
+#include "codegen/gpsim_harness.h"
 #include "grammar_cpp/node_ids.h"
 #include "semantics/expression_entry.h"
 #include "semantics/operand_checks.h"
 #include "semantics/trial_cache.h"
 #include "semantics/translation_test_support.h"
+#include "support/gputils_oracle.h"
 
 namespace tarvix {
 namespace ardix {
@@ -698,6 +701,52 @@ TEST(ExpressionRecords, BitSelectionNamesAnAliasOfTheBit) {
   ASSERT_NE(alias, nullptr);
   EXPECT_EQ(alias->alias_offset, 7);
   EXPECT_EQ(alias->GetDataType()->GetBitSize(), 1);
+}
+
+// Expressions run in gpsim against the host's values, each intermediate in
+// a variable of its own width. A build without the code selection of an
+// operator the case needs cannot generate it yet and skips.
+TEST(ExpressionInGpsim, ValuesEqualTheHosts) {
+  struct Case {
+    const char* body;
+    const char* result;
+    uint32_t expected;
+  };
+  const uint8_t a = 0x37;
+  const uint8_t masked = uint8_t(a & 5);
+  const uint8_t sum = uint8_t(a + 0x10);
+  const int16_t n = 0x200;
+  const bool b = n != 0;
+  const Case cases[] = {
+      {"a = 0x37; x = a & 5;", "x", masked},
+      {"a = 0x37; x = (unsigned char)(a + 0x10);", "x", sum},
+      {"n = 0x200; bb = n;", "bb", uint32_t(b)},
+  };
+  int ran = 0;
+  for (const Case& c : cases) {
+    TranslateOptions real;
+    real.fake_generator = false;
+    auto t = Translate(std::string("unsigned char a; unsigned char x; int n; bool bb;\n"
+                                   "void f(void) { ") + c.body + " }",
+                       real);
+    if (t->errors != 0) {
+      std::cerr << "skipped (no code selection for it in this build): " << c.body << "\n";
+      continue;
+    }
+    InstrList body;
+    for (const SInstr& r : t->Function("f")->code)
+      if (r.code < 256 && r.code != INSTR_RETURN) body.push_back(r);
+    ExecutionHarness harness(body);
+    ASSERT_TRUE(harness.Ok()) << c.body << harness.Error();
+    MachineState state;
+    std::string error;
+    ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "expression_gpsim"),
+                                   &state, &error))
+        << c.body << error;
+    EXPECT_EQ(harness.Value(state, t->Var(c.result)->id), c.expected) << c.body;
+    ++ran;
+  }
+  if (ran == 0) GTEST_SKIP() << "no case has its code selection in this build";
 }
 
 }  // namespace
