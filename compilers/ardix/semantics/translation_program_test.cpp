@@ -172,6 +172,15 @@ TEST(TranslationProgram, ExpressionMessagesComeFirst) {
   }
 }
 
+// delete needs no code selection: its call of the library's free lists.
+TEST(TranslationProgram, DeleteListsItsCallOfFree) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_delete");
+  ProgramRun run =
+      Compile(folder, "void free(void *p); int *p;\nvoid f(void) {\n  delete p;\n}\n", {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
+}
+
 // The walk of a unit with no code to generate, and the function listings.
 TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");
