@@ -31,6 +31,7 @@ COperand::COperand(const COperand& other)
       pointer_level(other.pointer_level),
       access_flag1(other.access_flag1),
       access_flag2(other.access_flag2),
+      boolean_flag(other.boolean_flag),
       array_flag(other.array_flag),
       work_flag1(other.work_flag1),
       work_flag2(other.work_flag2),

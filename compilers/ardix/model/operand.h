@@ -80,9 +80,12 @@ class COperand {
   uint16_t byte_offset;
   CDataType* data_type;
   uint16_t pointer_level;
-  // Travel with the type and pointer level; the translator's.
+  // Travel with the type and pointer level; the translator's: the first
+  // marks an l-value, the second a value reached through FSR.
   uint8_t access_flag1 = 0;
   uint8_t access_flag2 = 0;
+  // The value is already 0 or 1 (a comparison or logical result).
+  uint8_t boolean_flag = 0;
   // Not taken over by the copy constructor; the operation layer's.
   uint32_t scratch_word = 0;
   uint8_t array_flag = 0;

@@ -20,6 +20,7 @@
 #include "semantics/nested_scope.h"
 #include "semantics/pragma_handler.h"
 #include "semantics/translate_node.h"
+#include "semantics/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -71,6 +72,9 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
 
   CScope* saved = CurrentScope();
   SetCurrentScope(function);
+  // A body translated again (a template instance) sees other types and
+  // variables than the trials of its last translation.
+  ClearTrialTranslations();
   ParseNodeIterator first = body_start + 1;
   COperand* body = TranslateNode(NodeRange{first, close > first ? close : first}, nullptr, false);
   if (body) function->ResolveLabels(body);

@@ -24,6 +24,9 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* operand, COpR
                                      bool flag, bool address_mode);
 COperand* TranslateBinaryExpression(int operator_index, ParseNodeIterator node,
                                     COperand* operand, COpResult* result, bool flag, bool swap);
+// '&&' or '||' wanted as a condition: short-circuit jumps to the targets.
+COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node,
+                                    COperand* existing, bool mirror);
 COperand* TranslateAssignment(int operator_index, ParseNodeIterator node, COperand* operand,
                               COpResult* result, bool flag);
 COperand* TranslateUnaryExpression(ParseNodeIterator node, COperand* operand, COpResult* result,

@@ -80,7 +80,7 @@ void MoveAllToList1(COperand* target, COperand* source) {
 }
 
 void SetBooleanMark(COperand* operand) {
-  if (operand) operand->access_flag2 = 1;
+  if (operand) operand->boolean_flag = 1;
 }
 
 std::string BoundedText(const std::string& text) {

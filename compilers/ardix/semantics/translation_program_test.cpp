@@ -127,6 +127,60 @@ TEST(TranslationProgram, MessagesAtTheirPositions) {
   }
 }
 
+// Expression messages that come before any code selection: the first
+// message of each case, the outcome of the run.
+TEST(TranslationProgram, ExpressionMessagesComeFirst) {
+  struct Case {
+    const char* source;
+    const char* first_message;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"int x;\nvoid f(void) {\n  x = zz;\n}\n", "t.c(3:7): error: unknown identifier 'zz'", 1},
+      {"const int c;\nvoid f(void) {\n  c = 2;\n}\n",
+       "t.c(3:5): error: l-value specifies const object", 1},
+      {"int x; int y;\nvoid f(void) {\n  x = (bit) y;\n}\n",
+       "t.c(3:7): error: type cast to 'bit' data types is not supported", 1},
+      {"int i;\nvoid f(void) {\n  !i;\n}\n", "t.c(3:3): warning: '!' operation has no effect", 0},
+      {"int x;\nvoid f(void) {\n  x = x;\n}\n", "t.c(3:5): warning: expression was optimized out",
+       0},
+      {"void free(void *p); int **q;\nvoid f(void) {\n  delete q;\n}\n",
+       "t.c(3:10): error: invalid operand 'q'", 1},
+      {"unsigned char v;\nvoid f(void) {\n  v.8 = 1;\n}\n", "t.c(3:5): error: bit offset is too big",
+       1},
+      {"int n;\nvoid f(void) {\n  n[1] = 2;\n}\n",
+       "t.c(3:4): error: unexpected [] operation on identifier 'n'", 1},
+      {"int *p;\nvoid f(void) {\n  p = new int;\n}\n", "t.c(3:7): error: failed to find 'alloc'", 1},
+      {"void f(int a);\nvoid m(void) {\n  f(1, 2);\n}\n",
+       "t.c(3:3): error: arguments of 'f' don't match the parameters of call", 1},
+      {"void r(int &a);\nvoid m(void) {\n  r(5);\n}\n",
+       "t.c(3:5): error: error in function argument 0 (only variables can be used as reference "
+       "function arguments)",
+       1},
+      {"void h(void); int x;\nvoid m(void) {\n  x = h();\n}\n",
+       "t.c(3:7): error: call of a function that doesn't return any value", 1},
+      {"void k(char *a); void k(int *a); void k(long *a); long s;\nvoid m(void) {\n  k(s);\n}\n",
+       "t.c(3:3): error: arguments of 3 overloads of 'k' don't match the parameters of call", 1},
+  };
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_expression_messages");
+  for (const Case& c : cases) {
+    ProgramRun run = Compile(folder, c.source, {"-W2"});
+    std::vector<std::string> messages = Messages(run.output);
+    ASSERT_FALSE(messages.empty()) << c.source << run.output;
+    EXPECT_EQ(messages.front(), c.first_message) << c.source << run.output;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.source << run.output;
+  }
+}
+
+// delete needs no code selection: its call of the library's free lists.
+TEST(TranslationProgram, DeleteListsItsCallOfFree) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_delete");
+  ProgramRun run =
+      Compile(folder, "void free(void *p); int *p;\nvoid f(void) {\n  delete p;\n}\n", {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
+}
+
 // The walk of a unit with no code to generate, and the function listings.
 TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");

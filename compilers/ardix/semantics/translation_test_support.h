@@ -130,6 +130,7 @@ struct Translation {
 struct TranslateOptions {
   bool fake_generator = true;
   bool zero_statics = true;
+  int warning_level = 1;
 };
 
 inline std::vector<uint32_t> Codes(const InstrList& list) {
@@ -145,6 +146,7 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   settings = CompilerSettings();
   settings.TargetName = "PIC18F452";
   settings.InitUninitializedStatics = options.zero_statics;
+  settings.WarningLevel = options.warning_level;
   BindModelToDriver();
   ResetDiagnosticStates();
   ErrorCount = 0;

@@ -9,6 +9,7 @@
 #include "model/operand.h"
 #include "semantics/function_definition.h"
 #include "semantics/translate_node.h"
+#include "semantics/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -19,10 +20,12 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
+  ClearTrialTranslations();
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
   // A unit of one top-level element has no entry node to take its code.
   if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);
   delete rest;
+  ClearTrialTranslations();
   ReportBodilessInlineFunctions();
 }
 

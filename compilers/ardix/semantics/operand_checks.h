@@ -1,0 +1,34 @@
+// Whether two operands fit together before an operation is built on them:
+// C's assignment compatibility for stores, and the operand rules of the
+// two-operand operators. The checks read the operands and build no code.
+#pragma once
+
+#include <string>
+
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class COperand;
+
+// The text of an operand's type as the checks' messages show it: long
+// texts are cut to 100 characters.
+std::string CutTypeText(const std::string& text);
+
+// Whether `source` may be stored into `destination` with `op` ("=" or a
+// compound assignment, trailing blanks allowed). With `conversion` the
+// errors stay silent and *conversion tells whether the value needs an
+// implicit conversion; warnings are reported either way.
+bool CheckOperandTypes(const std::string& file, int line, COperand* source,
+                       COperand* destination, std::string op, bool* conversion);
+bool CheckOperandTypesAt(const ParseNode& node, COperand* source, COperand* destination,
+                         const std::string& op, bool* conversion);
+
+// Whether the two operands of a non-assignment operator fit; two pointers of
+// one type under a comparison or '-' become pointer-sized integers.
+bool CheckBinaryOperands(const ParseNode& node, COperand* first, COperand* second,
+                         const std::string& op);
+
+}  // namespace ardix
+}  // namespace tarvix

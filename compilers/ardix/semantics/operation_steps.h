@@ -1,0 +1,50 @@
+// The steps the expression translators share around one operation: build a
+// two-operand operation through the factory and generate it, copy an
+// operand through a temporary in a nested scope, and merge a result into
+// the code gathered so far.
+#pragma once
+
+#include <cstdint>
+
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class COperand;
+class COpResult;
+
+// Builds the operation of `index` on (first, second), generates it at the
+// node and deletes the operation and the operands it handed back (never the
+// result). Null when no code could be generated.
+COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResult* result,
+                           bool order_flag, const ParseNode& node, bool* destination_var_assigned);
+
+// A temporary of the operand's type and the given own pointer level, made in
+// a nested scope, receives the operand with '='. The temporary's operand
+// comes back with the bracketed copy in its list 1; the operand is consumed.
+// Null (the scope restored, the operand deleted) when the copy fails.
+COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node);
+
+// Whether list `list` (0: every list) holds a record addressing FSR.
+bool OperandUsesFsr(const COperand* operand, int list);
+
+// The l-value and FSR marks the translation keeps on an operand.
+inline bool HasFsrFlag(const COperand* operand);
+
+// Moves all of produced's code, type and flags into existing (made when
+// null) and deletes produced; returns existing.
+COperand* MergeIntoExisting(COperand* existing, COperand* produced);
+
+}  // namespace ardix
+}  // namespace tarvix
+
+#include "model/operand.h"
+
+namespace tarvix {
+namespace ardix {
+inline bool HasFsrFlag(const COperand* operand) { return operand && operand->access_flag2 != 0; }
+inline bool IsLvalue(const COperand* operand) { return operand && operand->access_flag1 != 0; }
+inline void SetLvalue(COperand* operand, bool on) { operand->access_flag1 = on ? 1 : 0; }
+}  // namespace ardix
+}  // namespace tarvix
