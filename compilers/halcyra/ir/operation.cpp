@@ -1,0 +1,163 @@
+#include "ir/operation.h"
+
+#include <iomanip>
+#include <mutex>
+#include <sstream>
+#include <utility>
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+std::shared_mutex& OperationLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
+
+using Shared = std::shared_lock<std::shared_mutex>;
+using Unique = std::unique_lock<std::shared_mutex>;
+
+std::atomic<int64_t> g_wait_limit_ms{10 * 60 * 1000};
+
+// Yields first, then sleeps in growing steps, so a long generation on
+// another thread does not keep a core spinning.
+class Backoff {
+ public:
+  void Pause() {
+    if (++rounds_ <= 64) {
+      std::this_thread::yield();
+      return;
+    }
+    std::this_thread::sleep_for(sleep_);
+    if (sleep_ < std::chrono::microseconds(2000)) sleep_ *= 2;
+  }
+
+ private:
+  int rounds_ = 0;
+  std::chrono::microseconds sleep_{20};
+};
+
+}  // namespace
+
+IOperation::IOperation(const char* name) : CNamedObject(name) {}
+
+IOperation::~IOperation() = default;
+
+std::string IOperation::dump(uint16_t) const { return std::string(); }
+
+void IOperation::SetOp(OperandPtr operand, int index) {
+  Unique hold(OperationLock());
+  if (op_list_.empty() || index < 0 || size_t(index) >= op_list_.size())
+    throw "'IOperation::SetOp' index " + std::to_string(index) +
+        " out of bounds, _opList.size = " + std::to_string(op_list_.size());
+  op_list_[size_t(index)] = std::move(operand);
+}
+
+OperandPtr IOperation::generate(const ContextPtr&, const ScopePtr&, bool, const OperandPtr&) {
+  throw std::string("unexpected call to IOperation::generate");
+}
+
+DatatypePtr IOperation::get_result_type(const ScopePtr&) const { return nullptr; }
+
+void IOperation::AddOperand(OperandPtr operand) {
+  if (!operand) throw std::string("'IOperation::AddOperand' operates on NULL operand");
+  Unique hold(OperationLock());
+  op_list_.push_back(std::move(operand));
+}
+
+OperandList IOperation::get_operands() const {
+  Shared hold(OperationLock());
+  return op_list_;
+}
+
+OperandPtr IOperation::GetResult() const {
+  Shared hold(OperationLock());
+  return result_;
+}
+
+OperandPtr IOperation::SetResult(OperandPtr operand) {
+  {
+    Shared hold(OperationLock());
+    if (result_ == operand) return result_;
+  }
+  Unique hold(OperationLock());
+  result_ = operand;
+  return operand;
+}
+
+void IOperation::SetGenerationWaitLimit(std::chrono::milliseconds limit) {
+  g_wait_limit_ms.store(limit.count());
+}
+
+std::string IOperation::Describe() const {
+  std::ostringstream out;
+  out << "'" << get_name() << "' (0x" << std::hex << get_id() << ")";
+  return out.str();
+}
+
+bool IOperation::BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* result) {
+  const std::thread::id self = std::this_thread::get_id();
+  const auto limit = std::chrono::milliseconds(g_wait_limit_ms.load());
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  Backoff backoff;
+  for (;;) {
+    {
+      Unique hold(generation_lock);
+      if (!started_.load() || (done_.load() && !has_result_.load())) {
+        // The first generation, or a new one after an empty result: this
+        // thread alone runs the body until it finishes.
+        started_.store(1);
+        done_.store(0);
+        generating_thread_.store(self);
+        return true;
+      }
+      if (!done_.load() && generating_thread_.load() == self)
+        throw "operation " + Describe() + " waits for its own generation";
+    }
+    if (done_.load()) break;
+    while (!done_.load()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        throw "gave up waiting for the generation of operation " + Describe();
+      backoff.Pause();
+    }
+  }
+  *result = GetResult();
+  // Emptied again by a generation that began after this wait: start over.
+  if (!*result) return BeginGenerate(generation_lock, result);
+  return false;
+}
+
+void IOperation::FinishGenerate(const OperandPtr& result) {
+  SetResult(result);
+  has_result_.store(result ? 1 : 0);
+  generating_thread_.store(std::thread::id());
+  // Stored last: a waiter that sees it reads the published result.
+  done_.store(1);
+}
+
+OperandPtr IOperation::GenerateOnce(std::shared_mutex& generation_lock,
+                                    const std::function<OperandPtr()>& body) {
+  OperandPtr published;
+  if (!BeginGenerate(generation_lock, &published)) return DropVoidCallResult(published);
+  OperandPtr result;
+  try {
+    result = body();
+  } catch (...) {
+    FinishGenerate(nullptr);
+    throw;
+  }
+  FinishGenerate(result);
+  return result;
+}
+
+OperandPtr DropVoidCallResult(const OperandPtr& result) {
+  if (!result || result->get_kind() != kCodeOperand) return result;
+  std::shared_ptr<IOperation> operation = result->get_operation();
+  // Only the call operation carries the name "call".
+  if (operation && operation->get_name() == "call" && !operation->GetResult()) return nullptr;
+  return result;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
