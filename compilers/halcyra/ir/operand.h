@@ -115,6 +115,11 @@ class CLValuePolicy {
   uint8_t written_ = 0;
 };
 
+// The copy of an operand for an inline expansion, recording its new id in
+// the clone map; empty for an empty operand or one that cannot be copied.
+OperandPtr CloneOperand(const OperandPtr& operand, const SCloneMap& clones,
+                        const std::shared_ptr<CScope>& scope);
+
 // Appends the source's code to the target's.
 void AppendOperandCode(const COperand& source, COperand* target);
 

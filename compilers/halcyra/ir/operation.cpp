@@ -42,6 +42,27 @@ class Backoff {
 
 IOperation::IOperation(const char* name) : CNamedObject(name) {}
 
+IOperation::IOperation(const IOperation& source, const SCloneMap& clones, const ScopePtr& scope)
+    : CNamedObject(source) {
+  started_.store(source.started_.load());
+  done_.store(source.done_.load());
+  has_result_.store(source.has_result_.load());
+  OperandList operands;
+  OperandPtr result;
+  {
+    // One take of the lock; the clones below take locks of their own.
+    Shared hold(OperationLock());
+    operands = source.op_list_;
+    result = source.result_;
+  }
+  for (const OperandPtr& operand : operands) {
+    if (!operand) throw std::string("'IOperation::AddOperand' operates on NULL operand");
+    OperandPtr clone = CloneOperand(operand, clones, scope);
+    op_list_.push_back(clone);
+    if (operand == result) result_ = clone;
+  }
+}
+
 IOperation::~IOperation() = default;
 
 std::string IOperation::dump(uint16_t) const { return std::string(); }

@@ -60,6 +60,11 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   static void SetGenerationWaitLimit(std::chrono::milliseconds limit);
 
  protected:
+  // The copy every clone starts from: a new id and the source's name and
+  // generation state; the generated operands are cloned, the clone of the
+  // source's result becoming the result.
+  IOperation(const IOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+
   // The generate-once guard every generate slot runs its body in, with the
   // generation lock of that body. The first caller runs the body and
   // publishes its result; a caller that finds the operation in generation
