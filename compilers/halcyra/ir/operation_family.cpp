@@ -23,6 +23,14 @@ std::shared_mutex& LValueLock() {
   static std::shared_mutex lock;
   return lock;
 }
+std::shared_mutex& TernaryLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
+std::shared_mutex& MemberLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
 std::shared_mutex& ReturnLock() {
   static std::shared_mutex lock;
   return lock;
@@ -276,6 +284,104 @@ std::string CReturnOperation::dump(uint16_t indent) const {
 std::shared_ptr<IOperation> CReturnOperation::clone(const SCloneMap& clones,
                                                     const ScopePtr& scope) {
   return std::make_shared<CReturnOperation>(*this, clones, scope);
+}
+
+CTernaryOperation::CTernaryOperation(OperandPtr condition, OperandPtr true_value,
+                                     OperandPtr false_value)
+    : IOperation("ternary"),
+      condition_(std::move(condition)),
+      true_value_(std::move(true_value)),
+      false_value_(std::move(false_value)) {}
+
+CTernaryOperation::CTernaryOperation(const CTernaryOperation& source, const SCloneMap& clones,
+                                     const ScopePtr& scope)
+    : IOperation(source, clones, scope), result_type_(source.get_result_type(scope)) {}
+
+OperandPtr CTernaryOperation::GetCondition() const { return Read(TernaryLock(), condition_); }
+OperandPtr CTernaryOperation::GetTrueValue() const { return Read(TernaryLock(), true_value_); }
+OperandPtr CTernaryOperation::GetFalseValue() const { return Read(TernaryLock(), false_value_); }
+
+void CTernaryOperation::SetCondition(OperandPtr operand) {
+  Unique hold(TernaryLock());
+  condition_ = std::move(operand);
+}
+void CTernaryOperation::SetTrueValue(OperandPtr operand) {
+  Unique hold(TernaryLock());
+  true_value_ = std::move(operand);
+}
+void CTernaryOperation::SetFalseValue(OperandPtr operand) {
+  Unique hold(TernaryLock());
+  false_value_ = std::move(operand);
+}
+
+void CTernaryOperation::SetResultType(DatatypePtr type) {
+  Unique hold(TernaryLock());
+  result_type_ = std::move(type);
+}
+
+DatatypePtr CTernaryOperation::get_result_type(const ScopePtr&) const {
+  Shared hold(TernaryLock());
+  return result_type_;
+}
+
+uint32_t CTernaryOperation::get_source_file() const {
+  OperandPtr condition = GetCondition();
+  return condition ? condition->get_source_file() : 0;
+}
+
+uint16_t CTernaryOperation::get_source_line() const {
+  OperandPtr condition = GetCondition();
+  return condition ? condition->get_source_line() : 0;
+}
+
+std::shared_ptr<IOperation> CTernaryOperation::clone(const SCloneMap& clones,
+                                                     const ScopePtr& scope) {
+  return std::make_shared<CTernaryOperation>(*this, clones, scope);
+}
+
+CMemberOperation::CMemberOperation(OperandPtr object, std::string member, uint32_t file,
+                                   uint16_t line, int32_t access_kind)
+    : IOperation("member"),
+      object_(std::move(object)),
+      member_(std::move(member)),
+      file_(file),
+      line_(line),
+      access_kind_(access_kind) {}
+
+CMemberOperation::CMemberOperation(const CMemberOperation& source, const SCloneMap& clones,
+                                   const ScopePtr& scope)
+    : IOperation(source, clones, scope),
+      object_(source.GetObject()),
+      member_(source.member_),
+      file_(source.file_),
+      line_(source.line_),
+      access_kind_(source.access_kind_) {}
+
+OperandPtr CMemberOperation::GetObject() const { return Read(MemberLock(), object_); }
+
+DatatypePtr CMemberOperation::GetObjectType() const {
+  Shared hold(MemberLock());
+  return object_type_;
+}
+
+void CMemberOperation::SetObjectType(DatatypePtr type) {
+  Unique hold(MemberLock());
+  object_type_ = std::move(type);
+}
+
+void CMemberOperation::SetOp(OperandPtr operand, int) {
+  Unique hold(MemberLock());
+  object_ = std::move(operand);
+}
+
+std::string CMemberOperation::dump(uint16_t indent) const {
+  OperandPtr object = GetObject();
+  return Indent(indent) + (object ? object->get_name() : std::string()) + "." + member_ + "\n";
+}
+
+std::shared_ptr<IOperation> CMemberOperation::clone(const SCloneMap& clones,
+                                                    const ScopePtr& scope) {
+  return std::make_shared<CMemberOperation>(*this, clones, scope);
 }
 
 }  // namespace halcyra

@@ -347,5 +347,56 @@ class CReturnOperation final : public IOperation {
   const bool interrupt_;
 };
 
+// condition ? true value : false value. Its result type is set by its own
+// generation; a copy keeps only that.
+class CTernaryOperation final : public IOperation {
+ public:
+  CTernaryOperation(OperandPtr condition, OperandPtr true_value, OperandPtr false_value);
+  CTernaryOperation(const CTernaryOperation& source, const SCloneMap& clones,
+                    const ScopePtr& scope);
+  OperandPtr GetCondition() const;
+  OperandPtr GetTrueValue() const;
+  OperandPtr GetFalseValue() const;
+  void SetCondition(OperandPtr operand);
+  void SetTrueValue(OperandPtr operand);
+  void SetFalseValue(OperandPtr operand);
+  void SetResultType(DatatypePtr type);
+  DatatypePtr get_result_type(const ScopePtr& scope) const override;
+  uint32_t get_source_file() const override;
+  uint16_t get_source_line() const override;
+  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+
+ private:
+  OperandPtr condition_, true_value_, false_value_;
+  DatatypePtr result_type_;
+};
+
+// object.member or object->member (access kind 1).
+class CMemberOperation final : public IOperation {
+ public:
+  CMemberOperation(OperandPtr object, std::string member, uint32_t file, uint16_t line,
+                   int32_t access_kind);
+  CMemberOperation(const CMemberOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  OperandPtr GetObject() const;
+  DatatypePtr GetObjectType() const;
+  void SetObjectType(DatatypePtr type);
+  std::string GetMemberName() const { return member_; }
+  int32_t access_kind() const { return access_kind_; }
+  // Replaces the object operand; the index is not used.
+  void SetOp(OperandPtr operand, int index) override;
+  uint32_t get_source_file() const override { return file_; }
+  uint16_t get_source_line() const override { return line_; }
+  std::string dump(uint16_t indent) const override;
+  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+
+ private:
+  OperandPtr object_;
+  DatatypePtr object_type_;
+  const std::string member_;
+  const uint32_t file_;
+  const uint16_t line_;
+  const int32_t access_kind_;
+};
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -95,6 +95,8 @@ TEST(OperationFamily, NamesOfTheClasses) {
       {std::make_shared<CContinueOperation>(1, 2), "continue"},
       {std::make_shared<CBreakOperation>(1, 2), "break"},
       {std::make_shared<CReturnOperation>(1, 2, false), "return"},
+      {std::make_shared<CTernaryOperation>(Op(), Op(), Op()), "ternary"},
+      {std::make_shared<CMemberOperation>(Op(), "m", 1, 2, 0), "member"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.operation->get_name(), c.name);
   // Classes sharing a name text stay types of their own.
@@ -136,6 +138,8 @@ TEST(OperationFamily, Dumps) {
       {std::make_shared<CContinueOperation>(1, 2), 0, "continue\n"},
       {std::make_shared<CReturnOperation>(1, 2, false), 2, "  return\n"},
       {std::make_shared<CReturnOperation>(Op("v"), 1, 2, false), 2, "  return\n   v\n"},
+      {std::make_shared<CMemberOperation>(Op("s"), "m", 1, 2, 1), 2, "  s.m\n"},
+      {std::make_shared<CTernaryOperation>(Op(), Op(), Op()), 2, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(c.operation->dump(c.indent), c.text) << c.operation->get_name();
 }
@@ -192,6 +196,33 @@ TEST(OperationFamily, CloneOfAnOperationNotGenerated) {
   EXPECT_EQ(ret_copy->GetValue(), left);
   EXPECT_TRUE(ret_copy->is_interrupt());
   EXPECT_EQ(ret_copy->get_source_file(), 3u);
+}
+
+TEST(OperationFamily, CopiedTernaryKeepsOnlyItsResultType) {
+  auto ternary = std::make_shared<CTernaryOperation>(Op("c"), Op("t"), Op("f"));
+  // The copy only passes the pointer on: a non-owning token stands for a
+  // data type here.
+  static int token;
+  DatatypePtr type(std::shared_ptr<void>(), reinterpret_cast<IDatatype*>(&token));
+  ternary->SetResultType(type);
+  auto copy = std::dynamic_pointer_cast<CTernaryOperation>(ternary->clone(SCloneMap(), nullptr));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->get_result_type(nullptr), type);
+  EXPECT_EQ(copy->GetCondition(), nullptr);
+  EXPECT_EQ(copy->GetTrueValue(), nullptr);
+  EXPECT_EQ(copy->GetFalseValue(), nullptr);
+}
+
+TEST(OperationFamily, MemberSetOpReplacesTheObject) {
+  CMemberOperation member(Op("a"), "m", 4, 40, 1);
+  member.SetOp(Op("b"), 7);
+  EXPECT_EQ(member.GetObject()->get_name(), "b");
+  EXPECT_EQ(member.get_operands().size(), 0u);
+  auto copy = std::dynamic_pointer_cast<CMemberOperation>(
+      std::make_shared<CMemberOperation>(Op("a"), "m", 4, 40, 1)->clone(SCloneMap(), nullptr));
+  EXPECT_EQ(copy->GetMemberName(), "m");
+  EXPECT_EQ(copy->access_kind(), 1);
+  EXPECT_EQ(copy->GetObjectType(), nullptr);
 }
 
 // The counted classes: the maximum of live objects.
