@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <mutex>
 #include <shared_mutex>
+#include <sstream>
 #include <utility>
 
+#include "ir/generation_wait.h"
 #include "ir/instr_text.h"
 
 namespace tarvix {
@@ -23,6 +25,12 @@ std::shared_mutex& WrittenFlagLock() {
 
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
+
+std::string Hex(uint32_t value) {
+  std::ostringstream out;
+  out << std::hex << value;
+  return out.str();
+}
 
 }  // namespace
 
@@ -113,6 +121,61 @@ Dimensions COperand::get_dimensions() const {
 void COperand::set_dimensions(Dimensions dimensions) {
   Unique hold(OperandFieldLock());
   dimensions_ = std::move(dimensions);
+}
+
+bool SOperandGeneration::WaitGenerated(std::shared_mutex& class_lock, const COperand& operand,
+                                       bool* success) {
+  const std::thread::id self = std::this_thread::get_id();
+  {
+    Unique hold(class_lock);
+    if (!started_.load()) {
+      started_.store(1);
+      generating_thread_.store(self);
+      return true;
+    }
+    if (!done_ && generating_thread_.load() == self)
+      throw "operand of kind " + std::to_string(operand.get_kind()) + " (0x" + Hex(operand.get_id()) +
+          ") waits for its own generation";
+  }
+  SGenerationWait wait;
+  for (;;) {
+    {
+      Shared hold(class_lock);
+      if (done_) {
+        *success = success_ != 0;
+        return false;
+      }
+    }
+    if (wait.Expired())
+      throw "gave up waiting for the generation of an operand of kind " +
+          std::to_string(operand.get_kind()) + " (0x" + Hex(operand.get_id()) + ")";
+    wait.Pause();
+  }
+}
+
+void SOperandGeneration::Publish(std::shared_mutex& class_lock, bool success) {
+  {
+    Unique hold(class_lock);
+    success_ = success ? 1 : 0;
+    done_ = 1;
+    generating_thread_.store(std::thread::id());
+  }
+  std::this_thread::yield();
+}
+
+bool SOperandGeneration::Run(std::shared_mutex& class_lock, const COperand& operand,
+                             const std::function<bool()>& generation) {
+  bool recorded = false;
+  if (!WaitGenerated(class_lock, operand, &recorded)) return recorded;
+  bool success = false;
+  try {
+    success = generation();
+  } catch (...) {
+    Publish(class_lock, false);
+    throw;
+  }
+  Publish(class_lock, success);
+  return success;
 }
 
 bool CLValuePolicy::get_written() const {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <shared_mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ir/clone_map.h"
@@ -104,6 +106,28 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
 };
 
 using OperandPtr = std::shared_ptr<COperand>;
+
+// The generate-once guard of the operand classes that generate code (asm,
+// code, post-fix and variable operands), each run with its class lock. The
+// first caller runs the generation; every later one, on any thread, answers
+// the success flag it recorded. A generation that throws records failure,
+// so no waiter is left behind.
+class SOperandGeneration {
+ public:
+  bool Run(std::shared_mutex& class_lock, const COperand& operand,
+           const std::function<bool()>& generation);
+  bool started() const { return started_.load() != 0; }
+
+ private:
+  // True when the caller is to generate; else the recorded flag in *success.
+  bool WaitGenerated(std::shared_mutex& class_lock, const COperand& operand, bool* success);
+  void Publish(std::shared_mutex& class_lock, bool success);
+
+  std::atomic<uint8_t> started_{0};
+  uint8_t done_ = 0;  // done and success: under the class lock
+  uint8_t success_ = 0;
+  std::atomic<std::thread::id> generating_thread_{};
+};
 
 // The written flag of the operands that can be assigned to.
 class CLValuePolicy {

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace tarvix {
 namespace halcyra {
@@ -97,6 +104,91 @@ TEST(Operand, WrittenFlagPolicy) {
   EXPECT_FALSE(policy.get_written());
   policy.store_written(true);
   EXPECT_TRUE(policy.get_written());
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+std::shared_mutex g_fake_class_lock;
+
+// An operand that generates once, counting its generations.
+class OnceOperand : public COperand {
+ public:
+  explicit OnceOperand(std::function<bool(OnceOperand*)> body)
+      : COperand(1, 1), body_(std::move(body)) {}
+  int get_kind() const override { return kCodeOperand; }
+  bool generate(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&, bool,
+                const DatatypePtr&) override {
+    return guard_.Run(g_fake_class_lock, *this, [this] {
+      runs.fetch_add(1);
+      return body_(this);
+    });
+  }
+  std::atomic<int> runs{0};
+
+ private:
+  std::function<bool(OnceOperand*)> body_;
+  SOperandGeneration guard_;
+};
+
+bool Generate(const std::shared_ptr<OnceOperand>& operand) {
+  return operand->generate(nullptr, nullptr, false, nullptr);
+}
+
+TEST(OperandGeneration, OnceForEightThreadsAndFailureRemembered) {
+  for (bool outcome : {true, false}) {
+    auto operand = std::make_shared<OnceOperand>([outcome](OnceOperand*) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      return outcome;
+    });
+    std::vector<int> answers(8, -1);
+    std::vector<std::thread> threads;
+    for (auto& answer : answers)
+      threads.emplace_back([&] { answer = Generate(operand) ? 1 : 0; });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(operand->runs.load(), 1);
+    for (int answer : answers) EXPECT_EQ(answer, outcome ? 1 : 0);
+    EXPECT_EQ(Generate(operand), outcome);
+    EXPECT_EQ(operand->runs.load(), 1);
+  }
+}
+
+TEST(OperandGeneration, ThrowingGenerationReleasesWaitersWithFailure) {
+  auto operand = std::make_shared<OnceOperand>([](OnceOperand*) -> bool {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    throw std::string("generation failed");
+  });
+  std::atomic<int> thrown{0}, failed{0};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&] {
+      try {
+        if (!Generate(operand)) failed.fetch_add(1);
+      } catch (const std::string&) {
+        thrown.fetch_add(1);
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(thrown.load(), 1);
+  EXPECT_EQ(failed.load(), 7);
+  EXPECT_EQ(operand->runs.load(), 1);
+}
+
+TEST(OperandGeneration, WaitingForItsOwnGenerationIsAnError) {
+  auto operand = std::make_shared<OnceOperand>([](OnceOperand* self) { return self->generate(nullptr, nullptr, false, nullptr); });
+  std::string text;
+  try {
+    Generate(operand);
+  } catch (const std::string& thrown) {
+    text = thrown;
+  }
+  EXPECT_NE(text.find("waits for its own generation"), std::string::npos) << text;
+  EXPECT_FALSE(Generate(operand));  // recorded as failed, not left in generation
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "ir/generation_wait.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -17,26 +19,6 @@ std::shared_mutex& OperationLock() {
 
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
-
-std::atomic<int64_t> g_wait_limit_ms{10 * 60 * 1000};
-
-// Yields first, then sleeps in growing steps, so a long generation on
-// another thread does not keep a core spinning.
-class Backoff {
- public:
-  void Pause() {
-    if (++rounds_ <= 64) {
-      std::this_thread::yield();
-      return;
-    }
-    std::this_thread::sleep_for(sleep_);
-    if (sleep_ < std::chrono::microseconds(2000)) sleep_ *= 2;
-  }
-
- private:
-  int rounds_ = 0;
-  std::chrono::microseconds sleep_{20};
-};
 
 }  // namespace
 
@@ -108,7 +90,7 @@ OperandPtr IOperation::SetResult(OperandPtr operand) {
 }
 
 void IOperation::SetGenerationWaitLimit(std::chrono::milliseconds limit) {
-  g_wait_limit_ms.store(limit.count());
+  halcyra::SetGenerationWaitLimit(limit);
 }
 
 std::string IOperation::Describe() const {
@@ -119,9 +101,7 @@ std::string IOperation::Describe() const {
 
 bool IOperation::BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* result) {
   const std::thread::id self = std::this_thread::get_id();
-  const auto limit = std::chrono::milliseconds(g_wait_limit_ms.load());
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  Backoff backoff;
+  SGenerationWait wait;
   for (;;) {
     {
       Unique hold(generation_lock);
@@ -138,9 +118,8 @@ bool IOperation::BeginGenerate(std::shared_mutex& generation_lock, OperandPtr* r
     }
     if (done_.load()) break;
     while (!done_.load()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        throw "gave up waiting for the generation of operation " + Describe();
-      backoff.Pause();
+      if (wait.Expired()) throw "gave up waiting for the generation of operation " + Describe();
+      wait.Pause();
     }
   }
   *result = GetResult();
