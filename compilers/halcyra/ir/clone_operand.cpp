@@ -7,7 +7,7 @@ namespace halcyra {
 
 // The operand classes copy themselves by kind; until they exist only an
 // empty operand can be copied, and any other ends the copy plainly.
-OperandPtr CloneOperand(const OperandPtr& operand, const SCloneMap&,
+OperandPtr CloneOperand(const OperandPtr& operand, SCloneMap&,
                         const std::shared_ptr<CScope>&) {
   if (!operand) return nullptr;
   throw std::string("failed to clone operand of kind ") + std::to_string(operand->get_kind()) +

@@ -141,7 +141,7 @@ class CLValuePolicy {
 
 // The copy of an operand for an inline expansion, recording its new id in
 // the clone map; empty for an empty operand or one that cannot be copied.
-OperandPtr CloneOperand(const OperandPtr& operand, const SCloneMap& clones,
+OperandPtr CloneOperand(const OperandPtr& operand, SCloneMap& clones,
                         const std::shared_ptr<CScope>& scope);
 
 // Appends the source's code to the target's.

@@ -24,7 +24,7 @@ using Unique = std::unique_lock<std::shared_mutex>;
 
 IOperation::IOperation(const char* name) : CNamedObject(name) {}
 
-IOperation::IOperation(const IOperation& source, const SCloneMap& clones, const ScopePtr& scope)
+IOperation::IOperation(const IOperation& source, SCloneMap& clones, const ScopePtr& scope)
     : CNamedObject(source) {
   started_.store(source.started_.load());
   done_.store(source.done_.load());

@@ -43,7 +43,7 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   virtual OperandPtr generate(const ContextPtr& context, const ScopePtr& scope, bool flag,
                               const OperandPtr& operand);
   virtual bool is_short_circuit() const { return false; }
-  virtual std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) = 0;
+  virtual std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) = 0;
   virtual DatatypePtr get_result_type(const ScopePtr& scope) const;
 
   // Registers an operand the generation made; the operation owns it.
@@ -63,7 +63,7 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   // The copy every clone starts from: a new id and the source's name and
   // generation state; the generated operands are cloned, the clone of the
   // source's result becoming the result.
-  IOperation(const IOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  IOperation(const IOperation& source, SCloneMap& clones, const ScopePtr& scope);
 
   // The generate-once guard every generate slot runs its body in, with the
   // generation lock of that body. The first caller runs the body and

@@ -59,7 +59,7 @@ std::string OperandText(const OperandPtr& operand) {
 CUnaryOperation::CUnaryOperation(const char* name, OperandPtr operand)
     : IOperation(name), operand_(std::move(operand)) {}
 
-CUnaryOperation::CUnaryOperation(const CUnaryOperation& source, const SCloneMap& clones,
+CUnaryOperation::CUnaryOperation(const CUnaryOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
     : IOperation(source, clones, scope), operand_(source.GetOperand()) {}
 
@@ -83,7 +83,7 @@ CBinaryOperation::CBinaryOperation(const char* name, OperandPtr left, OperandPtr
     throw std::string("CBinaryOperation::CBinaryOperation operates on NULL operand");
 }
 
-CBinaryOperation::CBinaryOperation(const CBinaryOperation& source, const SCloneMap& clones,
+CBinaryOperation::CBinaryOperation(const CBinaryOperation& source, SCloneMap& clones,
                                    const ScopePtr& scope)
     : IOperation(source, clones, scope), left_(source.GetLeft()), right_(source.GetRight()) {}
 
@@ -120,7 +120,7 @@ CBinaryLValueOperation::CBinaryLValueOperation(const char* name, OperandPtr left
 }
 
 CBinaryLValueOperation::CBinaryLValueOperation(const CBinaryLValueOperation& source,
-                                               const SCloneMap& clones, const ScopePtr& scope)
+                                               SCloneMap& clones, const ScopePtr& scope)
     : IOperation(source, clones, scope), left_(source.GetLeft()), right_(source.GetRight()) {}
 
 OperandPtr CBinaryLValueOperation::GetLeft() const { return Read(LValueLock(), left_); }
@@ -169,38 +169,38 @@ std::string FamilyDump(const CAssignLValueOperation& operation, const SOperatorT
 CDerefFromOperation::CDerefFromOperation(OperandPtr written, OperandPtr read)
     : CBinaryLValueOperation("operator*", std::move(written), std::move(read)) {}
 CDerefFromOperation::CDerefFromOperation(const CDerefFromOperation& source,
-                                         const SCloneMap& clones, const ScopePtr& scope)
+                                         SCloneMap& clones, const ScopePtr& scope)
     : CBinaryLValueOperation(source, clones, scope) {}
 std::string CDerefFromOperation::dump(uint16_t indent) const {
   return Indent(indent) + "copy_from*";
 }
-std::shared_ptr<IOperation> CDerefFromOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CDerefFromOperation::clone(SCloneMap& clones,
                                                        const ScopePtr& scope) {
   return std::make_shared<CDerefFromOperation>(*this, clones, scope);
 }
 
 CDerefToOperation::CDerefToOperation(OperandPtr written, OperandPtr read)
     : CBinaryLValueOperation("operator*", std::move(written), std::move(read)) {}
-CDerefToOperation::CDerefToOperation(const CDerefToOperation& source, const SCloneMap& clones,
+CDerefToOperation::CDerefToOperation(const CDerefToOperation& source, SCloneMap& clones,
                                      const ScopePtr& scope)
     : CBinaryLValueOperation(source, clones, scope) {}
 std::string CDerefToOperation::dump(uint16_t indent) const {
   return Indent(indent) + "copy_from*";
 }
-std::shared_ptr<IOperation> CDerefToOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CDerefToOperation::clone(SCloneMap& clones,
                                                      const ScopePtr& scope) {
   return std::make_shared<CDerefToOperation>(*this, clones, scope);
 }
 
 CSizeofOperation::CSizeofOperation(OperandPtr operand, int32_t underscore_form)
     : CUnaryOperation("sizeof", std::move(operand)), underscore_form_(underscore_form) {}
-CSizeofOperation::CSizeofOperation(const CSizeofOperation& source, const SCloneMap& clones,
+CSizeofOperation::CSizeofOperation(const CSizeofOperation& source, SCloneMap& clones,
                                    const ScopePtr& scope)
     : CUnaryOperation(source, clones, scope), underscore_form_(source.underscore_form_) {}
 std::string CSizeofOperation::dump(uint16_t indent) const {
   return Indent(indent) + (underscore_form_ ? "_sizeof( " : "sizeof( ") + " )";
 }
-std::shared_ptr<IOperation> CSizeofOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CSizeofOperation::clone(SCloneMap& clones,
                                                     const ScopePtr& scope) {
   return std::make_shared<CSizeofOperation>(*this, clones, scope);
 }
@@ -209,7 +209,7 @@ void SetDatatypeTextFunction(DatatypeTextFunction function) { g_datatype_text.st
 
 CCastOperation::CCastOperation(OperandPtr operand, DatatypePtr target_type)
     : CUnaryOperation("(cast)", std::move(operand)), target_type_(std::move(target_type)) {}
-CCastOperation::CCastOperation(const CCastOperation& source, const SCloneMap& clones,
+CCastOperation::CCastOperation(const CCastOperation& source, SCloneMap& clones,
                                const ScopePtr& scope)
     : CUnaryOperation(source, clones, scope), target_type_(source.target_type_) {}
 std::string CCastOperation::dump(uint16_t) const {
@@ -217,14 +217,14 @@ std::string CCastOperation::dump(uint16_t) const {
   if (!target_type_ || !text) return "(???)";
   return "(" + text(*target_type_, 0) + ")";
 }
-std::shared_ptr<IOperation> CCastOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CCastOperation::clone(SCloneMap& clones,
                                                   const ScopePtr& scope) {
   return std::make_shared<CCastOperation>(*this, clones, scope);
 }
 
 CIndexOperation::CIndexOperation(OperandPtr indexed, std::vector<OperandPtr> indexes)
     : CUnaryOperation("operator[]", std::move(indexed)), indexes_(std::move(indexes)) {}
-CIndexOperation::CIndexOperation(const CIndexOperation& source, const SCloneMap& clones,
+CIndexOperation::CIndexOperation(const CIndexOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
     : CUnaryOperation(source, clones, scope) {
   // The indexes are the copy's own: each is cloned, in order.
@@ -236,18 +236,18 @@ std::vector<OperandPtr> CIndexOperation::GetIndexes() const {
   return indexes_;
 }
 std::string CIndexOperation::dump(uint16_t indent) const { return Indent(indent); }
-std::shared_ptr<IOperation> CIndexOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CIndexOperation::clone(SCloneMap& clones,
                                                    const ScopePtr& scope) {
   return std::make_shared<CIndexOperation>(*this, clones, scope);
 }
 
 CBreakOperation::CBreakOperation(uint32_t file, uint16_t line)
     : IOperation("break"), file_(file), line_(line) {}
-CBreakOperation::CBreakOperation(const CBreakOperation& source, const SCloneMap& clones,
+CBreakOperation::CBreakOperation(const CBreakOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
     : IOperation(source, clones, scope), file_(source.file_), line_(source.line_) {}
 std::string CBreakOperation::dump(uint16_t indent) const { return Indent(indent) + "break\n"; }
-std::shared_ptr<IOperation> CBreakOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CBreakOperation::clone(SCloneMap& clones,
                                                    const ScopePtr& scope) {
   return std::make_shared<CBreakOperation>(*this, clones, scope);
 }
@@ -255,12 +255,12 @@ std::shared_ptr<IOperation> CBreakOperation::clone(const SCloneMap& clones,
 CContinueOperation::CContinueOperation(uint32_t file, uint16_t line)
     : IOperation("continue"), file_(file), line_(line) {}
 CContinueOperation::CContinueOperation(const CContinueOperation& source,
-                                       const SCloneMap& clones, const ScopePtr& scope)
+                                       SCloneMap& clones, const ScopePtr& scope)
     : IOperation(source, clones, scope), file_(source.file_), line_(source.line_) {}
 std::string CContinueOperation::dump(uint16_t indent) const {
   return Indent(indent) + "continue\n";
 }
-std::shared_ptr<IOperation> CContinueOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CContinueOperation::clone(SCloneMap& clones,
                                                       const ScopePtr& scope) {
   return std::make_shared<CContinueOperation>(*this, clones, scope);
 }
@@ -271,7 +271,7 @@ CReturnOperation::CReturnOperation(OperandPtr value, uint32_t file, uint16_t lin
                                    bool interrupt)
     : IOperation("return"), value_(std::move(value)), file_(file), line_(line),
       interrupt_(interrupt) {}
-CReturnOperation::CReturnOperation(const CReturnOperation& source, const SCloneMap& clones,
+CReturnOperation::CReturnOperation(const CReturnOperation& source, SCloneMap& clones,
                                    const ScopePtr& scope)
     : IOperation(source, clones, scope), value_(source.GetValue()), file_(source.file_),
       line_(source.line_), interrupt_(source.interrupt_) {}
@@ -281,7 +281,7 @@ std::string CReturnOperation::dump(uint16_t indent) const {
   if (OperandPtr value = GetValue()) text += " " + value->print(indent) + "\n";
   return text;
 }
-std::shared_ptr<IOperation> CReturnOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CReturnOperation::clone(SCloneMap& clones,
                                                     const ScopePtr& scope) {
   return std::make_shared<CReturnOperation>(*this, clones, scope);
 }
@@ -293,7 +293,7 @@ CTernaryOperation::CTernaryOperation(OperandPtr condition, OperandPtr true_value
       true_value_(std::move(true_value)),
       false_value_(std::move(false_value)) {}
 
-CTernaryOperation::CTernaryOperation(const CTernaryOperation& source, const SCloneMap& clones,
+CTernaryOperation::CTernaryOperation(const CTernaryOperation& source, SCloneMap& clones,
                                      const ScopePtr& scope)
     : IOperation(source, clones, scope), result_type_(source.get_result_type(scope)) {}
 
@@ -334,7 +334,7 @@ uint16_t CTernaryOperation::get_source_line() const {
   return condition ? condition->get_source_line() : 0;
 }
 
-std::shared_ptr<IOperation> CTernaryOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CTernaryOperation::clone(SCloneMap& clones,
                                                      const ScopePtr& scope) {
   return std::make_shared<CTernaryOperation>(*this, clones, scope);
 }
@@ -348,7 +348,7 @@ CMemberOperation::CMemberOperation(OperandPtr object, std::string member, uint32
       line_(line),
       access_kind_(access_kind) {}
 
-CMemberOperation::CMemberOperation(const CMemberOperation& source, const SCloneMap& clones,
+CMemberOperation::CMemberOperation(const CMemberOperation& source, SCloneMap& clones,
                                    const ScopePtr& scope)
     : IOperation(source, clones, scope),
       object_(source.GetObject()),
@@ -379,7 +379,7 @@ std::string CMemberOperation::dump(uint16_t indent) const {
   return Indent(indent) + (object ? object->get_name() : std::string()) + "." + member_ + "\n";
 }
 
-std::shared_ptr<IOperation> CMemberOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CMemberOperation::clone(SCloneMap& clones,
                                                     const ScopePtr& scope) {
   return std::make_shared<CMemberOperation>(*this, clones, scope);
 }

@@ -25,7 +25,7 @@ class CUnaryOperation : public IOperation {
   uint16_t get_source_line() const override;
 
  protected:
-  CUnaryOperation(const CUnaryOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CUnaryOperation(const CUnaryOperation& source, SCloneMap& clones, const ScopePtr& scope);
 
  private:
   OperandPtr operand_;
@@ -55,7 +55,7 @@ class CBinaryOperation : public IOperation {
   uint16_t get_source_line() const override;
 
  protected:
-  CBinaryOperation(const CBinaryOperation& source, const SCloneMap& clones,
+  CBinaryOperation(const CBinaryOperation& source, SCloneMap& clones,
                    const ScopePtr& scope);
 
  private:
@@ -75,7 +75,7 @@ class CBinaryLValueOperation : public IOperation {
   virtual bool is_assignment() const = 0;
 
  protected:
-  CBinaryLValueOperation(const CBinaryLValueOperation& source, const SCloneMap& clones,
+  CBinaryLValueOperation(const CBinaryLValueOperation& source, SCloneMap& clones,
                          const ScopePtr& scope);
 
  private:
@@ -178,10 +178,10 @@ class TOperation final : public Base, private SCountedOperation<Tag> {
  public:
   template <class... Inputs>
   explicit TOperation(Inputs... inputs) : Base(Tag::kTraits.name, std::move(inputs)...) {}
-  TOperation(const TOperation& source, const SCloneMap& clones, const IOperation::ScopePtr& scope)
+  TOperation(const TOperation& source, SCloneMap& clones, const IOperation::ScopePtr& scope)
       : Base(source, clones, scope), SCountedOperation<Tag>(source) {}
 
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones,
+  std::shared_ptr<IOperation> clone(SCloneMap& clones,
                                     const IOperation::ScopePtr& scope) override {
     return std::make_shared<TOperation>(*this, clones, scope);
   }
@@ -239,31 +239,31 @@ using CAssignRightshiftOperation = TOperation<CAssignLValueOperation, traits::As
 class CDerefFromOperation final : public CBinaryLValueOperation {
  public:
   CDerefFromOperation(OperandPtr written, OperandPtr read);
-  CDerefFromOperation(const CDerefFromOperation& source, const SCloneMap& clones,
+  CDerefFromOperation(const CDerefFromOperation& source, SCloneMap& clones,
                       const ScopePtr& scope);
   bool is_assignment() const override { return false; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 };
 
 class CDerefToOperation final : public CBinaryLValueOperation {
  public:
   CDerefToOperation(OperandPtr written, OperandPtr read);
-  CDerefToOperation(const CDerefToOperation& source, const SCloneMap& clones,
+  CDerefToOperation(const CDerefToOperation& source, SCloneMap& clones,
                     const ScopePtr& scope);
   bool is_assignment() const override { return false; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 };
 
 class CSizeofOperation final : public CUnaryOperation {
  public:
   CSizeofOperation(OperandPtr operand, int32_t underscore_form);
-  CSizeofOperation(const CSizeofOperation& source, const SCloneMap& clones,
+  CSizeofOperation(const CSizeofOperation& source, SCloneMap& clones,
                    const ScopePtr& scope);
   int32_t underscore_form() const { return underscore_form_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   const int32_t underscore_form_;
@@ -272,10 +272,10 @@ class CSizeofOperation final : public CUnaryOperation {
 class CCastOperation final : public CUnaryOperation {
  public:
   CCastOperation(OperandPtr operand, DatatypePtr target_type);
-  CCastOperation(const CCastOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CCastOperation(const CCastOperation& source, SCloneMap& clones, const ScopePtr& scope);
   DatatypePtr GetTargetType() const { return target_type_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   const DatatypePtr target_type_;
@@ -289,10 +289,10 @@ void SetDatatypeTextFunction(DatatypeTextFunction function);
 class CIndexOperation final : public CUnaryOperation {
  public:
   CIndexOperation(OperandPtr indexed, std::vector<OperandPtr> indexes);
-  CIndexOperation(const CIndexOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CIndexOperation(const CIndexOperation& source, SCloneMap& clones, const ScopePtr& scope);
   std::vector<OperandPtr> GetIndexes() const;
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   std::vector<OperandPtr> indexes_;
@@ -302,11 +302,11 @@ class CIndexOperation final : public CUnaryOperation {
 class CBreakOperation final : public IOperation {
  public:
   CBreakOperation(uint32_t file, uint16_t line);
-  CBreakOperation(const CBreakOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CBreakOperation(const CBreakOperation& source, SCloneMap& clones, const ScopePtr& scope);
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   const uint32_t file_;
@@ -316,12 +316,12 @@ class CBreakOperation final : public IOperation {
 class CContinueOperation final : public IOperation {
  public:
   CContinueOperation(uint32_t file, uint16_t line);
-  CContinueOperation(const CContinueOperation& source, const SCloneMap& clones,
+  CContinueOperation(const CContinueOperation& source, SCloneMap& clones,
                      const ScopePtr& scope);
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   const uint32_t file_;
@@ -332,13 +332,13 @@ class CReturnOperation final : public IOperation {
  public:
   CReturnOperation(uint32_t file, uint16_t line, bool interrupt);
   CReturnOperation(OperandPtr value, uint32_t file, uint16_t line, bool interrupt);
-  CReturnOperation(const CReturnOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CReturnOperation(const CReturnOperation& source, SCloneMap& clones, const ScopePtr& scope);
   OperandPtr GetValue() const;
   bool is_interrupt() const { return interrupt_; }
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   OperandPtr value_;
@@ -352,7 +352,7 @@ class CReturnOperation final : public IOperation {
 class CTernaryOperation final : public IOperation {
  public:
   CTernaryOperation(OperandPtr condition, OperandPtr true_value, OperandPtr false_value);
-  CTernaryOperation(const CTernaryOperation& source, const SCloneMap& clones,
+  CTernaryOperation(const CTernaryOperation& source, SCloneMap& clones,
                     const ScopePtr& scope);
   OperandPtr GetCondition() const;
   OperandPtr GetTrueValue() const;
@@ -364,7 +364,7 @@ class CTernaryOperation final : public IOperation {
   DatatypePtr get_result_type(const ScopePtr& scope) const override;
   uint32_t get_source_file() const override;
   uint16_t get_source_line() const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   OperandPtr condition_, true_value_, false_value_;
@@ -376,7 +376,7 @@ class CMemberOperation final : public IOperation {
  public:
   CMemberOperation(OperandPtr object, std::string member, uint32_t file, uint16_t line,
                    int32_t access_kind);
-  CMemberOperation(const CMemberOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CMemberOperation(const CMemberOperation& source, SCloneMap& clones, const ScopePtr& scope);
   OperandPtr GetObject() const;
   DatatypePtr GetObjectType() const;
   void SetObjectType(DatatypePtr type);
@@ -387,7 +387,7 @@ class CMemberOperation final : public IOperation {
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   OperandPtr object_;

@@ -199,13 +199,14 @@ TEST(OperationFamily, CloneOfAnOperationNotGenerated) {
 }
 
 TEST(OperationFamily, CopiedTernaryKeepsOnlyItsResultType) {
+  SCloneMap clones;
   auto ternary = std::make_shared<CTernaryOperation>(Op("c"), Op("t"), Op("f"));
   // The copy only passes the pointer on: a non-owning token stands for a
   // data type here.
   static int token;
   DatatypePtr type(std::shared_ptr<void>(), reinterpret_cast<IDatatype*>(&token));
   ternary->SetResultType(type);
-  auto copy = std::dynamic_pointer_cast<CTernaryOperation>(ternary->clone(SCloneMap(), nullptr));
+  auto copy = std::dynamic_pointer_cast<CTernaryOperation>(ternary->clone(clones, nullptr));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->get_result_type(nullptr), type);
   EXPECT_EQ(copy->GetCondition(), nullptr);
@@ -214,12 +215,13 @@ TEST(OperationFamily, CopiedTernaryKeepsOnlyItsResultType) {
 }
 
 TEST(OperationFamily, MemberSetOpReplacesTheObject) {
+  SCloneMap clones;
   CMemberOperation member(Op("a"), "m", 4, 40, 1);
   member.SetOp(Op("b"), 7);
   EXPECT_EQ(member.GetObject()->get_name(), "b");
   EXPECT_EQ(member.get_operands().size(), 0u);
   auto copy = std::dynamic_pointer_cast<CMemberOperation>(
-      std::make_shared<CMemberOperation>(Op("a"), "m", 4, 40, 1)->clone(SCloneMap(), nullptr));
+      std::make_shared<CMemberOperation>(Op("a"), "m", 4, 40, 1)->clone(clones, nullptr));
   EXPECT_EQ(copy->GetMemberName(), "m");
   EXPECT_EQ(copy->access_kind(), 1);
   EXPECT_EQ(copy->GetObjectType(), nullptr);
@@ -227,6 +229,7 @@ TEST(OperationFamily, MemberSetOpReplacesTheObject) {
 
 // The counted classes: the maximum of live objects.
 TEST(OperationFamily, StatisticsOfAddAndAssign) {
+  SCloneMap clones;
   SLiveCounter& stats = OperationStatistics();
   const uint32_t base = stats.current();
   const uint32_t before = stats.maximum();
@@ -238,7 +241,7 @@ TEST(OperationFamily, StatisticsOfAddAndAssign) {
     EXPECT_EQ(stats.current(), base + 10);
     EXPECT_EQ(stats.maximum(), std::max(before, base + 10));
     alive.push_back(std::make_shared<CAssignOperation>(Op(), Op()));
-    alive.push_back(alive.front()->clone(SCloneMap(), nullptr));
+    alive.push_back(alive.front()->clone(clones, nullptr));
     EXPECT_EQ(stats.current(), base + 12);
     alive.push_back(std::make_shared<CSubOperation>(Op(), Op()));  // not counted
     EXPECT_EQ(stats.current(), base + 12);

@@ -35,7 +35,7 @@ class BareOperation : public IOperation {
   explicit BareOperation(const char* name = "bare") : IOperation(name) {}
   uint32_t get_source_file() const override { return 0; }
   uint16_t get_source_line() const override { return 0; }
-  std::shared_ptr<IOperation> clone(const SCloneMap&, const ScopePtr&) override { return nullptr; }
+  std::shared_ptr<IOperation> clone(SCloneMap&, const ScopePtr&) override { return nullptr; }
 };
 
 std::shared_mutex g_counting_lock;

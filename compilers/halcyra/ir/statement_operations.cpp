@@ -25,7 +25,7 @@ std::string LabelPart(const std::shared_ptr<CLabel>& label) {
   return out.str();
 }
 
-std::shared_ptr<CLabel> ClonedLabel(const std::shared_ptr<CLabel>& source, const SCloneMap& clones,
+std::shared_ptr<CLabel> ClonedLabel(const std::shared_ptr<CLabel>& source, SCloneMap& clones,
                                     const IOperation::ScopePtr& scope) {
   uint32_t clone_id = 0;
   std::shared_ptr<CLabel> label;
@@ -39,7 +39,7 @@ std::shared_ptr<CLabel> ClonedLabel(const std::shared_ptr<CLabel>& source, const
 CJumpOperation::CJumpOperation(std::shared_ptr<CLabel> target, uint32_t file, uint16_t line)
     : IOperation("jump"), label_(std::move(target)), file_(file), line_(line) {}
 
-CJumpOperation::CJumpOperation(const CJumpOperation& source, const SCloneMap& clones,
+CJumpOperation::CJumpOperation(const CJumpOperation& source, SCloneMap& clones,
                                const ScopePtr& scope)
     : IOperation(source, clones, scope),
       label_(ClonedLabel(source.label_, clones, scope)),
@@ -50,14 +50,14 @@ std::string CJumpOperation::dump(uint16_t indent) const {
   return std::string(indent, ' ') + "jump " + LabelPart(label_);
 }
 
-std::shared_ptr<IOperation> CJumpOperation::clone(const SCloneMap& clones, const ScopePtr& scope) {
+std::shared_ptr<IOperation> CJumpOperation::clone(SCloneMap& clones, const ScopePtr& scope) {
   return std::make_shared<CJumpOperation>(*this, clones, scope);
 }
 
 CLabelOperation::CLabelOperation(std::shared_ptr<CLabel> label, uint32_t file, uint16_t line)
     : IOperation("label"), label_(std::move(label)), file_(file), line_(line) {}
 
-CLabelOperation::CLabelOperation(const CLabelOperation& source, const SCloneMap& clones,
+CLabelOperation::CLabelOperation(const CLabelOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
     : IOperation(source, clones, scope),
       label_(source.label_ ? AddLabel(scope, CLabel::CopyConstruct(*source.label_)) : nullptr),
@@ -68,7 +68,7 @@ std::string CLabelOperation::dump(uint16_t indent) const {
   return std::string(indent, ' ') + "label " + LabelPart(label_);
 }
 
-std::shared_ptr<IOperation> CLabelOperation::clone(const SCloneMap& clones,
+std::shared_ptr<IOperation> CLabelOperation::clone(SCloneMap& clones,
                                                    const ScopePtr& scope) {
   return std::make_shared<CLabelOperation>(*this, clones, scope);
 }
@@ -77,7 +77,7 @@ IMsgOperation::IMsgOperation(const char* name, uint32_t file, uint16_t line,
                              std::vector<msg_argument> arguments)
     : IOperation(name), arguments_(std::move(arguments)), file_(file), line_(line) {}
 
-IMsgOperation::IMsgOperation(const IMsgOperation& source, const SCloneMap& clones,
+IMsgOperation::IMsgOperation(const IMsgOperation& source, SCloneMap& clones,
                              const ScopePtr& scope)
     : IOperation(source, clones, scope),
       arguments_(source.arguments_),

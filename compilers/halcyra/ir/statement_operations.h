@@ -20,12 +20,12 @@ class CJumpOperation final : public IOperation {
   CJumpOperation(std::shared_ptr<CLabel> target, uint32_t file, uint16_t line);
   // The copy jumps to the clone of the target, found in the scope's labels;
   // throws "failed to find cloned label" when there is none.
-  CJumpOperation(const CJumpOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CJumpOperation(const CJumpOperation& source, SCloneMap& clones, const ScopePtr& scope);
   std::shared_ptr<CLabel> GetLabel() const { return label_; }
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   std::shared_ptr<CLabel> label_;
@@ -37,12 +37,12 @@ class CLabelOperation final : public IOperation {
  public:
   CLabelOperation(std::shared_ptr<CLabel> label, uint32_t file, uint16_t line);
   // The copy places a copy of the label, added to the scope's labels.
-  CLabelOperation(const CLabelOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  CLabelOperation(const CLabelOperation& source, SCloneMap& clones, const ScopePtr& scope);
   std::shared_ptr<CLabel> GetLabel() const { return label_; }
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
   std::string dump(uint16_t indent) const override;
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 
  private:
   std::shared_ptr<CLabel> label_;
@@ -71,7 +71,7 @@ class IMsgOperation : public IOperation {
 
  protected:
   // The text is not copied: a copy renders its own.
-  IMsgOperation(const IMsgOperation& source, const SCloneMap& clones, const ScopePtr& scope);
+  IMsgOperation(const IMsgOperation& source, SCloneMap& clones, const ScopePtr& scope);
 
  private:
   const std::vector<msg_argument> arguments_;
@@ -85,9 +85,9 @@ class TMsgOperation final : public IMsgOperation {
  public:
   TMsgOperation(uint32_t file, uint16_t line, std::vector<msg_argument> arguments)
       : IMsgOperation(Tag::kName, file, line, std::move(arguments)) {}
-  TMsgOperation(const TMsgOperation& source, const SCloneMap& clones, const ScopePtr& scope)
+  TMsgOperation(const TMsgOperation& source, SCloneMap& clones, const ScopePtr& scope)
       : IMsgOperation(source, clones, scope) {}
-  std::shared_ptr<IOperation> clone(const SCloneMap& clones, const ScopePtr& scope) override {
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override {
     return std::make_shared<TMsgOperation>(*this, clones, scope);
   }
 };

@@ -40,16 +40,18 @@ TEST(StatementOperations, JumpAndLabelDumps) {
 }
 
 TEST(StatementOperations, CopiedJumpNeedsTheClonedLabel) {
+  SCloneMap clones;
   auto target = std::make_shared<CLabel>("end");
   auto jump = std::make_shared<CJumpOperation>(target, 1, 10);
-  EXPECT_EQ(Thrown([&] { jump->clone(SCloneMap(), nullptr); }), "failed to find cloned label");
+  EXPECT_EQ(Thrown([&] { jump->clone(clones, nullptr); }), "failed to find cloned label");
 }
 
 TEST(StatementOperations, CopiedLabelPlacementPlacesACopy) {
+  SCloneMap clones;
   auto label = std::make_shared<CLabel>("again");
   label->SetAddress(1, 5);
   auto place = std::make_shared<CLabelOperation>(label, 1, 5);
-  auto copy = std::dynamic_pointer_cast<CLabelOperation>(place->clone(SCloneMap(), nullptr));
+  auto copy = std::dynamic_pointer_cast<CLabelOperation>(place->clone(clones, nullptr));
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy->GetLabel(), nullptr);
   EXPECT_NE(copy->GetLabel(), label);
@@ -59,6 +61,7 @@ TEST(StatementOperations, CopiedLabelPlacementPlacesACopy) {
 }
 
 TEST(StatementOperations, MessagesKeepArgumentsAndRenderAfresh) {
+  SCloneMap clones;
   std::vector<msg_argument> arguments{std::string("size "), const_value(int64_t(4)),
                                       SConstantName{"N"}, STypeOrFunctionName{"f"}};
   auto error = std::make_shared<CErrorOperation>(3, 33, arguments);
@@ -69,7 +72,7 @@ TEST(StatementOperations, MessagesKeepArgumentsAndRenderAfresh) {
   error->SetText("size 4");
   EXPECT_EQ(error->GetText(), "size 4");
   EXPECT_EQ(error->dump(4), "");
-  auto copy = std::dynamic_pointer_cast<CErrorOperation>(error->clone(SCloneMap(), nullptr));
+  auto copy = std::dynamic_pointer_cast<CErrorOperation>(error->clone(clones, nullptr));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->GetText(), "");
   ASSERT_EQ(copy->GetArguments().size(), 4u);
