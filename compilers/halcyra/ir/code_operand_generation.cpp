@@ -10,5 +10,11 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>&, const std::shared
   return false;
 }
 
+// Likewise the post-fix generation, which comes with it.
+bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,
+                     const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
+  return false;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

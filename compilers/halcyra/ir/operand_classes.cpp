@@ -4,10 +4,17 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "ir/operation_family.h"
+
 namespace tarvix {
 namespace halcyra {
 
 namespace {
+
+std::shared_mutex& PostFixOperandLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
 
 std::shared_mutex& CodeOperandLock() {
   static std::shared_mutex lock;
@@ -84,6 +91,53 @@ CIndirectOperand::CIndirectOperand(const CIndirectOperand& source, SCloneMap& cl
 bool CIndirectOperand::set_written(bool written) {
   store_written(written);
   return true;
+}
+
+CPostFixOperand::CPostFixOperand(OperandPtr inner, int32_t direction, uint32_t file,
+                                 uint16_t line)
+    : COperand(file, line), direction_(direction), inner_(std::move(inner)) {}
+
+OperandPtr CPostFixOperand::get_operand() const {
+  std::shared_lock<std::shared_mutex> hold(PostFixOperandLock());
+  return inner_;
+}
+
+void CPostFixOperand::SetResult(OperandPtr result) {
+  std::unique_lock<std::shared_mutex> hold(PostFixOperandLock());
+  result_ = std::move(result);
+}
+
+void CPostFixOperand::visit_code(const std::function<void(InstrList&)>& visit) {
+  COperand::visit_code(visit);
+  if (OperandPtr inner = get_operand()) inner->visit_code(visit);
+}
+
+std::string CPostFixOperand::print(uint16_t indent) const { return "\n" + COperand::print(indent); }
+
+bool CPostFixOperand::generate(const std::shared_ptr<IContext>& context,
+                               const std::shared_ptr<CScope>& scope, bool write,
+                               const DatatypePtr& expected) {
+  auto self = std::static_pointer_cast<CPostFixOperand>(shared_from_this());
+  return generation_.Run(PostFixOperandLock(), *this, [&] {
+    return GeneratePostFix(self, context, scope, write, expected);
+  });
+}
+
+OperandPtr CPostFixOperand::get_value_operand() {
+  std::shared_lock<std::shared_mutex> hold(PostFixOperandLock());
+  return result_;
+}
+
+OperandPtr resolve_postfix_operand(const OperandPtr& operand) {
+  auto postfix = std::dynamic_pointer_cast<CPostFixOperand>(operand);
+  if (!postfix) return operand;
+  OperationPtr step;
+  if (postfix->direction() == CPostFixOperand::kDecrement)
+    step = std::make_shared<CDecOperation>(postfix->get_operand());
+  else
+    step = std::make_shared<CIncOperation>(postfix->get_operand());
+  return std::make_shared<CCodeOperand>(step, nullptr, postfix->get_source_file(),
+                                        postfix->get_source_line());
 }
 
 }  // namespace halcyra

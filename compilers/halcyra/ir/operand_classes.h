@@ -67,5 +67,41 @@ class CIndirectOperand final : public COperand, public CLValuePolicy {
   }
 };
 
+// x++ or x--: its value is the old value of the inner operand.
+class CPostFixOperand final : public COperand {
+ public:
+  enum EDirection { kIncrement = 1, kDecrement = 2 };
+  CPostFixOperand(OperandPtr inner, int32_t direction, uint32_t file, uint16_t line);
+
+  int get_kind() const override { return kPostFixOperand; }
+  int32_t direction() const { return direction_; }
+  OperandPtr get_operand() const;
+  void SetResult(OperandPtr result);
+  // Its own code, then the inner operand's.
+  void visit_code(const std::function<void(InstrList&)>& visit) override;
+  std::string print(uint16_t indent) const override;
+  bool generate(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+                bool write, const DatatypePtr& expected) override;
+  // The operand holding the old value; empty until generated.
+  OperandPtr get_value_operand() override;
+
+ private:
+  const int32_t direction_;
+  OperandPtr inner_;
+  OperandPtr result_;
+  SOperandGeneration generation_;
+};
+
+// The generation of a post-fix operand: the old value and the step.
+bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
+                     const std::shared_ptr<IContext>& context,
+                     const std::shared_ptr<CScope>& scope, bool write,
+                     const DatatypePtr& expected);
+
+// A post-fix operand that ends a statement or forms a condition needs no
+// old value: it becomes the increment or decrement of its inner operand,
+// as a code operand at its position. Any other operand is returned as is.
+OperandPtr resolve_postfix_operand(const OperandPtr& operand);
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -87,6 +87,38 @@ TEST(IndirectOperand, FlagsAndCopy) {
   EXPECT_EQ(clones.Map(source.get_id()), copy.get_id());
 }
 
+TEST(PostFixOperand, ResolvedIntoTheStepOfItsInnerOperand) {
+  OperandPtr inner = std::make_shared<CIndirectOperand>(nullptr, false, 1, 1);
+  for (int32_t direction : {CPostFixOperand::kIncrement, CPostFixOperand::kDecrement}) {
+    auto postfix = std::make_shared<CPostFixOperand>(inner, direction, 6, 60);
+    OperandPtr resolved = resolve_postfix_operand(postfix);
+    ASSERT_EQ(resolved->get_kind(), kCodeOperand);
+    EXPECT_EQ(resolved->get_source_line(), 60u);
+    auto step = std::dynamic_pointer_cast<CUnaryOperation>(resolved->get_operation());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->get_name(), direction == CPostFixOperand::kIncrement ? "operator++" : "operator--");
+    EXPECT_EQ(step->GetOperand(), inner);
+  }
+  EXPECT_EQ(resolve_postfix_operand(inner), inner);
+  EXPECT_EQ(resolve_postfix_operand(nullptr), nullptr);
+}
+
+TEST(PostFixOperand, VisitsItsInnerCodeAndPrintsItsOwn) {
+  OperandPtr inner = std::make_shared<CIndirectOperand>(nullptr, false, 1, 1);
+  inner->set_code({Record(105, 2, 7)});
+  CPostFixOperand postfix(inner, CPostFixOperand::kIncrement, 1, 1);
+  postfix.set_code({Record(96, 2, 7)});
+  int lists = 0;
+  postfix.visit_code([&](InstrList& list) {
+    ++lists;
+    list.push_back(Record(197, 0, 0));
+  });
+  EXPECT_EQ(lists, 2);
+  EXPECT_EQ(inner->get_code().size(), 2u);
+  EXPECT_EQ(postfix.print(1), "\n\n instr v(0x7)[0] -> W\n instr nop");
+  EXPECT_EQ(postfix.get_value_operand(), nullptr);
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix
