@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ir/call_operation.h"
 #include "ir/generation_wait.h"
 
 namespace tarvix {
@@ -153,9 +154,8 @@ OperandPtr IOperation::GenerateOnce(std::shared_mutex& generation_lock,
 
 OperandPtr DropVoidCallResult(const OperandPtr& result) {
   if (!result || result->get_kind() != kCodeOperand) return result;
-  std::shared_ptr<IOperation> operation = result->get_operation();
-  // Only the call operation carries the name "call".
-  if (operation && operation->get_name() == "call" && !operation->GetResult()) return nullptr;
+  auto call = std::dynamic_pointer_cast<CCallOperation>(result->get_operation());
+  if (call && !call->GetResult()) return nullptr;
   return result;
 }
 

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "ir/call_operation.h"
+
 namespace tarvix {
 namespace halcyra {
 namespace {
@@ -165,7 +167,8 @@ TEST(Operation, WaitPastTheLimitIsAnError) {
 }
 
 TEST(Operation, VoidCallResultIsDropped) {
-  auto call = std::make_shared<BareOperation>("call");
+  auto call = std::make_shared<CCallOperation>(std::make_shared<FakeOperand>(kIdOperand),
+                                               std::vector<TemplateArgument>{}, 1, 1);
   auto code = std::make_shared<FakeOperand>(kCodeOperand, call);
   EXPECT_EQ(DropVoidCallResult(code), nullptr);
   call->SetResult(std::make_shared<FakeOperand>());
