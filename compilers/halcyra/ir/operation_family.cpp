@@ -31,6 +31,10 @@ std::shared_mutex& MemberLock() {
   static std::shared_mutex lock;
   return lock;
 }
+std::shared_mutex& NamespaceLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
 std::shared_mutex& ReturnLock() {
   static std::shared_mutex lock;
   return lock;
@@ -337,6 +341,44 @@ uint16_t CTernaryOperation::get_source_line() const {
 std::shared_ptr<IOperation> CTernaryOperation::clone(SCloneMap& clones,
                                                      const ScopePtr& scope) {
   return std::make_shared<CTernaryOperation>(*this, clones, scope);
+}
+
+CNamespaceOperation::CNamespaceOperation(OperandPtr member, DatatypePtr scope_or_type,
+                                         uint32_t file, uint16_t line)
+    : IOperation("namespace"), member_(std::move(member)), scope_(std::move(scope_or_type)),
+      file_(file), line_(line) {
+  if (member_) member_->set_written(false);
+}
+
+CNamespaceOperation::CNamespaceOperation(const CNamespaceOperation& source, SCloneMap& clones,
+                                         const ScopePtr& scope)
+    : IOperation(source, clones, scope), member_(source.GetMember()), scope_(source.GetScope()),
+      file_(source.file_), line_(source.line_) {}
+
+OperandPtr CNamespaceOperation::GetMember() const { return Read(NamespaceLock(), member_); }
+
+DatatypePtr CNamespaceOperation::GetScope() const {
+  Shared hold(NamespaceLock());
+  return scope_;
+}
+
+void CNamespaceOperation::SetScope(DatatypePtr scope_or_type) {
+  Unique hold(NamespaceLock());
+  scope_ = std::move(scope_or_type);
+}
+
+std::string CNamespaceOperation::dump(uint16_t) const {
+  DatatypePtr scope = GetScope();
+  OperandPtr member = GetMember();
+  DatatypeTextFunction text = g_datatype_text.load();
+  // Without a qualifying type (or its text) the qualifier part stays empty.
+  std::string qualifier = scope && text ? text(*scope, 0) : std::string();
+  return qualifier + "::" + (member ? member->print(0) : std::string("?"));
+}
+
+std::shared_ptr<IOperation> CNamespaceOperation::clone(SCloneMap& clones,
+                                                       const ScopePtr& scope) {
+  return std::make_shared<CNamespaceOperation>(*this, clones, scope);
 }
 
 CMemberOperation::CMemberOperation(OperandPtr object, std::string member, uint32_t file,

@@ -371,6 +371,27 @@ class CTernaryOperation final : public IOperation {
   DatatypePtr result_type_;
 };
 
+// scope::member: the qualifying scope or type is a data type (scopes are).
+class CNamespaceOperation final : public IOperation {
+ public:
+  CNamespaceOperation(OperandPtr member, DatatypePtr scope_or_type, uint32_t file, uint16_t line);
+  CNamespaceOperation(const CNamespaceOperation& source, SCloneMap& clones,
+                      const ScopePtr& scope);
+  OperandPtr GetMember() const;
+  DatatypePtr GetScope() const;
+  void SetScope(DatatypePtr scope_or_type);
+  uint32_t get_source_file() const override { return file_; }
+  uint16_t get_source_line() const override { return line_; }
+  std::string dump(uint16_t indent) const override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
+
+ private:
+  OperandPtr member_;
+  DatatypePtr scope_;
+  const uint32_t file_;
+  const uint16_t line_;
+};
+
 // object.member or object->member (access kind 1).
 class CMemberOperation final : public IOperation {
  public:

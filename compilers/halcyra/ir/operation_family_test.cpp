@@ -97,6 +97,7 @@ TEST(OperationFamily, NamesOfTheClasses) {
       {std::make_shared<CReturnOperation>(1, 2, false), "return"},
       {std::make_shared<CTernaryOperation>(Op(), Op(), Op()), "ternary"},
       {std::make_shared<CMemberOperation>(Op(), "m", 1, 2, 0), "member"},
+      {std::make_shared<CNamespaceOperation>(Op(), nullptr, 1, 2), "namespace"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.operation->get_name(), c.name);
   // Classes sharing a name text stay types of their own.
@@ -140,6 +141,8 @@ TEST(OperationFamily, Dumps) {
       {std::make_shared<CReturnOperation>(Op("v"), 1, 2, false), 2, "  return\n   v\n"},
       {std::make_shared<CMemberOperation>(Op("s"), "m", 1, 2, 1), 2, "  s.m\n"},
       {std::make_shared<CTernaryOperation>(Op(), Op(), Op()), 2, ""},
+      {std::make_shared<CNamespaceOperation>(nullptr, nullptr, 1, 2), 2, "::?"},
+      {std::make_shared<CNamespaceOperation>(Op("m"), nullptr, 1, 2), 2, "::m"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.operation->dump(c.indent), c.text) << c.operation->get_name();
 }
