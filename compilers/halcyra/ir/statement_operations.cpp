@@ -36,6 +36,32 @@ std::shared_ptr<CLabel> ClonedLabel(const std::shared_ptr<CLabel>& source, SClon
 
 }  // namespace
 
+CConditionalOperation::CConditionalOperation(OperandPtr condition, ScopePtr true_branch,
+                                             ScopePtr false_branch,
+                                             std::shared_ptr<CLabelGroup> labels, bool loop)
+    : CUnaryOperation("operatorif", std::move(condition)),
+      true_branch_(std::move(true_branch)),
+      false_branch_(std::move(false_branch)),
+      labels_(std::move(labels)),
+      loop_(loop) {}
+
+CConditionalOperation::CConditionalOperation(const CConditionalOperation& source,
+                                             SCloneMap& clones, const ScopePtr& scope)
+    : CUnaryOperation(source, clones, scope),
+      true_branch_(copy_branch_scope(source.true_branch_, clones)),
+      false_branch_(copy_branch_scope(source.false_branch_, clones)),
+      labels_(source.labels_),
+      loop_(source.loop_) {}
+
+std::string CConditionalOperation::dump(uint16_t indent) const {
+  return std::string(indent, ' ') + "conditional\n";
+}
+
+std::shared_ptr<IOperation> CConditionalOperation::clone(SCloneMap& clones,
+                                                         const ScopePtr& scope) {
+  return std::make_shared<CConditionalOperation>(*this, clones, scope);
+}
+
 CJumpOperation::CJumpOperation(std::shared_ptr<CLabel> target, uint32_t file, uint16_t line)
     : IOperation("jump"), label_(std::move(target)), file_(file), line_(line) {}
 

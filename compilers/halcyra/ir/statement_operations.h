@@ -11,9 +11,39 @@
 
 #include "ir/label.h"
 #include "ir/operation.h"
+#include "ir/operation_family.h"
 
 namespace tarvix {
 namespace halcyra {
+
+// if (condition) true branch else false branch; with the loop flag the true
+// branch ends with a jump to the group's start label.
+class CConditionalOperation final : public CUnaryOperation {
+ public:
+  CConditionalOperation(OperandPtr condition, ScopePtr true_branch, ScopePtr false_branch,
+                        std::shared_ptr<CLabelGroup> labels, bool loop);
+  // The copy shares the condition and the label group; each branch scope is
+  // copied by the scope copy of the code generation.
+  CConditionalOperation(const CConditionalOperation& source, SCloneMap& clones,
+                        const ScopePtr& scope);
+  ScopePtr GetTrueBranch() const { return true_branch_; }
+  ScopePtr GetFalseBranch() const { return false_branch_; }
+  std::shared_ptr<CLabelGroup> GetLabels() const { return labels_; }
+  bool is_loop() const { return loop_; }
+  bool is_conditional() const override { return true; }
+  std::string dump(uint16_t indent) const override;
+  std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
+
+ private:
+  const ScopePtr true_branch_;
+  const ScopePtr false_branch_;
+  const std::shared_ptr<CLabelGroup> labels_;
+  const bool loop_;
+};
+
+// The scope to put into a copied conditional for one of its branch scopes:
+// none for an inactive scope.
+IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones);
 
 class CJumpOperation final : public IOperation {
  public:

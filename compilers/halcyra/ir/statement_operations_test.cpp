@@ -26,6 +26,33 @@ std::string Thrown(const std::function<void()>& call) {
   return "<nothing thrown>";
 }
 
+class Condition : public COperand {
+ public:
+  Condition() : COperand(4, 44) {}
+  int get_kind() const override { return kCodeOperand; }
+  bool generate(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&, bool,
+                const DatatypePtr&) override {
+    return true;
+  }
+};
+
+TEST(StatementOperations, Conditional) {
+  auto condition = std::make_shared<Condition>();
+  auto labels = std::make_shared<CLabelGroup>();
+  auto conditional = std::make_shared<CConditionalOperation>(condition, nullptr, nullptr, labels, true);
+  EXPECT_EQ(conditional->get_name(), "operatorif");
+  EXPECT_TRUE(conditional->is_conditional());
+  EXPECT_EQ(conditional->dump(2), "  conditional\n");
+  EXPECT_EQ(conditional->get_source_line(), 44u);
+  EXPECT_EQ(conditional->GetOperand(), condition);
+  SCloneMap clones;
+  auto copy = std::dynamic_pointer_cast<CConditionalOperation>(conditional->clone(clones, nullptr));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetLabels(), labels);
+  EXPECT_TRUE(copy->is_loop());
+  EXPECT_EQ(copy->GetOperand(), condition);
+}
+
 TEST(StatementOperations, JumpAndLabelDumps) {
   auto named = std::make_shared<CLabel>("L7");
   auto unnamed = std::make_shared<CLabel>();
