@@ -20,7 +20,7 @@ TEST(InstrCodesTest, EveryCodeHasOneNameThatFindsIt) {
     ASSERT_TRUE(InstrCodeByName("INSTR_" + name, &found)) << name;
     EXPECT_EQ(found, code);
   }
-  EXPECT_EQ(count, 174);  // every row of the code table
+  EXPECT_EQ(count, 176);  // every row of the code table (274 and 286 serve Halcyra)
   EXPECT_EQ(InstrCodeName(162), "");
 }
 

@@ -1,0 +1,59 @@
+#include "ir/clone_map.h"
+
+#include <algorithm>
+#include <mutex>
+#include <shared_mutex>
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+std::shared_mutex& CloneMapLock() {
+  static std::shared_mutex lock;
+  return lock;
+}
+
+using Pairs = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Pairs::const_iterator LowerBound(const Pairs& pairs, uint32_t source) {
+  return std::lower_bound(pairs.begin(), pairs.end(), source,
+                          [](const std::pair<uint32_t, uint32_t>& p, uint32_t key) {
+                            return p.first < key;
+                          });
+}
+
+}  // namespace
+
+void SCloneMap::Set(uint32_t source, uint32_t clone) {
+  std::unique_lock<std::shared_mutex> hold(CloneMapLock());
+  auto it = pairs.begin() + (LowerBound(pairs, source) - pairs.cbegin());
+  if (it != pairs.end() && it->first == source)
+    it->second = clone;
+  else
+    pairs.insert(it, {source, clone});
+}
+
+bool SCloneMap::Find(uint32_t source, uint32_t* clone) const {
+  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  auto it = LowerBound(pairs, source);
+  if (it == pairs.end() || it->first != source) return false;
+  *clone = it->second;
+  return true;
+}
+
+bool SCloneMap::FindSource(uint32_t clone, uint32_t* source) const {
+  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  for (const auto& p : pairs)
+    if (p.second == clone) return *source = p.first, true;
+  return false;
+}
+
+uint32_t SCloneMap::Map(uint32_t id) const {
+  std::shared_lock<std::shared_mutex> hold(CloneMapLock());
+  auto it = LowerBound(pairs, id);
+  return it != pairs.end() && it->first == id ? it->second : id;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,17 @@
+#include "ir/object_root.h"
+
+#include <utility>
+
+#include "ir/object_id.h"
+
+namespace tarvix {
+namespace halcyra {
+
+CObject::CObject() : id_(NewObjectId()) {}
+CObject::CObject(const CObject&) : id_(NewObjectId()) {}
+
+CNamedObject::CNamedObject(const char* name) : name_(name ? name : "") {}
+CNamedObject::CNamedObject(std::string name) : name_(std::move(name)) {}
+
+}  // namespace halcyra
+}  // namespace tarvix
