@@ -125,23 +125,10 @@ COperand* TranslateSizeof(ParseNodeIterator, COperand* operand, COpResult*) {
   return Refuse(operand);
 }
 COperand* TranslateDelete(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateConditionalExpr(ParseNodeIterator, COperand* operand, COpResult*) {
-  return Refuse(operand);
-}
 COperand* TranslateMemberOfThis(ParseNodeIterator, COperand*, COpResult*, bool, bool* handled) {
   *handled = false;  // no method has a class yet
   return nullptr;
 }
-COperand* TranslateBreak(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateContinue(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateReturn(ParseNodeIterator, ParseNodeIterator, COperand* operand) {
-  return Refuse(operand);
-}
-COperand* TranslateIf(NodeRange, COperand* operand) { return Refuse(operand); }
-COperand* TranslateWhile(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateDoWhile(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateFor(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
-COperand* TranslateSwitch(ParseNodeIterator, COperand* operand) { return Refuse(operand); }
 
 COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand, CDataType** type) {
   if (type) *type = nullptr;

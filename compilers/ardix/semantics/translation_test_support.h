@@ -130,6 +130,9 @@ struct Translation {
 struct TranslateOptions {
   bool fake_generator = true;
   bool zero_statics = true;
+  int warning_level = 1;
+  // Replaces the fake when set.
+  OperationGenerator generator = nullptr;
 };
 
 inline std::vector<uint32_t> Codes(const InstrList& list) {
@@ -145,12 +148,15 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   settings = CompilerSettings();
   settings.TargetName = "PIC18F452";
   settings.InitUninitializedStatics = options.zero_statics;
+  settings.WarningLevel = options.warning_level;
   BindModelToDriver();
   ResetDiagnosticStates();
   ErrorCount = 0;
   WarningCount = 0;
   result->unit = std::make_unique<CompilationUnit>();
-  SetOperationGenerator(options.fake_generator ? FakeGenerator : nullptr);
+  SetOperationGenerator(options.generator          ? options.generator
+                        : options.fake_generator ? FakeGenerator
+                                                 : nullptr);
   std::vector<char> buffer(source.begin(), source.end());
   buffer.push_back('\0');
   SourcePosition start;
