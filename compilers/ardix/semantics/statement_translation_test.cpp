@@ -77,20 +77,143 @@ std::string Shape(const testing_support::Translation& t, const char* name = "f")
   return shape;
 }
 
-TEST(Scratch, Print) {
-  for (const char* text : {
-    "int x; void f(void) { while (x < 5) { x = 1; } }",
-    "int x; void f(void) { do x = 2; while (x < 9); }",
-    "int x; void f(void) { for (x = 0; x < 3; x = x + 1) x = 2; }",
-    "int x; void f(void) { if (x < 1) x = 1; else x = 2; }",
-    "int x; void f(void) { x = x < 1 ? 3 : 4; }",
-    "int x; void f(void) { switch (x) { case 1: x = 2; break; case 2: x = 3; default: x = 4; } }",
-    "int x; int f(void) { return x + 1; }",
-    "int x; void f(void) { while (0) { x = 1; } }",
-  }) {
-    auto t = Translate(text, Layout(2));
-        std::cout << text << "\n" << Shape(*t) << "\n" << t->messages << "\n";
+struct MessageCase {
+  const char* source;
+  const char* messages;
+  int warning_level;
+  bool fails;
+};
+
+TEST(StatementTranslation, MessagesAtTheirPositions) {
+  const MessageCase cases[] = {
+      {"void f(void) { break; }", "t.c(1:16): error: Invalid 'break' operation\n", 1, true},
+      {"void f(void) { continue; }", "t.c(1:16): error: Invalid 'continue' operation\n", 1,
+       true},
+      {"int x;\nvoid f(void) { switch (x) { case 1: break; case 1: break; } }",
+       "t.c(2:49): error: case value '1' already used\n", 1, true},
+      {"int x;\nvoid f(void) { switch (x) { default: break; default: break; } }",
+       "t.c(2:45): error: multiple 'default' statements\n", 1, true},
+      {"int x, w;\nvoid f(void) { switch (x) { case w: break; } }",
+       "t.c(2:34): error: non-constant argument in 'case' expression\n", 1, true},
+      {"int f(void) { return; }",
+       "t.c(1:15): error: function 'f' has return type 'signed int' and must return a value\n"
+       "t.c(1:15): error: failed to generate expression\n",
+       1, true},
+      {"void g(void) { return 5; }",
+       "t.c(1:16): warning: function 'g' has return type 'void' and can not return any value, "
+       "expression ignored\n",
+       1, false},
+      {"int x;\nvoid f(void) { while (0) { x = 1; } }",
+       "t.c(2:16): warning: expression is always false\n"
+       "t.c(2:26): warning: 'while' body was optimised out\n",
+       2, false},
+      {"int x;\nvoid f(void) { while (0) { x = 1; } }", "", 1, false},
+      {"int x;\nvoid f(void) { switch (3) { case 1: x = 1; case 3: x = 2; } }",
+       "t.c(2:29): warning: expression is always false, 'case' body was optimised out\n", 2,
+       false},
+      {"int x;\nvoid f(void) { if (1) x = 1; else x = 2; }",
+       "t.c(2:16): warning: expression is always true\n"
+       "t.c(2:35): warning: 'if' body was optimised out\n",
+       2, false},
+  };
+  for (const MessageCase& c : cases) {
+    TranslateOptions options;
+    options.warning_level = c.warning_level;
+    auto t = Translate(c.source, options);
+    ASSERT_TRUE(t->parsed) << c.source;
+    EXPECT_EQ(t->messages, c.messages) << c.source;
+    EXPECT_EQ(t->errors != 0, c.fails) << c.source << t->messages;
   }
+}
+
+struct LayoutCase {
+  const char* body;  // of void f(void), after "int x, y; char c;"
+  const char* shape;
+};
+
+TEST(StatementTranslation, LabelAndJumpLayouts) {
+  const LayoutCase cases[] = {
+      // Lstart: [cond; false to Lexit] Lbody: [body] goto Lstart; Lexit:
+      {"while (x < 5) x = 1;", "L1: op br L2 op goto L1 L2:"},
+      // Ltop: [body] Lcond: [cond] Ltrue: goto Ltop; Lexit:
+      {"do x = 2; while (x < 9);", "L1: op op br L2 goto L1 L2:"},
+      // An always-false condition runs the body once.
+      {"do x = 2; while (0);", "op"},
+      // [init] Lcond: [cond] Lbody: [body] Lstep: [step] goto Lcond; Lexit:
+      {"for (x = 0; x < 3; x = x + 1) y = 2;", "op L1: op br L2 op op op goto L1 L2:"},
+      {"for (;;) ;", "L1: goto L1"},
+      {"if (x < 1) y = 1;", "op br L1 op L1:"},
+      {"if (x < 1) y = 1; else y = 2;", "op br L1 op goto L2 L1: op L2:"},
+      {"if (0) y = 1; else y = 2;", "op"},
+      {"if (1) y = 1; else y = 2;", "op"},
+      {"if (x < 1) ; else y = 2;", "op br L1 goto L2 L1: op L2:"},
+      // One temporary receives either branch.
+      {"x = x < 1 ? 3 : 4;", "{ op br L1 op goto L2 L1: op L2: op }"},
+      // Tests, the dispatch to default, the bodies in source order, the exit.
+      {"switch (x) { case 1: y = 2; break; case 2: y = 3; default: y = 4; }",
+       "op br L1 goto L2 L1: op br L3 goto L4 L3: goto L5 L2: op goto L6 L4: op L5: op L6:"},
+      {"switch (x) { }", "goto L1 L1:"},
+      // continue in a switch reaches the loop.
+      {"while (x < 5) { switch (x) { case 1: continue; } }",
+       "L1: op br L2 op br L3 goto L4 L3: goto L5 L4: goto L1 L5: goto L1 L2:"},
+      // An always-false clause the clause before falls into keeps its body.
+      // (The kept jump to the true target is record 2.)
+      {"switch (3) { case 3: x = 1; case 1: y = 2; }", "2 goto L1 goto L2 L1: op op L2:"},
+      {"switch (3) { case 3: x = 1; break; case 1: y = 2; }",
+       "2 goto L1 goto L2 L1: op goto L2 L2:"},
+  };
+  for (const LayoutCase& c : cases) {
+    auto t = Translate(std::string("int x, y; char c;\nvoid f(void) { ") + c.body + " }", Layout());
+    ASSERT_TRUE(t->parsed) << c.body;
+    EXPECT_EQ(t->errors, 0) << c.body << t->messages;
+    // Scope markers of blocks and assignments are left out of the shape.
+    std::string shape = Shape(*t);
+    if (std::string(c.body).find('?') == std::string::npos) {
+      std::string plain;
+      for (size_t i = 0; i < shape.size(); ++i) {
+        if ((shape[i] == '{' || shape[i] == '}') && (i + 1 == shape.size() || shape[i + 1] == ' ')) {
+          ++i;
+          continue;
+        }
+        plain += shape[i];
+      }
+      while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+      shape = plain;
+    }
+    EXPECT_EQ(shape, c.shape) << c.body;
+  }
+}
+
+TEST(StatementTranslation, ReturnAssignsRetInItsOwnScopeThenLeaves) {
+  auto t = Translate("int x; long f(void) { return x + 1; }", Layout());
+  EXPECT_EQ(Shape(*t), "{ op op } goto exit exit:");
+  auto v = Translate("void f(void) { return 5; }", Layout());
+  EXPECT_EQ(Shape(*v), "goto exit exit:");
+}
+
+TEST(StatementTranslation, EnumeratorConditionKeepsTheStatement) {
+  auto t = Translate("enum {RED = 1}; int x; void f(void) { if (RED) x = 1; }", Layout());
+  EXPECT_EQ(t->errors, 0) << t->messages;
+  std::vector<uint32_t> codes = Codes(t->Function("f")->code);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), kMarkerCode), 1);
+}
+
+TEST(CaseValues, FirstRecordedValueInTheNewRange) {
+  CaseValueSet used;
+  used.Record(7, 7);
+  used.Record(1, 4000000000LL);  // wraps past the largest 32-bit value
+  int32_t found = 0;
+  EXPECT_TRUE(used.FindFirstIn(7, 7, &found));
+  EXPECT_EQ(found, 7);
+  EXPECT_TRUE(used.FindFirstIn(0, 3, &found));
+  EXPECT_EQ(found, 1);
+  // 4000000000 is recorded as its low 32 bits, -294967296.
+  EXPECT_TRUE(used.FindFirstIn(-294967296, -294967296, &found));
+  EXPECT_EQ(found, -294967296);
+  EXPECT_FALSE(used.FindFirstIn(-294967295, -294967295, &found));
+  EXPECT_TRUE(used.FindFirstIn(-5000000000LL, 0, &found));
+  EXPECT_EQ(found, -2147483647 - 1);
+  EXPECT_FALSE(used.FindFirstIn(-1, 0, &found));
 }
 
 }  // namespace

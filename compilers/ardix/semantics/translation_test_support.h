@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,9 @@ struct TranslateOptions {
   int warning_level = 1;
   // Replaces the fake when set.
   OperationGenerator generator = nullptr;
+  // Changes the parsed tree before it is translated: shapes the grammar
+  // does not produce.
+  std::function<void(std::vector<ParseNode>*)> edit_tree;
 };
 
 inline std::vector<uint32_t> Codes(const InstrList& list) {
@@ -165,6 +169,7 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   UnitParse unit = ParseCppUnit(buffer.data(), buffer.data() + source.size(), start);
   result->parsed = unit.hit && ErrorCount == 0 &&
                    (unit.full || TrailingInputCheck(unit.stop_pointer, buffer.data() + source.size()));
+  if (result->parsed && options.edit_tree) options.edit_tree(&unit.nodes);
   if (result->parsed) TranslateUnit(unit);
   result->messages = ::testing::internal::GetCapturedStderr();
   result->errors = ErrorCount;
