@@ -130,37 +130,7 @@ COperand* TranslateMemberOfThis(ParseNodeIterator, COperand*, COpResult*, bool, 
   return nullptr;
 }
 
-COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand, CDataType** type) {
-  if (type) *type = nullptr;
-  ReportInternalError(*node, "struct, union and class definitions are not translated yet");
-  return Refuse(operand);
-}
-
 bool ParseTemplateArgType(NodeRange) { return false; }
-
-COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code, uint16_t) {
-  if (initializer.first == initializer.last || initializer.first + 1 != initializer.last ||
-      initializer.first->id == string_literal_ID || TextStartsWith(*initializer.first, '{') ||
-      !var->GetDimensions().empty())
-    return Refuse(code);
-  COpResult wanted(var->GetDataType(), var->GetOwnPointerLevel());
-  COperand* value = TranslateNode(initializer, &wanted, false);
-  if (!value) return Refuse(code);
-  COperand* destination = NewVarOperand(var, nullptr, 0);
-  COperand* produced =
-      GenerateTwoOperands(0, value, destination, nullptr, false, *initializer.first);
-  if (!produced) return Refuse(code);
-  MoveAllToList1(code, produced);
-  delete produced;
-  return code;
-}
-
-COperand* ConstructDefault(CVar*, uint16_t, COperand* code, const ParseNode&) { return code; }
-
-COperand* ConstructWithArguments(CVar*, ParseNodeIterator, ParseNodeIterator, COperand* code,
-                                 const ParseNode&) {
-  return code;
-}
 
 }  // namespace ardix
 }  // namespace tarvix

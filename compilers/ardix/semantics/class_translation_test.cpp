@@ -1,0 +1,166 @@
+// Struct, union and class definitions, implicit constructors and the
+// virtual slots of class objects, translated in-process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "grammar_cpp/node_ids.h"
+#include "model/function.h"
+#include "model/struct_type.h"
+#include "semantics/translation_test_support.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+using testing_support::Codes;
+using testing_support::Translate;
+using testing_support::TranslateOptions;
+
+struct MessageCase {
+  const char* source;
+  const char* message;
+};
+
+TEST(ClassTranslation, DefinitionMessages) {
+  const MessageCase cases[] = {
+      {"struct S { char a; bool b; };",
+       "t.c(1:1): error: class/struct/union can't have 'bit' data members\n"},
+      {"struct S { char a; virtual void f(void); };",
+       "t.c(1:1): error: invalid specifier 'virtual', for performance reasons virtual functions "
+       "can be used only in class objects\n"},
+      {"struct s { char a; };\nstruct s { char a; };",
+       "t.c(2:1): error: redefinition of 'struct s' data type\n"},
+  };
+  for (const MessageCase& c : cases) {
+    auto t = Translate(c.source);
+    ASSERT_TRUE(t->parsed) << c.source;
+    EXPECT_NE(t->messages.find(c.message), std::string::npos) << c.source << "\n" << t->messages;
+    EXPECT_GT(t->errors, 0) << c.source;
+  }
+}
+
+// Base lists written into the tree: "class D : A" and "struct E : U".
+void AddBase(std::vector<ParseNode>* nodes, size_t definition, const char* base) {
+  ParseNode& entry = nodes->front();
+  ParseNode* node = &entry;
+  if (node->id != struct_definition_ID) node = &entry.children.at(definition);
+  ParseNode colon;
+  colon.text = ":";
+  colon.start = node->start;
+  ParseNode name;
+  name.id = identifier_ID;
+  name.text = base;
+  name.start = node->start;
+  node->children.insert(node->children.begin() + 2, {colon, name});
+}
+
+TEST(ClassTranslation, ClassAndStructDoNotInheritFromEachOther) {
+  TranslateOptions class_from_struct;
+  class_from_struct.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "A"); };
+  auto t = Translate("struct A { char a; };\nclass D { char q; };", class_from_struct);
+  EXPECT_EQ(t->messages,
+            "t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
+            "can not be inherited from each other\n");
+  EXPECT_EQ(t->global()->FindDataType("class D", nullptr), nullptr);
+
+  TranslateOptions struct_from_union;
+  struct_from_union.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "U"); };
+  auto u = Translate("union U { char a; int b; };\nstruct E { char q; };", struct_from_union);
+  EXPECT_EQ(u->errors, 0) << u->messages;
+  CDataType* e = u->global()->FindDataType("struct E", nullptr);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->GetBases()->size(), 1u);
+}
+
+CFunction* Method(const testing_support::Translation& t, const std::string& name) {
+  return t.Function(name);
+}
+
+TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
+  auto t = Translate(
+      "struct P { int a; } p;\n"
+      "class C { char c; public: C() { } };\n"
+      "struct T { char x; class C c; } t;");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(Method(*t, "P"), nullptr);
+  CFunction* made = Method(*t, "T");
+  ASSERT_NE(made, nullptr);
+  CFunction* constructor = Method(*t, "C");
+  ASSERT_NE(constructor, nullptr);
+  // Its prologue calls C's constructor on the member at byte 1.
+  std::vector<uint32_t> codes = Codes(made->code);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), uint32_t(INSTR_CALL)), 1);
+  for (const SInstr& r : made->code)
+    if (r.code == INSTR_CALL) EXPECT_EQ(r.operand, constructor->id);
+  CDataType* type = t->global()->FindDataType("struct T", nullptr);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->GetMemberOffsetByName("c"), 8);
+  // t itself is constructed by the implicit constructor.
+  bool calls_t = false;
+  for (const SInstr& r : t->global()->code)
+    calls_t = calls_t || (r.code == INSTR_CALL && r.operand == made->id);
+  EXPECT_TRUE(calls_t);
+}
+
+TEST(ClassTranslation, VirtualSlotsOfANewObject) {
+  auto t = Translate("class C { char c; virtual void f(void); virtual void g(void); } c;");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CDataType* type = t->global()->FindDataType("class C", nullptr);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->GetBitSize(), 32);
+  CVar* c = t->Var("c");
+  CFunction* f = t->Function("f");
+  CFunction* g = t->Function("g");
+  ASSERT_TRUE(c && f && g);
+  std::vector<SInstr> expected = {
+      MakeInstr(INSTR_NUM_TO_W, kRecordConstant, 2, 0, 0, 0),
+      MakeInstr(INSTR_W_TO_MEM, kRecordRegister, c->id, 0, 0, 0),
+      MakeInstr(INSTR_NUM_TO_W, kRecordFunctionAddress, f->id, 0, 0, 0),
+      MakeInstr(INSTR_W_TO_MEM, kRecordRegister, c->id, 2, 0, 0),
+      MakeInstr(INSTR_NUM_TO_W, kRecordFunctionAddress, g->id, 0, 0, 0),
+      MakeInstr(INSTR_W_TO_MEM, kRecordRegister, c->id, 3, 0, 0),
+  };
+  const InstrList& code = t->global()->code;
+  auto start = std::find_if(code.begin(), code.end(),
+                            [](const SInstr& r) { return r.code == INSTR_NUM_TO_W; });
+  ASSERT_GE(code.end() - start, 6);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(start[i].code, expected[i].code) << i;
+    EXPECT_EQ(start[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(start[i].operand, expected[i].operand) << i;
+    EXPECT_EQ(start[i].byte_index, expected[i].byte_index) << i;
+  }
+}
+
+class HighPointerServices : public TranslatorServices {
+ public:
+  COperand* GenerateDestructorCall(CVar*, CDataType*, uint16_t, COperand* code, const char*,
+                                   int) override {
+    return code;
+  }
+  COperand* GenerateHighPointerCode(CVar*, const char*, int) override { return NewCodeOperand(); }
+};
+
+TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
+  auto t = Translate("class C { char c; virtual void f(void); }; class C *p;");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CDataType* type = t->global()->FindDataType("class C", nullptr);
+  HighPointerServices services;
+  SetTranslatorServices(&services);
+  COperand* code = type->GenerateVirtualSlotInit(t->Var("p"), 8, nullptr, nullptr, 1);
+  SetTranslatorServices(nullptr);
+  ASSERT_NE(code, nullptr);
+  std::vector<uint32_t> codes = Codes(code->list1);
+  // Load the pointer into FSR, step it by one, store the header byte.
+  std::vector<uint32_t> head(codes.begin(), codes.begin() + 5);
+  EXPECT_EQ(head, (std::vector<uint32_t>{96, 102, 105, 64, 102}));
+  delete code;
+
+  // Without the high byte's code nothing is generated.
+  EXPECT_EQ(type->GenerateVirtualSlotInit(t->Var("p"), 8, nullptr, nullptr, 1), nullptr);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
