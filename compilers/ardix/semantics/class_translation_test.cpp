@@ -161,6 +161,41 @@ TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
   EXPECT_EQ(type->GenerateVirtualSlotInit(t->Var("p"), 8, nullptr, nullptr, 1), nullptr);
 }
 
+// The calls of a function's code in order, by callee name.
+std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
+  std::vector<std::string> calls;
+  for (const SInstr& r : t.Function(name)->code)
+    if (r.code == INSTR_CALL)
+      if (CFunction* callee = t.global()->FindFunctionById(r.operand))
+        calls.push_back(callee->name);
+  return calls;
+}
+
+TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {
+  const char* klass = "class C { char c; public: C() { } ~C() { } };\n";
+  auto t = Translate(std::string(klass) + "void f(void) { class C k; }");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(Calls(*t, "f"), (std::vector<std::string>{"C", "~C"}));
+
+  // break leaves the block: the destructor runs before the jump.
+  auto b = Translate(std::string(klass) +
+                     "int x;\nvoid f(void) { while (1) { class C k; if (x < 1) break; } }");
+  ASSERT_EQ(b->errors, 0) << b->messages;
+  const InstrList& code = b->Function("f")->code;
+  auto jump = std::find_if(code.begin(), code.end(), [](const SInstr& r) {
+    return r.code == INSTR_GOTO;
+  });
+  ASSERT_NE(jump, code.end());
+  ASSERT_NE(jump, code.begin());
+  CFunction* destructor = b->Function("~C");
+  ASSERT_NE(destructor, nullptr);
+  EXPECT_EQ((jump - 1)->code, uint32_t(INSTR_SCOPE_CLOSE));
+  bool destroyed = false;
+  for (auto r = code.begin(); r != jump; ++r)
+    destroyed = destroyed || (r->code == INSTR_CALL && r->operand == destructor->id);
+  EXPECT_TRUE(destroyed);
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

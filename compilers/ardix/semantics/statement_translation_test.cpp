@@ -198,6 +198,39 @@ TEST(StatementTranslation, EnumeratorConditionKeepsTheStatement) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), kMarkerCode), 1);
 }
 
+// The case oracle: the second label reports its value as used exactly when
+// the first label's expression evaluates to it.
+bool CaseValueEquals(const std::string& declarations, const std::string& expression,
+                     const std::string& value) {
+  std::string source = declarations + "\nint v;\nvoid f(void) { switch (v) { case " + expression +
+                       ": break; case " + value + ": break; } }";
+  auto t = Translate(source);
+  EXPECT_TRUE(t->parsed) << source;
+  std::string used = "error: case value '" + value + "' already used";
+  bool reported = t->messages.find(used) != std::string::npos;
+  EXPECT_EQ(t->errors, reported ? 1 : 0) << source << t->messages;
+  return reported;
+}
+
+TEST(CaseOracle, ConstantsEvaluateAsTheTargetDoes) {
+  struct Case {
+    const char* declarations;
+    const char* expression;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"", "0x1F", "31"},         {"", "0101", "65"},      {"", "101b", "5"},
+      {"", "'\\x41'", "65"},      {"", "4294967295l", "-1"}, {"", "-0x10", "-16"},
+      {"", "4294967296", "0"},    {"enum {A = 5, B, C = 1, D};", "D", "2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(CaseValueEquals(c.declarations, c.expression, c.value)) << c.expression;
+    // One off is a different value.
+    std::string other = std::to_string(std::stoll(c.value) + 1);
+    EXPECT_FALSE(CaseValueEquals(c.declarations, c.expression, other)) << c.expression;
+  }
+}
+
 TEST(CaseValues, FirstRecordedValueInTheNewRange) {
   CaseValueSet used;
   used.Record(7, 7);
