@@ -130,7 +130,6 @@ COperand* TranslateMemberOfThis(ParseNodeIterator, COperand*, COpResult*, bool, 
   return nullptr;
 }
 
-bool ParseTemplateArgType(NodeRange) { return false; }
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -14,6 +14,7 @@
 #include "model/var.h"
 #include "semantics/function_definition.h"
 #include "semantics/later_parts.h"
+#include "semantics/template_translation.h"
 #include "semantics/typedef_translation.h"
 #include "semantics/variable_declaration.h"
 
@@ -45,15 +46,17 @@ COperand* Fail(COperand* operand) {
   return nullptr;
 }
 
-CDataType* FindType(const std::string& full_name, const std::string& tag) {
-  if (CDataType* type = CurrentScope()->FindDataType(full_name, nullptr)) return type;
-  return tag.empty() ? nullptr : CurrentScope()->FindDataType(tag, nullptr);
+CDataType* FindType(const std::string& full_name, const std::string& tag,
+                    const TemplArgList* template_args) {
+  if (CDataType* type = CurrentScope()->FindDataType(full_name, template_args)) return type;
+  return tag.empty() ? nullptr : CurrentScope()->FindDataType(tag, template_args);
 }
 
 // Creates and registers a type; null (reported) when the scope refuses it.
 CDataType* CreateType(const Family& family, const std::string& full_name,
-                      const ParseNode& where) {
+                      const ParseNode& where, const TemplArgList* template_args) {
   auto* type = new CDataType(AllocObjectId(), family.complex_kind, CurrentScope(), full_name);
+  if (template_args) type->template_info.args = *template_args;
   if (!CurrentScope()->AddDataType(type)) {
     ReportError(where, full_name + " " + family.word + " type redefinition");
     delete type;
@@ -82,11 +85,15 @@ bool HasBitMember(const CDataType* type) {
 }  // namespace
 
 COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
-                                    CDataType** defined) {
+                                    CDataType** defined, const TemplArgList* template_args) {
+  return TranslateStructNode(*node, operand, defined, template_args);
+}
+
+COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataType** defined,
+                              const TemplArgList* template_args) {
   if (defined) *defined = nullptr;
-  const ParseNode& where = *node;
-  auto it = node->children.begin();
-  auto end = node->children.end();
+  auto it = where.children.begin();
+  auto end = where.children.end();
   Family family;
   if (it == end || !FamilyOf(it->id, &family)) return Fail(operand);
   ++it;
@@ -99,12 +106,12 @@ COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
 
   if (it == end) {
     // Only names the type; a first use declares it incomplete.
-    CDataType* type = FindType(full_name, tag);
+    CDataType* type = FindType(full_name, tag, template_args);
     if (type && type->GetKind() != family.kind) {
       ReportError(where, "invalid data type of '" + BoundedText(tag) + "'");
       return Fail(operand);
     }
-    if (!type) type = CreateType(family, full_name, where);
+    if (!type) type = CreateType(family, full_name, where, template_args);
     if (!type) return Fail(operand);
     if (!operand) operand = NewCodeOperand();
     operand->data_type = type;
@@ -114,8 +121,17 @@ COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
   if (!operand) operand = NewCodeOperand();
   if (TextStartsWith(*it, ';')) return operand;
   if (TextStartsWith(*it, '<')) {
-    ReportInternalError(*it, "class template instances are not translated yet");
-    return Fail(operand);
+    ParseNodeIterator after;
+    CDataType* instance = InstantiateClassTemplate(full_name, it + 1, end, where, &after);
+    if (!instance) return Fail(operand);
+    if (after != end) {
+      ReportError(where, "unexpected tokens after template arguments");
+      return Fail(operand);
+    }
+    operand->data_type = instance;
+    instance->FinishDefinition();
+    if (defined) *defined = instance;
+    return operand;
   }
 
   std::vector<std::string> base_names;
@@ -133,7 +149,7 @@ COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
   if (it == end || !TextStartsWith(*it, '{') || it + 1 == end) return Fail(operand);
   ++it;
 
-  CDataType* type = full_name.empty() ? nullptr : FindType(full_name, tag);
+  CDataType* type = full_name.empty() ? nullptr : FindType(full_name, tag, template_args);
   bool created = false;
   if (type) {
     if (type->GetKind() != family.kind)
@@ -141,7 +157,7 @@ COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
     else if (type->GetBaseType() && type->GetBaseType()->IsComplete())
       ReportError(where, "redefinition of '" + BoundedText(full_name) + "' data type");
   } else {
-    type = CreateType(family, full_name, where);
+    type = CreateType(family, full_name, where, template_args);
     if (!type) return Fail(operand);
     created = true;
   }
@@ -189,8 +205,8 @@ COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
     } else {
       COperand* declared =
           it->id == function_pointer_declaration_ID
-              ? TranslateDeclaration(it, nullptr, members, true, nullptr)
-              : TranslateVariableDeclaration(it, it + 1, nullptr, members, nullptr);
+              ? TranslateDeclaration(it, nullptr, members, true, template_args)
+              : TranslateVariableDeclaration(it, it + 1, nullptr, members, template_args);
       if (!declared) {
         Discard(type);
         return Fail(operand);
