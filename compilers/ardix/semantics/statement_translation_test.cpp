@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
+#include "grammar_cpp/node_ids.h"
 #include "semantics/case_values.h"
 #include "semantics/translation_test_support.h"
 
@@ -196,6 +198,72 @@ TEST(StatementTranslation, EnumeratorConditionKeepsTheStatement) {
   EXPECT_EQ(t->errors, 0) << t->messages;
   std::vector<uint32_t> codes = Codes(t->Function("f")->code);
   EXPECT_EQ(std::count(codes.begin(), codes.end(), kMarkerCode), 1);
+}
+
+// The clause "case 1: y = 2;" of the first switch in f, for extra values.
+ParseNode& FirstCaseClause(std::vector<ParseNode>* nodes) {
+  ParseNode* node = &nodes->back();  // the function definition
+  std::vector<ParseNode*> stack{node};
+  while (!stack.empty()) {
+    ParseNode* at = stack.back();
+    stack.pop_back();
+    if (at->id == case_statement_ID) return *at;
+    for (auto it = at->children.rbegin(); it != at->children.rend(); ++it) stack.push_back(&*it);
+  }
+  throw std::runtime_error("no case clause");
+}
+
+ParseNode Token(const ParseNode& like, int id, const char* text, int64_t value = 0) {
+  ParseNode node;
+  node.id = id;
+  node.text = text;
+  node.value = value;
+  node.start = like.start;
+  return node;
+}
+
+TEST(SwitchTranslation, OneFalseValueOfALabelKeepsTheClause) {
+  // "case 1, 3:" with the selector 3: the clause stays reachable.
+  TranslateOptions options = Layout(2);
+  options.edit_tree = [](std::vector<ParseNode>* nodes) {
+    ParseNode& clause = FirstCaseClause(nodes);
+    const ParseNode& value = clause.children.at(1);
+    clause.children.insert(clause.children.begin() + 2,
+                           {Token(value, 0, ","), Token(value, int_constant_ID, "3", 3)});
+  };
+  auto t = Translate("int x, y;\nvoid f(void) { switch (3) { case 1: y = 2; } }", options);
+  EXPECT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(t->messages, "");
+  // The value 1 lost its test and jump; the value 3 jumps to the body.
+  EXPECT_EQ(Shape(*t), "2 goto L1 goto L2 L1: { op } L2:");
+}
+
+TEST(SwitchTranslation, LongRangeIsOneRecordedRun) {
+  // "case 1 TO 4000000000:" then "case 7:" reports 7 as used.
+  TranslateOptions options;
+  options.edit_tree = [](std::vector<ParseNode>* nodes) {
+    ParseNode& clause = FirstCaseClause(nodes);
+    const ParseNode& value = clause.children.at(1);
+    clause.children.insert(clause.children.begin() + 2,
+                           {Token(value, 58, "TO"),
+                            Token(value, int_constant_ID, "4000000000", 4000000000LL)});
+  };
+  auto t = Translate("int x, y;\nvoid f(void) { switch (x) { case 1: y = 2; case 7: break; } }",
+                     options);
+  EXPECT_NE(t->messages.find("error: case value '7' already used"), std::string::npos)
+      << t->messages;
+}
+
+TEST(StatementTranslation, RomStringReturnLoadsItsHandle) {
+  auto t = Translate("rom char *name(void) { return \"txt\"; }", Layout());
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(Shape(*t, "name"), "174 102 goto exit exit:");
+  CFunction* f = t->Function("name");
+  CVar* ret = f->FindVar("$ret", nullptr, false, nullptr);
+  ASSERT_NE(ret, nullptr);
+  EXPECT_EQ(f->code.at(2).operand, ret->id);
+  ASSERT_FALSE(t->global()->const_objects.empty());
+  EXPECT_EQ(t->global()->const_objects.back()->bytes, (std::vector<uint8_t>{'t', 'x', 't', 0}));
 }
 
 // The case oracle: the second label reports its value as used exactly when
