@@ -22,6 +22,14 @@ struct MessageCase {
   const char* message;
 };
 
+TEST(ClassTranslation, FailedSecondBodyKeepsTheFirstType) {
+  auto t = Translate("struct s { char a; } x;\nstruct s { char a; };");
+  EXPECT_GT(t->errors, 0);
+  CDataType* type = t->global()->FindDataType("struct s", nullptr);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(t->Var("x")->GetDataType(), type);
+}
+
 TEST(ClassTranslation, DefinitionMessages) {
   const MessageCase cases[] = {
       {"struct S { char a; bool b; };",
@@ -29,7 +37,7 @@ TEST(ClassTranslation, DefinitionMessages) {
       {"struct S { char a; virtual void f(void); };",
        "t.c(1:1): error: invalid specifier 'virtual', for performance reasons virtual functions "
        "can be used only in class objects\n"},
-      {"struct s { char a; };\nstruct s { char a; };",
+      {"struct s { char a; };\nstruct s { char b; };",
        "t.c(2:1): error: redefinition of 'struct s' data type\n"},
   };
   for (const MessageCase& c : cases) {

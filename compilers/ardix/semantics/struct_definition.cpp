@@ -161,15 +161,19 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
     if (!type) return Fail(operand);
     created = true;
   }
-  (void)created;
+  // A type this definition did not make stays: it was complete, or
+  // declared, before, and others may refer to it.
+  auto abandon = [&]() {
+    if (created) Discard(type);
+    return Fail(operand);
+  };
 
   std::vector<CDataType*> bases;
   for (size_t i = 0; i < base_names.size(); ++i) {
     CDataType* base = CurrentScope()->FindDataType(base_names[i], nullptr);
     if (!base) {
       ReportError(where, "unknown name of a base object '" + BoundedText(base_names[i]) + "'");
-      Discard(type);
-      return Fail(operand);
+      return abandon();
     }
     bases.push_back(base);
   }
@@ -177,8 +181,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
     ReportError(where,
                 "invalid base type, for performance reasons class and struct objects can not be "
                 "inherited from each other");
-    Discard(type);
-    return Fail(operand);
+    return abandon();
   }
 
   // Data members first, so that every method sees the whole layout.
@@ -208,8 +211,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
               ? TranslateDeclaration(it, nullptr, members, true, template_args)
               : TranslateVariableDeclaration(it, it + 1, nullptr, members, template_args);
       if (!declared) {
-        Discard(type);
-        return Fail(operand);
+        return abandon();
       }
       delete declared;
     }
@@ -218,10 +220,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
       failed = true;
     }
   }
-  if (failed || !closed) {
-    Discard(type);
-    return Fail(operand);
-  }
+  if (failed || !closed) return abandon();
 
   // Static members live in the unit as extern variables.
   for (CVar* member : members->variables) {
@@ -242,8 +241,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
     CFunction* function = TranslateFunctionDefinition(method.node, type, false);
     if (!function) {
       ReportError(where, "error in object method");
-      Discard(type);
-      return Fail(operand);
+      return abandon();
     }
     type->AddMethod(function);
     if (!function->is_static) {
@@ -255,8 +253,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
         if (type->GetKind() != kKindClass) {
           ReportError(where, "invalid specifier 'virtual', for performance reasons virtual "
                              "functions can be used only in class objects");
-          Discard(type);
-          return Fail(operand);
+          return abandon();
         }
         CDataType* marker =
             GlobalScope()->GetFptrType(function->GetReturnType(), params);
@@ -276,8 +273,7 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
   for (const Method& method : methods) {
     if (!TranslateFunctionDefinition(method.node, type, true)) {
       ReportError(where, "error in object method");
-      Discard(type);
-      return Fail(operand);
+      return abandon();
     }
   }
 
