@@ -159,11 +159,7 @@ void CDataType::BindMethod(CFunction* method) {
   }
   bool has_this = method->GetParamCount() > 0 && method->GetParam(0)->name == "this";
   if (!method->is_static && !(earlier && earlier->is_static) && !has_this) {
-    std::vector<CVar*> params;
-    method->GetParams(&params);
-    auto* this_var = new CVar(AllocObjectId(), "this", this, 1);
-    params.insert(params.begin(), this_var);
-    method->SetParams(&params);
+    method->InsertFirstParam(new CVar(AllocObjectId(), "this", this, 1));
   }
   method->owner_class = this;
 }

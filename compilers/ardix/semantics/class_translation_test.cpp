@@ -169,6 +169,21 @@ TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
   EXPECT_EQ(type->GenerateVirtualSlotInit(t->Var("p"), 8, nullptr, nullptr, 1), nullptr);
 }
 
+TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
+  auto t = Translate(
+      "class C { char c; public: static void s(void); void m(char v); };\n"
+      "void C::m(char v) { }\nvoid C::s(void) { }");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* m = t->Function("m");
+  CFunction* st = t->Function("s");
+  ASSERT_TRUE(m && st);
+  ASSERT_EQ(m->GetParamCount(), 2u);
+  EXPECT_EQ(m->GetParam(0)->name, "this");
+  EXPECT_EQ(m->GetParam(1)->name, "v");
+  EXPECT_EQ(st->GetParamCount(), 0u);
+  EXPECT_EQ(m->owner_class, t->global()->FindDataType("class C", nullptr));
+}
+
 // The calls of a function's code in order, by callee name.
 std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
   std::vector<std::string> calls;
