@@ -128,6 +128,13 @@ TEST(StatementTranslation, MessagesAtTheirPositions) {
   }
 }
 
+TEST(StatementTranslation, FailedLoopLeavesNoJumpTargetBehind) {
+  auto t = Translate(
+      "int x;\nvoid f(void) { while (x < 1) { switch (zz) { } } break; }");
+  EXPECT_NE(t->messages.find("t.c(2:50): error: Invalid 'break' operation"), std::string::npos)
+      << t->messages;
+}
+
 struct LayoutCase {
   const char* body;  // of void f(void), after "int x, y; char c;"
   const char* shape;
