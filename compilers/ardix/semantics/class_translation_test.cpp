@@ -17,6 +17,16 @@ using testing_support::Codes;
 using testing_support::Translate;
 using testing_support::TranslateOptions;
 
+// The calls of a function's code in order, by callee name.
+std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
+  std::vector<std::string> calls;
+  for (const SInstr& r : t.Function(name)->code)
+    if (r.code == INSTR_CALL)
+      if (CFunction* callee = t.global()->FindFunctionById(r.operand))
+        calls.push_back(callee->name);
+  return calls;
+}
+
 struct MessageCase {
   const char* source;
   const char* message;
@@ -169,6 +179,15 @@ TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
   EXPECT_EQ(type->GenerateVirtualSlotInit(t->Var("p"), 8, nullptr, nullptr, 1), nullptr);
 }
 
+TEST(ClassTranslation, WrittenConstructorsAndDestructorsReachTheMembers) {
+  auto t = Translate(
+      "class C { char c; public: C() { } ~C() { } };\n"
+      "class D { char d; class C c; public: D() { } ~D() { } };");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(Calls(*t, "D"), (std::vector<std::string>{"C"}));
+  EXPECT_EQ(Calls(*t, "~D"), (std::vector<std::string>{"~C"}));
+}
+
 TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
   auto t = Translate(
       "class C { char c; public: static void s(void); void m(char v); };\n"
@@ -182,16 +201,6 @@ TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
   EXPECT_EQ(m->GetParam(1)->name, "v");
   EXPECT_EQ(st->GetParamCount(), 0u);
   EXPECT_EQ(m->owner_class, t->global()->FindDataType("class C", nullptr));
-}
-
-// The calls of a function's code in order, by callee name.
-std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
-  std::vector<std::string> calls;
-  for (const SInstr& r : t.Function(name)->code)
-    if (r.code == INSTR_CALL)
-      if (CFunction* callee = t.global()->FindFunctionById(r.operand))
-        calls.push_back(callee->name);
-  return calls;
 }
 
 TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {

@@ -202,6 +202,17 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
         ReportError(definition, "Function '" + function->name + "' already has a body");
       return nullptr;
     }
+    if (CDataType* owner = function->owner_class) {
+      // A written constructor (destructor) also constructs (destroys) the
+      // members and bases.
+      CScope* saved = CurrentScope();
+      SetCurrentScope(function);
+      owner->GenerateMemberConstructorCalls(definition.start.file.c_str(),
+                                            int(NodeLine(definition)), function);
+      owner->GenerateMemberDestructorCalls(definition.start.file.c_str(),
+                                           int(NodeLine(definition)), function);
+      SetCurrentScope(saved);
+    }
     CompileBody(function, it, last, definition, header);
     return function;
   }
