@@ -160,7 +160,8 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
     // Room for one more element?
     if ((!dims.empty() && running >= size && !open_dimension) ||
         (dims.empty() && !aggregate && count > 0) ||
-        (aggregate && type->GetMemberOffset(uint16_t(count)) == kNoMember)) {
+        (aggregate && (type->GetMemberOffset(uint16_t(count)) == kNoMember ||
+                       !type->GetMemberByIndex(uint16_t(count))))) {
       ReportError(element, "too many initializers");
       return Fail(code);
     }

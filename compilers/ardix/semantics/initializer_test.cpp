@@ -37,6 +37,10 @@ TEST(Initializer, MessagesAtTheirPositions) {
       {"int v;\nrom char t[] = {1, v};",
        "t.c(2:16): error: error in rom object initialization\n"
        "t.c(2:10): error: failed to initialize variable 't'\n"},
+      // A union's members share offset 0; still one value per member.
+      {"union U {char a; int b;} u = {1, 2, 3};",
+       "t.c(1:37): error: too many initializers\n"
+       "t.c(1:26): error: failed to initialize variable 'u'\n"},
       {"struct S {int a;} s = \"ab\";",
        "t.c(1:23): error: can't assign string to 'struct' variable\n"
        "t.c(1:19): error: failed to initialize variable 's'\n"},

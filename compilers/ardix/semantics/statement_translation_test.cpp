@@ -151,6 +151,8 @@ TEST(StatementTranslation, LabelAndJumpLayouts) {
       // [init] Lcond: [cond] Lbody: [body] Lstep: [step] goto Lcond; Lexit:
       {"for (x = 0; x < 3; x = x + 1) y = 2;", "op L1: op br L2 op op op goto L1 L2:"},
       {"for (;;) ;", "L1: goto L1"},
+      // The declaration is the loop's own.
+      {"for (int i = 0; i < 2; i = i + 1) y = i;", "op L1: op br L2 op op op goto L1 L2:"},
       {"if (x < 1) y = 1;", "op br L1 op L1:"},
       {"if (x < 1) y = 1; else y = 2;", "op br L1 op goto L2 L1: op L2:"},
       {"if (0) y = 1; else y = 2;", "op"},
