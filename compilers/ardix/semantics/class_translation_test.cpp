@@ -188,6 +188,30 @@ TEST(ClassTranslation, WrittenConstructorsAndDestructorsReachTheMembers) {
   EXPECT_EQ(Calls(*t, "~D"), (std::vector<std::string>{"~C"}));
 }
 
+TEST(ClassTranslation, VirtualDestructorIsReachedThroughItsSlot) {
+  struct Case {
+    const char* methods;
+    std::vector<uint32_t> table_walk;
+  };
+  const Case cases[] = {
+      {"virtual ~C() { }", {96, 99, 96}},
+      {"virtual void a(void) { } virtual ~C() { }", {96, 99, 105, 96}},
+      {"virtual void a(void) { } virtual void b(void) { } virtual void d(void) { } "
+       "virtual ~C() { }",
+       {96, 99, 64, 99, 96}},
+  };
+  for (const Case& c : cases) {
+    auto t = Translate(std::string("class C { char c; public: ") + c.methods +
+                       " };\nvoid f(void) { class C k; }");
+    ASSERT_EQ(t->errors, 0) << c.methods << t->messages;
+    std::vector<uint32_t> codes = Codes(t->Function("f")->code);
+    EXPECT_NE(std::search(codes.begin(), codes.end(), c.table_walk.begin(), c.table_walk.end()),
+              codes.end())
+        << c.methods;
+    EXPECT_TRUE(Calls(*t, "f").empty()) << c.methods;  // no plain call of ~C
+  }
+}
+
 TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
   auto t = Translate(
       "class C { char c; public: static void s(void); void m(char v); };\n"
