@@ -135,6 +135,16 @@ TEST(StatementTranslation, FailedLoopLeavesNoJumpTargetBehind) {
       << t->messages;
 }
 
+TEST(StatementTranslation, EmptyBodiesAreNoErrors) {
+  for (const char* body : {"if (x < 1) {}", "if (x < 1) ; else {}", "while (x < 1) {}",
+                           "do {} while (x < 1);", "for (;;) {}", "switch (x) { case 1: ; }",
+                           "switch (x) { case 1: {} default: {} }", "while (x < 1) { {} }"}) {
+    auto t = Translate(std::string("int x;\nvoid f(void) { ") + body + " }");
+    ASSERT_TRUE(t->parsed) << body;
+    EXPECT_EQ(t->errors, 0) << body << "\n" << t->messages;
+  }
+}
+
 struct LayoutCase {
   const char* body;  // of void f(void), after "int x, y; char c;"
   const char* shape;
@@ -200,6 +210,13 @@ TEST(StatementTranslation, ReturnAssignsRetInItsOwnScopeThenLeaves) {
   EXPECT_EQ(Shape(*t), "{ op op } goto exit exit:");
   auto v = Translate("void f(void) { return 5; }", Layout());
   EXPECT_EQ(Shape(*v), "goto exit exit:");
+  // An interrupt handler leaves through its priority's shared exit.
+  auto low = Translate("void interrupt_low(void) { return; }", Layout());
+  uint32_t exit_label = low->global()->interrupt_exit_labels[1];
+  bool jumps = false;
+  for (const SInstr& r : low->Function("interrupt_low")->code)
+    jumps = jumps || (r.code == INSTR_GOTO && r.operand == exit_label);
+  EXPECT_TRUE(jumps);
 }
 
 TEST(StatementTranslation, EnumeratorConditionKeepsTheStatement) {
