@@ -114,6 +114,10 @@ TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
   CDataType* type = t->global()->FindDataType("struct T", nullptr);
   ASSERT_NE(type, nullptr);
   EXPECT_EQ(type->GetMemberOffsetByName("c"), 8);
+  // The member declaration itself calls nothing: no temporaries behind.
+  CDataType* c_type = t->global()->FindDataType("class C", nullptr);
+  for (CVar* var : t->global()->variables)
+    EXPECT_FALSE(var->name.empty() && var->GetPointerLevel() == 1 && var->GetDataType() == c_type);
   // t itself is constructed by the implicit constructor.
   bool calls_t = false;
   for (const SInstr& r : t->global()->code)

@@ -334,7 +334,8 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         return Fail(code);
       }
     }
-    if (IsAggregate(type)) {
+    // Members are constructed by their class's constructor, not here.
+    if (IsAggregate(type) && container == CurrentScope()) {
       if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
         if (level != 0) {
           ReportError(declaration, "error in pointer declaration");
