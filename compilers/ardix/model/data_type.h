@@ -15,6 +15,7 @@ namespace ardix {
 
 class CEnumInfo;
 class CFunction;
+class COperand;
 class CVarContainer;
 
 // Kinds the struct-like constructor takes (not the GetKind codes).
@@ -95,6 +96,25 @@ class CDataType : public CBase {
   bool HasVirtualInBase(const std::string& name, const std::vector<CVar*>& args,
                         bool destructor) const;
 
+  // ---- Methods and the end of a definition (class_methods.cpp) ----
+  // Makes `method` a method of this struct-like type: constructors and
+  // destructors return void, a non-static one gets its "this" parameter
+  // unless an earlier declaration of it did.
+  void BindMethod(CFunction* method);
+  // Completes the type and adds the implicit constructor and destructor a
+  // member or base calls for.
+  void FinishDefinition();
+  // The base and member constructor (destructor) calls of `method` into its
+  // prologue (epilogue); false when `method` is no constructor (destructor)
+  // of this type or has no "this".
+  bool GenerateMemberConstructorCalls(const char* file, int line, CFunction* method);
+  bool GenerateMemberDestructorCalls(const char* file, int line, CFunction* method);
+  // The header byte and the virtual bytes of a new object of this class at
+  // `bit_offset` inside `var`; null when a pointer's high byte cannot be
+  // set (`code` is then destroyed).
+  COperand* GenerateVirtualSlotInit(CVar* var, uint16_t bit_offset, COperand* code,
+                                    const char* file, int line);
+
   uint32_t declaring_scope = 0;
   CBaseType* base_type = nullptr;  // owned
   bool function_flag = false;
@@ -125,6 +145,11 @@ struct BuiltinScalar {
 };
 extern const BuiltinScalar kBuiltinScalars[];
 extern const size_t kBuiltinScalarCount;
+
+// The object set-up of a new variable: the virtual slots of a class object
+// (unless `skip`); `code` unchanged for every other type.
+COperand* GenerateObjectInit(CVar* var, CDataType* type, uint16_t bit_offset, COperand* code,
+                             bool skip, const char* file, int line);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -188,6 +188,13 @@ void CFunction::AddParam(CVar* var) {
   param_owners_.emplace_back(var);
 }
 
+void CFunction::InsertFirstParam(CVar* var) {
+  if (!var) return;
+  var->owner_scope = id;
+  prototype->params.insert(prototype->params.begin(), var);
+  param_owners_.emplace_back(var);
+}
+
 namespace {
 void AppendCodeTo(COperand** target, COperand* code) {
   if (!*target) *target = NewCodeOperand();

@@ -49,6 +49,8 @@ class CFunction : public CScope {
   void SetParams(std::vector<CVar*>* list);
   void CopyParamsFrom(const CFunction* other);
   void AddParam(CVar* var);
+  // Puts `var` before the other parameters (a method's "this").
+  void InsertFirstParam(CVar* var);
   bool IsDestructor() const { return !name.empty() && name[0] == '~'; }
   void AppendPrologueCode(COperand* code);
   void AppendEpilogueCode(COperand* code);

@@ -37,6 +37,13 @@ TranslatorServices* g_translator_services = nullptr;
 ModelReporter::~ModelReporter() = default;
 TranslatorServices::~TranslatorServices() = default;
 
+COperand* TranslatorServices::GenerateConstructorCall(CVar*, CDataType*, uint16_t, COperand* code,
+                                                      const char*, int) {
+  return code;
+}
+
+COperand* TranslatorServices::GenerateHighPointerCode(CVar*, const char*, int) { return nullptr; }
+
 ModelSettings& GetModelSettings() {
   static ModelSettings settings;
   return settings;

@@ -62,6 +62,14 @@ class TranslatorServices {
   virtual COperand* GenerateDestructorCall(CVar* this_var, CDataType* type,
                                            uint16_t bit_offset, COperand* code,
                                            const char* file, int line) = 0;
+  // The constructor call taking only "this" for the object of `type` (or
+  // of each base when it has none); `code` unchanged when there is none.
+  virtual COperand* GenerateConstructorCall(CVar* this_var, CDataType* type,
+                                            uint16_t bit_offset, COperand* code,
+                                            const char* file, int line);
+  // The code that sets the high part of a pointer variable's value before
+  // indirect access; null when it cannot be generated.
+  virtual COperand* GenerateHighPointerCode(CVar* pointer, const char* file, int line);
 };
 void SetTranslatorServices(TranslatorServices* services);
 // Null until the translator installs its implementation.

@@ -9,6 +9,7 @@
 #include "semantics/enum_translation.h"
 #include "semantics/expression_entry.h"
 #include "semantics/later_parts.h"
+#include "semantics/template_translation.h"
 
 namespace tarvix {
 namespace ardix {
@@ -218,7 +219,21 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     if (name.empty()) return nullptr;
   }
 
-  CDataType* type = CurrentScope()->FindDataType(name, template_args);
+  CDataType* type = nullptr;
+  if (it != range.last && TextStartsWith(*it, '<')) {
+    // A class template's instance.
+    for (const char* word : {"class ", "struct ", "union "}) {
+      std::string full_name = word + name;
+      if (GlobalScope()->FindTemplates(full_name, kClassTemplate).empty()) continue;
+      ParseNodeIterator after = it;
+      type = InstantiateClassTemplate(full_name, it + 1, range.last, *range.first, &after);
+      if (!type) return nullptr;
+      type->FinishDefinition();
+      it = after;
+      break;
+    }
+  }
+  if (!type) type = CurrentScope()->FindDataType(name, template_args);
   if (storage == StorageClass::kRom && type && type->GetBaseType()) {
     CDataType* rom = CurrentScope()->FindDataType("rom " + type->GetBaseType()->name, nullptr);
     if (rom)

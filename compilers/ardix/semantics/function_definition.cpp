@@ -29,6 +29,8 @@ namespace {
 
 // Inline functions declared with ';': reported at the unit's end when they
 // never got a body.
+FunctionBodyOptimizer body_optimizer = nullptr;
+
 struct PendingInline {
   CFunction* function;
   ParseNode where;  // the declaration, without its children
@@ -111,7 +113,7 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
     ResolveGotoLabel(function);
     function->RemoveUnusedLabels();
   };
-  OptimizeFunctionBody(function, steps);
+  (body_optimizer ? body_optimizer : OptimizeFunctionBody)(function, steps);
   SetCurrentScope(saved);
 
   for (const SInstr& record : code) {
@@ -206,12 +208,25 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
         ReportError(definition, "Function '" + function->name + "' already has a body");
       return nullptr;
     }
+    if (CDataType* owner = function->owner_class) {
+      // A written constructor (destructor) also constructs (destroys) the
+      // members and bases.
+      CScope* saved = CurrentScope();
+      SetCurrentScope(function);
+      owner->GenerateMemberConstructorCalls(definition.start.file.c_str(),
+                                            int(NodeLine(definition)), function);
+      owner->GenerateMemberDestructorCalls(definition.start.file.c_str(),
+                                           int(NodeLine(definition)), function);
+      SetCurrentScope(saved);
+    }
     CompileBody(function, it, last, definition, header);
     return function;
   }
   ReportInternalError(*it, "unexpected tokens after function start (neither '{' nor ';')");
   return nullptr;
 }
+
+void SetFunctionBodyOptimizer(FunctionBodyOptimizer optimizer) { body_optimizer = optimizer; }
 
 void ReportBodilessInlineFunctions() {
   std::vector<PendingInline> pending;

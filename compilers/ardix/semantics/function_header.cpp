@@ -244,10 +244,8 @@ CFunction* TranslateFunctionHeader(ParseNodeIterator node, ParseNodeIterator hea
     }
   }
   if (class_type) {
-    // The class model's method services come with the class translation;
-    // here the method only records its class.
     if (is_static) function->is_static = true;
-    function->owner_class = class_type;
+    class_type->BindMethod(function);
   }
   std::vector<CVar*> params;
   function->GetParams(&params);

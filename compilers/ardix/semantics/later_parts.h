@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/template_arg.h"
 #include "semantics/translation_context.h"
 
 namespace tarvix {
@@ -50,7 +51,11 @@ COperand* TranslateSwitch(ParseNodeIterator node, COperand* operand);
 
 // A struct, union or class definition; the defined type goes to *type.
 COperand* TranslateStructDefinition(ParseNodeIterator node, COperand* operand,
-                                    CDataType** type);
+                                    CDataType** type,
+                                    const TemplArgList* template_args = nullptr);
+// The same for a specifier node held elsewhere (a template's declaration).
+COperand* TranslateStructNode(const ParseNode& node, COperand* operand, CDataType** type,
+                              const TemplArgList* template_args);
 bool ParseTemplateArgType(NodeRange children);
 
 // Initialisers and class objects of a declared variable.

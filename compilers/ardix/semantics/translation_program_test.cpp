@@ -172,6 +172,54 @@ TEST(TranslationProgram, ExpressionMessagesComeFirst) {
   }
 }
 
+// Statements, initialisers and definitions whose messages need no code.
+TEST(TranslationProgram, StatementAndDefinitionMessages) {
+  const MessageCase cases[] = {
+      {"void f(void) { break; }\n", {}, {"t.c(1:16): error: Invalid 'break' operation"}, 1},
+      {"void f(void) { continue; }\n", {}, {"t.c(1:16): error: Invalid 'continue' operation"}, 1},
+      {"int f(void) { return; }\n",
+       {},
+       {"t.c(1:15): error: function 'f' has return type 'signed int' and must return a value",
+        "t.c(1:15): error: failed to generate expression"},
+       1},
+      {"void g(void) { return 5; }\n",
+       {},
+       {"t.c(1:16): warning: function 'g' has return type 'void' and can not return any value, "
+        "expression ignored"},
+       0},
+      {"rom char t[2][2] = {{1,2},{3,4}};\n",
+       {},
+       {"t.c(1:20): error: only 8 bit pointers or one-dimensional arrays can have 'rom' storage "
+        "type",
+        "t.c(1:10): error: failed to initialize variable 't'"},
+       1},
+      {"struct S {int a;} s = \"ab\";\n",
+       {},
+       {"t.c(1:23): error: can't assign string to 'struct' variable",
+        "t.c(1:19): error: failed to initialize variable 's'"},
+       1},
+      {"struct S { char a; bool b; };\n",
+       {},
+       {"t.c(1:1): error: class/struct/union can't have 'bit' data members"},
+       1},
+      {"struct S { char a; virtual void f(void); };\n",
+       {},
+       {"t.c(1:1): error: invalid specifier 'virtual', for performance reasons virtual functions "
+        "can be used only in class objects"},
+       1},
+      {"struct s { char a; };\nstruct s { char b; };\n",
+       {},
+       {"t.c(2:1): error: redefinition of 'struct s' data type"},
+       1},
+  };
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_statements");
+  for (const MessageCase& c : cases) {
+    ProgramRun run = Compile(folder, c.source, c.options);
+    EXPECT_EQ(Messages(run.output), c.messages) << c.source << run.output;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.source << run.output;
+  }
+}
+
 // delete needs no code selection: its call of the library's free lists.
 TEST(TranslationProgram, DeleteListsItsCallOfFree) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_delete");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "codegen/gpsim_harness.h"
+#include "grammar_cpp/node_ids.h"
 #include "support/gputils_oracle.h"
 #include "model/heap_builtins.h"
 #include "semantics/expression_entry.h"
@@ -164,8 +165,15 @@ TEST(FunctionDefinition, InlinePrototypeWithALaterBodyIsNoError) {
 }
 
 TEST(Walker, StatementThatNoTranslatorTakesIsReported) {
-  // A construct whose translator answers nothing must not vanish.
-  auto t = Translate("void f(void) { if (1) ; }");
+  // A construct whose translator answers nothing must not vanish: an if
+  // statement without its keyword.
+  TranslateOptions options;
+  options.edit_tree = [](std::vector<ParseNode>* nodes) {
+    ParseNode& body = nodes->front().children.at(5);  // void f ( void ) {
+    ParseNode& statement = body.id == selection_statement_ID ? body : body.children.at(0);
+    statement.children.front().id = 0;
+  };
+  auto t = Translate("void f(void) { if (1) ; }", options);
   EXPECT_NE(t->messages.find("internal error"), std::string::npos) << t->messages;
   EXPECT_GT(t->errors, 0);
 }

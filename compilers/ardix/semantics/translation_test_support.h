@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/operand.h"
+#include "semantics/function_definition.h"
 #include "semantics/translate_node.h"
 #include "semantics/translation_context.h"
 #include "semantics/unit_translator.h"
@@ -131,12 +133,25 @@ struct TranslateOptions {
   bool fake_generator = true;
   bool zero_statics = true;
   int warning_level = 1;
+  // Without the optimiser's passes: the translation's own layout.
+  bool optimize = true;
+  // Replaces the fake when set.
+  OperationGenerator generator = nullptr;
+  // Changes the parsed tree before it is translated: shapes the grammar
+  // does not produce.
+  std::function<void(std::vector<ParseNode>*)> edit_tree;
 };
 
 inline std::vector<uint32_t> Codes(const InstrList& list) {
   std::vector<uint32_t> codes;
   for (const SInstr& r : list) codes.push_back(r.code);
   return codes;
+}
+
+// The exit and closing steps of a definition without any pass between them.
+inline void BareFunctionBody(CFunction*, const FunctionBodySteps& steps) {
+  if (steps.append_function_exit) steps.append_function_exit();
+  if (steps.close_function) steps.close_function();
 }
 
 inline std::unique_ptr<Translation> Translate(const std::string& source,
@@ -152,7 +167,10 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   ErrorCount = 0;
   WarningCount = 0;
   result->unit = std::make_unique<CompilationUnit>();
-  SetOperationGenerator(options.fake_generator ? FakeGenerator : nullptr);
+  SetOperationGenerator(options.generator          ? options.generator
+                        : options.fake_generator ? FakeGenerator
+                                                 : nullptr);
+  SetFunctionBodyOptimizer(options.optimize ? nullptr : BareFunctionBody);
   std::vector<char> buffer(source.begin(), source.end());
   buffer.push_back('\0');
   SourcePosition start;
@@ -161,10 +179,12 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   UnitParse unit = ParseCppUnit(buffer.data(), buffer.data() + source.size(), start);
   result->parsed = unit.hit && ErrorCount == 0 &&
                    (unit.full || TrailingInputCheck(unit.stop_pointer, buffer.data() + source.size()));
+  if (result->parsed && options.edit_tree) options.edit_tree(&unit.nodes);
   if (result->parsed) TranslateUnit(unit);
   result->messages = ::testing::internal::GetCapturedStderr();
   result->errors = ErrorCount;
   SetOperationGenerator(nullptr);
+  SetFunctionBodyOptimizer(nullptr);
   return result;
 }
 

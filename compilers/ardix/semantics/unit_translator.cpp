@@ -8,6 +8,7 @@
 #include "model/global_scope.h"
 #include "model/operand.h"
 #include "semantics/function_definition.h"
+#include "semantics/object_lifetime.h"
 #include "semantics/translate_node.h"
 #include "semantics/trial_cache.h"
 
@@ -21,6 +22,7 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   ClearTrialTranslations();
+  ObjectLifetimeServicesScope object_lifetime;
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
   // A unit of one top-level element has no entry node to take its code.
   if (rest && GlobalScope()) GlobalScope()->AppendCode(rest->FlattenCode()->list1);

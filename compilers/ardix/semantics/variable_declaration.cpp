@@ -9,6 +9,7 @@
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/operand.h"
+#include "semantics/code_helpers.h"
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
 #include "semantics/later_parts.h"
@@ -111,6 +112,10 @@ int CountInitializerElements(NodeRange rest) {
     last = first->children.end();
     first = first->children.begin();
   }
+  // A string alone sizes the array by its bytes, the closing zero included.
+  std::vector<uint8_t> bytes;
+  if (first != last && first + 1 == last && GetStringLiteralBytes(*first, &bytes))
+    return int(bytes.size());
   if (first != last && TextStartsWith(*first, '{')) ++first;
   int count = 0;
   while (first != last) {
@@ -329,13 +334,17 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         return Fail(code);
       }
     }
-    if (IsAggregate(type)) {
+    // Members are constructed by their class's constructor, not here.
+    if (IsAggregate(type) && container == CurrentScope()) {
       if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
         if (level != 0) {
           ReportError(declaration, "error in pointer declaration");
           return Fail(code);
         }
         if (!code) code = NewCodeOperand();
+        code = GenerateObjectInit(var, type, 0, code, false, declaration.start.file.c_str(),
+                                  int(NodeLine(declaration)));
+        if (!code) return nullptr;
         code = ConstructWithArguments(var, it, last, code, declaration);
         if (!code) return nullptr;
         if (var->GetElementCount() > 1)
@@ -345,6 +354,9 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
         for (uint32_t i = 0; i < elements; ++i) {
           if (!code) code = NewCodeOperand();
+          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
+                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
+          if (!code) return nullptr;
           code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
           if (!code) return nullptr;
         }

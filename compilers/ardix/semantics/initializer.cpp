@@ -1,0 +1,369 @@
+// Initial values of a declared variable: one expression, a string, or a
+// brace list element by element (rows, members, nested lists); rom
+// variables refer to a constant data object of the unit instead.
+#include <vector>
+
+#include "codegen/operation.h"
+#include "codegen/operator_links.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/operand.h"
+#include "model/var.h"
+#include "semantics/code_helpers.h"
+#include "semantics/later_parts.h"
+#include "semantics/statement_support.h"
+#include "semantics/translate_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+constexpr uint16_t kNoMember = 0xFFFF;
+
+COperand* Fail(COperand* code) {
+  delete code;
+  return nullptr;
+}
+
+bool IsRom(const CVar* var) {
+  CDataType* type = var->GetDataType();
+  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
+}
+
+bool IsAggregate(const CVar* var) {
+  return var->GetDataType() && var->GetDataType()->IsStructType() && var->GetPointerLevel() == 0;
+}
+
+uint32_t ElementCount(const DimensionList& dims) {
+  uint32_t count = 1;
+  for (uint16_t d : dims) count *= d;
+  return count;
+}
+
+// The byte a member of class type keeps for its class.
+uint16_t FirstMemberOffset(const CDataType* type) {
+  return type && type->GetKind() == kKindClass ? 1 : 0;
+}
+
+bool AppendAssignment(COperand* value, COperand* target, const ParseNode& at, COperand* code) {
+  COperand* generated = GenerateAssignment(value, target, at);
+  if (!generated) {
+    ReportInternalError(at, "failed to generate assignment expression");
+    return false;
+  }
+  MoveAllToList1(code, generated);
+  delete generated;
+  return true;
+}
+
+COperand* EnsureCode(COperand* code) { return code ? code : NewCodeOperand(); }
+
+// ---- rom variables -------------------------------------------------------
+
+bool RomListBytes(NodeRange list, std::vector<uint8_t>* bytes) {
+  auto it = list.first;
+  if (it != list.last && TextStartsWith(*it, '{')) ++it;
+  for (;;) {
+    if (it == list.last) return false;
+    int64_t value = 0;
+    if (IsIntConstNode(*it, &value)) {
+    } else if (CurrentScope()->FindEnumElement(TrimmedText(*it), nullptr, &value, nullptr)) {
+    } else {
+      COpResult free_result;
+      free_result.InitKind(kResultFromOperands);
+      COperand* operand = TranslateNode(NodeRange{it, it + 1}, &free_result, false);
+      bool constant = operand && operand->kind == kOperandConst;
+      if (constant) value = operand->GetConstValue();
+      delete operand;
+      if (!constant) return false;
+    }
+    bytes->push_back(uint8_t(value));
+    ++it;
+    if (it == list.last) return false;
+    if (TextStartsWith(*it, '}')) return true;
+    if (!TextStartsWith(*it, ',')) return false;
+    ++it;
+  }
+}
+
+COperand* InitializeRom(NodeRange initializer, CVar* var, COperand* code) {
+  const ParseNode& at = *initializer.first;
+  const DimensionList& dims = var->GetDimensions();
+  bool pointer = var->GetOwnPointerLevel() == 1 && dims.empty();
+  if (!pointer && dims.size() != 1) {
+    ReportError(at, "only 8 bit pointers or one-dimensional arrays can have 'rom' storage type");
+    return Fail(code);
+  }
+  std::vector<uint8_t> bytes;
+  bool string = false;
+  if (at.id == string_literal_ID) {
+    if (!GetStringLiteralBytes(at, &bytes)) {
+      ReportInternalError(at, "can't get string data");
+      return Fail(code);
+    }
+    string = true;
+  } else if (at.id == initializer_helper_ID) {
+    if (!RomListBytes(ChildrenOf(at), &bytes)) {
+      ReportError(at, "error in rom object initialization");
+      return Fail(code);
+    }
+  } else {
+    ReportInternalError(at, "(temporarily) 'rom' pointers can be initialized with strings or "
+                            "constants only");
+    return Fail(code);
+  }
+  if (!dims.empty() && dims.back() == 0) {
+    DimensionList sized = dims;
+    sized.back() = uint16_t(bytes.size());
+    var->SetDimensions(&sized, at.start.file.c_str(), at.start.line);
+  } else if (!dims.empty() && bytes.size() > dims.back() + (string ? 1u : 0u)) {
+    ReportError(at, "too many initializers");
+    return Fail(code);
+  }
+  CConstObj* object = GlobalScope()->AddConstObj(bytes.data(), int(bytes.size()), string);
+  if (!object) return Fail(code);
+  code = EnsureCode(code);
+  code->list1.push_back(MakeInstrAt(INSTR_ADDR_TO_W, kRecordConstant, object->id, at));
+  code->list1.push_back(MakeInstrAt(INSTR_W_TO_MEM, kRecordRegister, var->id, at));
+  return code;
+}
+
+// ---- brace lists ---------------------------------------------------------
+
+COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* code,
+                               uint32_t bit_offset, int dims_stepped_into);
+
+// A member or a row seen as a variable of its own, removed again after use.
+struct Temporary {
+  CVar* var = nullptr;
+  ~Temporary() {
+    if (var) CurrentScope()->RemoveVar(var);
+  }
+};
+
+COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t offset) {
+  CDataType* type = var->GetDataType();
+  const DimensionList& dims = var->GetDimensions();
+  bool aggregate = dims.empty() && IsAggregate(var);
+  bool open_dimension = false;
+  for (uint16_t d : dims) open_dimension = open_dimension || d == 0;
+  uint32_t size = var->GetBitSize() / 8;
+  uint32_t running = 0;
+  uint32_t count = 0;
+  auto it = list.first;
+  if (it != list.last && TextStartsWith(*it, '{')) ++it;
+  while (it != list.last && !TextStartsWith(*it, '}')) {
+    const ParseNode& element = *it;
+    // Room for one more element?
+    if ((!dims.empty() && running >= size && !open_dimension) ||
+        (dims.empty() && !aggregate && count > 0) ||
+        (aggregate && (type->GetMemberOffset(uint16_t(count)) == kNoMember ||
+                       !type->GetMemberByIndex(uint16_t(count))))) {
+      ReportError(element, "too many initializers");
+      return Fail(code);
+    }
+    uint32_t element_bytes = 0;
+    if (aggregate && (element.id == string_literal_ID || element.id == initializer_helper_ID)) {
+      // The member seen as a variable of its own, at its bytes.
+      Temporary member;
+      CDataType* member_type = type->GetMemberType(uint16_t(count));
+      member.var = CurrentScope()->AddTempVarFor(var, member_type,
+                                                 type->GetMemberPointerLevel(uint16_t(count)));
+      if (!member.var) return Fail(code);
+      if (const DimensionList* member_dims = type->GetMemberDimensions(uint16_t(count)))
+        if (!member_dims->empty()) member.var->SetDimensions(member_dims, nullptr, 0);
+      uint16_t at = uint16_t(type->GetMemberOffset(uint16_t(count)) / 8 +
+                             FirstMemberOffset(member_type) + offset);
+      code = EnsureCode(code);
+      if (element.id == string_literal_ID)
+        code = InitializeFromString(element, member.var, code, uint32_t(at) * 8, 0);
+      else
+        code = InitializeVariable(ChildrenOf(element), member.var, code, at);
+      if (!code) return nullptr;
+      element_bytes = member.var->GetBitSize() / 8;
+    } else if (element.id == string_literal_ID) {
+      if (dims.empty() && var->GetPointerLevel() == 0) {
+        ReportInternalError(element, "complex initialisation failed");
+        return Fail(code);
+      }
+      code = InitializeFromString(element, var, EnsureCode(code), (running + offset) * 8, 1);
+      if (!code) return nullptr;
+      element_bytes = var->GetOwnPointerLevel() || dims.empty()
+                          ? uint32_t(var->GetElementBitSize() / 8)
+                          : uint32_t(var->GetElementBitSize() / 8) * dims.back();
+    } else if (element.id == initializer_helper_ID && !dims.empty()) {
+      // A row (or one element) seen as a variable of its own.
+      Temporary row;
+      DimensionList rest(dims.begin() + 1, dims.end());
+      row.var = CurrentScope()->AddTempVarFor(var, type, var->GetOwnPointerLevel());
+      if (!row.var) return Fail(code);
+      if (!rest.empty()) row.var->SetDimensions(&rest, nullptr, 0);
+      uint16_t at = uint16_t(running + FirstMemberOffset(type) + offset);
+      code = InitializeVariable(ChildrenOf(element), row.var, EnsureCode(code), at);
+      if (!code) return nullptr;
+      element_bytes = row.var->GetBitSize() / 8;
+    } else {
+      CDataType* target_type = type;
+      uint16_t target_level = var->GetOwnPointerLevel();
+      uint32_t target_bits = (running + offset) * 8;
+      if (aggregate) {
+        target_type = type->GetMemberType(uint16_t(count));
+        target_level = type->GetMemberPointerLevel(uint16_t(count));
+        target_bits = type->GetMemberOffset(uint16_t(count)) + offset * 8u;
+      }
+      COpResult wanted(target_type, target_level);
+      COperand* value = TranslateNode(NodeRange{it, it + 1}, &wanted, false);
+      if (!value) return Fail(code);
+      value->FlattenCode();
+      COperand* target = NewVarOperand(var, target_type, uint16_t(target_bits));
+      target->pointer_level = target_level;
+      element_bytes = target->GetBitSize() / 8;
+      if (aggregate && type->GetMemberDimensionCount(uint16_t(count)) == 0)
+        element_bytes = target->GetBitSize() / 8;
+      code = EnsureCode(code);
+      if (!AppendAssignment(value, target, element, code)) return Fail(code);
+    }
+    running += element_bytes;
+    ++count;
+    ++it;
+    if (it == list.last) break;
+    if (TextStartsWith(*it, '}')) break;
+    if (!TextStartsWith(*it, ',')) {
+      ReportError(*it, "unexpected token '" + BoundedText(TrimmedText(*it)) + "'");
+      return Fail(code);
+    }
+    ++it;
+  }
+  if (!dims.empty()) {
+    if (dims.back() == 0 || (open_dimension && dims.size() > 1)) {
+      if (dims.size() > 1) {
+        ReportError(*list.first, "can't initialize multy dimensional array with empty dimension");
+        return Fail(code);
+      }
+      DimensionList sized = dims;
+      sized.back() = uint16_t(count);
+      var->SetDimensions(&sized, nullptr, 0);
+    } else if (ElementCount(dims) < count) {
+      ReportError(*list.first, "too many initializers");
+      return Fail(code);
+    }
+  }
+  return EnsureCode(code);
+}
+
+COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* code,
+                               uint32_t bit_offset, int dims_stepped_into) {
+  CDataType* type = var->GetDataType();
+  if (IsAggregate(var)) {
+    const char* kind = type->GetKind() == kKindUnion   ? "union"
+                       : type->GetKind() == kKindClass ? "class"
+                                                       : "struct";
+    ReportError(literal, std::string("can't assign string to '") + kind + "' variable");
+    return Fail(code);
+  }
+  std::vector<uint8_t> bytes;
+  if (!GetStringLiteralBytes(literal, &bytes)) {
+    ReportInternalError(literal, "can't get string data");
+    return Fail(code);
+  }
+  const DimensionList& dims = var->GetDimensions();
+  code = EnsureCode(code);
+  if (var->GetOwnPointerLevel() > 0) {
+    if (int(dims.size()) != dims_stepped_into) {
+      ReportError(literal, "incompatible initializer type");
+      return Fail(code);
+    }
+    CDataType* element = nullptr;
+    if (var->GetOwnPointerLevel() == 1) {
+      uint16_t bits = type->GetBitSize();
+      if (bits == 0) {
+        ReportError(literal, "array of 'void' members can't get assigned to a string");
+        return Fail(code);
+      }
+      if (bits == 1) {
+        ReportError(literal, "array of 1-bit long members can't get assigned to a string");
+        return Fail(code);
+      }
+      element = GlobalScope()->FindIntegerType(bits, false, false);
+    } else {
+      element = GetPointerDataType();
+    }
+    CScope* home = var->IsStatic() ? static_cast<CScope*>(GlobalScope()) : CurrentScope();
+    CVar* hidden = home->AddTempVar(element, 0);
+    DimensionList length{uint16_t(bytes.size())};
+    hidden->SetDimensions(&length, nullptr, 0);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      COperand* value = NewConstOperand(bytes[i], GetUnsignedCharType(), 0);
+      COperand* target = NewVarOperand(hidden, nullptr, uint16_t(i * element->GetBitSize()));
+      if (!AppendAssignment(value, target, literal, code)) return Fail(code);
+    }
+    hidden->assigned = true;
+    CVarAddrOperation address(NewVarOperand(hidden, nullptr, 0), nullptr, 0);
+    COperand* pointer = GenerateInto(&address, literal);
+    delete address.operand;
+    if (!pointer) {
+      ReportError(literal, "failed to generate expression");
+      return Fail(code);
+    }
+    COperand* target = NewVarOperand(var, nullptr, uint16_t(bit_offset));
+    if (!AppendAssignment(pointer, target, literal, code)) return Fail(code);
+    return code;
+  }
+  if (dims.empty()) {
+    ReportError(literal, "incompatible initializer type");
+    return Fail(code);
+  }
+  // Only the bytes the array (or the row) holds are stored.
+  uint16_t element_bits = var->GetElementBitSize();
+  uint32_t room = dims_stepped_into >= int(dims.size()) ? 1 : dims.back();
+  if (dims_stepped_into == 0) room = ElementCount(dims);
+  if (room && bytes.size() > room) {
+    ReportError(literal, "too many initializers");
+    return Fail(code);
+  }
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    COperand* value = NewConstOperand(bytes[i], GetUnsignedCharType(), 0);
+    COperand* target = NewVarOperand(var, nullptr, uint16_t(i * element_bits + bit_offset));
+    if (!AppendAssignment(value, target, literal, code)) return Fail(code);
+  }
+  return code;
+}
+
+}  // namespace
+
+COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
+                             uint16_t byte_offset) {
+  if (initializer.empty()) return Fail(code);
+  const ParseNode& first = *initializer.first;
+  if (var->IsInLinearAddressRange()) {
+    ReportError(first, "initialization of variables located in linear address range is not "
+                       "supported (variable '" +
+                           BoundedText(var->GetOriginalName()) + "')");
+    return Fail(code);
+  }
+  if (IsRom(var)) return InitializeRom(initializer, var, code);
+  if (first.id == initializer_helper_ID)
+    return InitializeVariable(ChildrenOf(first), var, code, byte_offset);
+  if (first.id == string_literal_ID)
+    return InitializeFromString(first, var, code, uint32_t(byte_offset) * 8, 0);
+  if (TextStartsWith(first, '{')) return InitializeList(initializer, var, code, byte_offset);
+
+  COperand* target = NewVarOperand(var, nullptr, uint16_t(byte_offset * 8));
+  COpResult wanted(var->GetDataType(), var->GetOwnPointerLevel());
+  COperand* value = TranslateNode(initializer, &wanted, false);
+  if (!value) {
+    delete target;
+    return Fail(code);
+  }
+  value->FlattenCode();
+  WarnUninitializedLocal(value, first);
+  code = EnsureCode(code);
+  if (!AppendAssignment(value, target, first, code)) return Fail(code);
+  return code;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

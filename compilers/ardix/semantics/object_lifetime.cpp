@@ -1,0 +1,289 @@
+#include "semantics/object_lifetime.h"
+
+#include <string>
+#include <vector>
+
+#include "codegen/operation.h"
+#include "codegen/operator_links.h"
+#include "driver/diagnostics.h"
+#include "model/data_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+#include "model/operand.h"
+#include "model/var.h"
+#include "semantics/later_parts.h"
+#include "semantics/statement_support.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+std::string ClassName(const CDataType* type) {
+  std::string name = type->GetText(0);
+  for (const char* word : {"class ", "struct ", "union "}) {
+    std::string w(word);
+    if (name.compare(0, w.size(), w) == 0) {
+      size_t start = name.find_first_not_of(' ', w.size());
+      return start == std::string::npos ? std::string() : name.substr(start);
+    }
+  }
+  return name;
+}
+
+CFunction* FindObjectMethod(CDataType* type, bool destructor) {
+  CVar this_var(0, "this", type, 1);
+  std::vector<CVar*> args{&this_var};
+  std::string name = ClassName(type);
+  return type->FindMethod(destructor ? "~" + name : name, args, destructor);
+}
+
+uint32_t FileId(const char* file) {
+  if (!file) return kNoFileId;
+  int64_t id = GlobalScope()->GetFileId(file);
+  return id < 0 ? kNoFileId : uint32_t(id);
+}
+
+// A node-free position for the generation seam.
+COperand* Generate(COperation* operation, const char* file, int line) {
+  COperand* generated = GenerateOperation(operation, int32_t(FileId(file)), uint16_t(line));
+  if (!generated) return nullptr;
+  COperand* code = NewCodeOperand();
+  MoveAllToList1(code, generated);
+  bool own = false;
+  if (auto* two = dynamic_cast<C2OpOperation*>(operation))
+    own = generated == two->left || generated == two->right;
+  else if (auto* one = dynamic_cast<C1OpOperation*>(operation))
+    own = generated == one->operand;
+  if (!own) delete generated;
+  return code;
+}
+
+// this = the object's address (a pointer variable plus the whole bytes of
+// the offset, or the variable's address at the offset).
+COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* file, int line) {
+  COperand* code = NewCodeOperand();
+  if (var->GetPointerLevel() != 0) {
+    COperand* value = NewVarOperand(var, nullptr, 0);
+    COperand* target = NewVarOperand(this_var, nullptr, 0);
+    CAssignOperation assign(value, target, nullptr, false);
+    COperand* part = Generate(&assign, file, line);
+    delete value;
+    delete target;
+    if (!part) {
+      delete code;
+      return nullptr;
+    }
+    MoveAllToList1(code, part);
+    delete part;
+    if (bit_offset >= 8) {
+      COperand* step = NewConstOperand(bit_offset / 8, GetUnsignedCharType(), 0);
+      COperand* pointer = NewVarOperand(this_var, nullptr, 0);
+      CPlusassignOperation add(step, pointer, nullptr, false);
+      part = Generate(&add, file, line);
+      delete step;
+      delete pointer;
+      if (!part) {
+        delete code;
+        return nullptr;
+      }
+      MoveAllToList1(code, part);
+      delete part;
+    }
+    return code;
+  }
+  COperand* object = NewVarOperand(var, nullptr, bit_offset);
+  CVarAddrOperation address(object, nullptr, 0);
+  COperand* pointer = Generate(&address, file, line);
+  delete object;
+  if (!pointer) {
+    delete code;
+    return nullptr;
+  }
+  COperand* target = NewVarOperand(this_var, nullptr, 0);
+  CAssignOperation assign(pointer, target, nullptr, false);
+  COperand* part = Generate(&assign, file, line);
+  delete pointer;
+  delete target;
+  if (!part) {
+    delete code;
+    return nullptr;
+  }
+  MoveAllToList1(code, part);
+  delete part;
+  return code;
+}
+
+// The call record of a method whose "this" is bound. The call operation
+// of the code selection takes this place when it lands.
+void AppendMethodCall(COperand* code, CFunction* method, const char* file, int line) {
+  SInstr call;
+  call.code = INSTR_CALL;
+  call.kind = kRecordFunctionAddress;
+  call.operand = method->id;
+  call.file_id = FileId(file);
+  call.line = uint16_t(line);
+  code->list1.push_back(call);
+  method->SetCalled();
+}
+
+class ObjectLifetimeServices : public TranslatorServices {
+ public:
+  COperand* GenerateDestructorCall(CVar* this_var, CDataType* type, uint16_t bit_offset,
+                                   COperand* code, const char* file, int line) override {
+    return DestroyObject(this_var, type, bit_offset, code, file, line, true);
+  }
+  COperand* GenerateConstructorCall(CVar* this_var, CDataType* type, uint16_t bit_offset,
+                                    COperand* code, const char* file, int line) override {
+    return ConstructObject(this_var, type, bit_offset, code, file, line);
+  }
+};
+
+ObjectLifetimeServices g_services;
+
+}  // namespace
+
+COperand* CallObjectMethod(CDataType* type, CVar* var, uint16_t bit_offset, COperand* code,
+                           bool destructor, const char* file, int line) {
+  CFunction* method = FindObjectMethod(type, destructor);
+  if (!method) return code;
+  CScope* saved = CurrentScope();
+  CVar* this_var = saved->AddTempVar(type, 1);
+  if (!this_var) {
+    ReportInternalErrorAt(file ? file : "", line, "can't create temporary variable");
+    delete code;
+    return nullptr;
+  }
+  this_var->function_id = method->id;
+  auto* nested = new CScope(AllocObjectId(), saved);
+  SetCurrentScope(nested);
+  COperand* call = BindThis(this_var, var, bit_offset, file, line);
+  if (call) AppendMethodCall(call, method, file, line);
+  if (call) {
+    call->list1.insert(call->list1.begin(),
+                       MakeInstr(INSTR_SCOPE_OPEN, 0, nested->id, 0, kNoFileId, kNoSourceLine));
+    call->list1.push_back(MakeInstr(INSTR_SCOPE_CLOSE, 0, nested->id, 0, kNoFileId, kNoSourceLine));
+  }
+  saved->MergeScope(nested, true);
+  delete nested;
+  SetCurrentScope(saved);
+  if (!call) {
+    ReportErrorAt(file ? file : "", line, "failed to generate expression");
+    delete code;
+    return nullptr;
+  }
+  if (!code) code = NewCodeOperand();
+  MoveAllToList1(code, call);
+  delete call;
+  return code;
+}
+
+COperand* ConstructObject(CVar* var, CDataType* type, uint16_t bit_offset, COperand* code,
+                          const char* file, int line) {
+  if (!type || !type->IsStructType()) return code;
+  if (!FindObjectMethod(type, false)) {
+    if (std::vector<CDataType*>* bases = type->GetBases()) {
+      for (CDataType* base : *bases) {
+        code = ConstructObject(var, base, bit_offset, code, file, line);
+        if (!code) return nullptr;
+      }
+    }
+  }
+  return CallObjectMethod(type, var, bit_offset, code, false, file, line);
+}
+
+COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperand* code,
+                        const char* file, int line, bool allow_virtual) {
+  if (!type || !type->IsStructType()) return code;
+  CFunction* destructor = FindObjectMethod(type, true);
+  int slot = destructor && destructor->virtual_marker ? type->GetVirtualMethodIndex(destructor)
+                                                       : -1;
+  if (!allow_virtual || slot < 0)
+    return CallObjectMethod(type, var, bit_offset, code, true, file, line);
+
+  // Through the table: W gets the slot's entry, then the virtual call.
+  uint32_t file_id = FileId(file);
+  if (!code) code = NewCodeOperand();
+  if (bit_offset >= 8 && var->GetPointerLevel() == 0)
+    ReportInternalErrorAt(file ? file : "", line, "destruction of offset with non pointer");
+  CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 0);
+  COperand* high_code = Generate(&high, file, line);
+  delete high.operand;
+  if (high_code) {
+    MoveAllToList1(code, high_code);
+    delete high_code;
+  }
+  CVar* fsr = CurrentScope()->FindVar("$FSR", nullptr, true, nullptr);
+  if (fsr) {
+    COperand* value = NewVarOperand(var, nullptr, 0);
+    COperand* target = NewVarOperand(fsr, nullptr, 0);
+    CAssignOperation assign(value, target, nullptr, false);
+    COperand* part = Generate(&assign, file, line);
+    delete value;
+    delete target;
+    if (part) {
+      MoveAllToList1(code, part);
+      delete part;
+    }
+  }
+  auto record = [&](uint32_t instr, uint8_t kind, uint32_t operand) {
+    code->list1.push_back(MakeInstr(instr, kind, operand, 0, file_id, uint16_t(line)));
+  };
+  const uint32_t kIndf = 0xFF000002, kFsr = 0xFF000003;
+  record(INSTR_MEM_TO_W, kRecordRegister, kIndf);
+  record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kFsr);
+  if (slot == 1) {
+    record(INSTR_INC_MEM, kRecordRegister, kFsr);
+  } else if (slot > 1) {
+    record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(slot));
+    record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kFsr);
+  }
+  record(INSTR_MEM_TO_W, kRecordRegister, kIndf);
+  COperand* object = NewVarOperand(var, nullptr, bit_offset);
+  CVirtualCallOperation call(object, nullptr, type);
+  COperand* part = Generate(&call, file, line);
+  delete object;
+  if (!part) {
+    delete code;
+    return nullptr;
+  }
+  MoveAllToList1(code, part);
+  delete part;
+  return code;
+}
+
+ObjectLifetimeServicesScope::ObjectLifetimeServicesScope() { SetTranslatorServices(&g_services); }
+ObjectLifetimeServicesScope::~ObjectLifetimeServicesScope() { SetTranslatorServices(nullptr); }
+
+// The declaration translation's entry points.
+COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
+                           const ParseNode& where) {
+  return ConstructObject(var, var->GetDataType(), bit_offset, code, where.start.file.c_str(),
+                         int(NodeLine(where)));
+}
+
+COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator,
+                                 COperand* code, const ParseNode& where) {
+  CDataType* type = var->GetDataType();
+  if (!type || !type->IsStructType()) return code;
+  if (!TextStartsWith(*arguments, '(') && !TextStartsWith(*arguments, '<')) return code;
+  std::vector<CFunction*> constructors;
+  if (CDataType* owner = type)
+    for (CFunction* f : GlobalScope()->FindFunctions(ClassName(owner), owner))
+      constructors.push_back(f);
+  if (constructors.empty()) {
+    ReportError(where, "no appropriate constructor available for '" +
+                           BoundedText(var->GetOriginalName()) + "'");
+    return code;
+  }
+  // The overload choice among the constructors belongs to the call
+  // translation; until it is in, such a declaration is refused.
+  ReportInternalError(where, "constructor calls with arguments are not translated yet");
+  delete code;
+  return nullptr;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

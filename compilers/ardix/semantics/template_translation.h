@@ -1,0 +1,42 @@
+// Templates: declarations recorded with their parse-tree node, argument
+// lists, binding with value conversion, and class template instances made
+// once per argument list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/template_arg.h"
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CDataType;
+class CFunction;
+
+// The arguments from `first` (just after '<') up to the closing '>';
+// `*after` is the node after the '>'. False (reported) otherwise.
+bool ParseTemplateArgs(ParseNodeIterator first, ParseNodeIterator last,
+                       std::vector<CTemplArgPairNoName>* args, ParseNodeIterator* after);
+
+// Argument i bound to parameter i of `templ`; a value argument takes the
+// parameter's type and width (warned at level 2 when that may lose data).
+void BindTemplateArgs(const ParseNode& where, const std::vector<CTemplArgPairNoName>& args,
+                      const CTemplate& templ, TemplArgList* bound);
+
+// The instance of the class template `full_name` ("class Stack") for the
+// arguments from `first` (just after '<'); null (reported) otherwise.
+// `*after` is the node after the '>'.
+CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeIterator first,
+                                    ParseNodeIterator last, const ParseNode& where,
+                                    ParseNodeIterator* after);
+
+// A call of a function template; its overload choice belongs to the call
+// translation.
+CFunction* CompileTemplateCall(const std::string& identifier, ParseNodeIterator first,
+                               ParseNodeIterator last, const ParseNode& where);
+
+}  // namespace ardix
+}  // namespace tarvix
