@@ -4,8 +4,6 @@
 namespace tarvix {
 namespace halcyra {
 
-std::atomic<uint32_t> max_operands_with_mutexes{0};
-std::atomic<uint32_t> max_operations_with_mutexes{0};
 std::atomic<uint32_t> optimised_instructions{0};
 std::atomic<uint32_t> optimised_registers{0};
 

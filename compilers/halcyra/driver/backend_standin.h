@@ -1,7 +1,7 @@
 // STAND-IN for what the driver calls of the intermediate representation,
 // the code generation and the object writer, until those exist. Each entry
 // has the real interface's name and does nothing (the object writer writes
-// no file and answers success); the statistics counters stay 0.
+// no file and answers success); the optimisation counters stay 0.
 #pragma once
 
 #include <atomic>
@@ -14,9 +14,6 @@
 namespace tarvix {
 namespace halcyra {
 
-// Highest numbers of operands and operations that held a lock of their own.
-extern std::atomic<uint32_t> max_operands_with_mutexes;
-extern std::atomic<uint32_t> max_operations_with_mutexes;
 // Instructions and registers the optimisation removed.
 extern std::atomic<uint32_t> optimised_instructions;
 extern std::atomic<uint32_t> optimised_registers;

@@ -11,6 +11,8 @@
 #include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/thread_pool.h"
+#include "ir/instr_text.h"
+#include "ir/statistics.h"
 #include "platform/platform.h"
 #include "tgx/target_description.h"
 #include "tgx/tgx_buffer.h"
@@ -112,9 +114,9 @@ void queue_summary(uint64_t start) {
       // text it already holds, and every empty line is the same text.
       report_info("\nStatistics:");
       report_info("max number of operands with mutexes: ",
-                  std::to_string(max_operands_with_mutexes.load()).c_str());
+                  std::to_string(OperandStatistics().maximum()).c_str());
       report_info("max number of operations with mutexes: ",
-                  std::to_string(max_operations_with_mutexes.load()).c_str());
+                  std::to_string(OperationStatistics().maximum()).c_str());
     }
     if (s.optimisation_level != 0) {
       report_info("\nOptimisation:");
@@ -172,6 +174,8 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   donation_prompt();
   if (show_usage) countdown();
   if (program.pic16) target_description_step();
+  CTargetSpecific::SetFamily(program.pic16 ? CTargetSpecific::Family::kPic16
+                                           : CTargetSpecific::Family::kPic18);
 
   if (settings().object_name && jobs.size() > 1) {
     // Every worker would write the one -o path.
