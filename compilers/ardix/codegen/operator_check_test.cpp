@@ -49,7 +49,8 @@ bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
 bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
-    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+           row.op == CheckOp::kMinusminus;
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
@@ -60,6 +61,9 @@ bool ServedWithBits(const CheckRow& row) {
     case CheckOp::kLxor:
       return !(lb && rb);
     case CheckOp::kComp:
+    case CheckOp::kLnot:
+      return true;
+    case CheckOp::kNeg:  // an error: no bit is negated
       return false;
     default:
       return true;
@@ -67,12 +71,11 @@ bool ServedWithBits(const CheckRow& row) {
 }
 
 bool Served(const CheckRow& row, int64_t left, int64_t right) {
-  if (row.left.kind == CheckKind::kBit ||
-      (row.op != CheckOp::kComp && row.right.kind == CheckKind::kBit))
+  bool one = IsOneOperand(row.op);
+  if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
   if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
-  bool one = row.op == CheckOp::kComp;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
   bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
@@ -88,11 +91,11 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
       !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
         PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
     return false;
+  if (row.op == CheckOp::kMinusminus)
+    return (lw == 8 || lw == 16 || lw == 32) && row.form != CheckForm::kValue;
   if (row.form == CheckForm::kNone && !assigns) return false;
-  if (one) {
-    if (IsConstant(row.left.kind)) return false;
-    if (row.form == CheckForm::kCondition && lw == 8 && !row.left.is_signed) return false;
-  }
+  // The Optim links of '~' and '!' fold a constant; unary '-' folds none.
+  if (one && IsConstant(row.left.kind)) return row.op != CheckOp::kNeg;
   return true;
 }
 
@@ -118,7 +121,7 @@ class OperatorCheck : public CodegenTest {
           (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
         continue;
       bool lconst = IsConstant(row.left.kind);
-      bool one = row.op == CheckOp::kComp;
+      bool one = IsOneOperand(row.op);
       bool rconst = !one && IsConstant(row.right.kind);
       std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
       std::vector<int64_t> rv =
@@ -327,10 +330,37 @@ TEST_F(OperatorCheck, Andassign) {
 
 TEST_F(OperatorCheck, Complement) {
   std::vector<CheckRow> rows =
-      Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode}, {CheckKind::kVariable}, false);
+      Rows(CheckOp::kComp, std::vector<CheckKind>(std::begin(kAllKinds), std::end(kAllKinds)),
+           {CheckKind::kVariable}, false);
   CheckRows(rows, 4);
   ExpectEveryTemplate({"Comp"});
   RunGpsimSample("comp");
+}
+
+TEST_F(OperatorCheck, LogicalNot) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLnot, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Lnot"});
+  RunGpsimSample("lnot");
+}
+
+TEST_F(OperatorCheck, Negation) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNeg, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Neg"});
+  RunGpsimSample("neg");
+}
+
+TEST_F(OperatorCheck, Decrement) {
+  // Without a result (the statement's own '--') and as a condition on the
+  // new value; the value of the operand is the operand itself.
+  std::vector<CheckRow> rows;
+  for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
+                                  {CheckKind::kVariable}, true))
+    if (row.form != CheckForm::kValue) rows.push_back(row);
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Minusminus"});
+  RunGpsimSample("minusminus");
 }
 
 TEST_F(OperatorCheck, Equality) {

@@ -65,6 +65,24 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       }
       break;
     }
+    case CheckOp::kNeg: {
+      type = Promote(left);
+      value = PicAtWidth(-In(left, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = -left.value;
+        a.rules |= kWideResult;
+      }
+      break;
+    }
+    case CheckOp::kLnot:
+      value = left.value == 0;
+      break;
+    case CheckOp::kMinusminus:
+      a.writes = true;
+      a.destination = PicAtWidth(left.value - 1, left.bits, left.is_signed);
+      value = a.destination;
+      type = {left.bits, left.is_signed};
+      break;
     case CheckOp::kAssign:
     case CheckOp::kAndassign: {
       // right is the destination

@@ -29,7 +29,10 @@ struct PicValue {
   bool constant = false;
 };
 
-enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
+enum class CheckOp : uint8_t {
+  kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
+  kLnot, kNeg, kMinusminus,
+};
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
 // The differences from plain C that the reference applies.
@@ -51,7 +54,8 @@ struct PicAnswer {
 };
 
 // `left` and `right` in slot order: for the assignments the value and the
-// destination; `right` is not read for '~'.
+// destination; `right` is not read for the one-operand operators ('--'
+// writes `left`).
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
                        int result_bits, bool result_signed);
 

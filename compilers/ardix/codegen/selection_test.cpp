@@ -3,6 +3,7 @@
 #include "codegen/selection_frame.h"
 
 #include <memory>
+#include <tuple>
 
 #include "codegen/codegen_test_support.h"
 #include "codegen/gpsim_harness.h"
@@ -143,6 +144,81 @@ TEST_F(SelectionTest, ComplementOfASignedByteInto16Bits) {
   CheckRow row = Row(CheckOp::kComp, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
   EXPECT_EQ(Run(row, 5, 0), 0xFFFAu);
   EXPECT_EQ(Run(row, -1, 0), 0u);
+}
+
+TEST_F(SelectionTest, NegationOfBytesInto16Bits) {
+  CheckRow sc = Row(CheckOp::kNeg, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(sc, -128, 0), 0x0080u);
+  EXPECT_EQ(Run(sc, -1, 0), 0x0001u);
+  CheckRow uc = Row(CheckOp::kNeg, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(uc, 200, 0), 0xFF38u);
+  EXPECT_EQ(Run(uc, 0, 0), 0u);
+}
+
+TEST_F(SelectionTest, NegationOfABitIsAnError) {
+  CVar* b = global->AddVar("b", global->FindDataType("bool", nullptr), 0, nullptr, nullptr);
+  auto bo = VarOp(b);
+  COpResult byte(Int(8, false), 0);
+  CNegOperation neg(bo.get(), &byte);
+  EXPECT_EQ(neg.generate(1, 3), nullptr);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("negation of a bit variable"), std::string::npos);
+}
+
+TEST_F(SelectionTest, DecrementOf32BitZeroBorrowsThroughEveryByte) {
+  CheckRow row = Row(CheckOp::kMinusminus, {kVar, 32, false}, {kVar, 8, false}, CheckForm::kNone);
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(5);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 0, 0, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.left_id], 0xFFFFFFFFu);
+}
+
+TEST_F(SelectionTest, DecrementTakesAValueOfItsOperandsTypeOnly) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  COpResult other(Int(8, false), 0);
+  CMinusminusOperation wrong(xo.get(), &other);
+  EXPECT_EQ(wrong.generate(1, 1), nullptr);
+  COpResult same(Int(16, false), 0);
+  CMinusminusOperation right(xo.get(), &same);
+  std::unique_ptr<COperand> code(right.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  int decrements = 0;
+  for (const SInstr& rec : code->list1) decrements += rec.code == INSTR_DEC_MEM;
+  EXPECT_EQ(decrements, 2);
+}
+
+TEST_F(SelectionTest, ComplementOfConstantsFoldsAtThePromotedWidth) {
+  // ~0xFFFFu is 0 as an unsigned int; ~0xFF promoted from a byte is not.
+  for (auto [value, bits, holds] : {std::tuple<int64_t, int, bool>{0xFFFF, 16, false},
+                                    {0xFF, 8, true},
+                                    {0xFFFFFFFF, 32, false},
+                                    {5, 8, true}}) {
+    auto k = ConstOp(value, bits);
+    COpResult condition;
+    condition.InitTargets(AllocObjectId(), AllocObjectId());
+    CCompBitOperation comp(k.get(), &condition);
+    std::unique_ptr<COperand> code(comp.generate(1, 1));
+    ASSERT_NE(code, nullptr);
+    ASSERT_FALSE(code->list1.empty());
+    bool found = false;
+    for (const SInstr& rec : code->list1)
+      found |= rec.code == (holds ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE);
+    EXPECT_TRUE(found) << value;
+  }
+}
+
+TEST_F(SelectionTest, LogicalNotOfAConstantFolds) {
+  auto zero = ConstOp(0, 16);
+  COpResult word(Int(16, false), 0);
+  CLnotBitOperation lnot(zero.get(), &word);
+  std::unique_ptr<COperand> folded(lnot.generate(1, 1));
+  ASSERT_NE(folded, nullptr);
+  EXPECT_EQ(folded->kind, kOperandConst);
+  EXPECT_EQ(folded->GetConstValue(), 1);
 }
 
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
