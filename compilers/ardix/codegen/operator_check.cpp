@@ -72,6 +72,7 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
       if (base) return std::make_unique<CLandBaseOperation>(l, r, result, false);
       return std::make_unique<CLandOperation>(l, r, result, false);
     case CheckOp::kNequ:
+      if (base) return std::make_unique<CNequBaseOperation>(l, r, result, false);
       return std::make_unique<CNequOperation>(l, r, result, false);
     case CheckOp::kLor:
       return std::make_unique<CLorOperation>(l, r, result, false);

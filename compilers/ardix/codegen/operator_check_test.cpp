@@ -24,24 +24,15 @@ bool IsConstant(CheckKind k) {
   return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
 }
 
-// The paths of '!=' and '||' that their links take; the rest reaches the
-// selectors, which come later.
+// The paths of '||' that its links take; the rest reaches the selector,
+// which comes later.
 bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
   if (row.form == CheckForm::kNone) return false;
   bool lc = IsConstant(row.left.kind), rc = IsConstant(row.right.kind);
   if (lc == rc) return false;
   const CheckOperandShape& k = lc ? row.left : row.right;
-  const CheckOperandShape& x = lc ? row.right : row.left;
   int64_t v = PicAtWidth(lc ? left : right, k.bits, k.is_signed);
-  if (row.op == CheckOp::kLor) return v != 0;
-  // '!='
-  bool condition = row.form == CheckForm::kCondition;
-  if (v == 0) return !condition || x.bits == 8 || x.bits >= 16;
-  if (x.bits == 8 && (v == 1 || (v == 255 && !x.is_signed))) return true;
-  if (!condition || (x.bits != 8 && x.bits != 16) || k.bits == 32) return false;
-  int64_t low = x.is_signed ? -(int64_t(1) << (x.bits - 1)) : 0;
-  int64_t high = x.is_signed ? (int64_t(1) << (x.bits - 1)) - 1 : (int64_t(1) << x.bits) - 1;
-  return v < low || v > high;
+  return v != 0;
 }
 
 // Whether the Parts give the row code (or a folded constant).
@@ -55,8 +46,6 @@ bool ServedWithBits(const CheckRow& row) {
       row.result_bits != 32)
     return false;
   switch (row.op) {
-    case CheckOp::kNequ:
-      return (lb && rb) || IsConstant(lb ? row.right.kind : row.left.kind);
     case CheckOp::kLor:
     case CheckOp::kLxor:
       return !(lb && rb);
@@ -74,7 +63,7 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool one = IsOneOperand(row.op);
   if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
-  if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
+  if (row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -386,9 +375,19 @@ TEST_F(OperatorCheck, LogicalAnd) {
   RunGpsimSample("land");
 }
 
-TEST_F(OperatorCheck, InequalityLinks) {
+TEST_F(OperatorCheck, Inequality) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
+  // The constructor puts a constant on the left of the expression: the
+  // other side's constant is met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kNequ, all, all, false)) {
+    if (IsConstant(row.left.kind) == IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Nequ", "AlwaysTrue", "AlwaysFalse"});
   RunGpsimSample("nequ");
 }
 

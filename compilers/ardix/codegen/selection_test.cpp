@@ -221,6 +221,14 @@ TEST_F(SelectionTest, LogicalNotOfAConstantFolds) {
   EXPECT_EQ(folded->GetConstValue(), 1);
 }
 
+TEST_F(SelectionTest, InequalityComparesValuesOfMixedSignedness) {
+  CheckRow row = Row(CheckOp::kNequ, {kVar, 8, false}, {kVar, 8, true}, CheckForm::kCondition);
+  EXPECT_EQ(Run(row, 200, -56), 1u);
+  EXPECT_EQ(Run(row, 5, 5), 0u);
+  CheckRow wide = Row(CheckOp::kNequ, {kVar, 32, false}, {kVar, 8, true}, CheckForm::kValue, 8);
+  EXPECT_EQ(Run(wide, 0xFFFFFFFF, -1), 0u);
+}
+
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
   CheckRow row = Row(CheckOp::kLand, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kCondition);
   CheckCase c = GenerateCase(row, 0, 0);
