@@ -38,6 +38,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLxor: return "lxor";
     case CheckOp::kLand: return "&&";
     case CheckOp::kLnot: return "!";
+    case CheckOp::kLess: return "<";
     case CheckOp::kNeg: return "unary -";
     case CheckOp::kMinusminus: return "--";
   }
@@ -78,6 +79,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
       return std::make_unique<CLorOperation>(l, r, result, false);
     case CheckOp::kLxor:
       return std::make_unique<CLxorBitOperation>(l, r, result, false);
+    case CheckOp::kLess:
+      if (base) return std::make_unique<CLessOperation>(l, r, result, false);
+      return std::make_unique<CLessBitOperation>(l, r, result, false);
     case CheckOp::kLnot:
       if (base) return std::make_unique<CLnotOperation>(l, result);
       return std::make_unique<CLnotBitOperation>(l, result);

@@ -54,6 +54,13 @@ bool ServedWithBits(const CheckRow& row) {
       return true;
     case CheckOp::kNeg:  // an error: no bit is negated
       return false;
+    case CheckOp::kLess: {
+      // The links of '<' come later: a bit reaches the selector, which
+      // serves it only widened to 32 bits.
+      bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
+                  (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
+      return wide;
+    }
     default:
       return true;
   }
@@ -352,6 +359,15 @@ TEST_F(OperatorCheck, Decrement) {
   RunGpsimSample("minusminus");
 }
 
+TEST_F(OperatorCheck, LessThan) {
+  // Without its links every shape reaches the selector, constants on
+  // either side included.
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLess, all, all, false), 2);
+  ExpectEveryTemplate({"Less"});
+  RunGpsimSample("less");
+}
+
 TEST_F(OperatorCheck, Equality) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kEqu, all, all, false), 2);
@@ -378,11 +394,12 @@ TEST_F(OperatorCheck, LogicalAnd) {
 TEST_F(OperatorCheck, Inequality) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
-  // The constructor puts a constant on the left of the expression: the
-  // other side's constant is met at the selector itself.
+  // The constructor puts a lone constant on the left of the expression
+  // (the right slot), where the selector meets it; the links take many
+  // such shapes first.
   std::vector<CheckRow> at_selector;
   for (const CheckRow& row : Rows(CheckOp::kNequ, all, all, false)) {
-    if (IsConstant(row.left.kind) == IsConstant(row.right.kind)) continue;
+    if (IsConstant(row.left.kind) || !IsConstant(row.right.kind)) continue;
     at_selector.push_back(row);
     at_selector.back().at_selector = true;
   }

@@ -160,7 +160,11 @@ TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
 TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
 
 // '<'
-TARVIX_2OP_BASE(CLessOperation);
+class CLessOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLessOptimOperation, CLessOperation);
 TARVIX_2OP_LINK(CLessBitOperation, CLessOptimOperation);
 

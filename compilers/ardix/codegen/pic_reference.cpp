@@ -77,6 +77,13 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kLnot:
       value = left.value == 0;
       break;
+    case CheckOp::kLess: {
+      // `right` is the expression's left operand
+      value = right.value < left.value;
+      CType t = Common(left, right);
+      if ((In(right, t) < In(left, t)) != bool(value)) a.rules |= kMathematicalCompare;
+      break;
+    }
     case CheckOp::kMinusminus:
       a.writes = true;
       a.destination = PicAtWidth(left.value - 1, left.bits, left.is_signed);

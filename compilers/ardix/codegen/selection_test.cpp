@@ -229,6 +229,35 @@ TEST_F(SelectionTest, InequalityComparesValuesOfMixedSignedness) {
   EXPECT_EQ(Run(wide, 0xFFFFFFFF, -1), 0u);
 }
 
+TEST_F(SelectionTest, LessOfTwoBytesIntoSixteenBits) {
+  CheckRow row = Row(CheckOp::kLess, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kValue, 16);
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_EQ(c.templates.size(), 1u);
+  const InstrTemplate* t = c.templates[0];
+  // B is the left slot (L), A the right one (R).
+  const uint32_t codes[] = {INSTR_CLR_MEM, INSTR_CLR_MEM, INSTR_MEM_TO_W,
+                            INSTR_MEM_SKIP_IF_LESS, INSTR_GOTO_END, INSTR_TOGGLE_BIT};
+  const uint32_t operands[] = {kSelectResult, kSelectResult, kSelectLeft, kSelectRight, 0,
+                               kSelectResult};
+  const int bytes[] = {0, 1, 0, 0, 0, 0};
+  ASSERT_EQ(t->count, 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(t->records[i].code, codes[i]) << i;
+    EXPECT_EQ(t->records[i].operand, operands[i]) << i;
+    EXPECT_EQ(t->records[i].byte_index, bytes[i]) << i;
+  }
+  EXPECT_EQ(Run(row, 10, 5), 1u);  // 5 < 10
+  EXPECT_EQ(Run(row, 5, 10), 0u);
+}
+
+TEST_F(SelectionTest, LessFoldsAsTheCodeCompares) {
+  // -1L < 1UL: the code compares the values, and so does the fold.
+  CheckRow row = Row(CheckOp::kLess, {kConst, 32, false}, {kConst, 32, true}, CheckForm::kCondition);
+  CheckCase c = GenerateCase(row, 1, -1);
+  ASSERT_TRUE(c.decided);
+  EXPECT_TRUE(c.decided_true);
+}
+
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
   CheckRow row = Row(CheckOp::kLand, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kCondition);
   CheckCase c = GenerateCase(row, 0, 0);

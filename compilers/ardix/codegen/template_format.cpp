@@ -182,10 +182,12 @@ bool MatchPattern(const std::string& pattern, const std::string& name, std::stri
 }
 
 // Every template defined so far whose name fits `from` gives a template
-// named by `to`: its records with `records` put in after its first `at`.
+// named by `to`: its records with `records` put in after its first `at`,
+// and with `constant` (a selector, or 0) loaded into W as a literal.
 bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
-                 const std::vector<SInstr>& records, std::vector<TemplateDefinition>* templates,
-                 std::set<std::string>* names, std::string* why) {
+                 const std::vector<SInstr>& records, uint32_t constant,
+                 std::vector<TemplateDefinition>* templates, std::set<std::string>* names,
+                 std::string* why) {
   std::vector<TemplateDefinition> made;
   for (const TemplateDefinition& t : *templates) {
     std::string star;
@@ -203,6 +205,9 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
     }
     TemplateDefinition d{name, t.records};
     d.records.insert(d.records.begin() + long(at), records.begin(), records.end());
+    if (constant)
+      for (SInstr& r : d.records)
+        if (r.code == INSTR_MEM_TO_W && r.operand == constant) r.code = INSTR_NUM_TO_W;
     made.push_back(d);
   }
   if (made.empty()) {
@@ -232,6 +237,7 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
   bool in_rule = false;
   std::string rule_from, rule_to;
   size_t rule_at = 0;
+  uint32_t rule_constant = 0;  // a `constant X` rule: X's selector
   std::vector<SInstr> rule_records;
   std::set<std::string> names;
   for (const TemplateDefinition& t : *templates) names.insert(t.name);
@@ -270,18 +276,28 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
     }
     if (!open && !in_rule && words[0] == "derive") {
       // derive FROM -> TO after N: a family given by its rule.
-      if (words.size() != 6 || words[2] != "->" || words[4] != "after")
-        return fail("derive needs 'derive FROM -> TO after N'");
+      if (words.size() != 6 || words[2] != "->" ||
+          (words[4] != "after" && words[4] != "constant"))
+        return fail("derive needs 'derive FROM -> TO after N' or '... constant X'");
       rule_from = words[1];
       rule_to = words[3];
       if (std::count(rule_from.begin(), rule_from.end(), '*') > 1 ||
           std::count(rule_to.begin(), rule_to.end(), '*') !=
               std::count(rule_from.begin(), rule_from.end(), '*'))
         return fail("derive patterns need the same single '*'");
-      char* end = nullptr;
-      long at = std::strtol(words[5].c_str(), &end, 10);
-      if (*end || at < 0 || at > 255) return fail("derive needs a record count after 'after'");
-      rule_at = size_t(at);
+      rule_constant = 0;
+      rule_at = 0;
+      if (words[4] == "constant") {
+        // The operand X is a constant: its loads into W take the literal.
+        if (words[5] == "L" || words[5] == "B") rule_constant = kSelectLeft;
+        if (words[5] == "R" || words[5] == "A") rule_constant = kSelectRight;
+        if (!rule_constant) return fail("derive constant needs an operand L, B, R or A");
+      } else {
+        char* end = nullptr;
+        long at = std::strtol(words[5].c_str(), &end, 10);
+        if (*end || at < 0 || at > 255) return fail("derive needs a record count after 'after'");
+        rule_at = size_t(at);
+      }
       rule_records.clear();
       in_rule = true;
       continue;
@@ -296,7 +312,10 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
       }
       in_rule = false;
       std::string why;
-      if (!ApplyDerive(rule_from, rule_to, rule_at, rule_records, templates, &names, &why))
+      if (rule_constant && !rule_records.empty())
+        return fail("derive constant takes no records");
+      if (!ApplyDerive(rule_from, rule_to, rule_at, rule_records, rule_constant, templates,
+                       &names, &why))
         return fail(why);
       continue;
     }

@@ -21,6 +21,9 @@
 //   end                     far whose name fits the first pattern gives one
 //                           named by the second (`*` the same part), its
 //                           records with these put in after its first N.
+//   derive X*_v -> X*_k constant B
+//   end                     the same with B a constant: MEM_TO_W B[i] reads
+//                           NUM_TO_W B[i].
 #pragma once
 
 #include <string>
