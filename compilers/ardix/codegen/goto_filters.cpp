@@ -153,6 +153,8 @@ void MergeSkipGoto(InstrList* work) {
   InstrList& list = *work;
   for (size_t p = 0; p + 1 < list.size(); ++p) {
     if (!IsTableSkip(list[p].code) || list[p + 1].code != INSTR_GOTO) continue;
+    // A skip before it steps over the skip alone and runs the GOTO.
+    if (AfterRealSkip(list, p)) continue;
     list[p].code = MergeBranchCode(list[p].code);
     list[p].extra = list[p + 1].operand;
     list.erase(list.begin() + long(p) + 1);

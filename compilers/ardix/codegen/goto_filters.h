@@ -28,7 +28,8 @@ void CopyTemplateRecords(const SInstr* records, uint16_t count, InstrList* work,
 // Gives every relative GOTO (operand 0, offset in the byte index) a new
 // label placed at its target.
 void FilterRelativeGoto(InstrList* work, int32_t file_id, uint16_t line);
-// A skip followed by a GOTO becomes one branch.
+// A skip followed by a GOTO becomes one branch, unless a skip before it
+// may step over it.
 void MergeSkipGoto(InstrList* work);
 // Every remaining skip becomes a branch over the next real instruction,
 // but for a status skip that a real skip may step over. A sign test there

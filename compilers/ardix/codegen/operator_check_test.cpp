@@ -54,8 +54,9 @@ bool ServedWithBits(const CheckRow& row) {
       return true;
     case CheckOp::kNeg:  // an error: no bit is negated
       return false;
-    case CheckOp::kLess: {
-      // The links of '<' come later: a bit reaches the selector, which
+    case CheckOp::kLess:
+    case CheckOp::kLessequ: {
+      // The links of '<' and '<=' come later: a bit reaches the selector, which
       // serves it only widened to 32 bits.
       bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
                   (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
@@ -364,8 +365,15 @@ TEST_F(OperatorCheck, LessThan) {
   // either side included.
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLess, all, all, false), 2);
-  ExpectEveryTemplate({"Less"});
+  ExpectEveryTemplate({"Less"}, {"Lessequ"});
   RunGpsimSample("less");
+}
+
+TEST_F(OperatorCheck, LessOrEqual) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLessequ, all, all, false), 2);
+  ExpectEveryTemplate({"Lessequ"});
+  RunGpsimSample("lessequ");
 }
 
 TEST_F(OperatorCheck, Equality) {

@@ -169,7 +169,11 @@ TARVIX_2OP_LINK(CLessOptimOperation, CLessOperation);
 TARVIX_2OP_LINK(CLessBitOperation, CLessOptimOperation);
 
 // '<='
-TARVIX_2OP_BASE(CLessequOperation);
+class CLessequOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
 TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
 

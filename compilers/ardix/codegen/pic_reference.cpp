@@ -77,11 +77,14 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kLnot:
       value = left.value == 0;
       break;
-    case CheckOp::kLess: {
+    case CheckOp::kLess:
+    case CheckOp::kLessequ: {
       // `right` is the expression's left operand
-      value = right.value < left.value;
+      bool strict = op == CheckOp::kLess;
+      value = strict ? right.value < left.value : right.value <= left.value;
       CType t = Common(left, right);
-      if ((In(right, t) < In(left, t)) != bool(value)) a.rules |= kMathematicalCompare;
+      bool c = strict ? In(right, t) < In(left, t) : In(right, t) <= In(left, t);
+      if (c != bool(value)) a.rules |= kMathematicalCompare;
       break;
     }
     case CheckOp::kMinusminus:
