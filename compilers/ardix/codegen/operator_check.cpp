@@ -77,6 +77,7 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
       if (base) return std::make_unique<CNequBaseOperation>(l, r, result, false);
       return std::make_unique<CNequOperation>(l, r, result, false);
     case CheckOp::kLor:
+      if (base) return std::make_unique<CLorBaseOperation>(l, r, result, false);
       return std::make_unique<CLorOperation>(l, r, result, false);
     case CheckOp::kLxor:
       return std::make_unique<CLxorBitOperation>(l, r, result, false);

@@ -24,17 +24,6 @@ bool IsConstant(CheckKind k) {
   return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
 }
 
-// The paths of '||' that its links take; the rest reaches the selector,
-// which comes later.
-bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
-  if (row.form == CheckForm::kNone) return false;
-  bool lc = IsConstant(row.left.kind), rc = IsConstant(row.right.kind);
-  if (lc == rc) return false;
-  const CheckOperandShape& k = lc ? row.left : row.right;
-  int64_t v = PicAtWidth(lc ? left : right, k.bits, k.is_signed);
-  return v != 0;
-}
-
 // Whether the Parts give the row code (or a folded constant).
 // With a bit operand: what the Bit links take.
 bool ServedWithBits(const CheckRow& row) {
@@ -67,11 +56,10 @@ bool ServedWithBits(const CheckRow& row) {
   }
 }
 
-bool Served(const CheckRow& row, int64_t left, int64_t right) {
+bool Served(const CheckRow& row, int64_t left, int64_t /*right*/) {
   bool one = IsOneOperand(row.op);
   if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
-  if (row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -416,9 +404,19 @@ TEST_F(OperatorCheck, Inequality) {
   RunGpsimSample("nequ");
 }
 
-TEST_F(OperatorCheck, LogicalOrLinks) {
+TEST_F(OperatorCheck, LogicalOr) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLor, all, all, false), 2);
+  // A constant other than 0 is the Optim link's: the selector's constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kLor, all, all, false)) {
+    if (IsConstant(row.left.kind) == IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Lor"});
   RunGpsimSample("lor");
 }
 

@@ -181,9 +181,7 @@ TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
 class CLorBaseOperation : public C2OpOperation {
  public:
   CLorBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
-  // The selector comes with the second part of the selectors; until then
-  // no code.
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+  COperand* generate(int32_t file_id, uint16_t line) override;
 };
 class CLorOptimOperation : public CLorBaseOperation {
  public:
