@@ -39,6 +39,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLand: return "&&";
     case CheckOp::kLnot: return "!";
     case CheckOp::kLess: return "<";
+    case CheckOp::kMinus: return "-";
     case CheckOp::kLessequ: return "<=";
     case CheckOp::kNeg: return "unary -";
     case CheckOp::kMinusminus: return "--";
@@ -87,6 +88,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kLessequ:
       if (base) return std::make_unique<CLessequOperation>(l, r, result, false);
       return std::make_unique<CLessequBitOperation>(l, r, result, false);
+    case CheckOp::kMinus:
+      if (base) return std::make_unique<CMinusOperation>(l, r, result, false);
+      return std::make_unique<CMinusBitOperation>(l, r, result, false);
     case CheckOp::kLnot:
       if (base) return std::make_unique<CLnotOperation>(l, result);
       return std::make_unique<CLnotBitOperation>(l, result);

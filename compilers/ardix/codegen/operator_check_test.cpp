@@ -44,8 +44,9 @@ bool ServedWithBits(const CheckRow& row) {
     case CheckOp::kNeg:  // an error: no bit is negated
       return false;
     case CheckOp::kLess:
-    case CheckOp::kLessequ: {
-      // The links of '<' and '<=' come later: a bit reaches the selector, which
+    case CheckOp::kLessequ:
+    case CheckOp::kMinus: {
+      // The links of '<', '<=' and '-' come later: a bit reaches the selector, which
       // serves it only widened to 32 bits.
       bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
                   (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
@@ -362,6 +363,13 @@ TEST_F(OperatorCheck, LessOrEqual) {
   CheckRows(Rows(CheckOp::kLessequ, all, all, false), 2);
   ExpectEveryTemplate({"Lessequ"});
   RunGpsimSample("lessequ");
+}
+
+TEST_F(OperatorCheck, Subtraction) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
+  ExpectEveryTemplate({"Minus"}, {"Minusminus"});
+  RunGpsimSample("minus");
 }
 
 TEST_F(OperatorCheck, Equality) {

@@ -224,7 +224,11 @@ class CLxorBitOperation : public CLxorOptimOperation {
 };
 
 // '-'
-TARVIX_2OP_BASE(CMinusOperation);
+class CMinusOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
 TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
 

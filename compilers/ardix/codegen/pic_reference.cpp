@@ -77,6 +77,21 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kLnot:
       value = left.value == 0;
       break;
+    case CheckOp::kMinus: {
+      // `right` is the minuend
+      type = Common(left, right);
+      value = PicAtWidth(In(right, type) - In(left, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = right.value - left.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.bits < 32 && right.bits < 32) {
+        bool differ = right.value != left.value;
+        if (differ != (value != 0)) a.rules |= kMathematicalCompare;
+        value = differ;
+      }
+      break;
+    }
     case CheckOp::kLess:
     case CheckOp::kLessequ: {
       // `right` is the expression's left operand

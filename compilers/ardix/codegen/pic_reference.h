@@ -11,7 +11,8 @@
 // - kWideResult: a value result wider than C's type is computed at the
 //   result's width, each operand extended by its own signedness (the
 //   complement of an unsigned int into a long has its upper bytes set).
-// - kMathematicalCompare also for '<' and '<=' at every width: a negative long is
+// - kMathematicalCompare also for '<' and '<=' at every width, and for the
+//   truth of a '-' of operands narrower than 32 bits (the values differ): a negative long is
 //   less than any unsigned long, and folded constants answer the same.
 // - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
@@ -33,7 +34,7 @@ struct PicValue {
 
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
-  kLnot, kNeg, kMinusminus, kLess, kLessequ,
+  kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 

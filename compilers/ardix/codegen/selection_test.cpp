@@ -258,6 +258,28 @@ TEST_F(SelectionTest, LessFoldsAsTheCodeCompares) {
   EXPECT_TRUE(c.decided_true);
 }
 
+TEST_F(SelectionTest, SubtractionFoldsAndRuns) {
+  // Rows list B (the subtrahend) first, A second.
+  CheckRow u16 = Row(CheckOp::kMinus, {kConst, 8, false}, {kConst, 8, false}, CheckForm::kValue, 16);
+  CheckCase c = GenerateCase(u16, 10, 5);
+  ASSERT_TRUE(c.folded);
+  EXPECT_EQ(AtWidth(c.folded_value, 16, false), 65531);
+  CheckRow s16 = u16;
+  s16.result_signed = true;
+  c = GenerateCase(s16, 10, 5);
+  ASSERT_TRUE(c.folded);
+  EXPECT_EQ(AtWidth(c.folded_value, 16, true), -5);
+  CheckRow mixed = Row(CheckOp::kMinus, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(mixed, -56, 200), 256u);
+  mixed.result_bits = 8;
+  EXPECT_EQ(Run(mixed, -56, 200), 0u);
+  CheckRow wide = Row(CheckOp::kMinus, {kVar, 32, false}, {kConst, 32, false}, CheckForm::kValue, 32);
+  EXPECT_EQ(Run(wide, 1, 0x00010000), 0x0000FFFFu);
+  // A 32-bit constant minuend as a condition needs no three-byte scratch.
+  CheckRow test = Row(CheckOp::kMinus, {kVar, 16, false}, {kConst, 32, true}, CheckForm::kCondition);
+  EXPECT_EQ(Run(test, 0x1170, 70000), 1u);
+}
+
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
   CheckRow row = Row(CheckOp::kLand, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kCondition);
   CheckCase c = GenerateCase(row, 0, 0);
