@@ -40,6 +40,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLnot: return "!";
     case CheckOp::kLess: return "<";
     case CheckOp::kMinus: return "-";
+    case CheckOp::kMinusassign: return "-=";
     case CheckOp::kLessequ: return "<=";
     case CheckOp::kNeg: return "unary -";
     case CheckOp::kMinusminus: return "--";
@@ -91,6 +92,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kMinus:
       if (base) return std::make_unique<CMinusOperation>(l, r, result, false);
       return std::make_unique<CMinusBitOperation>(l, r, result, false);
+    case CheckOp::kMinusassign:
+      if (base) return std::make_unique<CMinusassignOperation>(l, r, result, false);
+      return std::make_unique<CMinusassignBitOperation>(l, r, result, false);
     case CheckOp::kLnot:
       if (base) return std::make_unique<CLnotOperation>(l, result);
       return std::make_unique<CLnotBitOperation>(l, result);
@@ -192,7 +196,8 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   };
   COperand* l = make(row.left, left_value, "l", &c.left_id);
   COperand* r = IsOneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
-  bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                row.op == CheckOp::kMinusassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);

@@ -68,7 +68,8 @@ bool Served(const CheckRow& row, int64_t left, int64_t /*right*/) {
   bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
-  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                 row.op == CheckOp::kMinusassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -370,6 +371,20 @@ TEST_F(OperatorCheck, Subtraction) {
   CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
   ExpectEveryTemplate({"Minus"}, {"Minusminus"});
   RunGpsimSample("minus");
+}
+
+TEST_F(OperatorCheck, SubtractAssign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  all.pop_back();  // a bit destination is its Bit link's, which comes later
+  std::vector<CheckRow> rows = Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable}, true);
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Minusassign"});
+  RunGpsimSample("minusassign");
 }
 
 TEST_F(OperatorCheck, Equality) {

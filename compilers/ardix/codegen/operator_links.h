@@ -233,7 +233,11 @@ TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
 TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
 
 // '-='
-TARVIX_2OP_BASE(CMinusassignOperation);
+class CMinusassignOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CMinusassignOptimOperation, CMinusassignOperation);
 TARVIX_2OP_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 

@@ -109,12 +109,16 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       type = {left.bits, left.is_signed};
       break;
     case CheckOp::kAssign:
-    case CheckOp::kAndassign: {
+    case CheckOp::kAndassign:
+    case CheckOp::kMinusassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
         CType t = Common(left, right);
         stored = In(left, t) & In(right, t);
+      } else if (op == CheckOp::kMinusassign) {
+        CType t = Common(left, right);
+        stored = In(right, t) - In(left, t);
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);

@@ -34,7 +34,7 @@ struct PicValue {
 
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
-  kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus,
+  kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus, kMinusassign,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 

@@ -280,6 +280,39 @@ TEST_F(SelectionTest, SubtractionFoldsAndRuns) {
   EXPECT_EQ(Run(test, 0x1170, 70000), 1u);
 }
 
+TEST_F(SelectionTest, SubtractAssignWritesTheDestination) {
+  // The value first, the destination second.
+  auto destination = [&](CheckRow row, int64_t value, int64_t dest, uint64_t* cond) {
+    CheckCase c = GenerateCase(row, value, dest);
+    EXPECT_TRUE(c.generated && c.error.empty()) << row.Name() << c.error;
+    std::mt19937 garbage(3);
+    CheckRun run;
+    std::string error;
+    EXPECT_TRUE(RunCaseOnHost(c, value, dest, &garbage, &run, &error)) << error;
+    EXPECT_EQ(JudgeCase(row, c, value, dest, &run), "");
+    if (cond) *cond = run.values[c.result_id];
+    return run.values[c.right_id];
+  };
+  CheckRow low = Row(CheckOp::kMinusassign, {kVar, 16, false}, {kVar, 8, false}, CheckForm::kNone);
+  EXPECT_EQ(destination(low, 0x0102, 5, nullptr), 3u);
+  CheckRow sign = Row(CheckOp::kMinusassign, {kVar, 8, true}, {kVar, 16, false}, CheckForm::kNone);
+  EXPECT_EQ(destination(sign, -1, 0x0100, nullptr), 0x0101u);
+  // A long value widens the byte destination; the condition is its new
+  // value, 0.
+  CheckRow wide = Row(CheckOp::kMinusassign, {kVar, 32, true}, {kVar, 8, false},
+                      CheckForm::kCondition);
+  uint64_t holds = 1;
+  EXPECT_EQ(destination(wide, 5, 5, &holds), 0u);
+  EXPECT_EQ(holds, 0u);
+  // a -= (u8)0 with a 16-bit a of 0 stays 0 and is false.
+  CheckRow zero = Row(CheckOp::kMinusassign, {kConst, 8, false}, {kVar, 16, false},
+                      CheckForm::kCondition);
+  zero.at_selector = true;
+  holds = 1;
+  EXPECT_EQ(destination(zero, 0, 0, &holds), 0u);
+  EXPECT_EQ(holds, 0u);
+}
+
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
   CheckRow row = Row(CheckOp::kLand, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kCondition);
   CheckCase c = GenerateCase(row, 0, 0);
