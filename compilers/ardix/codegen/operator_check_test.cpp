@@ -369,7 +369,7 @@ TEST_F(OperatorCheck, LessOrEqual) {
 TEST_F(OperatorCheck, Subtraction) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
-  ExpectEveryTemplate({"Minus"}, {"Minusminus"});
+  ExpectEveryTemplate({"Minus"}, {"Minusminus", "Minusassign"});
   RunGpsimSample("minus");
 }
 
