@@ -45,8 +45,11 @@ bool ServedWithBits(const CheckRow& row) {
       return false;
     case CheckOp::kLess:
     case CheckOp::kLessequ:
+      if (lb && rb) return true;
+      [[fallthrough]];
     case CheckOp::kMinus: {
-      // The links of '<', '<=' and '-' come later: a bit reaches the selector, which
+      // The links of '-' come later; '<' and '<=' take a lone bit to the
+      // selector, which serves it only widened to 32 bits: a bit reaches the selector, which
       // serves it only widened to 32 bits.
       bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
                   (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
@@ -57,8 +60,16 @@ bool ServedWithBits(const CheckRow& row) {
   }
 }
 
-bool Served(const CheckRow& row, int64_t left, int64_t /*right*/) {
+bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool one = IsOneOperand(row.op);
+  // A bit against a negative constant: the Optim links of '<' and '<='
+  // decide it by the bit's type.
+  if ((row.op == CheckOp::kLess || row.op == CheckOp::kLessequ) &&
+      ((row.left.kind == CheckKind::kBit && IsConstant(row.right.kind) &&
+        PicAtWidth(right, row.right.bits, row.right.is_signed) < 0) ||
+       (row.right.kind == CheckKind::kBit && IsConstant(row.left.kind) &&
+        PicAtWidth(left, row.left.bits, row.left.is_signed) < 0)))
+    return true;
   if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;

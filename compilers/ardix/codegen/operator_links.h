@@ -32,6 +32,15 @@ namespace ardix {
     }                                                                           \
   }
 
+// A two-operand link with a `generate` of its own.
+#define TARVIX_2OP_OWN_LINK(Name, Parent)                                        \
+  class Name : public Parent {                                                  \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : Parent(left, right, result, order_flag) {}                            \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 // A one-operand link with a `generate` of its own.
 #define TARVIX_1OP_OWN_LINK(Name, Parent)                                        \
   class Name : public Parent {                                                  \
@@ -162,20 +171,20 @@ TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
 // '<'
 class CLessOperation : public C2OpOperation {
  public:
-  using C2OpOperation::C2OpOperation;
+  CLessOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CLessOptimOperation, CLessOperation);
-TARVIX_2OP_LINK(CLessBitOperation, CLessOptimOperation);
+TARVIX_2OP_OWN_LINK(CLessOptimOperation, CLessOperation);
+TARVIX_2OP_OWN_LINK(CLessBitOperation, CLessOptimOperation);
 
 // '<='
 class CLessequOperation : public C2OpOperation {
  public:
-  using C2OpOperation::C2OpOperation;
+  CLessequOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
-TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
+TARVIX_2OP_OWN_LINK(CLessequOptimOperation, CLessequOperation);
+TARVIX_2OP_OWN_LINK(CLessequBitOperation, CLessequOptimOperation);
 
 // '||'
 class CLorBaseOperation : public C2OpOperation {
@@ -378,6 +387,7 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_2OP_LINK
 #undef TARVIX_1OP_LINK
 #undef TARVIX_1OP_OWN_LINK
+#undef TARVIX_2OP_OWN_LINK
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -313,6 +313,25 @@ TEST_F(SelectionTest, SubtractAssignWritesTheDestination) {
   EXPECT_EQ(holds, 0u);
 }
 
+TEST_F(SelectionTest, OrderingsThatTheTypesDecide) {
+  // u8 < 300 (B first): always true, no comparison code.
+  CheckRow below = Row(CheckOp::kLess, {kConst, 16, true}, {kVar, 8, false}, CheckForm::kCondition);
+  CheckCase c = GenerateCase(below, 300, 0);
+  ASSERT_TRUE(c.decided);
+  EXPECT_TRUE(c.decided_true);
+  // u8 <= -1: always false.
+  CheckRow never = Row(CheckOp::kLessequ, {kConst, 8, true}, {kVar, 8, false}, CheckForm::kCondition);
+  c = GenerateCase(never, -1, 0);
+  ASSERT_TRUE(c.decided);
+  EXPECT_FALSE(c.decided_true);
+  // s16 < 0: the sign bit of the top byte alone.
+  CheckRow sign = Row(CheckOp::kLess, {kConst, 8, false}, {kVar, 16, true}, CheckForm::kCondition);
+  c = GenerateCase(sign, 0, 0);
+  EXPECT_TRUE(c.templates.empty());
+  EXPECT_EQ(Run(sign, 0, -5), 1u);
+  EXPECT_EQ(Run(sign, 0, 5), 0u);
+}
+
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {
   CheckRow row = Row(CheckOp::kLand, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kCondition);
   CheckCase c = GenerateCase(row, 0, 0);
