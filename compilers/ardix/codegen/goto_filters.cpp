@@ -15,6 +15,13 @@ bool IsTableSkip(uint32_t code) { return code >= INSTR_SKIP_IF_NOT_Z && code <= 
 // A position whose previous record may skip it stays as it is.
 bool InSkipShadow(const InstrList& list, size_t p) { return p > 0 && IsSkipCode(list[p - 1].code); }
 
+// Whether the real instruction before `p` (labels between them aside) may
+// skip it.
+bool AfterRealSkip(const InstrList& list, size_t p) {
+  while (p > 0 && list[p - 1].code == INSTR_LABEL) --p;
+  return InSkipShadow(list, p);
+}
+
 void ReportAtOperation(int32_t file_id, uint16_t line, const char* text) {
   CGlobalScope* global = GlobalScope();
   std::string file = global ? global->GetFileName(uint32_t(file_id)) : std::string();
@@ -146,6 +153,8 @@ void MergeSkipGoto(InstrList* work) {
   InstrList& list = *work;
   for (size_t p = 0; p + 1 < list.size(); ++p) {
     if (!IsTableSkip(list[p].code) || list[p + 1].code != INSTR_GOTO) continue;
+    // A skip before it steps over the skip alone and runs the GOTO.
+    if (AfterRealSkip(list, p)) continue;
     list[p].code = MergeBranchCode(list[p].code);
     list[p].extra = list[p + 1].operand;
     list.erase(list.begin() + long(p) + 1);
@@ -157,9 +166,19 @@ void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line) {
   InstrList& list = *work;
   for (size_t at = 0; at < list.size(); ++at) {
     if (!IsTableSkip(list[at].code)) continue;
+    // A skip that a real skip may step over stays one instruction: as a
+    // branch and its target it would be stepped over only in part. (Every
+    // skip before it that was to become a branch is one by now.)
+    // A real skip before it steps over one instruction: a status skip
+    // stays one; a sign test becomes its branch, marked so that the
+    // binding makes it one bit test again (a constant's is decided).
+    bool shadowed = AfterRealSkip(list, at);
+    if (shadowed && list[at].code != INSTR_SKIP_IF_NEG && list[at].code != INSTR_SKIP_IF_NOT_NEG)
+      continue;
     uint32_t label = AllocObjectId();
     list[at].code = OverBranchCode(list[at].code);
     list[at].extra = label;
+    if (shadowed) list[at].extra2 = kBranchOverOne;
     int counter = 2;
     bool placed = false;
     for (size_t p = at; p < list.size(); ++p) {

@@ -28,9 +28,13 @@ void CopyTemplateRecords(const SInstr* records, uint16_t count, InstrList* work,
 // Gives every relative GOTO (operand 0, offset in the byte index) a new
 // label placed at its target.
 void FilterRelativeGoto(InstrList* work, int32_t file_id, uint16_t line);
-// A skip followed by a GOTO becomes one branch.
+// A skip followed by a GOTO becomes one branch, unless a skip before it
+// may step over it.
 void MergeSkipGoto(InstrList* work);
-// Every remaining skip becomes a branch over the next real instruction.
+// Every remaining skip becomes a branch over the next real instruction,
+// but for a status skip that a real skip may step over. A sign test there
+// is marked with kBranchOverOne (in `extra2`): it must stay one instruction.
+constexpr uint32_t kBranchOverOne = 1;
 void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line);
 // Every skip on the N or OV flag (35..38) becomes the branch of the opposite
 // flag over the whole record it guards, which may be more than one

@@ -24,6 +24,8 @@ const CodeName kCodeAliases[] = {
     {21, "IF_NEG"},           {22, "IF_NOT_NEG"},      {32, "AND_FF_W"},
     {35, "IF_N"},             {36, "IF_NOT_N"},        {37, "IF_OV"},
     {38, "IF_NOT_OV"},        {117, "GOTO_IF_BIT_CLR"},
+    {14, "NUM_127_TO_W"},     {15, "NUM_128_TO_W"},    {27, "XOR_80_W"},
+    {118, "TGL_BIT"},        {12, "NUM_255_TO_W"},
 };
 
 void AppendRecord(SInstrArray* array, const SInstr& record) {

@@ -37,6 +37,13 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLor: return "||";
     case CheckOp::kLxor: return "lxor";
     case CheckOp::kLand: return "&&";
+    case CheckOp::kLnot: return "!";
+    case CheckOp::kLess: return "<";
+    case CheckOp::kMinus: return "-";
+    case CheckOp::kMinusassign: return "-=";
+    case CheckOp::kLessequ: return "<=";
+    case CheckOp::kNeg: return "unary -";
+    case CheckOp::kMinusminus: return "--";
   }
   return "?";
 }
@@ -45,8 +52,6 @@ std::string ShapeName(const CheckOperandShape& s) {
   static const char* const kKinds[] = {"var", "const", "narrowed", "code", "bit", "stacked"};
   return std::string(kKinds[int(s.kind)]) + (s.is_signed ? " s" : " u") + std::to_string(s.bits);
 }
-
-bool OneOperand(CheckOp op) { return op == CheckOp::kComp; }
 
 std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COperand* r,
                                           COpResult* result) {
@@ -71,11 +76,34 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
       if (base) return std::make_unique<CLandBaseOperation>(l, r, result, false);
       return std::make_unique<CLandOperation>(l, r, result, false);
     case CheckOp::kNequ:
+      if (base) return std::make_unique<CNequBaseOperation>(l, r, result, false);
       return std::make_unique<CNequOperation>(l, r, result, false);
     case CheckOp::kLor:
+      if (base) return std::make_unique<CLorBaseOperation>(l, r, result, false);
       return std::make_unique<CLorOperation>(l, r, result, false);
     case CheckOp::kLxor:
       return std::make_unique<CLxorBitOperation>(l, r, result, false);
+    case CheckOp::kLess:
+      if (base) return std::make_unique<CLessOperation>(l, r, result, false);
+      return std::make_unique<CLessBitOperation>(l, r, result, false);
+    case CheckOp::kLessequ:
+      if (base) return std::make_unique<CLessequOperation>(l, r, result, false);
+      return std::make_unique<CLessequBitOperation>(l, r, result, false);
+    case CheckOp::kMinus:
+      if (base) return std::make_unique<CMinusOperation>(l, r, result, false);
+      return std::make_unique<CMinusBitOperation>(l, r, result, false);
+    case CheckOp::kMinusassign:
+      if (base) return std::make_unique<CMinusassignOperation>(l, r, result, false);
+      return std::make_unique<CMinusassignBitOperation>(l, r, result, false);
+    case CheckOp::kLnot:
+      if (base) return std::make_unique<CLnotOperation>(l, result);
+      return std::make_unique<CLnotBitOperation>(l, result);
+    case CheckOp::kNeg:
+      if (base) return std::make_unique<CNegBaseOperation>(l, result);
+      return std::make_unique<CNegOperation>(l, result);
+    case CheckOp::kMinusminus:
+      if (base) return std::make_unique<CMinusminusOperation>(l, result);
+      return std::make_unique<CMinusminusBitOperation>(l, result);
   }
   return nullptr;
 }
@@ -84,9 +112,14 @@ uint16_t BytesOf(int bits) { return uint16_t((bits + 7) / 8); }
 
 }  // namespace
 
+bool IsOneOperand(CheckOp op) {
+  return op == CheckOp::kComp || op == CheckOp::kLnot || op == CheckOp::kNeg ||
+         op == CheckOp::kMinusminus;
+}
+
 std::string CheckRow::Name() const {
   std::string name = std::string(OpName(op)) + " " + ShapeName(left);
-  if (!OneOperand(op)) name += " . " + ShapeName(right);
+  if (!IsOneOperand(op)) name += " . " + ShapeName(right);
   switch (form) {
     case CheckForm::kNone: name += " -> none"; break;
     case CheckForm::kCondition: name += " -> condition"; break;
@@ -162,8 +195,9 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
     return nullptr;
   };
   COperand* l = make(row.left, left_value, "l", &c.left_id);
-  COperand* r = OneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
-  bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  COperand* r = IsOneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
+  bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                row.op == CheckOp::kMinusassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);
@@ -178,7 +212,7 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
     result = std::make_unique<COpResult>(type(row.result_bits, row.result_signed), 0);
   }
   COperand* out = nullptr;
-  if (l && (r || OneOperand(row.op)) && (row.form != CheckForm::kValue || result->data_type)) {
+  if (l && (r || IsOneOperand(row.op)) && (row.form != CheckForm::kValue || result->data_type)) {
     std::unique_ptr<COperation> op = MakeOperation(row, l, r, result.get());
     // At the selector the operands stay in the slots the row gives them,
     // whatever a constructor would exchange.
@@ -327,12 +361,16 @@ std::string JudgeCase(const CheckRow& row, const CheckCase& c, int64_t left, int
     if (int64_t(value(c.result_id)) != want.result)
       fail("condition", value(c.result_id), uint64_t(want.result));
   }
-  if (want.writes && c.right_id) {
-    int64_t got = PicAtWidth(int64_t(value(c.right_id)), row.right.bits, row.right.is_signed);
+  // '--' writes its only operand, the assignments their right one.
+  bool one = IsOneOperand(row.op);
+  uint32_t written = one ? c.left_id : c.right_id;
+  const CheckOperandShape& dest = one ? row.left : row.right;
+  if (want.writes && written) {
+    int64_t got = PicAtWidth(int64_t(value(written)), dest.bits, dest.is_signed);
     if (got != want.destination) fail("destination", uint64_t(got), uint64_t(want.destination));
   }
   for (uint32_t id : {c.left_id, c.right_id}) {
-    if (!id || (want.writes && id == c.right_id)) continue;
+    if (!id || (want.writes && id == written)) continue;
     auto before = run->inputs.find(id);
     if (before != run->inputs.end() && before->second != value(id))
       fail("operand changed to", value(id), before->second);

@@ -49,6 +49,9 @@ struct CheckRow {
   std::string Name() const;
 };
 
+// '~', '!', unary '-' and '--' read `left` alone.
+bool IsOneOperand(CheckOp op);
+
 // The code of one row for given constant values, lowered.
 struct CheckCase {
   bool generated = false;  // generate gave code or a constant

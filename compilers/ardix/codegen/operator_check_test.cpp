@@ -24,62 +24,63 @@ bool IsConstant(CheckKind k) {
   return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
 }
 
-// The paths of '!=' and '||' that their links take; the rest reaches the
-// selectors, which come later.
-bool ServedByLinks(const CheckRow& row, int64_t left, int64_t right) {
-  if (row.form == CheckForm::kNone) return false;
-  bool lc = IsConstant(row.left.kind), rc = IsConstant(row.right.kind);
-  if (lc == rc) return false;
-  const CheckOperandShape& k = lc ? row.left : row.right;
-  const CheckOperandShape& x = lc ? row.right : row.left;
-  int64_t v = PicAtWidth(lc ? left : right, k.bits, k.is_signed);
-  if (row.op == CheckOp::kLor) return v != 0;
-  // '!='
-  bool condition = row.form == CheckForm::kCondition;
-  if (v == 0) return !condition || x.bits == 8 || x.bits >= 16;
-  if (x.bits == 8 && (v == 1 || (v == 255 && !x.is_signed))) return true;
-  if (!condition || (x.bits != 8 && x.bits != 16) || k.bits == 32) return false;
-  int64_t low = x.is_signed ? -(int64_t(1) << (x.bits - 1)) : 0;
-  int64_t high = x.is_signed ? (int64_t(1) << (x.bits - 1)) - 1 : (int64_t(1) << x.bits) - 1;
-  return v < low || v > high;
-}
-
 // Whether the Parts give the row code (or a folded constant).
 // With a bit operand: what the Bit links take.
 bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
-    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+           row.op == CheckOp::kMinusminus;
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
   switch (row.op) {
-    case CheckOp::kNequ:
-      return (lb && rb) || IsConstant(lb ? row.right.kind : row.left.kind);
     case CheckOp::kLor:
     case CheckOp::kLxor:
       return !(lb && rb);
     case CheckOp::kComp:
+    case CheckOp::kLnot:
+      return true;
+    case CheckOp::kNeg:  // an error: no bit is negated
       return false;
+    case CheckOp::kLess:
+    case CheckOp::kLessequ:
+      if (lb && rb) return true;
+      [[fallthrough]];
+    case CheckOp::kMinus: {
+      // The links of '-' come later; '<' and '<=' take a lone bit to the
+      // selector, which serves it only widened to 32 bits: a bit reaches the selector, which
+      // serves it only widened to 32 bits.
+      bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
+                  (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
+      return wide;
+    }
     default:
       return true;
   }
 }
 
 bool Served(const CheckRow& row, int64_t left, int64_t right) {
-  if (row.left.kind == CheckKind::kBit ||
-      (row.op != CheckOp::kComp && row.right.kind == CheckKind::kBit))
+  bool one = IsOneOperand(row.op);
+  // A bit against a negative constant: the Optim links of '<' and '<='
+  // decide it by the bit's type.
+  if ((row.op == CheckOp::kLess || row.op == CheckOp::kLessequ) &&
+      ((row.left.kind == CheckKind::kBit && IsConstant(row.right.kind) &&
+        PicAtWidth(right, row.right.bits, row.right.is_signed) < 0) ||
+       (row.right.kind == CheckKind::kBit && IsConstant(row.left.kind) &&
+        PicAtWidth(left, row.left.bits, row.left.is_signed) < 0)))
+    return true;
+  if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
-  if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
-  bool one = row.op == CheckOp::kComp;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
   bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
   bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
-  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                 row.op == CheckOp::kMinusassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -88,11 +89,11 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
       !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
         PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
     return false;
+  if (row.op == CheckOp::kMinusminus)
+    return (lw == 8 || lw == 16 || lw == 32) && row.form != CheckForm::kValue;
   if (row.form == CheckForm::kNone && !assigns) return false;
-  if (one) {
-    if (IsConstant(row.left.kind)) return false;
-    if (row.form == CheckForm::kCondition && lw == 8 && !row.left.is_signed) return false;
-  }
+  // The Optim links of '~' and '!' fold a constant; unary '-' folds none.
+  if (one && IsConstant(row.left.kind)) return row.op != CheckOp::kNeg;
   return true;
 }
 
@@ -118,7 +119,7 @@ class OperatorCheck : public CodegenTest {
           (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
         continue;
       bool lconst = IsConstant(row.left.kind);
-      bool one = row.op == CheckOp::kComp;
+      bool one = IsOneOperand(row.op);
       bool rconst = !one && IsConstant(row.right.kind);
       std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
       std::vector<int64_t> rv =
@@ -327,10 +328,74 @@ TEST_F(OperatorCheck, Andassign) {
 
 TEST_F(OperatorCheck, Complement) {
   std::vector<CheckRow> rows =
-      Rows(CheckOp::kComp, {CheckKind::kVariable, CheckKind::kCode}, {CheckKind::kVariable}, false);
+      Rows(CheckOp::kComp, std::vector<CheckKind>(std::begin(kAllKinds), std::end(kAllKinds)),
+           {CheckKind::kVariable}, false);
   CheckRows(rows, 4);
   ExpectEveryTemplate({"Comp"});
   RunGpsimSample("comp");
+}
+
+TEST_F(OperatorCheck, LogicalNot) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLnot, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Lnot"});
+  RunGpsimSample("lnot");
+}
+
+TEST_F(OperatorCheck, Negation) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNeg, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Neg"});
+  RunGpsimSample("neg");
+}
+
+TEST_F(OperatorCheck, Decrement) {
+  // Without a result (the statement's own '--') and as a condition on the
+  // new value; the value of the operand is the operand itself.
+  std::vector<CheckRow> rows;
+  for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
+                                  {CheckKind::kVariable}, true))
+    if (row.form != CheckForm::kValue) rows.push_back(row);
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Minusminus"});
+  RunGpsimSample("minusminus");
+}
+
+TEST_F(OperatorCheck, LessThan) {
+  // Without its links every shape reaches the selector, constants on
+  // either side included.
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLess, all, all, false), 2);
+  ExpectEveryTemplate({"Less"}, {"Lessequ"});
+  RunGpsimSample("less");
+}
+
+TEST_F(OperatorCheck, LessOrEqual) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLessequ, all, all, false), 2);
+  ExpectEveryTemplate({"Lessequ"});
+  RunGpsimSample("lessequ");
+}
+
+TEST_F(OperatorCheck, Subtraction) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
+  ExpectEveryTemplate({"Minus"}, {"Minusminus", "Minusassign"});
+  RunGpsimSample("minus");
+}
+
+TEST_F(OperatorCheck, SubtractAssign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  all.pop_back();  // a bit destination is its Bit link's, which comes later
+  std::vector<CheckRow> rows = Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable}, true);
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Minusassign"});
+  RunGpsimSample("minusassign");
 }
 
 TEST_F(OperatorCheck, Equality) {
@@ -356,15 +421,36 @@ TEST_F(OperatorCheck, LogicalAnd) {
   RunGpsimSample("land");
 }
 
-TEST_F(OperatorCheck, InequalityLinks) {
+TEST_F(OperatorCheck, Inequality) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
+  // The constructor puts a lone constant on the left of the expression
+  // (the right slot), where the selector meets it; the links take many
+  // such shapes first.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kNequ, all, all, false)) {
+    if (IsConstant(row.left.kind) || !IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Nequ", "AlwaysTrue", "AlwaysFalse"});
   RunGpsimSample("nequ");
 }
 
-TEST_F(OperatorCheck, LogicalOrLinks) {
+TEST_F(OperatorCheck, LogicalOr) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLor, all, all, false), 2);
+  // A constant other than 0 is the Optim link's: the selector's constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kLor, all, all, false)) {
+    if (IsConstant(row.left.kind) == IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Lor"});
   RunGpsimSample("lor");
 }
 

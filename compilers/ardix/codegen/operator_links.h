@@ -32,18 +32,20 @@ namespace ardix {
     }                                                                           \
   }
 
-#define TARVIX_1OP_BASE(Name)                                                    \
-  class Name : public C1OpOperation {                                           \
+// A two-operand link with a `generate` of its own.
+#define TARVIX_2OP_OWN_LINK(Name, Parent)                                        \
+  class Name : public Parent {                                                  \
    public:                                                                      \
-    Name(COperand* operand, COpResult* result) : C1OpOperation(operand, result) {} \
-    COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : Parent(left, right, result, order_flag) {}                            \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
   }
 
-// A one-operand base whose `generate` is the operator's selector.
-#define TARVIX_1OP_SELECTOR(Name)                                                \
-  class Name : public C1OpOperation {                                           \
+// A one-operand link with a `generate` of its own.
+#define TARVIX_1OP_OWN_LINK(Name, Parent)                                        \
+  class Name : public Parent {                                                  \
    public:                                                                      \
-    Name(COperand* operand, COpResult* result) : C1OpOperation(operand, result) {} \
+    Name(COperand* operand, COpResult* result) : Parent(operand, result) {}     \
     COperand* generate(int32_t file_id, uint16_t line) override;                \
   }
 
@@ -167,22 +169,28 @@ TARVIX_2OP_LINK(CLandStringOperation, CLandBitOperation);
 TARVIX_2OP_LINK(CLandOperation, CLandStringOperation);
 
 // '<'
-TARVIX_2OP_BASE(CLessOperation);
-TARVIX_2OP_LINK(CLessOptimOperation, CLessOperation);
-TARVIX_2OP_LINK(CLessBitOperation, CLessOptimOperation);
+class CLessOperation : public C2OpOperation {
+ public:
+  CLessOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+TARVIX_2OP_OWN_LINK(CLessOptimOperation, CLessOperation);
+TARVIX_2OP_OWN_LINK(CLessBitOperation, CLessOptimOperation);
 
 // '<='
-TARVIX_2OP_BASE(CLessequOperation);
-TARVIX_2OP_LINK(CLessequOptimOperation, CLessequOperation);
-TARVIX_2OP_LINK(CLessequBitOperation, CLessequOptimOperation);
+class CLessequOperation : public C2OpOperation {
+ public:
+  CLessequOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+TARVIX_2OP_OWN_LINK(CLessequOptimOperation, CLessequOperation);
+TARVIX_2OP_OWN_LINK(CLessequBitOperation, CLessequOptimOperation);
 
 // '||'
 class CLorBaseOperation : public C2OpOperation {
  public:
   CLorBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
-  // The selector comes with the second part of the selectors; until then
-  // no code.
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+  COperand* generate(int32_t file_id, uint16_t line) override;
 };
 class CLorOptimOperation : public CLorBaseOperation {
  public:
@@ -225,12 +233,20 @@ class CLxorBitOperation : public CLxorOptimOperation {
 };
 
 // '-'
-TARVIX_2OP_BASE(CMinusOperation);
+class CMinusOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
 TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
 
 // '-='
-TARVIX_2OP_BASE(CMinusassignOperation);
+class CMinusassignOperation : public C2OpOperation {
+ public:
+  using C2OpOperation::C2OpOperation;
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_2OP_LINK(CMinusassignOptimOperation, CMinusassignOperation);
 TARVIX_2OP_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 
@@ -248,9 +264,7 @@ TARVIX_2OP_LINK(CMulassignBitOperation, CMulassignOptimOperation);
 class CNequBaseOperation : public C2OpOperation {
  public:
   CNequBaseOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
-  // The selector comes with the second part of the selectors; until then
-  // no code.
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+  COperand* generate(int32_t file_id, uint16_t line) override;
 };
 class CNequOptimOperation : public CNequBaseOperation {
  public:
@@ -318,40 +332,62 @@ TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 
 // '~'
-TARVIX_1OP_SELECTOR(CCompOperation);
-TARVIX_1OP_LINK(CCompOptimOperation, CCompOperation);
-TARVIX_1OP_LINK(CCompBitOperation, CCompOptimOperation);
+class CCompOperation : public C1OpOperation {
+ public:
+  CCompOperation(COperand* operand, COpResult* result);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+TARVIX_1OP_OWN_LINK(CCompOptimOperation, CCompOperation);
+TARVIX_1OP_OWN_LINK(CCompBitOperation, CCompOptimOperation);
 
 // '!'
-TARVIX_1OP_BASE(CLnotOperation);
-TARVIX_1OP_LINK(CLnotOptimOperation, CLnotOperation);
-TARVIX_1OP_LINK(CLnotBitOperation, CLnotOptimOperation);
+class CLnotOperation : public C1OpOperation {
+ public:
+  CLnotOperation(COperand* operand, COpResult* result);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+TARVIX_1OP_OWN_LINK(CLnotOptimOperation, CLnotOperation);
+TARVIX_1OP_OWN_LINK(CLnotBitOperation, CLnotOptimOperation);
 
 // '--'
-TARVIX_1OP_BASE(CMinusminusOperation);
-TARVIX_1OP_LINK(CMinusminusOptimOperation, CMinusminusOperation);
-TARVIX_1OP_LINK(CMinusminusBitOperation, CMinusminusOptimOperation);
+class CMinusminusOperation : public C1OpOperation {
+ public:
+  CMinusminusOperation(COperand* operand, COpResult* result);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
+TARVIX_1OP_OWN_LINK(CMinusminusOptimOperation, CMinusminusOperation);
+TARVIX_1OP_OWN_LINK(CMinusminusBitOperation, CMinusminusOptimOperation);
 
 // unary '-'
-TARVIX_1OP_BASE(CNegBaseOperation);
+class CNegBaseOperation : public C1OpOperation {
+ public:
+  CNegBaseOperation(COperand* operand, COpResult* result);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 TARVIX_1OP_LINK(CNegOptimOperation, CNegBaseOperation);
-TARVIX_1OP_LINK(CNegBitOperation, CNegOptimOperation);
+TARVIX_1OP_OWN_LINK(CNegBitOperation, CNegOptimOperation);
 TARVIX_1OP_LINK(CNegStringOperation, CNegBitOperation);
 TARVIX_1OP_LINK(CNegOperation, CNegStringOperation);
 
 // '++'
-TARVIX_1OP_BASE(CPlusplusOperation);
-TARVIX_1OP_LINK(CPlusplusOptimOperation, CPlusplusOperation);
-TARVIX_1OP_LINK(CPlusplusBitOperation, CPlusplusOptimOperation);
+class CPlusplusOperation : public C1OpOperation {
+ public:
+  CPlusplusOperation(COperand* operand, COpResult* result);
+  // The selector comes with the third part of the selectors; until then
+  // no code.
+  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+};
+TARVIX_1OP_OWN_LINK(CPlusplusOptimOperation, CPlusplusOperation);
+TARVIX_1OP_OWN_LINK(CPlusplusBitOperation, CPlusplusOptimOperation);
 
 // '+' straight to its selector, past the Optim, Bit and String links.
 TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 
 #undef TARVIX_2OP_BASE
 #undef TARVIX_2OP_LINK
-#undef TARVIX_1OP_BASE
 #undef TARVIX_1OP_LINK
-#undef TARVIX_1OP_SELECTOR
+#undef TARVIX_1OP_OWN_LINK
+#undef TARVIX_2OP_OWN_LINK
 
 }  // namespace ardix
 }  // namespace tarvix

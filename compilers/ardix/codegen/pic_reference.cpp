@@ -65,13 +65,60 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       }
       break;
     }
+    case CheckOp::kNeg: {
+      type = Promote(left);
+      value = PicAtWidth(-In(left, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = -left.value;
+        a.rules |= kWideResult;
+      }
+      break;
+    }
+    case CheckOp::kLnot:
+      value = left.value == 0;
+      break;
+    case CheckOp::kMinus: {
+      // `right` is the minuend
+      type = Common(left, right);
+      value = PicAtWidth(In(right, type) - In(left, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = right.value - left.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.bits < 32 && right.bits < 32) {
+        bool differ = right.value != left.value;
+        if (differ != (value != 0)) a.rules |= kMathematicalCompare;
+        value = differ;
+      }
+      break;
+    }
+    case CheckOp::kLess:
+    case CheckOp::kLessequ: {
+      // `right` is the expression's left operand
+      bool strict = op == CheckOp::kLess;
+      value = strict ? right.value < left.value : right.value <= left.value;
+      CType t = Common(left, right);
+      bool c = strict ? In(right, t) < In(left, t) : In(right, t) <= In(left, t);
+      if (c != bool(value)) a.rules |= kMathematicalCompare;
+      break;
+    }
+    case CheckOp::kMinusminus:
+      a.writes = true;
+      a.destination = PicAtWidth(left.value - 1, left.bits, left.is_signed);
+      value = a.destination;
+      type = {left.bits, left.is_signed};
+      break;
     case CheckOp::kAssign:
-    case CheckOp::kAndassign: {
+    case CheckOp::kAndassign:
+    case CheckOp::kMinusassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
         CType t = Common(left, right);
         stored = In(left, t) & In(right, t);
+      } else if (op == CheckOp::kMinusassign) {
+        CType t = Common(left, right);
+        stored = In(right, t) - In(left, t);
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);

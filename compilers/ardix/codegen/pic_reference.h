@@ -11,6 +11,9 @@
 // - kWideResult: a value result wider than C's type is computed at the
 //   result's width, each operand extended by its own signedness (the
 //   complement of an unsigned int into a long has its upper bytes set).
+// - kMathematicalCompare also for '<' and '<=' at every width, and for the
+//   truth of a '-' of operands narrower than 32 bits (the values differ): a negative long is
+//   less than any unsigned long, and folded constants answer the same.
 // - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
 //   set).
@@ -29,7 +32,10 @@ struct PicValue {
   bool constant = false;
 };
 
-enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
+enum class CheckOp : uint8_t {
+  kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
+  kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus, kMinusassign,
+};
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
 // The differences from plain C that the reference applies.
@@ -51,7 +57,8 @@ struct PicAnswer {
 };
 
 // `left` and `right` in slot order: for the assignments the value and the
-// destination; `right` is not read for '~'.
+// destination; `right` is not read for the one-operand operators ('--'
+// writes `left`).
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
                        int result_bits, bool result_signed);
 

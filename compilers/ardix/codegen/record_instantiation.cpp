@@ -1,5 +1,6 @@
 // Binding of template records to real operands, and the store-back of
 // stacked destinations.
+#include "codegen/goto_filters.h"
 #include "codegen/instr_codes.h"
 #include "codegen/operand_marks.h"
 #include "codegen/operation.h"
@@ -130,6 +131,16 @@ bool COperation::InstantiateRecord(InstrList* list, SInstr r, COperand* op, int3
   // A sign test of a constant is decided now, by bit 7 of the byte it
   // names, as the instruction would test it. A test that no longer jumps
   // leaves a nop where a skip before it expects one instruction.
+  // A sign branch over one instruction that a real skip may step over is
+  // that skip's one instruction: a bit test of the byte.
+  if ((r.code == INSTR_GOTO_IF_NEG || r.code == INSTR_GOTO_IF_NOT_NEG) &&
+      r.extra2 == kBranchOverOne) {
+    r.extra2 = 0;
+    if (op && op->kind != kOperandConst) {
+      r.code = r.code == INSTR_GOTO_IF_NEG ? INSTR_TEST_BIT_SKIP_IF_SET : INSTR_TEST_BIT_SKIP_IF_CLR;
+      r.extra = 7;
+    }
+  }
   if ((r.code == INSTR_GOTO_IF_NEG || r.code == INSTR_GOTO_IF_NOT_NEG) && op &&
       op->kind == kOperandConst) {
     uint64_t value = uint64_t(op->GetConstValue());

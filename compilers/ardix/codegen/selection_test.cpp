@@ -3,6 +3,7 @@
 #include "codegen/selection_frame.h"
 
 #include <memory>
+#include <tuple>
 
 #include "codegen/codegen_test_support.h"
 #include "codegen/gpsim_harness.h"
@@ -143,6 +144,192 @@ TEST_F(SelectionTest, ComplementOfASignedByteInto16Bits) {
   CheckRow row = Row(CheckOp::kComp, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
   EXPECT_EQ(Run(row, 5, 0), 0xFFFAu);
   EXPECT_EQ(Run(row, -1, 0), 0u);
+}
+
+TEST_F(SelectionTest, NegationOfBytesInto16Bits) {
+  CheckRow sc = Row(CheckOp::kNeg, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(sc, -128, 0), 0x0080u);
+  EXPECT_EQ(Run(sc, -1, 0), 0x0001u);
+  CheckRow uc = Row(CheckOp::kNeg, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(uc, 200, 0), 0xFF38u);
+  EXPECT_EQ(Run(uc, 0, 0), 0u);
+}
+
+TEST_F(SelectionTest, NegationOfABitIsAnError) {
+  CVar* b = global->AddVar("b", global->FindDataType("bool", nullptr), 0, nullptr, nullptr);
+  auto bo = VarOp(b);
+  COpResult byte(Int(8, false), 0);
+  CNegOperation neg(bo.get(), &byte);
+  EXPECT_EQ(neg.generate(1, 3), nullptr);
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("negation of a bit variable"), std::string::npos);
+}
+
+TEST_F(SelectionTest, DecrementOf32BitZeroBorrowsThroughEveryByte) {
+  CheckRow row = Row(CheckOp::kMinusminus, {kVar, 32, false}, {kVar, 8, false}, CheckForm::kNone);
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(5);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 0, 0, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.left_id], 0xFFFFFFFFu);
+}
+
+TEST_F(SelectionTest, DecrementTakesAValueOfItsOperandsTypeOnly) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  COpResult other(Int(8, false), 0);
+  CMinusminusOperation wrong(xo.get(), &other);
+  EXPECT_EQ(wrong.generate(1, 1), nullptr);
+  COpResult same(Int(16, false), 0);
+  CMinusminusOperation right(xo.get(), &same);
+  std::unique_ptr<COperand> code(right.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  int decrements = 0;
+  for (const SInstr& rec : code->list1) decrements += rec.code == INSTR_DEC_MEM;
+  EXPECT_EQ(decrements, 2);
+}
+
+TEST_F(SelectionTest, ComplementOfConstantsFoldsAtThePromotedWidth) {
+  // ~0xFFFFu is 0 as an unsigned int; ~0xFF promoted from a byte is not.
+  for (auto [value, bits, holds] : {std::tuple<int64_t, int, bool>{0xFFFF, 16, false},
+                                    {0xFF, 8, true},
+                                    {0xFFFFFFFF, 32, false},
+                                    {5, 8, true}}) {
+    auto k = ConstOp(value, bits);
+    COpResult condition;
+    condition.InitTargets(AllocObjectId(), AllocObjectId());
+    CCompBitOperation comp(k.get(), &condition);
+    std::unique_ptr<COperand> code(comp.generate(1, 1));
+    ASSERT_NE(code, nullptr);
+    ASSERT_FALSE(code->list1.empty());
+    bool found = false;
+    for (const SInstr& rec : code->list1)
+      found |= rec.code == (holds ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE);
+    EXPECT_TRUE(found) << value;
+  }
+}
+
+TEST_F(SelectionTest, LogicalNotOfAConstantFolds) {
+  auto zero = ConstOp(0, 16);
+  COpResult word(Int(16, false), 0);
+  CLnotBitOperation lnot(zero.get(), &word);
+  std::unique_ptr<COperand> folded(lnot.generate(1, 1));
+  ASSERT_NE(folded, nullptr);
+  EXPECT_EQ(folded->kind, kOperandConst);
+  EXPECT_EQ(folded->GetConstValue(), 1);
+}
+
+TEST_F(SelectionTest, InequalityComparesValuesOfMixedSignedness) {
+  CheckRow row = Row(CheckOp::kNequ, {kVar, 8, false}, {kVar, 8, true}, CheckForm::kCondition);
+  EXPECT_EQ(Run(row, 200, -56), 1u);
+  EXPECT_EQ(Run(row, 5, 5), 0u);
+  CheckRow wide = Row(CheckOp::kNequ, {kVar, 32, false}, {kVar, 8, true}, CheckForm::kValue, 8);
+  EXPECT_EQ(Run(wide, 0xFFFFFFFF, -1), 0u);
+}
+
+TEST_F(SelectionTest, LessOfTwoBytesIntoSixteenBits) {
+  CheckRow row = Row(CheckOp::kLess, {kVar, 8, false}, {kVar, 8, false}, CheckForm::kValue, 16);
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_EQ(c.templates.size(), 1u);
+  const InstrTemplate* t = c.templates[0];
+  // B is the left slot (L), A the right one (R).
+  const uint32_t codes[] = {INSTR_CLR_MEM, INSTR_CLR_MEM, INSTR_MEM_TO_W,
+                            INSTR_MEM_SKIP_IF_LESS, INSTR_GOTO_END, INSTR_TOGGLE_BIT};
+  const uint32_t operands[] = {kSelectResult, kSelectResult, kSelectLeft, kSelectRight, 0,
+                               kSelectResult};
+  const int bytes[] = {0, 1, 0, 0, 0, 0};
+  ASSERT_EQ(t->count, 6);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(t->records[i].code, codes[i]) << i;
+    EXPECT_EQ(t->records[i].operand, operands[i]) << i;
+    EXPECT_EQ(t->records[i].byte_index, bytes[i]) << i;
+  }
+  EXPECT_EQ(Run(row, 10, 5), 1u);  // 5 < 10
+  EXPECT_EQ(Run(row, 5, 10), 0u);
+}
+
+TEST_F(SelectionTest, LessFoldsAsTheCodeCompares) {
+  // -1L < 1UL: the code compares the values, and so does the fold.
+  CheckRow row = Row(CheckOp::kLess, {kConst, 32, false}, {kConst, 32, true}, CheckForm::kCondition);
+  CheckCase c = GenerateCase(row, 1, -1);
+  ASSERT_TRUE(c.decided);
+  EXPECT_TRUE(c.decided_true);
+}
+
+TEST_F(SelectionTest, SubtractionFoldsAndRuns) {
+  // Rows list B (the subtrahend) first, A second.
+  CheckRow u16 = Row(CheckOp::kMinus, {kConst, 8, false}, {kConst, 8, false}, CheckForm::kValue, 16);
+  CheckCase c = GenerateCase(u16, 10, 5);
+  ASSERT_TRUE(c.folded);
+  EXPECT_EQ(AtWidth(c.folded_value, 16, false), 65531);
+  CheckRow s16 = u16;
+  s16.result_signed = true;
+  c = GenerateCase(s16, 10, 5);
+  ASSERT_TRUE(c.folded);
+  EXPECT_EQ(AtWidth(c.folded_value, 16, true), -5);
+  CheckRow mixed = Row(CheckOp::kMinus, {kVar, 8, true}, {kVar, 8, false}, CheckForm::kValue, 16);
+  EXPECT_EQ(Run(mixed, -56, 200), 256u);
+  mixed.result_bits = 8;
+  EXPECT_EQ(Run(mixed, -56, 200), 0u);
+  CheckRow wide = Row(CheckOp::kMinus, {kVar, 32, false}, {kConst, 32, false}, CheckForm::kValue, 32);
+  EXPECT_EQ(Run(wide, 1, 0x00010000), 0x0000FFFFu);
+  // A 32-bit constant minuend as a condition needs no three-byte scratch.
+  CheckRow test = Row(CheckOp::kMinus, {kVar, 16, false}, {kConst, 32, true}, CheckForm::kCondition);
+  EXPECT_EQ(Run(test, 0x1170, 70000), 1u);
+}
+
+TEST_F(SelectionTest, SubtractAssignWritesTheDestination) {
+  // The value first, the destination second.
+  auto destination = [&](CheckRow row, int64_t value, int64_t dest, uint64_t* cond) {
+    CheckCase c = GenerateCase(row, value, dest);
+    EXPECT_TRUE(c.generated && c.error.empty()) << row.Name() << c.error;
+    std::mt19937 garbage(3);
+    CheckRun run;
+    std::string error;
+    EXPECT_TRUE(RunCaseOnHost(c, value, dest, &garbage, &run, &error)) << error;
+    EXPECT_EQ(JudgeCase(row, c, value, dest, &run), "");
+    if (cond) *cond = run.values[c.result_id];
+    return run.values[c.right_id];
+  };
+  CheckRow low = Row(CheckOp::kMinusassign, {kVar, 16, false}, {kVar, 8, false}, CheckForm::kNone);
+  EXPECT_EQ(destination(low, 0x0102, 5, nullptr), 3u);
+  CheckRow sign = Row(CheckOp::kMinusassign, {kVar, 8, true}, {kVar, 16, false}, CheckForm::kNone);
+  EXPECT_EQ(destination(sign, -1, 0x0100, nullptr), 0x0101u);
+  // A long value widens the byte destination; the condition is its new
+  // value, 0.
+  CheckRow wide = Row(CheckOp::kMinusassign, {kVar, 32, true}, {kVar, 8, false},
+                      CheckForm::kCondition);
+  uint64_t holds = 1;
+  EXPECT_EQ(destination(wide, 5, 5, &holds), 0u);
+  EXPECT_EQ(holds, 0u);
+  // a -= (u8)0 with a 16-bit a of 0 stays 0 and is false.
+  CheckRow zero = Row(CheckOp::kMinusassign, {kConst, 8, false}, {kVar, 16, false},
+                      CheckForm::kCondition);
+  zero.at_selector = true;
+  holds = 1;
+  EXPECT_EQ(destination(zero, 0, 0, &holds), 0u);
+  EXPECT_EQ(holds, 0u);
+}
+
+TEST_F(SelectionTest, OrderingsThatTheTypesDecide) {
+  // u8 < 300 (B first): always true, no comparison code.
+  CheckRow below = Row(CheckOp::kLess, {kConst, 16, true}, {kVar, 8, false}, CheckForm::kCondition);
+  CheckCase c = GenerateCase(below, 300, 0);
+  ASSERT_TRUE(c.decided);
+  EXPECT_TRUE(c.decided_true);
+  // u8 <= -1: always false.
+  CheckRow never = Row(CheckOp::kLessequ, {kConst, 8, true}, {kVar, 8, false}, CheckForm::kCondition);
+  c = GenerateCase(never, -1, 0);
+  ASSERT_TRUE(c.decided);
+  EXPECT_FALSE(c.decided_true);
+  // s16 < 0: the sign bit of the top byte alone.
+  CheckRow sign = Row(CheckOp::kLess, {kConst, 8, false}, {kVar, 16, true}, CheckForm::kCondition);
+  c = GenerateCase(sign, 0, 0);
+  EXPECT_TRUE(c.templates.empty());
+  EXPECT_EQ(Run(sign, 0, -5), 1u);
+  EXPECT_EQ(Run(sign, 0, 5), 0u);
 }
 
 TEST_F(SelectionTest, LogicalAndOfTwoBytesIsFiveRecords) {

@@ -114,6 +114,18 @@ bool BindRecord(Expansion& x, const SInstr& record) {
   if (!in.two_operands && record.code == INSTR_CALL)
     return op->InstantiateRecord(&out, record, in.left, x.file_id, x.line);
 
+  // Z from a byte of a constant operand, known now: set when the byte is 0.
+  if (record.code == INSTR_Z_FROM_OPERAND && record.kind == kRecordSelector &&
+      (record.operand == kSelectLeft || record.operand == kSelectRight)) {
+    const COperand* k = record.operand == kSelectLeft ? in.left : in.right;
+    if (!k || k->kind != kOperandConst) return false;
+    uint64_t value = uint64_t(k->GetConstValue());
+    uint32_t byte = record.byte_index < 8 ? uint32_t(value >> (8 * record.byte_index)) & 0xFF : 0;
+    SInstr z = record;
+    z.operand = byte != 0;
+    z.byte_index = 0;
+    return op->InstantiateRecord(&out, z, nullptr, x.file_id, x.line);
+  }
   if (!IsDataOperandCode(record.code) || record.kind == kRecordConstant ||
       record.kind == kRecordFunctionAddress) {
     return op->InstantiateRecord(&out, record, nullptr, x.file_id, x.line);

@@ -1,5 +1,6 @@
 #include "codegen/template_format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -162,6 +163,69 @@ bool ParseRecord(const std::vector<std::string>& words, SInstr* r, std::string* 
 
 }  // namespace
 
+namespace {
+
+// The part of `name` that the '*' of `pattern` stands for; false when the
+// name does not fit.
+bool MatchPattern(const std::string& pattern, const std::string& name, std::string* star) {
+  size_t at = pattern.find('*');
+  if (at == std::string::npos) {
+    star->clear();
+    return pattern == name;
+  }
+  std::string head = pattern.substr(0, at), tail = pattern.substr(at + 1);
+  if (name.size() < head.size() + tail.size()) return false;
+  if (name.compare(0, head.size(), head) != 0) return false;
+  if (name.compare(name.size() - tail.size(), tail.size(), tail) != 0) return false;
+  *star = name.substr(head.size(), name.size() - head.size() - tail.size());
+  return true;
+}
+
+// Every template defined so far whose name fits `from` gives a template
+// named by `to`: its records with `records` put in after its first `at`,
+// and with `constant` (a selector, or 0) loaded into W as a literal.
+bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
+                 const std::vector<SInstr>& records, uint32_t constant,
+                 std::vector<TemplateDefinition>* templates, std::set<std::string>* names,
+                 std::string* why) {
+  std::vector<TemplateDefinition> made;
+  for (const TemplateDefinition& t : *templates) {
+    std::string star;
+    if (!MatchPattern(from, t.name, &star)) continue;
+    std::string name = to;
+    size_t p = name.find('*');
+    if (p != std::string::npos) name.replace(p, 1, star);
+    if (at > t.records.size()) {
+      *why = "derive puts records past the end of '" + t.name + "'";
+      return false;
+    }
+    if (t.records.size() + records.size() > 255) {
+      *why = "template '" + name + "' is too long";
+      return false;
+    }
+    TemplateDefinition d{name, t.records};
+    d.records.insert(d.records.begin() + long(at), records.begin(), records.end());
+    if (constant)
+      for (SInstr& r : d.records)
+        if (r.code == INSTR_MEM_TO_W && r.operand == constant) r.code = INSTR_NUM_TO_W;
+    made.push_back(d);
+  }
+  if (made.empty()) {
+    *why = "derive matches no template";
+    return false;
+  }
+  for (TemplateDefinition& d : made) {
+    if (!IsIdentifier(d.name) || !names->insert(d.name).second) {
+      *why = "template '" + d.name + "' defined twice";
+      return false;
+    }
+    templates->push_back(std::move(d));
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseTemplates(const std::string& text, const std::string& source_name,
                     std::vector<TemplateDefinition>* templates, std::string* error) {
   std::istringstream in(text);
@@ -169,6 +233,12 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
   int number = 0;
   TemplateDefinition* open = nullptr;
   bool in_cases = false;
+  // An open `derive` rule: its patterns, where its records go, its records.
+  bool in_rule = false;
+  std::string rule_from, rule_to;
+  size_t rule_at = 0;
+  uint32_t rule_constant = 0;  // a `constant X` rule: X's selector
+  std::vector<SInstr> rule_records;
   std::set<std::string> names;
   for (const TemplateDefinition& t : *templates) names.insert(t.name);
   auto fail = [&](const std::string& why) {
@@ -204,6 +274,51 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
       in_cases = true;
       continue;
     }
+    if (!open && !in_rule && words[0] == "derive") {
+      // derive FROM -> TO after N: a family given by its rule.
+      if (words.size() != 6 || words[2] != "->" ||
+          (words[4] != "after" && words[4] != "constant"))
+        return fail("derive needs 'derive FROM -> TO after N' or '... constant X'");
+      rule_from = words[1];
+      rule_to = words[3];
+      if (std::count(rule_from.begin(), rule_from.end(), '*') > 1 ||
+          std::count(rule_to.begin(), rule_to.end(), '*') !=
+              std::count(rule_from.begin(), rule_from.end(), '*'))
+        return fail("derive patterns need the same single '*'");
+      rule_constant = 0;
+      rule_at = 0;
+      if (words[4] == "constant") {
+        // The operand X is a constant: its loads into W take the literal.
+        if (words[5] == "L" || words[5] == "B") rule_constant = kSelectLeft;
+        if (words[5] == "R" || words[5] == "A") rule_constant = kSelectRight;
+        if (!rule_constant) return fail("derive constant needs an operand L, B, R or A");
+      } else {
+        char* end = nullptr;
+        long at = std::strtol(words[5].c_str(), &end, 10);
+        if (*end || at < 0 || at > 255) return fail("derive needs a record count after 'after'");
+        rule_at = size_t(at);
+      }
+      rule_records.clear();
+      in_rule = true;
+      continue;
+    }
+    if (in_rule) {
+      if (words[0] != "end") {
+        SInstr record;
+        std::string why;
+        if (!ParseRecord(words, &record, &why)) return fail(why);
+        rule_records.push_back(record);
+        continue;
+      }
+      in_rule = false;
+      std::string why;
+      if (rule_constant && !rule_records.empty())
+        return fail("derive constant takes no records");
+      if (!ApplyDerive(rule_from, rule_to, rule_at, rule_records, rule_constant, templates,
+                       &names, &why))
+        return fail(why);
+      continue;
+    }
     if (words[0] == "template") {
       if (open) return fail("template '" + open->name + "' has no end");
       if (words.size() != 2 || !IsIdentifier(words[1])) return fail("template needs one name");
@@ -227,6 +342,7 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
   }
   if (open) return fail("template '" + open->name + "' has no end");
   if (in_cases) return fail("cases without end");
+  if (in_rule) return fail("derive without end");
   return true;
 }
 

@@ -15,6 +15,15 @@
 // (kind 1). After the operand: a bit number (`SET_BIT RES[0] 7`) or a second
 // operand (`ADD_OPS_TO_W L[0] R[1]`). A relative jump is `GOTO +n` or
 // `GOTO -n`. A template holds 1..255 records.
+//
+//   derive NequValue*_r8 -> NequValue*_r16 after 1
+//     CLR_MEM RES[1]        a family by its rule: every template defined so
+//   end                     far whose name fits the first pattern gives one
+//                           named by the second (`*` the same part), its
+//                           records with these put in after its first N.
+//   derive X*_v -> X*_k constant B
+//   end                     the same with B a constant: MEM_TO_W B[i] reads
+//                           NUM_TO_W B[i].
 #pragma once
 
 #include <string>

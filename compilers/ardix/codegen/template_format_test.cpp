@@ -9,6 +9,39 @@ namespace tarvix {
 namespace ardix {
 namespace {
 
+TEST(TemplateFormatTest, DerivesAFamilyByItsRule) {
+  std::vector<TemplateDefinition> t;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates("template Xa_r8\n  CLR_MEM RES[0]\n  SET_BIT RES[0] 0\nend\n"
+                             "template Xb_r8\n  CLR_MEM RES[0]\nend\n"
+                             "template Other_r8\n  CLR_MEM RES[0]\nend\n"
+                             "derive X*_r8 -> X*_r16 after 1\n  CLR_MEM RES[1]\nend\n",
+                             "d.tpl", &t, &error))
+      << error;
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t[3].name, "Xa_r16");
+  ASSERT_EQ(t[3].records.size(), 3u);
+  EXPECT_EQ(t[3].records[1].code, INSTR_CLR_MEM);
+  EXPECT_EQ(t[3].records[1].byte_index, 1);
+  EXPECT_EQ(t[3].records[2].code, INSTR_SET_BIT);
+  EXPECT_EQ(t[4].name, "Xb_r16");
+  ASSERT_TRUE(ParseTemplates("template Load\n  MEM_TO_W B[1]\n  MEM_TO_W A[0]\nend\n"
+                             "derive Load -> LoadK constant B\nend\n",
+                             "d.tpl", &t, &error))
+      << error;
+  EXPECT_EQ(t.back().name, "LoadK");
+  EXPECT_EQ(t.back().records[0].code, INSTR_NUM_TO_W);
+  EXPECT_EQ(t.back().records[0].byte_index, 1);
+  EXPECT_EQ(t.back().records[1].code, INSTR_MEM_TO_W);
+  for (const char* bad : {"derive Y*_r8 -> Y*_r16 after 1\n  CLR_MEM RES[1]\nend\n",
+                          "derive Xa_r8 -> Xa_r16 after 9\n  CLR_MEM RES[1]\nend\n",
+                          "derive X*_r8 -> Xa_r8 after 1\n  CLR_MEM RES[1]\nend\n",
+                          "derive Xa_r8 -> Xc after 1\n  CLR_MEM RES[1]\n"}) {
+    std::vector<TemplateDefinition> u = {t[0]};
+    EXPECT_FALSE(ParseTemplates(bad, "d.tpl", &u, &error)) << bad;
+  }
+}
+
 TEST(TemplateFormatTest, ReadsTheNotation) {
   std::vector<TemplateDefinition> t;
   std::string error;
