@@ -132,8 +132,6 @@ bool WriteReports(LinkContext&) { return NotAvailable("WriteReports"); }
 
 }  // namespace
 
-void ReserveRomAbove(int32_t) {}
-void ReserveRomBelow(int32_t) {}
 void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }
 
