@@ -1,0 +1,101 @@
+// Whole programs through vectors, bank and code-page selection, branch
+// shortening and placement: gpasm must make the very words we encode, and
+// the program must compute the expected values in gpsim (simrun for the
+// PIC16F1827).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "linker/back/code_finishing.h"
+#include "linker/back/finishing_harness.h"
+#include "linker/model/object_model.h"
+#include "linker/model/register_file.h"
+#include "linker/opcodes/label_user_opcodes.h"
+#include "linker/opcodes/marker_opcodes.h"
+#include "linker/opcodes/pic_opcodes.h"
+
+namespace tarvix {
+namespace linker {
+namespace {
+
+constexpr uint32_t kStartup = 0x10001000;
+constexpr uint32_t kMain = 0x10001001;
+constexpr uint32_t kFar = 0x10001002;
+constexpr uint32_t kNear = 0x10001003;
+constexpr uint32_t kLoop = 0xF0FF2001;
+
+class CodeFinishingGpsimTest : public FinishingHarness {
+ protected:
+  void Store(CCodeBlock& block, int value, uint32_t var) {
+    block.opcodes.PushBack(new MOVLW(kPos, value));
+    block.opcodes.PushBack(new MOVWF(kPos, U32Operand(var), I32Operand(0)));
+  }
+  void Call(CCodeBlock& block, uint32_t id) { block.opcodes.PushBack(new CALL(kPos, U32Operand(id), 0)); }
+  void Return(CCodeBlock& block) { block.opcodes.PushBack(new RETURN(kPos, 0)); }
+  // A loop on itself where main ends.
+  void Stop(CCodeBlock& block) {
+    block.opcodes.PushBack(new LABEL(kPos, U32Operand(kLoop), 0));
+    block.opcodes.PushBack(new GOTO(kPos, U32Operand(kLoop), 0));
+  }
+  void Startup() {
+    CCodeBlock& startup = Function("_startup", kStartup);
+    startup.opcodes.PushBack(new GOTO(kPos, U32Operand(kMain), 1));
+    End(startup);
+  }
+  CObjFunction* FunctionRecord(uint32_t id) {
+    for (auto& f : functions_)
+      if (f->id == id) return f.get();
+    return nullptr;
+  }
+};
+
+// Writes in all four banks, a call from page 0 to a function fixed at 0x900
+// and back, then a call inside page 0 (which needs the page selected back).
+TEST_F(CodeFinishingGpsimTest, Pic16F877AInAllBanksAndTwoPages) {
+  for (int level : {0, 1}) {
+    ASSERT_TRUE(Bind("PIC16F877A"));
+    names_.clear();
+    const uint32_t v0 = Var("v0", 0x20), v1 = Var("v1", 0xA0), v2 = Var("v2", 0x110), v3 = Var("v3", 0x190);
+    const uint32_t r1 = Var("r1", 0x1A0), r2 = Var("r2", 0x120), r3 = Var("r3", 0x21);
+    Startup();
+    CCodeBlock& main = Function("main", kMain);
+    Store(main, 0x11, v0);
+    Store(main, 0x22, v1);
+    Store(main, 0x33, v2);
+    Store(main, 0x44, v3);
+    Call(main, kFar);
+    Call(main, kNear);
+    Store(main, 0x77, r3);
+    Stop(main);
+    End(main);
+    CCodeBlock& far = Function("far", kFar);
+    far.function->has_fixed_address = 1;
+    far.function->fixed_address = 0x900;
+    Store(far, 0x55, r1);
+    Return(far);
+    End(far);
+    CCodeBlock& near = Function("near", kNear);
+    Store(near, 0x66, r2);
+    Return(near);
+    End(near);
+
+    ASSERT_TRUE(Finish(level));
+    if (getenv("SHOW_ASM")) std::cerr << Assembly();
+    EXPECT_EQ(0x900u, FunctionRecord(kFar)->first_address);
+    EXPECT_LT(FunctionRecord(kNear)->first_address, 0x800u);
+    const std::string hex = AssembleAndCompare("877a_O" + std::to_string(level));
+    if (hex.empty()) GTEST_SKIP() << "gputils not available";
+    std::map<unsigned, unsigned> got = Run(hex, 2000, {0x20, 0xA0, 0x110, 0x190, 0x1A0, 0x120, 0x21});
+    const std::map<unsigned, unsigned> expected = {{0x20, 0x11}, {0xA0, 0x22}, {0x110, 0x33}, {0x190, 0x44},
+                                                   {0x1A0, 0x55}, {0x120, 0x66}, {0x21, 0x77}};
+    EXPECT_EQ(expected, got) << "level " << level << "\n" << Assembly();
+    blocks_.DeleteAll();
+    functions_.clear();
+    vars_.reset(new CObjVarList);
+  }
+}
+
+}  // namespace
+}  // namespace linker
+}  // namespace tarvix
