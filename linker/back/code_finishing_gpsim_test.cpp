@@ -9,6 +9,7 @@
 
 #include "linker/back/code_finishing.h"
 #include "linker/back/finishing_harness.h"
+#include "linker/model/linker_settings.h"
 #include "linker/model/object_model.h"
 #include "linker/model/register_file.h"
 #include "linker/opcodes/label_user_opcodes.h"
@@ -90,6 +91,83 @@ TEST_F(CodeFinishingGpsimTest, Pic16F877AInAllBanksAndTwoPages) {
     const std::map<unsigned, unsigned> expected = {{0x20, 0x11}, {0xA0, 0x22}, {0x110, 0x33}, {0x190, 0x44},
                                                    {0x1A0, 0x55}, {0x120, 0x66}, {0x21, 0x77}};
     EXPECT_EQ(expected, got) << "level " << level << "\n" << Assembly();
+    blocks_.DeleteAll();
+    functions_.clear();
+    vars_.reset(new CObjVarList);
+  }
+}
+
+struct DeviceRun {
+  const char* device;
+  uint32_t bank_a, bank_b;  // two variables in different banks
+  uint32_t counter, count;  // loop counter and its result
+  uint32_t far_address;     // where the called function is fixed
+  int level;
+};
+
+// A counting loop whose exit is a skip on Z over a GOTO (PIC18: becomes BZ,
+// the loop's GOTO a BRA), stores in two banks and a call to a function fixed
+// far away that stores in a third place.
+TEST_F(CodeFinishingGpsimTest, LoopsBanksAndFarCallsOnEachCore) {
+  const DeviceRun runs[] = {
+      {"PIC18F452", 0x120, 0x230, 0x20, 0x21, 0x900, 1},
+      {"PIC18F452", 0x120, 0x230, 0x20, 0x21, 0x900, 0},
+      {"PIC16F1823", 0xA0, 0x20, 0x21, 0x22, 0x600, 1},
+      {"PIC16F1827", 0xA0, 0x120, 0x21, 0x22, 0x880, 1},
+      {"PIC16F1827", 0xA0, 0x120, 0x21, 0x22, 0x880, 0},
+  };
+  for (const DeviceRun& run : runs) {
+    ASSERT_TRUE(Bind(run.device)) << run.device;
+    names_.clear();
+    const uint32_t a = Var("va", run.bank_a), b = Var("vb", run.bank_b);
+    const uint32_t counter = Var("counter", run.counter), count = Var("count", run.count);
+    const uint32_t done = 0xF0FF2002, top = 0xF0FF2003;
+    Startup();
+    CCodeBlock& main = Function("main", kMain);
+    COpcodeList& code = main.opcodes;
+    Store(main, 5, counter);
+    code.PushBack(new CLRF(kPos, U32Operand(count), I32Operand(0)));
+    code.PushBack(new LABEL(kPos, U32Operand(top), 0));
+    code.PushBack(new DECF(kPos, U32Operand(counter), I32Operand(0), U8Operand(1)));
+    code.PushBack(new BTFSC(kPos, U32Operand(0u), U32Operand(kStatusId), I32Operand(0), I32Operand(2)));
+    code.PushBack(new GOTO(kPos, U32Operand(done), 0));
+    code.PushBack(new INCF(kPos, U32Operand(count), I32Operand(0), U8Operand(1)));
+    code.PushBack(new GOTO(kPos, U32Operand(top), 0));
+    code.PushBack(new LABEL(kPos, U32Operand(done), 0));
+    Store(main, 0x5A, a);
+    Call(main, kFar);
+    Store(main, 0xA5, b);
+    code.PushBack(new LABEL(kPos, U32Operand(kLoop), 0));
+    code.PushBack(new CLRWDT(kPos));
+    code.PushBack(new GOTO(kPos, U32Operand(kLoop), 0));
+    End(main);
+    CCodeBlock& far = Function("far", kFar);
+    far.function->has_fixed_address = 1;
+    far.function->fixed_address = run.far_address;
+    Store(far, 0x3C, counter);
+    Return(far);
+    End(far);
+
+    ASSERT_TRUE(Finish(run.level)) << run.device;
+    EXPECT_EQ(run.far_address, FunctionRecord(kFar)->first_address);
+    int short_branches = 0, bank_selects = 0;
+    for (auto& block : blocks_.blocks())
+      for (COPCODE* op : block->opcodes) {
+        short_branches += op->kind() == kBZ || op->kind() == kBRA;
+        bank_selects += op->kind() == kBANK && op->size() > 0;
+      }
+    if (Core() == kPic18)
+      EXPECT_EQ(3, short_branches) << Assembly();  // BZ done, BRA top and the end loop; the far call stays
+    else
+      EXPECT_EQ(0, short_branches);
+    EXPECT_GT(bank_selects, 0);
+    const std::string tag = std::string(run.device) + "_O" + std::to_string(run.level);
+    const std::string hex = AssembleAndCompare(tag);
+    if (hex.empty()) GTEST_SKIP() << "gputils not available";
+    std::map<unsigned, unsigned> got = Run(hex, 3000, {run.bank_a, run.bank_b, run.counter, run.count});
+    const std::map<unsigned, unsigned> expected = {
+        {run.bank_a, 0x5A}, {run.bank_b, 0xA5}, {run.counter, 0x3C}, {run.count, 4}};
+    EXPECT_EQ(expected, got) << tag << "\n" << Assembly();
     blocks_.DeleteAll();
     functions_.clear();
     vars_.reset(new CObjVarList);

@@ -31,6 +31,30 @@ std::string Lower(const std::string& device) {
   return name;
 }
 
+// gpasm's program words straight from its HEX file (gpdasm skips a word
+// after some gaps): by byte address on PIC18, by word address otherwise.
+std::map<unsigned, unsigned> HexWords(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  std::map<unsigned, uint8_t> bytes;
+  std::istringstream lines(text);
+  unsigned upper = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 11 || line[0] != ':') continue;
+    auto byte_at = [&](size_t i) { return static_cast<unsigned>(std::stoul(line.substr(1 + 2 * i, 2), nullptr, 16)); };
+    const unsigned count = byte_at(0), address = byte_at(1) << 8 | byte_at(2), type = byte_at(3);
+    if (type == 4) upper = (byte_at(4) << 8 | byte_at(5)) << 16;
+    if (type != 0) continue;
+    for (unsigned i = 0; i < count; ++i) bytes[upper + address + i] = static_cast<uint8_t>(byte_at(4 + i));
+  }
+  std::map<unsigned, unsigned> words;
+  const unsigned divisor = Core() == kPic18 ? 1 : 2;
+  for (const auto& b : bytes)
+    if (b.first % 2 == 0 && bytes.count(b.first + 1))
+      words[b.first / divisor] = b.second | bytes[b.first + 1] << 8;
+  return words;
+}
+
 }  // namespace
 
 void FinishingHarness::TearDown() {
@@ -91,10 +115,7 @@ std::string FinishingHarness::AssembleAndCompare(const std::string& tag) {
   oracle::ToolResult assembled = oracle::Assemble(folder_, "prog", "p" + Lower(device_), source);
   if (assembled.error.rfind("cannot start", 0) == 0) return "";
   EXPECT_TRUE(assembled.ok) << assembled.error << assembled.output << "\n" << source;
-  oracle::ToolResult listing = oracle::Disassemble(folder_ + "/prog.hex", "p" + Lower(device_));
-  EXPECT_TRUE(listing.ok) << listing.error;
-  const std::map<unsigned, unsigned> words = oracle::DisassembledWords(listing.output);
-  // gpdasm lists PIC18 code by byte address, the 14-bit cores by word.
+  const std::map<unsigned, unsigned> words = HexWords(folder_ + "/prog.hex");
   const unsigned step = Core() == kPic18 ? 2 : 1;
   int compared = 0;
   for (auto& block : blocks_.blocks()) {
