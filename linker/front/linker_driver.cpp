@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "container/object_key.h"
+#include "linker/back/bank_selection.h"
 #include "linker/model/function_table.h"
 #include "linker/model/label_registry.h"
 #include "linker/front/library_builder.h"
@@ -45,6 +46,8 @@ void ResetLinkTables() {
   ResetIdMap();
   ResetVarTable();
   ResetRegisterFile();
+  ResetRomMap();
+  ResetNeverReturningFunctions();
   ResetLabelRegistry();
   ResetPseudoInstructionFactory();
   FunctionTable() = CObjFunctionTable();
