@@ -231,7 +231,7 @@ void AddBankSelectsOptimised(COpcodeList& list) {
       at = list.end();
       continue;
     }
-    if (IsSkipOrBranch(op)) {
+    if (IsSkipOrBranch(op) && !AsLabelUser(op)->HasAbsoluteTarget()) {
       auto target = labels.find(AsLabelUser(op)->GetLabelId());
       if (target == labels.end())
         throw CGeneralException("Linker Internal Error: Cant find Conditional Branch destination");

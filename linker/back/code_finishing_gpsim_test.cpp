@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <iostream>
 
 #include "linker/back/code_finishing.h"
 #include "linker/back/finishing_harness.h"
 #include "linker/model/linker_settings.h"
+#include "linker/model/linker_exceptions.h"
 #include "linker/model/object_model.h"
+#include "linker/model/rom_map.h"
+#include "linker/model/text_helpers.h"
 #include "linker/model/register_file.h"
 #include "linker/opcodes/label_user_opcodes.h"
 #include "linker/opcodes/marker_opcodes.h"
@@ -171,6 +175,89 @@ TEST_F(CodeFinishingGpsimTest, LoopsBanksAndFarCallsOnEachCore) {
     blocks_.DeleteAll();
     functions_.clear();
     vars_.reset(new CObjVarList);
+  }
+}
+
+// PIC18 with -rb 0x800: the reset vector at the ROM base, the interrupt
+// vectors 8 and 24 bytes above it, as gpasm assembles them.
+TEST_F(CodeFinishingGpsimTest, Pic18VectorsAboveTheRomBase) {
+  ASSERT_TRUE(Bind("PIC18F452"));
+  RomMap().ReserveBase(0x800);
+  Startup();
+  CCodeBlock& main = Function("main", kMain);
+  Stop(main);
+  End(main);
+  for (const char* name : {"interrupt", "interrupt_low"}) {
+    CCodeBlock& handler = Function(name, name[9] ? 0x10001010 : 0x10001011);
+    handler.opcodes.PushBack(new RETFIE(kPos, 0));
+    End(handler);
+  }
+  ASSERT_TRUE(Finish(1));
+  const std::map<std::string, uint32_t> vectors = {
+      {"_resetvector", 0x800}, {"_interruptVector", 0x808}, {"_interruptVectorLow", 0x818}};
+  for (const auto& v : vectors) {
+    CCodeBlock* block = blocks_.FindBlock(v.first);
+    ASSERT_NE(nullptr, block) << v.first;
+    EXPECT_EQ(v.second, block->opcodes.front()->address()) << v.first;
+  }
+  EXPECT_NE(std::string::npos, Assembly().find("\tORG 0x00000800\n\tGOTO\t_startup\n"));
+  if (AssembleAndCompare("vectors18").empty()) GTEST_SKIP() << "gputils not available";
+}
+
+// The checks of the placed code: branches out of reach, instructions the
+// core lacks, regions that do not fit.
+TEST_F(CodeFinishingGpsimTest, PlacedCodeChecks) {
+  ASSERT_TRUE(Bind("PIC18F452"));
+  Startup();
+  CCodeBlock& main = Function("main", kMain);
+  BZ* numeric = new BZ(PosOperand(SourcePos{0xFFFFFFFF, 0}), U32Operand(0x4000u));
+  numeric->SetAbsoluteTarget();
+  main.opcodes.PushBack(numeric);
+  BRA* near = new BRA(kPos, U32Operand(0x10u));
+  near->SetAbsoluteTarget();
+  main.opcodes.PushBack(near);
+  Stop(main);
+  End(main);
+  std::ostringstream errors;
+  std::streambuf* old = std::cerr.rdbuf(errors.rdbuf());
+  const bool linked = Finish(1);
+  std::cerr.rdbuf(old);
+  EXPECT_FALSE(linked);
+  EXPECT_EQ("Error: Branch destination out of range at address:" + HexText(numeric->address(), 8, true) +
+                " in function:'main'\n",
+            errors.str());
+  blocks_.DeleteAll();
+  functions_.clear();
+
+  ASSERT_TRUE(Bind("PIC16F877A"));
+  const uint32_t v = Var("v", 0x20);
+  Startup();
+  CCodeBlock& f = Function("main", kMain);
+  f.opcodes.PushBack(new CPFSEQ(kPos, U32Operand(0u), U32Operand(v), I32Operand(0)));
+  f.opcodes.PushBack(new NOP(kPos));
+  Stop(f);
+  End(f);
+  errors.str("");
+  old = std::cerr.rdbuf(errors.rdbuf());
+  EXPECT_FALSE(Finish(1));
+  std::cerr.rdbuf(old);
+  EXPECT_EQ("CPFSEQ***Instruction not supported on target!\n", errors.str());
+  blocks_.DeleteAll();
+  functions_.clear();
+
+  ASSERT_TRUE(Bind("PIC16F877A"));
+  Startup();
+  CCodeBlock& g = Function("main", kMain);
+  g.opcodes.PushBack(new AVOID_CODE_BOUNDARY_BEGIN(kPos, 2));
+  for (int i = 0; i < 3; ++i) g.opcodes.PushBack(new NOP(kPos));
+  g.opcodes.PushBack(new AVOID_CODE_BOUNDARY_END(kPos));
+  Stop(g);
+  End(g);
+  try {
+    Finish(0);
+    ADD_FAILURE() << "no exception";
+  } catch (const CGeneralException& e) {
+    EXPECT_EQ("Error: Can't fit Avoid code boundary code in function:main", e.Text());
   }
 }
 

@@ -140,6 +140,13 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
         walk.at = next;
         break;
       default: {
+        if (IsSkipInstruction(op) || IsConditionalBranch(op) || op->kind() == kBRA) {
+          if (AsLabelUser(op)->HasAbsoluteTarget()) {
+            // Out of the list: only the way past a conditional one stays.
+            walk.at = op->kind() == kBRA ? list.end() : next;
+            break;
+          }
+        }
         if (IsSkipInstruction(op) || IsConditionalBranch(op)) {
           auto target = labels.find(AsLabelUser(op)->GetLabelId());
           if (target == labels.end())
