@@ -208,11 +208,23 @@ TEST_F(CodeFinishingGpsimTest, Pic18VectorsAboveTheRomBase) {
 // core lacks, regions that do not fit.
 TEST_F(CodeFinishingGpsimTest, PlacedCodeChecks) {
   ASSERT_TRUE(Bind("PIC18F452"));
+  CObjProgram program;
+  std::unique_ptr<CObjSrcFile> file(new CObjSrcFile);
+  file->id = 7;
+  file->path = "user.c";
+  program.source_files.push_back(std::move(file));
+  CObjProgram* previous_program = CurrentProgram();
+  CurrentProgram() = &program;
   Startup();
   CCodeBlock& main = Function("main", kMain);
+  // A user's BZ to a numeric address out of reach, one to a label out of
+  // reach (a BZ is never lengthened), and a BRA within reach.
   BZ* numeric = new BZ(PosOperand(SourcePos{0xFFFFFFFF, 0}), U32Operand(0x4000u));
   numeric->SetAbsoluteTarget();
   main.opcodes.PushBack(numeric);
+  BZ* to_label = new BZ(PosOperand(SourcePos{7, 12}), U32Operand(kLoop));
+  main.opcodes.PushBack(to_label);
+  for (int i = 0; i < 200; ++i) main.opcodes.PushBack(new NOP(kPos));
   BRA* near = new BRA(kPos, U32Operand(0x10u));
   near->SetAbsoluteTarget();
   main.opcodes.PushBack(near);
@@ -222,9 +234,12 @@ TEST_F(CodeFinishingGpsimTest, PlacedCodeChecks) {
   std::streambuf* old = std::cerr.rdbuf(errors.rdbuf());
   const bool linked = Finish(1);
   std::cerr.rdbuf(old);
+  CurrentProgram() = previous_program;
   EXPECT_FALSE(linked);
   EXPECT_EQ("Error: Branch destination out of range at address:" + HexText(numeric->address(), 8, true) +
-                " in function:'main'\n",
+                " in function:'main'\n"
+                "Error: Branch destination out of range at address:" + HexText(to_label->address(), 8, true) +
+                " in function:'main', in source file:'user.c' line:12\n",
             errors.str());
   blocks_.DeleteAll();
   functions_.clear();

@@ -121,6 +121,9 @@ std::string FinishingHarness::AssembleAndCompare(const std::string& tag) {
   for (auto& block : blocks_.blocks()) {
     for (COPCODE* op : block->opcodes) {
       if (op->size() == 0) continue;
+      // Every placed element lies in the device's program memory.
+      EXPECT_GE(op->address(), Settings().program_memory_start) << op->GetName();
+      EXPECT_LE(op->address() + op->size() - 1, Settings().program_memory_end) << op->GetName();
       op->Encode();
       const int count = op->size() * BytesPerAddressUnit() / 2;
       for (int i = 0; i < count; ++i) {
