@@ -154,12 +154,15 @@ TEST_F(CodeFinishingGpsimTest, LoopsBanksAndFarCallsOnEachCore) {
 
     ASSERT_TRUE(Finish(run.level)) << run.device;
     EXPECT_EQ(run.far_address, FunctionRecord(kFar)->first_address);
-    int short_branches = 0, bank_selects = 0;
+    int short_branches = 0, bank_selects = 0, page_elements = 0;
     for (auto& block : blocks_.blocks())
       for (COPCODE* op : block->opcodes) {
         short_branches += op->kind() == kBZ || op->kind() == kBRA;
         bank_selects += op->kind() == kBANK && op->size() > 0;
+        page_elements += op->kind() == kCODEPAGE_SWITCH || op->kind() == kCODEPAGE_HOLDER;
       }
+    // The code-page analysis never runs on PIC18.
+    EXPECT_EQ(Core() == kPic18, page_elements == 0);
     if (Core() == kPic18)
       EXPECT_EQ(3, short_branches) << Assembly();  // BZ done, BRA top and the end loop; the far call stays
     else
