@@ -15,6 +15,7 @@ namespace tarvix {
 namespace linker {
 
 class CObjVar;
+class CRamBlock;
 
 // Fixed ids of the register variables.
 constexpr uint32_t kStatusId = 0xFF000001;
@@ -93,6 +94,12 @@ class CRegisterFile {
   int CountUsed() const;
   int CountOverflowUsed() const;
 
+  // The free registers grouped into RAM blocks in search order, the
+  // overflow area last; the blocks by key.
+  void BuildRamBlocks();
+  void ClearRamBlocks();
+  std::map<int32_t, std::unique_ptr<CRamBlock>>& ram_blocks() { return ram_blocks_; }
+
   void set_access_bank_limit(uint32_t limit) { access_bank_limit_ = limit; }
   uint32_t access_bank_limit() const { return access_bank_limit_; }
 
@@ -104,6 +111,7 @@ class CRegisterFile {
   std::set<const CObjVar*> truncation_warned_;
   uint32_t access_bank_limit_ = 0;
   int highest_bank_ = 0;
+  std::map<int32_t, std::unique_ptr<CRamBlock>> ram_blocks_;
 };
 
 CRegisterFile& RegisterFile();

@@ -41,6 +41,8 @@ class CVarTable {
   uint32_t GetRomIndex(uint32_t rom_object_id) const;
 
   CObjVar* w() const { return w_; }
+  // Every variable by id.
+  const std::map<uint32_t, CObjVar*>& vars() const { return vars_; }
   void ClearReferenceCounts();
   // A global variable named "$ret", or none.
   CObjVar* LookupGlobalReturnVar() const;
