@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "linker/model/register_file.h"
 
@@ -23,6 +24,9 @@ class CRamBlock {
   int64_t FindFree(uint32_t start, bool array_rule, uint32_t size, uint32_t remainder, uint32_t element_size) const;
   void MarkUsed(uint32_t position, uint32_t size);
   void MarkFree(uint32_t position, uint32_t size);
+  // The longest run of existing free registers (the first on ties): its
+  // position and length in bits.
+  std::pair<uint32_t, uint32_t> LongestFreeRun() const;
 
   uint32_t start = 0;
   int32_t key = 0;
