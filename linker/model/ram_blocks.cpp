@@ -164,6 +164,14 @@ void CRamBlock::MarkFree(uint32_t p, uint32_t size) {
   }
 }
 
+bool IsListedVar(const CObjVar& var) {
+  if (var.id >= 0xFF000000u || var.owner_type || (var.flags & 1) || var.parent_id != 0) return false;
+  if (var.parameter_flags & 0x08) return false;  // argument placeholder
+  return var.IsPlaced();
+}
+
+std::string DisplayName(const CObjVar& var) { return var.name.empty() ? var.assembler_name : var.name; }
+
 std::map<const CObjVar*, SRamAllocation>& RamAllocations() {
   static std::map<const CObjVar*, SRamAllocation> records;
   return records;
@@ -245,9 +253,7 @@ void CommitAllocations() {
   std::string errors;
   for (const auto& entry : VarTable().vars()) {
     CObjVar& var = *entry.second;
-    if (var.id >= 0xFF000000u || var.owner_type || (var.flags & 1) || var.parent_id != 0) continue;
-    if (var.parameter_flags & 0x08) continue;  // argument placeholder
-    if (!var.IsPlaced()) continue;
+    if (!IsListedVar(var)) continue;
     const uint32_t address = var.GetAddress();
     const uint32_t bytes = var.GetByteSize() ? var.GetByteSize() : 1;
     if (address < MaxDataAddress()) {

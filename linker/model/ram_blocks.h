@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "linker/model/register_file.h"
@@ -42,6 +43,13 @@ struct SRamAllocation {
   uint32_t remainder = 0;
   uint32_t element_size = 8;
 };
+
+// Placed, not a type member, no register, not extern, not part of a
+// parent and no argument placeholder: the variables that take RAM of
+// their own.
+bool IsListedVar(const CObjVar& var);
+// The name, or the unique name when there is none.
+std::string DisplayName(const CObjVar& var);
 
 // The records of the link, by variable.
 std::map<const CObjVar*, SRamAllocation>& RamAllocations();

@@ -106,6 +106,9 @@ class CRegisterFile {
   void ReserveHeap();
   void WriteHeapEqus(std::ostream& out) const;
   void WriteHeapBlocks(std::ostream& out) const;
+  // The variables that found no room, then the RAM and heap lines of the
+  // memory usage report.
+  void WriteRamUsage(std::ostream& out);
   struct HeapBlock {
     uint32_t bank = 0, start_offset = 0, end_offset = 0, size = 0;
   };
