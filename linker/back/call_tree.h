@@ -116,6 +116,11 @@ class CCallTree {
   void CheckStackUsage(std::ostream& out);
   void WriteStackReport(std::ostream& out);
   void WarnSharedFunctions(std::ostream& out);
+  // The .tree file: every root with its callees in braces.
+  void WriteTreeDump(std::ostream& out);
+  // The .stat file: the global RAM figure (bits) and every node's RAM peak
+  // and code size.
+  void WriteResourceDump(std::ostream& out, uint32_t global_ram_bits);
 
   CObjFunction* main = nullptr;
   CObjFunction* startup = nullptr;

@@ -204,3 +204,34 @@ TEST_F(CallTreeTest, AStackWithinTheTargetsDepthIsReportedOnlyWhenVerbose) {
 }  // namespace
 }  // namespace linker
 }  // namespace tarvix
+
+namespace tarvix {
+namespace linker {
+namespace {
+
+TEST_F(CallTreeTest, TreeAndResourceDumps) {
+  Fn("_startup");
+  Fn("main", {"f"});
+  Fn("f");
+  MakeBlocks();
+  Build();
+  std::ostringstream tree;
+  tree_.WriteTreeDump(tree);
+  EXPECT_EQ("// Tarvix Linker Call Tree Dump\n\n"
+            "_startup:\"NoSourceFile\",line = 0\n{"
+            "  main:\"NoSourceFile\",line = 0\n  {"
+            "    f:\"NoSourceFile\",line = 0\n    {    }"
+            "  }"
+            "}",
+            tree.str());
+  std::ostringstream stat;
+  tree_.WriteResourceDump(stat, 20);
+  EXPECT_EQ(0u, stat.str().find("// Tarvix Linker Function Resource Usage Dump\n\n"
+                                "#GLOBAL:\"global\",line = 0,ram = 2.4,rom = 0;\n"))
+      << stat.str();
+  EXPECT_NE(std::string::npos, stat.str().find("f(void):\"NoSourceFile\",line = 0,ram = 0.0,rom = 0;\n")) << stat.str();
+}
+
+}  // namespace
+}  // namespace linker
+}  // namespace tarvix

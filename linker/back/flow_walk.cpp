@@ -60,7 +60,13 @@ LabelPositions FindLabelPositions(COpcodeList& list) {
 
 COpcodeList::iterator FollowFlow(COpcodeList& list, COpcodeList::iterator at, const LabelPositions& labels,
                                  std::vector<COpcodeList::iterator>& pending) {
-  switch (FlowRuleOf(*at)) {
+  const FlowRule rule = FlowRuleOf(*at);
+  // A branch to a numeric program address leaves the list: only the path
+  // past a conditional one stays in this walk.
+  const LABEL_USER* user = AsLabelUser(*at);
+  if (user && user->HasAbsoluteTarget() && (rule == FlowRule::kBoth || rule == FlowRule::kJump))
+    return rule == FlowRule::kBoth ? std::next(at) : list.end();
+  switch (rule) {
     case FlowRule::kNext:
       return std::next(at);
     case FlowRule::kEnd:

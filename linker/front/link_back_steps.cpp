@@ -7,6 +7,7 @@
 
 #include "linker/back/call_linking.h"
 #include "linker/back/call_tree.h"
+#include "linker/back/code_finishing.h"
 #include "linker/back/duplicate_functions.h"
 #include "linker/back/label_passes.h"
 #include "linker/back/linker_routines.h"
@@ -94,7 +95,10 @@ bool PlaceCode(LinkContext& link) {
   link.blocks.AddAllReturnVarLifetimes();
   Tree().Build(link.blocks);
   link.blocks.AddAllReturnPointSaves();
-  return NotAvailable("PlaceVectors");
+  link.blocks.AddVectorsAndPriorities(link.options.icd2, link.options.optimisation_level);
+  // The vectors jump to their functions by name.
+  link.blocks.ResolveAllLabels();
+  return true;
 }
 // Above -O0, code that only serves unused variables and unreferenced
 // locals go; the call tree follows.
@@ -122,7 +126,19 @@ bool EntryPointPasses(LinkContext& link) {
   return true;
 }
 bool AllocateInterruptContext(LinkContext&) { return NotAvailable("AllocateInterruptContext"); }
-bool AllocateRam(LinkContext&) { return NotAvailable("AllocateRam"); }
+// Variable placement, before the code: bank selection needs every
+// variable's address.
+bool PlaceVariables(LinkContext&) { return NotAvailable("AllocateRam"); }
+bool FinishAllCode(LinkContext& link) {
+  link.blocks.SortByPriority();
+  link.blocks.ResolveAllOperandValues();
+  const bool reserved = FinishCode(link.blocks, link.options.optimisation_level, link.options.dev_mode);
+  link.blocks.PatchReturnIndexes();
+  // Every misplaced element is listed before the link stops.
+  const bool placed = CheckPlacedCode(link.blocks);
+  return reserved && placed;
+}
+bool AllocateRam(LinkContext& link) { return PlaceVariables(link) && FinishAllCode(link); }
 bool FinalCodePass(LinkContext&) { return NotAvailable("FinalCodePass"); }
 // 26 to 29.
 bool WriteAsm(LinkContext&) { return NotAvailable("WriteAsm"); }
@@ -132,8 +148,6 @@ bool WriteReports(LinkContext&) { return NotAvailable("WriteReports"); }
 
 }  // namespace
 
-void ReserveRomAbove(int32_t) {}
-void ReserveRomBelow(int32_t) {}
 void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }
 

@@ -24,10 +24,6 @@ struct LinkContext {
   bool prototypes_resolved;
 };
 
-// Steps before the objects are read; until the ROM allocator exists the
-// reservations have nothing to act on and let the link go on.
-void ReserveRomAbove(int32_t top);
-void ReserveRomBelow(int32_t base);
 // The call tree of one link.
 void CreateCallTree();
 void ReleaseCallTree();

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "container/object_key.h"
+#include "linker/back/bank_selection.h"
 #include "linker/model/function_table.h"
 #include "linker/model/label_registry.h"
 #include "linker/front/library_builder.h"
@@ -15,6 +16,7 @@
 #include "linker/front/program_dump.h"
 #include "linker/front/pseudo_instruction.h"
 #include "linker/model/register_file.h"
+#include "linker/model/rom_map.h"
 #include "linker/front/target_binding.h"
 #include "linker/model/unique_names.h"
 #include "linker/model/var_table.h"
@@ -44,6 +46,8 @@ void ResetLinkTables() {
   ResetIdMap();
   ResetVarTable();
   ResetRegisterFile();
+  ResetRomMap();
+  ResetNeverReturningFunctions();
   ResetLabelRegistry();
   ResetPseudoInstructionFactory();
   FunctionTable() = CObjFunctionTable();
@@ -207,8 +211,8 @@ int CLinker::RunLink() {
   }
   SetListingCodeWidth(Core() == kPic18 || Core() == kPic18Ext ? 4 : 2);
   Settings().dev_mode = options_.dev_mode;
-  if (options_.rom_top != -1) ReserveRomAbove(options_.rom_top);
-  if (options_.rom_base != -1) ReserveRomBelow(options_.rom_base);
+  if (options_.rom_top != -1) RomMap().ReserveTop(options_.rom_top);
+  if (options_.rom_base != -1) RomMap().ReserveBase(options_.rom_base);
   CreateCallTree();
 
   std::string key, key_error;

@@ -161,8 +161,9 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
   for (const auto& target : targets) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
     EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
-    // Through resolution, call tree and clean-up, stopped at the vectors.
-    EXPECT_TRUE(Has("the step 'PlaceVectors' is not available in this linker yet\n")) << output_;
+    // Through resolution, call tree, clean-up, vectors and priorities,
+    // stopped where the RAM passes begin.
+    EXPECT_TRUE(Has("the step 'AllocateInterruptContext' is not available in this linker yet\n")) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
     EXPECT_TRUE(Has("\n\nfailure\n"));
     EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
@@ -220,7 +221,7 @@ TEST_F(LintrelProgram, PrototypesUnusedFunctionsAndDuplicateTemplates) {
   EXPECT_TRUE(Has("Message: Template function: 'f' - duplicate eliminated!\n")) << output_;
   EXPECT_TRUE(Has("Warning unreferenced functions removed:\n")) << output_;
   EXPECT_TRUE(Has("\t unused\t in: util.c\n")) << output_;
-  EXPECT_TRUE(Has("the step 'PlaceVectors' is not available")) << output_;
+  EXPECT_TRUE(Has("the step 'AllocateInterruptContext' is not available")) << output_;
   EXPECT_EQ((std::vector<std::string>{"main.obj", "out.txt", "util.obj"}), Files()) << output_;
 }
 

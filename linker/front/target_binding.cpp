@@ -5,6 +5,7 @@
 
 #include "linker/model/linker_settings.h"
 #include "linker/model/register_file.h"
+#include "linker/model/rom_map.h"
 #include "tgx/tgx_library.h"
 
 namespace tarvix {
@@ -70,6 +71,9 @@ bool BindTargetDescription(const std::string& device_name, const std::string& fo
     SetCoreFamily(static_cast<int>(description.instructionSet));
   Settings().program_memory_start = description.programMemoryStart;
   Settings().program_memory_end = description.programMemoryEnd;
+  // A second binding of the same run starts from an empty map.
+  ResetRomMap();
+  RomMap().AddRegion(description.programMemoryStart, description.programMemoryEnd, kRomOrdinary);
   Settings().hardware_stack_depth = description.stackDepth.present() ? description.stackDepth.value : 0;
   if (Core() == kPic18 || Core() == kPic18Ext) {
     if (!description.accessBankSplit.present()) return false;

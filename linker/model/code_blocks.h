@@ -118,6 +118,26 @@ class CodeBlocks {
   // their users.
   void NumberLabelTargets();
 
+  // Placement in program memory.
+  // The reset and interrupt vector blocks and every block's priority;
+  // throws for a low-priority interrupt on a 14-bit core.
+  void AddVectorsAndPriorities(bool icd2, int level);
+  // The fixed address of the block or of its function; -1 for none.
+  static int32_t FixedAddressOf(const CCodeBlock& block);
+  static bool IsFixedBlock(const CCodeBlock& block) { return FixedAddressOf(block) != -1; }
+  // The reserved size when set, else the code size.
+  static int32_t PlacementSize(CCodeBlock& block);
+  // Places the code at the fixed address (fixed pass) or the first free
+  // program memory that fits.
+  void PlaceBlock(CCodeBlock& block, bool fixed_pass);
+  // Takes the block's final range out of the ROM map; false when a fixed
+  // block overlaps code already there (reported), which fails the link.
+  bool ReserveBlock(CCodeBlock& block, bool fixed_pass);
+  // -swcs: the return-point and task literals from the return tables.
+  void PatchReturnIndexes();
+  // Every block that is no prototype as assembly text with its ORG line.
+  void WriteCode(std::ostream& out, bool assembly_only);
+
  private:
   Blocks blocks_;
   CCodeBlock* current_ = nullptr;

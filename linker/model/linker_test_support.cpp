@@ -8,6 +8,7 @@
 #include "linker/model/linker_settings.h"
 #include "linker/model/obj_id_map.h"
 #include "linker/model/register_file.h"
+#include "linker/model/rom_map.h"
 #include "linker/model/var_table.h"
 #include "linker/opcodes/label_user_opcodes.h"
 #include "linker/opcodes/marker_opcodes.h"
@@ -91,6 +92,7 @@ void ResetLinkState(int family) {
   ResetLabelRegistry();
   ResetVarTable();
   ResetRegisterFile();
+  ResetRomMap();
   ResetIdMap();
   CObjFunctionTable& functions = FunctionTable();
   functions = CObjFunctionTable();

@@ -188,6 +188,19 @@ class CObjFunction {
   // and the label of the return dispatch.
   uint32_t return_index_var_id = 0;
   uint32_t return_dispatch_label_id = 0;
+  // Bank and code-page state at the function's bounds, set by its own
+  // block's analyses and read by its callers': the bank a caller selects
+  // (-1 any, -2 none needed), what the function leaves behind on return,
+  // and whether its analysis has yet seen a return.
+  int32_t entry_bank = -1;
+  int32_t exit_bank = -1;
+  int32_t exit_unknown_bits = 0;
+  uint8_t exit_pending = 0;
+  int32_t exit_page = 0;
+  int32_t exit_page_unknown_bits = 0;
+  // Set by code finishing: where the code lies and how long it is.
+  uint32_t first_address = 0;
+  uint32_t code_size = 0;
 };
 
 // The merged content of all object files.

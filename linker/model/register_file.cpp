@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "linker/model/linker_settings.h"
+#include "linker/model/ram_blocks.h"
 #include "linker/model/text_helpers.h"
 #include "linker/model/var_table.h"
 

@@ -15,6 +15,7 @@ namespace tarvix {
 namespace linker {
 
 class CObjVar;
+class CRamBlock;
 
 // Fixed ids of the register variables.
 constexpr uint32_t kStatusId = 0xFF000001;
@@ -93,6 +94,30 @@ class CRegisterFile {
   int CountUsed() const;
   int CountOverflowUsed() const;
 
+  // The free registers grouped into RAM blocks in search order, the
+  // overflow area last; the blocks by key.
+  void BuildRamBlocks();
+  void ClearRamBlocks();
+  std::map<int32_t, std::unique_ptr<CRamBlock>>& ram_blocks() { return ram_blocks_; }
+
+  // The RAM left after the variables goes to the heap: up to four runs on
+  // the 14-bit cores, one on PIC18. The values also become the link-time
+  // literals that name them.
+  void ReserveHeap();
+  void WriteHeapEqus(std::ostream& out) const;
+  void WriteHeapBlocks(std::ostream& out) const;
+  // The variables that found no room, then the RAM and heap lines of the
+  // memory usage report.
+  void WriteRamUsage(std::ostream& out);
+  struct HeapBlock {
+    uint32_t bank = 0, start_offset = 0, end_offset = 0, size = 0;
+  };
+  uint32_t heap_size() const { return heap_size_; }
+  uint32_t largest_allocation() const { return largest_allocation_; }
+  uint32_t heap_start() const { return heap_start_; }
+  uint32_t heap_end() const { return heap_end_; }
+  const HeapBlock& heap_block(int i) const { return heap_blocks_[i]; }
+
   void set_access_bank_limit(uint32_t limit) { access_bank_limit_ = limit; }
   uint32_t access_bank_limit() const { return access_bank_limit_; }
 
@@ -104,6 +129,12 @@ class CRegisterFile {
   std::set<const CObjVar*> truncation_warned_;
   uint32_t access_bank_limit_ = 0;
   int highest_bank_ = 0;
+  std::map<int32_t, std::unique_ptr<CRamBlock>> ram_blocks_;
+  uint32_t heap_size_ = 0;
+  uint32_t largest_allocation_ = 0;
+  uint32_t heap_start_ = 0;
+  uint32_t heap_end_ = 0;
+  HeapBlock heap_blocks_[4];
 };
 
 CRegisterFile& RegisterFile();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <memory>
 
 #include "linker/model/object_model.h"
@@ -41,6 +42,12 @@ class CVarTable {
   uint32_t GetRomIndex(uint32_t rom_object_id) const;
 
   CObjVar* w() const { return w_; }
+  // The placed variables as EQU lines of the assembly file, and as the RAM
+  // map of the map file.
+  void WriteEquListing(std::ostream& out) const;
+  void WriteRamMap(std::ostream& out) const;
+  // Every variable by id.
+  const std::map<uint32_t, CObjVar*>& vars() const { return vars_; }
   void ClearReferenceCounts();
   // A global variable named "$ret", or none.
   CObjVar* LookupGlobalReturnVar() const;

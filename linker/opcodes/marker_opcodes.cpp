@@ -290,6 +290,13 @@ bool BANK_HOLDER::HasState(uint32_t bank, uint32_t unknown_bits) const {
   return states.count(unknown_bits << 8 | bank) != 0;
 }
 
+void BANK_HOLDER::AddBankUse(int32_t new_bank, int32_t unknown_bits) {
+  bits_to_change |= unknown_bits;
+  if (last_bank != -1 && last_bank != new_bank) bits_to_change |= last_bank ^ new_bank;
+  last_bank = new_bank;
+  states.insert((static_cast<uint32_t>(unknown_bits) << 8) | (static_cast<uint32_t>(new_bank) & 0xFF));
+}
+
 // ---- CODEPAGE_SWITCH ---------------------------------------------------------------
 
 CODEPAGE_SWITCH::CODEPAGE_SWITCH(COPCODE* served)
@@ -355,6 +362,38 @@ void CODEPAGE_SWITCH::UpdateTargetPage(bool keep_mask) {
   if (!keep_mask) mask = 0;
   if (page == 0x7FFFFFFF) mask = static_cast<int32_t>(0xFFFFFFFF);
   kept.clear();
+  states.clear();
+}
+
+int32_t CODEPAGE_SWITCH::AddPageUse(int32_t entry_page, int32_t unknown_bits) {
+  mask |= unknown_bits | (entry_page ^ page);
+  states.insert(CODEPAGE_HOLDER::Key(entry_page, unknown_bits));
+  switch (Core()) {
+    case kPic16:
+      size_ = (mask & 1 ? 1 : 0) + (mask & 2 ? 1 : 0);
+      break;
+    case kPic16Ext:
+      size_ = mask != 0 ? 1 : 0;
+      break;
+    default:
+      size_ = 0;
+      break;
+  }
+  return page;
+}
+
+int32_t CODEPAGE_HOLDER::Pages() const {
+  int32_t pages = 0;
+  for (uint32_t key : states) pages |= static_cast<int32_t>(key & 0xFF);
+  return pages;
+}
+
+int32_t CODEPAGE_HOLDER::UnknownSummary() const {
+  if (states.empty()) return 0;
+  const int32_t first = static_cast<int32_t>(*states.begin() & 0xFF);
+  int32_t bits = 0;
+  for (uint32_t key : states) bits |= (static_cast<int32_t>(key) >> 8) | (static_cast<int32_t>(key & 0xFF) ^ first);
+  return bits;
 }
 
 }  // namespace linker

@@ -217,8 +217,12 @@ class BANK_HOLDER : public CMarkerOpcode {
   uint32_t GetChangedBits() const;
   uint32_t GetBankBits() const;
   bool HasState(uint32_t bank, uint32_t unknown_bits) const;
+  // Records a state that reaches the holder.
+  void AddBankUse(int32_t new_bank, int32_t unknown_bits);
 
   std::set<uint32_t> states;  // unknown bits << 8 | known bank
+  int32_t bits_to_change = 0;
+  int32_t last_bank = -1;
 };
 
 class CODEPAGE_SWITCH : public CMarkerOpcode {
@@ -228,18 +232,33 @@ class CODEPAGE_SWITCH : public CMarkerOpcode {
   std::ostream& WriteText(std::ostream& out, bool listing, bool markers) override;
   void Encode() override;
   void UpdateTargetPage(bool keep_mask);
+  // Records the page state on entry; the bits to change and the size follow.
+  int32_t AddPageUse(int32_t entry_page, int32_t unknown_bits);
 
   int32_t page = 0;
   int32_t mask = 0;
   std::set<COPCODE*> kept;
+  std::set<uint32_t> states;  // unknown bits << 8 | page
+  int previous_size = 0;
 };
 
 class CODEPAGE_HOLDER : public CMarkerOpcode {
  public:
   explicit CODEPAGE_HOLDER(const PosOperand& pos) : CMarkerOpcode(pos, kCODEPAGE_HOLDER) { placed_ = true; }
   const char* GetName() const override { return "CODEPAGE_HOLDER"; }
+  void AddPageUse(int32_t page, int32_t unknown_bits) { states.insert(Key(page, unknown_bits)); }
+  bool HasState(int32_t page, int32_t unknown_bits) const { return states.count(Key(page, unknown_bits)) != 0; }
+  // OR of the recorded pages.
+  int32_t Pages() const;
+  // OR of the unknown bits and of the bits in which a page differs from the
+  // first recorded one.
+  int32_t UnknownSummary() const;
+  static uint32_t Key(int32_t page, int32_t unknown_bits) {
+    return (static_cast<uint32_t>(page) & 0xFF) | (static_cast<uint32_t>(unknown_bits) << 8);
+  }
 
   std::set<COPCODE*> kept;
+  std::set<uint32_t> states;
 };
 
 }  // namespace linker

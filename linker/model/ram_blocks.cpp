@@ -1,0 +1,273 @@
+#include "linker/model/ram_blocks.h"
+
+#include <string>
+
+#include "linker/model/linker_exceptions.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/object_model.h"
+#include "linker/model/text_helpers.h"
+#include "linker/model/var_table.h"
+
+namespace tarvix {
+namespace linker {
+
+namespace {
+
+// Adds registers to new or running blocks; a register starts a new block
+// unless it directly follows the last one added in the pass.
+class BlockBuilder {
+ public:
+  explicit BlockBuilder(std::map<int32_t, std::unique_ptr<CRamBlock>>& blocks) : blocks_(blocks) {}
+  void StartPass() { current_ = nullptr; }
+  void Add(CRegister* reg, uint32_t address, bool force_new = false) {
+    if (!current_ || force_new || address != last_ + 1) {
+      std::unique_ptr<CRamBlock> block(new CRamBlock);
+      block->start = address;
+      block->key = next_key_++;
+      current_ = block.get();
+      blocks_[block->key] = std::move(block);
+    }
+    current_->registers[address - current_->start] = reg;
+    last_ = address;
+  }
+
+ private:
+  std::map<int32_t, std::unique_ptr<CRamBlock>>& blocks_;
+  CRamBlock* current_ = nullptr;
+  uint32_t last_ = 0;
+  int32_t next_key_ = 100;
+};
+
+const char kFailed[] = "Error: Memory allocation failed - ";
+
+std::string VarNameAndFile(const CObjVar& var) {
+  std::string text = "'" + (var.name.empty() ? var.assembler_name : var.name) + "'";
+  const CObjProgram* program = CurrentProgram();
+  const CObjSrcFile* file = program ? program->FindSourceFile(var.source_file_id) : nullptr;
+  if (file) text += " in file: " + file->path;
+  return text;
+}
+
+}  // namespace
+
+void CRegisterFile::ClearRamBlocks() { ram_blocks_.clear(); }
+
+void CRegisterFile::BuildRamBlocks() {
+  ClearRamBlocks();
+  BlockBuilder builder(ram_blocks_);
+  auto free_at = [&](uint32_t address) -> CRegister* {
+    CRegister* reg = FindGpRegister(address);
+    return reg && reg->used_mask == 0 ? reg : nullptr;
+  };
+  if (Core() == kPic18) {
+    for (bool access : {true, false}) {
+      builder.StartPass();
+      for (uint32_t a = 0; a < 4096; ++a)
+        if (CRegister* reg = free_at(a))
+          if (IsUnbanked(a) == access) builder.Add(reg, a);
+    }
+    MarkUsed(0, 1);
+  } else {
+    const uint32_t highest = HighestBank();
+    for (uint32_t pass = 0; pass < 2 * (highest + 1); ++pass) {
+      const uint32_t bank = pass <= highest ? pass : pass - highest - 1;
+      const bool own_only = pass >= 1 && pass <= highest;
+      builder.StartPass();
+      for (uint32_t offset = 0; offset < BankSize(); ++offset) {
+        const uint32_t a = MakeDataAddress(bank, offset);
+        CRegister* reg = free_at(a);
+        if (!reg || (own_only && reg->addresses.size() != 1)) continue;
+        builder.Add(reg, a);
+      }
+    }
+  }
+  const uint32_t count = Core() == kPic16 || Core() == kPic16Ext ? 512 : 4096;
+  builder.StartPass();
+  for (uint32_t k = 0; k < count; ++k) {
+    const uint32_t a = kRamOverflowStart + k;
+    std::unique_ptr<CRegister> reg(new CRegister);
+    reg->addresses.push_back(a);
+    reg->physical = 0;
+    CRegister* added = reg.get();
+    gp_map_[a] = added;
+    gp_registers_.push_back(std::move(reg));
+    const bool new_bank = k > 0 && BankOfAddress(a) != BankOfAddress(a - 1) && Core() >= kPic16 && Core() <= kPic18;
+    builder.Add(added, a, new_bank);
+  }
+}
+
+int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t r, uint32_t e) const {
+  auto first = registers.lower_bound(s / 8);
+  if (size < 2) {
+    bool first_register = true;
+    for (auto it = first; it != registers.end(); ++it, first_register = false) {
+      for (uint32_t bit = first_register ? s % 8 : 0; bit < 8; ++bit)
+        if (!(it->second->used_mask & (1u << bit))) return static_cast<int64_t>(it->first) * 8 + bit;
+    }
+    return -1;
+  }
+  const uint32_t n = (size + 7) / 8;
+  const bool pic18_arrays = Core() == kPic18 && array_rule && Settings().array_index_size != 1;
+  uint32_t run = 0;
+  uint32_t run_start = 0;
+  const CRegister* previous = nullptr;
+  uint32_t previous_offset = 0;
+  for (auto it = first; it != registers.end(); ++it) {
+    const CRegister* reg = it->second;
+    const bool follows = previous && it->first == previous_offset + 1;
+    if (reg->used_mask != 0) {
+      run = 0;
+    } else if (run > 0 && follows && (pic18_arrays || reg->SharesBankWith(*previous))) {
+      ++run;
+    } else {
+      run = 0;
+      bool may_start = true;
+      if (pic18_arrays) {
+        const uint32_t f = BankOffsetOf(reg->GetAddress());
+        const uint32_t rb = r / 8, eb = e / 8;
+        may_start = f > rb && eb > 0 && (f - rb) % eb == 0;
+      }
+      if (may_start) {
+        run = 1;
+        run_start = it->first;
+      }
+    }
+    previous = reg;
+    previous_offset = it->first;
+    if (run == n) return static_cast<int64_t>(run_start) * 8;
+  }
+  return -1;
+}
+
+void CRamBlock::MarkUsed(uint32_t p, uint32_t size) {
+  if (size < 2) {
+    auto it = registers.find(p / 8);
+    if (it != registers.end()) it->second->used_mask |= static_cast<uint8_t>(1u << (p % 8));
+    return;
+  }
+  for (uint32_t i = 0; i < (size + 7) / 8; ++i) {
+    auto it = registers.find(p / 8 + i);
+    if (it != registers.end()) it->second->used_mask = 0xFF;
+  }
+}
+
+void CRamBlock::MarkFree(uint32_t p, uint32_t size) {
+  if (size < 2) {
+    auto it = registers.find(p / 8);
+    if (it != registers.end()) it->second->used_mask &= static_cast<uint8_t>(~(1u << (p % 8)));
+    return;
+  }
+  if (size < 8) return;
+  for (uint32_t i = 0; i < size / 8; ++i) {
+    auto it = registers.find(p / 8 + i);
+    if (it != registers.end()) it->second->used_mask = 0;
+  }
+}
+
+bool IsListedVar(const CObjVar& var) {
+  if (var.id >= 0xFF000000u || var.owner_type || (var.flags & 1) || var.parent_id != 0) return false;
+  if (var.parameter_flags & 0x08) return false;  // argument placeholder
+  return var.IsPlaced();
+}
+
+std::string DisplayName(const CObjVar& var) { return var.name.empty() ? var.assembler_name : var.name; }
+
+std::map<const CObjVar*, SRamAllocation>& RamAllocations() {
+  static std::map<const CObjVar*, SRamAllocation> records;
+  return records;
+}
+
+void ResetRamAllocations() { RamAllocations().clear(); }
+
+int AllocateInBlocks(SRamAllocation& record) {
+  for (auto& entry : RegisterFile().ram_blocks()) {
+    CRamBlock& block = *entry.second;
+    if (block.key < record.minimum_key) continue;
+    const uint32_t from = block.key == record.minimum_key ? record.position : 0;
+    const int64_t p = block.FindFree(from, record.array_flag != 0, record.size, record.remainder, record.element_size);
+    if (p < 0) continue;
+    block.MarkUsed(static_cast<uint32_t>(p), record.size);
+    if (record.block_start != -1 && static_cast<uint32_t>(p) == record.position && block.key == record.minimum_key)
+      return kPlacedAgain;
+    record.position = static_cast<uint32_t>(p);
+    record.block_start = static_cast<int32_t>(block.start);
+    record.minimum_key = block.key;
+    return kPlacedNew;
+  }
+  return kNoRoom;
+}
+
+void FreeInBlocks(const SRamAllocation& record) {
+  auto& blocks = RegisterFile().ram_blocks();
+  auto it = blocks.find(record.minimum_key);
+  if (it != blocks.end()) it->second->MarkFree(record.position, record.size);
+}
+
+void AllocateVar(CObjVar& var, bool& changed) {
+  auto& records = RamAllocations();
+  auto found = records.find(&var);
+  if (found == records.end()) {
+    SRamAllocation record;
+    record.size = var.GetBitSize();
+    if (Core() == kPic18 && var.dimension_count > 0 && Settings().array_index_size == 2) {
+      record.array_flag = 1;
+      const uint32_t b = BankSize();
+      const uint32_t t = var.GetByteSize();
+      const uint32_t count = var.GetElementCount() ? var.GetElementCount() : 1;
+      const uint32_t e = t / count;
+      if (t <= b) {
+        record.element_size = 8;
+        record.remainder = 0;
+      } else if (t <= 2 * b) {
+        record.element_size = e * 8;
+        record.remainder = (b % e) * 8;
+      } else {
+        record.element_size = e * 8;
+        record.remainder = 0;
+        if (b % e != 0)
+          throw CGeneralException(std::string(kFailed) + " Array element size needs to be 2^n if total size is > 2 banks: " +
+                                  VarNameAndFile(var) + " size:" + std::to_string(t) + " bytes, element size:" +
+                                  std::to_string(e) + " bytes");
+      }
+    }
+    record.minimum_key = var.unnamed ? 0 : 100;
+    found = records.emplace(&var, record).first;
+  }
+  const int result = AllocateInBlocks(found->second);
+  if (result == kPlacedNew) changed = true;
+  if (result == kNoRoom)
+    throw CGeneralException(std::string(kFailed) + " No remaining memory block (on target) with suitable start address, big enough for : " +
+                            VarNameAndFile(var) + " size:" + std::to_string(var.GetByteSize()) + " bytes");
+}
+
+void CommitAllocations() {
+  for (auto& entry : RamAllocations()) {
+    CObjVar& var = const_cast<CObjVar&>(*entry.first);
+    const SRamAllocation& record = entry.second;
+    if (record.block_start == -1) continue;
+    if (var.IsBitType())
+      var.SetRawAddress(static_cast<uint32_t>(record.block_start) * 8 + record.position);
+    else
+      var.SetRawAddress(static_cast<uint32_t>(record.block_start) + record.position / 8);
+  }
+  std::string errors;
+  for (const auto& entry : VarTable().vars()) {
+    CObjVar& var = *entry.second;
+    if (!IsListedVar(var)) continue;
+    const uint32_t address = var.GetAddress();
+    const uint32_t bytes = var.GetByteSize() ? var.GetByteSize() : 1;
+    if (address < MaxDataAddress()) {
+      const bool pic18_array = Core() == kPic18 && Settings().array_index_size == 2 && var.dimension_count > 0;
+      if (BankOfAddress(address) != BankOfAddress(address + bytes - 1) && !pic18_array) {
+        errors += "Error: Failed to allocate memory for var '" + var.name + "' at address:" + HexText(address, 8, true) +
+                  " crosses RAM banks\n";
+        continue;
+      }
+    }
+    RegisterFile().MarkUsed(address, bytes);
+  }
+  if (!errors.empty()) throw CGeneralException(errors);
+}
+
+}  // namespace linker
+}  // namespace tarvix
