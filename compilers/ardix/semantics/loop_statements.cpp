@@ -183,28 +183,24 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
   if (it == end) return Fail(operand);
 
   COperand* step = NewCodeOperand();
+  auto fail_with_step = [&]() {
+    delete step;
+    return Fail(operand);
+  };
   if (!IsToken(it, ')')) {
     if (!AppendStatements(it, step)) {
       ReportInternalError(*it, "failed to generate 'for' expression");
-      delete step;
-      return Fail(operand);
+      return fail_with_step();
     }
     ++it;
-    if (it == end) {
-      delete step;
-      return Fail(operand);
-    }
+    if (it == end) return fail_with_step();
   }
   if (!IsToken(it, ')')) {
     ReportError(*it, "failed to generate 'for' expression");
-    delete step;
-    return Fail(operand);
+    return fail_with_step();
   }
   ++it;
-  if (it == end) {
-    delete step;
-    return Fail(operand);
-  }
+  if (it == end) return fail_with_step();
   if (!IsToken(it, ';')) {
     // A body that failed has reported where it failed; the loop goes on.
     if (COperand* code = TranslateStatementNode(it)) {

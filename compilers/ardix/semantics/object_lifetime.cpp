@@ -61,36 +61,45 @@ COperand* Generate(COperation* operation, const char* file, int line) {
   return code;
 }
 
+// Moves the code of `part` to the end of `code`; false where there is none.
+bool AppendPart(COperand* code, COperand* part) {
+  if (!part) return false;
+  MoveAllToList1(code, part);
+  delete part;
+  return true;
+}
+
+// The code of `target = value` for two whole variables; null where it fails.
+COperand* GenerateAssignVar(CVar* value_var, CVar* target_var, const char* file, int line) {
+  COperand* value = NewVarOperand(value_var, nullptr, 0);
+  COperand* target = NewVarOperand(target_var, nullptr, 0);
+  CAssignOperation assign(value, target, nullptr, false);
+  COperand* part = Generate(&assign, file, line);
+  delete value;
+  delete target;
+  return part;
+}
+
 // this = the object's address (a pointer variable plus the whole bytes of
 // the offset, or the variable's address at the offset).
 COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* file, int line) {
   COperand* code = NewCodeOperand();
   if (var->GetPointerLevel() != 0) {
-    COperand* value = NewVarOperand(var, nullptr, 0);
-    COperand* target = NewVarOperand(this_var, nullptr, 0);
-    CAssignOperation assign(value, target, nullptr, false);
-    COperand* part = Generate(&assign, file, line);
-    delete value;
-    delete target;
-    if (!part) {
+    if (!AppendPart(code, GenerateAssignVar(var, this_var, file, line))) {
       delete code;
       return nullptr;
     }
-    MoveAllToList1(code, part);
-    delete part;
     if (bit_offset >= 8) {
       COperand* step = NewConstOperand(bit_offset / 8, GetUnsignedCharType(), 0);
       COperand* pointer = NewVarOperand(this_var, nullptr, 0);
       CPlusassignOperation add(step, pointer, nullptr, false);
-      part = Generate(&add, file, line);
+      COperand* part = Generate(&add, file, line);
       delete step;
       delete pointer;
-      if (!part) {
+      if (!AppendPart(code, part)) {
         delete code;
         return nullptr;
       }
-      MoveAllToList1(code, part);
-      delete part;
     }
     return code;
   }
@@ -107,12 +116,10 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
   COperand* part = Generate(&assign, file, line);
   delete pointer;
   delete target;
-  if (!part) {
+  if (!AppendPart(code, part)) {
     delete code;
     return nullptr;
   }
-  MoveAllToList1(code, part);
-  delete part;
   return code;
 }
 
@@ -211,23 +218,9 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 0);
   COperand* high_code = Generate(&high, file, line);
   delete high.operand;
-  if (high_code) {
-    MoveAllToList1(code, high_code);
-    delete high_code;
-  }
+  AppendPart(code, high_code);
   CVar* fsr = CurrentScope()->FindVar("$FSR", nullptr, true, nullptr);
-  if (fsr) {
-    COperand* value = NewVarOperand(var, nullptr, 0);
-    COperand* target = NewVarOperand(fsr, nullptr, 0);
-    CAssignOperation assign(value, target, nullptr, false);
-    COperand* part = Generate(&assign, file, line);
-    delete value;
-    delete target;
-    if (part) {
-      MoveAllToList1(code, part);
-      delete part;
-    }
-  }
+  if (fsr) AppendPart(code, GenerateAssignVar(var, fsr, file, line));
   auto record = [&](uint32_t instr, uint8_t kind, uint32_t operand) {
     code->list1.push_back(MakeInstr(instr, kind, operand, 0, file_id, uint16_t(line)));
   };
@@ -245,12 +238,10 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   CVirtualCallOperation call(object, nullptr, type);
   COperand* part = Generate(&call, file, line);
   delete object;
-  if (!part) {
+  if (!AppendPart(code, part)) {
     delete code;
     return nullptr;
   }
-  MoveAllToList1(code, part);
-  delete part;
   return code;
 }
 
