@@ -8,6 +8,7 @@
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
 #include "semantics/variable_declaration.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
@@ -15,11 +16,6 @@ namespace ardix {
 namespace {
 
 constexpr int kBasicToId = 58;
-
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
-}
 
 bool IsToken(ParseNodeIterator node, char c) { return node->id == 0 && TextStartsWith(*node, c); }
 
