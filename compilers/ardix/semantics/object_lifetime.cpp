@@ -13,6 +13,7 @@
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/var.h"
+#include "semantics/code_helpers.h"
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
 
@@ -85,10 +86,7 @@ COperand* GenerateAssignVar(CVar* value_var, CVar* target_var, const char* file,
 COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* file, int line) {
   COperand* code = NewCodeOperand();
   if (var->GetPointerLevel() != 0) {
-    if (!AppendPart(code, GenerateAssignVar(var, this_var, file, line))) {
-      delete code;
-      return nullptr;
-    }
+    if (!AppendPart(code, GenerateAssignVar(var, this_var, file, line))) return Fail(code);
     if (bit_offset >= 8) {
       COperand* step = NewConstOperand(bit_offset / 8, GetUnsignedCharType(), 0);
       COperand* pointer = NewVarOperand(this_var, nullptr, 0);
@@ -96,10 +94,7 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
       COperand* part = Generate(&add, file, line);
       delete step;
       delete pointer;
-      if (!AppendPart(code, part)) {
-        delete code;
-        return nullptr;
-      }
+      if (!AppendPart(code, part)) return Fail(code);
     }
     return code;
   }
@@ -107,19 +102,13 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
   CVarAddrOperation address(object, nullptr, 0);
   COperand* pointer = Generate(&address, file, line);
   delete object;
-  if (!pointer) {
-    delete code;
-    return nullptr;
-  }
+  if (!pointer) return Fail(code);
   COperand* target = NewVarOperand(this_var, nullptr, 0);
   CAssignOperation assign(pointer, target, nullptr, false);
   COperand* part = Generate(&assign, file, line);
   delete pointer;
   delete target;
-  if (!AppendPart(code, part)) {
-    delete code;
-    return nullptr;
-  }
+  if (!AppendPart(code, part)) return Fail(code);
   return code;
 }
 
@@ -238,10 +227,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   CVirtualCallOperation call(object, nullptr, type);
   COperand* part = Generate(&call, file, line);
   delete object;
-  if (!AppendPart(code, part)) {
-    delete code;
-    return nullptr;
-  }
+  if (!AppendPart(code, part)) return Fail(code);
   return code;
 }
 
