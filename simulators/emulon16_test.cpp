@@ -251,16 +251,7 @@ TEST_F(Emulon16, RegistersPinsAndIdleStop) {
 TEST_F(Emulon16, CleanupReturnsWhileTheCallerHoldsTheLock) {
   LoadProgram(kProgram);
   api_.SimRun();
-  // The lock is the calling thread's: taking it and closing happen on one thread.
-  simtest::MustReturnWithin(
-      [this] {
-        EXPECT_EQ(api_.SimWaitForLock(), 0);
-        EXPECT_EQ(api_.SimWaitForLock(), 0);
-        EXPECT_EQ(api_.SimDLLCleanup(), 0);
-      },
-      std::chrono::seconds(30), "SimDLLCleanup");
-  simtest::MustReturnWithin([this] { loop_.join(); }, std::chrono::seconds(30), "the simulation loop");
-  EXPECT_EQ(api_.SimUnlock(), 1) << "no simulator any more";
+  simtest::ExpectCleanupReturnsWhileTheCallerHoldsTheLock(api_, loop_);
 }
 
 TEST(Emulon16NoSimulator, ExportsAnswerOneBeforeInit) {

@@ -9,6 +9,8 @@
 #include <future>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 namespace tarvix {
 namespace simtest {
 
@@ -25,6 +27,21 @@ inline void MustReturnWithin(const std::function<void()>& call, std::chrono::sec
     std::abort();
   }
   runner.join();
+}
+
+// A host may close while it holds the simulator lock: the lock is the calling
+// thread's, so taking it and closing happen on one thread; the loop still ends.
+template <typename Api>
+void ExpectCleanupReturnsWhileTheCallerHoldsTheLock(Api& api, std::thread& loop) {
+  MustReturnWithin(
+      [&api] {
+        EXPECT_EQ(api.SimWaitForLock(), 0);
+        EXPECT_EQ(api.SimWaitForLock(), 0);
+        EXPECT_EQ(api.SimDLLCleanup(), 0);
+      },
+      std::chrono::seconds(30), "SimDLLCleanup");
+  MustReturnWithin([&loop] { loop.join(); }, std::chrono::seconds(30), "the simulation loop");
+  EXPECT_EQ(api.SimUnlock(), 1) << "no simulator any more";
 }
 
 }  // namespace simtest

@@ -1,5 +1,7 @@
 #include "peripherals/timer1.h"
 
+#include "peripherals/prescaled_ticks.h"
+
 namespace tarvix {
 namespace sim {
 
@@ -80,10 +82,6 @@ bool CTIMER1::may_defer() const {
          !tmr1l_->change_flag() && !tmr1h_->change_flag();
 }
 
-// Timer1's instruction-clock ticks come at the counters c with c % 4 == 0;
-// the number of them in [1, c].
-static int32_t TicksThrough(int32_t c) { return c > 0 ? c / 4 : 0; }
-
 void CTIMER1::CatchUp() {
   if (!clock_) return;
   int32_t now = *clock_;
@@ -92,17 +90,10 @@ void CTIMER1::CatchUp() {
     return;
   }
   if (deferring_) {
-    int64_t ticks = TicksThrough(now) - TicksThrough(synced_);
+    // Timer1 counts the instruction-clock ticks at the counters c % 4 == 0.
+    int64_t ticks = InstructionTicksThrough(now, 0) - InstructionTicksThrough(synced_, 0);
     if (ticks > 0) {
-      int64_t increments = 0;
-      if (prescaler_count_ >= prescale_) {  // a prescale made smaller: the next tick counts
-        increments = 1;
-        prescaler_count_ = 0;
-        --ticks;
-      }
-      int64_t total = prescaler_count_ + ticks;
-      increments += total / prescale_;
-      prescaler_count_ = static_cast<uint8_t>(total % prescale_);
+      int64_t increments = PrescaledIncrements(ticks, prescale_, prescaler_count_);
       if (increments > 0) {
         int64_t reached = static_cast<int64_t>(count_) + increments;
         count_ = static_cast<uint16_t>(reached);
@@ -126,11 +117,9 @@ void CTIMER1::UpdateTicks() {
   // first one fewer by the prescaler count); the first tick after synced_,
   // then one every 4 clocks.
   int64_t left = 0x10000 - static_cast<int64_t>(count_);
-  int64_t first_increment = prescaler_count_ >= prescale_ ? 1 : prescale_ - prescaler_count_;
-  int64_t ticks = first_increment + (left - 1) * prescale_;
+  int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
   int64_t first = (static_cast<int64_t>(synced_) / 4 + 1) * 4;
-  int64_t due = first + 4 * (ticks - 1);
-  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
+  set_due_clock(DueAfterTicks(first, ticks));
 }
 
 void CTIMER1::WriteLow(uint8_t v) {

@@ -267,6 +267,29 @@ uint32_t DoneAddress(const std::string& hex) {
   return 0;
 }
 
+// simrun on dir/prog.hex to its "bra $" within `cycles`, and gpsim `settle`
+// cycles past the cycles it takes to get there: W and each of `addresses`
+// agree. `gpsim_cycles` are gpsim's cycles to the "bra $".
+void RunToDoneAgainstGpsim(const std::string& dir, int cycles, long settle,
+                           const std::vector<unsigned>& addresses, SimrunOutput* ours,
+                           long* gpsim_cycles) {
+  uint32_t done = DoneAddress(dir + "/prog.hex");
+  ASSERT_NE(done, 0u);
+  std::string list;
+  for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
+  *ours = RunSimrun(dir, "PIC16F1823",
+                    "-c " + std::to_string(cycles) + " -b " + std::to_string(done) + " -r " + list);
+  ASSERT_TRUE(ours->ok) << ours->text;
+  EXPECT_EQ(ours->values[0x10001], done);
+  *gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p16f1823", done);
+  ASSERT_GT(*gpsim_cycles, 0);
+  oracle::SimulationResult g = oracle::Simulate(
+      dir + "/prog.hex", "p16f1823", static_cast<unsigned long>(*gpsim_cycles + settle), addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned a : addresses) EXPECT_EQ(ours->values[a], g.memory[a]) << "address 0x" << std::hex << a;
+  EXPECT_EQ(ours->values[0x10000], g.w);
+}
+
 }  // namespace
 
 // simrun with libemulon14x.so against gpsim on the same HEX file.
@@ -275,23 +298,12 @@ TEST(Enh14Gpsim, EveryInstructionThroughSimrun) {
   oracle::ToolResult r = oracle::Assemble(dir, "prog", "p16f1823",
                                           std::string("  #include <p16f1823.inc>\n") + kConfigText + kEveryInstruction + "\n  end\n");
   ASSERT_TRUE(r.ok) << r.error << r.output;
-  uint32_t done = DoneAddress(dir + "/prog.hex");
-  ASSERT_NE(done, 0u);
   std::vector<unsigned> addresses;
   for (unsigned a = 0x20; a <= 0x35; ++a) addresses.push_back(a);
   for (unsigned a : {0x3Au, 0x3Bu, 0x70u, 0x7Au, 0x7Cu, 0x7Du, 0x7Eu, 0x0Bu, 0xA5u, 0x03u}) addresses.push_back(a);
-  std::string list;
-  for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
-  SimrunOutput ours = RunSimrun(dir, "PIC16F1823", "-c 5000 -b " + std::to_string(done) + " -r " + list);
-  ASSERT_TRUE(ours.ok) << ours.text;
-  EXPECT_EQ(ours.values[0x10001], done);
-
-  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p16f1823", done);
-  ASSERT_GT(gpsim_cycles, 0);
-  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p16f1823", static_cast<unsigned long>(gpsim_cycles) + 20, addresses);
-  ASSERT_TRUE(g.ok) << g.error;
-  for (unsigned a : addresses) EXPECT_EQ(ours.values[a], g.memory[a]) << "address 0x" << std::hex << a;
-  EXPECT_EQ(ours.values[0x10000], g.w);
+  SimrunOutput ours;
+  long gpsim_cycles = 0;
+  ASSERT_NO_FATAL_FAILURE(RunToDoneAgainstGpsim(dir, 5000, 20, addresses, &ours, &gpsim_cycles));
   // One cycle fills the pipeline after reset, and the interrupt request
   // follows its flag by one instruction cycle (known differences).
   EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 2);
@@ -312,20 +324,10 @@ TEST(Enh14Gpsim, CarryInFlagsAndReadOnlyStatusBits) {
   oracle::ToolResult r = oracle::Assemble(dir, "prog", "p16f1823",
                                           std::string("  #include <p16f1823.inc>\n") + kConfigText + program + "  end\n");
   ASSERT_TRUE(r.ok) << r.error << r.output;
-  uint32_t done = DoneAddress(dir + "/prog.hex");
-  ASSERT_NE(done, 0u);
   std::vector<unsigned> addresses = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x03};
-  std::string list;
-  for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
-  SimrunOutput ours = RunSimrun(dir, "PIC16F1823", "-c 500 -b " + std::to_string(done) + " -r " + list);
-  ASSERT_TRUE(ours.ok) << ours.text;
-  EXPECT_EQ(ours.values[0x10001], done);
-  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p16f1823", done);
-  ASSERT_GT(gpsim_cycles, 0);
-  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p16f1823", static_cast<unsigned long>(gpsim_cycles) + 5, addresses);
-  ASSERT_TRUE(g.ok) << g.error;
-  for (unsigned a : addresses) EXPECT_EQ(ours.values[a], g.memory[a]) << "address 0x" << std::hex << a;
-  EXPECT_EQ(ours.values[0x10000], g.w);
+  SimrunOutput ours;
+  long gpsim_cycles = 0;
+  ASSERT_NO_FATAL_FAILURE(RunToDoneAgainstGpsim(dir, 500, 5, addresses, &ours, &gpsim_cycles));
   EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 1);
   EXPECT_EQ(ours.values[0x21] & 0x03, 0u) << "SUBWFB 0x10 - 0x10 - borrow: C and DC clear";
   EXPECT_EQ(ours.values[0x25] & 0x02, 0x02u) << "ADDWFC 0x08 + 0x07 + carry: DC set";

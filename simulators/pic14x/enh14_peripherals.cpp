@@ -1,5 +1,7 @@
 #include "pic14x/enh14_peripherals.h"
 
+#include "peripherals/prescaled_ticks.h"
+
 namespace tarvix {
 namespace sim {
 namespace enh14 {
@@ -55,10 +57,6 @@ uint8_t CTMR0::ReadCount(uint8_t) {
   return tmr0_->value();
 }
 
-// Instruction-clock ticks of Timer0 come at the counters c with c % 4 == 3;
-// the number of them in [0, c].
-static int32_t TicksThrough(int32_t c) { return c >= 3 ? (c - 3) / 4 + 1 : 0; }
-
 void CTMR0::CatchUp() {
   if (!clock_) return;
   int32_t now = *clock_;
@@ -67,22 +65,10 @@ void CTMR0::CatchUp() {
     return;
   }
   if (deferring_) {
-    int64_t ticks = TicksThrough(now) - TicksThrough(synced_);
+    // Timer0 counts the instruction-clock ticks at the counters c % 4 == 3.
+    int64_t ticks = InstructionTicksThrough(now, 3) - InstructionTicksThrough(synced_, 3);
     if (ticks > 0) {
-      int64_t increments = ticks;
-      if (prescale_ > 0) {
-        increments = 0;
-        if (prescaler_count_ >= prescale_) {  // a prescale made smaller: the next tick counts
-          increments = 1;
-          prescaler_count_ = 0;
-          --ticks;
-        }
-        int64_t total = prescaler_count_ + ticks;
-        increments += total / prescale_;
-        prescaler_count_ = static_cast<uint16_t>(total % prescale_);
-      } else {
-        prescaler_count_ = 0;
-      }
+      int64_t increments = PrescaledIncrements(ticks, prescale_, prescaler_count_);
       if (increments > 0) {
         int64_t reached = static_cast<int64_t>(count_) + increments;
         count_ = static_cast<uint8_t>(reached);
@@ -106,14 +92,9 @@ void CTMR0::UpdateTicks() {
   // first one fewer by the prescaler count); the first tick after synced_,
   // then one every 4 clocks.
   int64_t left = 0x100 - static_cast<int64_t>(count_);
-  int64_t ticks = left;
-  if (prescale_ > 0) {
-    int64_t first_increment = prescaler_count_ >= prescale_ ? 1 : prescale_ - prescaler_count_;
-    ticks = first_increment + (left - 1) * prescale_;
-  }
+  int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
   int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
-  int64_t due = first + 4 * (ticks - 1);
-  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
+  set_due_clock(DueAfterTicks(first, ticks));
 }
 
 void CTMR0::WriteOption(uint8_t v) {

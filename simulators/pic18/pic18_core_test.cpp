@@ -211,6 +211,15 @@ TEST(Pic18Execution, ResetInstructionRestartsAtZero) {
   EXPECT_EQ(m.reg(0x20), 1);
 }
 
+// The address of the program's last "bra done" (it branches to itself).
+static void FindDone(const std::string& dir, uint32_t* done) {
+  oracle::ToolResult d = oracle::Disassemble(dir + "/prog.hex", "p18f452");
+  ASSERT_TRUE(d.ok) << d.error;
+  for (const auto& w : oracle::DisassembledWords(d.output))
+    if (w.second == 0xD7FF) *done = w.first;
+  ASSERT_NE(*done, 0u);
+}
+
 // The same gpasm-built program in gpsim and in our core: equal RAM, W and
 // STATUS at the final loop, and equal cycle counts to reach it (our count
 // has one more: the cycle that fills the pipeline after reset).
@@ -233,12 +242,8 @@ TEST(Pic18Execution, MatchesGpsimOnAMixedProgram) {
       "twice:\n  rlncf POSTDEC1,1,0\n  movf POSTINC1,0,0\n  return 0";
   Pic18 m;
   ASSERT_TRUE(m.Load("gpsim", program));
-  oracle::ToolResult d = oracle::Disassemble(m.dir() + "/prog.hex", "p18f452");
-  ASSERT_TRUE(d.ok) << d.error;
   uint32_t done = 0;
-  for (const auto& w : oracle::DisassembledWords(d.output))
-    if (w.second == 0xD7FF) done = w.first;  // "bra done" branches to itself
-  ASSERT_NE(done, 0u);
+  ASSERT_NO_FATAL_FAILURE(FindDone(m.dir(), &done));
   ASSERT_TRUE(m.RunTo(done));
   uint32_t our_cycles = m.cycles();
 
@@ -283,12 +288,8 @@ TEST(Pic18Execution, MatchesGpsimOnDawPclReadsAndIndirectThroughIndirect) {
       "  retlw 0x11\n  retlw 0x22\n  retlw 0x33\n";
   Pic18 m;
   ASSERT_TRUE(m.Load("gpsim-device-rules", program));
-  oracle::ToolResult d = oracle::Disassemble(m.dir() + "/prog.hex", "p18f452");
-  ASSERT_TRUE(d.ok) << d.error;
   uint32_t done = 0;
-  for (const auto& w : oracle::DisassembledWords(d.output))
-    if (w.second == 0xD7FF) done = w.first;
-  ASSERT_NE(done, 0u);
+  ASSERT_NO_FATAL_FAILURE(FindDone(m.dir(), &done));
   ASSERT_TRUE(m.RunTo(done));
   uint32_t our_cycles = m.cycles();
 

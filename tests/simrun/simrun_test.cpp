@@ -40,6 +40,26 @@ std::map<std::string, unsigned long> Values(const std::string& out) {
   return values;
 }
 
+// simrun's values after `cycles` cycles of dir/prog.hex as `target` and
+// gpsim's after as many; each of `addresses` must agree.
+void RunAgainstGpsim(const std::string& dir, const std::string& target, unsigned long cycles,
+                     const std::vector<unsigned>& addresses, std::map<std::string, unsigned long>* ours,
+                     oracle::SimulationResult* gpsim) {
+  std::string list;
+  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
+  SimrunResult run =
+      Simrun({"-t", target, "-c", std::to_string(cycles), "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  *ours = Values(run.out);
+  *gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", cycles, addresses);
+  ASSERT_TRUE(gpsim->ok) << gpsim->error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ((*ours)[key], gpsim->memory[x]) << key;
+  }
+}
+
 const char kProgram[] =
     "  #include <p18f452.inc>\n"
     "  org 0\n"
@@ -80,19 +100,9 @@ TEST(Simrun, MatchesGpsimOnPic18f452) {
   oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", kProgram);
   ASSERT_TRUE(a.ok) << a.error;
   std::vector<unsigned> addresses = {0x20, 0x21, 0x120, 0x121, 0x128, 0x12F, 0xFE9, 0xFEA};
-  std::string list;
-  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
-
-  SimrunResult ours = Simrun({"-t", "pic18f452", "-c", "2000", "-r", list, dir + "/prog.hex"}, dir);
-  ASSERT_EQ(ours.exit_code, 0) << ours.err;
-  auto v = Values(ours.out);
-  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 2000, addresses);
-  ASSERT_TRUE(g.ok) << g.error;
-  for (unsigned x : addresses) {
-    char key[16];
-    snprintf(key, sizeof key, "0x%X", x);
-    EXPECT_EQ(v[key], g.memory[x]) << key;
-  }
+  std::map<std::string, unsigned long> v;
+  oracle::SimulationResult g;
+  ASSERT_NO_FATAL_FAILURE(RunAgainstGpsim(dir, "pic18f452", 2000, addresses, &v, &g));
   EXPECT_EQ(v["wreg"], g.w);
   EXPECT_EQ(v["0x21"], 0x8Du);
   // The run stops at the end of the instruction that reaches the count.
@@ -152,18 +162,9 @@ TEST(Simrun, MatchesGpsimOnBranchesCallsAndLiterals) {
   std::vector<unsigned> addresses;
   for (unsigned x = 0x30; x <= 0x3F; ++x) addresses.push_back(x);
   addresses.push_back(0xFF6);
-  std::string list;
-  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
-  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "3000", "-r", list, dir + "/prog.hex"}, dir);
-  ASSERT_EQ(ours.exit_code, 0) << ours.err;
-  auto v = Values(ours.out);
-  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 3000, addresses);
-  ASSERT_TRUE(g.ok) << g.error;
-  for (unsigned x : addresses) {
-    char key[16];
-    snprintf(key, sizeof key, "0x%X", x);
-    EXPECT_EQ(v[key], g.memory[x]) << key;
-  }
+  std::map<std::string, unsigned long> v;
+  oracle::SimulationResult g;
+  ASSERT_NO_FATAL_FAILURE(RunAgainstGpsim(dir, "PIC18F452", 3000, addresses, &v, &g));
   EXPECT_EQ(v["0x3F"], 0u);  // no branch went the wrong way
   EXPECT_EQ(v["0x36"], 0u);
   EXPECT_EQ(v["0x37"], 0x42u);
@@ -233,18 +234,9 @@ TEST(Simrun, PriorityInterruptsMatchGpsim) {
   oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
   ASSERT_TRUE(a.ok) << a.error;
   std::vector<unsigned> addresses = {0x40, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0xFF2};
-  std::string list;
-  for (unsigned x : addresses) list += (list.empty() ? "" : ",") + std::to_string(x);
-  SimrunResult ours = Simrun({"-t", "PIC18F452", "-c", "200", "-r", list, dir + "/prog.hex"}, dir);
-  ASSERT_EQ(ours.exit_code, 0) << ours.err;
-  auto v = Values(ours.out);
-  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", 200, addresses);
-  ASSERT_TRUE(g.ok) << g.error;
-  for (unsigned x : addresses) {
-    char key[16];
-    snprintf(key, sizeof key, "0x%X", x);
-    EXPECT_EQ(v[key], g.memory[x]) << key;
-  }
+  std::map<std::string, unsigned long> v;
+  oracle::SimulationResult g;
+  ASSERT_NO_FATAL_FAILURE(RunAgainstGpsim(dir, "PIC18F452", 200, addresses, &v, &g));
   EXPECT_EQ(v["0x46"], 0u) << "a low-priority interrupt taken with GIEH clear";
   EXPECT_EQ(v["0x44"], 0u) << "a low-priority interrupt nested in the high-priority handler";
   EXPECT_EQ(v["0x45"], 1u) << "the low-priority handler runs after the high-priority one";

@@ -4,12 +4,8 @@ namespace tarvix {
 namespace ardix {
 
 asm_bit_grammar::asm_bit_grammar(const AsmLineRefs& refs) : asm_bit_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
-  phx::function<low16_impl> low16;
-  phx::function<instr_op_impl> instr_op(instr_op_impl{Pic18Registers()});
+  TARVIX_ASM_GROUP_RECORD(refs);
+  TARVIX_ASM_REGISTER_OPERAND_ACTIONS;
   instruction = table[phx::ref(r.code) = first(qi::_1), phx::ref(r.kind) = uint8_t(kRecordRegister)] >>
                 identifier[instr_op(phx::ref(r), qi::_1, fid, ln)] >>
                 -offset[phx::ref(r.byte_index) = low16(qi::_1)] >> qi::lit(',') >>

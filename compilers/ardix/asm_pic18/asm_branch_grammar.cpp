@@ -6,10 +6,7 @@ namespace ardix {
 // A number is an absolute address and takes the known-target code; a name
 // is a label, defined already or pending.
 asm_branch_grammar::asm_branch_grammar(const AsmLineRefs& refs) : asm_branch_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
+  TARVIX_ASM_GROUP_RECORD(refs);
   phx::function<jump_op_impl> jump_op;
   instruction =
       table[qi::_a = qi::_1, phx::ref(r.kind) = uint8_t(0)] >>

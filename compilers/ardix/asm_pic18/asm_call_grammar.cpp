@@ -7,10 +7,7 @@ namespace ardix {
 // a name a function. The fast flag belongs to call only: after rcall the
 // comma and the rest are left over, though the flag was stored.
 asm_call_grammar::asm_call_grammar(const AsmLineRefs& refs) : asm_call_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
+  TARVIX_ASM_GROUP_RECORD(refs);
   phx::function<low16_impl> low16;
   phx::function<call_op_impl> call_op;
   instruction =

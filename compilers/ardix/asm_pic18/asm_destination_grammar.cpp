@@ -5,12 +5,8 @@ namespace ardix {
 
 asm_destination_grammar::asm_destination_grammar(const AsmLineRefs& refs)
     : asm_destination_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
-  phx::function<low16_impl> low16;
-  phx::function<instr_op_impl> instr_op(instr_op_impl{Pic18Registers()});
+  TARVIX_ASM_GROUP_RECORD(refs);
+  TARVIX_ASM_REGISTER_OPERAND_ACTIONS;
   phx::function<destination_code_impl> destination_code;
   instruction = table[qi::_a = qi::_1, phx::ref(r.kind) = uint8_t(kRecordRegister)] >>
                 identifier[instr_op(phx::ref(r), qi::_1, fid, ln)] >>

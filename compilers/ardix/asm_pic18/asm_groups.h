@@ -34,6 +34,14 @@ struct AsmLineRefs {
 using AsmGroupRule = qi::rule<AsmIterator, asm_skipper>;
 using AsmPairRule = qi::rule<AsmIterator, qi::locals<AsmCodePair>, asm_skipper>;
 
+// The operand parsers of the groups that name a register with an offset
+// and read expressions.
+struct AsmRegisterOperands {
+  asm_identifier_grammar identifier;
+  asm_expression_grammar expression;
+  asm_offset_grammar offset;
+};
+
 struct asm_no_operand_grammar : qi::grammar<AsmIterator, asm_skipper> {
   explicit asm_no_operand_grammar(const AsmLineRefs& refs);
   asm_mnemonic_table table{Pic18Group::kNoOperand};
@@ -54,47 +62,37 @@ struct asm_movff_grammar : qi::grammar<AsmIterator, asm_skipper> {
   AsmGroupRule instruction;
 };
 
-struct asm_file_grammar : qi::grammar<AsmIterator, asm_skipper> {
+struct asm_file_grammar : qi::grammar<AsmIterator, asm_skipper>,
+    AsmRegisterOperands {
   explicit asm_file_grammar(const AsmLineRefs& refs);
   asm_mnemonic_table table{Pic18Group::kFile};
-  asm_identifier_grammar identifier;
-  asm_expression_grammar expression;
-  asm_offset_grammar offset;
   AsmGroupRule instruction;
 };
 
-struct asm_destination_grammar : qi::grammar<AsmIterator, qi::locals<AsmCodePair>, asm_skipper> {
+struct asm_destination_grammar : qi::grammar<AsmIterator, qi::locals<AsmCodePair>, asm_skipper>,
+    AsmRegisterOperands {
   explicit asm_destination_grammar(const AsmLineRefs& refs);
   asm_mnemonic_table table{Pic18Group::kDestination};
-  asm_identifier_grammar identifier;
-  asm_expression_grammar expression;
-  asm_offset_grammar offset;
   AsmPairRule instruction;
 };
 
-struct asm_bit_grammar : qi::grammar<AsmIterator, asm_skipper> {
+struct asm_bit_grammar : qi::grammar<AsmIterator, asm_skipper>,
+    AsmRegisterOperands {
   explicit asm_bit_grammar(const AsmLineRefs& refs);
   asm_mnemonic_table table{Pic18Group::kBit};
-  asm_identifier_grammar identifier;
-  asm_expression_grammar expression;
-  asm_offset_grammar offset;
   AsmGroupRule instruction;
 };
 
-struct asm_literal_grammar : qi::grammar<AsmIterator, asm_skipper> {
+struct asm_literal_grammar : qi::grammar<AsmIterator, asm_skipper>,
+    AsmRegisterOperands {
   explicit asm_literal_grammar(const AsmLineRefs& refs);
   asm_mnemonic_table table{Pic18Group::kLiteral};
-  asm_identifier_grammar identifier;
-  asm_expression_grammar expression;
-  asm_offset_grammar offset;
   AsmGroupRule instruction;
 };
 
-struct asm_lfsr_grammar : qi::grammar<AsmIterator, asm_skipper> {
+struct asm_lfsr_grammar : qi::grammar<AsmIterator, asm_skipper>,
+    AsmRegisterOperands {
   explicit asm_lfsr_grammar(const AsmLineRefs& refs);
-  asm_identifier_grammar identifier;
-  asm_expression_grammar expression;
-  asm_offset_grammar offset;
   AsmGroupRule instruction;
 };
 

@@ -4,12 +4,8 @@ namespace tarvix {
 namespace ardix {
 
 asm_lfsr_grammar::asm_lfsr_grammar(const AsmLineRefs& refs) : asm_lfsr_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
-  phx::function<low16_impl> low16;
-  phx::function<instr_op_impl> instr_op(instr_op_impl{Pic18Registers()});
+  TARVIX_ASM_GROUP_RECORD(refs);
+  TARVIX_ASM_REGISTER_OPERAND_ACTIONS;
   instruction =
       qi::no_case[qi::lit("lfsr")][phx::ref(r.code) = uint32_t(INSTR_LFSR)] >> -qi::no_case[qi::lit("fsr")] >>
       expression[phx::ref(r.byte_index) = low16(qi::_1)] >> qi::lit(',') >>

@@ -9,12 +9,8 @@ namespace ardix {
 // of a number (h'1F', b'101', d'10'), never a variable.
 asm_literal_grammar::asm_literal_grammar(const AsmLineRefs& refs)
     : asm_literal_grammar::base_type(instruction) {
-  SInstr& r = refs.record;
-  auto fid = phx::cref(refs.file_id);
-  auto ln = phx::cref(refs.line);
-  phx::function<first_code_impl> first;
-  phx::function<low16_impl> low16;
-  phx::function<instr_op_impl> instr_op(instr_op_impl{Pic18Registers()});
+  TARVIX_ASM_GROUP_RECORD(refs);
+  TARVIX_ASM_REGISTER_OPERAND_ACTIONS;
   phx::function<refuse_address_impl> refuse_address;
   auto as_address = [&](uint32_t code) {
     return (refuse_address(phx::ref(r)), instr_op(phx::ref(r), qi::_1, fid, ln),

@@ -328,6 +328,17 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   std::vector<CVarBinding> parameters, slots, actuals;
   std::vector<CVar*> by_reference;
   size_t i = 0;
+  // Past one argument and the comma after it; false where the list ends early.
+  auto next_argument = [&]() {
+    ++i;
+    ++at;
+    if (at == last) return false;
+    if (IsComma(*at)) {
+      ++at;
+      if (at == last) return false;
+    }
+    return true;
+  };
   while (!IsClose(*at)) {
     NestedScope nested;
     nested.Enter();
@@ -356,13 +367,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       result = PassStringArgument(literal, slot, result);
       if (!result) return nullptr;
       nested.Leave();
-      ++i;
-      ++at;
-      if (at == last) return fail();
-      if (IsComma(*at)) {
-        ++at;
-        if (at == last) return fail();
-      }
+      if (!next_argument()) return fail();
       continue;
     }
     COpResult wanted(param_type, uint16_t(param_level));
@@ -397,13 +402,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       // The body works on the caller's variable itself.
       delete argument;
       nested.Leave();
-      ++i;
-      ++at;
-      if (at == last) return fail();
-      if (IsComma(*at)) {
-        ++at;
-        if (at == last) return fail();
-      }
+      if (!next_argument()) return fail();
       continue;
     }
     COperand* slot_operand = NewVarOperand(slot, param_type, 0);
@@ -427,13 +426,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     MoveBracketed(result, code, scope_id);
     delete code;
     nested.Leave();
-    ++i;
-    ++at;
-    if (at == last) return fail();
-    if (IsComma(*at)) {
-      ++at;
-      if (at == last) return fail();
-    }
+    if (!next_argument()) return fail();
   }
   ++at;
   if (i != param_count) {

@@ -47,6 +47,12 @@ void AppendExitCode(InstrList* list, CFunction* function, const SourcePosition& 
 
 }  // namespace
 
+COperand* Fail(COperand* code, COperand* other) {
+  delete code;
+  if (other != code) delete other;
+  return nullptr;
+}
+
 void WarnUninitializedLocal(const COperand* operand, const ParseNode& node) {
   if (!operand || operand->kind != kOperandVar) return;
   CVar* var = operand->GetVar();

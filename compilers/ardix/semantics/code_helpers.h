@@ -15,6 +15,10 @@ namespace ardix {
 class CFunction;
 class COperand;
 
+// A translator's failure: frees the code gathered so far (and another
+// operand, when not the same); null.
+COperand* Fail(COperand* code, COperand* other = nullptr);
+
 void WarnUninitializedLocal(const COperand* operand, const ParseNode& node);
 
 // Brackets operand's list 1 with scope-start and scope-end records of the

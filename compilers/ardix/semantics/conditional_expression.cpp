@@ -9,16 +9,12 @@
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
 #include "semantics/translate_node.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
 
 namespace {
-
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
-}
 
 COperand* TranslateBranch(ParseNodeIterator node, COpResult* result) {
   COperand* branch = TranslateNode(NodeRange{node, node + 1}, result, false);

@@ -348,6 +348,16 @@ class ExpressionLayout : public ::testing::Test {
     SetOperationGenerator(nullptr);
     return result;
   }
+  // `expression` translates to the constant `value`.
+  void ExpectConstant(const std::string& expression, int64_t value) {
+    COpResult wanted;
+    wanted.InitKind(kResultFromOperands);
+    std::string messages;
+    std::unique_ptr<COperand> result(Value(expression, &wanted, &messages));
+    ASSERT_NE(result, nullptr) << expression << messages;
+    ASSERT_EQ(result->kind, kOperandConst) << expression;
+    EXPECT_EQ(result->GetConstValue(), value) << expression;
+  }
 
   std::unique_ptr<testing_support::Translation> unit;
   std::string text;
@@ -448,15 +458,7 @@ TEST_F(ExpressionLayout, CastsOfConstantsTakeTheValueTheTypeHolds) {
                         {"(int)70000", 4464},
                         {"(unsigned int)-1", 65535},
                         {"(long)-1", -1}};
-  for (const Case& c : cases) {
-    COpResult wanted;
-    wanted.InitKind(kResultFromOperands);
-    std::string messages;
-    std::unique_ptr<COperand> result(Value(c.cast, &wanted, &messages));
-    ASSERT_NE(result, nullptr) << c.cast << messages;
-    ASSERT_EQ(result->kind, kOperandConst) << c.cast;
-    EXPECT_EQ(result->GetConstValue(), c.value) << c.cast;
-  }
+  for (const Case& c : cases) ExpectConstant(c.cast, c.value);
 }
 
 TEST(ExpressionRecords, NewLoadsTheByteCountAndCallsAlloc) {
@@ -498,15 +500,7 @@ TEST_F(ExpressionLayout, SizeofIsAConstant) {
                         {"sizeof(a)", 20},  {"sizeof(300)", 2},    {"sizeof(70000)", 4},
                         {"sizeof(*p)", 2},  {"sizeof(*pp)", 2},    {"sizeof(c)", 1},
                         {"sizeof(char *)", int64_t(GetPointerDataType()->GetBitSize() / 8)}};
-  for (const Case& c : cases) {
-    COpResult wanted;
-    wanted.InitKind(kResultFromOperands);
-    std::string messages;
-    std::unique_ptr<COperand> result(Value(c.expression, &wanted, &messages));
-    ASSERT_NE(result, nullptr) << c.expression << messages;
-    ASSERT_EQ(result->kind, kOperandConst) << c.expression;
-    EXPECT_EQ(result->GetConstValue(), c.bytes) << c.expression;
-  }
+  for (const Case& c : cases) ExpectConstant(c.expression, c.bytes);
   std::string messages;
   std::unique_ptr<COperand> refused(Value("sizeof(**p)", nullptr, &messages));
   EXPECT_EQ(refused, nullptr);

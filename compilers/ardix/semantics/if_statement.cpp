@@ -6,6 +6,7 @@
 #include "model/operand.h"
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
@@ -14,11 +15,6 @@ namespace {
 
 constexpr int kBasicThenId = 54;
 constexpr int kBasicEndId = 46;
-
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
-}
 
 bool IsEmptyPart(ParseNodeIterator node) {
   return (node->id == 0 && TextStartsWith(*node, ';')) || node->id == ELSE_ID ||

@@ -23,11 +23,6 @@ namespace {
 
 constexpr uint16_t kNoMember = 0xFFFF;
 
-COperand* Fail(COperand* code) {
-  delete code;
-  return nullptr;
-}
-
 bool IsRom(const CVar* var) {
   CDataType* type = var->GetDataType();
   return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;

@@ -8,6 +8,7 @@
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
 #include "semantics/variable_declaration.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
@@ -15,11 +16,6 @@ namespace ardix {
 namespace {
 
 constexpr int kBasicToId = 58;
-
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
-}
 
 bool IsToken(ParseNodeIterator node, char c) { return node->id == 0 && TextStartsWith(*node, c); }
 
@@ -183,28 +179,24 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
   if (it == end) return Fail(operand);
 
   COperand* step = NewCodeOperand();
+  auto fail_with_step = [&]() {
+    delete step;
+    return Fail(operand);
+  };
   if (!IsToken(it, ')')) {
     if (!AppendStatements(it, step)) {
       ReportInternalError(*it, "failed to generate 'for' expression");
-      delete step;
-      return Fail(operand);
+      return fail_with_step();
     }
     ++it;
-    if (it == end) {
-      delete step;
-      return Fail(operand);
-    }
+    if (it == end) return fail_with_step();
   }
   if (!IsToken(it, ')')) {
     ReportError(*it, "failed to generate 'for' expression");
-    delete step;
-    return Fail(operand);
+    return fail_with_step();
   }
   ++it;
-  if (it == end) {
-    delete step;
-    return Fail(operand);
-  }
+  if (it == end) return fail_with_step();
   if (!IsToken(it, ';')) {
     // A body that failed has reported where it failed; the loop goes on.
     if (COperand* code = TranslateStatementNode(it)) {

@@ -13,6 +13,7 @@
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/var.h"
+#include "semantics/code_helpers.h"
 #include "semantics/later_parts.h"
 #include "semantics/statement_support.h"
 
@@ -61,36 +62,39 @@ COperand* Generate(COperation* operation, const char* file, int line) {
   return code;
 }
 
+// Moves the code of `part` to the end of `code`; false where there is none.
+bool AppendPart(COperand* code, COperand* part) {
+  if (!part) return false;
+  MoveAllToList1(code, part);
+  delete part;
+  return true;
+}
+
+// The code of `target = value` for two whole variables; null where it fails.
+COperand* GenerateAssignVar(CVar* value_var, CVar* target_var, const char* file, int line) {
+  COperand* value = NewVarOperand(value_var, nullptr, 0);
+  COperand* target = NewVarOperand(target_var, nullptr, 0);
+  CAssignOperation assign(value, target, nullptr, false);
+  COperand* part = Generate(&assign, file, line);
+  delete value;
+  delete target;
+  return part;
+}
+
 // this = the object's address (a pointer variable plus the whole bytes of
 // the offset, or the variable's address at the offset).
 COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* file, int line) {
   COperand* code = NewCodeOperand();
   if (var->GetPointerLevel() != 0) {
-    COperand* value = NewVarOperand(var, nullptr, 0);
-    COperand* target = NewVarOperand(this_var, nullptr, 0);
-    CAssignOperation assign(value, target, nullptr, false);
-    COperand* part = Generate(&assign, file, line);
-    delete value;
-    delete target;
-    if (!part) {
-      delete code;
-      return nullptr;
-    }
-    MoveAllToList1(code, part);
-    delete part;
+    if (!AppendPart(code, GenerateAssignVar(var, this_var, file, line))) return Fail(code);
     if (bit_offset >= 8) {
       COperand* step = NewConstOperand(bit_offset / 8, GetUnsignedCharType(), 0);
       COperand* pointer = NewVarOperand(this_var, nullptr, 0);
       CPlusassignOperation add(step, pointer, nullptr, false);
-      part = Generate(&add, file, line);
+      COperand* part = Generate(&add, file, line);
       delete step;
       delete pointer;
-      if (!part) {
-        delete code;
-        return nullptr;
-      }
-      MoveAllToList1(code, part);
-      delete part;
+      if (!AppendPart(code, part)) return Fail(code);
     }
     return code;
   }
@@ -98,21 +102,13 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
   CVarAddrOperation address(object, nullptr, 0);
   COperand* pointer = Generate(&address, file, line);
   delete object;
-  if (!pointer) {
-    delete code;
-    return nullptr;
-  }
+  if (!pointer) return Fail(code);
   COperand* target = NewVarOperand(this_var, nullptr, 0);
   CAssignOperation assign(pointer, target, nullptr, false);
   COperand* part = Generate(&assign, file, line);
   delete pointer;
   delete target;
-  if (!part) {
-    delete code;
-    return nullptr;
-  }
-  MoveAllToList1(code, part);
-  delete part;
+  if (!AppendPart(code, part)) return Fail(code);
   return code;
 }
 
@@ -211,23 +207,9 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 0);
   COperand* high_code = Generate(&high, file, line);
   delete high.operand;
-  if (high_code) {
-    MoveAllToList1(code, high_code);
-    delete high_code;
-  }
+  AppendPart(code, high_code);
   CVar* fsr = CurrentScope()->FindVar("$FSR", nullptr, true, nullptr);
-  if (fsr) {
-    COperand* value = NewVarOperand(var, nullptr, 0);
-    COperand* target = NewVarOperand(fsr, nullptr, 0);
-    CAssignOperation assign(value, target, nullptr, false);
-    COperand* part = Generate(&assign, file, line);
-    delete value;
-    delete target;
-    if (part) {
-      MoveAllToList1(code, part);
-      delete part;
-    }
-  }
+  if (fsr) AppendPart(code, GenerateAssignVar(var, fsr, file, line));
   auto record = [&](uint32_t instr, uint8_t kind, uint32_t operand) {
     code->list1.push_back(MakeInstr(instr, kind, operand, 0, file_id, uint16_t(line)));
   };
@@ -245,12 +227,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   CVirtualCallOperation call(object, nullptr, type);
   COperand* part = Generate(&call, file, line);
   delete object;
-  if (!part) {
-    delete code;
-    return nullptr;
-  }
-  MoveAllToList1(code, part);
-  delete part;
+  if (!AppendPart(code, part)) return Fail(code);
   return code;
 }
 

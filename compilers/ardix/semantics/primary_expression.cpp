@@ -31,11 +31,6 @@ constexpr int kArrowSelector = 77;
 constexpr int kNewKeyword = 74;
 constexpr int kBracketNode = 48;
 
-COperand* Fail(COperand* incoming) {
-  delete incoming;
-  return nullptr;
-}
-
 bool IsBracket(const ParseNode& node) {
   return node.id == kBracketNode || (node.id == 0 && TextStartsWith(node, '['));
 }

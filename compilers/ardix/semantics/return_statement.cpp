@@ -19,11 +19,6 @@ namespace ardix {
 
 namespace {
 
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
-}
-
 bool IsVoidReturn(CDataType* type, uint16_t pointer_level) {
   return type->GetBitSize() == 0 && pointer_level + type->GetOwnPointerLevel() == 0;
 }

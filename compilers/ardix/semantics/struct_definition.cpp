@@ -17,6 +17,7 @@
 #include "semantics/template_translation.h"
 #include "semantics/typedef_translation.h"
 #include "semantics/variable_declaration.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
@@ -39,11 +40,6 @@ bool FamilyOf(int node_id, Family* family) {
     case CLASS_ID: *family = {kKindClass, 3, "class ", "class"}; return true;
     default: return false;
   }
-}
-
-COperand* Fail(COperand* operand) {
-  delete operand;
-  return nullptr;
 }
 
 CDataType* FindType(const std::string& full_name, const std::string& tag,

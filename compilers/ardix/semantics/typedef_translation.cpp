@@ -11,6 +11,7 @@
 #include "model/operand.h"
 #include "semantics/data_type_resolution.h"
 #include "semantics/variable_declaration.h"
+#include "semantics/code_helpers.h"
 
 namespace tarvix {
 namespace ardix {
@@ -33,11 +34,6 @@ struct ParamList {
   }
   std::vector<CVar*> vars;
 };
-
-COperand* Fail(COperand* code) {
-  delete code;
-  return nullptr;
-}
 
 CDataType* MakeFptrType(CDataType* return_type, const std::vector<CVar*>& params,
                         const std::string& name) {

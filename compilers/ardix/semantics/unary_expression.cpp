@@ -26,12 +26,6 @@ constexpr int kPostfixIncrement = 901;
 constexpr int kPrefixDecrement = 902;
 constexpr int kPostfixDecrement = 903;
 
-COperand* Fail(COperand* a, COperand* b = nullptr) {
-  delete a;
-  if (b != a) delete b;
-  return nullptr;
-}
-
 // Generates a one-operand operation; the operand goes (unless returned).
 template <typename Operation>
 COperand* GenerateOne(COperand* operand, COpResult* result, const ParseNode& node) {

@@ -25,11 +25,6 @@ bool LinearAddressing() {
   return model.Pic16Build && model.EnhancedCore;
 }
 
-COperand* Fail(COperand* code) {
-  delete code;
-  return nullptr;
-}
-
 uint32_t ElementCount(const DimensionList& dims) {
   uint32_t count = 1;
   for (uint16_t d : dims) count *= d;
