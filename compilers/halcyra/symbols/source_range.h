@@ -2,12 +2,14 @@
 // about the declared object are placed there.
 #pragma once
 
+#include "driver/grammar_standin.h"
+
 namespace tarvix {
 namespace halcyra {
 
 struct SourceRange {
-  const char* begin = nullptr;
-  const char* end = nullptr;
+  my_position_iterator begin;
+  my_position_iterator end;
 };
 
 }  // namespace halcyra
