@@ -98,6 +98,8 @@ class IDatatype : public std::enable_shared_from_this<IDatatype>,
   virtual bool is_const_pointer() const;
   virtual bool is_const_reference() const;
   virtual bool is_lazy() const { return false; }
+  // The type one reference or pointer level lower, registered in the owner.
+  virtual DatatypePtr get_pointee_type() const;
   virtual std::string get_text(uint16_t indent) const;
   virtual std::string get_type_name() const;
   virtual PointerLevels get_pointer_levels(bool ignore_const) const;
@@ -290,6 +292,7 @@ class CAliasType : public IDatatype {
   std::shared_ptr<CScope> as_scope() override;
   virtual bool is_template_alias() const { return false; }
   std::string get_text(uint16_t indent) const override;
+  DatatypePtr get_pointee_type() const override;
 
   DatatypePtr get_target() const;
 

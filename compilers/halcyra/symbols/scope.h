@@ -69,6 +69,10 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   DatatypePtr find_constant_type(uint64_t value) const;
   DatatypePtr find_value_type(const const_value& value) const;
   bool remove_type(const IDatatype& type);
+  // The derived type belongs to the base type's owner, whatever scope is
+  // asked; registered, an equal type already there is the answer.
+  DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
+  DatatypePtr create_reference_type(const DatatypePtr& base, bool is_const, bool register_it);
 
  private:
   DatatypePtr find_equal_in_list(const IDatatype& type) const;  // lock held by the caller
