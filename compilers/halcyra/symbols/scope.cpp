@@ -235,14 +235,18 @@ CScope::CScope(const SourceRange& range, const char* name, const ScopePtr& owner
     : IDatatype(range, owner, name, false, false, false),
       ITypeContainer(this),
       IFileNameContainer(this),
+      IUnitContainer(this),
       IConstContainer(this),
+      ILabelContainer(this),
       container_kind_(container_kind) {}
 
 CScope::CScope(const CScope& source, const ScopePtr& owner)
     : IDatatype(source, owner),
       ITypeContainer(this),
       IFileNameContainer(this),
+      IUnitContainer(this),
       IConstContainer(this),
+      ILabelContainer(this),
       container_kind_(source.container_kind_) {
   has_body_.store(source.has_body());
   copy_file_names(source);

@@ -17,12 +17,15 @@
 
 #include "symbols/const_value.h"
 #include "symbols/constant.h"
+#include "ir/instr_list.h"
 #include "symbols/datatype.h"
 
 namespace tarvix {
 namespace halcyra {
 
 class CGlobal_Scope;
+class CLabel;
+
 using ScopePtr = std::shared_ptr<CScope>;
 using ConstantPtr = std::shared_ptr<CConstant>;
 
@@ -113,10 +116,42 @@ class IFileNameContainer : public IContainer<IFileNameContainer> {
   std::map<uint32_t, std::string> names_;
 };
 
+class ILabelContainer : public IContainer<ILabelContainer> {
+ public:
+  using IContainer::IContainer;
+  std::shared_ptr<CLabel> add_label(const std::shared_ptr<CLabel>& label);
+  // The first label of that name whose id is not the excluded one.
+  std::shared_ptr<CLabel> find_label(const std::string& name, bool search_parents,
+                                     uint32_t excluded_id) const;
+  // Always searches the enclosing scopes.
+  std::shared_ptr<CLabel> find_label_by_id(uint32_t id) const;
+  // The destinations of continue (first) and break (second) in the scope.
+  virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
+  virtual std::shared_ptr<CLabel> get_first_jump_label() const;
+  virtual std::shared_ptr<CLabel> get_second_jump_label() const;
+  // A named label never placed is an error; true when one was reported.
+  bool report_unresolved_label(const std::shared_ptr<CLabel>& label) const;
+
+ private:
+  std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
+  std::map<std::string, std::shared_ptr<CLabel>> by_name_;
+  std::shared_ptr<CLabel> first_jump_, second_jump_;
+};
+
+class IUnitContainer : public IContainer<IUnitContainer> {
+ public:
+  using IContainer::IContainer;
+  // Turns a jump to a placed label into its resolved form; false after an
+  // error, the record unchanged.
+  bool resolve_label_jump(SInstr& record) const;
+};
+
 class CScope : public IDatatype,
                public ITypeContainer,
                public IFileNameContainer,
-               public IConstContainer {
+               public IUnitContainer,
+               public IConstContainer,
+               public ILabelContainer {
  public:
   CScope(const SourceRange& range, const char* name, const ScopePtr& owner,
          uint32_t container_kind);
