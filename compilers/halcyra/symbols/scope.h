@@ -76,6 +76,12 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // asked; registered, an equal type already there is the answer.
   DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
   DatatypePtr create_reference_type(const DatatypePtr& base, bool is_const, bool register_it);
+  // An unregistered alias named name of the target, or the derived pointer
+  // or reference type when levels or a reference are asked for; empty for a
+  // null target or a name this scope already has.
+  DatatypePtr make_typedef(const SourceRange& position, const char* name,
+                           const DatatypePtr& target, const PointerLevels& levels,
+                           bool reference, bool rom);
 
  private:
   DatatypePtr find_equal_in_list(const IDatatype& type) const;  // lock held by the caller
