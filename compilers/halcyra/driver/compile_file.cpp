@@ -11,6 +11,7 @@
 #include "driver/settings.h"
 #include "platform/platform.h"
 #include "symbols/scope.h"
+#include "symbols/symbol_dump.h"
 
 namespace tarvix {
 namespace halcyra {

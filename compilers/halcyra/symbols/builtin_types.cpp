@@ -1,5 +1,7 @@
+#include <mutex>
 #include <string>
 
+#include "ir/operation_family.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -81,7 +83,12 @@ void CGlobal_Scope::add_builtin_types() {
   }
 }
 
+std::string DatatypeText(const IDatatype& type, uint16_t indent) { return type.get_text(indent); }
+
 std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range) {
+  // The representation prints types through the symbol model.
+  static std::once_flag hooks;
+  std::call_once(hooks, [] { SetDatatypeTextFunction(&DatatypeText); });
   auto scope = make_type<CGlobal_Scope>(range);
   scope->add_builtin_types();
   return scope;
