@@ -254,7 +254,10 @@ CScope::CScope(const CScope& source, const ScopePtr& owner)
 }
 
 DatatypePtr CScope::clone(const std::shared_ptr<CScope>& owner) const {
-  return make_type<CScope>(*this, owner);
+  auto copy = make_type<CScope>(*this, owner);
+  // Each type of the source is cloned for the copy, with a new id.
+  for (const auto& entry : get_types()) copy->register_type(entry.second->clone(copy));
+  return copy;
 }
 
 uint16_t CScope::get_size() const {

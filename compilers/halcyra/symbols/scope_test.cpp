@@ -152,6 +152,19 @@ TEST(Scope, TheGlobalScopeCannotBeCloned) {
   EXPECT_EQ(record->get_text(0), " structs");
 }
 
+TEST(Scope, AClonedScopeHoldsNewCopiesOfItsTypes) {
+  auto global = make_global_scope(kNowhere);
+  auto record = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto inner = record->add_type(make_type<CDummyType>(kNowhere, record, "T"));
+  auto copy = std::static_pointer_cast<CScope>(record->clone(global));
+  auto copied = copy->find_type("T", false);
+  ASSERT_TRUE(copied);
+  EXPECT_NE(copied->get_id(), inner->get_id());
+  EXPECT_EQ(copied->get_parent(), copy);
+  EXPECT_EQ(inner->get_parent(), record);
+  EXPECT_EQ(record->get_types().size(), 1u);
+}
+
 // Equal named types land once, whatever the interleaving; unequal ones all land.
 TEST(TypeContainer, ConcurrentAddsRegisterEachNamedTypeOnce) {
   auto shared = make_global_scope(kNowhere);
