@@ -152,6 +152,19 @@ TEST(Scope, TheGlobalScopeCannotBeCloned) {
   EXPECT_EQ(record->get_text(0), " structs");
 }
 
+TEST(Scope, ScopesOfOneNameCompareByKind) {
+  auto global = make_global_scope(kNowhere);
+  auto first = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto second = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto as_union = make_type<CScope>(kNowhere, "s", global, kUnionContainer);
+  EXPECT_TRUE(first->is_equal(*second));
+  EXPECT_FALSE(first->is_equal(*as_union));
+  EXPECT_FALSE(first->is_equal(*global->find_type("int", false)));
+  auto pointer = global->create_pointer_type(first, false, true);
+  EXPECT_FALSE(pointer->is_equal(*first));
+  EXPECT_EQ(pointer->get_size(), 16);
+}
+
 TEST(Scope, AClonedScopeHoldsNewCopiesOfItsTypes) {
   auto global = make_global_scope(kNowhere);
   auto record = make_type<CScope>(kNowhere, "s", global, kStructContainer);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "symbols/enum_element.h"
+#include "symbols/scope.h"
 #include "symbols/var_standin.h"
 
 namespace tarvix {
@@ -80,7 +81,11 @@ bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
   auto my_scope = const_cast<IDatatype*>(this)->as_scope();
   auto their_scope = const_cast<IDatatype&>(other).as_scope();
   if (!my_scope && !their_scope) return true;
-  return my_scope == their_scope;
+  if (!my_scope || !their_scope) return false;
+  if (my_scope == their_scope) return true;
+  // Named structs of one tag and kind are one type, whatever the object;
+  // members and templates take part once the scope model carries them.
+  return my_scope->get_container_kind() == their_scope->get_container_kind();
 }
 
 bool CEnumType::is_same_enum(const CEnumType& other) const {
