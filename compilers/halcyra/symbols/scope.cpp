@@ -228,6 +228,19 @@ const char* IFileNameContainer::get_file_name(uint32_t number) const {
   return parent ? parent->get_file_name(number) : nullptr;
 }
 
+// Units.
+
+void IUnitContainer::add_unit(const SUnit& unit) {
+  if (unit.kind == kScopeUnit && unit.scope) unit.scope->set_parent(scope()->as_scope());
+  std::unique_lock<SymbolLock> change(UnitListLock());
+  units_.push_back(unit);
+}
+
+std::vector<SUnit> IUnitContainer::get_units() const {
+  std::shared_lock<SymbolLock> read(UnitListLock());
+  return units_;
+}
+
 // Scopes.
 
 CScope::CScope(const SourceRange& range, const char* name, const ScopePtr& owner,
@@ -257,6 +270,12 @@ DatatypePtr CScope::clone(const std::shared_ptr<CScope>& owner) const {
   auto copy = make_type<CScope>(*this, owner);
   // Each type of the source is cloned for the copy, with a new id.
   for (const auto& entry : get_types()) copy->register_type(entry.second->clone(copy));
+  // Nested scopes are cloned; operands and operations are shared.
+  for (SUnit unit : get_units()) {
+    if (unit.kind == kScopeUnit && unit.scope)
+      unit.scope = std::static_pointer_cast<CScope>(unit.scope->clone(copy));
+    copy->add_unit(unit);
+  }
   return copy;
 }
 

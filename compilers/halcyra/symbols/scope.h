@@ -25,6 +25,7 @@ namespace halcyra {
 
 class CGlobal_Scope;
 class CLabel;
+class IOperation;
 
 using ScopePtr = std::shared_ptr<CScope>;
 using ConstantPtr = std::shared_ptr<CConstant>;
@@ -144,12 +145,30 @@ class ILabelContainer : public IContainer<ILabelContainer> {
   std::shared_ptr<CLabel> first_jump_, second_jump_;
 };
 
+// Kinds of the units of a scope, in this order.
+enum EUnitKind { kPragmaUnit = 0, kOperandUnit = 1, kOperationUnit = 2, kScopeUnit = 3,
+                 kFunctionUnit = 4 };
+
+// One unit of a scope's code; the field of its kind is set.
+struct SUnit {
+  EUnitKind kind = kOperandUnit;
+  std::shared_ptr<COperand> operand;
+  std::shared_ptr<IOperation> operation;
+  std::shared_ptr<CScope> scope;
+};
+
 class IUnitContainer : public IContainer<IUnitContainer> {
  public:
   using IContainer::IContainer;
+  // A nested scope becomes this scope's.
+  void add_unit(const SUnit& unit);
+  std::vector<SUnit> get_units() const;
   // Turns a jump to a placed label into its resolved form; false after an
   // error, the record unchanged.
   bool resolve_label_jump(SInstr& record) const;
+
+ private:
+  std::vector<SUnit> units_;
 };
 
 class CScope : public IDatatype,

@@ -16,6 +16,8 @@ using DumpLine = std::function<void(const std::string& line)>;
 
 std::string indent_text(uint16_t count);
 std::string dump_type_line(const DatatypePtr& type, uint16_t indent);
+void dump_unit(const SUnit& unit, uint16_t indent, const DumpLine& out);
+void dump_nested_scope(const std::shared_ptr<CScope>& scope, uint16_t indent, const DumpLine& out);
 void dump_scope_contents(const std::shared_ptr<CScope>& scope, uint16_t indent,
                          const DumpLine& out);
 // Between "--- DUMP START ---" and "--- DUMP END ---"; lines go to print_info

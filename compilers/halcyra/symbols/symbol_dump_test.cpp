@@ -32,6 +32,22 @@ TEST(SymbolDump, TypesWithTheirPointerLevelsBetweenTheMarkers) {
   EXPECT_EQ(lines[26], "  type: unsigned char ptr level: 2 " + Hex(pointer->get_id()));
 }
 
+TEST(SymbolDump, NestedScopesAreBracedTwoBlanksIn) {
+  auto global = make_global_scope(kNowhere);
+  auto block = make_type<CScope>(kNowhere, "true", nullptr, kNoContainer);
+  global->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block});
+  EXPECT_EQ(block->get_parent(), global);
+  auto type = block->add_type(make_type<CDummyType>(kNowhere, block, "T"));
+  global->add_unit(SUnit{kOperandUnit, nullptr, nullptr, nullptr});
+  std::vector<std::string> lines;
+  dump_global_scope(global, [&lines](const std::string& line) { lines.push_back(line); });
+  ASSERT_EQ(lines.size(), 2u + 24u + 4u);
+  EXPECT_EQ(lines[25], "  { " + Hex(block->get_id()));
+  EXPECT_EQ(lines[26], "    type: T ptr level: 0 " + Hex(type->get_id()));
+  EXPECT_EQ(lines[27], "  }");
+  EXPECT_EQ(lines[28], "NULL");
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix
