@@ -10,7 +10,6 @@ std::atomic<uint32_t> optimised_registers{0};
 void generate_units(const std::shared_ptr<CGlobal_Scope>&) {}
 void ghost_parser(const std::shared_ptr<CGlobal_Scope>&) {}
 void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>&) {}
-void dump_global_scope(const std::shared_ptr<CGlobal_Scope>&) {}
 bool write_object_file(const std::shared_ptr<CGlobal_Scope>&, const std::string&) { return true; }
 
 }  // namespace halcyra

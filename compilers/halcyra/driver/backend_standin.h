@@ -21,7 +21,6 @@ extern std::atomic<uint32_t> optimised_registers;
 void generate_units(const std::shared_ptr<CGlobal_Scope>& scope);
 void ghost_parser(const std::shared_ptr<CGlobal_Scope>& scope);
 void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>& scope);
-void dump_global_scope(const std::shared_ptr<CGlobal_Scope>& scope);
 bool write_object_file(const std::shared_ptr<CGlobal_Scope>& scope, const std::string& path);
 
 }  // namespace halcyra

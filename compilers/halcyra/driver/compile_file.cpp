@@ -10,6 +10,8 @@
 #include "driver/remote_build.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
+#include "symbols/scope.h"
+#include "symbols/symbol_dump.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -82,7 +84,7 @@ bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_be
 std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
                                                 const my_position_iterator& range_begin,
                                                 const char* range_end) {
-  auto scope = std::make_shared<CGlobal_Scope>();
+  auto scope = make_global_scope(SourceRange{range_begin, range_begin});
   for (const std::string& name : map->file_names()) scope->add_file_name(name);
   my_position_iterator stop = range_begin;
   if (parse_translation_unit(stop, range_end, scope, abort_flag)) return scope;

@@ -29,15 +29,8 @@ struct my_position_iterator {
 // it matched up to the end of the text.
 bool run_indexer(const my_position_iterator& begin, const char* end);
 
-// The scope a translation unit is parsed into.
-class CGlobal_Scope {
- public:
-  void add_file_name(const std::string& name) { file_names_.push_back(name); }
-  const std::vector<std::string>& file_names() const { return file_names_; }
-
- private:
-  std::vector<std::string> file_names_;
-};
+// The scope a translation unit is parsed into (the symbol model's).
+class CGlobal_Scope;
 
 // Top-level grammar with its skipper: parses one translation unit from
 // first; first is left where the parse stopped. True when the end was

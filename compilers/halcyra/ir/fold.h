@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ir/const_value.h"
+#include "symbols/const_value.h"
 
 namespace tarvix {
 namespace halcyra {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ir/object_root.h"
+#include "symbols/object_root.h"
 
 namespace tarvix {
 namespace halcyra {

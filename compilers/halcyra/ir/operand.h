@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "ir/clone_map.h"
-#include "ir/const_value.h"
+#include "symbols/const_value.h"
 #include "ir/instr_list.h"
-#include "ir/object_root.h"
+#include "symbols/object_root.h"
 
 namespace tarvix {
 namespace halcyra {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "ir/clone_map.h"
-#include "ir/object_root.h"
+#include "symbols/object_root.h"
 #include "ir/operand.h"
 
 namespace tarvix {

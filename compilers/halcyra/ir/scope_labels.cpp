@@ -3,16 +3,17 @@
 #include <utility>
 
 #include "ir/label.h"
+#include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
 
-// Scopes and their label containers come with the symbol model; until it
-// lands no scope holds a label, and an added label is kept as it is.
-std::shared_ptr<CLabel> FindLabelById(const std::shared_ptr<CScope>&, uint32_t) { return nullptr; }
+std::shared_ptr<CLabel> FindLabelById(const std::shared_ptr<CScope>& scope, uint32_t id) {
+  return scope ? scope->find_label_by_id(id) : nullptr;
+}
 
-std::shared_ptr<CLabel> AddLabel(const std::shared_ptr<CScope>&, std::shared_ptr<CLabel> label) {
-  return label;
+std::shared_ptr<CLabel> AddLabel(const std::shared_ptr<CScope>& scope, std::shared_ptr<CLabel> label) {
+  return scope ? scope->add_label(label) : label;
 }
 
 }  // namespace halcyra

@@ -1,4 +1,4 @@
-#include "ir/object_id.h"
+#include "symbols/object_root.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "ir/object_root.h"
+#include "ir/object_id.h"
 
 namespace tarvix {
 namespace halcyra {

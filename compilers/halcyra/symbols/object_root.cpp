@@ -1,4 +1,4 @@
-#include "ir/object_root.h"
+#include "symbols/object_root.h"
 
 #include <utility>
 

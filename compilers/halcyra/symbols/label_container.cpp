@@ -1,0 +1,103 @@
+#include <mutex>
+#include <shared_mutex>
+
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/label.h"
+#include "symbols/scope.h"
+#include "symbols/symbol_locks.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using LabelRead = std::shared_lock<SymbolLock>;
+using LabelWrite = std::unique_lock<SymbolLock>;
+
+// Jumps that still name a label. halcyra_pic16 knows only goto and bra.
+bool IsLabelForm(uint32_t code) {
+  if (variant().pic16) return code == 17 || code == 46;
+  return code == 17 || (code >= 39 && code <= 47);
+}
+
+}  // namespace
+
+std::shared_ptr<CLabel> ILabelContainer::add_label(const std::shared_ptr<CLabel>& label) {
+  if (settings().dump || settings().listing) RegisterLabel(label);
+  LabelWrite change(LabelListLock());
+  if (!label->is_unnamed()) by_name_[label->get_name()] = label;
+  return by_id_[label->get_id()] = label;
+}
+
+std::shared_ptr<CLabel> ILabelContainer::find_label(const std::string& name, bool search_parents,
+                                                    uint32_t excluded_id) const {
+  {
+    LabelRead read(LabelListLock());
+    for (const auto& entry : by_name_)
+      if (entry.second->has_name(name.c_str()) && entry.second->get_id() != excluded_id)
+        return entry.second;
+  }
+  if (!search_parents) return nullptr;
+  auto parent = scope()->get_parent();
+  return parent ? parent->find_label(name, true, excluded_id) : nullptr;
+}
+
+std::shared_ptr<CLabel> ILabelContainer::find_label_by_id(uint32_t id) const {
+  {
+    LabelRead read(LabelListLock());
+    auto found = by_id_.find(id);
+    if (found != by_id_.end()) return found->second;
+  }
+  auto parent = scope()->get_parent();
+  return parent ? parent->find_label_by_id(id) : nullptr;
+}
+
+void ILabelContainer::set_jump_labels(std::shared_ptr<CLabel> first,
+                                      std::shared_ptr<CLabel> second) {
+  LabelWrite change(LabelListLock());
+  first_jump_ = std::move(first);
+  second_jump_ = std::move(second);
+}
+
+std::shared_ptr<CLabel> ILabelContainer::get_first_jump_label() const {
+  LabelRead read(LabelListLock());
+  return first_jump_;
+}
+
+std::shared_ptr<CLabel> ILabelContainer::get_second_jump_label() const {
+  LabelRead read(LabelListLock());
+  return second_jump_;
+}
+
+bool ILabelContainer::report_unresolved_label(const std::shared_ptr<CLabel>& label) const {
+  if (!label || label->is_unnamed() || label->GetAddress()) return false;
+  // A label that was never placed is known by the place of its first use.
+  uint32_t file = label->GetReferenceFile();
+  std::string name = label->get_name();
+  std::string prefix;
+  if (file != kLabelNotDefined)
+    prefix = format_source_position(scope()->get_file_name(file), label->GetReferenceLine());
+  report_error(prefix.c_str(), "unresolved label '", name.c_str(), "'");
+  return true;
+}
+
+bool IUnitContainer::resolve_label_jump(SInstr& record) const {
+  if (!IsLabelForm(record.code)) return true;
+  auto label = scope()->find_label_by_id(record.operand);
+  std::string prefix = format_source_position(scope()->get_file_name(record.file_id), record.line);
+  if (label && label->GetAddress()) {
+    resolve_branch_code(&record);
+    return true;
+  }
+  if (label) {
+    report_error(prefix.c_str(), "jump to unresolved label");
+  } else if (scope()->get_parent()) {
+    report_error(prefix.c_str(), "label lookup error");
+  } else {
+    report_internal_error("", "label lookup error");
+  }
+  return false;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,220 @@
+// Scopes: the global scope of a unit, functions, structs, unions, classes
+// and blocks. Every scope is a data type and holds its symbols in
+// containers, each kind guarded by one process-wide lock; a look-up copies
+// what it needs under that lock and releases it before asking the
+// enclosing scope.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "symbols/const_value.h"
+#include "symbols/constant.h"
+#include "ir/instr_list.h"
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class CGlobal_Scope;
+class CLabel;
+class IOperation;
+
+using ScopePtr = std::shared_ptr<CScope>;
+using ConstantPtr = std::shared_ptr<CConstant>;
+
+// The index size of arrays in bytes (1 or 2), set from the command line.
+void set_index_size(int bytes);
+int get_index_size();
+
+// The container kinds of struct, union and class scopes.
+enum EContainerKind : uint32_t {
+  kStructContainer = 2,
+  kUnionContainer = 3,
+  kClassContainer = 5,
+  kNoContainer = 0xFFFF,
+};
+
+// Each container knows the scope it is part of.
+template <typename Self>
+class IContainer {
+ public:
+  explicit IContainer(CScope* owner) : owner_(owner) {}
+  IContainer(const IContainer&) = delete;
+  IContainer& operator=(const IContainer&) = delete;
+  virtual ~IContainer() = default;
+
+ protected:
+  CScope* scope() const { return owner_; }
+
+ private:
+  CScope* const owner_;
+};
+
+class ITypeContainer : public IContainer<ITypeContainer> {
+ public:
+  using IContainer::IContainer;
+  std::vector<std::pair<uint32_t, DatatypePtr>> get_types() const;
+  // The registered equal named type, the new type once registered, or empty
+  // when a type of that name but another kind or enum is there.
+  DatatypePtr add_type(const DatatypePtr& type);
+  DatatypePtr register_type(const DatatypePtr& type);
+  DatatypePtr find_type(const char* name, bool search_parents) const;
+  DatatypePtr find_type_by_id(uint32_t id, bool search_parents) const;
+  DatatypePtr find_equal_type(const IDatatype& type, bool search_parents) const;
+  DatatypePtr find_integer_type(uint16_t bits, bool is_signed) const;
+  DatatypePtr find_constant_type(uint64_t value) const;
+  DatatypePtr find_value_type(const const_value& value) const;
+  bool remove_type(const IDatatype& type);
+  // The derived type belongs to the base type's owner, whatever scope is
+  // asked; registered, an equal type already there is the answer.
+  DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
+  DatatypePtr create_reference_type(const DatatypePtr& base, bool is_const, bool register_it);
+  // An unregistered alias named name of the target, or the derived pointer
+  // or reference type when levels or a reference are asked for; empty for a
+  // null target or a name this scope already has.
+  DatatypePtr make_typedef(const SourceRange& position, const char* name,
+                           const DatatypePtr& target, const PointerLevels& levels,
+                           bool reference, bool rom);
+
+ private:
+  DatatypePtr find_equal_in_list(const IDatatype& type) const;  // lock held by the caller
+  std::vector<std::pair<uint32_t, DatatypePtr>> types_;  // by id
+};
+
+class IConstContainer : public IContainer<IConstContainer> {
+ public:
+  using IContainer::IContainer;
+  ConstantPtr store_constant(const ConstantPtr& constant);
+  // A constant already there is the answer; a different value is an error.
+  ConstantPtr add_constant(const SourceRange& position, const std::string& name,
+                           const DatatypePtr& type, const boost::optional<const_value>& value);
+  ConstantPtr find_named_constant(const std::string& name) const;
+
+ protected:
+  // A cloned scope shares the source's constants.
+  void copy_constants(const IConstContainer& source);
+
+ private:
+  std::map<uint32_t, ConstantPtr> by_id_;
+  std::map<std::string, ConstantPtr> by_name_;
+};
+
+class IFileNameContainer : public IContainer<IFileNameContainer> {
+ public:
+  using IContainer::IContainer;
+  void add_file_name(const std::string& name);
+  std::vector<std::pair<uint32_t, std::string>> get_file_names() const;
+  uint32_t find_file_id(const char* name) const;  // 0 when unknown
+  const char* get_file_name(uint32_t number) const;  // null when unknown
+
+ protected:
+  void copy_file_names(const IFileNameContainer& source);
+
+ private:
+  // Numbered by object ids, so an entry once made never moves in memory.
+  std::map<uint32_t, std::string> names_;
+};
+
+class ILabelContainer : public IContainer<ILabelContainer> {
+ public:
+  using IContainer::IContainer;
+  std::shared_ptr<CLabel> add_label(const std::shared_ptr<CLabel>& label);
+  // The first label of that name whose id is not the excluded one.
+  std::shared_ptr<CLabel> find_label(const std::string& name, bool search_parents,
+                                     uint32_t excluded_id) const;
+  // Always searches the enclosing scopes.
+  std::shared_ptr<CLabel> find_label_by_id(uint32_t id) const;
+  // The destinations of continue (first) and break (second) in the scope.
+  virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
+  virtual std::shared_ptr<CLabel> get_first_jump_label() const;
+  virtual std::shared_ptr<CLabel> get_second_jump_label() const;
+  // A named label never placed is an error; true when one was reported.
+  bool report_unresolved_label(const std::shared_ptr<CLabel>& label) const;
+
+ private:
+  std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
+  std::map<std::string, std::shared_ptr<CLabel>> by_name_;
+  std::shared_ptr<CLabel> first_jump_, second_jump_;
+};
+
+// Kinds of the units of a scope, in this order.
+enum EUnitKind { kPragmaUnit = 0, kOperandUnit = 1, kOperationUnit = 2, kScopeUnit = 3,
+                 kFunctionUnit = 4 };
+
+// One unit of a scope's code; the field of its kind is set.
+struct SUnit {
+  EUnitKind kind = kOperandUnit;
+  std::shared_ptr<COperand> operand;
+  std::shared_ptr<IOperation> operation;
+  std::shared_ptr<CScope> scope;
+};
+
+class IUnitContainer : public IContainer<IUnitContainer> {
+ public:
+  using IContainer::IContainer;
+  // A nested scope becomes this scope's.
+  void add_unit(const SUnit& unit);
+  std::vector<SUnit> get_units() const;
+  // Turns a jump to a placed label into its resolved form; false after an
+  // error, the record unchanged.
+  bool resolve_label_jump(SInstr& record) const;
+
+ private:
+  std::vector<SUnit> units_;
+};
+
+class CScope : public IDatatype,
+               public ITypeContainer,
+               public IFileNameContainer,
+               public IUnitContainer,
+               public IConstContainer,
+               public ILabelContainer {
+ public:
+  CScope(const SourceRange& range, const char* name, const ScopePtr& owner,
+         uint32_t container_kind);
+  CScope(const CScope& source, const ScopePtr& owner);
+
+  DatatypePtr clone(const std::shared_ptr<CScope>& owner) const override;
+  uint16_t get_kind() const override { return kScopeKind; }
+  bool is_container() const override { return true; }
+  uint16_t get_size() const override;
+  bool is_signed() const override { return false; }
+  std::string get_text(uint16_t indent) const override;
+  std::shared_ptr<CScope> as_scope() override;
+  virtual std::shared_ptr<CGlobal_Scope> as_global_scope() { return nullptr; }
+  virtual std::shared_ptr<CScope> get_global_scope();
+  virtual DatatypePtr get_index_type();
+
+  uint32_t get_container_kind() const { return container_kind_; }
+  bool has_body() const { return has_body_.load(); }
+  void set_has_body() { has_body_.store(true); }
+
+ private:
+  const uint32_t container_kind_;
+  std::atomic<bool> has_body_{false};
+};
+
+class CGlobal_Scope : public CScope {
+ public:
+  explicit CGlobal_Scope(const SourceRange& range);
+  DatatypePtr clone(const std::shared_ptr<CScope>& owner) const override;
+  std::shared_ptr<CGlobal_Scope> as_global_scope() override;
+  std::shared_ptr<CScope> get_global_scope() override { return as_scope(); }
+  DatatypePtr get_index_type() override;
+  // Registers the built-in types; call once, right after construction.
+  void add_builtin_types();
+};
+
+// The global scope of a unit with its built-in types.
+std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,208 @@
+#include "symbols/scope.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "driver/print_manager.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const SourceRange kNowhere;
+
+std::vector<std::string> TypeNames(const CScope& scope) {
+  std::vector<std::string> names;
+  for (const auto& entry : scope.get_types()) names.push_back(entry.second->get_name());
+  return names;
+}
+
+TEST(BuiltinTypes, AFreshGlobalScopeHoldsThemInIdOrder) {
+  auto global = make_global_scope(kNowhere);
+  EXPECT_EQ(TypeNames(*global),
+            (std::vector<std::string>{
+                "void", "bool", "bit", "unsigned char", "char", "signed char", "unsigned short",
+                "signed short", "short", "unsigned int", "unsigned", "signed int", "int", "signed",
+                "unsigned int24", "signed int24", "int24", "unsigned long", "signed long", "long",
+                "float", "double", "rom unsigned char", "rom char"}));
+  auto chr = global->find_type("char", false);
+  ASSERT_TRUE(chr && chr->is_alias());
+  auto* alias = dynamic_cast<CAliasType*>(chr.get());
+  EXPECT_EQ(alias->get_target()->get_name(), "unsigned char");
+  EXPECT_EQ(chr->get_size(), 8);
+  EXPECT_FALSE(chr->is_signed());
+  EXPECT_EQ(global->find_type("int", false)->get_size(), 16);
+  EXPECT_EQ(global->find_type("double", false)->get_kind(), kFloatingKind);
+  EXPECT_FALSE(global->find_type("rom char", false)->is_equal(*chr));
+  EXPECT_FALSE(global->find_type(nullptr, true));
+}
+
+TEST(BuiltinTypes, IntegerAndConstantTypes) {
+  auto global = make_global_scope(kNowhere);
+  auto block = make_type<CScope>(kNowhere, "true", global, kNoContainer);
+  auto name = [](const DatatypePtr& type) { return type ? type->get_name() : "<empty>"; };
+  EXPECT_EQ(name(block->find_integer_type(16, true)), "signed short");
+  EXPECT_EQ(name(block->find_integer_type(1, true)), "bit");
+  EXPECT_EQ(name(block->find_integer_type(12, false)), "<empty>");
+  struct Case {
+    int64_t value;
+    const char* type;
+  } cases[] = {
+      {255, "unsigned char"},         {256, "unsigned short"},
+      {65536, "unsigned long"},       {0xFFFFFFFFLL, "unsigned long"},
+      {0x100000000LL, "<empty>"},     {-1, "signed long"},
+      {-2147483648LL, "signed long"}, {-2147483649LL, "<empty>"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(name(block->find_value_type(const_value(c.value))), c.type) << c.value;
+  EXPECT_EQ(name(block->find_value_type(const_value(1.5))), "float");
+}
+
+TEST(BuiltinTypes, IndexTypeFollowsTheIndexSize) {
+  auto global = make_global_scope(kNowhere);
+  auto block = make_type<CScope>(kNowhere, "true", global, kNoContainer);
+  EXPECT_EQ(block->get_index_type()->get_name(), "unsigned char");
+  set_index_size(2);
+  EXPECT_EQ(block->get_index_type()->get_name(), "unsigned short");
+  set_index_size(1);
+}
+
+TEST(TypeContainer, AddTypeKeepsOneOfEachNamedType) {
+  auto global = make_global_scope(kNowhere);
+  auto uchar = global->find_type("unsigned char", false);
+  auto first = make_type<CEnumType>(kNowhere, global, "E", uchar);
+  first->add_element("A", 1, 1);
+  ASSERT_EQ(global->add_type(first), first);
+  auto same = make_type<CEnumType>(kNowhere, global, "E", uchar);
+  same->add_element("A", 1, 1);
+  EXPECT_EQ(global->add_type(same), first);
+  auto other = make_type<CEnumType>(kNowhere, global, "E", uchar);
+  other->add_element("B", 1, 1);
+  EXPECT_FALSE(global->add_type(other));
+  auto plain_again = make_type<CPlainType>(kNowhere, global, "unsigned char", false, false,
+                                           false, 8, false);
+  EXPECT_EQ(global->add_type(plain_again), uchar);
+  EXPECT_EQ(plain_again->get_parent(), global);  // not registered, but built for it
+}
+
+TEST(TypeContainer, FindsGoThroughEnclosingScopes) {
+  auto global = make_global_scope(kNowhere);
+  auto outer = make_type<CScope>(kNowhere, "f", global, kNoContainer);
+  auto inner = make_type<CScope>(kNowhere, "true", outer, kNoContainer);
+  auto local = inner->add_type(make_type<CDummyType>(kNowhere, inner, "T"));
+  EXPECT_EQ(inner->find_type("T", false), local);
+  EXPECT_FALSE(outer->find_type("T", true));
+  EXPECT_EQ(inner->find_type("int", true), global->find_type("int", false));
+  EXPECT_FALSE(inner->find_type("int", false));
+  EXPECT_EQ(inner->find_type_by_id(local->get_id(), true), local);
+  EXPECT_TRUE(inner->remove_type(*local));
+  EXPECT_FALSE(inner->find_type("T", false));
+}
+
+TEST(ConstContainer, ARedeclaredConstantKeepsItsFirstValue) {
+  auto global = make_global_scope(kNowhere);
+  auto integer = global->find_type("int", false);
+  auto first = global->add_constant(kNowhere, "N", integer, const_value(int64_t{1}));
+  EXPECT_EQ(global->add_constant(kNowhere, "N", integer, const_value(int64_t{1})), first);
+  EXPECT_EQ(global->add_constant(kNowhere, "N", integer, boost::none), first);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(global->add_constant(kNowhere, "N", integer, const_value(int64_t{2})), first);
+  flush_thread_messages();
+  std::string printed = testing::internal::GetCapturedStdout() +
+                        testing::internal::GetCapturedStderr();
+  EXPECT_NE(printed.find("constant 'N' already exists and has different value"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(boost::get<int64_t>(*global->find_named_constant("N")->get_value()), 1);
+}
+
+TEST(FileNameContainer, NumbersAreObjectIdsAndFoundFromInside) {
+  auto global = make_global_scope(kNowhere);
+  global->add_file_name("a.c");
+  global->add_file_name("a.c");
+  auto block = make_type<CScope>(kNowhere, "true", global, kNoContainer);
+  uint32_t number = block->find_file_id("a.c");
+  EXPECT_NE(number, 0u);
+  EXPECT_EQ(global->get_file_names().size(), 1u);
+  EXPECT_STREQ(block->get_file_name(number), "a.c");
+  EXPECT_EQ(block->find_file_id(nullptr), 0u);
+  EXPECT_EQ(block->get_file_name(number + 1000), nullptr);
+}
+
+TEST(Scope, TheGlobalScopeCannotBeCloned) {
+  auto global = make_global_scope(kNowhere);
+  try {
+    global->clone(nullptr);
+    FAIL();
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "global scope can not be cloned");
+  }
+  auto record = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  record->set_has_body();
+  auto copy = std::static_pointer_cast<CScope>(record->clone(global));
+  EXPECT_NE(copy->get_id(), record->get_id());
+  EXPECT_EQ(copy->get_container_kind(), kStructContainer);
+  EXPECT_TRUE(copy->has_body());
+  EXPECT_EQ(record->get_text(0), " structs");
+}
+
+TEST(Scope, ScopesOfOneNameCompareByKind) {
+  auto global = make_global_scope(kNowhere);
+  auto first = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto second = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto as_union = make_type<CScope>(kNowhere, "s", global, kUnionContainer);
+  EXPECT_TRUE(first->is_equal(*second));
+  EXPECT_FALSE(first->is_equal(*as_union));
+  EXPECT_FALSE(first->is_equal(*global->find_type("int", false)));
+  auto pointer = global->create_pointer_type(first, false, true);
+  EXPECT_FALSE(pointer->is_equal(*first));
+  EXPECT_EQ(pointer->get_size(), 16);
+}
+
+TEST(Scope, AClonedScopeHoldsNewCopiesOfItsTypes) {
+  auto global = make_global_scope(kNowhere);
+  auto record = make_type<CScope>(kNowhere, "s", global, kStructContainer);
+  auto inner = record->add_type(make_type<CDummyType>(kNowhere, record, "T"));
+  auto copy = std::static_pointer_cast<CScope>(record->clone(global));
+  auto copied = copy->find_type("T", false);
+  ASSERT_TRUE(copied);
+  EXPECT_NE(copied->get_id(), inner->get_id());
+  EXPECT_EQ(copied->get_parent(), copy);
+  EXPECT_EQ(inner->get_parent(), record);
+  EXPECT_EQ(record->get_types().size(), 1u);
+}
+
+// Equal named types land once, whatever the interleaving; unequal ones all land.
+TEST(TypeContainer, ConcurrentAddsRegisterEachNamedTypeOnce) {
+  auto shared = make_global_scope(kNowhere);
+  std::vector<std::shared_ptr<CGlobal_Scope>> own(8);
+  for (auto& scope : own) scope = make_global_scope(kNowhere);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t, &shared, &own] {
+      for (int i = 0; i < 50; ++i) {
+        std::string same = "same" + std::to_string(i);
+        std::string mine = "t" + std::to_string(t) + "_" + std::to_string(i);
+        for (const auto& scope : {shared, own[t]}) {
+          scope->add_type(make_type<CDummyType>(kNowhere, scope, same.c_str()));
+          scope->add_type(make_type<CDummyType>(kNowhere, scope, mine.c_str()));
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  auto names = TypeNames(*shared);
+  EXPECT_EQ(names.size(), 24u + 50u + 8u * 50u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  for (const auto& scope : own) EXPECT_EQ(scope->get_types().size(), 24u + 100u);
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,80 @@
+#include "symbol_locks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+std::atomic<bool> check_on{false};
+
+std::vector<const void*>& HeldLocks() {
+  thread_local std::vector<const void*> held;
+  return held;
+}
+
+}  // namespace
+
+void EnableLockCheck(bool on) { check_on.store(on); }
+bool LockCheckEnabled() { return check_on.load(); }
+
+bool HeldByThisThread(const void* lock) {
+  const auto& held = HeldLocks();
+  return std::find(held.begin(), held.end(), lock) != held.end();
+}
+
+namespace lock_check {
+
+void Taking(const void* lock, const char* name) {
+  if (!check_on.load(std::memory_order_relaxed)) return;
+  if (HeldByThisThread(lock)) {
+    // Taking it again would deadlock or be undefined; stop where it happens.
+    std::fprintf(stderr, "internal error: the %s is taken again by the thread that holds it\n",
+                 name);
+    std::fflush(stderr);
+    std::abort();
+  }
+  HeldLocks().push_back(lock);
+}
+
+void Released(const void* lock) {
+  auto& held = HeldLocks();
+  auto found = std::find(held.begin(), held.end(), lock);
+  if (found != held.end()) held.erase(found);
+}
+
+}  // namespace lock_check
+
+#define TARVIX_SYMBOL_LOCK(Type, Function, text) \
+  Type& Function() {                             \
+    static Type lock(text);                      \
+    return lock;                                 \
+  }
+
+TARVIX_SYMBOL_LOCK(SymbolLock, TypeLock, "type lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, AliasLock, "alias lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, EnumTypeLock, "enum-type lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ElementListLock, "element-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, InitialiserLock, "initialiser lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ConstantListLock, "constant-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, FileNameListLock, "file-name-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, FunctionListLock, "function-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, LabelListLock, "label-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, MemberListLock, "member-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, TemplateListLock, "template-list lock")
+TARVIX_SYMBOL_LOCK(SymbolUpgradeLock, TypeListLock, "type-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, UnitListLock, "unit-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, VariableListLock, "variable-list lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, FunctionLock, "function lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ParameterLock, "parameter lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ScopeTemplateLock, "scope-template lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, FunctionTextLock, "function-text lock")
+
+#undef TARVIX_SYMBOL_LOCK
+
+}  // namespace halcyra
+}  // namespace tarvix

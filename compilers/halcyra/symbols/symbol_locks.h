@@ -1,0 +1,121 @@
+// The process-wide reader/writer locks of the symbol objects: one per kind
+// of field, shared by all objects of the class. An operation takes its lock
+// for one read or one change and releases it before calling out, so no
+// thread ever takes a lock it already holds. With the held-lock check on
+// (test programs turn it on), every lock remembers per thread that it is
+// held and stops the program at once when the holder takes it again.
+#pragma once
+
+#include <shared_mutex>
+
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+namespace tarvix {
+namespace halcyra {
+
+void EnableLockCheck(bool on);
+bool LockCheckEnabled();
+// Whether the calling thread holds the lock (always false with the check off).
+bool HeldByThisThread(const void* lock);
+
+namespace lock_check {
+void Taking(const void* lock, const char* name);
+void Released(const void* lock);
+}  // namespace lock_check
+
+// A reader/writer lock for std::unique_lock and std::shared_lock.
+class SymbolLock {
+ public:
+  explicit SymbolLock(const char* name) : name_(name) {}
+  SymbolLock(const SymbolLock&) = delete;
+  SymbolLock& operator=(const SymbolLock&) = delete;
+
+  void lock() {
+    lock_check::Taking(this, name_);
+    mutex_.lock();
+  }
+  void unlock() {
+    mutex_.unlock();
+    lock_check::Released(this);
+  }
+  void lock_shared() {
+    lock_check::Taking(this, name_);
+    mutex_.lock_shared();
+  }
+  void unlock_shared() {
+    mutex_.unlock_shared();
+    lock_check::Released(this);
+  }
+  const char* name() const { return name_; }
+
+ private:
+  std::shared_mutex mutex_;
+  const char* const name_;
+};
+
+// A reader/writer lock with an upgrade mode, for boost::upgrade_lock and
+// boost::upgrade_to_unique_lock: a look-up that may turn into an add keeps
+// other writers out between the look and the add.
+class SymbolUpgradeLock {
+ public:
+  explicit SymbolUpgradeLock(const char* name) : name_(name) {}
+  SymbolUpgradeLock(const SymbolUpgradeLock&) = delete;
+  SymbolUpgradeLock& operator=(const SymbolUpgradeLock&) = delete;
+
+  void lock() {
+    lock_check::Taking(this, name_);
+    mutex_.lock();
+  }
+  void unlock() {
+    mutex_.unlock();
+    lock_check::Released(this);
+  }
+  void lock_shared() {
+    lock_check::Taking(this, name_);
+    mutex_.lock_shared();
+  }
+  void unlock_shared() {
+    mutex_.unlock_shared();
+    lock_check::Released(this);
+  }
+  void lock_upgrade() {
+    lock_check::Taking(this, name_);
+    mutex_.lock_upgrade();
+  }
+  void unlock_upgrade() {
+    mutex_.unlock_upgrade();
+    lock_check::Released(this);
+  }
+  // Mode changes of a held lock: the thread keeps holding it.
+  void unlock_upgrade_and_lock() { mutex_.unlock_upgrade_and_lock(); }
+  void unlock_and_lock_upgrade() { mutex_.unlock_and_lock_upgrade(); }
+  const char* name() const { return name_; }
+
+ private:
+  boost::upgrade_mutex mutex_;
+  const char* const name_;
+};
+
+// The locks of the symbol model.
+SymbolLock& TypeLock();          // pointer levels, reference, name text, owner, rom flag
+SymbolLock& AliasLock();         // the target of every alias type
+SymbolLock& EnumTypeLock();      // taken before the element-list lock
+SymbolLock& ElementListLock();   // taken before the initialiser lock
+SymbolLock& InitialiserLock();
+SymbolLock& ConstantListLock();
+SymbolLock& FileNameListLock();
+SymbolLock& FunctionListLock();
+SymbolLock& LabelListLock();
+SymbolLock& MemberListLock();
+SymbolLock& TemplateListLock();
+SymbolUpgradeLock& TypeListLock();
+SymbolLock& UnitListLock();
+SymbolLock& VariableListLock();
+SymbolLock& FunctionLock();      // parameters, fixed address, signature text of functions
+SymbolLock& ParameterLock();     // the variable of every function parameter
+SymbolLock& ScopeTemplateLock();
+SymbolLock& FunctionTextLock();
+
+}  // namespace halcyra
+}  // namespace tarvix

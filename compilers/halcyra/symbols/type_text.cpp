@@ -1,0 +1,169 @@
+#include "symbols/type_text.h"
+
+#include <string>
+
+#include "symbols/enum_element.h"
+#include "symbols/scope.h"
+#include "symbols/var_standin.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+bool SameLevels(const IDatatype& a, const IDatatype& b, bool ignore_qualifiers) {
+  return a.get_pointer_levels(ignore_qualifiers) == b.get_pointer_levels(ignore_qualifiers) &&
+         a.get_reference(ignore_qualifiers) == b.get_reference(ignore_qualifiers);
+}
+
+bool SameQualifiers(const IDatatype& a, const IDatatype& b, bool ignore_qualifiers) {
+  if (a.is_volatile() != b.is_volatile()) return false;
+  return ignore_qualifiers || a.is_const() == b.is_const();
+}
+
+bool FPtrEqual(const CFPtrType& a, const CFPtrType& b) {
+  auto a_return = a.get_return_type(), b_return = b.get_return_type();
+  if (!a_return || !b_return) {
+    if (a_return || b_return) return false;
+  } else if (!a_return->is_equal(*b_return)) {
+    return false;
+  }
+  auto a_params = a.get_params(), b_params = b.get_params();
+  if (a_params.size() != b_params.size()) return false;
+  for (size_t i = 0; i < a_params.size(); ++i) {
+    auto a_type = a_params[i] ? a_params[i]->get_type() : nullptr;
+    auto b_type = b_params[i] ? b_params[i]->get_type() : nullptr;
+    if (!a_type || !b_type || !a_type->is_equal(*b_type)) return false;
+  }
+  return true;
+}
+
+template <bool (IDatatype::*Has)() const, bool (IDatatype::*Remove)()>
+bool StripLevel(DatatypePtr& type, const char* failure) {
+  if (!type || !(type.get()->*Has)()) return false;
+  while (true) {
+    DatatypePtr copy = type->clone(type->get_parent());
+    type = copy;
+    if ((copy.get()->*Remove)()) return true;
+    // The level is the alias target's: continue on a clone of the target.
+    if (!copy->is_alias()) return false;
+    auto* alias = dynamic_cast<CAliasType*>(copy.get());
+    if (!alias) throw std::string(failure);
+    DatatypePtr target = alias->get_target();
+    if (!target) return false;
+    type = target;
+    if (!(type.get()->*Has)()) {
+      type = target->clone(target->get_parent());
+      return false;
+    }
+  }
+}
+
+}  // namespace
+
+bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
+  if (this == &other) return true;
+  if (is_rom() != other.is_rom()) return false;
+  if (is_fptr() != other.is_fptr()) return false;
+  if (is_fptr()) {
+    if (!SameQualifiers(*this, other, ignore_qualifiers)) return false;
+    if (!SameLevels(*this, other, ignore_qualifiers)) return false;
+    auto* a = dynamic_cast<const CFPtrType*>(
+        const_cast<IDatatype*>(this)->resolve(false).get());
+    auto* b = dynamic_cast<const CFPtrType*>(
+        const_cast<IDatatype&>(other).resolve(false).get());
+    return a && b && FPtrEqual(*a, *b);
+  }
+  auto mine = const_cast<IDatatype*>(this)->resolve(false);
+  auto theirs = const_cast<IDatatype&>(other).resolve(false);
+  if (!mine || !theirs || !mine->has_same_name(*theirs)) return false;
+  if (!SameQualifiers(*this, other, ignore_qualifiers)) return false;
+  if (!SameLevels(*this, other, ignore_qualifiers)) return false;
+  auto my_scope = const_cast<IDatatype*>(this)->as_scope();
+  auto their_scope = const_cast<IDatatype&>(other).as_scope();
+  if (!my_scope && !their_scope) return true;
+  if (!my_scope || !their_scope) return false;
+  if (my_scope == their_scope) return true;
+  // Named structs of one tag and kind are one type, whatever the object;
+  // members and templates take part once the scope model carries them.
+  return my_scope->get_container_kind() == their_scope->get_container_kind();
+}
+
+bool CEnumType::is_same_enum(const CEnumType& other) const {
+  if (!is_equal(other)) return false;
+  auto my_base = get_base_type(), their_base = other.get_base_type();
+  if (!my_base || !their_base || !my_base->is_equal(*their_base)) return false;
+  auto mine = get_impl()->get_elements();
+  auto theirs = other.get_impl()->get_elements();
+  if (mine.size() != theirs.size()) return false;
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (!mine[i]->is_equal(*theirs[i])) return false;
+  return true;
+}
+
+std::string const_prefix_text(bool is_const) { return is_const ? "const " : ""; }
+std::string volatile_prefix_text(bool is_volatile) { return is_volatile ? "volatile " : ""; }
+
+std::string IDatatype::get_pointer_suffix() const {
+  std::string text;
+  for (bool level_const : own_pointer_levels(false)) text += level_const ? " * const" : " *";
+  Reference reference = own_reference(false);
+  if (reference) text += *reference ? " &const" : " &";
+  return text;
+}
+
+std::string IDatatype::get_text(uint16_t indent) const {
+  return std::string(indent, ' ') + volatile_prefix_text(is_volatile()) +
+         const_prefix_text(is_const()) + get_type_name() + get_pointer_suffix();
+}
+
+std::string CAliasType::get_text(uint16_t indent) const { return IDatatype::get_text(indent); }
+
+std::string CTemplAliasType::get_text(uint16_t indent) const {
+  std::string text = CAliasType::get_text(indent);
+  auto resolved = const_cast<CTemplAliasType*>(this)->resolve(false);
+  if (resolved) {
+    std::string name = resolved->get_type_name();
+    if (!name.empty() && name != get_type_name()) text += "|" + name;
+  }
+  return text;
+}
+
+std::string make_fptr_type_name(const IDatatype& return_type,
+                                const std::vector<DatatypePtr>& param_types) {
+  std::string text = return_type.get_name() + " (*)(";
+  for (size_t i = 0; i < param_types.size(); ++i) {
+    if (i) text += ",";
+    if (param_types[i]) text += param_types[i]->get_name();
+  }
+  return text + ")";
+}
+
+std::string normalize_blanks(const char* text) {
+  if (!text) return "";
+  std::string rest(text), result;
+  auto append = [&result](const std::string& word) {
+    if (word.empty()) return;
+    if (!result.empty()) result += ' ';
+    result += word;
+  };
+  size_t blank;
+  while ((blank = rest.find(' ')) != std::string::npos) {
+    append(rest.substr(0, blank));
+    size_t next = blank;
+    while (next < rest.size() && static_cast<unsigned char>(rest[next]) < '!') ++next;
+    rest.erase(0, next);
+  }
+  append(rest);
+  return result;
+}
+
+bool strip_ptr(DatatypePtr& type) {
+  return StripLevel<&IDatatype::is_pointer, &IDatatype::pop_pointer_level>(type, "strip_ptr");
+}
+
+bool strip_ref(DatatypePtr& type) {
+  return StripLevel<&IDatatype::is_reference, &IDatatype::clear_reference>(type, "strip_ref");
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

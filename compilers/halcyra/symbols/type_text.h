@@ -1,0 +1,28 @@
+// Texts of types for dumps and messages, and the shape changes of a type
+// variable that never touch a registered type.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+std::string const_prefix_text(bool is_const);
+std::string volatile_prefix_text(bool is_volatile);
+// "<return> (*)(<param>,<param>)" from the types' names.
+std::string make_fptr_type_name(const IDatatype& return_type,
+                                const std::vector<DatatypePtr>& param_types);
+// Runs of blanks between words become one blank; leading and trailing
+// blanks go. A null text gives the empty text.
+std::string normalize_blanks(const char* text);
+
+// Each replaces the type by a fresh clone without one pointer level (or
+// reference); false and the type unchanged when there is none.
+bool strip_ptr(DatatypePtr& type);
+bool strip_ref(DatatypePtr& type);
+
+}  // namespace halcyra
+}  // namespace tarvix
