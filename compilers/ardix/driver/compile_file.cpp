@@ -7,9 +7,9 @@
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
-#include "driver/minimal_grammars.h"
 #include "driver/model_dump.h"
 #include "driver/parse_node.h"
+#include "grammar_basic/basic_parse.h"
 #include "grammar_c/c_parse.h"
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
@@ -32,7 +32,7 @@ void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator
 
 UnitParser FrontEndParser() {
   switch (CurrentVariant().front_end) {
-    case FrontEnd::Basic: return ParseMinimalBasicUnit;
+    case FrontEnd::Basic: return ParseBasicUnit;
     case FrontEnd::Cpp: return ParseCppUnit;
     default: return ParseCUnit;
   }

@@ -10,6 +10,7 @@ std::string CurrentSourceFileName;
 int32_t CurrentSourceLine = 1;
 SourceFilePosition MarkerSyncPosition(std::string(), 1, 1);
 const char* FurthestRead = nullptr;
+bool BasicCommentSkipping = false;
 int NestingDepth = 0;
 SourceFilePosition FurthestReadPosition;
 
