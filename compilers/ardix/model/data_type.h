@@ -122,9 +122,13 @@ struct BuiltinScalar {
   bool bool_flag;
   bool float_flag;
   int32_t memory_space;
+  bool string_flag = false;
 };
 extern const BuiltinScalar kBuiltinScalars[];
 extern const size_t kBuiltinScalarCount;
+// The BASIC names of the built-ins, with the string types.
+extern const BuiltinScalar kBasicBuiltinScalars[];
+extern const size_t kBasicBuiltinScalarCount;
 
 }  // namespace ardix
 }  // namespace tarvix
