@@ -68,11 +68,25 @@ void LeadingMarkerFilter(char* buffer, size_t* length) {
   }
 }
 
-bool TrailingInputCheck(const char* stop, const char* end) {
+bool TrailingInputCheck(const char* stop, const char* end, bool basic_comments) {
   static const skip_grammar skipper;
   pp_grammar markers;
+  BasicCommentSkipping = basic_comments;
   sc::parse_info<const char*> info = sc::parse(stop, end, skipper, markers);
+  BasicCommentSkipping = false;
   return info.hit && info.full;
+}
+
+int LineBreaksBeforeNextToken(const char* stop, const char* end, bool basic_comments) {
+  static const skip_grammar skipper;
+  BasicCommentSkipping = basic_comments;
+  sc::parse_info<const char*> info = sc::parse(stop, end, skipper);
+  BasicCommentSkipping = false;
+  const char* next = info.hit ? info.stop : stop;
+  int breaks = 0;
+  for (const char* p = stop; p < next; ++p)
+    if (*p == '\n' || (*p == '\r' && (p + 1 == next || p[1] != '\n'))) ++breaks;
+  return breaks;
 }
 
 SourcePosition ToSourcePosition(const SourceFilePosition& pos) {

@@ -10,6 +10,7 @@
 #include "driver/parse_node.h"
 #include "grammar_basic/basic_parse.h"
 #include "grammar_cpp/grammar_corpus_support.h"
+#include "platform/platform.h"
 
 namespace tarvix {
 namespace ardix {
@@ -158,6 +159,48 @@ TEST(BasicExpressions, DeepNestingParses) {
   EXPECT_TRUE(Parse(calls, BasicStartRule::kExpression).unit.full);
   std::string parens = "x = " + std::string(300, '(') + "a" + std::string(300, ')');
   EXPECT_TRUE(Parse(parens, BasicStartRule::kExpression).unit.full);
+}
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string err;
+};
+
+// Runs zorbel_pic18 on one source written into a fresh folder as t.bas.
+ProgramRun CompileBasic(const std::string& name, const std::string& source) {
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/basic_grammar_" + name;
+  platform::RunProgram({"/bin/rm", "-rf", folder}, 5000);
+  platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/t.bas", source));
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/stdout.txt";
+  options.stderr_path = folder + "/stderr.txt";
+  platform::ProcessResult result = platform::RunProgram(
+      {std::string(TARVIX_BIN_DIR) + "/zorbel_pic18", "t.bas"}, 30000, options);
+  ProgramRun run;
+  run.exit_code = result.exit_code;
+  platform::ReadWholeFile(options.stderr_path, &run.err);
+  return run;
+}
+
+// The compiler stops where the grammar stopped: a sub without "()" is no
+// sub; CRLF line ends report the same lines as LF ones; a long file with
+// comments after its last sub compiles.
+TEST(BasicProgram, StopsAtTheLineWhereTheParseEnded) {
+  ProgramRun no_parens = CompileBasic("no_parens", "dim a as byte\n\nsub main\nend sub\n");
+  EXPECT_EQ(no_parens.exit_code, 1);
+  EXPECT_EQ(no_parens.err, "t.bas(3): error:  failure\n");
+  ProgramRun crlf =
+      CompileBasic("crlf", "dim a as byte\r\n\r\nsub main()\r\n x = 1 +\r\nend sub\r\n");
+  EXPECT_EQ(crlf.exit_code, 1);
+  EXPECT_EQ(crlf.err, "t.bas(4): error: general error\nt.bas(4): error:  failure\n");
+  std::string big = "' a file longer than 32767 bytes\n";
+  for (int i = 0; big.size() <= 40000; ++i)
+    big += "dim v" + std::to_string(i) + " as word ' with a comment\n";
+  big += "sub main()\n v0 = 1\nend sub\n' comments after the last sub\nRem the end";
+  ProgramRun long_file = CompileBasic("long", big);
+  EXPECT_EQ(long_file.exit_code, 0) << long_file.err;
 }
 
 }  // namespace
