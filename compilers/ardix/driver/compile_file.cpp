@@ -7,9 +7,9 @@
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
-#include "driver/minimal_grammars.h"
 #include "driver/model_dump.h"
 #include "driver/parse_node.h"
+#include "grammar_basic/basic_parse.h"
 #include "grammar_c/c_parse.h"
 #include "grammar_cpp/cpp_parse.h"
 #include "model/global_scope.h"
@@ -32,7 +32,7 @@ void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator
 
 UnitParser FrontEndParser() {
   switch (CurrentVariant().front_end) {
-    case FrontEnd::Basic: return ParseMinimalBasicUnit;
+    case FrontEnd::Basic: return ParseBasicUnit;
     case FrontEnd::Cpp: return ParseCppUnit;
     default: return ParseCUnit;
   }
@@ -68,14 +68,22 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   const char* last = buffer.data() + length;
   UnitParse unit = FrontEndParser()(first, last, start);
   bool complete = unit.full;
-  if (unit.hit && !unit.full && TrailingInputCheck(unit.stop_pointer, last)) complete = true;
+  bool basic = CurrentVariant().front_end == FrontEnd::Basic;
+  if (unit.hit && !unit.full && TrailingInputCheck(unit.stop_pointer, last, basic))
+    complete = true;
   if (settings.DevMode) {
     PrintDone(started);
     if (unit.hit) DumpParseTree(std::cout, unit.nodes.begin(), unit.nodes.end(), 0);
   }
 
   if (!complete) {
-    ReportErrorAt(unit.furthest.file, unit.furthest.line, " failure");
+    // BASIC reports where its parse stopped: at the first token no rule took.
+    if (basic && unit.hit)
+      ReportErrorAt(unit.stop.file,
+                    unit.stop.line + LineBreaksBeforeNextToken(unit.stop_pointer, last, true),
+                    " failure");
+    else
+      ReportErrorAt(unit.furthest.file, unit.furthest.line, " failure");
     return false;
   }
   if (ErrorCount != 0) {

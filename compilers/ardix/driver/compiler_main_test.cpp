@@ -92,15 +92,17 @@ struct ProgramCase {
   const char* ok_file;
   const char* error_file;
   int error_line;
-  // The syntax errors the grammar reports before the file's failure (the
-  // C/C++ and C grammars report what they foresee; the BASIC one only
-  // stops).
+  // The syntax errors the grammar reports before the file's failure.
   const char* syntax_errors;
 };
 
 // `counter = 1 +;` misses its semicolon; the body then ends the function
 // short and the head is tried as a declaration, whose ';' is missing.
 const char* const kCppSyntaxErrors = "(4): error: missing semicolon\n(3): error: general error\n";
+
+// `counter = 1 + * 2` ends the sub's body after `1`, where "end" is
+// missing.
+const char* const kBasicSyntaxErrors = "(4): error: general error\n";
 
 const ProgramCase kPrograms[] = {
     {"ardix++_pic18", "Ardix++ Optimizing C++ Compiler Version 8.01 (for PIC18 architecture)",
@@ -112,9 +114,9 @@ const ProgramCase kPrograms[] = {
     {"ardix_pic16", "Ardix Optimizing C Compiler Version 8.01 (for PIC16 architecture)", "ok.c",
      "syntax_error.c", 4, kCppSyntaxErrors},
     {"zorbel_pic18", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC18 architecture)",
-     "ok.bas", "syntax_error.bas", 3, ""},
+     "ok.bas", "syntax_error.bas", 4, kBasicSyntaxErrors},
     {"zorbel_pic16", "Zorbel Optimizing Basic Compiler Version 8.01 (for PIC16 architecture)",
-     "ok.bas", "syntax_error.bas", 3, ""},
+     "ok.bas", "syntax_error.bas", 4, kBasicSyntaxErrors},
 };
 
 class ProgramTest : public ::testing::TestWithParam<ProgramCase> {};

@@ -1,5 +1,6 @@
 #include "driver/model_binding.h"
 
+#include "driver/build_variant.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
@@ -36,6 +37,9 @@ void BindModelToDriver() {
   model.TgxDirectory = settings.TgxDirectory;
   model.TargetName = settings.TargetName;
   if (CurrentVariant().front_end == FrontEnd::C) model.CompilerId = container::kCompilerArdix;
+  // Zorbel objects name their built-in types in BASIC; the id tells the
+  // linker's reader so.
+  if (CurrentVariant().front_end == FrontEnd::Basic) model.CompilerId = container::kCompilerZorbel;
   SetModelReporter(&reporter);
 }
 
@@ -43,6 +47,7 @@ CompilationUnit::CompilationUnit() {
   // Data and configuration words belong to the file that named them.
   GetModelSettings().ConfigurationData.clear();
   ResetObjectIdCounter();
+  SetBasicGlobalScope(CurrentVariant().front_end == FrontEnd::Basic);
   global_scope_ = std::make_unique<CGlobalScope>(AllocObjectId());
 }
 

@@ -10,6 +10,7 @@ std::string CurrentSourceFileName;
 int32_t CurrentSourceLine = 1;
 SourceFilePosition MarkerSyncPosition(std::string(), 1, 1);
 const char* FurthestRead = nullptr;
+bool BasicCommentSkipping = false;
 int NestingDepth = 0;
 SourceFilePosition FurthestReadPosition;
 
@@ -67,11 +68,25 @@ void LeadingMarkerFilter(char* buffer, size_t* length) {
   }
 }
 
-bool TrailingInputCheck(const char* stop, const char* end) {
+bool TrailingInputCheck(const char* stop, const char* end, bool basic_comments) {
   static const skip_grammar skipper;
   pp_grammar markers;
+  BasicCommentSkipping = basic_comments;
   sc::parse_info<const char*> info = sc::parse(stop, end, skipper, markers);
+  BasicCommentSkipping = false;
   return info.hit && info.full;
+}
+
+int LineBreaksBeforeNextToken(const char* stop, const char* end, bool basic_comments) {
+  static const skip_grammar skipper;
+  BasicCommentSkipping = basic_comments;
+  sc::parse_info<const char*> info = sc::parse(stop, end, skipper);
+  BasicCommentSkipping = false;
+  const char* next = info.hit ? info.stop : stop;
+  int breaks = 0;
+  for (const char* p = stop; p < next; ++p)
+    if (*p == '\n' || (*p == '\r' && (p + 1 == next || p[1] != '\n'))) ++breaks;
+  return breaks;
 }
 
 SourcePosition ToSourcePosition(const SourceFilePosition& pos) {

@@ -55,6 +55,9 @@ extern int32_t CurrentSourceLine;
 extern SourceFilePosition MarkerSyncPosition;
 // The furthest character the parse has read, and its position.
 extern const char* FurthestRead;
+// The BASIC front end's comments: "'" and the word "rem" up to the line end
+// take the place of "//" and "/*...*/" while it is set.
+extern bool BasicCommentSkipping;
 extern SourceFilePosition FurthestReadPosition;
 
 // The quoted file name of a line marker: every character up to the closing
@@ -133,6 +136,10 @@ struct skip_grammar : public sc::parser<skip_grammar> {
         ++length;
         continue;
       }
+      if (BasicCommentSkipping) {
+        if (!SkipBasicComment(scan, &length)) break;
+        continue;
+      }
       if (c != '/') break;
       typename ScannerT::iterator_t slash = scan.first;
       ++scan;
@@ -170,6 +177,42 @@ struct skip_grammar : public sc::parser<skip_grammar> {
     }
     // The match carries no tree: nothing reads the skipper's nodes.
     return length > 0 ? result_t(static_cast<std::size_t>(length)) : scan.no_match();
+  }
+
+  // A "'" or a "rem" not followed by a word character begins a comment that
+  // runs up to and with its line end (or the end of the text).
+  template <typename ScannerT>
+  static bool SkipBasicComment(const ScannerT& scan, std::ptrdiff_t* length) {
+    typename ScannerT::iterator_t start = scan.first;
+    std::ptrdiff_t opened = 0;
+    if (*scan == '\'') {
+      ++scan;
+      opened = 1;
+    } else {
+      const char* word = "rem";
+      for (; opened < 3; ++opened) {
+        if (scan.at_end() || (*scan | 0x20) != word[opened]) break;
+        ++scan;
+      }
+      if (opened != 3 || (!scan.at_end() && IsWordTailChar(*scan))) {
+        scan.first = start;
+        return false;
+      }
+    }
+    *length += opened;
+    while (!scan.at_end() && *scan != '\n') {
+      ++scan;
+      ++*length;
+    }
+    if (!scan.at_end()) {
+      ++scan;
+      ++*length;
+    }
+    return true;
+  }
+
+  static bool IsWordTailChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   }
 
   static bool IsSkippedSpace(char c) {

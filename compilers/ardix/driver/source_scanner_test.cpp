@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "driver/minimal_grammars.h"
 #include "driver/source_file_name.h"
 #include "driver/unit_parse.h"
 #include "grammar_c/c_parse.h"
@@ -160,21 +159,6 @@ TEST(SourceScanner, MarkerAtTheFirstPositionIsConsumedWhenRead) {
   ASSERT_NE(x, nullptr);
   EXPECT_EQ(x->start.file, "q.c");
   EXPECT_EQ(x->start.line, 7);
-}
-
-TEST(MinimalBasicGrammar, KeywordsInAnyCaseAndTheirNodes) {
-  SetCurrentSource("m.bas", 1);
-  std::string text = "dim a AS byte\nA = 1 + 2\nCall work\nEnd";
-  UnitParse unit = ParseMinimalBasicUnit(text.data(), text.data() + text.size(),
-                                         SourcePosition{"m.bas", 1, 1});
-  ASSERT_TRUE(unit.full);
-  ASSERT_EQ(unit.nodes.size(), 4u);
-  EXPECT_EQ(unit.nodes[0].children.at(0).id, 42);
-  EXPECT_EQ(unit.nodes[0].children.at(2).id, 43);
-  EXPECT_EQ(unit.nodes[1].start.line, 2);
-  EXPECT_EQ(unit.nodes[2].children.at(0).id, 47);
-  EXPECT_EQ(unit.nodes[3].id, 46);
-  EXPECT_EQ(unit.nodes[3].start.line, 4);
 }
 
 TEST(SourceScanner, EveryLineBreakFormCountsOnce) {

@@ -29,7 +29,10 @@ using UnitParser = UnitParse (*)(const char* first, const char* last,
 void LeadingMarkerFilter(char* buffer, size_t* length);
 // True when the rest after a stopped parse holds only white space, comments
 // and marker lines.
-bool TrailingInputCheck(const char* stop, const char* end);
+bool TrailingInputCheck(const char* stop, const char* end, bool basic_comments = false);
+// The line ends between a parse's stop and the next token (blanks and
+// comments skipped).
+int LineBreaksBeforeNextToken(const char* stop, const char* end, bool basic_comments);
 
 void SetCurrentSource(const std::string& file, int line);
 const std::string& GetCurrentSourceFileName();

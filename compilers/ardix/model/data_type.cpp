@@ -37,6 +37,30 @@ const BuiltinScalar kBuiltinScalars[] = {
 };
 const size_t kBuiltinScalarCount = sizeof kBuiltinScalars / sizeof kBuiltinScalars[0];
 
+const BuiltinScalar kBasicBuiltinScalars[] = {
+    {"void", 0, false, false, false, kDataMemory},
+    {"byte", 8, false, false, false, kDataMemory},
+    {"char", 8, true, false, false, kDataMemory},
+    {"word", 16, false, false, false, kDataMemory},
+    {"integer", 16, true, false, false, kDataMemory},
+    {"dword", 32, false, false, false, kDataMemory},
+    {"long", 32, true, false, false, kDataMemory},
+    {"bit", 1, false, false, false, kDataMemory},
+    {"boolean", 1, false, true, false, kDataMemory},
+    {"string", 8, false, false, false, kDataMemory, true},
+    {"float", 32, false, false, true, kDataMemory},
+    {"rom byte", 8, false, false, false, kProgramMemory},
+    {"rom char", 8, true, false, false, kProgramMemory},
+    {"rom word", 16, false, false, false, kProgramMemory},
+    {"rom integer", 16, true, false, false, kProgramMemory},
+    {"rom dword", 32, false, false, false, kProgramMemory},
+    {"rom long", 32, true, false, false, kProgramMemory},
+    {"rom boolean", 1, false, true, false, kProgramMemory},
+    {"rom string", 8, false, false, false, kProgramMemory, true},
+};
+const size_t kBasicBuiltinScalarCount =
+    sizeof kBasicBuiltinScalars / sizeof kBasicBuiltinScalars[0];
+
 CDataType::CDataType(uint32_t id, uint16_t bit_size, bool is_signed, const std::string& name,
                      bool bool_flag, bool float_flag, bool string_flag)
     : CBase(id) {

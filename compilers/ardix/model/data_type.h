@@ -142,9 +142,13 @@ struct BuiltinScalar {
   bool bool_flag;
   bool float_flag;
   int32_t memory_space;
+  bool string_flag = false;
 };
 extern const BuiltinScalar kBuiltinScalars[];
 extern const size_t kBuiltinScalarCount;
+// The BASIC names of the built-ins, with the string types.
+extern const BuiltinScalar kBasicBuiltinScalars[];
+extern const size_t kBasicBuiltinScalarCount;
 
 // The object set-up of a new variable: the virtual slots of a class object
 // (unless `skip`); `code` unchanged for every other type.

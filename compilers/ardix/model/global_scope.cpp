@@ -11,6 +11,7 @@ namespace ardix {
 
 namespace {
 CGlobalScope* g_global_scope = nullptr;
+bool g_basic_global_scope = false;
 CScope* g_current_scope = nullptr;
 
 struct BuiltinRegister {
@@ -32,6 +33,9 @@ std::string DropKeyword(const std::string& name) {
 }
 }  // namespace
 
+void SetBasicGlobalScope(bool basic) { g_basic_global_scope = basic; }
+bool BasicGlobalScope() { return g_basic_global_scope; }
+
 CGlobalScope* GlobalScope() { return g_global_scope; }
 CScope* CurrentScope() { return g_current_scope; }
 void SetCurrentScope(CScope* scope) { g_current_scope = scope; }
@@ -51,10 +55,12 @@ CGlobalScope::CGlobalScope(uint32_t id) : CScope(id, nullptr) {
 void CGlobalScope::AddBuiltins() {
   interrupt_exit_labels[0] = AllocObjectId();
   interrupt_exit_labels[1] = AllocObjectId();
-  for (size_t i = 0; i < kBuiltinScalarCount; ++i) {
-    const BuiltinScalar& row = kBuiltinScalars[i];
+  const BuiltinScalar* rows = g_basic_global_scope ? kBasicBuiltinScalars : kBuiltinScalars;
+  size_t count = g_basic_global_scope ? kBasicBuiltinScalarCount : kBuiltinScalarCount;
+  for (size_t i = 0; i < count; ++i) {
+    const BuiltinScalar& row = rows[i];
     CDataType* type = new CDataType(AllocObjectId(), row.bits, row.is_signed, row.name,
-                                    row.bool_flag, row.float_flag, false);
+                                    row.bool_flag, row.float_flag, row.string_flag);
     if (!AddDataType(type)) {
       delete type;
       continue;
@@ -62,6 +68,17 @@ void CGlobalScope::AddBuiltins() {
     type->base_type->memory_space = row.memory_space;
   }
   CDataType* byte_type = FindIntegerType(8, false, false);
+  if (g_basic_global_scope) {
+    // The task type: a function type of the byte's size returning nothing,
+    // with its return variable.
+    CDataType* void_type = FindIntegerType(0, false, false);
+    CDataType* task = CDataType::InitFunctionType(AllocObjectId(), byte_type, void_type, nullptr,
+                                                  kBasicTaskTypeName);
+    if (AddDataType(task))
+      task->CreateReturnVar(void_type, 0);
+    else
+      delete task;
+  }
   for (const BuiltinRegister& reg : kBuiltinRegisters) {
     CVar* var = new CVar(reg.id, reg.name, byte_type, 0);
     var->owner_scope = id;

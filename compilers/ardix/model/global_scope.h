@@ -72,6 +72,14 @@ class CGlobalScope : public CScope {
   void AddBuiltins();
 };
 
+// Which built-ins a new global scope gets: the C names (the default) or the
+// BASIC names with the string types, the task type and exact-name lookup.
+void SetBasicGlobalScope(bool basic);
+bool BasicGlobalScope();
+
+// The name of the BASIC task type, a function type.
+constexpr const char* kBasicTaskTypeName = "$ZirkoTask";
+
 // The process-wide scope pointers: set by the global scope's constructor,
 // cleared by its destructor; the translator moves the current one.
 CGlobalScope* GlobalScope();

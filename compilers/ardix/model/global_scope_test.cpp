@@ -34,6 +34,40 @@ TEST_F(GlobalScopeTest, BuiltinTypesInTableOrderFromId4) {
   EXPECT_TRUE(Type("float")->base_type->IsFloat());
 }
 
+// The BASIC compilers' global scope: the BASIC names in table order, the
+// task type with its return buffer, then the registers; names are exact.
+TEST(BasicGlobalScope, BasicBuiltinsTaskTypeAndRegisters) {
+  ResetObjectIdCounter();
+  SetBasicGlobalScope(true);
+  CGlobalScope basic(AllocObjectId());
+  SetBasicGlobalScope(false);
+  ASSERT_EQ(kBasicBuiltinScalarCount, 19u);
+  ASSERT_EQ(basic.types.size(), 20u);
+  for (size_t i = 0; i < kBasicBuiltinScalarCount; ++i) {
+    const BuiltinScalar& row = kBasicBuiltinScalars[i];
+    const CDataType* type = basic.types[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(type->GetText(0), row.name);
+    EXPECT_EQ(type->GetBitSize(), row.bits);
+    EXPECT_EQ(type->IsSigned(), row.is_signed);
+    EXPECT_EQ(type->base_type->memory_space, row.memory_space);
+    EXPECT_EQ(type->base_type->string_flag, row.string_flag);
+  }
+  const CDataType* task = basic.types[19];
+  EXPECT_EQ(task->base_type->name, "$ZirkoTask");
+  EXPECT_EQ(task->GetBitSize(), 8);
+  EXPECT_NE(task->return_var, nullptr);
+  EXPECT_EQ(basic.FindDataType("$ZirkoTask", nullptr), task);
+  EXPECT_TRUE(basic.FindDataType("string", nullptr)->base_type->string_flag);
+  EXPECT_EQ(basic.FindDataType("Byte", nullptr), nullptr);
+  EXPECT_EQ(basic.FindDataType("unsigned char", nullptr), nullptr);
+  ASSERT_GE(basic.variables.size(), 3u);
+  const size_t first = basic.variables.size() - 3;
+  EXPECT_EQ(basic.variables[first]->name, "$STATUS");
+  EXPECT_EQ(basic.variables[first + 1]->name, "$INDF");
+  EXPECT_EQ(basic.variables[first + 2]->name, "$FSR");
+}
+
 TEST_F(GlobalScopeTest, BuiltinRegisters) {
   ASSERT_EQ(global->variables.size(), 3u);
   const struct {

@@ -26,6 +26,8 @@ bool TemplateArgsMatch(const CDataType* type, const TemplArgList* wanted) {
 }  // namespace
 
 std::string NormalizeTypeName(const std::string& name) {
+  // BASIC names its types exactly as they are written.
+  if (BasicGlobalScope()) return name;
   static const char* const kNames[][2] = {
       {"char", "unsigned char"},         {"short", "signed short"},
       {"int", "signed int"},             {"long", "signed long"},

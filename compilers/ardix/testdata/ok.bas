@@ -1,4 +1,5 @@
 DIM counter AS BYTE
-counter = 1 + COUNT
-CALL work
-END
+
+SUB work()
+  counter = 1 + COUNT
+END SUB

@@ -1,4 +1,5 @@
 DIM counter AS BYTE
 
-counter = 1 + * 2
-END
+SUB main()
+  counter = 1 + * 2
+END SUB

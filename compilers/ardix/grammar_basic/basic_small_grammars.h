@@ -1,0 +1,131 @@
+// The BASIC front end's own small grammars: its identifiers (refused when a
+// word table holds them, looked up lower-cased), its integer constants ('$',
+// "&h" and "0x" hexadecimals, '%' and 'b' binaries, characters, truth
+// words) and its fixed addresses.
+#pragma once
+
+#include <string>
+
+#include "grammar_basic/basic_tree_actions.h"
+#include "grammar_cpp/name_table.h"
+#include "grammar_cpp/name_table_parser.h"
+#include "grammar_cpp/parse_state.h"
+#include "grammar_cpp/small_grammars.h"
+#include "grammar_cpp/tree_directives.h"
+
+namespace tarvix {
+namespace ardix {
+namespace basic {
+
+// A letter or '_', then letters, digits and '_'; refused when the word,
+// lower-cased, is reserved or names a type, an enum or an enumerator. An
+// entry written with capitals therefore never refuses a word.
+struct basic_identifier_parser : public sc::parser<basic_identifier_parser> {
+  using self_t = basic_identifier_parser;
+  explicit basic_identifier_parser(const NameTable& reserved) : reserved(&reserved) {}
+  template <typename ScannerT>
+  struct result {
+    using type = typename sc::match_result<ScannerT, sc::nil_t>::type;
+  };
+  template <typename ScannerT>
+  typename sc::parser_result<self_t, ScannerT>::type parse(const ScannerT& scan) const {
+    auto start = scan.first;
+    if (scan.at_end()) return scan.no_match();
+    char c = *scan;
+    if (!(IsWordTail(c) && !(c >= '0' && c <= '9'))) return scan.no_match();
+    std::string lower;
+    while (!scan.at_end() && IsWordTail(*scan)) {
+      char d = *scan;
+      lower.push_back(d >= 'A' && d <= 'Z' ? static_cast<char>(d - 'A' + 'a') : d);
+      ++scan;
+    }
+    // An 'L' right before a quote prefixes a character constant or a
+    // string literal.
+    bool prefix = lower == "l" && !scan.at_end() && (*scan == '\'' || *scan == '"');
+    if (prefix || reserved->Contains(lower) || type_names.Contains(lower) || enum_names.Contains(lower) ||
+        enumerator_names.Contains(lower)) {
+      scan.first = start;
+      return scan.no_match();
+    }
+    return scan.create_match(lower.size(), sc::nil_t(), start, scan.first);
+  }
+  const NameTable* reserved;
+};
+
+inline auto basic_keyword(const char* word) {
+  return sc::lexeme_d[sc::as_lower_d[sc::str_p(word)] >> not_ahead(WordTailSet())];
+}
+
+struct basic_int_constant_grammar : public sc::grammar<basic_int_constant_grammar> {
+  template <typename ScannerT>
+  struct definition {
+    explicit definition(const basic_int_constant_grammar&) {
+      using sc::ch_p;
+      using sc::lexeme_d;
+      using sc::no_node_d;
+      const sc::chset<char> binary_digit("01");
+      const sc::chset<char> octal_digit("0-7");
+      percent_binary = lexeme_d[leaf_d[ch_p('%') >> +binary_digit]];
+      suffix_binary = lexeme_d[leaf_d[+binary_digit >> sc::chset_p("bB")]];
+      hex_literal = lexeme_d[leaf_d[!sign_p() >>
+                                    no_node_d[ch_p('$') | (ch_p('&') >> sc::chset_p("hH")) |
+                                              (ch_p('0') >> sc::chset_p("xX"))] >>
+                                    +sc::xdigit_p >> !integer_suffix()]];
+      decimal_literal = lexeme_d[leaf_d[!sign_p() >> +sc::digit_p >> !integer_suffix()]];
+      char_literal = lexeme_d
+          [leaf_d[no_node_d[!ch_p('L') >> ch_p('\'')] >>
+                  sc::longest_d[(sc::anychar_p - ch_p('\\')) |
+                                (ahead(sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) >>
+                                 sc::str_p("\\x") >> sc::xdigit_p >> sc::xdigit_p) |
+                                (ahead(ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) >>
+                                 ch_p('\\') >> octal_digit >> octal_digit >> octal_digit) |
+                                (ch_p('\\') >> sc::anychar_p)] >>
+                  (no_node_d[ch_p('\'')] | error_p("error in literal constant"))]];
+      true_literal = basic_keyword("true");
+      false_literal = basic_keyword("false");
+      start_rule = sc::access_node_d[percent_binary | suffix_binary | hex_literal |
+                                     decimal_literal | char_literal | true_literal |
+                                     false_literal][basic_const_action()];
+    }
+    template <int Id>
+    using tagged = sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<Id>>;
+    tagged<kBinaryPrefixLiteral> percent_binary;
+    tagged<kBinarySuffixLiteral> suffix_binary;
+    tagged<kHexLiteral> hex_literal;
+    tagged<kDecimalLiteral> decimal_literal;
+    tagged<kCharLiteral> char_literal;
+    tagged<kTrueLiteral> true_literal;
+    tagged<kFalseLiteral> false_literal;
+    tagged<int_constant_grammar_ID> start_rule;
+    const tagged<int_constant_grammar_ID>& start() const { return start_rule; }
+  };
+};
+
+struct basic_fixaddr_constant_grammar : public sc::grammar<basic_fixaddr_constant_grammar> {
+  template <typename ScannerT>
+  struct definition {
+    explicit definition(const basic_fixaddr_constant_grammar&) {
+      using sc::ch_p;
+      hex_address = sc::lexeme_d[leaf_d[!sign_p() >>
+                                        sc::no_node_d[ch_p('$') | (ch_p('0') >> sc::chset_p("xX"))] >>
+                                        +sc::xdigit_p] >>
+                                 sc::no_node_d[!integer_suffix()]];
+      decimal_address =
+          sc::lexeme_d[leaf_d[!sign_p() >> +sc::digit_p] >> sc::no_node_d[!integer_suffix()]];
+      address = hex_address | decimal_address;
+      start_rule = address >> !(sc::ch_p('.') >> address);
+    }
+    sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<hex_literal_ID>> hex_address;
+    sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<int_constant_ID>> decimal_address;
+    sc::rule<ScannerT> address;
+    sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<int_constant_grammar_ID>> start_rule;
+    const sc::rule<ScannerT, sc::parser_context<>, sc::parser_tag<int_constant_grammar_ID>>& start()
+        const {
+      return start_rule;
+    }
+  };
+};
+
+}  // namespace basic
+}  // namespace ardix
+}  // namespace tarvix
