@@ -37,6 +37,9 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLor: return "||";
     case CheckOp::kLxor: return "lxor";
     case CheckOp::kLand: return "&&";
+    case CheckOp::kPlus: return "+";
+    case CheckOp::kPlusplus: return "++";
+    case CheckOp::kOr: return "|";
   }
   return "?";
 }
@@ -46,7 +49,7 @@ std::string ShapeName(const CheckOperandShape& s) {
   return std::string(kKinds[int(s.kind)]) + (s.is_signed ? " s" : " u") + std::to_string(s.bits);
 }
 
-bool OneOperand(CheckOp op) { return op == CheckOp::kComp; }
+bool OneOperand(CheckOp op) { return op == CheckOp::kComp || op == CheckOp::kPlusplus; }
 
 std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COperand* r,
                                           COpResult* result) {
@@ -76,6 +79,15 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
       return std::make_unique<CLorOperation>(l, r, result, false);
     case CheckOp::kLxor:
       return std::make_unique<CLxorBitOperation>(l, r, result, false);
+    case CheckOp::kPlus:
+      if (base) return std::make_unique<CPlusBaseOperation>(l, r, result, false);
+      return std::make_unique<CPlusOperation>(l, r, result, false);
+    case CheckOp::kOr:
+      if (base) return std::make_unique<COrOperation>(l, r, result, false);
+      return std::make_unique<COrBitOperation>(l, r, result, false);
+    case CheckOp::kPlusplus:
+      if (base) return std::make_unique<CPlusplusOperation>(l, result);
+      return std::make_unique<CPlusplusBitOperation>(l, result);
   }
   return nullptr;
 }
@@ -327,12 +339,16 @@ std::string JudgeCase(const CheckRow& row, const CheckCase& c, int64_t left, int
     if (int64_t(value(c.result_id)) != want.result)
       fail("condition", value(c.result_id), uint64_t(want.result));
   }
-  if (want.writes && c.right_id) {
-    int64_t got = PicAtWidth(int64_t(value(c.right_id)), row.right.bits, row.right.is_signed);
+  // '++' writes its only operand; the assignments their right one.
+  bool writes_left = row.op == CheckOp::kPlusplus;
+  uint32_t written = writes_left ? c.left_id : c.right_id;
+  const CheckOperandShape& dest = writes_left ? row.left : row.right;
+  if (want.writes && written) {
+    int64_t got = PicAtWidth(int64_t(value(written)), dest.bits, dest.is_signed);
     if (got != want.destination) fail("destination", uint64_t(got), uint64_t(want.destination));
   }
   for (uint32_t id : {c.left_id, c.right_id}) {
-    if (!id || (want.writes && id == c.right_id)) continue;
+    if (!id || (want.writes && id == written)) continue;
     auto before = run->inputs.find(id);
     if (before != run->inputs.end() && before->second != value(id))
       fail("operand changed to", value(id), before->second);
@@ -410,7 +426,8 @@ bool GpsimBatch::Add(const CheckCase& c, int64_t left, int64_t right, std::mt199
   }
   save(0xFE8);
   bool wraps = false;
-  for (const PicInstr& p : c.code) wraps |= p.mnemonic == "incf" || p.mnemonic == "addwfc";
+  for (const PicInstr& p : c.code)
+    wraps |= p.mnemonic == "incf" || p.mnemonic == "addwfc" || p.mnemonic == "addwf";
   if (wraps) ov_quirk_.insert(next_snapshot_);
   save(0xFD8);
   for (const DataLayout::Block& b : c.layout.Blocks())

@@ -72,6 +72,9 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
     return ServedWithBits(row);
   if (row.op == CheckOp::kNequ || row.op == CheckOp::kLor) return ServedByLinks(row, left, right);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
+  if (row.op == CheckOp::kPlusplus)
+    return !IsConstant(row.left.kind) && row.form != CheckForm::kValue &&
+           (row.left.bits == 8 || row.left.bits == 16 || row.left.bits == 32);
   bool one = row.op == CheckOp::kComp;
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -118,7 +121,7 @@ class OperatorCheck : public CodegenTest {
           (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
         continue;
       bool lconst = IsConstant(row.left.kind);
-      bool one = row.op == CheckOp::kComp;
+      bool one = row.op == CheckOp::kComp || row.op == CheckOp::kPlusplus;
       bool rconst = !one && IsConstant(row.right.kind);
       std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
       std::vector<int64_t> rv =
@@ -372,6 +375,51 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
   RunGpsimSample("lxor");
+}
+
+// '+' at its selector: the additive links that reach it are built apart,
+// and until then the most-derived class only forwards to it.
+TEST_F(OperatorCheck, Plus) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plus"}, {"Plusplus"});
+  RunGpsimSample("plus");
+}
+
+// '|' likewise: its Optim and Bit links only forward to the selector yet.
+TEST_F(OperatorCheck, Or) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Or"});
+  RunGpsimSample("or");
+}
+
+TEST_F(OperatorCheck, Increment) {
+  std::vector<CheckRow> rows;
+  for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
+    for (int bits : kWidths)
+      for (bool is_signed : {false, true})
+        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition}) {
+          if (!Int(bits, false)) continue;
+          CheckRow row;
+          row.op = CheckOp::kPlusplus;
+          row.left = {k, bits, is_signed};
+          row.right = {CheckKind::kVariable, 8, false};
+          row.form = form;
+          rows.push_back(row);
+        }
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Plusplus"});
+  RunGpsimSample("plusplus");
 }
 
 TEST_F(OperatorCheck, StackedOperands) {

@@ -39,6 +39,15 @@ namespace ardix {
     COperand* generate(int32_t, uint16_t) override { return nullptr; }          \
   }
 
+// A two-operand base whose `generate` is the operator's selector.
+#define TARVIX_2OP_SELECTOR(Name)                                                \
+  class Name : public C2OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : C2OpOperation(left, right, result, order_flag) {}                     \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 // A one-operand base whose `generate` is the operator's selector.
 #define TARVIX_1OP_SELECTOR(Name)                                                \
   class Name : public C1OpOperation {                                           \
@@ -266,7 +275,7 @@ TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 
 // '|'
-TARVIX_2OP_BASE(COrOperation);
+TARVIX_2OP_SELECTOR(COrOperation);
 TARVIX_2OP_LINK(COrOptimOperation, COrOperation);
 TARVIX_2OP_LINK(COrBitOperation, COrOptimOperation);
 
@@ -276,7 +285,7 @@ TARVIX_2OP_LINK(COrassignOptimOperation, COrassignOperation);
 TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
 
 // '+'
-TARVIX_2OP_BASE(CPlusBaseOperation);
+TARVIX_2OP_SELECTOR(CPlusBaseOperation);
 TARVIX_2OP_LINK(CPlusOptimOperation, CPlusBaseOperation);
 TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
@@ -340,7 +349,7 @@ TARVIX_1OP_LINK(CNegStringOperation, CNegBitOperation);
 TARVIX_1OP_LINK(CNegOperation, CNegStringOperation);
 
 // '++'
-TARVIX_1OP_BASE(CPlusplusOperation);
+TARVIX_1OP_SELECTOR(CPlusplusOperation);
 TARVIX_1OP_LINK(CPlusplusOptimOperation, CPlusplusOperation);
 TARVIX_1OP_LINK(CPlusplusBitOperation, CPlusplusOptimOperation);
 
@@ -352,6 +361,7 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_1OP_BASE
 #undef TARVIX_1OP_LINK
 #undef TARVIX_1OP_SELECTOR
+#undef TARVIX_2OP_SELECTOR
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -14,6 +14,8 @@
 // - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
 //   set).
+// - kConstantSumAt32: a condition on the sum of two constants is decided
+//   on their 32-bit sum (an unsigned int 0xFFFF + 1 is true).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +31,10 @@ struct PicValue {
   bool constant = false;
 };
 
-enum class CheckOp : uint8_t { kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor };
+enum class CheckOp : uint8_t {
+  kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
+  kPlus, kPlusplus, kOr,
+};
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
 // The differences from plain C that the reference applies.
@@ -37,6 +42,7 @@ enum ReferenceRule : uint8_t {
   kMathematicalCompare = 1,
   kWideResult = 2,
   kBitAgainstConstant = 4,
+  kConstantSumAt32 = 0x40,
 };
 
 struct PicAnswer {
@@ -51,7 +57,7 @@ struct PicAnswer {
 };
 
 // `left` and `right` in slot order: for the assignments the value and the
-// destination; `right` is not read for '~'.
+// destination; `right` is not read for '~' and '++' ('++' writes `left`).
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
                        int result_bits, bool result_signed);
 
