@@ -40,6 +40,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kPlus: return "+";
     case CheckOp::kPlusplus: return "++";
     case CheckOp::kOr: return "|";
+    case CheckOp::kXor: return "^";
   }
   return "?";
 }
@@ -85,6 +86,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kOr:
       if (base) return std::make_unique<COrOperation>(l, r, result, false);
       return std::make_unique<COrBitOperation>(l, r, result, false);
+    case CheckOp::kXor:
+      if (base) return std::make_unique<CXorOperation>(l, r, result, false);
+      return std::make_unique<CXorBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);

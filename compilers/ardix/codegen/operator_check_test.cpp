@@ -403,6 +403,16 @@ TEST_F(OperatorCheck, Or) {
   RunGpsimSample("or");
 }
 
+// '^' likewise.
+TEST_F(OperatorCheck, Xor) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kXor, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Xor"}, {"Xorassign"});
+  RunGpsimSample("xor");
+}
+
 TEST_F(OperatorCheck, Increment) {
   std::vector<CheckRow> rows;
   for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})

@@ -317,7 +317,7 @@ TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
 
 // '^'
-TARVIX_2OP_BASE(CXorOperation);
+TARVIX_2OP_SELECTOR(CXorOperation);
 TARVIX_2OP_LINK(CXorOptimOperation, CXorOperation);
 TARVIX_2OP_LINK(CXorBitOperation, CXorOptimOperation);
 

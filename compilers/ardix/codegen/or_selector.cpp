@@ -15,7 +15,8 @@ COperand* COrOperation::generate(int32_t file_id, uint16_t line) {
   const InstrTemplate* chosen = FindCase(templates::FindCaseTable("Or"), key);
   if (!chosen) return nullptr;
   if (key.left_const && key.right_const) {
-    int64_t value = ConstAtWidth(left) | ConstAtWidth(right);
+    // Each value by its own type, combined at 32 bits.
+    int64_t value = AtWidth(ConstAtWidth(left) | ConstAtWidth(right), 32, false);
     if (key.form == ResultForm::kCondition) return frame.ExpandCondition(value != 0);
     return frame.FoldedValue(value);
   }

@@ -131,6 +131,20 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       }
       break;
     }
+    case CheckOp::kXor: {
+      type = Common(left, right);
+      value = PicAtWidth(In(left, type) ^ In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value ^ right.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.constant && right.constant &&
+          (value != 0) != (PicAtWidth(left.value ^ right.value, 32, false) != 0)) {
+        value = PicAtWidth(left.value ^ right.value, 32, false);
+        a.rules |= kConstantSumAt32;
+      }
+      break;
+    }
     case CheckOp::kPlusplus:
       type = {left.bits, left.is_signed};
       a.writes = true;

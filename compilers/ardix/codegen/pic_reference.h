@@ -14,8 +14,8 @@
 // - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
 //   set).
-// - kConstantSumAt32: a condition on the sum of two constants is decided
-//   on their 32-bit sum (an unsigned int 0xFFFF + 1 is true).
+// - kConstantSumAt32: a condition on the sum or exclusive or of two
+//   constants is decided at 32 bits (an unsigned int 0xFFFF + 1 is true).
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ struct PicValue {
 
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
-  kPlus, kPlusplus, kOr,
+  kPlus, kPlusplus, kOr, kXor,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
