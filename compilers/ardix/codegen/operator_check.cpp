@@ -41,6 +41,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kPlusplus: return "++";
     case CheckOp::kOr: return "|";
     case CheckOp::kXor: return "^";
+    case CheckOp::kRshift: return ">>";
   }
   return "?";
 }
@@ -89,6 +90,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kXor:
       if (base) return std::make_unique<CXorOperation>(l, r, result, false);
       return std::make_unique<CXorBitOperation>(l, r, result, false);
+    case CheckOp::kRshift:
+      if (base) return std::make_unique<CRshiftBaseOperation>(l, r, result, false);
+      return std::make_unique<CRshiftBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);

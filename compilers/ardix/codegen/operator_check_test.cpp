@@ -413,6 +413,43 @@ TEST_F(OperatorCheck, Xor) {
   RunGpsimSample("xor");
 }
 
+// '>>' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Rshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  // At the selector: the links only forward, and every pair of 8-bit
+  // values through loops of up to 255 passes would take minutes.
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshift"}, {"Rshiftassign"});
+  RunGpsimSample("rshift");
+}
+
+// A signed constant shifted by a variable count keeps its sign in the
+// carry: (signed char)-128 >> 1 into an int is 0xFFC0, in gpsim too.
+TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
+  CheckRow row;
+  row.op = CheckOp::kRshift;
+  row.left = {CheckKind::kVariable, 8, false};
+  row.right = {CheckKind::kConstant, 8, true};
+  row.form = CheckForm::kValue;
+  row.result_bits = 16;
+  row.result_signed = true;
+  CheckCase c = GenerateCase(row, 0, -128);
+  ASSERT_TRUE(c.generated);
+  for (const SInstr& r : c.records) EXPECT_NE(r.code, 169u) << "rotate of a constant";
+  std::mt19937 garbage(5);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, -128, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.result_id] & 0xFFFF, 0xFFC0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, -128, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, -128, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
+}
+
 TEST_F(OperatorCheck, Increment) {
   std::vector<CheckRow> rows;
   for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})

@@ -307,7 +307,7 @@ TARVIX_2OP_LINK(CRemassignOptimOperation, CRemassignOperation);
 TARVIX_2OP_LINK(CRemassignBitOperation, CRemassignOptimOperation);
 
 // '>>'
-TARVIX_2OP_BASE(CRshiftBaseOperation);
+TARVIX_2OP_SELECTOR(CRshiftBaseOperation);
 TARVIX_2OP_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
 TARVIX_2OP_LINK(CRshiftBitOperation, CRshiftOptimOperation);
 

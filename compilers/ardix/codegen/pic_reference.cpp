@@ -145,6 +145,47 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       }
       break;
     }
+    case CheckOp::kRshift: {
+      // left is the count, right the value
+      bool wide = left.bits == 32 || right.bits == 32 ||
+                  (form == CheckForm::kValue && result_bits == 32);
+      int count_bits = wide ? 32 : left.bits, value_bits = wide ? 32 : right.bits;
+      int64_t v = right.value;
+      CType promoted = Promote(right);
+      int64_t in_c = -1;
+      if (left.value >= 0 && left.value < promoted.bits) in_c = left.value;
+      type = promoted;
+      if (left.constant && right.constant) {
+        int64_t at32 = PicAtWidth(v, value_bits, right.is_signed);
+        at32 = PicAtWidth(at32, 32, right.is_signed);
+        int shift = int(uint64_t(left.value) & 31);
+        value = right.is_signed ? (at32 >> shift)
+                                : int64_t((uint64_t(at32) & 0xFFFFFFFF) >> shift);
+        if (form == CheckForm::kCondition) value = PicAtWidth(value, 32, false);
+        type = {32, right.is_signed};
+        if (in_c < 0 || in_c != shift) a.rules |= kShiftCount;
+        break;
+      }
+      uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+      int64_t fill = (right.is_signed && v < 0) ? -1 : 0;
+      if (form == CheckForm::kCondition) {
+        if (count_bits > 8 && left.is_signed && left.value < 0) {
+          value = 1;
+        } else if (count_bits > 8 && n >= 256) {
+          value = 0;
+        } else {
+          value = n >= 63 ? fill : (v >> n);
+        }
+      } else {
+        if (count_bits > 8 && n >= 256)
+          value = fill;
+        else
+          value = n >= 63 ? fill : (v >> n);
+        type = {64, true};
+      }
+      if (in_c < 0) a.rules |= kShiftCount;
+      break;
+    }
     case CheckOp::kPlusplus:
       type = {left.bits, left.is_signed};
       a.writes = true;

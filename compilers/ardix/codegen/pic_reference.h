@@ -16,6 +16,12 @@
 //   set).
 // - kConstantSumAt32: a condition on the sum or exclusive or of two
 //   constants is decided at 32 bits (an unsigned int 0xFFFF + 1 is true).
+// - kShiftCount: '>>' (left the count, right the value) with a count
+//   outside 0 .. width - 1: a variable count shifts the value, extended to
+//   the wider of value and result, by its low byte (all passes leave the
+//   sign fill); a 16- or 32-bit count of 256 or more gives the sign fill at
+//   once, and as a condition is false, or true when the count is signed and
+//   negative. Two constants shift by the count's low five bits.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +39,7 @@ struct PicValue {
 
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
-  kPlus, kPlusplus, kOr, kXor,
+  kPlus, kPlusplus, kOr, kXor, kRshift,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
@@ -43,6 +49,7 @@ enum ReferenceRule : uint8_t {
   kWideResult = 2,
   kBitAgainstConstant = 4,
   kConstantSumAt32 = 0x40,
+  kShiftCount = 0x80,
 };
 
 struct PicAnswer {
