@@ -82,7 +82,8 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
-  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                 row.op == CheckOp::kPlusassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -389,7 +390,7 @@ TEST_F(OperatorCheck, Plus) {
     rows.push_back(r);
   }
   CheckRows(rows, 2);
-  ExpectEveryTemplate({"Plus"}, {"Plusplus"});
+  ExpectEveryTemplate({"Plus"}, {"Plusplus", "Plusassign"});
   RunGpsimSample("plus");
 }
 
@@ -448,6 +449,46 @@ TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
   GpsimBatch batch;
   ASSERT_TRUE(batch.Add(c, 1, -128, &garbage));
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
+}
+
+// '+=' likewise: its links only forward to the selector yet.
+TEST_F(OperatorCheck, Plusassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable}, true);
+  // Destinations without the mark, sampled.
+  for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plusassign"});
+  RunGpsimSample("plusassign");
+}
+
+// 5 into an unsigned int: the carry alone reaches the high byte.
+TEST_F(OperatorCheck, PlusassignSmallConstantIntoInt) {
+  CheckRow row;
+  row.op = CheckOp::kPlusassign;
+  row.left = {CheckKind::kConstant, 8, false};
+  row.right = {CheckKind::kVariable, 16, false};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 5, 0);
+  ASSERT_TRUE(c.generated);
+  std::vector<uint32_t> codes;
+  for (const SInstr& r : c.records)
+    if (r.code < 256) codes.push_back(r.code);
+  // movlw 5; addwf R[0]; the skip of the increment on no carry; incf R[1]
+  ASSERT_EQ(c.templates.size(), 1u);
+  EXPECT_STREQ(c.templates[0]->name, "Plusassign32");
+  const InstrTemplate* t = c.templates[0];
+  ASSERT_EQ(t->count, 4);
+  EXPECT_EQ(t->records[0].code, uint32_t(INSTR_NUM_TO_W));
+  EXPECT_EQ(t->records[1].code, uint32_t(INSTR_MEM_ADD_W_TO_MEM));
+  EXPECT_EQ(t->records[2].code, 19u);  // IF_C
+  EXPECT_EQ(t->records[3].code, uint32_t(INSTR_INC_MEM));
+  EXPECT_EQ(t->records[3].byte_index, 1);
 }
 
 TEST_F(OperatorCheck, Increment) {

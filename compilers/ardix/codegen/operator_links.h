@@ -292,7 +292,7 @@ TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 
 // '+='
-TARVIX_2OP_BASE(CPlusassignOperation);
+TARVIX_2OP_SELECTOR(CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 

@@ -66,12 +66,15 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       break;
     }
     case CheckOp::kAssign:
-    case CheckOp::kAndassign: {
+    case CheckOp::kAndassign:
+    case CheckOp::kPlusassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
         CType t = Common(left, right);
         stored = In(left, t) & In(right, t);
+      } else if (op == CheckOp::kPlusassign) {
+        stored = left.value + right.value;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
