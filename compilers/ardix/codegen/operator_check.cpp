@@ -43,6 +43,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kXor: return "^";
     case CheckOp::kRshift: return ">>";
     case CheckOp::kPlusassign: return "+=";
+    case CheckOp::kOrassign: return "|=";
   }
   return "?";
 }
@@ -97,6 +98,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kPlusassign:
       if (base) return std::make_unique<CPlusassignOperation>(l, r, result, false);
       return std::make_unique<CPlusassignBitOperation>(l, r, result, false);
+    case CheckOp::kOrassign:
+      if (base) return std::make_unique<COrassignOperation>(l, r, result, false);
+      return std::make_unique<COrassignBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);
@@ -188,7 +192,7 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   COperand* l = make(row.left, left_value, "l", &c.left_id);
   COperand* r = OneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
   bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                row.op == CheckOp::kPlusassign;
+                row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);

@@ -83,7 +83,7 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                 row.op == CheckOp::kPlusassign;
+                 row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -400,7 +400,7 @@ TEST_F(OperatorCheck, Or) {
                                   CheckKind::kNarrowedConstant, CheckKind::kCode};
   std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
   CheckRows(rows, 2);
-  ExpectEveryTemplate({"Or"});
+  ExpectEveryTemplate({"Or"}, {"Orassign"});
   RunGpsimSample("or");
 }
 
@@ -465,6 +465,15 @@ TEST_F(OperatorCheck, Plusassign) {
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Plusassign"});
   RunGpsimSample("plusassign");
+}
+
+// '|=' likewise.
+TEST_F(OperatorCheck, Orassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Orassign"});
+  RunGpsimSample("orassign");
 }
 
 // 5 into an unsigned int: the carry alone reaches the high byte.

@@ -280,7 +280,7 @@ TARVIX_2OP_LINK(COrOptimOperation, COrOperation);
 TARVIX_2OP_LINK(COrBitOperation, COrOptimOperation);
 
 // '|='
-TARVIX_2OP_BASE(COrassignOperation);
+TARVIX_2OP_SELECTOR(COrassignOperation);
 TARVIX_2OP_LINK(COrassignOptimOperation, COrassignOperation);
 TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
 

@@ -67,7 +67,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     }
     case CheckOp::kAssign:
     case CheckOp::kAndassign:
-    case CheckOp::kPlusassign: {
+    case CheckOp::kPlusassign:
+    case CheckOp::kOrassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -75,6 +76,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         stored = In(left, t) & In(right, t);
       } else if (op == CheckOp::kPlusassign) {
         stored = left.value + right.value;
+      } else if (op == CheckOp::kOrassign) {
+        stored = left.value | right.value;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
