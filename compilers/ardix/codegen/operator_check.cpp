@@ -44,6 +44,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kRshift: return ">>";
     case CheckOp::kPlusassign: return "+=";
     case CheckOp::kOrassign: return "|=";
+    case CheckOp::kXorassign: return "^=";
   }
   return "?";
 }
@@ -101,6 +102,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kOrassign:
       if (base) return std::make_unique<COrassignOperation>(l, r, result, false);
       return std::make_unique<COrassignBitOperation>(l, r, result, false);
+    case CheckOp::kXorassign:
+      if (base) return std::make_unique<CXorassignOperation>(l, r, result, false);
+      return std::make_unique<CXorassignBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);
@@ -192,7 +196,8 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   COperand* l = make(row.left, left_value, "l", &c.left_id);
   COperand* r = OneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
   bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign;
+                row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign ||
+                row.op == CheckOp::kXorassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);

@@ -83,7 +83,8 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                 row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign;
+                 row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign ||
+                 row.op == CheckOp::kXorassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -474,6 +475,15 @@ TEST_F(OperatorCheck, Orassign) {
   CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
   ExpectEveryTemplate({"Orassign"});
   RunGpsimSample("orassign");
+}
+
+// '^=' likewise.
+TEST_F(OperatorCheck, Xorassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Xorassign"});
+  RunGpsimSample("xorassign");
 }
 
 // 5 into an unsigned int: the carry alone reaches the high byte.

@@ -322,7 +322,7 @@ TARVIX_2OP_LINK(CXorOptimOperation, CXorOperation);
 TARVIX_2OP_LINK(CXorBitOperation, CXorOptimOperation);
 
 // '^='
-TARVIX_2OP_BASE(CXorassignOperation);
+TARVIX_2OP_SELECTOR(CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 

@@ -68,7 +68,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kAssign:
     case CheckOp::kAndassign:
     case CheckOp::kPlusassign:
-    case CheckOp::kOrassign: {
+    case CheckOp::kOrassign:
+    case CheckOp::kXorassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -78,6 +79,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         stored = left.value + right.value;
       } else if (op == CheckOp::kOrassign) {
         stored = left.value | right.value;
+      } else if (op == CheckOp::kXorassign) {
+        stored = left.value ^ right.value;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
