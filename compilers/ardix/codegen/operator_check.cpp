@@ -45,6 +45,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kPlusassign: return "+=";
     case CheckOp::kOrassign: return "|=";
     case CheckOp::kXorassign: return "^=";
+    case CheckOp::kRshiftassign: return ">>=";
   }
   return "?";
 }
@@ -105,6 +106,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kXorassign:
       if (base) return std::make_unique<CXorassignOperation>(l, r, result, false);
       return std::make_unique<CXorassignBitOperation>(l, r, result, false);
+    case CheckOp::kRshiftassign:
+      if (base) return std::make_unique<CRshiftassignOperation>(l, r, result, false);
+      return std::make_unique<CRshiftassignBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);
@@ -197,7 +201,7 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   COperand* r = OneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
   bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
                 row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign ||
-                row.op == CheckOp::kXorassign;
+                row.op == CheckOp::kXorassign || row.op == CheckOp::kRshiftassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);

@@ -84,7 +84,7 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
                  row.op == CheckOp::kPlusassign || row.op == CheckOp::kOrassign ||
-                 row.op == CheckOp::kXorassign;
+                 row.op == CheckOp::kXorassign || row.op == CheckOp::kRshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -484,6 +484,60 @@ TEST_F(OperatorCheck, Xorassign) {
   CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
   ExpectEveryTemplate({"Xorassign"});
   RunGpsimSample("xorassign");
+}
+
+// '>>=' likewise (left the count), at the selector: loops of up to 255
+// passes over every pair of 8-bit values would take minutes.
+TEST_F(OperatorCheck, Rshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshiftassign"});
+  RunGpsimSample("rshiftassign");
+}
+
+// unsigned char c = 1; long n = 1; if (c >>= n): false, and c is 0 on the
+// false path too, in gpsim as on the model.
+TEST_F(OperatorCheck, ShiftAssignConditionWritesBackOnTheFalsePath) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 32, true};
+  row.right = {CheckKind::kVariable, 8, false};
+  row.form = CheckForm::kCondition;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(9);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, 1, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFF, 0u);
+  EXPECT_EQ(run.values[c.result_id], 0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, 1, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, 1, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-false")), "");
+}
+
+// A count of 256 or more fills a signed destination with its sign in every
+// byte: int x = 0x8000; x >>= 256 gives 0xFFFF.
+TEST_F(OperatorCheck, ShiftAssignOversizeCountFillsEveryByte) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 16, false};
+  row.right = {CheckKind::kVariable, 16, true};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(11);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 256, -0x8000, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFFFF, 0xFFFFu);
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 256, -0x8000, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-fill")), "");
 }
 
 // 5 into an unsigned int: the carry alone reaches the high byte.

@@ -312,7 +312,7 @@ TARVIX_2OP_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
 TARVIX_2OP_LINK(CRshiftBitOperation, CRshiftOptimOperation);
 
 // '>>='
-TARVIX_2OP_BASE(CRshiftassignOperation);
+TARVIX_2OP_SELECTOR(CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
 

@@ -69,7 +69,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kAndassign:
     case CheckOp::kPlusassign:
     case CheckOp::kOrassign:
-    case CheckOp::kXorassign: {
+    case CheckOp::kXorassign:
+    case CheckOp::kRshiftassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -81,6 +82,18 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         stored = left.value | right.value;
       } else if (op == CheckOp::kXorassign) {
         stored = left.value ^ right.value;
+      } else if (op == CheckOp::kRshiftassign) {
+        // left is the count (the kShiftCount rule for counts out of range)
+        bool wide = left.bits == 32 || right.bits == 32 ||
+                    (form == CheckForm::kValue && result_bits == 32);
+        int count_bits = wide ? 32 : left.bits;
+        uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+        int64_t fill = (right.is_signed && right.value < 0) ? -1 : 0;
+        if (count_bits > 8 && n >= 256)
+          stored = fill;
+        else
+          stored = n >= 63 ? fill : (right.value >> n);
+        if (left.value < 0 || left.value >= Promote(right).bits) a.rules |= kShiftCount;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);

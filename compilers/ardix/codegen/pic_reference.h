@@ -39,7 +39,7 @@ struct PicValue {
 
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
-  kPlus, kPlusplus, kOr, kXor, kRshift, kPlusassign, kOrassign, kXorassign,
+  kPlus, kPlusplus, kOr, kXor, kRshift, kPlusassign, kOrassign, kXorassign, kRshiftassign,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
