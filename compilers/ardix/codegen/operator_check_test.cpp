@@ -58,7 +58,9 @@ bool ServedWithBits(const CheckRow& row) {
       return (lb && rb) || IsConstant(lb ? row.right.kind : row.left.kind);
     case CheckOp::kLor:
     case CheckOp::kLxor:
-      return !(lb && rb);
+      // Two bits go to the '|' or '^' Bit link, which forwards them; the
+      // selectors answer a 32-bit value from the widened bits.
+      return !(lb && rb) || (row.form == CheckForm::kValue && row.result_bits == 32);
     case CheckOp::kComp:
       return false;
     default:
