@@ -44,6 +44,15 @@ const char* OpName(CheckOp op) {
     case CheckOp::kLessequ: return "<=";
     case CheckOp::kNeg: return "unary -";
     case CheckOp::kMinusminus: return "--";
+    case CheckOp::kPlus: return "+";
+    case CheckOp::kPlusplus: return "++";
+    case CheckOp::kOr: return "|";
+    case CheckOp::kXor: return "^";
+    case CheckOp::kRshift: return ">>";
+    case CheckOp::kPlusassign: return "+=";
+    case CheckOp::kOrassign: return "|=";
+    case CheckOp::kXorassign: return "^=";
+    case CheckOp::kRshiftassign: return ">>=";
   }
   return "?";
 }
@@ -104,6 +113,33 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kMinusminus:
       if (base) return std::make_unique<CMinusminusOperation>(l, result);
       return std::make_unique<CMinusminusBitOperation>(l, result);
+    case CheckOp::kPlus:
+      if (base) return std::make_unique<CPlusBaseOperation>(l, r, result, false);
+      return std::make_unique<CPlusOperation>(l, r, result, false);
+    case CheckOp::kOr:
+      if (base) return std::make_unique<COrOperation>(l, r, result, false);
+      return std::make_unique<COrBitOperation>(l, r, result, false);
+    case CheckOp::kXor:
+      if (base) return std::make_unique<CXorOperation>(l, r, result, false);
+      return std::make_unique<CXorBitOperation>(l, r, result, false);
+    case CheckOp::kRshift:
+      if (base) return std::make_unique<CRshiftBaseOperation>(l, r, result, false);
+      return std::make_unique<CRshiftBitOperation>(l, r, result, false);
+    case CheckOp::kPlusassign:
+      if (base) return std::make_unique<CPlusassignOperation>(l, r, result, false);
+      return std::make_unique<CPlusassignBitOperation>(l, r, result, false);
+    case CheckOp::kOrassign:
+      if (base) return std::make_unique<COrassignOperation>(l, r, result, false);
+      return std::make_unique<COrassignBitOperation>(l, r, result, false);
+    case CheckOp::kXorassign:
+      if (base) return std::make_unique<CXorassignOperation>(l, r, result, false);
+      return std::make_unique<CXorassignBitOperation>(l, r, result, false);
+    case CheckOp::kRshiftassign:
+      if (base) return std::make_unique<CRshiftassignOperation>(l, r, result, false);
+      return std::make_unique<CRshiftassignBitOperation>(l, r, result, false);
+    case CheckOp::kPlusplus:
+      if (base) return std::make_unique<CPlusplusOperation>(l, result);
+      return std::make_unique<CPlusplusBitOperation>(l, result);
   }
   return nullptr;
 }
@@ -114,7 +150,7 @@ uint16_t BytesOf(int bits) { return uint16_t((bits + 7) / 8); }
 
 bool IsOneOperand(CheckOp op) {
   return op == CheckOp::kComp || op == CheckOp::kLnot || op == CheckOp::kNeg ||
-         op == CheckOp::kMinusminus;
+         op == CheckOp::kMinusminus || op == CheckOp::kPlusplus;
 }
 
 std::string CheckRow::Name() const {
@@ -197,7 +233,9 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   COperand* l = make(row.left, left_value, "l", &c.left_id);
   COperand* r = IsOneOperand(row.op) ? nullptr : make(row.right, right_value, "r", &c.right_id);
   bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                row.op == CheckOp::kMinusassign;
+                row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
+                row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
+                row.op == CheckOp::kRshiftassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);
@@ -448,7 +486,8 @@ bool GpsimBatch::Add(const CheckCase& c, int64_t left, int64_t right, std::mt199
   }
   save(0xFE8);
   bool wraps = false;
-  for (const PicInstr& p : c.code) wraps |= p.mnemonic == "incf" || p.mnemonic == "addwfc";
+  for (const PicInstr& p : c.code)
+    wraps |= p.mnemonic == "incf" || p.mnemonic == "addwfc" || p.mnemonic == "addwf";
   if (wraps) ov_quirk_.insert(next_snapshot_);
   save(0xFD8);
   for (const DataLayout::Block& b : c.layout.Blocks())

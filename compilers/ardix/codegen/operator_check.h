@@ -111,8 +111,9 @@ class GpsimBatch {
   std::vector<Entry> entries_;
   uint32_t next_snapshot_ = 0x100;
   std::vector<uint32_t> snapshot_;  // every snapshot address
-  // STATUS snapshots of cases with incf or addwfc: gpsim 0.31 sets OV when
-  // they wrap 0xFF + 1 to 0, which is no two's complement overflow.
+  // STATUS snapshots of cases with incf, addwf or addwfc: gpsim 0.31 sets
+  // OV where no two's complement overflow happened (0xFF + 1 wrapping to 0;
+  // 0 + 0xC3 in addwf).
   std::set<uint32_t> ov_quirk_;
   uint32_t label_base_ = 0;
 };

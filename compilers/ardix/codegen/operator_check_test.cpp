@@ -37,7 +37,9 @@ bool ServedWithBits(const CheckRow& row) {
   switch (row.op) {
     case CheckOp::kLor:
     case CheckOp::kLxor:
-      return !(lb && rb);
+      // Two bits go to the '|' or '^' Bit link, which forwards them; the
+      // selectors answer a 32-bit value from the widened bits.
+      return !(lb && rb) || (row.form == CheckForm::kValue && row.result_bits == 32);
     case CheckOp::kComp:
     case CheckOp::kLnot:
       return true;
@@ -73,6 +75,9 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
     return ServedWithBits(row);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
+  if (row.op == CheckOp::kPlusplus)
+    return !IsConstant(row.left.kind) && row.form != CheckForm::kValue &&
+           (row.left.bits == 8 || row.left.bits == 16 || row.left.bits == 32);
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
   bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
@@ -80,7 +85,9 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   if (!widths) return false;
   if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-                 row.op == CheckOp::kMinusassign;
+                 row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
+                 row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
+                 row.op == CheckOp::kRshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -458,6 +465,210 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
   CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
   RunGpsimSample("lxor");
+}
+
+// '+' at its selector: the additive links that reach it are built apart,
+// and until then the most-derived class only forwards to it.
+TEST_F(OperatorCheck, Plus) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plus"}, {"Plusplus", "Plusassign"});
+  RunGpsimSample("plus");
+}
+
+// '|' likewise: its Optim and Bit links only forward to the selector yet.
+TEST_F(OperatorCheck, Or) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Or"}, {"Orassign"});
+  RunGpsimSample("or");
+}
+
+// '^' likewise.
+TEST_F(OperatorCheck, Xor) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kXor, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Xor"}, {"Xorassign"});
+  RunGpsimSample("xor");
+}
+
+// '>>' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Rshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  // At the selector: the links only forward, and every pair of 8-bit
+  // values through loops of up to 255 passes would take minutes.
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshift"}, {"Rshiftassign"});
+  RunGpsimSample("rshift");
+}
+
+// A signed constant shifted by a variable count keeps its sign in the
+// carry: (signed char)-128 >> 1 into an int is 0xFFC0, in gpsim too.
+TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
+  CheckRow row;
+  row.op = CheckOp::kRshift;
+  row.left = {CheckKind::kVariable, 8, false};
+  row.right = {CheckKind::kConstant, 8, true};
+  row.form = CheckForm::kValue;
+  row.result_bits = 16;
+  row.result_signed = true;
+  CheckCase c = GenerateCase(row, 0, -128);
+  ASSERT_TRUE(c.generated);
+  for (const SInstr& r : c.records) EXPECT_NE(r.code, 169u) << "rotate of a constant";
+  std::mt19937 garbage(5);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, -128, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.result_id] & 0xFFFF, 0xFFC0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, -128, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, -128, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
+}
+
+// '+=' likewise: its links only forward to the selector yet.
+TEST_F(OperatorCheck, Plusassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable}, true);
+  // Destinations without the mark, sampled.
+  for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plusassign"});
+  RunGpsimSample("plusassign");
+}
+
+// '|=' likewise.
+TEST_F(OperatorCheck, Orassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Orassign"});
+  RunGpsimSample("orassign");
+}
+
+// '^=' likewise.
+TEST_F(OperatorCheck, Xorassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Xorassign"});
+  RunGpsimSample("xorassign");
+}
+
+// '>>=' likewise (left the count), at the selector: loops of up to 255
+// passes over every pair of 8-bit values would take minutes.
+TEST_F(OperatorCheck, Rshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshiftassign"});
+  RunGpsimSample("rshiftassign");
+}
+
+// unsigned char c = 1; long n = 1; if (c >>= n): false, and c is 0 on the
+// false path too, in gpsim as on the model.
+TEST_F(OperatorCheck, ShiftAssignConditionWritesBackOnTheFalsePath) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 32, true};
+  row.right = {CheckKind::kVariable, 8, false};
+  row.form = CheckForm::kCondition;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(9);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, 1, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFF, 0u);
+  EXPECT_EQ(run.values[c.result_id], 0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, 1, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, 1, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-false")), "");
+}
+
+// A count of 256 or more fills a signed destination with its sign in every
+// byte: int x = 0x8000; x >>= 256 gives 0xFFFF.
+TEST_F(OperatorCheck, ShiftAssignOversizeCountFillsEveryByte) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 16, false};
+  row.right = {CheckKind::kVariable, 16, true};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(11);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 256, -0x8000, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFFFF, 0xFFFFu);
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 256, -0x8000, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-fill")), "");
+}
+
+// 5 into an unsigned int: the carry alone reaches the high byte.
+TEST_F(OperatorCheck, PlusassignSmallConstantIntoInt) {
+  CheckRow row;
+  row.op = CheckOp::kPlusassign;
+  row.left = {CheckKind::kConstant, 8, false};
+  row.right = {CheckKind::kVariable, 16, false};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 5, 0);
+  ASSERT_TRUE(c.generated);
+  std::vector<uint32_t> codes;
+  for (const SInstr& r : c.records)
+    if (r.code < 256) codes.push_back(r.code);
+  // movlw 5; addwf R[0]; the skip of the increment on no carry; incf R[1]
+  ASSERT_EQ(c.templates.size(), 1u);
+  EXPECT_STREQ(c.templates[0]->name, "Plusassign32");
+  const InstrTemplate* t = c.templates[0];
+  ASSERT_EQ(t->count, 4);
+  EXPECT_EQ(t->records[0].code, uint32_t(INSTR_NUM_TO_W));
+  EXPECT_EQ(t->records[1].code, uint32_t(INSTR_MEM_ADD_W_TO_MEM));
+  EXPECT_EQ(t->records[2].code, 19u);  // IF_C
+  EXPECT_EQ(t->records[3].code, uint32_t(INSTR_INC_MEM));
+  EXPECT_EQ(t->records[3].byte_index, 1);
+}
+
+TEST_F(OperatorCheck, Increment) {
+  std::vector<CheckRow> rows;
+  for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
+    for (int bits : kWidths)
+      for (bool is_signed : {false, true})
+        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition}) {
+          if (!Int(bits, false)) continue;
+          CheckRow row;
+          row.op = CheckOp::kPlusplus;
+          row.left = {k, bits, is_signed};
+          row.right = {CheckKind::kVariable, 8, false};
+          row.form = form;
+          rows.push_back(row);
+        }
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Plusplus"});
+  RunGpsimSample("plusplus");
 }
 
 TEST_F(OperatorCheck, StackedOperands) {

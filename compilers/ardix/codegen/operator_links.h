@@ -58,6 +58,15 @@ namespace ardix {
     }                                                                           \
   }
 
+// A two-operand base whose `generate` is the operator's selector.
+#define TARVIX_2OP_SELECTOR(Name)                                                \
+  class Name : public C2OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag)   \
+        : C2OpOperation(left, right, result, order_flag) {}                     \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 // '&' (links with the operator's own code)
 class CAndBaseOperation : public C2OpOperation {
  public:
@@ -280,24 +289,24 @@ TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 
 // '|'
-TARVIX_2OP_BASE(COrOperation);
+TARVIX_2OP_SELECTOR(COrOperation);
 TARVIX_2OP_LINK(COrOptimOperation, COrOperation);
 TARVIX_2OP_LINK(COrBitOperation, COrOptimOperation);
 
 // '|='
-TARVIX_2OP_BASE(COrassignOperation);
+TARVIX_2OP_SELECTOR(COrassignOperation);
 TARVIX_2OP_LINK(COrassignOptimOperation, COrassignOperation);
 TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
 
 // '+'
-TARVIX_2OP_BASE(CPlusBaseOperation);
+TARVIX_2OP_SELECTOR(CPlusBaseOperation);
 TARVIX_2OP_LINK(CPlusOptimOperation, CPlusBaseOperation);
 TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 
 // '+='
-TARVIX_2OP_BASE(CPlusassignOperation);
+TARVIX_2OP_SELECTOR(CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
@@ -312,22 +321,22 @@ TARVIX_2OP_LINK(CRemassignOptimOperation, CRemassignOperation);
 TARVIX_2OP_LINK(CRemassignBitOperation, CRemassignOptimOperation);
 
 // '>>'
-TARVIX_2OP_BASE(CRshiftBaseOperation);
+TARVIX_2OP_SELECTOR(CRshiftBaseOperation);
 TARVIX_2OP_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
 TARVIX_2OP_LINK(CRshiftBitOperation, CRshiftOptimOperation);
 
 // '>>='
-TARVIX_2OP_BASE(CRshiftassignOperation);
+TARVIX_2OP_SELECTOR(CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
 
 // '^'
-TARVIX_2OP_BASE(CXorOperation);
+TARVIX_2OP_SELECTOR(CXorOperation);
 TARVIX_2OP_LINK(CXorOptimOperation, CXorOperation);
 TARVIX_2OP_LINK(CXorBitOperation, CXorOptimOperation);
 
 // '^='
-TARVIX_2OP_BASE(CXorassignOperation);
+TARVIX_2OP_SELECTOR(CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
 TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 
@@ -373,9 +382,7 @@ TARVIX_1OP_LINK(CNegOperation, CNegStringOperation);
 class CPlusplusOperation : public C1OpOperation {
  public:
   CPlusplusOperation(COperand* operand, COpResult* result);
-  // The selector comes with the third part of the selectors; until then
-  // no code.
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
 };
 TARVIX_1OP_OWN_LINK(CPlusplusOptimOperation, CPlusplusOperation);
 TARVIX_1OP_OWN_LINK(CPlusplusBitOperation, CPlusplusOptimOperation);
@@ -388,6 +395,7 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_1OP_LINK
 #undef TARVIX_1OP_OWN_LINK
 #undef TARVIX_2OP_OWN_LINK
+#undef TARVIX_2OP_SELECTOR
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -110,7 +110,11 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       break;
     case CheckOp::kAssign:
     case CheckOp::kAndassign:
-    case CheckOp::kMinusassign: {
+    case CheckOp::kMinusassign:
+    case CheckOp::kPlusassign:
+    case CheckOp::kOrassign:
+    case CheckOp::kXorassign:
+    case CheckOp::kRshiftassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -119,6 +123,24 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       } else if (op == CheckOp::kMinusassign) {
         CType t = Common(left, right);
         stored = In(right, t) - In(left, t);
+      } else if (op == CheckOp::kPlusassign) {
+        stored = left.value + right.value;
+      } else if (op == CheckOp::kOrassign) {
+        stored = left.value | right.value;
+      } else if (op == CheckOp::kXorassign) {
+        stored = left.value ^ right.value;
+      } else if (op == CheckOp::kRshiftassign) {
+        // left is the count (the kShiftCount rule for counts out of range)
+        bool wide = left.bits == 32 || right.bits == 32 ||
+                    (form == CheckForm::kValue && result_bits == 32);
+        int count_bits = wide ? 32 : left.bits;
+        uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+        int64_t fill = (right.is_signed && right.value < 0) ? -1 : 0;
+        if (count_bits > 8 && n >= 256)
+          stored = fill;
+        else
+          stored = n >= 63 ? fill : (right.value >> n);
+        if (left.value < 0 || left.value >= Promote(right).bits) a.rules |= kShiftCount;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
@@ -154,6 +176,90 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
       break;
     case CheckOp::kLxor:
       value = (left.value != 0) != (right.value != 0);
+      break;
+    case CheckOp::kPlus: {
+      type = Common(left, right);
+      value = PicAtWidth(In(left, type) + In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value + right.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.constant && right.constant &&
+          (value != 0) != (PicAtWidth(left.value + right.value, 32, false) != 0)) {
+        value = PicAtWidth(left.value + right.value, 32, false);
+        a.rules |= kConstantSumAt32;
+      }
+      break;
+    }
+    case CheckOp::kOr: {
+      type = Common(left, right);
+      value = PicAtWidth(In(left, type) | In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value | right.value;
+        a.rules |= kWideResult;
+      }
+      break;
+    }
+    case CheckOp::kXor: {
+      type = Common(left, right);
+      value = PicAtWidth(In(left, type) ^ In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value ^ right.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.constant && right.constant &&
+          (value != 0) != (PicAtWidth(left.value ^ right.value, 32, false) != 0)) {
+        value = PicAtWidth(left.value ^ right.value, 32, false);
+        a.rules |= kConstantSumAt32;
+      }
+      break;
+    }
+    case CheckOp::kRshift: {
+      // left is the count, right the value
+      bool wide = left.bits == 32 || right.bits == 32 ||
+                  (form == CheckForm::kValue && result_bits == 32);
+      int count_bits = wide ? 32 : left.bits, value_bits = wide ? 32 : right.bits;
+      int64_t v = right.value;
+      CType promoted = Promote(right);
+      int64_t in_c = -1;
+      if (left.value >= 0 && left.value < promoted.bits) in_c = left.value;
+      type = promoted;
+      if (left.constant && right.constant) {
+        int64_t at32 = PicAtWidth(v, value_bits, right.is_signed);
+        at32 = PicAtWidth(at32, 32, right.is_signed);
+        int shift = int(uint64_t(left.value) & 31);
+        value = right.is_signed ? (at32 >> shift)
+                                : int64_t((uint64_t(at32) & 0xFFFFFFFF) >> shift);
+        if (form == CheckForm::kCondition) value = PicAtWidth(value, 32, false);
+        type = {32, right.is_signed};
+        if (in_c < 0 || in_c != shift) a.rules |= kShiftCount;
+        break;
+      }
+      uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+      int64_t fill = (right.is_signed && v < 0) ? -1 : 0;
+      if (form == CheckForm::kCondition) {
+        if (count_bits > 8 && left.is_signed && left.value < 0) {
+          value = 1;
+        } else if (count_bits > 8 && n >= 256) {
+          value = 0;
+        } else {
+          value = n >= 63 ? fill : (v >> n);
+        }
+      } else {
+        if (count_bits > 8 && n >= 256)
+          value = fill;
+        else
+          value = n >= 63 ? fill : (v >> n);
+        type = {64, true};
+      }
+      if (in_c < 0) a.rules |= kShiftCount;
+      break;
+    }
+    case CheckOp::kPlusplus:
+      type = {left.bits, left.is_signed};
+      a.writes = true;
+      a.destination = PicAtWidth(left.value + 1, left.bits, left.is_signed);
+      value = a.destination;
       break;
   }
   if (form == CheckForm::kCondition)

@@ -17,6 +17,14 @@
 // - kBitAgainstConstant: '==' and '!=' of a bit variable with a constant
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
 //   set).
+// - kConstantSumAt32: a condition on the sum or exclusive or of two
+//   constants is decided at 32 bits (an unsigned int 0xFFFF + 1 is true).
+// - kShiftCount: '>>' (left the count, right the value) with a count
+//   outside 0 .. width - 1: a variable count shifts the value, extended to
+//   the wider of value and result, by its low byte (all passes leave the
+//   sign fill); a 16- or 32-bit count of 256 or more gives the sign fill at
+//   once, and as a condition is false, or true when the count is signed and
+//   negative. Two constants shift by the count's low five bits.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +43,7 @@ struct PicValue {
 enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
   kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus, kMinusassign,
+  kPlus, kPlusplus, kOr, kXor, kRshift, kPlusassign, kOrassign, kXorassign, kRshiftassign,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
@@ -43,6 +52,8 @@ enum ReferenceRule : uint8_t {
   kMathematicalCompare = 1,
   kWideResult = 2,
   kBitAgainstConstant = 4,
+  kConstantSumAt32 = 0x40,
+  kShiftCount = 0x80,
 };
 
 struct PicAnswer {
@@ -58,7 +69,7 @@ struct PicAnswer {
 
 // `left` and `right` in slot order: for the assignments the value and the
 // destination; `right` is not read for the one-operand operators ('--'
-// writes `left`).
+// and '++' write `left`).
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
                        int result_bits, bool result_signed);
 

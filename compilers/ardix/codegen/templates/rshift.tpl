@@ -1,0 +1,3391 @@
+# '>>': the templates of the right-shift selector, written out from their
+# construction: L the count, R the value, RES the result, T4 the working copy
+# of the value, T7 the pass counter. The decided conditions are AlwaysFalse
+# and AlwaysTrue (condition.tpl).
+template Rshift3
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift4
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift5
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift6
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift7
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift8
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift9
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift10
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift11
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift12
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift13
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift14
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift15
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift16
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift17
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift18
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift19
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift20
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift21
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift22
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift23
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +6
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift24
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +14
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[2]
+  IF_NEG R[3]
+  DEC_MEM RES[3]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift25
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift26
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +7
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -7
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift27
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift28
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift29
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift30
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift31
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift32
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift33
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift34
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +7
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -7
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift35
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift36
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift37
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift38
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift39
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift40
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift41
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift42
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[3]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift43
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift44
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[3]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift45
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +6
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift46
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +14
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[2]
+  IF_NEG R[3]
+  DEC_MEM RES[3]
+  GOTO_END
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[3]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift47
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift48
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +5
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift49
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift50
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift51
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift52
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift53
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift54
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift55
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +5
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift56
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +5
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -5
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift57
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift58
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[0]
+  DEC_MEM RES[0]
+  IF_NEG R[0]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift59
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift60
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift61
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift62
+  TEST_MEM L[1]
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[1]
+  DEC_MEM RES[0]
+  IF_NEG R[1]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +6
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -6
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift63
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +3
+  CLR_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift64
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +5
+  CLR_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+end
+template Rshift65
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +4
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift66
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +8
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+end
+template Rshift67
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +6
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift68
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_Z
+  GOTO +14
+  CLR_MEM RES[0]
+  CLR_MEM RES[1]
+  CLR_MEM RES[2]
+  CLR_MEM RES[3]
+  IF_NEG R[3]
+  DEC_MEM RES[0]
+  IF_NEG R[3]
+  DEC_MEM RES[1]
+  IF_NEG R[3]
+  DEC_MEM RES[2]
+  IF_NEG R[3]
+  DEC_MEM RES[3]
+  GOTO_END
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  W_TO_MEM RES[0]
+  MEM_TO_W T4[1]
+  W_TO_MEM RES[1]
+  MEM_TO_W T4[2]
+  W_TO_MEM RES[2]
+  MEM_TO_W T4[3]
+  W_TO_MEM RES[3]
+end
+template Rshift69
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift70
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift71
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift72
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift73
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift74
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift75
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift76
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift77
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift78
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift79
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift80
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift81
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift82
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift83
+  IF_NEG L[3]
+  GOTO_TRUE
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift84
+  IF_NEG L[3]
+  GOTO_TRUE
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift85
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift86
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift87
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift88
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift89
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift90
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift91
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift92
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift93
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift94
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[0]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift95
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift96
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[1]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift97
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift98
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[3]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift99
+  IF_NEG L[3]
+  GOTO_TRUE
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift100
+  IF_NEG L[3]
+  GOTO_TRUE
+  MEM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  NUM_TO_W R[0]
+  W_TO_MEM T4[0]
+  NUM_TO_W R[1]
+  W_TO_MEM T4[1]
+  NUM_TO_W R[2]
+  W_TO_MEM T4[2]
+  NUM_TO_W R[3]
+  W_TO_MEM T4[3]
+  MEM_TO_W L[0]
+  W_TO_MEM T7[0]
+  IF_Z
+  GOTO +10
+  CLR_C
+  IF_NEG R[3]
+  SET_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -10
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift101
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift102
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift103
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift104
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift105
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift106
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift107
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift108
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift109
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift110
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  CLR_MEM T4[1]
+  IF_NEG R[0]
+  DEC_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[0]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[0]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[0]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift111
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  CLR_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift112
+  IF_NEG L[1]
+  GOTO_TRUE
+  TEST_MEM L[1]
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  CLR_MEM T4[2]
+  IF_NEG R[1]
+  DEC_MEM T4[2]
+  CLR_MEM T4[3]
+  IF_NEG R[1]
+  DEC_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[1]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift113
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift114
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift115
+  IF_NEG L[3]
+  GOTO_TRUE
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  CLR_C
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+template Rshift116
+  IF_NEG L[3]
+  GOTO_TRUE
+  NUM_TO_W L[1]
+  VAL_OR_W_TO_W L[2]
+  VAL_OR_W_TO_W L[3]
+  AND_FF_W
+  IF_NOT_Z
+  GOTO_FALSE
+  MEM_TO_W R[0]
+  W_TO_MEM T4[0]
+  MEM_TO_W R[1]
+  W_TO_MEM T4[1]
+  MEM_TO_W R[2]
+  W_TO_MEM T4[2]
+  MEM_TO_W R[3]
+  W_TO_MEM T4[3]
+  NUM_TO_W L[0]
+  W_TO_MEM T7[0]
+  TEST_MEM T7[0]
+  IF_Z
+  GOTO +8
+  LSHIFT_VAL_TO_W R[3]
+  RSHIFT_MEM_TO_MEM T4[3]
+  RSHIFT_MEM_TO_MEM T4[2]
+  RSHIFT_MEM_TO_MEM T4[1]
+  RSHIFT_MEM_TO_MEM T4[0]
+  DEC_MEM T7[0]
+  GOTO -8
+  MEM_TO_W T4[0]
+  VAL_OR_W_TO_W T4[1]
+  VAL_OR_W_TO_W T4[2]
+  VAL_OR_W_TO_W T4[3]
+  AND_FF_W
+  IF_Z
+  GOTO_FALSE
+end
+
+# The cases of '>>' (left the count, right the value).
+cases Rshift
+  # family     form       left right result -> template
+  general     value      8    u8    8      -> Rshift3
+  general     value      8    u8    16     -> Rshift5
+  general     condition  8    u8    *      -> Rshift69
+  general     value      8    s8    8      -> Rshift4
+  general     value      8    s8    16     -> Rshift6
+  general     condition  8    s8    *      -> Rshift70
+  general     value      8    u16   8      -> Rshift7
+  general     value      8    u16   16     -> Rshift9
+  general     condition  8    u16   *      -> Rshift71
+  general     value      8    s16   8      -> Rshift8
+  general     value      8    s16   16     -> Rshift10
+  general     condition  8    s16   *      -> Rshift72
+  general     value      16   u8    8      -> Rshift11
+  general     value      16   u8    16     -> Rshift13
+  general     condition  u16  u8    *      -> Rshift73
+  general     condition  s16  u8    *      -> Rshift77
+  general     value      16   s8    8      -> Rshift12
+  general     value      16   s8    16     -> Rshift14
+  general     condition  u16  s8    *      -> Rshift74
+  general     condition  s16  s8    *      -> Rshift78
+  general     value      16   u16   8      -> Rshift15
+  general     value      16   u16   16     -> Rshift17
+  general     condition  u16  u16   *      -> Rshift75
+  general     condition  s16  u16   *      -> Rshift79
+  general     value      16   s16   8      -> Rshift16
+  general     value      16   s16   16     -> Rshift18
+  general     condition  u16  s16   *      -> Rshift76
+  general     condition  s16  s16   *      -> Rshift80
+  general     value      32   u32   8      -> Rshift19
+  general     value      32   u32   16     -> Rshift21
+  general     value      32   u32   32     -> Rshift23
+  general     condition  u32  u32   *      -> Rshift81
+  general     condition  s32  u32   *      -> Rshift83
+  general     value      32   s32   8      -> Rshift20
+  general     value      32   s32   16     -> Rshift22
+  general     value      32   s32   32     -> Rshift24
+  general     condition  u32  s32   *      -> Rshift82
+  general     condition  s32  s32   *      -> Rshift84
+  rightconst  value      8    u8    8      -> Rshift25
+  rightconst  value      8    u8    16     -> Rshift27
+  rightconst  condition  8    u8    *      -> Rshift85
+  rightconst  value      8    s8    8      -> Rshift26
+  rightconst  value      8    s8    16     -> Rshift28
+  rightconst  condition  8    s8    *      -> Rshift86
+  rightconst  value      8    u16   8      -> Rshift29
+  rightconst  value      8    u16   16     -> Rshift31
+  rightconst  condition  8    u16   *      -> Rshift87
+  rightconst  value      8    s16   8      -> Rshift30
+  rightconst  value      8    s16   16     -> Rshift32
+  rightconst  condition  8    s16   *      -> Rshift88
+  rightconst  value      16   u8    8      -> Rshift33
+  rightconst  value      16   u8    16     -> Rshift35
+  rightconst  condition  u16  u8    *      -> Rshift89
+  rightconst  condition  s16  u8    *      -> Rshift93
+  rightconst  value      16   s8    8      -> Rshift34
+  rightconst  value      16   s8    16     -> Rshift36
+  rightconst  condition  u16  s8    *      -> Rshift90
+  rightconst  condition  s16  s8    *      -> Rshift94
+  rightconst  value      16   u16   8      -> Rshift37
+  rightconst  value      16   u16   16     -> Rshift39
+  rightconst  condition  u16  u16   *      -> Rshift91
+  rightconst  condition  s16  u16   *      -> Rshift95
+  rightconst  value      16   s16   8      -> Rshift38
+  rightconst  value      16   s16   16     -> Rshift40
+  rightconst  condition  u16  s16   *      -> Rshift92
+  rightconst  condition  s16  s16   *      -> Rshift96
+  rightconst  value      32   u32   8      -> Rshift41
+  rightconst  value      32   u32   16     -> Rshift43
+  rightconst  value      32   u32   32     -> Rshift45
+  rightconst  condition  u32  u32   *      -> Rshift97
+  rightconst  condition  s32  u32   *      -> Rshift99
+  rightconst  value      32   s32   8      -> Rshift42
+  rightconst  value      32   s32   16     -> Rshift44
+  rightconst  value      32   s32   32     -> Rshift46
+  rightconst  condition  u32  s32   *      -> Rshift98
+  rightconst  condition  s32  s32   *      -> Rshift100
+  leftconst   value      8    u8    8      -> Rshift47
+  leftconst   value      8    u8    16     -> Rshift49
+  leftconst   condition  8    u8    *      -> Rshift101
+  leftconst   value      8    s8    8      -> Rshift48
+  leftconst   value      8    s8    16     -> Rshift50
+  leftconst   condition  8    s8    *      -> Rshift102
+  leftconst   value      8    u16   8      -> Rshift51
+  leftconst   value      8    u16   16     -> Rshift53
+  leftconst   condition  8    u16   *      -> Rshift103
+  leftconst   value      8    s16   8      -> Rshift52
+  leftconst   value      8    s16   16     -> Rshift54
+  leftconst   condition  8    s16   *      -> Rshift104
+  leftconst   value      16   u8    8      -> Rshift55
+  leftconst   value      16   u8    16     -> Rshift57
+  leftconst   condition  u16  u8    *      -> Rshift105
+  leftconst   condition  s16  u8    *      -> Rshift109
+  leftconst   value      16   s8    8      -> Rshift56
+  leftconst   value      16   s8    16     -> Rshift58
+  leftconst   condition  u16  s8    *      -> Rshift106
+  leftconst   condition  s16  s8    *      -> Rshift110
+  leftconst   value      16   u16   8      -> Rshift59
+  leftconst   value      16   u16   16     -> Rshift61
+  leftconst   condition  u16  u16   *      -> Rshift107
+  leftconst   condition  s16  u16   *      -> Rshift111
+  leftconst   value      16   s16   8      -> Rshift60
+  leftconst   value      16   s16   16     -> Rshift62
+  leftconst   condition  u16  s16   *      -> Rshift108
+  leftconst   condition  s16  s16   *      -> Rshift112
+  leftconst   value      32   u32   8      -> Rshift63
+  leftconst   value      32   u32   16     -> Rshift65
+  leftconst   value      32   u32   32     -> Rshift67
+  leftconst   condition  u32  u32   *      -> Rshift113
+  leftconst   condition  s32  u32   *      -> Rshift115
+  leftconst   value      32   s32   8      -> Rshift64
+  leftconst   value      32   s32   16     -> Rshift66
+  leftconst   value      32   s32   32     -> Rshift68
+  leftconst   condition  u32  s32   *      -> Rshift114
+  leftconst   condition  s32  s32   *      -> Rshift116
+end
