@@ -1,5 +1,4 @@
-// STAND-IN for the Halcyra lexical and top-level grammar: the parse
-// iterator, the indexer, the target map lookup and the top-level grammar,
+// STAND-IN for the Halcyra top-level grammar and the target map lookup,
 // with the interfaces the driver calls. The grammar issues replace this file
 // and grammar_standin.cpp; the driver keeps calling the same names.
 #pragma once
@@ -10,24 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "grammar/grammar_indexer_skipper.h"
+#include "grammar/my_position_iterator.h"
+
 namespace tarvix {
 namespace halcyra {
-
-class PosMap;
-
-// The parse iterator of all grammars: a place in the preprocessed text, the
-// file being parsed, the line of that place in the preprocessed text and the
-// file's position map (null when the file was not indexed).
-struct my_position_iterator {
-  const char* position = nullptr;
-  const char* file_name = nullptr;  // may be null
-  uint32_t line = 1;
-  PosMap* map = nullptr;
-};
-
-// Indexer: reads the line markers of the whole text into the map. True when
-// it matched up to the end of the text.
-bool run_indexer(const my_position_iterator& begin, const char* end);
 
 // The scope a translation unit is parsed into.
 class CGlobal_Scope {
