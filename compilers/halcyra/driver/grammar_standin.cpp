@@ -6,12 +6,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "driver/position_map.h"
 #include "driver/settings.h"
-#include "platform/platform.h"
-#include "tgx/device_map.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -95,52 +92,6 @@ bool parse_translation_unit(my_position_iterator& first, const char* end,
     return false;
   }
   return open_brackets.empty();
-}
-
-namespace {
-
-std::mutex g_map_lock;
-bool g_map_read = false;
-std::string g_map_error;
-std::vector<tgx::MapEntry> g_map;
-
-}  // namespace
-
-bool find_target_tgx(std::string* tgx_file_name, std::string* error_text) {
-  std::lock_guard<std::mutex> hold(g_map_lock);
-  if (!g_map_read) {
-    g_map_read = true;
-    std::string path = module_folder() + "config/map.txt";
-    std::string text;
-    if (!platform::ReadWholeFile(path, &text)) {
-      g_map_error = "could not open TGX map file '" + path + "'";
-    } else {
-      g_map = tgx::ParseDeviceMap(text);
-      if (g_map.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
-        g_map_error = "failed to parse TGX map file '" + path + "'";
-    }
-  }
-  tgx_file_name->clear();
-  error_text->clear();
-  if (!g_map_error.empty()) {
-    *error_text = g_map_error;
-    return false;
-  }
-  const std::string& target = settings().target_name;
-  const tgx::MapEntry* entry = tgx::FindDevice(g_map, target);
-  if (!entry) {
-    *error_text = "invalid target '" + target + "' (not found in TGX map file)";
-    return true;
-  }
-  *tgx_file_name = entry->fileName;
-  return true;
-}
-
-void forget_target_map() {
-  std::lock_guard<std::mutex> hold(g_map_lock);
-  g_map_read = false;
-  g_map_error.clear();
-  g_map.clear();
 }
 
 }  // namespace halcyra

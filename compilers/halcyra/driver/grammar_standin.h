@@ -1,6 +1,6 @@
-// STAND-IN for the Halcyra top-level grammar and the target map lookup,
-// with the interfaces the driver calls. The grammar issues replace this file
-// and grammar_standin.cpp; the driver keeps calling the same names.
+// STAND-IN for the Halcyra top-level grammar, with the interfaces the driver
+// calls. The grammar issues replace this file and grammar_standin.cpp; the
+// driver keeps calling the same names.
 #pragma once
 
 #include <atomic>
@@ -11,6 +11,7 @@
 
 #include "grammar/grammar_indexer_skipper.h"
 #include "grammar/my_position_iterator.h"
+#include "grammar/tgx_reader.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -31,13 +32,6 @@ class CGlobal_Scope {
 bool parse_translation_unit(my_position_iterator& first, const char* end,
                             const std::shared_ptr<CGlobal_Scope>& scope,
                             const std::atomic<bool>& abort_flag);
-
-// Looks the current target setting up in config/map.txt of the program's
-// folder (read once). False with an error text when the map cannot be read;
-// true with an error text for a target the map does not hold.
-bool find_target_tgx(std::string* tgx_file_name, std::string* error_text);
-// Forgets the map read (tests that change the program folder).
-void forget_target_map();
 
 }  // namespace halcyra
 }  // namespace tarvix
