@@ -55,8 +55,6 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
   qi::uint_parser<uint32_t, 2, 1, -1> binary;
   qi::uint_parser<uint32_t, 8, 1, -1> octal;
   qi::int_parser<int64_t, 10, 1, -1> decimal;
-  // What may go on in an identifier: a word ends only before anything else.
-  auto word_char = char_("a-zA-Z0-9_$");
 
   escapes.add("a", 7)("b", 8)("f", 12)("n", 10)("r", 13)("t", 9)("v", 11)("'", 39)("\"", 34)(
       "\\", 92)("?", 63);
@@ -65,9 +63,10 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
                  (lit("\\x") >> hex)[_val = phx::bind(&signed_low_byte, _1)] |
                  char_('\0', '\x7f')[_val = _1];
   char_const = lexeme['\'' >> char_element >> '\''];
+  // true and false are words: "trueCount" is a name, not 1 and Count.
   integer_const = char_const[_val = _1] |
-                  lexeme[lit("true") >> !word_char][_val = 1] |
-                  lexeme[lit("false") >> !word_char][_val = 0] |
+                  lexeme[lit("true") >> !char_("a-zA-Z0-9_$")][_val = 1] |
+                  lexeme[lit("false") >> !char_("a-zA-Z0-9_$")][_val = 0] |
                   lexeme[no_case["0x"] >> hex][_val = _1] |
                   lexeme[no_case["0b"] >> binary][_val = _1] |
                   lexeme[binary >> no_case['b']][_val = _1] |

@@ -10,6 +10,7 @@
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_indexer_skipper.h"
 #include "grammar/grammar_literal.h"
+#include "grammar/grammar_qualifier_words.h"
 #include "grammar/grammar_skipper.h"
 #include "grammar/grammar_string.h"
 
@@ -248,6 +249,32 @@ TEST(HalcyraString, UnreadableHexEscapeIsReportedAndSkipped) {
   EXPECT_EQ(value, "G1");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "t.c(1):  error: failed to parse hexadecimal number in string\n");
+}
+
+TEST(HalcyraQualifierWords, WholeWordsOnly) {
+  struct Case {
+    const char* text;
+    const char* value;  // null: no match
+    const char* rest;
+  } cases[] = {{" /* c */ register int", "register", " int"},
+               {"registers", nullptr, ""},
+               {"const x", "const", " x"},
+               {"auto", "auto", ""},
+               {"constant", nullptr, ""},
+               {"Const", nullptr, ""},
+               {"cons", nullptr, ""}};
+  grammar_register register_word;
+  grammar_const_auto const_auto;
+  for (const Case& c : cases) {
+    std::string value, rest;
+    bool ok = ParseWith(register_word, c.text, &value, &rest) ||
+              ParseWith(const_auto, c.text, &value, &rest);
+    EXPECT_EQ(ok, c.value != nullptr) << c.text;
+    if (ok && c.value) {
+      EXPECT_EQ(value, c.value) << c.text;
+      EXPECT_EQ(rest, c.rest) << c.text;
+    }
+  }
 }
 
 }  // namespace
