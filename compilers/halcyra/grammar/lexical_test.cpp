@@ -54,6 +54,49 @@ TEST(HalcyraLineMarkers, WorkedExample) {
                                                       "b.h:10", "b.h:11"}));
 }
 
+// pp's own markers: every sentinel "S_<stem>_<line>" must map to its file
+// and line, through nested includes and comments that span lines.
+TEST(HalcyraLineMarkers, SentinelsThroughPpMapToTheirOwnPlace) {
+  std::string folder = TestFolder();
+  WriteFile(folder + "/inner.h", "int S_inner_1;\n/* two\n line comment */ int S_inner_3;\n"
+                                 "int S_inner_4; // note\n");
+  WriteFile(folder + "/mid.h", "int S_mid_1;\n#include \"inner.h\"\nint S_mid_3;\n");
+  WriteFile(folder + "/main.c",
+            "int S_main_1;\n#include \"mid.h\"\n/* a\n /* b */\n */ int S_main_5;\n\n\n"
+            "int S_main_8;\n#include \"inner.h\"\nint S_main_10;\n");
+  platform::ProcessResult run = platform::RunProgram(
+      {kBin + "/pp", folder + "/main.c", "-i", folder, "-la", "-c2", "-o", folder + "/out.pp"},
+      20000);
+  ASSERT_EQ(run.exit_code, 0);
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(folder + "/out.pp", &text));
+  PosMap map("main.c", 1);
+  my_position_iterator begin(text.data(), "main.c", &map);
+  ASSERT_TRUE(run_indexer(begin, text.data() + text.size()));
+  int sentinels = 0;
+  uint32_t line = 1;
+  for (size_t at = 0; at < text.size(); ++line) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string input_line = text.substr(at, end - at);
+    at = end + 1;
+    size_t s = input_line.find("S_");
+    if (s == std::string::npos) continue;
+    ++sentinels;
+    std::string sentinel = input_line.substr(s + 2, input_line.find(';', s) - s - 2);
+    std::string stem = sentinel.substr(0, sentinel.find('_'));
+    std::string number = sentinel.substr(sentinel.find('_') + 1);
+    SourcePosition position = map.find_position(line);
+    ASSERT_NE(position.file, nullptr) << sentinel;
+    std::string file = *position.file;
+    file = file.substr(file.find_last_of('/') + 1);
+    EXPECT_EQ(file.substr(0, file.find('.')) + ":" + std::to_string(position.line),
+              stem + ":" + number)
+        << "input line " << line;
+  }
+  EXPECT_EQ(sentinels, 12);
+}
+
 TEST(HalcyraLineMarkers, FormsThatAreNoMarkers) {
   // Flags after the name, "#" straight before the digits, "line" straight
   // before them, a number beyond 32 bits: ordinary text, counted on.
