@@ -11,7 +11,10 @@ namespace halcyra {
 bool str_builder_impl(char first, const std::vector<char>& rest, std::string* text) {
   text->assign(1, first);
   text->append(rest.begin(), rest.end());
-  return keyword_table().count(*text) == 0;
+  if (keyword_table().count(*text) == 0) return true;
+  // The caller's text must not keep a word that was no identifier.
+  text->clear();
+  return false;
 }
 
 char invalid_character_impl(const position_range& at) {

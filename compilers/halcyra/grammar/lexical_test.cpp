@@ -323,3 +323,30 @@ TEST(HalcyraQualifierWords, WholeWordsOnly) {
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+TEST(HalcyraProbe, PrintsTheLineMapAndTheTokens) {
+  using namespace testing_support;
+  std::string folder = TestFolder();
+  WriteFile(folder + "/p.pp",
+            "#line 1 \"a.c\"\nint x = 0x10;\n/* c\n */ s(\"ab\" \"c\", 1.5);\n"
+            "#line 10 \"b.h\"\noperator +=\n");
+  std::string output;
+  platform::ProcessResult run = platform::RunProgramWithOutput(
+      {TARVIX_TEST_BIN_DIR_PROBE, folder + "/p.pp"},
+      [&](const char* p, size_t n) { output.append(p, n); });
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(output,
+            "line 2: a.c:1\nline 3: a.c:2\nline 4: a.c:3\nline 6: b.h:10\n"
+            "a.c:1 reserved int\na.c:1 identifier x\na.c:1 other =\na.c:1 constant 16\n"
+            "a.c:1 other ;\na.c:3 identifier s\na.c:3 other (\na.c:3 string 3 bytes\n"
+            "a.c:3 other ,\na.c:3 constant 1.5\na.c:3 other )\na.c:3 other ;\n"
+            "b.h:10 identifier operator+=\n");
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
