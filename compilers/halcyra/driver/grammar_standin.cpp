@@ -1,68 +1,17 @@
 // STAND-IN: see grammar_standin.h. Hand-written so that the driver can run
-// end to end before the grammars exist: the indexer reads `#line N "name"`
-// markers, the "grammar" accepts any sequence of C tokens with balanced
-// brackets and stops at anything else.
+// end to end before the grammars exist: the "grammar" accepts any sequence
+// of C tokens with balanced brackets and stops at anything else.
 #include "driver/grammar_standin.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "driver/position_map.h"
 #include "driver/settings.h"
-#include "platform/platform.h"
-#include "tgx/device_map.h"
 
 namespace tarvix {
 namespace halcyra {
-
-namespace {
-
-// A line marker: `#line N "name"` or `# N "name"`, blanks allowed.
-bool ReadMarker(const char* p, const char* end, uint32_t* line, std::string* name) {
-  while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  if (p == end || *p != '#') return false;
-  ++p;
-  while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  if (end - p >= 4 && std::strncmp(p, "line", 4) == 0) p += 4;
-  while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return false;
-  uint32_t n = 0;
-  while (p < end && std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p++ - '0');
-  *line = n;
-  name->clear();
-  while (p < end && (*p == ' ' || *p == '\t')) ++p;
-  if (p < end && *p == '"') {
-    ++p;
-    while (p < end && *p != '"' && *p != '\n') *name += *p++;
-  }
-  return true;
-}
-
-}  // namespace
-
-bool run_indexer(const my_position_iterator& begin, const char* end) {
-  const char* p = begin.position;
-  uint32_t pp_line = begin.line;
-  while (p < end) {
-    const char* eol = static_cast<const char*>(std::memchr(p, '\n', end - p));
-    if (!eol) eol = end;
-    uint32_t source_line = 0;
-    std::string name;
-    if (begin.map) {
-      if (ReadMarker(p, eol, &source_line, &name)) {
-        if (!name.empty()) begin.map->set_current_file(name);
-        begin.map->mark_line(pp_line, source_line);
-      } else {
-        begin.map->count_line(pp_line);
-      }
-    }
-    p = eol == end ? end : eol + 1;
-    ++pp_line;
-  }
-  return true;
-}
 
 bool parse_translation_unit(my_position_iterator& first, const char* end,
                             const std::shared_ptr<CGlobal_Scope>&,
@@ -143,52 +92,6 @@ bool parse_translation_unit(my_position_iterator& first, const char* end,
     return false;
   }
   return open_brackets.empty();
-}
-
-namespace {
-
-std::mutex g_map_lock;
-bool g_map_read = false;
-std::string g_map_error;
-std::vector<tgx::MapEntry> g_map;
-
-}  // namespace
-
-bool find_target_tgx(std::string* tgx_file_name, std::string* error_text) {
-  std::lock_guard<std::mutex> hold(g_map_lock);
-  if (!g_map_read) {
-    g_map_read = true;
-    std::string path = module_folder() + "config/map.txt";
-    std::string text;
-    if (!platform::ReadWholeFile(path, &text)) {
-      g_map_error = "could not open TGX map file '" + path + "'";
-    } else {
-      g_map = tgx::ParseDeviceMap(text);
-      if (g_map.empty() && text.find_first_not_of(" \t\r\n") != std::string::npos)
-        g_map_error = "failed to parse TGX map file '" + path + "'";
-    }
-  }
-  tgx_file_name->clear();
-  error_text->clear();
-  if (!g_map_error.empty()) {
-    *error_text = g_map_error;
-    return false;
-  }
-  const std::string& target = settings().target_name;
-  const tgx::MapEntry* entry = tgx::FindDevice(g_map, target);
-  if (!entry) {
-    *error_text = "invalid target '" + target + "' (not found in TGX map file)";
-    return true;
-  }
-  *tgx_file_name = entry->fileName;
-  return true;
-}
-
-void forget_target_map() {
-  std::lock_guard<std::mutex> hold(g_map_lock);
-  g_map_read = false;
-  g_map_error.clear();
-  g_map.clear();
 }
 
 }  // namespace halcyra

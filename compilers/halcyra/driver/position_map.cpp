@@ -3,7 +3,8 @@
 namespace tarvix {
 namespace halcyra {
 
-PosMap::PosMap(const std::string& input_path, uint32_t first_line) : current_line_(first_line) {
+PosMap::PosMap(const std::string& input_path, uint32_t first_line)
+    : current_line_(first_line - 1) {
   current_file_ = &*file_names_.insert(input_path).first;
 }
 
@@ -16,23 +17,22 @@ SourcePosition PosMap::find_position(uint32_t pp_line) {
   return cached_answer_;
 }
 
-void PosMap::set_current_file(const std::string& name) {
+void PosMap::set_file(const std::string& name) {
+  if (name.empty()) return;
   std::lock_guard<std::mutex> hold(lock_);
   current_file_ = &*file_names_.insert(name).first;
 }
 
-void PosMap::mark_line(uint32_t pp_line, uint32_t source_line) {
+void PosMap::set_line(uint32_t pp_line, uint32_t source_line) {
   std::lock_guard<std::mutex> hold(lock_);
   current_line_ = source_line;
-  // The marker line itself is never parsed; it keeps the marker's place.
   lines_[pp_line] = SourcePosition{source_line, current_file_};
 }
 
 void PosMap::count_line(uint32_t pp_line) {
   std::lock_guard<std::mutex> hold(lock_);
   if (lines_.count(pp_line)) return;
-  lines_[pp_line] = SourcePosition{current_line_, current_file_};
-  ++current_line_;
+  lines_[pp_line] = SourcePosition{++current_line_, current_file_};
 }
 
 std::vector<std::string> PosMap::file_names() {

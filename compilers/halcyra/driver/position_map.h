@@ -28,12 +28,13 @@ class PosMap {
   SourcePosition find_position(uint32_t pp_line);
 
   // The indexer's actions.
-  // A marker naming a file: that name becomes the current file.
-  void set_current_file(const std::string& name);
-  // A marker at a line of the preprocessed text: the text that follows it is
-  // source line source_line of the current file.
-  void mark_line(uint32_t pp_line, uint32_t source_line);
-  // The end of any other line: it takes the current source line, unless a
+  // A marker naming a file: that name becomes the current file (an empty
+  // name keeps it).
+  void set_file(const std::string& name);
+  // The input line after a marker is source line source_line of the
+  // current file.
+  void set_line(uint32_t pp_line, uint32_t source_line);
+  // The end of any other line: it takes the next source line, unless a
   // marker already placed it.
   void count_line(uint32_t pp_line);
 
@@ -44,7 +45,7 @@ class PosMap {
   uint32_t cached_key_ = 0;
   SourcePosition cached_answer_;
   std::unordered_map<uint32_t, SourcePosition> lines_;
-  uint32_t current_line_;
+  uint32_t current_line_;  // the source line numbered last
   std::unordered_set<std::string> file_names_;  // nodes never move
   const std::string* current_file_;
 };

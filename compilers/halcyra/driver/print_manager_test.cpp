@@ -97,8 +97,8 @@ TEST(HalcyraPrintManager, SourcePositions) {
   // Through the position map: the marker's file and line.
   PosMap map("main.c", 1);
   map.count_line(1);
-  map.set_current_file("hdr.h");
-  map.mark_line(2, 40);
+  map.set_file("hdr.h");  // a marker on line 2
+  map.set_line(3, 40);
   map.count_line(3);
   map.count_line(4);
   my_position_iterator it = At("main.c", 4);
