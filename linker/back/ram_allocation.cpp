@@ -28,7 +28,7 @@ std::map<const CObjVar*, uint32_t>& OverlayCounts() {
 
 bool TakesRamOfItsOwn(const CObjVar& var) {
   return !var.owner_type && var.id < 0xFF000000u && !(var.flags & 1) && var.parent_id == 0 &&
-         !(var.parameter_flags & 0x08) && !var.fixed_address && var.GetBitSize() != 0;
+         !IsArgumentPlaceholder(var) && !var.fixed_address && var.GetBitSize() != 0;
 }
 
 bool Eligible(const CObjVar& var, uint32_t size_class) {
@@ -185,6 +185,9 @@ bool CCallTree::AllocateRam(CObjVarList& global_vars) {
   globals.clear();
   for (const auto& entry : VarTable().vars()) {
     CObjVar* var = entry.second;
+    // The context areas take RAM only through the interrupt steps above;
+    // unreserved they have no size.
+    if (entry.first == kInt1ContextId || entry.first == kInt2ContextId) continue;
     if (entry.first > 0xFEFFFFFFu || !TakesRamOfItsOwn(*var) || var->IsPlaced()) continue;
     if (!var->global && !(var->flags & 2)) continue;
     globals.push_back(var);
