@@ -199,6 +199,27 @@ TEST_F(RamAllocationTest, GlobalsNoBankHoldsEndInTheOverflowArea) {
   EXPECT_GT(RegisterFile().CountOverflowUsed(), 0);
 }
 
+TEST_F(RamAllocationTest, ParametersTakeRamAndCallerStandInsDoNot) {
+  Start(kPic18);
+  CObjFunction* main = AddFunction("main", 0x20000001);
+  CObjFunction* f = AddFunction("f", 0x20000002);
+  // Both carry the owner flag: the parameter in f's list, the stand-in in
+  // main's scope.
+  CObjVar* param = new CObjVar(NextVarId(), "p", 0xF0000001, 0, f->id, 0);
+  f->parameters.AddVar(param);
+  CObjVar* stand_in = Array("p", 1, main);
+  stand_in->function_id = f->id;
+  stand_in->parameter_flags |= 0x08;
+  ASSERT_TRUE(IsArgumentPlaceholder(*stand_in));
+  ASSERT_FALSE(IsArgumentPlaceholder(*param));
+  CCallBranch* m = ThreadRoot(main, 0);
+  m->elements.push_back(new CVarsPush({param, stand_in}));
+  m->elements.push_back(new CVarsPop({param, stand_in}));
+  ASSERT_TRUE(Allocate());
+  EXPECT_TRUE(param->IsPlaced());
+  EXPECT_FALSE(stand_in->IsPlaced());
+}
+
 TEST_F(RamAllocationTest, RemoveVarsForgetsEveryVariableOfTheList) {
   Start(kPic18);
   CObjVar* p = Array("p", 2);
