@@ -20,6 +20,7 @@ namespace linker {
 class CCodeBlock;
 class CObjFunction;
 class CObjVar;
+class CObjVarList;
 class CodeBlocks;
 
 namespace STACK_MANAGER {
@@ -40,12 +41,18 @@ class CVarsPush : public CStackChangePoint {
  public:
   explicit CVarsPush(std::list<CObjVar*> live) : CStackChangePoint(kPush) { vars = std::move(live); }
   void CollectSizes(std::set<uint32_t>& sizes) override;
+  // Places the variables of at least `size_class` bytes that become live
+  // here; the bits newly placed.
+  uint32_t Allocate(uint32_t size_class, bool& changed);
 };
 
 class CVarsPop : public CStackChangePoint {
  public:
   explicit CVarsPop(std::list<CObjVar*> ended) : CStackChangePoint(kPop) { vars = std::move(ended); }
   void CollectSizes(std::set<uint32_t>&) override {}
+  // Frees the variables of at least `size_class` bytes whose last live
+  // range ends here; the bits released.
+  uint32_t Release(uint32_t size_class);
 };
 
 // One function reached in one thread.
@@ -62,6 +69,10 @@ class CCallBranch : public CStackChangePoint {
   void ComputeRamPeak();
   bool CheckRecursion(bool all_threads);
   void MarkSwStack(int32_t limit);
+  // One walk of the node's thread for one size class.
+  void AllocatePass(uint32_t size_class, bool& changed);
+  // Every push's byte sizes, callees once per path.
+  void CollectTreeSizes(std::set<uint32_t>& sizes);
   std::vector<CCallBranch*> Callees() const;
   // Deletes the pushes and pops; callee nodes belong to the node map.
   void ClearElements();
@@ -99,6 +110,10 @@ class CCallRoot : public STACK_MANAGER::CCallBranch {
   void CheckStackDepth(int32_t s1, const CObjFunction* interrupt, int32_t a2, const CObjFunction* interrupt_low,
                        int32_t a3);
   void WarnSharedFunctions(std::ostream& out, uint32_t interrupt_thread, uint32_t interrupt_low_thread);
+  void PushGlobals(const std::list<CObjVar*>& globals);
+  // The globals first, then each thread until a walk moves nothing; each
+  // thread's bytes are committed before the next thread is placed.
+  void AllocateVars();
 
   std::map<uint32_t, std::unique_ptr<STACK_MANAGER::CCallBranch>> nodes;
   uint32_t next_thread = 0;
@@ -121,6 +136,11 @@ class CCallTree {
   // The .stat file: the global RAM figure (bits) and every node's RAM peak
   // and code size.
   void WriteResourceDump(std::ostream& out, uint32_t global_ram_bits);
+  // Every variable's data address: the interrupt context areas, the
+  // globals, then the overlaid locals of each thread. False when a variable
+  // was left in the overflow area. `global_vars` receives the PIC16
+  // interrupt's bank-selected context area.
+  bool AllocateRam(CObjVarList& global_vars);
 
   CObjFunction* main = nullptr;
   CObjFunction* startup = nullptr;
@@ -128,6 +148,8 @@ class CCallTree {
   CObjFunction* interrupt_low = nullptr;
   std::vector<CObjFunction*> roots;
   int32_t s1 = 0, s2 = 0, s3 = 0;
+  uint32_t global_ram_bits = 0;
+  std::list<CObjVar*> globals;
 
  private:
   void WriteStackLine(std::ostream& out, const CObjFunction* function, int32_t allowance, int32_t extra);

@@ -13,6 +13,8 @@
 #include "linker/back/linker_routines.h"
 #include "linker/front/object_symbols.h"
 #include "linker/model/linker_settings.h"
+#include "linker/model/register_file.h"
+#include "linker/model/rom_map.h"
 #include "linker/model/var_table.h"
 
 namespace tarvix {
@@ -125,10 +127,15 @@ bool EntryPointPasses(LinkContext& link) {
   link.blocks.ConvertAllSwStackReturns();
   return true;
 }
-bool AllocateInterruptContext(LinkContext&) { return NotAvailable("AllocateInterruptContext"); }
-// Variable placement, before the code: bank selection needs every
-// variable's address.
-bool PlaceVariables(LinkContext&) { return NotAvailable("AllocateRam"); }
+// 23: the interrupt context areas and every variable's address. A
+// variable left in the overflow area fails the link after the report.
+bool AllocateInterruptContext(LinkContext& link) {
+  if (Tree().AllocateRam(link.program.global_scope.variables())) return true;
+  WriteMemoryUsageReport(std::cout);
+  std::cout << "\n";
+  std::cout.flush();
+  return false;
+}
 bool FinishAllCode(LinkContext& link) {
   link.blocks.SortByPriority();
   link.blocks.ResolveAllOperandValues();
@@ -138,7 +145,18 @@ bool FinishAllCode(LinkContext& link) {
   const bool placed = CheckPlacedCode(link.blocks);
   return reserved && placed;
 }
-bool AllocateRam(LinkContext& link) { return PlaceVariables(link) && FinishAllCode(link); }
+// 24: the heap takes the RAM the variables left, before any code is
+// encoded (its addresses are link-time values); the dumps follow the code.
+bool AllocateRam(LinkContext& link) {
+  RegisterFile().ReserveHeap();
+  if (!FinishAllCode(link)) return false;
+  CCallTree& tree = Tree();
+  tree.WriteTreeDump(link.outputs.stream(kOutTree));
+  std::ostream& stat = link.outputs.stream(kOutStat);
+  tree.WriteResourceDump(stat, tree.global_ram_bits);
+  RegisterFile().WriteHeapBlocks(stat);
+  return true;
+}
 bool FinalCodePass(LinkContext&) { return NotAvailable("FinalCodePass"); }
 // 26 to 29.
 bool WriteAsm(LinkContext&) { return NotAvailable("WriteAsm"); }
@@ -147,6 +165,12 @@ bool WriteHexCofCasm(LinkContext&) { return NotAvailable("WriteHexCofCasm"); }
 bool WriteReports(LinkContext&) { return NotAvailable("WriteReports"); }
 
 }  // namespace
+
+void WriteMemoryUsageReport(std::ostream& out) {
+  out << "Memory Usage Report\n" << "===================\n";
+  RegisterFile().WriteRamUsage(out);
+  RomMap().WriteUsage(out);
+}
 
 void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }

@@ -4,6 +4,8 @@
 // stops the link, so that a link never claims outputs it did not write.
 #pragma once
 
+#include <ostream>
+
 #include <string>
 
 #include "linker/model/code_blocks.h"
@@ -23,6 +25,9 @@ struct LinkContext {
   const LinkerOptions& options;
   bool prototypes_resolved;
 };
+
+// "Memory Usage Report": the RAM lines, then the ROM line.
+void WriteMemoryUsageReport(std::ostream& out);
 
 // The call tree of one link.
 void CreateCallTree();

@@ -162,12 +162,38 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
     EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
     // Through resolution, call tree, clean-up, vectors and priorities,
-    // stopped where the RAM passes begin.
-    EXPECT_TRUE(Has("the step 'AllocateInterruptContext' is not available in this linker yet\n")) << output_;
+    // RAM placement and code finishing, stopped at the final code pass.
+    EXPECT_TRUE(Has("the step 'FinalCodePass' is not available in this linker yet\n")) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
     EXPECT_TRUE(Has("\n\nfailure\n"));
     EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
   }
+}
+
+TEST_F(LintrelProgram, GlobalsBeyondTheRamFailWithTheUsageReport) {
+  using namespace ardix;
+  // 120 bytes: more than any bank holds, with the common RAM mirrored in.
+  TestObject object;
+  object.core = container::kCorePic16;
+  object.types = BuiltInTestTypes();
+  object.globals = {{0x2001, "buf", 0xF0000001, 0, container::kNoneId, {120}}};
+  TestFunction main{"main", {}};
+  main.id = 0x100;
+  main.body.id = 0x100;
+  main.body.code = {Instr(INSTR_NUM_TO_W, kModeNumber, 1), Instr(INSTR_W_TO_MEM, kModeVar, 0x2001),
+                    Instr(INSTR_RETURN)};
+  object.functions = {main};
+  Write("prog.obj", BuildContainer(object));
+  EXPECT_EQ(254, Run({"-t", "PIC16F877A", "prog.obj"}));
+  const size_t report = output_.find("Memory Usage Report\n===================\n");
+  ASSERT_NE(std::string::npos, report) << output_;
+  EXPECT_NE(std::string::npos,
+            output_.find("Error: No remaining RAM block (on target) big enough for:\n'buf' size:120 bytes\n", report))
+      << output_;
+  EXPECT_NE(std::string::npos, output_.find("ROM available:", report)) << output_;
+  EXPECT_FALSE(Has("FinalCodePass")) << output_;
+  EXPECT_TRUE(Has("\n\nfailure\n"));
+  EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files()) << output_;
 }
 
 TEST_F(LintrelProgram, UnresolvedCallsAndArgumentsFailWithoutOutputs) {
@@ -221,7 +247,7 @@ TEST_F(LintrelProgram, PrototypesUnusedFunctionsAndDuplicateTemplates) {
   EXPECT_TRUE(Has("Message: Template function: 'f' - duplicate eliminated!\n")) << output_;
   EXPECT_TRUE(Has("Warning unreferenced functions removed:\n")) << output_;
   EXPECT_TRUE(Has("\t unused\t in: util.c\n")) << output_;
-  EXPECT_TRUE(Has("the step 'AllocateInterruptContext' is not available")) << output_;
+  EXPECT_TRUE(Has("the step 'FinalCodePass' is not available")) << output_;
   EXPECT_EQ((std::vector<std::string>{"main.obj", "out.txt", "util.obj"}), Files()) << output_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/object_model.h"
@@ -164,9 +165,21 @@ void CRamBlock::MarkFree(uint32_t p, uint32_t size) {
   }
 }
 
+bool IsArgumentPlaceholder(const CObjVar& var) {
+  // A parameter read with its owner function carries the same flag as a
+  // caller's stand-in for it; a bound parameter, or one in its owner's
+  // parameter list, takes RAM of its own.
+  if (!(var.parameter_flags & 0x08) || (var.parameter_flags & 0x10)) return false;
+  const CObjFunction* owner = FindFunctionById(var.function_id);
+  if (!owner) return true;
+  for (const CObjVar* param : owner->parameters.vars())
+    if (param == &var) return false;
+  return true;
+}
+
 bool IsListedVar(const CObjVar& var) {
   if (var.id >= 0xFF000000u || var.owner_type || (var.flags & 1) || var.parent_id != 0) return false;
-  if (var.parameter_flags & 0x08) return false;  // argument placeholder
+  if (IsArgumentPlaceholder(var)) return false;
   return var.IsPlaced();
 }
 

@@ -44,6 +44,9 @@ struct SRamAllocation {
   uint32_t element_size = 8;
 };
 
+// A caller's stand-in for an argument of a called function, not bound to
+// the callee's parameter.
+bool IsArgumentPlaceholder(const CObjVar& var);
 // Placed, not a type member, no register, not extern, not part of a
 // parent and no argument placeholder: the variables that take RAM of
 // their own.

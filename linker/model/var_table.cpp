@@ -63,6 +63,10 @@ CObjVar* CVarTable::LookupVar(uint32_t id) const {
   return it == vars_.end() ? nullptr : it->second;
 }
 
+void CVarTable::RemoveVars(const std::list<CObjVar*>& vars) {
+  for (CObjVar* var : vars) RemoveVar(var);
+}
+
 CObjVar* CVarTable::FindVarById(uint32_t id) const {
   CObjVar* var = LookupVar(id);
   if (!var) throw CGeneralException("Internal Error: Var not found id:" + IdText(id));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <ostream>
 #include <memory>
@@ -22,6 +23,7 @@ class CVarTable {
   CObjVar* LookupVar(uint32_t id) const;
   CObjVar* FindVarById(uint32_t id) const;  // throws for an unknown id
   void RemoveVar(CObjVar* var);
+  void RemoveVars(const std::list<CObjVar*>& vars);
   bool AddDataType(CObjDataType* type);
   CObjDataType* LookupDataType(uint32_t id) const;
   CObjDataType* FindDataTypeById(uint32_t id) const;  // throws for an unknown id
