@@ -53,6 +53,7 @@ const char* OpName(CheckOp op) {
     case CheckOp::kOrassign: return "|=";
     case CheckOp::kXorassign: return "^=";
     case CheckOp::kRshiftassign: return ">>=";
+    case CheckOp::kLshift: return "<<";
   }
   return "?";
 }
@@ -137,6 +138,9 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kRshiftassign:
       if (base) return std::make_unique<CRshiftassignOperation>(l, r, result, false);
       return std::make_unique<CRshiftassignBitOperation>(l, r, result, false);
+    case CheckOp::kLshift:
+      if (base) return std::make_unique<CLshiftOperation>(l, r, result, false);
+      return std::make_unique<CLshiftBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);

@@ -516,6 +516,69 @@ TEST_F(OperatorCheck, Rshift) {
   RunGpsimSample("rshift");
 }
 
+// '<<' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Lshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshift"});
+  RunGpsimSample("lshift");
+}
+
+// The count at run time against the folded count: an unsigned char 1 by 31
+// is true and by 32 false when it runs, while 1 << 32 of two constants is 1;
+// a 16-bit count of 256 gives 0.
+TEST_F(OperatorCheck, LshiftCounts) {
+  struct Case {
+    CheckKind count_kind;
+    int count_bits;
+    CheckForm form;
+    int64_t count;
+    uint64_t expected;
+  } cases[] = {
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 31, 1},
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 32, 0},
+      {CheckKind::kVariable, 16, CheckForm::kValue, 256, 0},
+      {CheckKind::kVariable, 16, CheckForm::kCondition, 256, 0},
+  };
+  std::mt19937 garbage(13);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshift;
+    row.left = {k.count_kind, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, false};
+    row.form = k.form;
+    row.result_bits = 16;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, k.count, 1);
+    ASSERT_TRUE(c.generated) << k.count;
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, 1, &garbage, &run, &error)) << error;
+    if (k.form == CheckForm::kValue) {
+      EXPECT_EQ(run.values[c.result_id] & 0xFFFF, k.expected);
+    }
+    EXPECT_EQ(JudgeCase(row, c, k.count, 1, &run), "") << k.count;
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, 1, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshift-count")), "");
+  }
+  CheckRow folded;
+  folded.op = CheckOp::kLshift;
+  folded.left = {CheckKind::kConstant, 8, false};
+  folded.right = {CheckKind::kConstant, 8, false};
+  folded.form = CheckForm::kValue;
+  folded.result_bits = 8;
+  folded.at_selector = true;
+  CheckCase c = GenerateCase(folded, 32, 1);
+  ASSERT_TRUE(c.generated);
+  EXPECT_TRUE(c.folded);
+  EXPECT_EQ(c.folded_value, 1);
+  EXPECT_EQ(JudgeCase(folded, c, 32, 1, nullptr), "");
+}
+
 // A signed constant shifted by a variable count keeps its sign in the
 // carry: (signed char)-128 >> 1 into an int is 0xFFC0, in gpsim too.
 TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {

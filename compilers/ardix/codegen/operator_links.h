@@ -215,7 +215,7 @@ TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
 TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
 
 // '<<'
-TARVIX_2OP_BASE(CLshiftOperation);
+TARVIX_2OP_SELECTOR(CLshiftOperation);
 TARVIX_2OP_LINK(CLshiftOptimOperation, CLshiftOperation);
 TARVIX_2OP_LINK(CLshiftBitOperation, CLshiftOptimOperation);
 
