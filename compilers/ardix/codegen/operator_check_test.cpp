@@ -87,7 +87,8 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
                  row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
                  row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
-                 row.op == CheckOp::kRshiftassign;
+                 row.op == CheckOp::kRshiftassign ||
+                 row.op == CheckOp::kLshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -501,6 +502,54 @@ TEST_F(OperatorCheck, Xor) {
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Xor"}, {"Xorassign"});
   RunGpsimSample("xor");
+}
+
+// '<<=' likewise (left the count), at the selector.
+TEST_F(OperatorCheck, Lshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshiftassign"});
+  RunGpsimSample("lshiftassign");
+}
+
+// A signed destination is shifted like an unsigned one, whatever the count's
+// width: signed char 1 <<= 8 is 0, 0x41 <<= 2 is 0x04 and 0x81 <<= 1 is 0x02
+// with an 8- and a 32-bit count alike; and unsigned char c = 5;
+// if (c <<= 5L) leaves c == 0xA0 and is true.
+TEST_F(OperatorCheck, LshiftassignSignedDestination) {
+  struct Case {
+    int count_bits;
+    bool destination_signed;
+    CheckForm form;
+    int64_t count, destination;
+    uint64_t expected;
+  } cases[] = {
+      {8, true, CheckForm::kNone, 8, 1, 0},       {8, true, CheckForm::kNone, 2, 0x41, 0x04},
+      {8, true, CheckForm::kNone, 1, -127, 0x02}, {32, true, CheckForm::kNone, 1, -127, 0x02},
+      {32, false, CheckForm::kCondition, 5, 5, 0xA0},
+  };
+  std::mt19937 garbage(17);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshiftassign;
+    row.left = {CheckKind::kVariable, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, k.destination_signed};
+    row.form = k.form;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, 0, 0);
+    ASSERT_TRUE(c.generated);
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, k.destination, &garbage, &run, &error)) << error;
+    EXPECT_EQ(run.values[c.right_id] & 0xFF, k.expected) << k.count << " " << k.destination;
+    EXPECT_EQ(JudgeCase(row, c, k.count, k.destination, &run), "");
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, k.destination, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshiftassign")), "");
+  }
 }
 
 // '>>' likewise (left the count, right the value).

@@ -220,7 +220,7 @@ TARVIX_2OP_LINK(CLshiftOptimOperation, CLshiftOperation);
 TARVIX_2OP_LINK(CLshiftBitOperation, CLshiftOptimOperation);
 
 // '<<='
-TARVIX_2OP_BASE(CLshiftassignOperation);
+TARVIX_2OP_SELECTOR(CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
 

@@ -114,7 +114,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kPlusassign:
     case CheckOp::kOrassign:
     case CheckOp::kXorassign:
-    case CheckOp::kRshiftassign: {
+    case CheckOp::kRshiftassign:
+    case CheckOp::kLshiftassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -141,6 +142,15 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         else
           stored = n >= 63 ? fill : (right.value >> n);
         if (left.value < 0 || left.value >= Promote(right).bits) a.rules |= kShiftCount;
+      } else if (op == CheckOp::kLshiftassign) {
+        // left is the count: its low byte, a wider count of 256 or more clears
+        bool wide = left.bits == 32 || right.bits == 32 ||
+                    (form == CheckForm::kValue && result_bits == 32);
+        int count_bits = wide ? 32 : left.bits;
+        uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+        stored = (count_bits > 8 && n >= 256) || n >= 64 ? 0 : int64_t(uint64_t(right.value) << n);
+        if (left.value < 0 || left.value >= Promote(right).bits || right.value < 0)
+          a.rules |= kShiftCount;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
