@@ -45,14 +45,13 @@ bool ServedWithBits(const CheckRow& row) {
       return true;
     case CheckOp::kNeg:  // an error: no bit is negated
       return false;
+    case CheckOp::kMinus:  // two bits, or a bit through a byte temporary
+      return true;
     case CheckOp::kLess:
-    case CheckOp::kLessequ:
+    case CheckOp::kLessequ: {
       if (lb && rb) return true;
-      [[fallthrough]];
-    case CheckOp::kMinus: {
-      // The links of '-' come later; '<' and '<=' take a lone bit to the
-      // selector, which serves it only widened to 32 bits: a bit reaches the selector, which
-      // serves it only widened to 32 bits.
+      // '<' and '<=' take a lone bit to the selector, which serves it only
+      // widened to 32 bits.
       bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
                   (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
       return wide;

@@ -247,8 +247,8 @@ class CMinusOperation : public C2OpOperation {
   using C2OpOperation::C2OpOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
-TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
+TARVIX_2OP_OWN_LINK(CMinusOptimOperation, CMinusOperation);
+TARVIX_2OP_OWN_LINK(CMinusBitOperation, CMinusOptimOperation);
 
 // '-='
 class CMinusassignOperation : public C2OpOperation {
