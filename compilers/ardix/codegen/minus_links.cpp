@@ -161,5 +161,56 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
   return CMinusOperation::generate(file_id, line);
 }
 
+// '-=': the left operand is the value taken off, the right one the
+// destination.
+
+COperand* CMinusassignBitOperation::generate(int32_t file_id, uint16_t line) {
+  bool lb = IsBitVariable(left), rb = IsBitVariable(right);
+  if (rb) {
+    // Taking a bit off a bit toggles it, as adding it does.
+    CPlusassignBitOperation sum(left, right, result, order_flag);
+    return sum.generate(file_id, line);
+  }
+  if (lb) {
+    CScope* scope = CurrentScope();
+    CDataType* byte = scope ? scope->FindIntegerType(8, false, false) : nullptr;
+    CVar* temp = byte ? scope->AddTempVar(byte, 0) : nullptr;
+    std::unique_ptr<COperand> t(temp ? NewVarOperand(temp, byte, 0) : nullptr);
+    if (!t) return nullptr;
+    CAssignOperation assign(left, t.get(), nullptr, false);
+    std::unique_ptr<COperand> stored(assign.generate(file_id, line));
+    if (!stored) return nullptr;
+    t->MoveCodeFrom(stored.get());
+    CMinusassignOptimOperation rest(t.get(), right, result, order_flag);
+    return rest.generate(file_id, line);
+  }
+  return CMinusassignOptimOperation::generate(file_id, line);
+}
+
+COperand* CMinusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
+  // Less one is a pre-decrement as a statement or a condition; a value
+  // stays with the selector, which writes the result.
+  if (IsConstant(left) && left->value == 1 && right && right->pointer_level == 0 &&
+      (!result || result->kind == kResultCondition)) {
+    CMinusminusBitOperation bit(right, result);
+    return bit.generate(file_id, line);
+  }
+  // A pointer destination: a constant is scaled by the element size; a
+  // variable needs the multiplication by it, which is not made yet.
+  CDataType* pointer = GetPointerDataType();
+  if (right && left && right->pointer_level != left->pointer_level && pointer &&
+      pointer->GetBitSize() > 8) {
+    int size = WideElementBytes(right);
+    if (size && IsConstant(left)) {
+      int64_t scaled = int64_t(int32_t(uint32_t(uint64_t(left->value)) * uint32_t(size)));
+      left->value = scaled;
+      left->data_type = GetConstantType(scaled);
+    } else if (size) {
+      return nullptr;
+    }
+  }
+  return CMinusassignOperation::generate(file_id, line);
+}
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -30,7 +30,7 @@ bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
     return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-           row.op == CheckOp::kMinusminus;
+           row.op == CheckOp::kMinusminus || (row.op == CheckOp::kMinusassign && lb && !rb);
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
@@ -571,7 +571,7 @@ TEST_F(OperatorCheck, Lshift) {
   std::vector<CheckRow> rows = Rows(CheckOp::kLshift, kinds, kinds, false);
   for (CheckRow& r : rows) r.at_selector = true;
   CheckRows(rows, 2);
-  ExpectEveryTemplate({"Lshift"});
+  ExpectEveryTemplate({"Lshift"}, {"Lshiftassign"});
   RunGpsimSample("lshift");
 }
 

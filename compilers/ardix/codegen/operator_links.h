@@ -256,8 +256,8 @@ class CMinusassignOperation : public C2OpOperation {
   using C2OpOperation::C2OpOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CMinusassignOptimOperation, CMinusassignOperation);
-TARVIX_2OP_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
+TARVIX_2OP_OWN_LINK(CMinusassignOptimOperation, CMinusassignOperation);
+TARVIX_2OP_OWN_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 
 // '*'
 TARVIX_2OP_BASE(CMulOperation);

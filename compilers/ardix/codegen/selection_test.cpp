@@ -224,6 +224,25 @@ TEST_F(SelectionTest, APointerLessFromAConstantIsAnError) {
             std::string::npos);
 }
 
+// x -= 1 is --x; p -= 3 on an int pointer takes 6 off.
+TEST_F(SelectionTest, SubtractAssignOfOneDecrementsAndAPointerScales) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  auto one = ConstOp(1, 8);
+  CMinusassignBitOperation less(one.get(), xo.get(), nullptr, true);
+  std::unique_ptr<COperand> a(less.generate(1, 1));
+  CMinusminusBitOperation decrement(xo.get(), nullptr);
+  std::unique_ptr<COperand> b(decrement.generate(1, 1));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Codes(a.get()), Codes(b.get()));
+  CVar* p = global->AddVar("p", Int(16, true), 1, nullptr, nullptr);
+  auto po = VarOp(p);
+  auto three = ConstOp(3, 8);
+  CMinusassignBitOperation step(three.get(), po.get(), nullptr, true);
+  std::unique_ptr<COperand> c(step.generate(1, 1));
+  EXPECT_EQ(three->value, 6);
+}
+
 TEST_F(SelectionTest, DecrementTakesAValueOfItsOperandsTypeOnly) {
   CVar* x = Var("x", 16);
   auto xo = VarOp(x);
