@@ -161,6 +161,21 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
   return CMinusOperation::generate(file_id, line);
 }
 
+// '+' of a negative constant is read as '-' of its magnitude: x + (-3) is
+// x - 3, record for record. (A condition stays with the '+' selector: the
+// '-' one tests whether the values differ, and -32768 + -32768 is 0 in an
+// int.)
+COperand* CPlusOptimOperation::generate(int32_t file_id, uint16_t line) {
+  if (IsVarOrCode(right) && right->pointer_level == 0 && IsConstant(left) && left->value < 0 &&
+      !(result && result->kind == kResultCondition)) {
+    left->value = -left->value;
+    left->data_type = GetConstantType(left->value);
+    CMinusBitOperation difference(left, right, result, true);
+    return difference.generate(file_id, line);
+  }
+  return CPlusBaseOperation::generate(file_id, line);
+}
+
 // '-=': the left operand is the value taken off, the right one the
 // destination.
 

@@ -210,6 +210,15 @@ TEST_F(SelectionTest, LessANegativeConstantIsAnAddition) {
   std::unique_ptr<COperand> b(sum.generate(1, 1));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(Codes(a.get()), Codes(b.get()));
+  // and x + (-3) is x - 3.
+  auto plus_minus3 = ConstOp(-3, 8, true);
+  CPlusOperation sum_of_negative(plus_minus3.get(), xo.get(), &word, false);
+  std::unique_ptr<COperand> c(sum_of_negative.generate(1, 1));
+  std::unique_ptr<COperand> three_again(new CConstOperand(3, GetConstantType(3), 0));
+  CMinusOperation difference_of_three(three_again.get(), xo.get(), &word, true);
+  std::unique_ptr<COperand> d(difference_of_three.generate(1, 1));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(Codes(c.get()), Codes(d.get()));
 }
 
 TEST_F(SelectionTest, APointerLessFromAConstantIsAnError) {
