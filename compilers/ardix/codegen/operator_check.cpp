@@ -53,6 +53,8 @@ const char* OpName(CheckOp op) {
     case CheckOp::kOrassign: return "|=";
     case CheckOp::kXorassign: return "^=";
     case CheckOp::kRshiftassign: return ">>=";
+    case CheckOp::kLshift: return "<<";
+    case CheckOp::kLshiftassign: return "<<=";
   }
   return "?";
 }
@@ -137,6 +139,12 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kRshiftassign:
       if (base) return std::make_unique<CRshiftassignOperation>(l, r, result, false);
       return std::make_unique<CRshiftassignBitOperation>(l, r, result, false);
+    case CheckOp::kLshift:
+      if (base) return std::make_unique<CLshiftOperation>(l, r, result, false);
+      return std::make_unique<CLshiftBitOperation>(l, r, result, false);
+    case CheckOp::kLshiftassign:
+      if (base) return std::make_unique<CLshiftassignOperation>(l, r, result, false);
+      return std::make_unique<CLshiftassignBitOperation>(l, r, result, false);
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);
@@ -235,7 +243,8 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
   bool writes = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
                 row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
                 row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
-                row.op == CheckOp::kRshiftassign;
+                row.op == CheckOp::kRshiftassign ||
+                row.op == CheckOp::kLshiftassign;
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);

@@ -30,7 +30,7 @@ bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
     return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-           row.op == CheckOp::kMinusminus;
+           row.op == CheckOp::kMinusminus || (row.op == CheckOp::kMinusassign && lb && !rb);
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
@@ -45,14 +45,13 @@ bool ServedWithBits(const CheckRow& row) {
       return true;
     case CheckOp::kNeg:  // an error: no bit is negated
       return false;
+    case CheckOp::kMinus:  // two bits, or a bit through a byte temporary
+      return true;
     case CheckOp::kLess:
-    case CheckOp::kLessequ:
+    case CheckOp::kLessequ: {
       if (lb && rb) return true;
-      [[fallthrough]];
-    case CheckOp::kMinus: {
-      // The links of '-' come later; '<' and '<=' take a lone bit to the
-      // selector, which serves it only widened to 32 bits: a bit reaches the selector, which
-      // serves it only widened to 32 bits.
+      // '<' and '<=' take a lone bit to the selector, which serves it only
+      // widened to 32 bits.
       bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
                   (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
       return wide;
@@ -87,7 +86,8 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
   bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
                  row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
                  row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
-                 row.op == CheckOp::kRshiftassign;
+                 row.op == CheckOp::kRshiftassign ||
+                 row.op == CheckOp::kLshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
   // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
@@ -503,6 +503,54 @@ TEST_F(OperatorCheck, Xor) {
   RunGpsimSample("xor");
 }
 
+// '<<=' likewise (left the count), at the selector.
+TEST_F(OperatorCheck, Lshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshiftassign"});
+  RunGpsimSample("lshiftassign");
+}
+
+// A signed destination is shifted like an unsigned one, whatever the count's
+// width: signed char 1 <<= 8 is 0, 0x41 <<= 2 is 0x04 and 0x81 <<= 1 is 0x02
+// with an 8- and a 32-bit count alike; and unsigned char c = 5;
+// if (c <<= 5L) leaves c == 0xA0 and is true.
+TEST_F(OperatorCheck, LshiftassignSignedDestination) {
+  struct Case {
+    int count_bits;
+    bool destination_signed;
+    CheckForm form;
+    int64_t count, destination;
+    uint64_t expected;
+  } cases[] = {
+      {8, true, CheckForm::kNone, 8, 1, 0},       {8, true, CheckForm::kNone, 2, 0x41, 0x04},
+      {8, true, CheckForm::kNone, 1, -127, 0x02}, {32, true, CheckForm::kNone, 1, -127, 0x02},
+      {32, false, CheckForm::kCondition, 5, 5, 0xA0},
+  };
+  std::mt19937 garbage(17);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshiftassign;
+    row.left = {CheckKind::kVariable, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, k.destination_signed};
+    row.form = k.form;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, 0, 0);
+    ASSERT_TRUE(c.generated);
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, k.destination, &garbage, &run, &error)) << error;
+    EXPECT_EQ(run.values[c.right_id] & 0xFF, k.expected) << k.count << " " << k.destination;
+    EXPECT_EQ(JudgeCase(row, c, k.count, k.destination, &run), "");
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, k.destination, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshiftassign")), "");
+  }
+}
+
 // '>>' likewise (left the count, right the value).
 TEST_F(OperatorCheck, Rshift) {
   std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
@@ -514,6 +562,69 @@ TEST_F(OperatorCheck, Rshift) {
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Rshift"}, {"Rshiftassign"});
   RunGpsimSample("rshift");
+}
+
+// '<<' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Lshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshift"}, {"Lshiftassign"});
+  RunGpsimSample("lshift");
+}
+
+// The count at run time against the folded count: an unsigned char 1 by 31
+// is true and by 32 false when it runs, while 1 << 32 of two constants is 1;
+// a 16-bit count of 256 gives 0.
+TEST_F(OperatorCheck, LshiftCounts) {
+  struct Case {
+    CheckKind count_kind;
+    int count_bits;
+    CheckForm form;
+    int64_t count;
+    uint64_t expected;
+  } cases[] = {
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 31, 1},
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 32, 0},
+      {CheckKind::kVariable, 16, CheckForm::kValue, 256, 0},
+      {CheckKind::kVariable, 16, CheckForm::kCondition, 256, 0},
+  };
+  std::mt19937 garbage(13);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshift;
+    row.left = {k.count_kind, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, false};
+    row.form = k.form;
+    row.result_bits = 16;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, k.count, 1);
+    ASSERT_TRUE(c.generated) << k.count;
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, 1, &garbage, &run, &error)) << error;
+    if (k.form == CheckForm::kValue) {
+      EXPECT_EQ(run.values[c.result_id] & 0xFFFF, k.expected);
+    }
+    EXPECT_EQ(JudgeCase(row, c, k.count, 1, &run), "") << k.count;
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, 1, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshift-count")), "");
+  }
+  CheckRow folded;
+  folded.op = CheckOp::kLshift;
+  folded.left = {CheckKind::kConstant, 8, false};
+  folded.right = {CheckKind::kConstant, 8, false};
+  folded.form = CheckForm::kValue;
+  folded.result_bits = 8;
+  folded.at_selector = true;
+  CheckCase c = GenerateCase(folded, 32, 1);
+  ASSERT_TRUE(c.generated);
+  EXPECT_TRUE(c.folded);
+  EXPECT_EQ(c.folded_value, 1);
+  EXPECT_EQ(JudgeCase(folded, c, 32, 1, nullptr), "");
 }
 
 // A signed constant shifted by a variable count keeps its sign in the

@@ -215,12 +215,12 @@ TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
 TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
 
 // '<<'
-TARVIX_2OP_BASE(CLshiftOperation);
+TARVIX_2OP_SELECTOR(CLshiftOperation);
 TARVIX_2OP_LINK(CLshiftOptimOperation, CLshiftOperation);
 TARVIX_2OP_LINK(CLshiftBitOperation, CLshiftOptimOperation);
 
 // '<<='
-TARVIX_2OP_BASE(CLshiftassignOperation);
+TARVIX_2OP_SELECTOR(CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
 TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
 
@@ -247,8 +247,8 @@ class CMinusOperation : public C2OpOperation {
   using C2OpOperation::C2OpOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CMinusOptimOperation, CMinusOperation);
-TARVIX_2OP_LINK(CMinusBitOperation, CMinusOptimOperation);
+TARVIX_2OP_OWN_LINK(CMinusOptimOperation, CMinusOperation);
+TARVIX_2OP_OWN_LINK(CMinusBitOperation, CMinusOptimOperation);
 
 // '-='
 class CMinusassignOperation : public C2OpOperation {
@@ -256,8 +256,8 @@ class CMinusassignOperation : public C2OpOperation {
   using C2OpOperation::C2OpOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CMinusassignOptimOperation, CMinusassignOperation);
-TARVIX_2OP_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
+TARVIX_2OP_OWN_LINK(CMinusassignOptimOperation, CMinusassignOperation);
+TARVIX_2OP_OWN_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 
 // '*'
 TARVIX_2OP_BASE(CMulOperation);
@@ -300,7 +300,7 @@ TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
 
 // '+'
 TARVIX_2OP_SELECTOR(CPlusBaseOperation);
-TARVIX_2OP_LINK(CPlusOptimOperation, CPlusBaseOperation);
+TARVIX_2OP_OWN_LINK(CPlusOptimOperation, CPlusBaseOperation);
 TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);

@@ -114,7 +114,8 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kPlusassign:
     case CheckOp::kOrassign:
     case CheckOp::kXorassign:
-    case CheckOp::kRshiftassign: {
+    case CheckOp::kRshiftassign:
+    case CheckOp::kLshiftassign: {
       // right is the destination
       int64_t stored = left.value;
       if (op == CheckOp::kAndassign) {
@@ -141,6 +142,15 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         else
           stored = n >= 63 ? fill : (right.value >> n);
         if (left.value < 0 || left.value >= Promote(right).bits) a.rules |= kShiftCount;
+      } else if (op == CheckOp::kLshiftassign) {
+        // left is the count: its low byte, a wider count of 256 or more clears
+        bool wide = left.bits == 32 || right.bits == 32 ||
+                    (form == CheckForm::kValue && result_bits == 32);
+        int count_bits = wide ? 32 : left.bits;
+        uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+        stored = (count_bits > 8 && n >= 256) || n >= 64 ? 0 : int64_t(uint64_t(right.value) << n);
+        if (left.value < 0 || left.value >= Promote(right).bits || right.value < 0)
+          a.rules |= kShiftCount;
       }
       a.writes = true;
       a.destination = PicAtWidth(stored, right.bits, right.is_signed);
@@ -253,6 +263,35 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         type = {64, true};
       }
       if (in_c < 0) a.rules |= kShiftCount;
+      break;
+    }
+    case CheckOp::kLshift: {
+      // left is the count, right the value
+      bool wide = left.bits == 32 || right.bits == 32 ||
+                  (form == CheckForm::kValue && result_bits == 32);
+      int count_bits = wide ? 32 : left.bits, value_bits = wide ? 32 : right.bits;
+      int64_t v = PicAtWidth(right.value, value_bits, right.is_signed);
+      CType promoted = Promote(right);
+      type = promoted;
+      bool in_c = left.value >= 0 && left.value < promoted.bits;
+      if (left.constant && right.constant) {
+        int shift = int(uint64_t(left.value) & 31);
+        value = PicAtWidth(int64_t(uint64_t(v) << shift), 32, right.is_signed);
+        if (form == CheckForm::kCondition) value = PicAtWidth(value, 32, false);
+        if (!in_c || left.value != shift) a.rules |= kShiftCount;
+        break;
+      }
+      // The working width: the result's, 32 bits for a condition.
+      int work_bits = form == CheckForm::kValue ? result_bits : 32;
+      uint64_t n = uint64_t(PicAtWidth(left.value, count_bits, false));
+      uint64_t x = 0;
+      if (!(count_bits > 8 && n >= 256)) {
+        n &= 0xFF;
+        x = n >= 64 ? 0 : uint64_t(v) << n;
+        if (n > 0 && right.is_signed && v < 0) x |= uint64_t(1) << (work_bits - 1);
+      }
+      value = PicAtWidth(int64_t(x), work_bits, false);
+      if (!in_c || (right.is_signed && v < 0)) a.rules |= kShiftCount;
       break;
     }
     case CheckOp::kPlusplus:

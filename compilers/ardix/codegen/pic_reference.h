@@ -25,6 +25,12 @@
 //   sign fill); a 16- or 32-bit count of 256 or more gives the sign fill at
 //   once, and as a condition is false, or true when the count is signed and
 //   negative. Two constants shift by the count's low five bits.
+//   '<<' likewise: a variable count shifts by its low byte, a 16- or 32-bit
+//   count of 256 or more gives 0 (false), two constants shift by the count's
+//   low five bits; and a negative value keeps its sign: after one pass or
+//   more the top bit of the working width (the result's, 32 bits for a
+//   condition) is set again. '<<=' shifts the destination by a plain left
+//   shift (a negative one is left to the bits, as the PIC shifts them).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +50,7 @@ enum class CheckOp : uint8_t {
   kAnd, kAndassign, kAssign, kComp, kEqu, kNequ, kLand, kLor, kLxor,
   kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus, kMinusassign,
   kPlus, kPlusplus, kOr, kXor, kRshift, kPlusassign, kOrassign, kXorassign, kRshiftassign,
+  kLshift, kLshiftassign,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 

@@ -176,6 +176,82 @@ TEST_F(SelectionTest, DecrementOf32BitZeroBorrowsThroughEveryByte) {
   EXPECT_EQ(run.values[c.left_id], 0xFFFFFFFFu);
 }
 
+std::vector<uint32_t> Codes(const COperand* code) {
+  std::vector<uint32_t> codes;
+  if (code)
+    for (const SInstr& rec : code->list1) codes.push_back(rec.code);
+  return codes;
+}
+
+TEST_F(SelectionTest, AVariableLessItselfIsZero) {
+  CVar* x = Var("x", 16);
+  auto l = VarOp(x), r = VarOp(x);
+  COpResult condition;
+  condition.kind = kResultCondition;
+  CMinusBitOperation test(l.get(), r.get(), &condition, false);
+  std::unique_ptr<COperand> decided(test.generate(1, 1));
+  EXPECT_EQ(Codes(decided.get()), std::vector<uint32_t>{INSTR_ALWAYS_FALSE});
+  COpResult word(Int(16, false), 0);
+  CMinusBitOperation value(l.get(), r.get(), &word, false);
+  std::unique_ptr<COperand> cleared(value.generate(1, 1));
+  EXPECT_EQ(Codes(cleared.get()), (std::vector<uint32_t>{INSTR_CLR_MEM, INSTR_CLR_MEM}));
+}
+
+// x - (-3) is x + 3, record for record.
+TEST_F(SelectionTest, LessANegativeConstantIsAnAddition) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  auto minus3 = ConstOp(-3, 8, true);
+  std::unique_ptr<COperand> three(new CConstOperand(3, GetConstantType(3), 0));
+  COpResult word(Int(16, false), 0);
+  CMinusBitOperation difference(minus3.get(), xo.get(), &word, false);
+  std::unique_ptr<COperand> a(difference.generate(1, 1));
+  CPlusOperation sum(three.get(), xo.get(), &word, true);
+  std::unique_ptr<COperand> b(sum.generate(1, 1));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Codes(a.get()), Codes(b.get()));
+  // and x + (-3) is x - 3.
+  auto plus_minus3 = ConstOp(-3, 8, true);
+  CPlusOperation sum_of_negative(plus_minus3.get(), xo.get(), &word, false);
+  std::unique_ptr<COperand> c(sum_of_negative.generate(1, 1));
+  std::unique_ptr<COperand> three_again(new CConstOperand(3, GetConstantType(3), 0));
+  CMinusOperation difference_of_three(three_again.get(), xo.get(), &word, true);
+  std::unique_ptr<COperand> d(difference_of_three.generate(1, 1));
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(Codes(c.get()), Codes(d.get()));
+}
+
+TEST_F(SelectionTest, APointerLessFromAConstantIsAnError) {
+  CVar* p = global->AddVar("p", Int(16, true), 1, nullptr, nullptr);
+  auto po = VarOp(p);
+  auto k = ConstOp(10, 8);
+  COpResult word(Int(16, false), 0);
+  CMinusBitOperation difference(po.get(), k.get(), &word, false);
+  std::unique_ptr<COperand> code(difference.generate(1, 3));
+  ASSERT_EQ(reporter.messages.size(), 1u);
+  EXPECT_NE(reporter.messages[0].find("pointer can only be subtracted from another pointer"),
+            std::string::npos);
+}
+
+// x -= 1 is --x; p -= 3 on an int pointer takes 6 off.
+TEST_F(SelectionTest, SubtractAssignOfOneDecrementsAndAPointerScales) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  auto one = ConstOp(1, 8);
+  CMinusassignBitOperation less(one.get(), xo.get(), nullptr, true);
+  std::unique_ptr<COperand> a(less.generate(1, 1));
+  CMinusminusBitOperation decrement(xo.get(), nullptr);
+  std::unique_ptr<COperand> b(decrement.generate(1, 1));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Codes(a.get()), Codes(b.get()));
+  CVar* p = global->AddVar("p", Int(16, true), 1, nullptr, nullptr);
+  auto po = VarOp(p);
+  auto three = ConstOp(3, 8);
+  CMinusassignBitOperation step(three.get(), po.get(), nullptr, true);
+  std::unique_ptr<COperand> c(step.generate(1, 1));
+  EXPECT_EQ(three->value, 6);
+}
+
 TEST_F(SelectionTest, DecrementTakesAValueOfItsOperandsTypeOnly) {
   CVar* x = Var("x", 16);
   auto xo = VarOp(x);
