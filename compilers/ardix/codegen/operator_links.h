@@ -130,7 +130,7 @@ class CAssignStringOperation : public CAssignBitOperation {
 TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
 
 // '/'
-TARVIX_2OP_BASE(CDivOperation);
+TARVIX_2OP_SELECTOR(CDivOperation);
 TARVIX_2OP_LINK(CDivOptimOperation, CDivOperation);
 TARVIX_2OP_OWN_LINK(CDivBitOperation, CDivOptimOperation);
 
@@ -311,7 +311,7 @@ TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
 // '%'
-TARVIX_2OP_BASE(CRemOperation);
+TARVIX_2OP_SELECTOR(CRemOperation);
 TARVIX_2OP_LINK(CRemOptimOperation, CRemOperation);
 TARVIX_2OP_OWN_LINK(CRemBitOperation, CRemOptimOperation);
 
