@@ -78,15 +78,20 @@ class C1OpOperation : public COperation {
   COpResult* result;  // may be absent
 };
 
-// Special operations whose code comes with their own operation family; until
-// then they generate nothing.
+// The address of a variable (one or two bytes, by the data pointer width),
+// or inside a method `this` plus the offset of a member of its class.
 class CVarAddrOperation : public C1OpOperation {
  public:
   CVarAddrOperation(COperand* operand, COpResult* result, int32_t value)
       : C1OpOperation(operand, result), value(value) {}
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  // The result points at the operand's type: one pointer level more.
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
   int32_t value;
 };
+
+// Special operations whose code comes with their own operation family; until
+// then they generate nothing.
 
 // A call through the virtual bytes of an object of `class_type`.
 class CVirtualCallOperation : public C1OpOperation {
@@ -97,13 +102,20 @@ class CVirtualCallOperation : public C1OpOperation {
   CDataType* class_type;
 };
 
-// Prepares indirect access through a pointer variable.
-class CSetHiPtrValueOperation : public C1OpOperation {
+// The operations on FSR0 that work on one byte of their operand.
+class CPointerOperation : public C1OpOperation {
  public:
-  CSetHiPtrValueOperation(COperand* pointer, int32_t value)
-      : C1OpOperation(pointer, nullptr), value(value) {}
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
-  int32_t value;
+  CPointerOperation(COperand* operand, COpResult* result, uint16_t byte_index)
+      : C1OpOperation(operand, result), byte_index(byte_index) {}
+  uint16_t byte_index;
+};
+
+// One byte of the operand into FSR0H; nothing with 8-bit data pointers.
+class CSetHiPtrValueOperation : public CPointerOperation {
+ public:
+  CSetHiPtrValueOperation(COperand* operand, uint16_t byte_index)
+      : CPointerOperation(operand, nullptr, byte_index) {}
+  COperand* generate(int32_t file_id, uint16_t line) override;
 };
 
 }  // namespace ardix

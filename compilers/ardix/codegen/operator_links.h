@@ -130,9 +130,9 @@ class CAssignStringOperation : public CAssignBitOperation {
 TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
 
 // '/'
-TARVIX_2OP_BASE(CDivOperation);
+TARVIX_2OP_SELECTOR(CDivOperation);
 TARVIX_2OP_LINK(CDivOptimOperation, CDivOperation);
-TARVIX_2OP_LINK(CDivBitOperation, CDivOptimOperation);
+TARVIX_2OP_OWN_LINK(CDivBitOperation, CDivOptimOperation);
 
 // '/='
 TARVIX_2OP_BASE(CDivassignOperation);
@@ -260,9 +260,9 @@ TARVIX_2OP_OWN_LINK(CMinusassignOptimOperation, CMinusassignOperation);
 TARVIX_2OP_OWN_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 
 // '*'
-TARVIX_2OP_BASE(CMulOperation);
+TARVIX_2OP_SELECTOR(CMulOperation);
 TARVIX_2OP_LINK(CMulOptimOperation, CMulOperation);
-TARVIX_2OP_LINK(CMulBitOperation, CMulOptimOperation);
+TARVIX_2OP_OWN_LINK(CMulBitOperation, CMulOptimOperation);
 
 // '*='
 TARVIX_2OP_BASE(CMulassignOperation);
@@ -311,9 +311,9 @@ TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
 // '%'
-TARVIX_2OP_BASE(CRemOperation);
+TARVIX_2OP_SELECTOR(CRemOperation);
 TARVIX_2OP_LINK(CRemOptimOperation, CRemOperation);
-TARVIX_2OP_LINK(CRemBitOperation, CRemOptimOperation);
+TARVIX_2OP_OWN_LINK(CRemBitOperation, CRemOptimOperation);
 
 // '%='
 TARVIX_2OP_BASE(CRemassignOperation);

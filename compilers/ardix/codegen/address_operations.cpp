@@ -1,0 +1,181 @@
+#include "codegen/address_operations.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "codegen/instr_codes.h"
+#include "codegen/link_records.h"
+#include "codegen/operator_links.h"
+#include "model/data_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/scope.h"
+#include "model/var.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+std::string FileName(int32_t file_id) {
+  CGlobalScope* global = GlobalScope();
+  return global ? global->GetFileName(uint32_t(file_id)) : std::string();
+}
+
+bool WidePointers() {
+  CDataType* pointer = GetPointerDataType();
+  return pointer && pointer->GetBitSize() != 8;
+}
+
+// The method whose body is being translated, when it has a `this`.
+CFunction* CurrentMethod() {
+  CScope* scope = CurrentScope();
+  CFunction* function = scope ? scope->GetFunction() : nullptr;
+  if (!function || function->is_static || !function->GetOwnerClass()) return nullptr;
+  return function;
+}
+
+// An unnamed byte in the current scope that carries the function-pointer
+// type a CALL through W goes by; null after reporting when it can't be made.
+CVar* AddCallThroughVar(CDataType* pointer_type, int32_t file_id, uint16_t line) {
+  CScope* scope = CurrentScope();
+  CVar* var = scope ? scope->AddVar("", GetUnsignedCharType(), 0, nullptr, nullptr) : nullptr;
+  if (!var) {
+    Reporter().ReportInternalErrorAt(FileName(file_id), line, "can't create temporary variable");
+    return nullptr;
+  }
+  var->function_id = pointer_type->id;
+  var->param_number = 255;
+  return var;
+}
+
+}  // namespace
+
+// ---- address of a variable ----
+
+COperand* CVarAddrOperation::PrepareResult(COperand* res, int32_t, uint16_t) {
+  if (res && operand) {
+    res->data_type = operand->data_type;
+    res->pointer_level = uint16_t(operand->pointer_level + 1);
+  }
+  return res;
+}
+
+COperand* CVarAddrOperation::generate(int32_t file_id, uint16_t line) {
+  if (!operand || operand->kind != kOperandVar || !operand->var) return nullptr;
+  if (operand->GetBitSize() == 1) {
+    Reporter().ReportErrorAt(FileName(file_id), line, "can not get address of a 'bit' variable");
+    return nullptr;
+  }
+  COperand* out = nullptr;
+  CFunction* method = CurrentMethod();
+  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
+  std::string name = operand->var->GetOriginalName();
+  CVar* this_var = owner && owner->FindMember(name)
+                       ? method->FindVar("this", nullptr, false, nullptr)
+                       : nullptr;
+  if (this_var) {
+    COperand* self_op = NewVarOperand(this_var, nullptr, 0);
+    self_op->MoveAllCode(operand);
+    uint16_t bits = owner->GetMemberOffsetByName(name);
+    int32_t bytes = bits == kNoOffset ? 0 : bits / 8;
+    if (bytes == 0) {
+      out = self_op;
+    } else {
+      CDataType* self_type = self_op->data_type;
+      uint16_t self_level = self_op->pointer_level;
+      self_op->SetPointerLevel(0);
+      self_op->data_type = GetUnsignedCharType();
+      COperand* constant = NewConstOperand(bytes, GetConstantType(bytes), 0);
+      {
+        CPlusOperation plus(constant, self_op, result, true);
+        out = plus.generate(file_id, line);
+      }
+      if (out) {
+        out->data_type = self_type;
+        out->SetPointerLevel(self_level);
+      }
+      delete self_op;
+      delete constant;
+    }
+  } else {
+    LinkRecords records;
+    if (WidePointers()) {
+      records.Add(INSTR_ADDR_HIGH_TO_W, kSelectLeft, 0);
+      records.Add(INSTR_W_TO_MEM, kSelectResult, 1);
+    }
+    records.Add(INSTR_ADDR_TO_W, kSelectLeft, 0);
+    records.Add(INSTR_W_TO_MEM, kSelectResult, 0);
+    out = records.Expand(this, file_id, line);
+  }
+  if (out) out->array_flag = operand->array_flag;
+  return out;
+}
+
+// ---- address of a function ----
+
+CFuncAddrOperation::CFuncAddrOperation(uint32_t id, COpResult* res)
+    : C1OpOperation(nullptr, res), function_id(id) {
+  CGlobalScope* global = GlobalScope();
+  CFunction* function = global ? global->FindFunctionById(id) : nullptr;
+  if (!function) throw std::logic_error("no function with id " + std::to_string(id));
+  if (result && result->kind == kResultFromOperands) {
+    result->data_type = function->GetType();
+    result->pointer_level = function->return_pointer_level;
+    result->kind = kResultTyped;
+  }
+  function->called_indirectly = true;
+}
+
+COperand* CFuncAddrOperation::generate(int32_t file_id, uint16_t line) {
+  SInstrArray array;
+  AppendInstrRecordFlag(&array, INSTR_NUM_TO_W, kRecordFunctionAddress, function_id, 0, 0);
+  AppendInstrRecord(&array, INSTR_W_TO_MEM, kSelectResult, 0, 0);
+  COperand* out = ExpandTemplate(array.records, array.count, file_id, line, 0);
+  FreeInstrRecords(&array);
+  return out;
+}
+
+// ---- FSR0 preparation ----
+
+COperand* CIndirectPrepareOperation::generate(int32_t file_id, uint16_t line) {
+  if (!operand || operand->kind != kOperandVar) return nullptr;
+  SInstrArray array;
+  if (WidePointers()) AppendInstrRecord(&array, INSTR_INDIRECT_BANK, kSelectLeft, 0, 0);
+  AppendInstrRecord(&array, INSTR_ADDR_TO_W, kSelectLeft, int16_t(offset / 8), 0);
+  AppendInstrRecordFlag(&array, INSTR_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 0);
+  COperand* out = ExpandTemplate(array.records, array.count, file_id, line, 0);
+  FreeInstrRecords(&array);
+  if (out) out->access_flag2 = 1;
+  return out;
+}
+
+// ---- calls ----
+
+COperand* CCallOperation::generate(int32_t file_id, uint16_t line) {
+  SInstrArray array;
+  if (!pointer_call) {
+    // A direct call names its function the way every other CALL of the
+    // unit does: the id in the operand field of a plain record.
+    AppendInstrRecord(&array, INSTR_CALL, callee_id, 0, 0);
+  } else {
+    CScope* scope = CurrentScope();
+    CDataType* pointer_type = scope ? scope->FindDataTypeById(callee_id) : nullptr;
+    if (!pointer_type) return nullptr;
+    AppendInstrRecord(&array, INSTR_MEM_TO_W, kSelectLeft, 0, 0);
+    CVar* through = AddCallThroughVar(pointer_type, file_id, line);
+    if (!through) {
+      FreeInstrRecords(&array);
+      return nullptr;
+    }
+    AppendInstrRecordFlag(&array, INSTR_W_TO_MEM, kRecordRegister, through->id, 0, 0);
+    AppendInstrRecordFlag(&array, INSTR_CALL, kRecordFunctionAddress, pointer_type->id, 0, 0);
+  }
+  COperand* out = ExpandTemplate(array.records, array.count, file_id, line, 0);
+  FreeInstrRecords(&array);
+  return out;
+}
+
+}  // namespace ardix
+}  // namespace tarvix
