@@ -1,23 +1,13 @@
 // The selector of '-='. The value is in the left slot, the destination in
 // the right one; the value of the operation is the destination's new value.
 #include "codegen/operator_links.h"
-#include "codegen/selection_frame.h"
 #include "codegen/store_cases.h"
 
 namespace tarvix {
 namespace ardix {
 
 COperand* CMinusassignOperation::generate(int32_t file_id, uint16_t line) {
-  SelectionFrame frame(this, &left, &right, result, &right, file_id, line);
-  if (frame.ResultUndecided()) return nullptr;
-  frame.WidenFor32Bits();
-  SelectionKey key = frame.Key();
-  if (key.right_const) return nullptr;
-  COperand* code = frame.Expand(
-      FindStoreCaseFor(key.left_const ? "MinusassignConst" : "Minusassign", key, frame));
-  ExtendValueFromDestination(code, result, frame, file_id, line);
-  TestWrittenDestination(code, result, frame, file_id, line);
-  return code;
+  return SelectStore(this, &left, &right, result, "Minusassign", file_id, line);
 }
 
 }  // namespace ardix

@@ -63,5 +63,20 @@ const InstrTemplate* FindStoreCaseFor(const std::string& prefix, SelectionKey ke
   return FindStoreCase(prefix, key);
 }
 
+COperand* SelectStore(COperation* operation, COperand** left, COperand** right,
+                      COpResult* result, const std::string& family, int32_t file_id,
+                      uint16_t line) {
+  SelectionFrame frame(operation, left, right, result, right, file_id, line);
+  if (frame.ResultUndecided()) return nullptr;
+  frame.WidenFor32Bits();
+  SelectionKey key = frame.Key();
+  if (key.right_const) return nullptr;
+  const std::string cases = key.left_const ? family + "Const" : family;
+  COperand* code = frame.Expand(FindStoreCaseFor(cases, key, frame));
+  ExtendValueFromDestination(code, result, frame, file_id, line);
+  TestWrittenDestination(code, result, frame, file_id, line);
+  return code;
+}
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -33,5 +33,14 @@ void TestWrittenDestination(COperand* code, const COpResult* result,
 const InstrTemplate* FindStoreCaseFor(const std::string& prefix, SelectionKey key,
                                       const SelectionFrame& frame);
 
+// The whole selector of '=' and of each compound assignment: the right
+// operand is the destination and the value of the assignment is its new
+// value. A constant destination cannot be written and two constants never
+// fold. `family` names the case tables ("Plusassign" and
+// "PlusassignConst" for a constant source).
+COperand* SelectStore(COperation* operation, COperand** left, COperand** right,
+                      COpResult* result, const std::string& family, int32_t file_id,
+                      uint16_t line);
+
 }  // namespace ardix
 }  // namespace tarvix
