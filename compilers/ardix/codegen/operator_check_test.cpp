@@ -24,7 +24,7 @@ bool IsConstant(CheckKind k) {
   return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
 }
 
-// Whether the Parts give the row code (or a folded constant).
+// Whether the row gets code (or a folded constant) from its selector.
 // With a bit operand: what the Bit links take.
 bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
@@ -153,7 +153,7 @@ class OperatorCheck : public CodegenTest {
           if (!samples_.count(shape)) samples_.emplace(shape, Sample{row, l, r});
         }
         if (!served) {
-          if (c.generated) report(row.Name() + ": code where the Parts give none");
+          if (c.generated) report(row.Name() + ": code where the selection has none");
           return;
         }
         CheckRun run;
