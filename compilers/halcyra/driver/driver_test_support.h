@@ -69,17 +69,13 @@ inline std::string CopyCompiler(const std::string& folder, const std::string& na
 // A fake pp: logs its arguments, one a line and "--" after each run, to
 // folder/pp.log, then runs body (with $out the -o file).
 inline void WriteFakePp(const std::string& folder, const std::string& body) {
+  // The whole record goes to the log in one write: workers run pp side by
+  // side, and line-by-line appends would interleave their records.
   WriteScript(folder + "/bin/pp",
-              "printf '%s\\n' \"$0\" >> '" + folder +
-                  "/pp.log'\n"
-                  "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" +
-                  folder +
-                  "/pp.log'; done\n"
-                  "printf -- '--\\n' >> '" +
-                  folder +
-                  "/pp.log'\n"
-                  "out=''; prev=''\n"
-                  "for a in \"$@\"; do [ \"$prev\" = -o ] && out=\"$a\"; prev=\"$a\"; done\n" +
+              "record=$(printf '%s\\n' \"$0\" \"$@\"; printf -- '--')\n"
+              "printf '%s\\n' \"$record\" >> '" + folder + "/pp.log'\n"
+              "out=''; prev=''\n"
+              "for a in \"$@\"; do [ \"$prev\" = -o ] && out=\"$a\"; prev=\"$a\"; done\n" +
                   body);
 }
 
