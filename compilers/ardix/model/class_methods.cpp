@@ -19,17 +19,6 @@ namespace ardix {
 
 namespace {
 
-std::string WithoutKeyword(const std::string& name) {
-  for (const char* word : {"class ", "struct ", "union "}) {
-    std::string w(word);
-    if (name.compare(0, w.size(), w) == 0) {
-      size_t start = name.find_first_not_of(' ', w.size());
-      return start == std::string::npos ? std::string() : name.substr(start);
-    }
-  }
-  return name;
-}
-
 bool SameParams(const CFunction* a, const CFunction* b) {
   if (a->GetParamCount() != b->GetParamCount()) return false;
   for (size_t i = 0; i < a->GetParamCount(); ++i) {
@@ -58,7 +47,7 @@ void ForEachObjectMember(const CStructDataType* st, Visit visit) {
 bool NeedsImplicit(const CStructDataType* st, bool destructor) {
   bool found = false;
   auto has = [&](CDataType* type) {
-    std::string name = WithoutKeyword(type->GetText(0));
+    std::string name = WithoutTypeKeyword(type->GetText(0));
     CVar this_var(0, "this", type, 1);
     std::vector<CVar*> args{&this_var};
     return type->FindMethod(destructor ? "~" + name : name, args, destructor) != nullptr;
@@ -73,7 +62,7 @@ bool NeedsImplicit(const CStructDataType* st, bool destructor) {
 void MakeImplicit(CDataType* type, bool destructor) {
   CGlobalScope* global = GlobalScope();
   if (!global) return;
-  std::string name = WithoutKeyword(type->GetText(0));
+  std::string name = WithoutTypeKeyword(type->GetText(0));
   CVar this_var(0, "this", type, 1);
   std::vector<CVar*> args{&this_var};
   if (type->FindMethod(destructor ? "~" + name : name, args, destructor)) return;
@@ -138,7 +127,7 @@ constexpr uint32_t kPostinc = 0xFF000006;
 void CDataType::BindMethod(CFunction* method) {
   CStructDataType* st = Struct();
   if (!st || !method) return;
-  std::string class_name = WithoutKeyword(GetText(0));
+  std::string class_name = WithoutTypeKeyword(GetText(0));
   if (!method->name.empty() && method->name[0] == '~') class_name = "~" + class_name;
   if (method->name == class_name && GlobalScope()) {
     if (CDataType* void_type = GlobalScope()->FindDataType("void", nullptr))
@@ -176,7 +165,7 @@ void CDataType::FinishDefinition() {
 bool CDataType::GenerateMemberConstructorCalls(const char* file, int line, CFunction* method) {
   CStructDataType* st = Struct();
   TranslatorServices* services = GetTranslatorServices();
-  if (!st || !method || method->name != WithoutKeyword(GetText(0))) return false;
+  if (!st || !method || method->name != WithoutTypeKeyword(GetText(0))) return false;
   CVar* this_var = method->FindVar("this", nullptr, false, nullptr);
   if (!this_var) return false;
   if (!services) return true;
@@ -194,7 +183,7 @@ bool CDataType::GenerateMemberConstructorCalls(const char* file, int line, CFunc
 bool CDataType::GenerateMemberDestructorCalls(const char* file, int line, CFunction* method) {
   CStructDataType* st = Struct();
   TranslatorServices* services = GetTranslatorServices();
-  if (!st || !method || method->name != "~" + WithoutKeyword(GetText(0))) return false;
+  if (!st || !method || method->name != "~" + WithoutTypeKeyword(GetText(0))) return false;
   CVar* this_var = method->FindVar("this", nullptr, false, nullptr);
   if (!this_var) return false;
   if (!services) return true;

@@ -447,22 +447,23 @@ CFunction* CDataType::AddMethod(CFunction* method) {
   return method;
 }
 
-namespace {
-std::string DropKeyword(const std::string& name) {
+std::string WithoutTypeKeyword(const std::string& text) {
   for (const char* word : {"class ", "struct ", "union "}) {
     std::string w(word);
-    if (name.compare(0, w.size(), w) == 0) return name.substr(w.size());
+    if (text.compare(0, w.size(), w) == 0) {
+      size_t start = text.find_first_not_of(' ', w.size());
+      return start == std::string::npos ? std::string() : text.substr(start);
+    }
   }
-  return name;
+  return text;
 }
-}  // namespace
 
 CFunction* CDataType::FindMethod(const std::string& name, const std::vector<CVar*>& args,
                                  bool destructor) const {
   CStructDataType* st = Struct();
   if (!st) return nullptr;
   std::string key =
-      DropKeyword(MangleFunctionName(destructor ? st->name : name, args, nullptr));
+      WithoutTypeKeyword(MangleFunctionName(destructor ? st->name : name, args, nullptr));
   if (destructor) key = "~" + key;
   for (CFunction* method : st->methods)
     if (method->owner_class == this && method->GetMangledName() == key) return method;

@@ -155,5 +155,8 @@ extern const size_t kBasicBuiltinScalarCount;
 COperand* GenerateObjectInit(CVar* var, CDataType* type, uint16_t bit_offset, COperand* code,
                              bool skip, const char* file, int line);
 
+// A structure type's text without its "class ", "struct " or "union " word.
+std::string WithoutTypeKeyword(const std::string& text);
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -24,13 +24,6 @@ const BuiltinRegister kBuiltinRegisters[] = {
     {"$FSR", kRegisterFsrId},
 };
 
-std::string DropKeyword(const std::string& name) {
-  for (const char* word : {"class ", "struct ", "union "}) {
-    size_t length = std::strlen(word);
-    if (name.compare(0, length, word) == 0) return name.substr(length);
-  }
-  return name;
-}
 }  // namespace
 
 void SetBasicGlobalScope(bool basic) { g_basic_global_scope = basic; }
@@ -125,7 +118,7 @@ CFunction* CGlobalScope::FindFunctionById(uint32_t function_id) const {
 
 CFunction* CGlobalScope::FindFunction(const std::string& name, const std::vector<CVar*>* params,
                                       const CDataType* owner, bool destructor) const {
-  std::string key = DropKeyword(name);
+  std::string key = WithoutTypeKeyword(name);
   if (params) key = MangleFunctionName(key, *params, nullptr);
   if (destructor) key = "~" + key;
   for (CFunction* function : functions)

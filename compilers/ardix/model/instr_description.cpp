@@ -235,14 +235,6 @@ std::string Expand(const InstrText& row, const SInstr& record) {
   return out;
 }
 
-std::string StripKeyword(const std::string& text) {
-  for (const char* word : {"struct ", "union ", "class "}) {
-    std::string prefix = word;
-    if (text.compare(0, prefix.size(), prefix) == 0) return text.substr(prefix.size());
-  }
-  return text;
-}
-
 std::string CallText(const SInstr& record) {
   std::string text;
   if (record.kind == kInstrFunctionPointer) {
@@ -254,7 +246,7 @@ std::string CallText(const SInstr& record) {
     CFunction* function = global ? global->FindFunctionById(record.operand) : nullptr;
     if (function) {
       text = "CALL ";
-      if (function->owner_class) text += StripKeyword(function->owner_class->GetText(0)) + "::";
+      if (function->owner_class) text += WithoutTypeKeyword(function->owner_class->GetText(0)) + "::";
       text += function->name + Format(" (%X)", function->id);
     } else {
       text = "CALL ???";

@@ -26,18 +26,10 @@ namespace {
 // Longest path the absolute form of a source name may take.
 constexpr size_t kMaxPathLength = 512;
 
-std::string DropKeyword(const std::string& text) {
-  for (const char* word : {"class ", "union ", "struct "}) {
-    std::string prefix = word;
-    if (text.compare(0, prefix.size(), prefix) == 0) return text.substr(prefix.size());
-  }
-  return text;
-}
-
 // "Box$count" for a member count of the class Box.
 std::string MemberName(const CDataType* owner_class, const std::string& name) {
   if (!owner_class) return name;
-  return DropKeyword(owner_class->GetText(0)) + "$" + name;
+  return WithoutTypeKeyword(owner_class->GetText(0)) + "$" + name;
 }
 
 bool IsRegisterId(uint32_t id) {

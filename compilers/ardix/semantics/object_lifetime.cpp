@@ -22,17 +22,7 @@ namespace ardix {
 
 namespace {
 
-std::string ClassName(const CDataType* type) {
-  std::string name = type->GetText(0);
-  for (const char* word : {"class ", "struct ", "union "}) {
-    std::string w(word);
-    if (name.compare(0, w.size(), w) == 0) {
-      size_t start = name.find_first_not_of(' ', w.size());
-      return start == std::string::npos ? std::string() : name.substr(start);
-    }
-  }
-  return name;
-}
+std::string ClassName(const CDataType* type) { return WithoutTypeKeyword(type->GetText(0)); }
 
 CFunction* FindObjectMethod(CDataType* type, bool destructor) {
   CVar this_var(0, "this", type, 1);
