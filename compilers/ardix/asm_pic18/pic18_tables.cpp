@@ -1,5 +1,8 @@
 #include "asm_pic18/pic18_tables.h"
 
+#include <vector>
+
+#include "codegen/instr_codes.h"
 #include "model/instruction.h"
 
 namespace tarvix {
@@ -103,23 +106,14 @@ const Pic18Mnemonic kPic18Mnemonics[] = {
 };
 const std::size_t kPic18MnemonicCount = sizeof(kPic18Mnemonics) / sizeof(kPic18Mnemonics[0]);
 
-namespace {
-const AsmRegister kPic18RegisterRows[] = {
-    {"STATUS", 0xFF000001},   {"INDF0", 0xFF000002},    {"FSR0L", 0xFF000003},
-    {"PRODL", 0xFF000004},    {"PRODH", 0xFF000005},    {"POSTINC0", 0xFF000006},
-    {"POSTDEC0", 0xFF000007}, {"INDF1", 0xFF000008},    {"FSR1L", 0xFF000009},
-    {"POSTINC1", 0xFF00000A}, {"POSTDEC1", 0xFF00000B}, {"INDF2", 0xFF00000C},
-    {"FSR2L", 0xFF00000D},    {"POSTINC2", 0xFF00000E}, {"POSTDEC2", 0xFF00000F},
-    {"FSR0H", 0xFF000010},    {"FSR1H", 0xFF000011},    {"FSR2H", 0xFF000012},
-    {"PREINC0", 0xFF000013},  {"PREINC1", 0xFF000014},  {"BSR", 0xFF000086},
-    {"PCL", 0xFF000087},      {"PCLATH", 0xFF000088},   {"PCLATU", 0xFF000089},
-    {"TBLPTRU", 0xFF00008A},  {"TBLPTRH", 0xFF00008B},  {"TBLPTRL", 0xFF00008C},
-    {"TABLAT", 0xFF00008D},
-};
-}  // namespace
-
 AsmRegisterTable Pic18Registers() {
-  return {kPic18RegisterRows, sizeof(kPic18RegisterRows) / sizeof(kPic18RegisterRows[0])};
+  static const std::vector<AsmRegister> rows = [] {
+    std::vector<AsmRegister> made;
+    for (size_t i = 0; i < kPic18RegisterNameCount; ++i)
+      made.push_back({kPic18RegisterNames[i].name, kPic18RegisterNames[i].id});
+    return made;
+  }();
+  return {rows.data(), rows.size()};
 }
 
 std::string Pic18MnemonicText(Pic18Group group, uint32_t first_code) {

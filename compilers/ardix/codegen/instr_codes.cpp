@@ -149,5 +149,20 @@ void FreeInstrRecords(SInstrArray* array) {
   array->count = 0;
 }
 
+const Pic18RegisterName kPic18RegisterNames[] = {
+    {"STATUS", kRegSTATUS},     {"INDF0", kRegINDF0},       {"FSR0L", kRegFSR0L},
+    {"PRODL", kRegPRODL},       {"PRODH", kRegPRODH},       {"POSTINC0", kRegPOSTINC0},
+    {"POSTDEC0", kRegPOSTDEC0}, {"INDF1", kRegINDF1},       {"FSR1L", kRegFSR1L},
+    {"POSTINC1", kRegPOSTINC1}, {"POSTDEC1", kRegPOSTDEC1}, {"INDF2", kRegINDF2},
+    {"FSR2L", kRegFSR2L},       {"POSTINC2", kRegPOSTINC2}, {"POSTDEC2", kRegPOSTDEC2},
+    {"FSR0H", kRegFSR0H},       {"FSR1H", kRegFSR1H},       {"FSR2H", kRegFSR2H},
+    {"PREINC0", kRegPREINC0},   {"PREINC1", kRegPREINC1},   {"BSR", kRegBSR},
+    {"PCL", kRegPCL},           {"PCLATH", kRegPCLATH},     {"PCLATU", kRegPCLATU},
+    {"TBLPTRU", kRegTBLPTRU},   {"TBLPTRH", kRegTBLPTRH},   {"TBLPTRL", kRegTBLPTRL},
+    {"TABLAT", kRegTABLAT},
+};
+const size_t kPic18RegisterNameCount =
+    sizeof(kPic18RegisterNames) / sizeof(kPic18RegisterNames[0]);
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -55,6 +55,15 @@ enum ESpecialRegister : uint32_t {
   kRegTABLAT = 0xFF00008D,
 };
 constexpr uint32_t kFirstSpecialRegister = 0xFF000001;
+
+// The PIC18 special registers by the names templates and inline assembly
+// give them.
+struct Pic18RegisterName {
+  const char* name;
+  uint32_t id;
+};
+extern const Pic18RegisterName kPic18RegisterNames[];
+extern const size_t kPic18RegisterNameCount;
 inline bool IsSpecialRegister(uint32_t operand) { return operand >= kFirstSpecialRegister; }
 
 // A record with its code, kind, operand, byte index and source position.

@@ -24,18 +24,11 @@ const NamedValue kSelectors[] = {
     {"T4", kSelectTempA},  {"T7", kSelectTempB},  {"T8", kSelectTempC},
 };
 
-const NamedValue kRegisters[] = {
-    {"STATUS", kRegSTATUS},     {"INDF0", kRegINDF0},       {"FSR0L", kRegFSR0L},
-    {"PRODL", kRegPRODL},       {"PRODH", kRegPRODH},       {"POSTINC0", kRegPOSTINC0},
-    {"POSTDEC0", kRegPOSTDEC0}, {"INDF1", kRegINDF1},       {"FSR1L", kRegFSR1L},
-    {"POSTINC1", kRegPOSTINC1}, {"POSTDEC1", kRegPOSTDEC1}, {"INDF2", kRegINDF2},
-    {"FSR2L", kRegFSR2L},       {"POSTINC2", kRegPOSTINC2}, {"POSTDEC2", kRegPOSTDEC2},
-    {"FSR0H", kRegFSR0H},       {"FSR1H", kRegFSR1H},       {"FSR2H", kRegFSR2H},
-    {"PREINC0", kRegPREINC0},   {"PREINC1", kRegPREINC1},   {"BSR", kRegBSR},
-    {"PCL", kRegPCL},           {"PCLATH", kRegPCLATH},     {"PCLATU", kRegPCLATU},
-    {"TBLPTRU", kRegTBLPTRU},   {"TBLPTRH", kRegTBLPTRH},   {"TBLPTRL", kRegTBLPTRL},
-    {"TABLAT", kRegTABLAT},
-};
+bool LookupRegister(const std::string& name, uint32_t* value) {
+  for (size_t i = 0; i < kPic18RegisterNameCount; ++i)
+    if (name == kPic18RegisterNames[i].name) return *value = kPic18RegisterNames[i].id, true;
+  return false;
+}
 
 bool Lookup(const NamedValue* table, size_t size, const std::string& name, uint32_t* value) {
   for (size_t i = 0; i < size; ++i)
@@ -84,7 +77,7 @@ bool ParseOperand(const std::string& token, Operand* out, std::string* why) {
     *out = {kRecordSelector, value, index};
     return true;
   }
-  if (Lookup(kRegisters, sizeof(kRegisters) / sizeof(kRegisters[0]), name, &value)) {
+  if (LookupRegister(name, &value)) {
     if (index != 0) {
       *why = "register '" + name + "' has byte 0 only";
       return false;
