@@ -7,8 +7,8 @@
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
-#include "semantics/nested_scope.h"
-#include "semantics/string_escapes.h"
+#include "semantics/statements/nested_scope.h"
+#include "semantics/expressions/string_escapes.h"
 
 namespace tarvix {
 namespace ardix {

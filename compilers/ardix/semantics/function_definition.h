@@ -2,7 +2,7 @@
 // start and end records and finishing passes.
 #pragma once
 
-#include "codegen/function_optimizer.h"
+#include "codegen/optimizer/function_optimizer.h"
 #include "semantics/translation_context.h"
 
 namespace tarvix {

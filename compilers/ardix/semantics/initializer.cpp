@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codegen/operation.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
@@ -13,7 +13,7 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/later_parts.h"
-#include "semantics/statement_support.h"
+#include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {

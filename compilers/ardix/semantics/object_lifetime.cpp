@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codegen/operation.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "model/data_type.h"
 #include "model/function.h"
@@ -15,7 +15,7 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/later_parts.h"
-#include "semantics/statement_support.h"
+#include "semantics/statements/statement_support.h"
 
 namespace tarvix {
 namespace ardix {

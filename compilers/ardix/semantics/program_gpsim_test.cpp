@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/gpsim_harness.h"
+#include "codegen/harness/gpsim_harness.h"
 #include "platform/platform.h"
 #include "semantics/translation_test_support.h"
 #include "support/gputils_oracle.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/model_binding.h"

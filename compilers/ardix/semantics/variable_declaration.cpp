@@ -1,6 +1,6 @@
 #include "semantics/variable_declaration.h"
 
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -13,7 +13,7 @@
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
 #include "semantics/later_parts.h"
-#include "semantics/static_guard.h"
+#include "semantics/statements/static_guard.h"
 
 namespace tarvix {
 namespace ardix {
