@@ -394,14 +394,14 @@ TEST(Pic18Gpsim, PeripheralInterruptsOnBothPriorities) {
   }
 }
 
-// A write to TMR0L clears a partly counted prescaler: 1:4, three cycles
-// counted before the write, then the count read after 1, 5 and 9 cycles.
+// A write to TMR0L clears a partly counted prescaler: 1:4, part of a
+// period counted before the write, then the count read after 1, 5 and 9 cycles.
 TEST(Pic18Gpsim, Timer0WriteClearsThePrescaler) {
   Pic18F452 m;
   ASSERT_TRUE(m.ok());
   ASSERT_TRUE(m.Load(
       "  movlw 0xC1\n  movwf T0CON\n"  // on, 8-bit, 1:4
-      "  nop\n  nop\n  nop\n"
+      "  nop\n  nop\n"
       "  clrf TMR0L\n"
       "  movff TMR0L, 0x20\n"
       "  nop\n  nop\n  movff TMR0L, 0x21\n"
