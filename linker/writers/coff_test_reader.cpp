@@ -151,6 +151,7 @@ File Read(const std::vector<uint8_t>& bytes) {
     s.index = index;
     bool long_name = false;
     s.name = name_at(at, &long_name);
+    s.long_name = long_name;
     if (long_name && s.name.size() <= 8) c.Problem(s.name + ": short name through the string table");
     s.value = c.U32(at + 8);
     s.section = static_cast<int16_t>(c.U16(at + 12));

@@ -35,6 +35,7 @@ struct Aux {
 struct Symbol {
   uint32_t index = 0;
   std::string name;
+  bool long_name = false;  // through the string table
   uint32_t value = 0;
   int16_t section = 0;
   uint32_t type = 0;

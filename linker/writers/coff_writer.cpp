@@ -1,5 +1,6 @@
 #include "linker/writers/coff_writer.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 
@@ -161,10 +162,12 @@ uint16_t CCoffWriter::FindCodeSection(uint32_t byte_address) const {
 void CCoffWriter::SetLineFunctionIndex(uint16_t number, uint32_t first_byte, uint32_t last_byte,
                                        uint32_t function_index) {
   if (number == 0 || number > sections_.size()) return;
-  for (SCoffLineEntry& entry : sections_[number - 1]->lines) {
-    const uint32_t byte_address = entry.address * scale_;
-    if (byte_address >= first_byte && byte_address <= last_byte) entry.function_index = function_index;
-  }
+  // A section's lines follow its run of code, in rising address order.
+  std::vector<SCoffLineEntry>& lines = sections_[number - 1]->lines;
+  auto entry = std::lower_bound(lines.begin(), lines.end(), first_byte, [this](const SCoffLineEntry& e, uint32_t byte) {
+    return e.address * scale_ < byte;
+  });
+  for (; entry != lines.end() && entry->address * scale_ <= last_byte; ++entry) entry->function_index = function_index;
 }
 
 void CCoffWriter::AddCodeSection(const std::vector<COPCODE*>& run, int counter) {

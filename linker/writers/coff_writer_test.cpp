@@ -282,6 +282,8 @@ TEST_F(CoffWriterTest, VariablesTypesAndStorageClasses) {
   Member(pair, "odd", 0x7777);
 
   Global("shared", 0x20);
+  Global("exactly8", 0x22);
+  Global("ninechars", 0x23);
   Global("hidden", 0x21)->flags |= 2;
   CObjVar* grid = Global("grid", 0x40, 0xF0000009);
   grid->SetDimensionCount(5);
@@ -337,6 +339,11 @@ TEST_F(CoffWriterTest, VariablesTypesAndStorageClasses) {
   EXPECT_EQ(0x20u, file.Find("shared")->value);
   EXPECT_EQ(12u, file.Find("shared")->type);
   EXPECT_EQ(3, file.Find("hidden")->storage_class);
+  // Eight characters fill the name field; nine go to the string table.
+  ASSERT_TRUE(file.Find("exactly8"));
+  EXPECT_FALSE(file.Find("exactly8")->long_name);
+  ASSERT_TRUE(file.Find("ninechars"));
+  EXPECT_TRUE(file.Find("ninechars")->long_name);
 
   const coff_test::Symbol* g = file.Find("grid");
   ASSERT_TRUE(g);
