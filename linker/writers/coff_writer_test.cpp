@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 #include "linker/model/function_table.h"
 #include "linker/model/linker_settings.h"
@@ -14,6 +15,8 @@
 #include "linker/opcodes/pic_opcodes.h"
 #include "linker/writers/coff_symbols.h"
 #include "linker/writers/coff_test_reader.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
 
 namespace tarvix {
 namespace linker {
@@ -76,21 +79,32 @@ class CoffWriterTest : public LinkTest {
     program_.source_files.back()->id = id;
     program_.source_files.back()->path = path;
   }
-  coff_test::File Write(int core_check = 0) {
+  coff_test::File Write(bool verbose = false) {
     std::vector<uint8_t> bytes;
     testing::internal::CaptureStderr();
-    ok_ = WriteCoffImage(list_, program_, Core(), 0x452F, 1234567, false, bytes);
+    ok_ = WriteCoffImage(list_, program_, Core(), Core() == kPic18 ? 0x452F : 0x877A, 1234567, verbose, bytes);
+    bytes_ = bytes;
     errors_ = testing::internal::GetCapturedStderr();
     coff_test::File file = coff_test::Read(bytes);
     if (ok_) {
       EXPECT_TRUE(file.problems.empty()) << ::testing::PrintToString(file.problems);
       EXPECT_EQ(1234567u, file.time_stamp);
-      EXPECT_EQ(0x452Fu, file.processor);
+      EXPECT_EQ(Core() == kPic18 ? 0x452Fu : 0x877Au, file.processor);
       EXPECT_EQ(2, file.flags);
       EXPECT_EQ(8u, file.ram_width);
     }
-    (void)core_check;
     return file;
+  }
+  // gpvo reads the last file written without an error or warning line.
+  void ExpectGpvoReadsIt() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("coff_") + info->name() + "_" + std::to_string(::getpid()));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/unit.cof", std::string(bytes_.begin(), bytes_.end())));
+    oracle::ToolResult dumped = oracle::DumpCoff(folder + "/unit.cof");
+    ASSERT_TRUE(dumped.ok) << dumped.error << dumped.output;
+    for (const char* bad : {"error", "Error", "warning", "Warning", "unknown"})
+      EXPECT_EQ(std::string::npos, dumped.output.find(bad)) << bad << "\n" << dumped.output;
   }
 
   std::vector<std::unique_ptr<COPCODE>> elements_;
@@ -99,6 +113,7 @@ class CoffWriterTest : public LinkTest {
   CObjProgram program_;
   bool ok_ = false;
   std::string errors_;
+  std::vector<uint8_t> bytes_;
 };
 
 TEST_F(CoffWriterTest, NoCodeGivesTheOneSectionVars) {
@@ -364,6 +379,7 @@ TEST_F(CoffWriterTest, VariablesTypesAndStorageClasses) {
 
   // A global of a file not in the source table has no symbol.
   EXPECT_FALSE(file.Find("elsewhere"));
+  ExpectGpvoReadsIt();
 }
 
 TEST_F(CoffWriterTest, FunctionsBlocksAndTheirLines) {
@@ -452,6 +468,59 @@ TEST_F(CoffWriterTest, FunctionsBlocksAndTheirLines) {
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(fn->index, code.lines[i].function_index) << i;
   EXPECT_EQ(0u, code.lines[4].function_index);
   EXPECT_EQ(file.Find(".file")->index, code.lines[4].source_index);
+  ExpectGpvoReadsIt();
+}
+
+// What the tables do not know is left out with a warning; the file stays whole.
+TEST_F(CoffWriterTest, UnknownFunctionsAndTypesAreLeftOut) {
+  Start(kPic18);
+  AddFile(kMainFile, "/p/main.c");
+  CObjFunction stray;
+  stray.id = 0x345;
+  stray.name = "stray";
+  CObjFunction* odd = AddFunction("odd", 0x346);
+  odd->return_type_id = 0x9999;
+  CObjVar* param = new CObjVar(NextVarId(), "arg", 0xF0000001, 0, odd->id, 1);
+  param->address = 0x10;
+  odd->parameters.AddVar(param);
+  Place(new FUNCTION_BEGIN(PosOperand(SourcePos{kMainFile, 1}), &stray), 0x40);
+  Nop(0x40, 2);
+  Place(new FUNCTION_END(PosOperand(SourcePos{kMainFile, 3}), &stray), 0x42);
+  Place(new FUNCTION_BEGIN(PosOperand(SourcePos{kMainFile, 4}), odd), 0x42);
+  Nop(0x42, 5);
+  Place(new FUNCTION_END(PosOperand(SourcePos{kMainFile, 6}), odd), 0x44);
+  CObjVar* untyped = Global("untyped", 0x50, 0x12345);
+  CObjDataType* count = AddType(0x20000009, "count", CObjDataType::kEnum, 8);
+  (void)count;
+  Global("counted", 0x51, 0x20000009);
+
+  coff_test::File file = Write(true);
+  ASSERT_TRUE(ok_) << errors_;
+  std::ostringstream id;
+  id << "Coff generation: Internal Warning: Unrecognised data type ID:0x" << std::hex << std::uppercase
+     << untyped->id << ":\n";
+  EXPECT_NE(std::string::npos, errors_.find(id.str())) << errors_;
+  EXPECT_NE(std::string::npos, errors_.find("Coff generation: Internal Warning: Unrecognised OBJ function ID:837\n"))
+      << errors_;
+  EXPECT_NE(std::string::npos,
+            errors_.find("Coff generation: Internal Warning: Unrecognised OBJ return data type ID:0x00009999:\n"))
+      << errors_;
+  EXPECT_NE(std::string::npos,
+            errors_.find("Warning: cannot symbolize, no COFF equivalent data type for variable: 'counted'\n"))
+      << errors_;
+  EXPECT_FALSE(file.Find("untyped"));
+  EXPECT_FALSE(file.Find("counted"));
+  EXPECT_FALSE(file.Find("stray"));
+  EXPECT_FALSE(file.Find("odd"));
+  EXPECT_FALSE(file.Find(".bf"));
+  // Each function still ends, and its parameters are there.
+  EXPECT_TRUE(file.Find(".ef", 1));
+  EXPECT_TRUE(file.Find("arg"));
+  for (const coff_test::Line& line : file.sections.at(1).lines) EXPECT_EQ(0u, line.function_index);
+
+  // Without -v the type without COFF equivalent goes unmentioned.
+  file = Write(false);
+  EXPECT_EQ(std::string::npos, errors_.find("cannot symbolize")) << errors_;
 }
 
 TEST_F(CoffWriterTest, UnpairedMarkersFailTheFile) {
