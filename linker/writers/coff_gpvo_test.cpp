@@ -177,7 +177,9 @@ TEST_F(LinkedCoffTest, GpvoReadsTheLinkedProgram) {
     uint32_t code_bytes = 0;
     for (size_t i = 0; i < file.sections.size(); ++i) {
       const coff_test::Section& s = file.sections[i];
-      if (i > 0) EXPECT_EQ("CODE." + std::to_string(i - 1), s.name);
+      if (i > 0) {
+        EXPECT_EQ("CODE." + std::to_string(i - 1), s.name);
+      }
       code_bytes += i > 0 ? s.size : 0;
       // gpvo shows the virtual address of 14-bit code in words of its own.
       const std::string header = "Name                    " + s.name + "\nPhysical address        " +
