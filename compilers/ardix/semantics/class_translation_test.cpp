@@ -7,6 +7,7 @@
 #include "grammar_cpp/node_ids.h"
 #include "model/function.h"
 #include "model/struct_type.h"
+#include "semantics/expressions/pending_operations.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {
@@ -14,8 +15,21 @@ namespace ardix {
 namespace {
 
 using testing_support::Codes;
-using testing_support::Translate;
+using testing_support::Translation;
 using testing_support::TranslateOptions;
+
+// The fake, except that a call keeps its own record: these tests read whom
+// the generated code calls.
+COperand* CallKeepingGenerator(COperation* operation, int32_t file_id, uint16_t line) {
+  if (auto* call = dynamic_cast<CCallStandin*>(operation)) return call->generate(file_id, line);
+  return testing_support::FakeGenerator(operation, file_id, line);
+}
+
+std::unique_ptr<Translation> TranslateKeepingCalls(const std::string& source,
+                                                   TranslateOptions options = {}) {
+  if (!options.generator) options.generator = CallKeepingGenerator;
+  return testing_support::Translate(source, options);
+}
 
 // The calls of a function's code in order, by callee name.
 std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
@@ -33,7 +47,7 @@ struct MessageCase {
 };
 
 TEST(ClassTranslation, FailedSecondBodyKeepsTheFirstType) {
-  auto t = Translate("struct s { char a; } x;\nstruct s { char a; };");
+  auto t = TranslateKeepingCalls("struct s { char a; } x;\nstruct s { char a; };");
   EXPECT_GT(t->errors, 0);
   CDataType* type = t->global()->FindDataType("struct s", nullptr);
   ASSERT_NE(type, nullptr);
@@ -51,7 +65,7 @@ TEST(ClassTranslation, DefinitionMessages) {
        "t.c(2:1): error: redefinition of 'struct s' data type\n"},
   };
   for (const MessageCase& c : cases) {
-    auto t = Translate(c.source);
+    auto t = TranslateKeepingCalls(c.source);
     ASSERT_TRUE(t->parsed) << c.source;
     EXPECT_NE(t->messages.find(c.message), std::string::npos) << c.source << "\n" << t->messages;
     EXPECT_GT(t->errors, 0) << c.source;
@@ -76,7 +90,7 @@ void AddBase(std::vector<ParseNode>* nodes, size_t definition, const char* base)
 TEST(ClassTranslation, ClassAndStructDoNotInheritFromEachOther) {
   TranslateOptions class_from_struct;
   class_from_struct.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "A"); };
-  auto t = Translate("struct A { char a; };\nclass D { char q; };", class_from_struct);
+  auto t = TranslateKeepingCalls("struct A { char a; };\nclass D { char q; };", class_from_struct);
   EXPECT_EQ(t->messages,
             "t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
             "can not be inherited from each other\n");
@@ -84,7 +98,7 @@ TEST(ClassTranslation, ClassAndStructDoNotInheritFromEachOther) {
 
   TranslateOptions struct_from_union;
   struct_from_union.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "U"); };
-  auto u = Translate("union U { char a; int b; };\nstruct E { char q; };", struct_from_union);
+  auto u = TranslateKeepingCalls("union U { char a; int b; };\nstruct E { char q; };", struct_from_union);
   EXPECT_EQ(u->errors, 0) << u->messages;
   CDataType* e = u->global()->FindDataType("struct E", nullptr);
   ASSERT_NE(e, nullptr);
@@ -96,7 +110,7 @@ CFunction* Method(const testing_support::Translation& t, const std::string& name
 }
 
 TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "struct P { int a; } p;\n"
       "class C { char c; public: C() { } };\n"
       "struct T { char x; class C c; } t;");
@@ -126,7 +140,7 @@ TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
 }
 
 TEST(ClassTranslation, VirtualSlotsOfANewObject) {
-  auto t = Translate("class C { char c; virtual void f(void); virtual void g(void); } c;");
+  auto t = TranslateKeepingCalls("class C { char c; virtual void f(void); virtual void g(void); } c;");
   ASSERT_EQ(t->errors, 0) << t->messages;
   CDataType* type = t->global()->FindDataType("class C", nullptr);
   ASSERT_NE(type, nullptr);
@@ -165,7 +179,7 @@ class HighPointerServices : public TranslatorServices {
 };
 
 TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
-  auto t = Translate("class C { char c; virtual void f(void); }; class C *p;");
+  auto t = TranslateKeepingCalls("class C { char c; virtual void f(void); }; class C *p;");
   ASSERT_EQ(t->errors, 0) << t->messages;
   CDataType* type = t->global()->FindDataType("class C", nullptr);
   HighPointerServices services;
@@ -184,7 +198,7 @@ TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
 }
 
 TEST(ClassTranslation, WrittenConstructorsAndDestructorsReachTheMembers) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "class C { char c; public: C() { } ~C() { } };\n"
       "class D { char d; class C c; public: D() { } ~D() { } };");
   ASSERT_EQ(t->errors, 0) << t->messages;
@@ -205,7 +219,7 @@ TEST(ClassTranslation, VirtualDestructorIsReachedThroughItsSlot) {
        {96, 99, 64, 99, 96}},
   };
   for (const Case& c : cases) {
-    auto t = Translate(std::string("class C { char c; public: ") + c.methods +
+    auto t = TranslateKeepingCalls(std::string("class C { char c; public: ") + c.methods +
                        " };\nvoid f(void) { class C k; }");
     ASSERT_EQ(t->errors, 0) << c.methods << t->messages;
     std::vector<uint32_t> codes = Codes(t->Function("f")->code);
@@ -217,7 +231,7 @@ TEST(ClassTranslation, VirtualDestructorIsReachedThroughItsSlot) {
 }
 
 TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "class C { char c; public: static void s(void); void m(char v); };\n"
       "void C::m(char v) { }\nvoid C::s(void) { }");
   ASSERT_EQ(t->errors, 0) << t->messages;
@@ -233,12 +247,12 @@ TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
 
 TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {
   const char* klass = "class C { char c; public: C() { } ~C() { } };\n";
-  auto t = Translate(std::string(klass) + "void f(void) { class C k; }");
+  auto t = TranslateKeepingCalls(std::string(klass) + "void f(void) { class C k; }");
   ASSERT_EQ(t->errors, 0) << t->messages;
   EXPECT_EQ(Calls(*t, "f"), (std::vector<std::string>{"C", "~C"}));
 
   // break leaves the block: the destructor runs before the jump.
-  auto b = Translate(std::string(klass) +
+  auto b = TranslateKeepingCalls(std::string(klass) +
                      "int x;\nvoid f(void) { while (1) { class C k; if (x < 1) break; } }");
   ASSERT_EQ(b->errors, 0) << b->messages;
   const InstrList& code = b->Function("f")->code;

@@ -327,7 +327,8 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   const uint32_t owner = function ? function->id : pointer_var->id;
   std::vector<CVarBinding> parameters, slots, actuals;
   std::vector<CVar*> by_reference;
-  size_t i = 0;
+  // A method's object is its hidden first parameter, bound by the caller.
+  size_t i = function ? size_t(HasThis(function)) : 0;
   // Past one argument and the comma after it; false where the list ends early.
   auto next_argument = [&]() {
     ++i;
