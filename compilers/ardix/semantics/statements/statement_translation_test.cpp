@@ -317,6 +317,9 @@ TEST(CaseOracle, ConstantsEvaluateAsTheTargetDoes) {
       {"", "0x1F", "31"},         {"", "0101", "65"},      {"", "101b", "5"},
       {"", "'\\x41'", "65"},      {"", "4294967295l", "-1"}, {"", "-0x10", "-16"},
       {"", "4294967296", "0"},    {"enum {A = 5, B, C = 1, D};", "D", "2"},
+      {"", "sizeof(long)", "4"},  {"", "sizeof(int)", "2"}, {"", "sizeof(char*)", "2"},
+      {"int a[10];", "sizeof(a)", "20"}, {"", "(signed char)200", "-56"},
+      {"char s[] = \"abc\";", "sizeof(s)", "4"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(CaseValueEquals(c.declarations, c.expression, c.value)) << c.expression;
