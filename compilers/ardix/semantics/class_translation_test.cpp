@@ -270,6 +270,52 @@ TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {
   EXPECT_TRUE(destroyed);
 }
 
+TEST(ClassTranslation, DerivedClassHoldsItsBaseMembers) {
+  auto t = TranslateKeepingCalls(
+      "class A { public: char a; int b; };\n"
+      "class D : public A { public: char d; void set(void) { a = 5; d = 6; } };\n"
+      "class E : A { char e; };\n"
+      "D x; E y;");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CDataType* a = t->global()->FindDataType("class A", nullptr);
+  for (const char* name : {"class D", "class E"}) {
+    CDataType* derived = t->global()->FindDataType(name, nullptr);
+    ASSERT_NE(derived, nullptr) << name;
+    ASSERT_NE(derived->GetBases(), nullptr) << name;
+    EXPECT_EQ(*derived->GetBases(), (std::vector<CDataType*>{a})) << name;
+    EXPECT_TRUE(derived->IsDerivedFrom(a)) << name;
+  }
+  CDataType* d = t->global()->FindDataType("class D", nullptr);
+  // The header byte, the base's members, then its own.
+  EXPECT_EQ(d->GetBitSize(), 8 + 8 + 16 + 8);
+  EXPECT_EQ(d->GetMemberOffsetByName("a"), 8);
+  EXPECT_EQ(d->GetMemberOffsetByName("b"), 16);
+  EXPECT_EQ(d->GetMemberOffsetByName("d"), 32);
+}
+
+TEST(ClassTranslation, ConstructorWithArgumentsIsChosenByTheArguments) {
+  auto t = TranslateKeepingCalls(
+      "class C { char v; public: C(char a) { } C(char a, int b) { } ~C() { } };\n"
+      "void f(void) { class C k(1, 300); }");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* two = nullptr;
+  for (CFunction* function : t->global()->functions)
+    if (function->name == "C" && function->GetParamCount() == 3) two = function;
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(Calls(*t, "f"), (std::vector<std::string>{"C", "~C"}));
+  for (const SInstr& r : t->Function("f")->code)
+    if (r.code == INSTR_CALL && t->global()->FindFunctionById(r.operand)->name == "C")
+      EXPECT_EQ(r.operand, two->id);
+  // The object is the hidden first parameter, the arguments follow it.
+  std::vector<int> numbers;
+  for (CVar* var : t->Function("f")->variables)
+    if (var->name.empty() && var->function_id == two->id) numbers.push_back(var->param_number);
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
+
+  auto none = TranslateKeepingCalls("struct S { char v; };\nvoid f(void) { struct S s(1); }");
+  EXPECT_EQ(none->messages, "t.c(2:16): error: no appropriate constructor available for 's'\n");
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

@@ -114,6 +114,19 @@ TEST(StatementTranslation, MessagesAtTheirPositions) {
       {"int x;\nvoid f(void) { switch (3) { case 1: x = 1; case 3: x = 2; } }",
        "t.c(2:29): warning: expression is always false, 'case' body was optimised out\n", 2,
        false},
+      {"struct S {int a;} s;\nint f(void) { return s; }",
+       "t.c(2:15): error: incompatible types 'struct S' and 'signed int'\n"
+       "t.c(2:15): error: failed to generate expression\n",
+       1, true},
+      {"struct S {int a;} s;\nint x, c;\nvoid f(void) { x = c ? s : 1; }",
+       "t.c(3:22): error: incompatible operands of ?: expression\n"
+       "t.c(3:22): error: invalid operand '? '\n"
+       "t.c(3:18): error: failed to generate expression\n",
+       1, true},
+      {"int x, c; long l;\nvoid f(void) { x = c ? l : 1; }",
+       "t.c(2:24): warning: conversion from 'signed long' to 'signed int', possible loss of "
+       "data\n",
+       2, false},
       {"int x;\nvoid f(void) { if (1) x = 1; else x = 2; }",
        "t.c(2:16): warning: expression is always true\n"
        "t.c(2:35): warning: 'if' body was optimised out\n",
