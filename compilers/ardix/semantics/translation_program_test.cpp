@@ -229,6 +229,33 @@ TEST(TranslationProgram, DeleteListsItsCallOfFree) {
   EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
 }
 
+// An object is constructed where it is declared and destroyed where its
+// block ends; constructor arguments and function templates reach their
+// instances.
+TEST(TranslationProgram, ObjectsAndTemplatesListTheirCalls) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_objects");
+  const char* source =
+      "class C { public: char v; C() { } C(char a, int b) { } ~C() { } };\n"
+      "class D : public C { public: char d; };\n"
+      "template <class T> T twice(T a) { return a + a; }\n"
+      "int x;\n"
+      "void main(void) {\n  C c;\n  C k(1, 2);\n  x = twice<int>(x);\n}\n";
+  ProgramRun run = Compile(folder, source, {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  size_t main = run.output.find("main: -----");
+  ASSERT_NE(main, std::string::npos) << run.output;
+  std::string code = run.output.substr(main);
+  code = code.substr(0, code.find("Function end"));
+  const char* in_order[] = {"CALL C::C (", "CALL C::C (", "CALL twice (", "CALL C::~C (",
+                            "CALL C::~C ("};
+  size_t at = 0;
+  for (const char* text : in_order) {
+    size_t found = code.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << code;
+    at = found + 1;
+  }
+}
+
 // The walk of a unit with no code to generate, and the function listings.
 TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");
