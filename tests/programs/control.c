@@ -1,7 +1,8 @@
 /* Statements over bytes and words: loops with break and continue, nested
    ifs, switch with fall-through, stacked labels and default, ?: as a
-   value, and a return from inside a loop. check: sum odd evens cases
-   chosen picks ticks nest found never w */
+   value, local initialisers and a return from inside a loop. check: sum
+   odd evens cases chosen picks ticks nest n skipped kind flag paren spins init
+   found never w */
 unsigned char sum;
 unsigned char odd;
 unsigned char evens;
@@ -12,6 +13,13 @@ unsigned char ticks;
 unsigned char nest;
 unsigned char found;
 unsigned char never;
+unsigned char skipped;
+unsigned char kind;
+unsigned char flag;
+unsigned char paren;
+unsigned char spins;
+unsigned char init;
+int big;
 unsigned char i;
 unsigned char j;
 unsigned char v;
@@ -91,6 +99,60 @@ void main(void)
                 break;
             nest++;
         }
+
+    n = 0;
+    while (1) {
+        n++;
+        if (n >= 7)
+            break;
+    }
+
+    v = 0;
+    skipped = 0;
+    do {
+        v++;
+        if (v == 3)
+            continue;
+        skipped += v;
+    } while (v < 6);
+
+    big = 1000;
+    kind = 0;
+    switch (big) {
+    case 1000:
+        kind = 1;
+        switch (v) {
+        case 6:
+            kind += 10;
+            break;
+        default:
+            kind += 20;
+        }
+        break;
+    case 1001:
+        kind = 2;
+    }
+
+    flag = 0;
+    if ((v > 3 ? v : 0) == 6)
+        flag = 1;
+    paren = (v) + 2;
+    paren = paren + (v < 3 ? 1 : 40);
+
+    spins = 0;
+    for (;;) {
+        spins += 3;
+        if (spins > 10)
+            break;
+    }
+
+    {
+        unsigned char a = 5;
+        int b = a + 300;
+        char s[] = "AB";
+        b = b - 200;
+        init = b + sizeof(s);
+    }
 
     w = 0;
     found = 0;
