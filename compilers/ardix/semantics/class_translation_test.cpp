@@ -316,6 +316,34 @@ TEST(ClassTranslation, ConstructorWithArgumentsIsChosenByTheArguments) {
   EXPECT_EQ(none->messages, "t.c(2:16): error: no appropriate constructor available for 's'\n");
 }
 
+std::vector<std::string>& PassedBodies() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+void RecordingBodyPasses(CFunction* function, const FunctionBodySteps& steps) {
+  PassedBodies().push_back(function->name);
+  testing_support::BareFunctionBody(function, steps);
+}
+
+TEST(ClassTranslation, ImplicitMethodsGoThroughTheBodyPasses) {
+  PassedBodies().clear();
+  TranslateOptions recording;
+  recording.body_passes = RecordingBodyPasses;
+  auto t = TranslateKeepingCalls(
+      "class C { char v; public: C() { } ~C() { } };\n"
+      "struct T { char x; class C c; } t;",
+      recording);
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(PassedBodies(), (std::vector<std::string>{"C", "~C", "T", "~T"}));
+  const InstrList& code = Method(*t, "T")->code;
+  ASSERT_GE(code.size(), 3u);
+  EXPECT_EQ(code.front().code, uint32_t(INSTR_FUNCTION_START));
+  EXPECT_EQ(code[code.size() - 2].code, uint32_t(INSTR_RETURN));
+  EXPECT_EQ(code.back().code, uint32_t(INSTR_FUNCTION_END));
+  EXPECT_TRUE(Method(*t, "T")->defined);
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
