@@ -299,7 +299,7 @@ COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNo
   }
   ParseNodeIterator position = open;
   COperand* produced = TranslateFunctionCall(&position, end, call, chosen, nullptr, name,
-                                             nullptr, false, where);
+                                             nullptr, false, where, this_var);
   if (!produced) return Fail(code);
   produced = WrapInScopeMarkers(produced, nullptr);
   nested.Leave();
