@@ -72,33 +72,19 @@ TEST(ClassTranslation, DefinitionMessages) {
   }
 }
 
-// Base lists written into the tree: "class D : A" and "struct E : U".
-void AddBase(std::vector<ParseNode>* nodes, size_t definition, const char* base) {
-  ParseNode& entry = nodes->front();
-  ParseNode* node = &entry;
-  if (node->id != struct_definition_ID) node = &entry.children.at(definition);
-  ParseNode colon;
-  colon.text = ":";
-  colon.start = node->start;
-  ParseNode name;
-  name.id = identifier_ID;
-  name.text = base;
-  name.start = node->start;
-  node->children.insert(node->children.begin() + 2, {colon, name});
-}
-
 TEST(ClassTranslation, ClassAndStructDoNotInheritFromEachOther) {
-  TranslateOptions class_from_struct;
-  class_from_struct.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "A"); };
-  auto t = TranslateKeepingCalls("struct A { char a; };\nclass D { char q; };", class_from_struct);
-  EXPECT_EQ(t->messages,
-            "t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
-            "can not be inherited from each other\n");
-  EXPECT_EQ(t->global()->FindDataType("class D", nullptr), nullptr);
-
-  TranslateOptions struct_from_union;
-  struct_from_union.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "U"); };
-  auto u = TranslateKeepingCalls("union U { char a; int b; };\nstruct E { char q; };", struct_from_union);
+  const char* mixed[] = {"struct A { char a; };\nclass D : A { char q; };",
+                         "class A { char a; };\nstruct D : public A { char q; };"};
+  for (const char* source : mixed) {
+    auto t = TranslateKeepingCalls(source);
+    EXPECT_EQ(t->messages,
+              "t.c(2:1): error: invalid base type, for performance reasons class and struct "
+              "objects can not be inherited from each other\n")
+        << source;
+    EXPECT_EQ(t->global()->FindDataType("class D", nullptr), nullptr) << source;
+    EXPECT_EQ(t->global()->FindDataType("struct D", nullptr), nullptr) << source;
+  }
+  auto u = TranslateKeepingCalls("union U { char a; int b; };\nstruct E : U { char q; };");
   EXPECT_EQ(u->errors, 0) << u->messages;
   CDataType* e = u->global()->FindDataType("struct E", nullptr);
   ASSERT_NE(e, nullptr);

@@ -211,6 +211,11 @@ TEST(TranslationProgram, StatementAndDefinitionMessages) {
        {},
        {"t.c(2:1): error: redefinition of 'struct s' data type"},
        1},
+      {"struct A { char a; };\nclass D : A { char q; };\n",
+       {},
+       {"t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
+        "can not be inherited from each other"},
+       1},
   };
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_statements");
   for (const MessageCase& c : cases) {
