@@ -147,5 +147,15 @@ bool AppendFunctionExit(InstrList* list, CFunction* function, const SourcePositi
   return true;
 }
 
+MessagesMuted::MessagesMuted() : errors_(ErrorsMuted), warnings_(WarningsMuted) {
+  ErrorsMuted = true;
+  WarningsMuted = true;
+}
+
+MessagesMuted::~MessagesMuted() {
+  ErrorsMuted = errors_;
+  WarningsMuted = warnings_;
+}
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -113,7 +113,7 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
     ResolveGotoLabel(function);
     function->RemoveUnusedLabels();
   };
-  (body_optimizer ? body_optimizer : OptimizeFunctionBody)(function, steps);
+  RunFunctionBodyPasses(function, steps);
   SetCurrentScope(saved);
 
   for (const SInstr& record : code) {
@@ -226,7 +226,20 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
   return nullptr;
 }
 
+bool CompileInstanceBody(CFunction* function, const ParseNode& definition,
+                         const HeaderOutputs& header) {
+  ParseNodeIterator last = definition.children.end();
+  ParseNodeIterator it = header.end;
+  if (it == last || !TextStartsWith(*it, '{') || it + 1 == last) return false;
+  CompileBody(function, it, last, definition, header);
+  return true;
+}
+
 void SetFunctionBodyOptimizer(FunctionBodyOptimizer optimizer) { body_optimizer = optimizer; }
+
+void RunFunctionBodyPasses(CFunction* function, const FunctionBodySteps& steps) {
+  (body_optimizer ? body_optimizer : OptimizeFunctionBody)(function, steps);
+}
 
 void ReportBodilessInlineFunctions() {
   std::vector<PendingInline> pending;

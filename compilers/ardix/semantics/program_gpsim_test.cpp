@@ -1,8 +1,8 @@
 // Small C programs of tests/programs translated by the real translation and
-// code selection, their main run in gpsim: every checked global must hold
-// what the same program computes on the host, with int as 16 bits (each
-// intermediate lives in a variable of its own width, so host C and the PIC
-// agree on the value).
+// code selection, their global code and main run in gpsim: every checked
+// global must hold what the same program computes on the host, with int as
+// 16 bits (each intermediate lives in a variable of its own width, so host
+// C and the PIC agree on the value).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -85,9 +85,11 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   real.fake_generator = false;
   auto t = Translate(source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
+  // The unit's global code (initial values) runs first, then main's.
   InstrList body;
-  for (const SInstr& r : t->Function("main")->code)
-    if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
+  for (const InstrList* code : {&t->global()->code, &t->Function("main")->code})
+    for (const SInstr& r : *code)
+      if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
   ExecutionHarness harness(body);
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
@@ -104,7 +106,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops"));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "control", "initialisers"));
 
 }  // namespace
 }  // namespace ardix

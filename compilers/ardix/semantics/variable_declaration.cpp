@@ -344,7 +344,9 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         if (!code) return nullptr;
         if (var->GetElementCount() > 1)
           ReportInternalError(declaration, "error calling overloaded constructor for array");
-        ++it;
+        // Past the argument list: its ')' is the first closing sibling.
+        while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
+        if (it != last) ++it;
       } else if (level == 0) {
         uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
         for (uint32_t i = 0; i < elements; ++i) {

@@ -309,7 +309,7 @@ COperand* TranslateCallExpr(const ParseNode& node, CDataType* return_type,
 COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator last,
                                 COperand* result, CFunction* function, CVar* pointer_var,
                                 const std::string& name, COpResult* value, bool flag,
-                                const ParseNode& where) {
+                                const ParseNode& where, CVar* object_slot) {
   auto fail = [&]() -> COperand* {
     delete result;
     return nullptr;
@@ -327,7 +327,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   const uint32_t owner = function ? function->id : pointer_var->id;
   std::vector<CVarBinding> parameters, slots, actuals;
   std::vector<CVar*> by_reference;
-  size_t i = 0;
+  size_t i = object_slot && function && HasThis(function) ? 1 : 0;
   // Past one argument and the comma after it; false where the list ends early.
   auto next_argument = [&]() {
     ++i;

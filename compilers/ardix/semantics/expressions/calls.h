@@ -21,10 +21,12 @@ COperand* TranslateOverloadedCall(ParseNodeIterator* position, ParseNodeIterator
                                   COperand* result, const std::vector<CFunction*>& candidates,
                                   COpResult* value, bool flag, const ParseNode& where);
 
+// `object_slot`: a method's object, parameter 0, already bound by the
+// caller (a constructor call); the arguments then fill parameters 1, 2, ...
 COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator last,
                                 COperand* result, CFunction* function, CVar* pointer_var,
                                 const std::string& name, COpResult* value, bool flag,
-                                const ParseNode& where);
+                                const ParseNode& where, CVar* object_slot = nullptr);
 
 // The chosen candidate (null: none fits); false when the argument list has
 // no end.

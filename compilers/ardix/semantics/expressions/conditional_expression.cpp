@@ -10,6 +10,7 @@
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
 #include "semantics/code_helpers.h"
+#include "semantics/expressions/operand_checks.h"
 
 namespace tarvix {
 namespace ardix {
@@ -161,6 +162,22 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   uint16_t level =
       result->kind == kResultTyped ? result->pointer_level : on_true_branch->pointer_level;
   CVar* temp = CurrentScope()->AddTempVar(type, level);
+  {
+    // Both branches must fit the temporary; the check's own errors stay
+    // silent (its warnings show), the expression names the fault.
+    COperand* slot = NewVarOperand(temp, nullptr, 0);
+    slot->access_flag1 = 1;
+    bool conversion = false;
+    bool fits = CheckOperandTypesAt(*true_node, on_true_branch, slot, "=", &conversion) &&
+                CheckOperandTypesAt(*false_node, on_false_branch, slot, "=", &conversion);
+    delete slot;
+    if (!fits) {
+      ReportError(question, "incompatible operands of ?: expression");
+      delete on_true_branch;
+      delete on_false_branch;
+      return Fail(operand);
+    }
+  }
   COperand* true_code =
       GenerateAssignment(on_true_branch, NewVarOperand(temp, nullptr, 0), *true_node);
   if (!true_code) {

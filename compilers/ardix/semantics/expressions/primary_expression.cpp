@@ -19,6 +19,7 @@
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/later_parts.h"
 #include "semantics/expressions/operation_steps.h"
+#include "semantics/template_translation.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {
@@ -335,6 +336,13 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
   ParseNodeIterator open = call->children.begin();
   if (global) ++open;
   std::vector<CFunction*> candidates = GlobalScope()->FindFunctions(name);
+  if (open != call->children.end() && TextStartsWith(*open, '<')) {
+    // A function template: its instance for these arguments is the callee.
+    CFunction* instance =
+        CompileTemplateCall(name, open + 1, call->children.end(), *call, &open);
+    if (!instance) return Fail(incoming);
+    candidates.assign(1, instance);
+  }
   CVar* var = global ? GlobalScope()->FindVar(name, nullptr, false, nullptr)
                      : CurrentScope()->FindVar(name, nullptr, true, nullptr);
   if (!candidates.empty() || (var && var->IsFunctionPointer())) {

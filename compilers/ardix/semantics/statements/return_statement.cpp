@@ -9,6 +9,7 @@
 #include "model/global_scope.h"
 #include "model/operand.h"
 #include "semantics/code_helpers.h"
+#include "semantics/expressions/operand_checks.h"
 #include "semantics/later_parts.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/statements/statement_support.h"
@@ -77,6 +78,12 @@ bool AppendValue(ParseNodeIterator value, const ParseNode& statement, COperand* 
     return false;
   }
   COperand* destination = NewVarOperand(ret, type, 0);
+  destination->access_flag1 = 1;
+  if (!CheckOperandTypesAt(statement, result, destination, "=", nullptr)) {
+    delete result;
+    delete destination;
+    return false;
+  }
   NestedScope nested;
   nested.Enter();
   COperand* assignment = GenerateAssignment(result, destination, statement);

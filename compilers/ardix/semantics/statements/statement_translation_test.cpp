@@ -114,6 +114,19 @@ TEST(StatementTranslation, MessagesAtTheirPositions) {
       {"int x;\nvoid f(void) { switch (3) { case 1: x = 1; case 3: x = 2; } }",
        "t.c(2:29): warning: expression is always false, 'case' body was optimised out\n", 2,
        false},
+      {"struct S {int a;} s;\nint f(void) { return s; }",
+       "t.c(2:15): error: incompatible types 'struct S' and 'signed int'\n"
+       "t.c(2:15): error: failed to generate expression\n",
+       1, true},
+      {"struct S {int a;} s;\nint x, c;\nvoid f(void) { x = c ? s : 1; }",
+       "t.c(3:22): error: incompatible operands of ?: expression\n"
+       "t.c(3:22): error: invalid operand '? '\n"
+       "t.c(3:18): error: failed to generate expression\n",
+       1, true},
+      {"int x, c; long l;\nvoid f(void) { x = c ? l : 1; }",
+       "t.c(2:24): warning: conversion from 'signed long' to 'signed int', possible loss of "
+       "data\n",
+       2, false},
       {"int x;\nvoid f(void) { if (1) x = 1; else x = 2; }",
        "t.c(2:16): warning: expression is always true\n"
        "t.c(2:35): warning: 'if' body was optimised out\n",
@@ -317,6 +330,9 @@ TEST(CaseOracle, ConstantsEvaluateAsTheTargetDoes) {
       {"", "0x1F", "31"},         {"", "0101", "65"},      {"", "101b", "5"},
       {"", "'\\x41'", "65"},      {"", "4294967295l", "-1"}, {"", "-0x10", "-16"},
       {"", "4294967296", "0"},    {"enum {A = 5, B, C = 1, D};", "D", "2"},
+      {"", "sizeof(long)", "4"},  {"", "sizeof(int)", "2"}, {"", "sizeof(char*)", "2"},
+      {"int a[10];", "sizeof(a)", "20"}, {"", "(signed char)200", "-56"},
+      {"char s[] = \"abc\";", "sizeof(s)", "4"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(CaseValueEquals(c.declarations, c.expression, c.value)) << c.expression;
