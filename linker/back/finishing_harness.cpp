@@ -101,9 +101,12 @@ bool FinishingHarness::Finish(int level, bool icd2) {
 std::string FinishingHarness::Assembly() {
   std::ostringstream text;
   text << "\tinclude \"p" << Lower(device_) << ".inc\"\n";
+  // Any variable of the link with a listed name: the test's own and those
+  // of functions made from records.
   for (const std::string& name : names_)
-    for (CObjVar* var : vars_->vars())
-      if (var->assembler_name == name) text << name << " EQU " << HexText(var->GetAddress(), 4, true) << "\n";
+    for (const auto& entry : VarTable().vars())
+      if (entry.second->assembler_name == name)
+        text << name << " EQU " << HexText(entry.second->GetAddress(), 4, true) << "\n";
   blocks_.WriteCode(text, true);
   text << "\tEND\n";
   return text.str();

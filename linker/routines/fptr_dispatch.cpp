@@ -89,8 +89,8 @@ void BuildFptr(std::list<CObjFunction*>& functions, bool pic18) {
     CObjFunction& f = *numbered[j];
     routine.Label(stubs[j]);
     CObjScope* scope = routine.EnterScope();
-    // Stand-ins for f's parameters, bound to them when calls are linked.
-    std::vector<CObjVar*> params;
+    // Stand-ins for f's parameters in the stub's scope, bound to them when
+    // calls are linked; the copies name the parameters themselves.
     uint8_t index = 0;
     for (CObjVar* p : f.parameters.vars()) {
       CObjVar* stand_in = new CObjVar(IdMap().NewInternalId(), "", p->type_id, 0, f.id, index++);
@@ -100,7 +100,6 @@ void BuildFptr(std::list<CObjFunction*>& functions, bool pic18) {
         for (uint8_t d = 0; d < p->dimension_count; ++d) stand_in->SetDimension(d, p->dimensions[d]);
       }
       scope->variables().AddVar(stand_in);
-      params.push_back(stand_in);
     }
     auto copy = [&](uint32_t from, uint16_t from_byte, uint32_t to, uint16_t to_byte) {
       if (pic18) {
@@ -112,13 +111,13 @@ void BuildFptr(std::list<CObjFunction*>& functions, bool pic18) {
       }
     };
     uint16_t position = 1;
-    for (CObjVar* p : params)
+    for (CObjVar* p : f.parameters.vars())
       for (uint16_t b = 0; b < p->GetByteSize(); ++b) copy(data->id, position++, p->id, b);
     routine.Emit(INSTR_CALL, kModeFunction, f.id);
+    // Reference parameters go back where they came from.
     position = 1;
-    auto source = f.parameters.vars().begin();
-    for (CObjVar* p : params) {
-      const bool reference = ((*source++)->flags & 8) != 0;
+    for (CObjVar* p : f.parameters.vars()) {
+      const bool reference = (p->flags & 8) != 0;
       for (uint16_t b = 0; b < p->GetByteSize(); ++b, ++position)
         if (reference) copy(p->id, b, data->id, position);
     }

@@ -493,23 +493,23 @@ TEST_F(LinkerRoutinesTest, StubsCopyArgumentsInAndReferencesAndResultsBack) {
         expected.push_back("W_TO_MEM " + to);
       }
     };
-    copy("data[1]", "?0[0]");
-    copy("data[2]", "?1[0]");
-    copy("data[3]", "?1[1]");
+    copy("data[1]", "f_p0[0]");
+    copy("data[2]", "f_p1[0]");
+    copy("data[3]", "f_p1[1]");
     expected.push_back("CALL f");
-    copy("?1[0]", "data[2]");
-    copy("?1[1]", "data[3]");
+    copy("f_p1[0]", "data[2]");
+    copy("f_p1[1]", "data[3]");
     copy("$ret[0]", "$ret[0]");
     copy("$ret[1]", "$ret[1]");
     EXPECT_EQ(expected, listing.Between("{", "}")) << listing.Text();
     expected.clear();
-    copy("data[1]", "?0[0]");
+    copy("data[1]", "g_p0[0]");
     expected.push_back("CALL g");
     EXPECT_EQ(expected, listing.Between("{", "}", 1)) << listing.Text();
     // Entry 0 loops on the table, the others go to their stubs.
     EXPECT_EQ(3u, Count(listing.lines, "JUMP_TABLE_ENTRY"));
     EXPECT_EQ(core == kPic18 ? 3u : 0u, Count(listing.lines, "BRANCH L"));
-    // The stand-ins become f's parameters when calls are linked.
+    // The stub's scope lists stand-ins for f's parameters.
     const CObjScope* stub = nullptr;
     for (CObjCodeElem* e : fptr->body.code.elements())
       if (!stub) stub = dynamic_cast<CObjScope*>(e);
