@@ -269,6 +269,63 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   EXPECT_TRUE(Has("Error: Link stopped: the step ")) << output_;
 }
 
+// The linker's own delays: cautions only for those the program calls, and
+// a clock no loop shape serves fails the link when the routine is called.
+TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
+  const struct {
+    const char* source;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"void delay_us(unsigned char del);\nvoid main(void){ delay_us(5); }\n",
+       {"Caution: argument of 'delay_us' calls must have a value of 1 or more\n",
+        "Caution: Delay inaccurrate: 'delay_us', Delay overhead:0.01ms, Unit delay:0.001ms, Delay resolution:4 "
+        "units\n",
+        "the step 'FinalCodePass' is not available"},
+       {"'delay_10us'", "'delay_ms'"}},
+      {"void main(void){}\n", {"the step 'FinalCodePass' is not available"}, {"Caution"}},
+      {"#pragma CLOCK_FREQ 200000000\nvoid delay_ms(unsigned char del);\nvoid main(void){ delay_ms(5); }\n",
+       {"Error: Unable to successfully create 'delay_ms' for target with clock freq 200000000 Hz\n",
+        "Error: Unavailable timing functions used!\n"},
+       {"FinalCodePass"}},
+      {"#pragma CLOCK_FREQ 200000000\nvoid main(void){}\n", {"the step 'FinalCodePass' is not available"},
+       {"Unable to successfully create"}},
+  };
+  for (const auto& c : cases) {
+    Write("prog.c", c.source);
+    platform::ProcessOptions options;
+    options.working_folder = folder_;
+    options.stdout_path = Path("compiler.txt");
+    options.stderr_to_stdout = true;
+    ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
+                                      60000, options)
+                     .exit_code)
+        << Contents("compiler.txt");
+    EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+    for (const char* text : c.present) EXPECT_TRUE(Has(text)) << c.source << output_;
+    for (const char* text : c.absent) EXPECT_FALSE(Has(text)) << c.source << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n"));
+  }
+}
+
+// A prototype of a routine the linker makes, its address taken, resolves
+// once the routines exist; one nobody knows still fails the link.
+TEST_F(LintrelProgram, AddressOfALinkerMadeRoutine) {
+  for (const char* name : {"delay_ms", "no_such_routine"}) {
+    TestObject object = MainObject();
+    object.types = BuiltInTestTypes();
+    TestFunction prototype{name, {{"del", 0xF0000001}}, 0, true};
+    prototype.id = 0x150;
+    prototype.root = container::kCallTreeRoot;
+    object.functions.push_back(prototype);
+    Write("prog.obj", BuildContainer(object));
+    EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+    const bool known = std::string(name) == "delay_ms";
+    EXPECT_EQ(!known, Has("Error: Unresolved external function:'")) << output_;
+    EXPECT_EQ(known, Has("the step 'FinalCodePass' is not available")) << output_;
+  }
+}
+
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {
   Write("prog.obj", BuildContainer(MainObject()));
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "-d", "no/such", "prog.obj"}));
