@@ -270,7 +270,8 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
 }
 
 // The linker's own delays: cautions only for those the program calls, and
-// a clock no loop shape serves fails the link when the routine is called.
+// a clock no loop shape serves fails the link when the routine is called;
+// the routines nobody calls are removed.
 TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
   const struct {
     const char* source;
@@ -281,8 +282,11 @@ TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
        {"Caution: argument of 'delay_us' calls must have a value of 1 or more\n",
         "Caution: Delay inaccurrate: 'delay_us', Delay overhead:0.01ms, Unit delay:0.001ms, Delay resolution:4 "
         "units\n",
-        "the step 'FinalCodePass' is not available"},
-       {"'delay_10us'", "'delay_ms'"}},
+        "the step 'FinalCodePass' is not available",
+        // Routines nobody calls go with the unreferenced functions.
+        "  Lib function:\t delay_ms\t in: NoSourceFile\n", "  Lib function:\t __rom_get\t in: NoSourceFile\n",
+        "  Lib function:\t __fptr\t in: NoSourceFile\n"},
+       {"'delay_10us'", "'delay_ms'", "Lib function:\t delay_us\t"}},
       {"void main(void){}\n", {"the step 'FinalCodePass' is not available"}, {"Caution"}},
       {"#pragma CLOCK_FREQ 200000000\nvoid delay_ms(unsigned char del);\nvoid main(void){ delay_ms(5); }\n",
        {"Error: Unable to successfully create 'delay_ms' for target with clock freq 200000000 Hz\n",
@@ -301,7 +305,7 @@ TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
                                       60000, options)
                      .exit_code)
         << Contents("compiler.txt");
-    EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+    EXPECT_EQ(254, Run({"-v", "-t", "PIC18F452", "prog.obj"}));
     for (const char* text : c.present) EXPECT_TRUE(Has(text)) << c.source << output_;
     for (const char* text : c.absent) EXPECT_FALSE(Has(text)) << c.source << output_;
     EXPECT_TRUE(Has("\n\nfailure\n"));
