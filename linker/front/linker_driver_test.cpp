@@ -375,6 +375,20 @@ TEST_F(LintrelProgram, FunctionRedefinition) {
   EXPECT_EQ((std::vector<std::string>{"one.obj", "out.txt", "two.obj"}), Files());
 }
 
+// The dispatch routine is always the linker's own: one an object brings is
+// a redefinition.
+TEST_F(LintrelProgram, DispatchRoutineFromAnObjectIsARedefinition) {
+  TestObject object = MainObject();
+  object.types = BuiltInTestTypes();
+  TestFunction fptr{"__fptr", {{"data", 0xF0000001}}};
+  fptr.id = 0x150;
+  object.functions.push_back(fptr);
+  Write("prog.obj", BuildContainer(object));
+  EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+  EXPECT_TRUE(Has(" function redefinition: __fptr(")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files());
+}
+
 TEST_F(LintrelProgram, LibrariesFromTheLibraryFolder) {
   ::mkdir(Path("libs").c_str(), 0777);
   Write("libs/clib.lib", BuildContainer(MainObject()));
