@@ -1,8 +1,9 @@
 // The linker-made routines expanded, finished and placed with a small main
 // written in the same records, assembled by gpasm (which must make the
-// words we encode) and run in gpsim: __rom_get returns the bytes of its
-// objects, __fptr reaches the numbered functions with their arguments and
-// results, and a delay pass costs the cycles of its loop shape.
+// words we encode) and run in gpsim (simrun for the PIC16F1827): __rom_get
+// returns the bytes of its objects, __fptr reaches the numbered functions
+// with their arguments and results, and a delay pass costs the cycles of
+// its loop shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ struct RomCase {
 TEST_F(RoutineRunTest, RomGetReturnsTheBytesOfEachObject) {
   const RomCase cases[] = {
       {"PIC18F452", 3, false}, {"PIC18F452", 100, false}, {"PIC16F877A", 3, true}, {"PIC16F877A", 100, true},
-      {"PIC16F877A", 1, false},
+      {"PIC16F877A", 1, false}, {"PIC16F1827", 100, true},
   };
   for (const RomCase& c : cases) {
     SCOPED_TRACE(std::string(c.device) + " with " + std::to_string(c.objects) + " objects");
@@ -188,7 +189,7 @@ TEST_F(RoutineRunTest, RomGetReturnsTheBytesOfEachObject) {
 // Through one pointer to two functions: an argument and a result, then a
 // reference parameter written back into the argument block.
 TEST_F(RoutineRunTest, FptrReachesNumberedFunctionsWithArgumentsAndResults) {
-  for (const char* device : {"PIC18F452", "PIC16F877A"}) {
+  for (const char* device : {"PIC18F452", "PIC16F877A", "PIC16F1827"}) {
     SCOPED_TRACE(device);
     ASSERT_TRUE(Start(device));
     auto type = std::make_unique<CObjDataType>();
@@ -269,7 +270,7 @@ struct DelayCase {
 };
 
 // Two runs with different arguments differ by the passes times the cycles
-// of one pass of the loop shape.
+// of one pass of the loop shape (gpsim counts; it has no PIC16F1827).
 TEST_F(RoutineRunTest, DelayPassesCostTheirLoopShape) {
   const DelayCase cases[] = {
       {"PIC16F877A", 4000000, "delay_ms", 3, 1, 3},     {"PIC16F877A", 4000000, "delay_100us", 2, 1, 5},
