@@ -61,7 +61,7 @@ class RoutineRunTest : public FinishingHarness {
   }
   // Names and addresses as the symbols and the RAM allocation would give
   // them; then the functions' code through call linking and finishing.
-  std::string Build(const std::vector<std::string>& names, const std::string& tag) {
+  std::string Build(const std::vector<std::string>& names, const std::string& tag, int level = 1) {
     for (const std::string& name : names) {
       CObjFunction* f = Find(name);
       EXPECT_NE(nullptr, f) << name;
@@ -83,7 +83,7 @@ class RoutineRunTest : public FinishingHarness {
     blocks_.MatchAllScopeEnds();
     blocks_.ResolveAllCallArguments();
     EXPECT_TRUE(blocks_.ResolveAllExternalCalls());
-    EXPECT_TRUE(Finish(1));
+    EXPECT_TRUE(Finish(level));
     return AssembleAndCompare(tag);
   }
   void Place(CObjVar* v) {
@@ -136,8 +136,10 @@ TEST_F(RoutineRunTest, RomGetReturnsTheBytesOfEachObject) {
       {"PIC18F452", 3, false}, {"PIC18F452", 100, false}, {"PIC16F877A", 3, true}, {"PIC16F877A", 100, true},
       {"PIC16F877A", 1, false}, {"PIC16F1827", 100, true},
   };
+  for (int level : {0, 1})
   for (const RomCase& c : cases) {
-    SCOPED_TRACE(std::string(c.device) + " with " + std::to_string(c.objects) + " objects");
+    SCOPED_TRACE(std::string(c.device) + " with " + std::to_string(c.objects) + " objects at -O" +
+                 std::to_string(level));
     ASSERT_TRUE(Start(c.device));
     objects_.clear();
     // Object n holds n % 6 + 1 bytes, byte b being 7 n + b. Objects 60 and
@@ -169,7 +171,7 @@ TEST_F(RoutineRunTest, RomGetReturnsTheBytesOfEachObject) {
       Stop(r);
     });
     Startup();
-    const std::string hex = Build({"main", "__rom_get"}, "rom_get");
+    const std::string hex = Build({"main", "__rom_get"}, "rom_get", level);
     if (hex.empty()) GTEST_SKIP() << "gputils missing";
     std::vector<unsigned> addresses;
     for (CObjVar* v : results) addresses.push_back(v->GetAddress());
@@ -189,8 +191,9 @@ TEST_F(RoutineRunTest, RomGetReturnsTheBytesOfEachObject) {
 // Through one pointer to two functions: an argument and a result, then a
 // reference parameter written back into the argument block.
 TEST_F(RoutineRunTest, FptrReachesNumberedFunctionsWithArgumentsAndResults) {
+  for (int level : {0, 1})
   for (const char* device : {"PIC18F452", "PIC16F877A", "PIC16F1827"}) {
-    SCOPED_TRACE(device);
+    SCOPED_TRACE(std::string(device) + " at -O" + std::to_string(level));
     ASSERT_TRUE(Start(device));
     auto type = std::make_unique<CObjDataType>();
     type->id = 0x10000090;
@@ -241,7 +244,7 @@ TEST_F(RoutineRunTest, FptrReachesNumberedFunctionsWithArgumentsAndResults) {
       Stop(r);
     });
     Startup();
-    const std::string hex = Build({"main", "__fptr", "plus_one", "add_into"}, "fptr");
+    const std::string hex = Build({"main", "__fptr", "plus_one", "add_into"}, "fptr", level);
     if (hex.empty()) GTEST_SKIP() << "gputils missing";
     std::map<unsigned, unsigned> values = Run(hex, 5000, {result1->GetAddress(), result2->GetAddress()});
     EXPECT_EQ(42u, values[result1->GetAddress()]);
