@@ -10,12 +10,13 @@
 #include "linker/back/code_finishing.h"
 #include "linker/back/duplicate_functions.h"
 #include "linker/back/label_passes.h"
-#include "linker/back/linker_routines.h"
 #include "linker/front/object_symbols.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/register_file.h"
 #include "linker/model/rom_map.h"
 #include "linker/model/var_table.h"
+#include "linker/routines/delay_routines.h"
+#include "linker/routines/linker_routines.h"
 
 namespace tarvix {
 namespace linker {
@@ -79,6 +80,8 @@ bool ListFunctions(LinkContext&) {
 bool RemoveUnreferencedCode(LinkContext& link) {
   const int level = link.options.optimisation_level;
   Tree().Build(link.blocks);
+  // The delays the program calls are known now.
+  ReportDelays();
   link.blocks.RemoveUnreferencedFunctions();
   link.blocks.CleanUpAllBlocks(level);
   if (level > 0) {
@@ -176,9 +179,7 @@ void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }
 
 void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency) {
-  // A routine the generator cannot make fails the link only where it is
-  // needed (a call through a function pointer needs "__fptr").
-  GenerateLinkerRoutines(program, clock_frequency);
+  GenerateLinkerRoutines(Core(), clock_frequency, program.functions, program.rom_objects);
   AddStartupFunction(program);
 }
 

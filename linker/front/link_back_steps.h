@@ -32,8 +32,8 @@ void WriteMemoryUsageReport(std::ostream& out);
 // The call tree of one link.
 void CreateCallTree();
 void ReleaseCallTree();
-// Adds the linker's own functions that depend on the core and the clock
-// (timing routines from the linker back) and the startup function.
+// Adds the linker's own routines for the core and the clock (delays, ROM
+// data access, function-pointer dispatch) and the startup function.
 void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency);
 
 using LinkStep = bool (*)(LinkContext& link);

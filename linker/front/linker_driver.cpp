@@ -226,9 +226,11 @@ int CLinker::RunLink() {
 
   VarTable().UnifyDataTypes();
   AssignMissingAsmNames(program_);
-  const bool prototypes_resolved = CheckReferencedPrototypes();
+  // A prototype of a linker-made routine (its address taken) resolves
+  // only once the routines exist.
   AddInternalFunctions(program_, reader_->link_clock_frequency);
   AssignMissingAsmNames(program_);
+  const bool prototypes_resolved = CheckReferencedPrototypes();
 
   WriteLinkHeader();
   if (options_.dev_mode) {

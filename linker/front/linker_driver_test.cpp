@@ -269,6 +269,67 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   EXPECT_TRUE(Has("Error: Link stopped: the step ")) << output_;
 }
 
+// The linker's own delays: cautions only for those the program calls, and
+// a clock no loop shape serves fails the link when the routine is called;
+// the routines nobody calls are removed.
+TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
+  const struct {
+    const char* source;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  } cases[] = {
+      {"void delay_us(unsigned char del);\nvoid main(void){ delay_us(5); }\n",
+       {"Caution: argument of 'delay_us' calls must have a value of 1 or more\n",
+        "Caution: Delay inaccurrate: 'delay_us', Delay overhead:0.01ms, Unit delay:0.001ms, Delay resolution:4 "
+        "units\n",
+        "the step 'FinalCodePass' is not available",
+        // Routines nobody calls go with the unreferenced functions.
+        "  Lib function:\t delay_ms\t in: NoSourceFile\n", "  Lib function:\t __rom_get\t in: NoSourceFile\n",
+        "  Lib function:\t __fptr\t in: NoSourceFile\n"},
+       {"'delay_10us'", "'delay_ms'", "Lib function:\t delay_us\t"}},
+      {"void main(void){}\n", {"the step 'FinalCodePass' is not available"}, {"Caution"}},
+      {"#pragma CLOCK_FREQ 200000000\nvoid delay_ms(unsigned char del);\nvoid main(void){ delay_ms(5); }\n",
+       {"Error: Unable to successfully create 'delay_ms' for target with clock freq 200000000 Hz\n",
+        "Error: Unavailable timing functions used!\n"},
+       {"FinalCodePass"}},
+      {"#pragma CLOCK_FREQ 200000000\nvoid main(void){}\n", {"the step 'FinalCodePass' is not available"},
+       {"Unable to successfully create"}},
+  };
+  for (const auto& c : cases) {
+    Write("prog.c", c.source);
+    platform::ProcessOptions options;
+    options.working_folder = folder_;
+    options.stdout_path = Path("compiler.txt");
+    options.stderr_to_stdout = true;
+    ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
+                                      60000, options)
+                     .exit_code)
+        << Contents("compiler.txt");
+    EXPECT_EQ(254, Run({"-v", "-t", "PIC18F452", "prog.obj"}));
+    for (const char* text : c.present) EXPECT_TRUE(Has(text)) << c.source << output_;
+    for (const char* text : c.absent) EXPECT_FALSE(Has(text)) << c.source << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n"));
+  }
+}
+
+// A prototype of a routine the linker makes, its address taken, resolves
+// once the routines exist; one nobody knows still fails the link.
+TEST_F(LintrelProgram, AddressOfALinkerMadeRoutine) {
+  for (const char* name : {"delay_ms", "no_such_routine"}) {
+    TestObject object = MainObject();
+    object.types = BuiltInTestTypes();
+    TestFunction prototype{name, {{"del", 0xF0000001}}, 0, true};
+    prototype.id = 0x150;
+    prototype.root = container::kCallTreeRoot;
+    object.functions.push_back(prototype);
+    Write("prog.obj", BuildContainer(object));
+    EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+    const bool known = std::string(name) == "delay_ms";
+    EXPECT_EQ(!known, Has("Error: Unresolved external function:'")) << output_;
+    EXPECT_EQ(known, Has("the step 'FinalCodePass' is not available")) << output_;
+  }
+}
+
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {
   Write("prog.obj", BuildContainer(MainObject()));
   EXPECT_EQ(254, Run({"-t", "PIC18F452", "-d", "no/such", "prog.obj"}));
@@ -312,6 +373,20 @@ TEST_F(LintrelProgram, FunctionRedefinition) {
   EXPECT_TRUE(Has("two.c function redefinition: main(void) in one.c\n")) << output_;
   // An error that ends the link by an exception leaves no outputs either.
   EXPECT_EQ((std::vector<std::string>{"one.obj", "out.txt", "two.obj"}), Files());
+}
+
+// The dispatch routine is always the linker's own: one an object brings is
+// a redefinition.
+TEST_F(LintrelProgram, DispatchRoutineFromAnObjectIsARedefinition) {
+  TestObject object = MainObject();
+  object.types = BuiltInTestTypes();
+  TestFunction fptr{"__fptr", {{"data", 0xF0000001}}};
+  fptr.id = 0x150;
+  object.functions.push_back(fptr);
+  Write("prog.obj", BuildContainer(object));
+  EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+  EXPECT_TRUE(Has(" function redefinition: __fptr(")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files());
 }
 
 TEST_F(LintrelProgram, LibrariesFromTheLibraryFolder) {
