@@ -103,11 +103,16 @@ class LintrelProgram : public ::testing::Test {
     output_ = Contents("out.txt");
     return result.exit_code;
   }
-  std::vector<std::string> Files() const {
+  // With `hidden`, the temporary files of the outputs (".prog.hex.tmp...")
+  // count too.
+  std::vector<std::string> Files(bool hidden = false) const {
     std::vector<std::string> names;
     if (DIR* dir = ::opendir(folder_.c_str())) {
-      while (dirent* entry = ::readdir(dir))
-        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+      while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (hidden || name[0] != '.') names.push_back(name);
+      }
       ::closedir(dir);
     }
     std::sort(names.begin(), names.end());
@@ -140,15 +145,74 @@ TEST_F(LintrelProgram, LibraryIsTheConcatenationOfItsInputs) {
   EXPECT_EQ("AAAABBAAAA", Contents("mylib.lib"));
 }
 
+// Every way a link fails leaves none of the outputs, not even those of an
+// earlier run, and no temporary file.
 TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
-  Write("prog.obj", BuildContainer(MainObject()));
-  Write("prog.hex", "stale");
-  Write("prog.asm", "stale");
-  EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
-  EXPECT_TRUE(Has("is not available in this linker yet\n")) << output_;
-  EXPECT_TRUE(Has("\n\nfailure\n"));
-  for (const char* suffix : {".hex", ".asm", ".lst", ".cof", ".tree", ".stat", ".casm", ".map"})
-    EXPECT_FALSE(platform::FileExists(Path(std::string("prog") + suffix))) << suffix;
+  using namespace ardix;
+  TestObject unresolved = CallsLabelsScopesObject(container::kCorePic18);
+  unresolved.functions[0].prototype = true;
+
+  TestObject ram = MainObject();
+  ram.core = container::kCorePic16;
+  ram.types = BuiltInTestTypes();
+  ram.globals = {{0x2001, "buf", 0xF0000001, 0, container::kNoneId, {120}}};
+  ram.functions[0].body.code = {Instr(INSTR_NUM_TO_W, kModeNumber, 1), Instr(INSTR_W_TO_MEM, kModeVar, 0x2001),
+                                Instr(INSTR_RETURN)};
+
+  TestObject rom = MainObject();
+  for (int i = 0; i < 40; ++i) rom.functions[0].body.code.push_back(Instr(INSTR_NOP));
+
+  TestObject fixed = CallsLabelsScopesObject(container::kCorePic18);
+  fixed.functions[0].fixed_address = 0x100;
+  fixed.functions[1].fixed_address = 0x100;
+
+  // A conditional branch over 200 words: no PIC18 branch reaches that far.
+  TestObject branch = MainObject();
+  branch.functions[0].body.code = {Instr(INSTR_BRANCH_IF_Z, 0, 0x3001)};
+  for (int i = 0; i < 200; ++i) branch.functions[0].body.code.push_back(Instr(INSTR_NOP));
+  branch.functions[0].body.code.push_back(Instr(INSTR_LABEL, 0, 0x3001));
+  branch.functions[0].body.code.push_back(Instr(INSTR_RETURN));
+
+  // DATA words over the reset vector.
+  TestObject overlap = MainObject();
+  overlap.user_data = {{0, {0x1234, 0x5678}}};
+
+  TestObject expansion = MainObject();
+  expansion.core = container::kCorePic16;
+  expansion.types = BuiltInTestTypes();
+  expansion.globals = {{0x2001, "g", 0xF0000001}};
+  expansion.functions[0].body.code = {Instr(INSTR_MEM_SKIP_IF_EQU, kModeVar, 0x2001), Instr(INSTR_RETURN)};
+
+  TestObject bad = MainObject();
+  bad.global_var_tag = container::kTagStructSection;
+
+  const struct {
+    const char* name;
+    TestObject object;
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {"unresolved call", unresolved, {"-t", "PIC18F452"}, "Error: Unresolved external symbol, function:helper\n"},
+      {"RAM overflow", ram, {"-t", "PIC16F877A"}, "Error: No remaining RAM block (on target) big enough for:\n"},
+      {"ROM overfill", rom, {"-t", "PIC18F452", "-rt", "0x20"}, "Too much code to fit in ROM, overfilled by:"},
+      {"fixed block", fixed, {"-t", "PIC18F452"}, "Error: Failed to reserve fixed address memory for: '"},
+      {"branch range", branch, {"-t", "PIC18F452", "-O0"}, "Error: Branch destination out of range at address:"},
+      {"overlap", overlap, {"-t", "PIC18F452"}, "Internal Error: Overlapping code at address:0x00000000\n"},
+      {"expansion", expansion, {"-t", "PIC16F877A"},
+       "Internal Error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target!\n"},
+      {"object error", bad, {"-t", "PIC18F452"}, ".obj file error:Expected VAR_SECTION"},
+  };
+  for (const auto& c : cases) {
+    Write("prog.obj", BuildContainer(c.object));
+    for (const char* suffix : {".hex", ".asm", ".lst", ".cof", ".tree", ".stat", ".casm", ".map"})
+      Write(std::string("prog") + suffix, "stale");
+    std::vector<std::string> args = c.options;
+    args.push_back("prog.obj");
+    EXPECT_EQ(254, Run(args)) << c.name << "\n" << output_;
+    EXPECT_TRUE(Has(c.message)) << c.name << "\n" << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n")) << c.name;
+    EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files(true)) << c.name << "\n" << output_;
+  }
 }
 
 TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
@@ -160,13 +224,13 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
                  {"PIC16F1827", container::kCorePic16Enhanced}};
   for (const auto& target : targets) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
-    EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
-    // Through resolution, call tree, clean-up, vectors and priorities,
-    // RAM placement and code finishing, stopped at the final code pass.
-    EXPECT_TRUE(Has("the step 'FinalCodePass' is not available in this linker yet\n")) << output_;
+    EXPECT_EQ(0, Run({"-t", target.device, "prog.obj"})) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
-    EXPECT_TRUE(Has("\n\nfailure\n"));
-    EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
+    EXPECT_TRUE(Has("\n\nsuccess\n"));
+    EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.asm", "prog.casm", "prog.cof", "prog.hex", "prog.lst",
+                                        "prog.map", "prog.obj", "prog.stat", "prog.tree"}),
+              Files(true))
+        << output_;
   }
 }
 
@@ -242,13 +306,12 @@ TEST_F(LintrelProgram, PrototypesUnusedFunctionsAndDuplicateTemplates) {
   util_obj.functions = {helper, f_instance, unused};
   Write("main.obj", BuildContainer(main_obj));
   Write("util.obj", BuildContainer(util_obj));
-  EXPECT_EQ(254, Run({"-v", "-t", "PIC18F452", "-p", "prog", "main.obj", "util.obj"}));
+  EXPECT_EQ(0, Run({"-v", "-t", "PIC18F452", "-p", "prog", "main.obj", "util.obj"}));
   EXPECT_TRUE(Has("Available Function List with call count:\n")) << output_;
   EXPECT_TRUE(Has("Message: Template function: 'f' - duplicate eliminated!\n")) << output_;
   EXPECT_TRUE(Has("Warning unreferenced functions removed:\n")) << output_;
   EXPECT_TRUE(Has("\t unused\t in: util.c\n")) << output_;
-  EXPECT_TRUE(Has("the step 'FinalCodePass' is not available")) << output_;
-  EXPECT_EQ((std::vector<std::string>{"main.obj", "out.txt", "util.obj"}), Files()) << output_;
+  EXPECT_TRUE(Has("\n\nsuccess\n")) << output_;
 }
 
 TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
@@ -260,13 +323,11 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
                                     60000, options)
                    .exit_code);
-  EXPECT_EQ(254, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
+  EXPECT_EQ(0, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
   EXPECT_TRUE(Has("\nExtracting header\nExtracting header done\n")) << output_;
   EXPECT_FALSE(Has("Error: Failed")) << output_;
-  // The compiler's main resolves: the link goes on to the first step this
-  // linker does not have yet.
   EXPECT_FALSE(Has("Couldn't find function/label by name:main")) << output_;
-  EXPECT_TRUE(Has("Error: Link stopped: the step ")) << output_;
+  EXPECT_TRUE(Has("\n\nsuccess\n")) << output_;
 }
 
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {
