@@ -215,6 +215,39 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
   }
 }
 
+// No generated device has the extended PIC18 core; a description that
+// names it, beside a copy of the linker, is refused right after binding.
+TEST_F(LintrelProgram, ExtendedPic18CoreIsRefused) {
+  const std::string bin = Path("bin");
+  ::mkdir(bin.c_str(), 0777);
+  ::mkdir((bin + "/config").c_str(), 0777);
+  for (const char* name : {"lintrel_picmicro", "libtgx.so"}) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(std::string(TARVIX_BIN_DIR) + "/" + name, &bytes));
+    ASSERT_TRUE(platform::WriteFileAtomically(bin + "/" + name, bytes));
+  }
+  ::chmod((bin + "/lintrel_picmicro").c_str(), 0755);
+  std::string description;
+  ASSERT_TRUE(platform::ReadWholeFile(std::string(TARVIX_BIN_DIR) + "/config/PIC18F452.tgx", &description));
+  const size_t set = description.find("InstructionSet = PIC18;");
+  ASSERT_NE(std::string::npos, set);
+  description.replace(set, 23, "InstructionSet = PIC18_EXT;");
+  Write("bin/config/PIC18X452.tgx", description);
+  Write("bin/config/map.txt", "PIC18X452 \"PIC18X452.tgx\"\n");
+  Write("prog.obj", BuildContainer(MainObject()));
+  Write("prog.hex", "stale");
+  platform::ProcessOptions options;
+  options.working_folder = folder_;
+  options.stdout_path = Path("out.txt");
+  options.stderr_to_stdout = true;
+  const int code = platform::RunProgram({bin + "/lintrel_picmicro", "-t", "PIC18X452", "prog.obj"}, 60000, options)
+                       .exit_code;
+  output_ = Contents("out.txt");
+  EXPECT_EQ(254, code) << output_;
+  EXPECT_TRUE(Has("\nError: target core PIC18_EXT is not supported\n")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"bin", "out.txt", "prog.obj"}), Files(true)) << output_;
+}
+
 TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
   const struct {
     const char* device;
