@@ -1,0 +1,308 @@
+// Linked programs end to end: objects from the compiler or built by hand,
+// linked by the real lintrel_picmicro, their HEX run in gpsim and simrun;
+// the listing's words are gpdasm's of the HEX, and gpasm turns the .asm
+// back into the HEX's words.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "linker/front/object_test_writer.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/host_reference.h"
+
+namespace tarvix {
+namespace linker {
+namespace {
+
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
+
+bool IsPic18(const std::string& device) { return device.compare(0, 5, "PIC18") == 0; }
+
+std::string GpName(const std::string& device) {
+  std::string name = "p" + device.substr(3);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+struct ToolRun {
+  int code = -1;
+  std::string output;
+};
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  ToolRun run;
+  run.code = platform::RunProgram(argv, 120000, options).exit_code;
+  run.output = Read(folder + "/tool.txt");
+  return run;
+}
+
+// The EQU lines of the .asm file: unique name -> address.
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
+  std::map<std::string, unsigned> addresses;
+  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
+  std::istringstream lines(asm_text);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, equ)) addresses[m[1]] = static_cast<unsigned>(std::stoul(m[2], nullptr, 16));
+  return addresses;
+}
+
+// The words of the listing lines, keyed as gpdasm keys them (by byte
+// address on PIC18).
+std::map<unsigned, unsigned> ListingWords(const std::string& listing, bool pic18) {
+  std::map<unsigned, unsigned> words;
+  static const std::regex row(R"(^([0-9A-F]{4,})  ([0-9A-F]+) )");
+  std::istringstream lines(listing);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (!std::regex_search(line, m, row)) continue;
+    const unsigned address = static_cast<unsigned>(std::stoul(m[1], nullptr, 16));
+    const std::string code = m[2];
+    const size_t count = code.size() / 4;
+    for (size_t k = 0; k < count; ++k) {
+      // 14-bit words of one element are listed last word first.
+      const size_t chunk = pic18 ? k : count - 1 - k;
+      words[address + static_cast<unsigned>(pic18 ? 2 * k : k)] =
+          static_cast<unsigned>(std::stoul(code.substr(4 * chunk, 4), nullptr, 16));
+    }
+  }
+  return words;
+}
+
+class LinkedProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name()) + "_" + std::to_string(::getpid());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "linked_" + name);
+  }
+
+  void WriteObject(const std::string& name, const TestObject& object) {
+    ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/" + name, BuildContainer(object)));
+  }
+
+  // Links prog.obj (or the given objects) into prog.*; the run's output.
+  ToolRun Link(const std::string& device, std::vector<std::string> options) {
+    std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", device, "-p", "prog"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back("prog.obj");
+    return RunIn(folder_, argv);
+  }
+
+  std::string Hex() const { return folder_ + "/prog.hex"; }
+
+  // The HEX's words as gpdasm reads them.
+  std::map<unsigned, unsigned> HexWords(const std::string& device) {
+    oracle::ToolResult listing = oracle::Disassemble(Hex(), GpName(device));
+    EXPECT_TRUE(listing.ok) << listing.error << listing.output;
+    return oracle::DisassembledWords(listing.output);
+  }
+
+  // The listing against gpdasm, gpasm of the .asm against the HEX.
+  void CheckTexts(const std::string& device, const std::string& tag) {
+    const std::map<unsigned, unsigned> hex = HexWords(device);
+    ASSERT_FALSE(hex.empty()) << tag;
+    const std::map<unsigned, unsigned> listed = ListingWords(Read(folder_ + "/prog.lst"), IsPic18(device));
+    EXPECT_EQ(hex, listed) << tag;
+
+    // gpasm names its device headers in lower case.
+    std::string source = Read(folder_ + "/prog.asm");
+    const std::string include = "\tinclude \"P" + device.substr(3) + ".inc\"";
+    ASSERT_NE(std::string::npos, source.find(include)) << tag;
+    source.replace(source.find(include), include.size(), "\tinclude \"" + GpName(device) + ".inc\"");
+    oracle::ToolResult assembled = oracle::Assemble(folder_, "reasm", GpName(device), source);
+    ASSERT_TRUE(assembled.ok) << tag << assembled.error << assembled.output;
+    oracle::ToolResult relisted = oracle::Disassemble(folder_ + "/reasm.hex", GpName(device));
+    const std::map<unsigned, unsigned> words = oracle::DisassembledWords(relisted.output);
+    int compared = 0;
+    for (const auto& w : words) {
+      auto ours = hex.find(w.first);
+      EXPECT_TRUE(ours != hex.end() && ours->second == w.second) << tag << " word at " << w.first;
+      ++compared;
+    }
+    // Only the avoid-boundary padding, which the .asm skips with ORG, is
+    // ours alone.
+    EXPECT_LE(words.size(), hex.size()) << tag;
+    EXPECT_GT(compared, 0) << tag;
+  }
+
+  std::map<unsigned, unsigned> RunGpsim(const std::string& device, unsigned long cycles,
+                                        const std::vector<unsigned>& addresses) {
+    oracle::SimulationResult run = oracle::Simulate(Hex(), GpName(device), cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    return run.memory;
+  }
+
+  std::map<unsigned, unsigned> RunSimrun(const std::string& device, unsigned long cycles,
+                                         const std::vector<unsigned>& addresses) {
+    std::string list;
+    for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
+    ToolRun run = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/simrun", "-t", device, "-c",
+                                  std::to_string(cycles), "-r", list, Hex()});
+    EXPECT_EQ(0, run.code) << run.output;
+    std::map<unsigned, unsigned> values;
+    std::istringstream lines(run.output);
+    for (std::string key, value; lines >> key >> value;)
+      if (key.compare(0, 2, "0x") == 0)
+        values[static_cast<unsigned>(std::stoul(key, nullptr, 16))] = static_cast<unsigned>(std::stoul(value, nullptr, 0));
+    return values;
+  }
+
+  std::string folder_;
+};
+
+// The small C programs, compiled for PIC18F452 and linked at both levels:
+// every checked global equals the host's, in gpsim and in simrun.
+class LinkedCProgram : public LinkedProgram, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
+  const std::string stem = std::get<0>(GetParam());
+  const std::string level = "-O" + std::to_string(std::get<1>(GetParam()));
+  const std::string device = "PIC18F452";
+  const std::string source = Read(kPrograms + stem + ".c");
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  ASSERT_FALSE(names.empty());
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(folder_, "host"), source, names);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+
+  // main ends in a loop on the PIC: what a return from main with an empty
+  // stack does is the simulator's choice.
+  std::string pic_source = source;
+  const size_t main_at = pic_source.find("void main(void)");
+  ASSERT_NE(std::string::npos, main_at);
+  pic_source.replace(main_at, 15, "void program_main(void)");
+  pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", pic_source));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, level, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  ToolRun linked = Link(device, {level});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts(device, stem + level);
+
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  std::vector<unsigned> addresses;
+  for (const std::string& name : names) {
+    auto found = equs.find("gbl_" + name);
+    ASSERT_NE(found, equs.end()) << name;
+    addresses.push_back(found->second);
+    addresses.push_back(found->second + 1);
+    addresses.push_back(found->second + 2);
+    addresses.push_back(found->second + 3);
+  }
+  const std::map<unsigned, unsigned> gpsim = RunGpsim(device, 200000, addresses);
+  const std::map<unsigned, unsigned> simrun = RunSimrun(device, 200000, addresses);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const uint64_t value = expected.at(names[i]);
+    for (unsigned k = 0; k < 4; ++k) {
+      const unsigned at = addresses[4 * i + k];
+      const unsigned byte = static_cast<unsigned>(value >> (8 * k)) & 0xFF;
+      // Bytes past the variable are not compared; the host value has zeros
+      // there, and so have the checked variables' neighbours only by chance.
+      if (k > 0 && (value >> (8 * k)) == 0) break;
+      EXPECT_EQ(byte, gpsim.count(at) ? gpsim.at(at) : 0x100) << stem << level << " gpsim " << names[i] << " byte " << k;
+      EXPECT_EQ(byte, simrun.count(at) ? simrun.at(at) : 0x100) << stem << level << " simrun " << names[i] << " byte " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
+                         ::testing::Combine(::testing::Values("bytes", "words", "loops"), ::testing::Values(0, 1)));
+
+// The loop and call of a hand-built object on every core family: the loop
+// runs the counter down from 3 and the last call leaves helper(1) in total.
+TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {
+  const struct {
+    const char* device;
+    uint8_t core;
+    bool simrun;
+  } targets[] = {{"PIC18F452", container::kCorePic18, true},
+                 {"PIC16F877A", container::kCorePic16, false},
+                 {"PIC16F1823", container::kCorePic16Enhanced, true}};
+  for (const auto& target : targets) {
+    for (const char* level : {"-O0", "-O1"}) {
+      const std::string tag = std::string(target.device) + level;
+      // main ends in a loop: what a return from main with an empty
+      // stack does is the simulator's choice.
+      TestObject object = CallsLabelsScopesObject(target.core);
+      object.functions[1].body.code.back() = Instr(ardix::INSTR_LABEL, 0, 0x3009);
+      object.functions[1].body.code.push_back(Instr(ardix::INSTR_GOTO, 0, 0x3009));
+      WriteObject("prog.obj", object);
+      ToolRun linked = Link(target.device, {level});
+      ASSERT_EQ(0, linked.code) << tag << linked.output;
+      CheckTexts(target.device, tag);
+      const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+      ASSERT_TRUE(equs.count("gbl_total")) << tag << Read(folder_ + "/prog.asm");
+      const unsigned total = equs.at("gbl_total");
+      EXPECT_EQ(1u, RunGpsim(target.device, 20000, {total})[total]) << tag;
+      if (target.simrun) EXPECT_EQ(1u, RunSimrun(target.device, 20000, {total})[total]) << tag;
+    }
+  }
+}
+
+// A chain of 40 calls is deeper than the 31 levels of the PIC18 stack; with
+// the software call stack from depth 20 on it returns to main.
+TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
+  using namespace ardix;
+  TestObject object;
+  object.types = BuiltInTestTypes();
+  object.globals = {{0x2001, "depth"}, {0x2002, "done"}};
+  const uint32_t first = 0x200;
+  for (uint32_t i = 0; i < 40; ++i) {
+    TestFunction f;
+    f.name = "f" + std::to_string(i);
+    f.id = first + i;
+    f.body.id = f.id;
+    f.body.code = {Instr(INSTR_INC_MEM, kModeVar, 0x2001)};
+    if (i + 1 < 40) f.body.code.push_back(Instr(INSTR_CALL, 0, first + i + 1));
+    f.body.code.push_back(Instr(INSTR_RETURN));
+    object.functions.push_back(f);
+  }
+  TestFunction main{"main", {}};
+  main.id = 0x100;
+  main.body.id = 0x100;
+  main.body.code = {Instr(INSTR_CALL, 0, first), Instr(INSTR_NUM_TO_W, kModeNumber, 0x5A),
+                    Instr(INSTR_W_TO_MEM, kModeVar, 0x2002), Instr(INSTR_LABEL, 0, 0x3001),
+                    Instr(INSTR_GOTO, 0, 0x3001)};
+  object.functions.push_back(main);
+  WriteObject("prog.obj", object);
+
+  ToolRun linked = Link("PIC18F452", {"-swcs", "20"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts("PIC18F452", "swcs");
+  std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_done") && equs.count("gbl_depth")) << Read(folder_ + "/prog.asm");
+  std::map<unsigned, unsigned> run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"], equs["gbl_depth"]});
+  EXPECT_EQ(0x5Au, run[equs["gbl_done"]]);
+  EXPECT_EQ(40u, run[equs["gbl_depth"]]);
+
+  linked = Link("PIC18F452", {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  EXPECT_NE(std::string::npos, linked.output.find("Serious Warning: Call stack usage exceeds:31!")) << linked.output;
+  equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"]});
+  EXPECT_NE(0x5Au, run[equs["gbl_done"]]);
+}
+
+}  // namespace
+}  // namespace linker
+}  // namespace tarvix
