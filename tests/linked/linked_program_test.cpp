@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "linker/front/object_test_writer.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+#include "model/var.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/host_reference.h"
@@ -301,6 +306,135 @@ TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
   equs = EquAddresses(Read(folder_ + "/prog.asm"));
   run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"]});
   EXPECT_NE(0x5Au, run[equs["gbl_done"]]);
+}
+
+// The counterpart of examples/count built by hand in the compiler's data
+// model and written by its object writer: the 4-byte table, the loop over
+// it through FSR0 and the call of bits_in for each byte. Linked for
+// PIC18F452, simrun and gpsim both find total = 14.
+class CountObject : public LinkedProgram {
+ protected:
+  void TearDown() override {
+    global_.reset();
+    ardix::SetModelReporter(nullptr);
+  }
+  class Silent : public ardix::ModelReporter {
+   public:
+    void PrintError(const std::string& text) override { messages += text + "\n"; }
+    void PrintInternalError(const std::string& text) override { messages += text + "\n"; }
+    void ReportErrorAt(const std::string&, int, const std::string& text) override { messages += text + "\n"; }
+    void ReportInternalErrorAt(const std::string&, int, const std::string& text) override {
+      messages += text + "\n";
+    }
+    std::string messages;
+  };
+  Silent reporter_;
+  std::unique_ptr<ardix::CGlobalScope> global_;
+};
+
+TEST_F(CountObject, TotalIsFourteen) {
+  using namespace ardix;
+  GetModelSettings() = ModelSettings();
+  SetModelReporter(&reporter_);
+  ResetObjectIdCounter();
+  global_.reset(new CGlobalScope(AllocObjectId()));
+  const uint32_t file = static_cast<uint32_t>(global_->GetFileId("count.c"));
+  auto R = [file](uint32_t code, uint8_t kind, uint32_t operand, uint16_t line, uint16_t byte_index = 0) {
+    SInstr record;
+    record.code = code;
+    record.kind = kind;
+    record.operand = operand;
+    record.byte_index = byte_index;
+    record.file_id = file;
+    record.line = line;
+    return record;
+  };
+  const uint8_t kNumber = 1, kVar = 2;
+  const uint32_t kPostInc0 = 0xFF000006;
+  CDataType* byte = global_->FindDataType("unsigned char", nullptr);
+  CDataType* none = global_->FindDataType("void", nullptr);
+  ASSERT_TRUE(byte && none);
+  DimensionList four = {4};
+  CVar* table = global_->AddVar("table", byte, 0, &four, nullptr);
+  CVar* total = global_->AddVar("total", byte, 0, nullptr, nullptr);
+  const uint8_t values[4] = {0x0F, 0x81, 0xFF, 0x00};
+  for (uint16_t k = 0; k < 4; ++k) {
+    global_->code.push_back(R(INSTR_NUM_TO_W, kNumber, values[k], 2));
+    global_->code.push_back(R(INSTR_W_TO_MEM, kVar, table->id, 2, k));
+  }
+
+  // unsigned char bits_in(unsigned char v): n counts the low bits of v
+  // while v is shifted right.
+  CFunction* bits_in = global_->CreateFunction("bits_in", byte, 0, nullptr);
+  bits_in->source_file = file;
+  bits_in->source_line = 5;
+  bits_in->defined = true;
+  CVar* v = new CVar(AllocObjectId(), "v", byte, 0);
+  v->function_id = bits_in->id;
+  bits_in->AddParam(v);
+  CVar* n = bits_in->AddVar("n", byte, 0, nullptr, nullptr);
+  CVar* ret = bits_in->FindVar("$ret", nullptr, false, nullptr);
+  ASSERT_TRUE(n && ret);
+  const uint32_t again = AllocObjectId(), done = AllocObjectId();
+  // A conditional jump names its label in the auxiliary word.
+  SInstr if_zero = R(INSTR_GOTO_IF_Z, 0, 0, 8);
+  if_zero.extra = done;
+  bits_in->code = {R(INSTR_FUNCTION_START, 0, bits_in->id, 5),
+                   R(INSTR_CLR_MEM, kVar, n->id, 7),
+                   R(INSTR_LABEL, 0, again, 8),
+                   R(INSTR_MEM_TO_W, kVar, v->id, 8),
+                   if_zero,
+                   R(INSTR_VAL_AND_W_TO_W, kNumber, 1, 9),
+                   // The sum stays below 256: the addition leaves the carry
+                   // clear for the shift through it.
+                   R(INSTR_MEM_ADD_W_TO_MEM, kVar, n->id, 9),
+                   R(INSTR_RSHIFT_MEM_TO_MEM, kVar, v->id, 10),
+                   R(INSTR_GOTO, 0, again, 11),
+                   R(INSTR_LABEL, 0, done, 12),
+                   R(INSTR_MEM_TO_W, kVar, n->id, 12),
+                   R(INSTR_W_TO_MEM, kVar, ret->id, 12),
+                   R(INSTR_RETURN, 0, 0, 13),
+                   R(INSTR_FUNCTION_END, 0, bits_in->id, 13)};
+
+  // main: total = 0; FSR0 at the table; four times total += bits_in(*FSR0++);
+  // then a loop that clears the watchdog.
+  CFunction* main = global_->CreateFunction("main", none, 0, nullptr);
+  main->source_file = file;
+  main->source_line = 15;
+  main->defined = true;
+  CVar* i = main->AddVar("i", byte, 0, nullptr, nullptr);
+  CVar* argument = main->AddTempVar(byte, 0);
+  ASSERT_TRUE(i && argument);
+  argument->function_id = bits_in->id;
+  argument->param_number = 0;
+  const uint32_t loop = AllocObjectId(), forever = AllocObjectId();
+  main->code = {R(INSTR_FUNCTION_START, 0, main->id, 15),
+                R(INSTR_CLR_MEM, kVar, total->id, 18),
+                R(INSTR_LFSR, kVar, table->id, 19),
+                R(INSTR_NUM_TO_W, kNumber, 4, 19),
+                R(INSTR_W_TO_MEM, kVar, i->id, 19),
+                R(INSTR_LABEL, 0, loop, 20),
+                R(INSTR_MEM_TO_W, kVar, kPostInc0, 20),
+                R(INSTR_W_TO_MEM, kVar, argument->id, 20),
+                R(INSTR_CALL, 0, bits_in->id, 20),
+                R(INSTR_MEM_TO_W, kVar, ret->id, 20),
+                R(INSTR_MEM_ADD_W_TO_MEM, kVar, total->id, 20),
+                R(INSTR_DEC_MEM_SKIP_IF_Z, kVar, i->id, 19),
+                R(INSTR_GOTO, 0, loop, 19),
+                R(INSTR_LABEL, 0, forever, 21),
+                R(INSTR_CLRWDT, 0, 0, 22),
+                R(INSTR_GOTO, 0, forever, 22),
+                R(INSTR_FUNCTION_END, 0, main->id, 23)};
+
+  ASSERT_TRUE(global_->WriteObjectFile(folder_ + "/prog.obj")) << reporter_.messages;
+  ToolRun linked = Link("PIC18F452", {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts("PIC18F452", "count");
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_total")) << Read(folder_ + "/prog.asm");
+  const unsigned address = equs.at("gbl_total");
+  EXPECT_EQ(14u, RunGpsim("PIC18F452", 20000, {address})[address]) << Read(folder_ + "/prog.asm");
+  EXPECT_EQ(14u, RunSimrun("PIC18F452", 20000, {address})[address]);
 }
 
 }  // namespace
