@@ -267,6 +267,30 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
   }
 }
 
+// The reports of a successful link, and the final code pass: label numbers
+// in the texts, label ids with -dev.
+TEST_F(LintrelProgram, ReportsMapFileAndLabelNumbers) {
+  Write("prog.obj", BuildContainer(CallsLabelsScopesObject(container::kCorePic18)));
+  ASSERT_EQ(0, Run({"-v", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_TRUE(Has("\nCall Stack Usage Report\n=======================\n main and Task(s): hw used:1, exceeded by:0\n"))
+      << output_;
+  EXPECT_TRUE(Has("Memory Usage Report\n===================\nRAM available:")) << output_;
+  const std::string map = Contents("prog.map");
+  const size_t body = map.find("\nMap File\n\nProgram Memory usage\n====================\n\n");
+  ASSERT_NE(std::string::npos, body) << map;
+  EXPECT_NE(std::string::npos, map.find("\nRegister usage\n==============\n\n", body)) << map;
+  EXPECT_NE(std::string::npos, map.find("\n\nMemory Usage Report\n===================\n", body)) << map;
+  EXPECT_NE(std::string::npos, map.find("ROM available:", body)) << map;
+  const std::string assembly = Contents("prog.asm");
+  EXPECT_NE(std::string::npos, assembly.find("\tinclude \"P18F452.inc\"\n")) << assembly;
+  EXPECT_NE(std::string::npos, assembly.find("\nlabel1\n")) << assembly;
+  EXPECT_EQ(assembly.size() - 5, assembly.rfind("\tEND\n")) << assembly;
+
+  ASSERT_EQ(0, Run({"-dev", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_EQ(std::string::npos, Contents("prog.asm").find("\nlabel1\n"));
+  EXPECT_NE(std::string::npos, Contents("prog.asm").find("\nlabel268435")) << Contents("prog.asm");
+}
+
 TEST_F(LintrelProgram, GlobalsBeyondTheRamFailWithTheUsageReport) {
   using namespace ardix;
   // 120 bytes: more than any bank holds, with the common RAM mirrored in.
