@@ -203,6 +203,12 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   ToolRun linked = Link(device, {level});
   ASSERT_EQ(0, linked.code) << linked.output;
   CheckTexts(device, stem + level);
+  // The CASM file copies the source, which lies in the working folder, with
+  // the code of its lines.
+  const std::string casm = Read(folder_ + "/prog.casm");
+  EXPECT_NE(std::string::npos, casm.find("\nvoid program_main(void)\n")) << casm;
+  EXPECT_TRUE(std::regex_search(casm, std::regex("\n    program_main\\(\\);\n[0-9A-F]{4}  [0-9A-F]{8}  \tCALL ")))
+      << casm;
 
   const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
   std::vector<unsigned> addresses;
