@@ -286,6 +286,10 @@ TEST_F(LintrelProgram, ReportsMapFileAndLabelNumbers) {
   EXPECT_NE(std::string::npos, assembly.find("\nlabel1\n")) << assembly;
   EXPECT_EQ(assembly.size() - 5, assembly.rfind("\tEND\n")) << assembly;
 
+  EXPECT_EQ(0u, Contents("prog.hex").find(":04000000")) << Contents("prog.hex");
+  ASSERT_EQ(0, Run({"-hexela", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_EQ(0u, Contents("prog.hex").find(":020000040000FA\n:04000000")) << Contents("prog.hex");
+
   ASSERT_EQ(0, Run({"-dev", "-t", "PIC18F452", "prog.obj"})) << output_;
   EXPECT_EQ(std::string::npos, Contents("prog.asm").find("\nlabel1\n"));
   EXPECT_NE(std::string::npos, Contents("prog.asm").find("\nlabel268435")) << Contents("prog.asm");
