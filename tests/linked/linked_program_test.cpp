@@ -242,13 +242,16 @@ INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
 // The loop and call of a hand-built object on every core family: the loop
 // runs the counter down from 3 and the last call leaves helper(1) in total.
 TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {
+  // simrun has no mid-range core; gpsim does not know the PIC16F1827.
   const struct {
     const char* device;
     uint8_t core;
+    bool gpsim;
     bool simrun;
-  } targets[] = {{"PIC18F452", container::kCorePic18, true},
-                 {"PIC16F877A", container::kCorePic16, false},
-                 {"PIC16F1823", container::kCorePic16Enhanced, true}};
+  } targets[] = {{"PIC18F452", container::kCorePic18, true, true},
+                 {"PIC16F877A", container::kCorePic16, true, false},
+                 {"PIC16F1823", container::kCorePic16Enhanced, true, true},
+                 {"PIC16F1827", container::kCorePic16Enhanced, false, true}};
   for (const auto& target : targets) {
     for (const char* level : {"-O0", "-O1"}) {
       const std::string tag = std::string(target.device) + level;
@@ -264,7 +267,7 @@ TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {
       const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
       ASSERT_TRUE(equs.count("gbl_total")) << tag << Read(folder_ + "/prog.asm");
       const unsigned total = equs.at("gbl_total");
-      EXPECT_EQ(1u, RunGpsim(target.device, 20000, {total})[total]) << tag;
+      if (target.gpsim) EXPECT_EQ(1u, RunGpsim(target.device, 20000, {total})[total]) << tag;
       if (target.simrun) EXPECT_EQ(1u, RunSimrun(target.device, 20000, {total})[total]) << tag;
     }
   }
