@@ -63,9 +63,12 @@ bool BuildHexImage(CHexImage& image, const std::vector<COPCODE*>& elements) {
     if (count == 0) continue;
     const uint32_t start = element->address() * factor;
     const uint8_t* code = element->GetCode();
+    // Padding may cover more bytes than its buffer holds: zero words, which
+    // are NOPs on every core.
+    const size_t capacity = element->code_capacity();
     for (uint32_t k = 0; k < count; ++k) {
       const uint32_t at = start + k;
-      if (!image.bytes.emplace(at, code[k]).second) {
+      if (!image.bytes.emplace(at, k < capacity ? code[k] : 0).second) {
         std::cout.flush();
         std::cerr << "Internal Error: Overlapping code at address:" << HexText(at, 8, true) << "\n";
         ok = false;
