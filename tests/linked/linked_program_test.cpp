@@ -127,7 +127,14 @@ class LinkedProgram : public ::testing::Test {
     const std::map<unsigned, unsigned> hex = HexWords(device);
     ASSERT_FALSE(hex.empty()) << tag;
     const std::map<unsigned, unsigned> listed = ListingWords(Read(folder_ + "/prog.lst"), IsPic18(device));
-    EXPECT_EQ(hex, listed) << tag;
+    for (const auto& w : listed) {
+      auto found = hex.find(w.first);
+      EXPECT_TRUE(found != hex.end() && found->second == w.second) << tag << " listed word at " << w.first;
+    }
+    // Avoid-boundary padding is listed as an ORG; its words are zero.
+    for (const auto& w : hex)
+      if (!listed.count(w.first)) EXPECT_EQ(0u, w.second) << tag << " unlisted word at " << w.first;
+    EXPECT_FALSE(listed.empty()) << tag;
 
     // gpasm names its device headers in lower case.
     std::string source = Read(folder_ + "/prog.asm");
