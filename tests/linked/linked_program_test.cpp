@@ -244,7 +244,7 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
-                         ::testing::Combine(::testing::Values("bytes", "words", "loops"), ::testing::Values(0, 1)));
+                         ::testing::Combine(::testing::Values("bytes", "words", "loops", "switch"), ::testing::Values(0, 1)));
 
 // The loop and call of a hand-built object on every core family: the loop
 // runs the counter down from 3 and the last call leaves helper(1) in total.
