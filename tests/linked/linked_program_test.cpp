@@ -184,7 +184,7 @@ class LinkedProgram : public ::testing::Test {
 
 // The small C programs, compiled for PIC18F452 and linked at both levels:
 // every checked global equals the host's, in gpsim and in simrun.
-class LinkedCProgram : public LinkedProgram, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+class LinkedCProgram : public LinkedProgram, public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
 
 TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   const std::string stem = std::get<0>(GetParam());
@@ -244,7 +244,10 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
-                         ::testing::Combine(::testing::Values("bytes", "words", "loops", "switch"), ::testing::Values(0, 1)));
+                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch")), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                           return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
+                         });
 
 // The loop and call of a hand-built object on every core family: the loop
 // runs the counter down from 3 and the last call leaves helper(1) in total.
