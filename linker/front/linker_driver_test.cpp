@@ -183,6 +183,9 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
   expansion.globals = {{0x2001, "g", 0xF0000001}};
   expansion.functions[0].body.code = {Instr(INSTR_MEM_SKIP_IF_EQU, kModeVar, 0x2001), Instr(INSTR_RETURN)};
 
+  TestObject mode = MainObject();
+  mode.functions[0].body.code = {Instr(INSTR_VAL_OR_W_TO_W, 3, 0), Instr(INSTR_RETURN)};
+
   TestObject bad = MainObject();
   bad.global_var_tag = container::kTagStructSection;
 
@@ -200,6 +203,7 @@ TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
       {"overlap", overlap, {"-t", "PIC18F452"}, "Internal Error: Overlapping code at address:0x00000000\n"},
       {"expansion", expansion, {"-t", "PIC16F877A"},
        "Internal Error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target!\n"},
+      {"operand mode", mode, {"-t", "PIC18F452"}, "Internal Error:Pseudo instruction mode error:INSTR_VAL_OR_W_TO_W"},
       {"object error", bad, {"-t", "PIC18F452"}, ".obj file error:Expected VAR_SECTION"},
   };
   for (const auto& c : cases) {
