@@ -5,6 +5,7 @@ add_library(tarvix_linker_coff STATIC
 )
 target_include_directories(tarvix_linker_coff PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tarvix_linker_coff PUBLIC tarvix_linker)
+target_link_libraries(tarvix_linker PUBLIC tarvix_linker_coff)
 
 tarvix_test(linker_coff_test
   SOURCES

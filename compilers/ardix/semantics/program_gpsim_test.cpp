@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "semantics/translation_test_support.h"
 #include "support/gputils_oracle.h"
+#include "support/host_reference.h"
 
 namespace tarvix {
 namespace ardix {
@@ -32,53 +33,15 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-// The names after "check:" in the program's opening comment.
-std::vector<std::string> CheckedNames(const std::string& source) {
-  std::vector<std::string> names;
-  size_t at = source.find("check:");
-  if (at == std::string::npos) return names;
-  std::istringstream words(source.substr(at + 6, source.find("*/", at) - at - 6));
-  for (std::string word; words >> word;) names.push_back(word);
-  return names;
-}
-
-// The checked globals' values as the host computes them, little-endian
-// over each variable's own bytes.
-std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::string& source,
-                                           const std::vector<std::string>& names) {
-  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem);
-  std::string driver = "#define int short\n#define main program_main\n" + source +
-                       "\n#undef int\n#undef main\n#include <stdio.h>\n"
-                       "static void put(const char* n, const void* p, unsigned size) {\n"
-                       "  unsigned long long v = 0;\n"
-                       "  for (unsigned i = size; i-- > 0;) v = v << 8 | ((const unsigned char*)p)[i];\n"
-                       "  printf(\"%s %llu\\n\", n, v);\n}\n"
-                       "int main(void) {\n  program_main();\n";
-  for (const std::string& name : names)
-    driver += "  put(\"" + name + "\", &" + name + ", sizeof " + name + ");\n";
-  driver += "  return 0;\n}\n";
-  std::ofstream(folder + "/host.c") << driver;
-  std::map<std::string, uint64_t> values;
-  platform::ProcessResult built = platform::RunProgram(
-      {"/usr/bin/cc", "-w", "-o", folder + "/host", folder + "/host.c"}, 60000);
-  if (built.exit_code != 0) return values;
-  platform::ProcessOptions options;
-  options.stdout_path = folder + "/host.txt";
-  platform::RunProgram({folder + "/host"}, 10000, options);
-  std::istringstream out(ReadText(options.stdout_path));
-  std::string name;
-  for (uint64_t value; out >> name >> value;) values[name] = value;
-  return values;
-}
-
 class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   std::string stem = GetParam();
   std::string source = ReadText(kPrograms + stem + ".c");
-  std::vector<std::string> names = CheckedNames(source);
+  std::vector<std::string> names = oracle::CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
-  std::map<std::string, uint64_t> expected = HostValues(stem, source, names);
+  std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem), source, names);
   ASSERT_EQ(expected.size(), names.size()) << "the host build of " << stem << " failed";
 
   TranslateOptions real;
