@@ -30,16 +30,16 @@ bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
     return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-           row.op == CheckOp::kMinusminus || (row.op == CheckOp::kMinusassign && lb && !rb);
+           row.op == CheckOp::kMinusminus || row.op == CheckOp::kOrassign ||
+           row.op == CheckOp::kXorassign || row.op == CheckOp::kPlusassign ||
+           row.op == CheckOp::kMinusassign;
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
   switch (row.op) {
     case CheckOp::kLor:
-    case CheckOp::kLxor:
-      // Two bits go to the '|' or '^' Bit link, which forwards them; the
-      // selectors answer a 32-bit value from the widened bits.
-      return !(lb && rb) || (row.form == CheckForm::kValue && row.result_bits == 32);
+    case CheckOp::kLxor:  // two bits through the '|' or '^' Bit link
+      return true;
     case CheckOp::kComp:
     case CheckOp::kLnot:
       return true;
@@ -393,8 +393,8 @@ TEST_F(OperatorCheck, Subtraction) {
 
 TEST_F(OperatorCheck, SubtractAssign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  all.pop_back();  // a bit destination is its Bit link's, which comes later
-  std::vector<CheckRow> rows = Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable}, true);
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   for (size_t i = 0; i < rows.size(); i += 7) {
     CheckRow r = rows[i];
     r.volatile_destination = true;
@@ -483,21 +483,31 @@ TEST_F(OperatorCheck, Plus) {
   RunGpsimSample("plus");
 }
 
-// '|' likewise: its Optim and Bit links only forward to the selector yet.
+// '|' and '^' through their links, bits included; the constant shapes the
+// Optim links decide are met at the selectors too.
 TEST_F(OperatorCheck, Or) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows = Rows(CheckOp::kOr, all, all, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Or"}, {"Orassign"});
   RunGpsimSample("or");
 }
 
-// '^' likewise.
 TEST_F(OperatorCheck, Xor) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kXor, kinds, kinds, false);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows = Rows(CheckOp::kXor, all, all, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Xor"}, {"Xorassign"});
   RunGpsimSample("xor");
@@ -651,11 +661,11 @@ TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
 }
 
-// '+=' likewise: its links only forward to the selector yet.
+// '+=': bits through its Bit link; every other shape reaches the selector.
 TEST_F(OperatorCheck, Plusassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable}, true);
+  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable, CheckKind::kBit}, true);
   // Destinations without the mark, sampled.
   for (size_t i = 0, n = rows.size(); i < n; i += 7) {
     CheckRow r = rows[i];
@@ -667,20 +677,35 @@ TEST_F(OperatorCheck, Plusassign) {
   RunGpsimSample("plusassign");
 }
 
-// '|=' likewise.
+// '|=' and '^=' through their links, bit sources and destinations
+// included; a constant source is the Optim link's, so the constant-source
+// templates are met at the selector itself.
 TEST_F(OperatorCheck, Orassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kOrassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
   ExpectEveryTemplate({"Orassign"});
   RunGpsimSample("orassign");
 }
 
-// '^=' likewise.
 TEST_F(OperatorCheck, Xorassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kXorassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
   ExpectEveryTemplate({"Xorassign"});
   RunGpsimSample("xorassign");
 }

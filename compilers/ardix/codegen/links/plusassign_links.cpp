@@ -1,0 +1,59 @@
+// The Bit link of '+=': adding to a bit toggles it when the lowest bit of
+// what is added is set; a bit added to a wider destination goes through a
+// byte temporary.
+#include <memory>
+
+#include "codegen/links/link_records.h"
+#include "codegen/links/operator_links.h"
+#include "codegen/selection_frame.h"
+#include "model/data_type.h"
+#include "model/object_id.h"
+
+namespace tarvix {
+namespace ardix {
+
+// The left operand is the value added, the right one the destination.
+COperand* CPlusassignBitOperation::generate(int32_t file_id, uint16_t line) {
+  bool s_bit = IsBitVariable(left), d_bit = IsBitVariable(right);
+  if (d_bit) {
+    LinkRecords r;
+    bool condition = result && result->kind == kResultCondition;
+    bool value = result && !condition;
+    if (value)
+      for (int i = 0; i < ResultBytes(result); ++i) r.Add(INSTR_CLR_MEM, kSelectResult, i);
+    if (IsConstant(left)) {
+      if (ConstAtWidth(left) & 1) r.Add(INSTR_TOGGLE_BIT, kSelectRight);
+      else if (!result) r.Add(INSTR_NONE);
+    } else {
+      uint32_t n = AllocObjectId();
+      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, n);
+      r.Add(INSTR_TOGGLE_BIT, kSelectRight);
+      r.AddLabel(n);
+    }
+    if (condition) {
+      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectRight, 0, result->target1);
+    } else if (value) {
+      uint32_t n2 = AllocObjectId();
+      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectRight, 0, n2);
+      r.Add(INSTR_INC_MEM, kSelectResult, 0);
+      r.AddLabel(n2);
+    }
+    COperand* code = r.Expand(this, file_id, line);
+    if (code && !result && !code->data_type) {
+      // The statement's value is the destination.
+      code->data_type = right->data_type;
+      code->SetPointerLevel(right->pointer_level);
+    }
+    return code;
+  }
+  if (s_bit) {
+    std::unique_ptr<COperand> t = BitInByte(left, file_id, line);
+    if (!t) return nullptr;
+    CPlusassignOptimOperation rest(t.get(), right, result, order_flag);
+    return rest.generate(file_id, line);
+  }
+  return CPlusassignOptimOperation::generate(file_id, line);
+}
+
+}  // namespace ardix
+}  // namespace tarvix
