@@ -90,11 +90,14 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
                  row.op == CheckOp::kLshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
-  // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
+  // ('&=' of a non-zero constant, '|=' and '^=' of any constant are their
+  // Optim links', which widen nothing.)
+  bool in_place = IsConstant(row.left.kind) &&
+                  ((row.op == CheckOp::kAndassign &&
+                    PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0) ||
+                   row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign);
   if (assigns && row.right.kind == CheckKind::kStacked && rw != 32 && value &&
-      row.result_bits == 32 &&
-      !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
-        PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
+      row.result_bits == 32 && !in_place)
     return false;
   if (row.op == CheckOp::kMinusminus)
     return (lw == 8 || lw == 16 || lw == 32) && row.form != CheckForm::kValue;
@@ -812,11 +815,13 @@ TEST_F(OperatorCheck, StackedOperands) {
   // where FSR0 points.
   std::vector<CheckKind> others = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode};
   std::vector<CheckRow> rows;
-  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor}) {
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor, CheckOp::kOr,
+                     CheckOp::kXor, CheckOp::kPlus}) {
     std::vector<CheckRow> some = StackedRows(op, others, false, true, 3);
     rows.insert(rows.end(), some.begin(), some.end());
   }
-  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign, CheckOp::kOrassign,
+                     CheckOp::kXorassign, CheckOp::kPlusassign}) {
     // a stacked destination
     std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
     for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);

@@ -231,6 +231,49 @@ TEST_F(OrXorLinkTest, AddingToABitTogglesItByTheLowestBit) {
   EXPECT_EQ(x, codes(std::unique_ptr<COperand>(added.generate(1, 1)).get()));
 }
 
+// The value of a compound assignment is the destination's new value:
+// uc = 200; (long)(uc += 100) is 44; a wider source is read at the
+// destination's width.
+TEST_F(OrXorLinkTest, CompoundAssignmentsGiveTheDestinationsNewValue) {
+  CheckRow plus =
+      Row(CheckOp::kPlusassign, {kConst, 16, true}, {kVar, 8, false}, CheckForm::kValue, 32, true);
+  EXPECT_EQ(Run(plus, 100, 200), 44u);
+  CheckRow wide =
+      Row(CheckOp::kPlusassign, {kVar, 32, true}, {kVar, 8, false}, CheckForm::kValue, 32, true);
+  EXPECT_EQ(Run(wide, 0x12345601, 0xFF), 0u);
+  CheckRow xored =
+      Row(CheckOp::kXorassign, {kVar, 8, true}, {kVar, 16, false}, CheckForm::kValue, 32, true);
+  EXPECT_EQ(Run(xored, -1, 0x00F0), 0xFF0Fu);
+}
+
+// A narrow named variable that a 32-bit '|', '^', '+' or '>>' only reads
+// is never written: an interrupt's update of it survives.
+TEST_F(OrXorLinkTest, AVariableOnlyReadIsNeverWritten) {
+  for (int op = 0; op < 4; ++op) {
+    CVar* a = Var("a" + std::to_string(op), 8, true);
+    CVar* b = Var("b" + std::to_string(op), 32);
+    auto ao = VarOp(a);
+    auto bo = VarOp(b);
+    ao->access_flag1 = 1;  // a named variable
+    COpResult wide(Int(32, false), 0);
+    COpResult condition = Condition();
+    for (COpResult* result : {&wide, &condition}) {
+      std::unique_ptr<COperation> operation;
+      switch (op) {
+        case 0: operation.reset(new COrBitOperation(ao.get(), bo.get(), result, false)); break;
+        case 1: operation.reset(new CXorBitOperation(ao.get(), bo.get(), result, false)); break;
+        case 2: operation.reset(new CPlusOperation(ao.get(), bo.get(), result, false)); break;
+        case 3: operation.reset(new CRshiftBitOperation(bo.get(), ao.get(), result, false)); break;
+      }
+      std::unique_ptr<COperand> code(operation->generate(1, 1));
+      ASSERT_NE(code, nullptr) << op;
+      for (const SInstr& r : code->list1)
+        if (r.kind == kRecordRegister && r.operand == a->id)
+          EXPECT_FALSE(WritesFileRegister(r.code)) << op << " " << InstrCodeName(r.code);
+    }
+  }
+}
+
 // The selector answers nothing for a result whose type the operation was
 // to decide, and leaves the operands as they were: no widening has begun.
 TEST_F(OrXorLinkTest, AnUndecidedResultGetsNoCodeBeforeAnyWidening) {

@@ -1,4 +1,4 @@
-// The Bit link of '+=': adding to a bit toggles it when the lowest bit of
+// The constructor and the Bit link of '+=': adding to a bit toggles it when the lowest bit of
 // what is added is set; a bit added to a wider destination goes through a
 // byte temporary.
 #include <memory>
@@ -13,6 +13,12 @@ namespace tarvix {
 namespace ardix {
 
 // The left operand is the value added, the right one the destination.
+
+CPlusassignOperation::CPlusassignOperation(COperand* l, COperand* r, COpResult* res, bool order)
+    : C2OpOperation(l, r, res, order) {
+  SettleCompoundOperands(left, right, result);
+}
+
 COperand* CPlusassignBitOperation::generate(int32_t file_id, uint16_t line) {
   bool s_bit = IsBitVariable(left), d_bit = IsBitVariable(right);
   if (d_bit) {
