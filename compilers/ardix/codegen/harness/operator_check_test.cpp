@@ -75,7 +75,9 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
     return ServedWithBits(row);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   if (row.op == CheckOp::kPlusplus)
-    return !IsConstant(row.left.kind) && row.form != CheckForm::kValue &&
+    return !IsConstant(row.left.kind) &&
+           (row.form != CheckForm::kValue ||
+            (row.result_bits == row.left.bits && row.result_signed == row.left.is_signed)) &&
            (row.left.bits == 8 || row.left.bits == 16 || row.left.bits == 32);
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -796,14 +798,21 @@ TEST_F(OperatorCheck, Increment) {
   for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
     for (int bits : kWidths)
       for (bool is_signed : {false, true})
-        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition}) {
+        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition, CheckForm::kValue}) {
           if (!Int(bits, false)) continue;
           CheckRow row;
           row.op = CheckOp::kPlusplus;
           row.left = {k, bits, is_signed};
           row.right = {CheckKind::kVariable, 8, false};
           row.form = form;
+          // A value of the operand's own type: the new value.
+          row.result_bits = bits;
+          row.result_signed = is_signed;
           rows.push_back(row);
+          if (form == CheckForm::kValue && bits != 32) {
+            row.result_bits = 32;  // another type: no code
+            rows.push_back(row);
+          }
         }
   CheckRows(rows, 6);
   ExpectEveryTemplate({"Plusplus"});

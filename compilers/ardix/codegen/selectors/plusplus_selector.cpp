@@ -1,5 +1,8 @@
 // The selector of '++': the operand is incremented in place, byte by byte
-// with the carry; a condition tests the new value.
+// with the carry; a condition tests the new value, a value copies it.
+#include <vector>
+
+#include "codegen/instr_codes.h"
 #include "codegen/instr_template.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/selection_frame.h"
@@ -32,7 +35,25 @@ COperand* CPlusplusOperation::generate(int32_t file_id, uint16_t line) {
     case 32: name = condition ? "PlusplusTest32" : "Plusplus32"; break;
     default: return nullptr;
   }
-  return frame.Expand(templates::FindTemplate(name));
+  const InstrTemplate* chosen = templates::FindTemplate(name);
+  if (!chosen || !result || result->kind != kResultTyped) return frame.Expand(chosen);
+  // The templates change the operand in place; a value is its new value,
+  // copied into the result after them.
+  std::vector<SInstr> records(chosen->records, chosen->records + chosen->count);
+  for (int i = 0; i < operand->GetBitSize() / 8; ++i) {
+    for (uint32_t code : {uint32_t(INSTR_MEM_TO_W), uint32_t(INSTR_W_TO_MEM)}) {
+      SInstr r;
+      r.code = code;
+      r.kind = kRecordSelector;
+      r.file_id = kNoFileId;
+      r.line = kNoSourceLine;
+      r.operand = code == INSTR_MEM_TO_W ? kSelectLeft : kSelectResult;
+      r.byte_index = uint16_t(i);
+      records.push_back(r);
+    }
+  }
+  InstrTemplate with_value{chosen->name, records.data(), uint16_t(records.size())};
+  return frame.Expand(&with_value);
 }
 
 }  // namespace ardix
