@@ -112,5 +112,34 @@ std::unique_ptr<COperand> BitInByte(COperand* bit, int32_t file_id, uint16_t lin
   return t;
 }
 
+int WideElementBytes(const COperand* op) {
+  if (!IsVarOrCode(op) || !op->data_type) return 0;
+  int bits = 0;
+  if (op->pointer_level >= 2) {
+    CDataType* pointer = GetPointerDataType();
+    bits = pointer ? pointer->GetBitSize() : 0;
+  } else if (op->pointer_level == 1 && op->data_type->GetBitSize() > 8) {
+    bits = op->data_type->GetBitSize();
+  }
+  return bits / 8 > 1 ? bits / 8 : 0;
+}
+
+void ScaleConstantIndex(COperand* index, int element_bytes) {
+  int64_t scaled =
+      int64_t(int32_t(uint32_t(uint64_t(index->value)) * uint32_t(element_bytes)));
+  index->value = scaled;
+  index->data_type = GetConstantType(scaled);
+}
+
+std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_t file_id,
+                                      uint16_t line) {
+  std::unique_ptr<COperand> size(
+      NewConstOperand(element_bytes, GetConstantType(element_bytes), 0));
+  if (!size) return nullptr;
+  COpResult product_type(GetIndexDataType(), 0);
+  CMulBitOperation product(size.get(), index, &product_type, true);
+  return std::unique_ptr<COperand>(product.generate(file_id, line));
+}
+
 }  // namespace ardix
 }  // namespace tarvix

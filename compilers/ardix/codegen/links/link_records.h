@@ -81,5 +81,16 @@ COperand* FinishInPlace(LinkRecords* r, COperation* operation, const COperand* d
 // code that copies it; null when it cannot be made.
 std::unique_ptr<COperand> BitInByte(COperand* bit, int32_t file_id, uint16_t line);
 
+// The element size in bytes of a pointer to elements wider than a byte, or
+// 0 for any other operand.
+int WideElementBytes(const COperand* op);
+// A constant index times the element size: 32-bit product, sign-extended,
+// typed by its value.
+void ScaleConstantIndex(COperand* index, int element_bytes);
+// A variable index times the element size, through '*' into the array-index
+// type; null when the product cannot be made.
+std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_t file_id,
+                                      uint16_t line);
+
 }  // namespace ardix
 }  // namespace tarvix

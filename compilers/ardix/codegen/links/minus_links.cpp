@@ -20,20 +20,6 @@ namespace ardix {
 
 namespace {
 
-// The element size in bytes of a pointer to elements wider than a byte, or
-// 0 for any other operand.
-int WideElementBytes(const COperand* op) {
-  if (!IsVarOrCode(op) || !op->data_type) return 0;
-  int bits = 0;
-  if (op->pointer_level >= 2) {
-    CDataType* pointer = GetPointerDataType();
-    bits = pointer ? pointer->GetBitSize() : 0;
-  } else if (op->pointer_level == 1 && op->data_type->GetBitSize() > 8) {
-    bits = op->data_type->GetBitSize();
-  }
-  return bits / 8 > 1 ? bits / 8 : 0;
-}
-
 // W gets the exclusive or of two bits: 0 when they are equal.
 void BitsToW(LinkRecords* r) {
   uint32_t l1 = AllocObjectId(), l2 = AllocObjectId();
@@ -172,6 +158,22 @@ COperand* CPlusOptimOperation::generate(int32_t file_id, uint16_t line) {
     left->data_type = GetConstantType(left->value);
     CMinusBitOperation difference(left, right, result, true);
     return difference.generate(file_id, line);
+  }
+  // A pointer to wide elements and an index: the index counts elements.
+  bool pointer_left = WideElementBytes(left) != 0;
+  if (pointer_left || WideElementBytes(right)) {
+    COperand* pointer = pointer_left ? left : right;
+    COperand* index = pointer_left ? right : left;
+    int size = WideElementBytes(pointer);
+    if (IsConstant(index)) {
+      ScaleConstantIndex(index, size);
+      return CPlusBaseOperation::generate(file_id, line);
+    }
+    std::unique_ptr<COperand> product = ScaledIndex(index, size, file_id, line);
+    if (!product) return nullptr;
+    CPlusBaseOperation sum(pointer_left ? product.get() : pointer,
+                           pointer_left ? pointer : product.get(), result, true);
+    return sum.generate(file_id, line);
   }
   return CPlusBaseOperation::generate(file_id, line);
 }

@@ -319,13 +319,13 @@ TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 
-// '+=' (the constructor and the Bit link in plusassign_links.cpp)
+// '+=' (the constructor and the links in plusassign_links.cpp)
 class CPlusassignOperation : public C2OpOperation {
  public:
   CPlusassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
   COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
 };
-TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
+TARVIX_2OP_OWN_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_OWN_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
 // '%'

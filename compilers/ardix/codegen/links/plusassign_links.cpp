@@ -1,12 +1,14 @@
-// The constructor and the Bit link of '+=': adding to a bit toggles it when the lowest bit of
-// what is added is set; a bit added to a wider destination goes through a
-// byte temporary.
+// The constructor and the links of '+=': adding to a bit toggles it when
+// the lowest bit of what is added is set; a bit added to a wider
+// destination goes through a byte temporary; one added is an increment; a
+// pointer to wide elements steps by whole elements.
 #include <memory>
 
 #include "codegen/links/link_records.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/selection_frame.h"
 #include "model/data_type.h"
+#include "model/scope.h"
 #include "model/object_id.h"
 
 namespace tarvix {
@@ -59,6 +61,31 @@ COperand* CPlusassignBitOperation::generate(int32_t file_id, uint16_t line) {
     return rest.generate(file_id, line);
   }
   return CPlusassignOptimOperation::generate(file_id, line);
+}
+
+COperand* CPlusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
+  // Plus one is a pre-increment as a statement or a condition; a value
+  // stays with the selector, which writes the result in its own type.
+  if (IsConstant(left) && ConstAtWidth(left) == 1 && right && right->pointer_level == 0 &&
+      (!result || result->kind == kResultCondition)) {
+    CPlusplusBitOperation increment(right, result);
+    return increment.generate(file_id, line);
+  }
+  CDataType* pointer = GetPointerDataType();
+  if (right && left && right->pointer_level != left->pointer_level && pointer &&
+      pointer->GetBitSize() > 8) {
+    if (int size = WideElementBytes(right)) {
+      if (IsConstant(left)) {
+        ScaleConstantIndex(left, size);
+        return CPlusassignOperation::generate(file_id, line);
+      }
+      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+      if (!product) return nullptr;
+      CPlusassignOperation sum(product.get(), right, result, order_flag);
+      return sum.generate(file_id, line);
+    }
+  }
+  return CPlusassignOperation::generate(file_id, line);
 }
 
 }  // namespace ardix

@@ -1,0 +1,109 @@
+// The links of '+' and '+=' that rewrite the operation: an increment, and
+// pointer arithmetic by whole elements.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "codegen/harness/codegen_test_support.h"
+#include "codegen/links/operator_links.h"
+#include "model/object_id.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+class AdditiveLinkTest : public CodegenTest {
+ protected:
+  static std::vector<uint32_t> Codes(const COperand* code) {
+    std::vector<uint32_t> out;
+    if (code)
+      for (const SInstr& r : code->list1) out.push_back(r.code);
+    return out;
+  }
+  // The literals W is loaded with or added to.
+  static std::vector<uint32_t> Literals(const COperand* code) {
+    std::vector<uint32_t> out;
+    if (code)
+      for (const SInstr& r : code->list1)
+        if (r.kind == kRecordConstant && (r.code == INSTR_NUM_TO_W || r.code == INSTR_VAL_ADD_W_TO_W))
+          out.push_back(uint32_t(r.operand >> (8 * r.byte_index)) & 0xFF);
+    return out;
+  }
+  CVar* Pointer(const std::string& name, int element_bits) {
+    return global->AddVar(name, Int(element_bits, false), 1, nullptr, nullptr);
+  }
+};
+
+// x += 1 is ++x as a statement and as a condition.
+TEST_F(AdditiveLinkTest, PlusAssignOfOneIsAnIncrement) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  auto one = ConstOp(1, 8);
+  CPlusassignBitOperation plus(one.get(), xo.get(), nullptr, true);
+  std::unique_ptr<COperand> a(plus.generate(1, 1));
+  CPlusplusBitOperation increment(xo.get(), nullptr);
+  std::unique_ptr<COperand> b(increment.generate(1, 1));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(Codes(a.get()), Codes(b.get()));
+  EXPECT_EQ(a->list1.size(), 2u);  // the carry skips the high byte's increment
+}
+
+// A pointer to 16-bit elements: + 3 adds 6, += 2 adds 4, ++ adds 2; a
+// pointer to bytes adds the index itself.
+TEST_F(AdditiveLinkTest, APointerStepsByWholeElements) {
+  CVar* p = Pointer("p", 16);
+  auto po = VarOp(p);
+  auto three = ConstOp(3, 8);
+  COpResult pointer(Int(16, false), 1);
+  CPlusOperation sum(po.get(), three.get(), &pointer, false);
+  std::unique_ptr<COperand> s(sum.generate(1, 1));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(three->value, 6);
+  EXPECT_EQ(Literals(s.get()), std::vector<uint32_t>{6});
+
+  auto two = ConstOp(2, 8);
+  CPlusassignBitOperation step(two.get(), po.get(), nullptr, true);
+  std::unique_ptr<COperand> a(step.generate(1, 1));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(two->value, 4);
+
+  CPlusplusBitOperation increment(po.get(), nullptr);
+  std::unique_ptr<COperand> i(increment.generate(1, 1));
+  ASSERT_NE(i, nullptr);
+  std::vector<uint32_t> literals = Literals(i.get());
+  ASSERT_FALSE(literals.empty());
+  EXPECT_EQ(literals[0], 2u);
+
+  CVar* c = Pointer("c", 8);
+  auto co = VarOp(c);
+  auto three_bytes = ConstOp(3, 8);
+  CPlusOperation bytes(co.get(), three_bytes.get(), &pointer, false);
+  std::unique_ptr<COperand> b(bytes.generate(1, 1));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(three_bytes->value, 3);
+}
+
+// A variable index is multiplied by the element size before the sum.
+TEST_F(AdditiveLinkTest, AVariableIndexIsMultipliedFirst) {
+  CVar* p = Pointer("p", 16);
+  CVar* i = Var("i", 8);
+  auto po = VarOp(p);
+  auto io = VarOp(i);
+  COpResult pointer(Int(16, false), 1);
+  CPlusOperation sum(io.get(), po.get(), &pointer, false);
+  std::unique_ptr<COperand> scaled(sum.generate(1, 1));
+  CVar* c = Pointer("c", 8);
+  auto co = VarOp(c);
+  CPlusOperation bytes(io.get(), co.get(), &pointer, false);
+  std::unique_ptr<COperand> plain(bytes.generate(1, 1));
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(scaled, nullptr);
+  std::vector<uint32_t> codes = Codes(scaled.get());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), codes.end());
+  codes = Codes(plain.get());
+  EXPECT_EQ(std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), codes.end());
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
