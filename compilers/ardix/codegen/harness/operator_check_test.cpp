@@ -472,11 +472,9 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   RunGpsimSample("lxor");
 }
 
-// '+' at its selector: the additive links that reach it are built apart,
-// and until then the most-derived class only forwards to it.
+// '+' through its links, bits included, and at its selector.
 TEST_F(OperatorCheck, Plus) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
   std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
   for (size_t i = 0, n = rows.size(); i < n; ++i) {
     CheckRow r = rows[i];

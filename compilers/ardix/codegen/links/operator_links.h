@@ -315,7 +315,7 @@ TARVIX_2OP_OWN_LINK(COrassignBitOperation, COrassignOptimOperation);
 // '+'
 TARVIX_2OP_SELECTOR(CPlusBaseOperation);
 TARVIX_2OP_OWN_LINK(CPlusOptimOperation, CPlusBaseOperation);
-TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
+TARVIX_2OP_OWN_LINK(CPlusBitOperation, CPlusOptimOperation);  // in plusassign_links.cpp
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 

@@ -14,6 +14,41 @@
 namespace tarvix {
 namespace ardix {
 
+// '+' of bits: two bits count the set ones; a lone bit goes through a byte
+// temporary.
+COperand* CPlusBitOperation::generate(int32_t file_id, uint16_t line) {
+  bool lb = IsBitVariable(left), rb = IsBitVariable(right);
+  if (lb && rb) {
+    if (!result) return nullptr;
+    LinkRecords r;
+    if (result->kind == kResultCondition) {
+      r.Add(INSTR_GOTO_IF_BIT_SET, kSelectLeft, 0, result->target2);
+      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectRight, 0, result->target1);
+      return r.Expand(this, file_id, line);
+    }
+    for (int i = 0; i < ResultBytes(result); ++i) r.Add(INSTR_CLR_MEM, kSelectResult, i);
+    for (uint32_t sel : {uint32_t(kSelectLeft), uint32_t(kSelectRight)}) {
+      uint32_t n = AllocObjectId();
+      r.Add(INSTR_GOTO_IF_BIT_CLEAR, sel, 0, n);
+      r.Add(INSTR_INC_MEM, kSelectResult, 0);
+      r.AddLabel(n);
+    }
+    COperand* code = r.Expand(this, file_id, line);
+    if (code && result->kind == kResultTyped) {
+      code->data_type = result->data_type;
+      code->pointer_level = result->pointer_level;
+    }
+    return code;
+  }
+  if (lb || rb) {
+    std::unique_ptr<COperand> t = BitInByte(lb ? left : right, file_id, line);
+    if (!t) return nullptr;
+    CPlusOptimOperation rest(lb ? t.get() : left, lb ? right : t.get(), result, order_flag);
+    return rest.generate(file_id, line);
+  }
+  return CPlusOptimOperation::generate(file_id, line);
+}
+
 // The left operand is the value added, the right one the destination.
 
 CPlusassignOperation::CPlusassignOperation(COperand* l, COperand* r, COpResult* res, bool order)
