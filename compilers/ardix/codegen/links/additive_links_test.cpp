@@ -104,6 +104,33 @@ TEST_F(AdditiveLinkTest, AVariableIndexIsMultipliedFirst) {
   EXPECT_EQ(std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), codes.end());
 }
 
+// p - i and p -= i on an int pointer multiply i by 2 first; p - q of two
+// pointers gets no code (it would need a division by the element size).
+TEST_F(AdditiveLinkTest, AVariableIndexTakenOffIsMultipliedFirst) {
+  CVar* p = Pointer("p", 16);
+  CVar* q = Pointer("q", 16);
+  CVar* i = Var("i", 8);
+  auto po = VarOp(p);
+  auto qo = VarOp(q);
+  auto io = VarOp(i);
+  auto multiplies = [](const COperand* code) {
+    std::vector<uint32_t> codes = Codes(code);
+    return std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)) != codes.end();
+  };
+  COpResult pointer(Int(16, false), 1);
+  CMinusBitOperation difference(io.get(), po.get(), &pointer, false);
+  std::unique_ptr<COperand> d(difference.generate(1, 1));
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(multiplies(d.get()));
+  CMinusassignBitOperation step(io.get(), po.get(), nullptr, true);
+  std::unique_ptr<COperand> s(step.generate(1, 1));
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(multiplies(s.get()));
+  COpResult word(Int(16, true), 0);
+  CMinusBitOperation pointers(qo.get(), po.get(), &word, false);
+  EXPECT_EQ(std::unique_ptr<COperand>(pointers.generate(1, 1)), nullptr);
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

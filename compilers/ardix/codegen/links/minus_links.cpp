@@ -134,15 +134,20 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
     Reporter().ReportErrorAt(file, line, "pointer can only be subtracted from another pointer");
     return CMinusOperation::generate(file_id, line);
   }
-  // A constant index against a pointer: scaled by the element size. A
-  // variable index or a second pointer needs the multiplication or division
-  // by the element size, which this compiler does not make yet: no code
-  // rather than an unscaled difference.
+  // An index against a pointer counts elements: a constant is scaled, a
+  // variable multiplied by the element size. A second pointer needs the
+  // division by it, which this compiler does not make yet: no code rather
+  // than a difference in bytes.
   if (int size = WideElementBytes(right)) {
-    if (!IsConstant(left)) return nullptr;
-    int64_t scaled = int64_t(int32_t(uint32_t(uint64_t(left->value)) * uint32_t(size)));
-    left->value = scaled;
-    left->data_type = GetConstantType(scaled);
+    if (IsConstant(left)) {
+      ScaleConstantIndex(left, size);
+      return CMinusOperation::generate(file_id, line);
+    }
+    if (left->pointer_level != 0) return nullptr;
+    std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+    if (!product) return nullptr;
+    CMinusOperation difference(product.get(), right, result, true);
+    return difference.generate(file_id, line);
   }
   return CMinusOperation::generate(file_id, line);
 }
@@ -212,18 +217,20 @@ COperand* CMinusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
     CMinusminusBitOperation bit(right, result);
     return bit.generate(file_id, line);
   }
-  // A pointer destination: a constant is scaled by the element size; a
-  // variable needs the multiplication by it, which is not made yet.
+  // A pointer destination steps by whole elements: a constant is scaled, a
+  // variable multiplied by the element size.
   CDataType* pointer = GetPointerDataType();
   if (right && left && right->pointer_level != left->pointer_level && pointer &&
       pointer->GetBitSize() > 8) {
-    int size = WideElementBytes(right);
-    if (size && IsConstant(left)) {
-      int64_t scaled = int64_t(int32_t(uint32_t(uint64_t(left->value)) * uint32_t(size)));
-      left->value = scaled;
-      left->data_type = GetConstantType(scaled);
-    } else if (size) {
-      return nullptr;
+    if (int size = WideElementBytes(right)) {
+      if (IsConstant(left)) {
+        ScaleConstantIndex(left, size);
+        return CMinusassignOperation::generate(file_id, line);
+      }
+      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+      if (!product) return nullptr;
+      CMinusassignOperation difference(product.get(), right, result, order_flag);
+      return difference.generate(file_id, line);
     }
   }
   return CMinusassignOperation::generate(file_id, line);
