@@ -4,6 +4,7 @@
 
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/harness/operator_check.h"
+#include "codegen/instr_template.h"
 #include "support/gputils_oracle.h"
 
 namespace tarvix {
@@ -89,6 +90,16 @@ TEST_F(ArithmeticValuesTest, TheValuesCGives) {
     EXPECT_EQ(got, k.expected) << k.what;
   }
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-arithmetic-values")), "");
+}
+
+// A loop jumps back by a relative offset held as a 16-bit two's complement
+// number: record 30 of the '>>=' template 42 goes 8 instructions back.
+TEST(RelativeOffsets, AreSixteenBitTwosComplement) {
+  const InstrTemplate* t = templates::FindTemplate("Rshiftassign42");
+  ASSERT_NE(t, nullptr);
+  ASSERT_GT(t->count, 30);
+  EXPECT_EQ(t->records[30].code, uint32_t(INSTR_GOTO));
+  EXPECT_EQ(int16_t(t->records[30].byte_index), -8);
 }
 
 }  // namespace
