@@ -2,9 +2,11 @@
 // pointer arithmetic by whole elements.
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "codegen/harness/codegen_test_support.h"
+#include "codegen/harness/operator_check.h"
 #include "codegen/links/operator_links.h"
 #include "model/object_id.h"
 
@@ -46,6 +48,54 @@ TEST_F(AdditiveLinkTest, PlusAssignOfOneIsAnIncrement) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(Codes(a.get()), Codes(b.get()));
   EXPECT_EQ(a->list1.size(), 2u);  // the carry skips the high byte's increment
+}
+
+// x + 1 into a byte is an increment into W and a store; a condition tests
+// the bytes plus one only where the sum is as wide as x or x is signed:
+// unsigned char 255 + 1 is 256, true.
+TEST_F(AdditiveLinkTest, PlusOneIncrementsByteByByte) {
+  CVar* x = Var("x", 8);
+  auto xo = VarOp(x);
+  auto one = ConstOp(1, 8);
+  COpResult byte(Int(8, false), 0);
+  CPlusOperation sum(xo.get(), one.get(), &byte, false);
+  std::unique_ptr<COperand> code(sum.generate(1, 1));
+  EXPECT_EQ(Codes(code.get()), (std::vector<uint32_t>{INSTR_INC_VAL_TO_W, INSTR_W_TO_MEM}));
+  struct Case {
+    CheckOperandShape v;
+    CheckForm form;
+    int result_bits;
+    bool result_signed;
+    int64_t value;
+    uint64_t expected;
+  } cases[] = {
+      {{CheckKind::kVariable, 8, false}, CheckForm::kCondition, 0, false, 255, 1},
+      {{CheckKind::kVariable, 8, true}, CheckForm::kCondition, 0, false, -1, 0},
+      {{CheckKind::kVariable, 16, false}, CheckForm::kCondition, 0, false, 0xFFFF, 0},
+      {{CheckKind::kVariable, 16, false}, CheckForm::kCondition, 0, false, 0x00FF, 1},
+      {{CheckKind::kVariable, 8, true}, CheckForm::kValue, 16, true, -1, 0},
+      {{CheckKind::kVariable, 8, true}, CheckForm::kValue, 16, true, -128, 0xFF81},
+      {{CheckKind::kVariable, 16, false}, CheckForm::kValue, 32, false, 0xFFFF, 0x10000},
+  };
+  std::mt19937 garbage(3);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kPlus;
+    row.left = k.v;
+    row.right = {CheckKind::kConstant, 8, false};
+    row.form = k.form;
+    row.result_bits = k.result_bits;
+    row.result_signed = k.result_signed;
+    CheckCase c = GenerateCase(row, 0, 1);
+    ASSERT_TRUE(c.generated) << row.Name();
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.value, 1, &garbage, &run, &error)) << error;
+    uint64_t got = run.values[c.result_id];
+    if (k.form == CheckForm::kValue) got &= (uint64_t(1) << k.result_bits) - 1;
+    EXPECT_EQ(got, k.expected) << row.Name() << " " << k.value;
+    EXPECT_EQ(JudgeCase(row, c, k.value, 1, &run), "");
+  }
 }
 
 // A pointer to 16-bit elements: + 3 adds 6, += 2 adds 4, ++ adds 2; a

@@ -2,6 +2,7 @@
 // byte temporary, a variable less itself, a decrement, a negative constant
 // taken as an addition, and a constant index against a pointer to wide
 // elements. The result is the right operand less the left one.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,57 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
 // '-' one tests whether the values differ, and -32768 + -32768 is 0 in an
 // int.)
 COperand* CPlusOptimOperation::generate(int32_t file_id, uint16_t line) {
+  // Plus one: W takes each byte plus one; the carry goes on while a byte
+  // wraps to 0.
+  auto plain = [](const COperand* op) { return IsVarOrCode(op) && op->pointer_level == 0; };
+  auto one = [](const COperand* op) { return IsConstant(op) && ConstAtWidth(op) == 1; };
+  if (result && ((plain(left) && one(right)) || (plain(right) && one(left)))) {
+    bool v_left = plain(left) && one(right);
+    const COperand* v = v_left ? left : right;
+    uint32_t sel = v_left ? kSelectLeft : kSelectRight;
+    int bytes = OperandBytes(v);
+    int bits = v->GetBitSize();
+    int sum_bits = std::max({16, bits, int((v_left ? right : left)->GetBitSize())});
+    LinkRecords r;
+    if (result->kind == kResultCondition && bits >= 8 && bits % 8 == 0 &&
+        (v->IsSigned() || bits == sum_bits)) {
+      // The sum is 0 only when every byte of an operand as wide as the sum,
+      // or of a signed one, is 0xFF.
+      for (int i = 0; i < bytes; ++i) {
+        r.Add(INSTR_INC_VAL_TO_W, sel, i);
+        bool last = i + 1 == bytes;
+        r.Add(last ? INSTR_SKIP_IF_NOT_Z : INSTR_SKIP_IF_Z);
+        r.Add(last ? INSTR_GOTO_FALSE : INSTR_GOTO_TRUE);
+      }
+      return r.Expand(this, file_id, line);
+    }
+    if (result->kind == kResultTyped && bits >= 8 && bits % 8 == 0) {
+      int res_bytes = ResultBytes(result);
+      if (res_bytes == 1) {
+        r.Add(INSTR_INC_VAL_TO_W, sel, 0);
+        r.Add(INSTR_W_TO_MEM, kSelectResult, 0);
+        return r.Expand(this, file_id, line);
+      }
+      for (int i = 0; i < res_bytes; ++i) {
+        if (i < bytes) {
+          r.Add(INSTR_MEM_TO_W, sel, i);
+          r.Add(INSTR_W_TO_MEM, kSelectResult, i);
+        } else {
+          r.Add(INSTR_CLR_MEM, kSelectResult, i);
+          if (v->IsSigned()) {
+            r.Add(INSTR_SKIP_IF_NOT_NEG, sel, bytes - 1);
+            r.Add(INSTR_DEC_MEM, kSelectResult, i);
+          }
+        }
+      }
+      r.Add(INSTR_INC_MEM, kSelectResult, 0);
+      for (int i = 1; i < res_bytes; ++i) {
+        r.Add(INSTR_SKIP_IF_NOT_Z);
+        r.Add(INSTR_INC_MEM, kSelectResult, i);
+      }
+      return r.Expand(this, file_id, line);
+    }
+  }
   if (IsVarOrCode(right) && right->pointer_level == 0 && IsConstant(left) && left->value < 0 &&
       !(result && result->kind == kResultCondition)) {
     left->value = -left->value;
