@@ -98,6 +98,39 @@ TEST_F(AdditiveLinkTest, PlusOneIncrementsByteByByte) {
   }
 }
 
+// x += 0x100 adds 1 to the high byte only; a wider constant with a zero low
+// byte carries through the upper bytes.
+TEST_F(AdditiveLinkTest, AConstantWithAZeroLowByteAddsToTheUpperBytes) {
+  CVar* x = Var("x", 16);
+  auto xo = VarOp(x);
+  auto k = ConstOp(0x100, 16);
+  CPlusassignBitOperation add(k.get(), xo.get(), nullptr, true);
+  std::unique_ptr<COperand> code(add.generate(1, 1));
+  ASSERT_NE(code, nullptr);
+  for (const SInstr& r : code->list1)
+    if (r.kind == kRecordRegister && r.operand == x->id) EXPECT_EQ(r.byte_index, 1);
+  struct Case {
+    int bits;
+    int64_t k, x;
+    uint64_t expected;
+  } cases[] = {{16, 0x100, 0x12FF, 0x13FF}, {16, 0x7F00, 0x8105, 0x0005},
+               {32, 0x0300, 0x00FFFE10, 0x01000110}, {32, -0x100, 0x10000, 0xFF00}};
+  std::mt19937 garbage(5);
+  for (const Case& c : cases) {
+    CheckRow row;
+    row.op = CheckOp::kPlusassign;
+    row.left = {CheckKind::kConstant, c.bits, c.k < 0};
+    row.right = {CheckKind::kVariable, c.bits, false};
+    row.form = CheckForm::kNone;
+    CheckCase g = GenerateCase(row, c.k, 0);
+    ASSERT_TRUE(g.generated);
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(g, c.k, c.x, &garbage, &run, &error)) << error;
+    EXPECT_EQ(run.values[g.right_id], c.expected) << std::hex << c.x << " + " << c.k;
+  }
+}
+
 // A pointer to 16-bit elements: + 3 adds 6, += 2 adds 4, ++ adds 2; a
 // pointer to bytes adds the index itself.
 TEST_F(AdditiveLinkTest, APointerStepsByWholeElements) {

@@ -1,13 +1,16 @@
 // The constructor and the links of '+=': adding to a bit toggles it when
 // the lowest bit of what is added is set; a bit added to a wider
 // destination goes through a byte temporary; one added is an increment; a
-// pointer to wide elements steps by whole elements.
+// constant with a zero low byte touches only the upper bytes; a pointer to
+// wide elements steps by whole elements.
 #include <memory>
 
 #include "codegen/links/link_records.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/operand_marks.h"
 #include "codegen/selection_frame.h"
 #include "model/data_type.h"
+#include "model/global_scope.h"
 #include "model/scope.h"
 #include "model/object_id.h"
 
@@ -105,6 +108,33 @@ COperand* CPlusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
       (!result || result->kind == kResultCondition)) {
     CPlusplusBitOperation increment(right, result);
     return increment.generate(file_id, line);
+  }
+  // A constant whose low byte is 0 leaves the low byte alone: a statement
+  // adds its upper bytes to the destination's upper bytes. (A condition or
+  // a value needs the whole destination, and a pointer steps by elements.)
+  if (!result && right && right->kind == kOperandVar && right->pointer_level == 0 &&
+      right->GetVar() && IsConstant(left) && (ConstAtWidth(left) & 0xFF) == 0) {
+    int bits = right->GetBitSize();
+    CScope* scope = CurrentScope();
+    if (scope && (bits == 16 || bits == 24 || bits == 32)) {
+      CDataType* high_type = scope->FindIntegerType(uint16_t(bits - 8), right->IsSigned(), false);
+      CVar* view = high_type ? scope->AddTempVarFor(right->GetVar(), high_type, 0) : nullptr;
+      if (view) {
+        int64_t shifted = ConstAtWidth(left) >> 8;
+        std::unique_ptr<COperand> high(
+            NewVarOperand(view, high_type, uint16_t(BitOffset(right) + 8)));
+        std::unique_ptr<COperand> k(
+            NewConstOperand(int32_t(shifted), GetConstantType(shifted), 0));
+        COperand* out = nullptr;
+        if (high && k) {
+          CPlusassignBitOperation add(k.get(), high.get(), nullptr, true);
+          out = add.generate(file_id, line);
+        }
+        high.reset();
+        scope->RemoveVar(view);
+        return out;
+      }
+    }
   }
   CDataType* pointer = GetPointerDataType();
   if (right && left && right->pointer_level != left->pointer_level && pointer &&
