@@ -32,7 +32,7 @@ std::map<std::string, uint64_t> HostValues(const std::string& folder, const std:
   std::ofstream(folder + "/host.c") << driver;
   std::map<std::string, uint64_t> values;
   platform::ProcessResult built =
-      platform::RunProgram({"/usr/bin/cc", "-w", "-o", folder + "/host", folder + "/host.c"}, 60000);
+      platform::RunProgram({"/usr/bin/cc", "-w", "-fpack-struct", "-o", folder + "/host", folder + "/host.c"}, 60000);
   if (built.exit_code != 0) return values;
   platform::ProcessOptions options;
   options.stdout_path = folder + "/host.txt";

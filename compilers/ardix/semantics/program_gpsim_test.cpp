@@ -69,7 +69,8 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "control", "initialisers"));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
+                         ::testing::Values("bytes", "words", "loops", "control", "initialisers", "compound"));
 
 }  // namespace
 }  // namespace ardix

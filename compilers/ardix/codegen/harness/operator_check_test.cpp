@@ -30,16 +30,16 @@ bool ServedWithBits(const CheckRow& row) {
   bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
   if (row.form == CheckForm::kNone)
     return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
-           row.op == CheckOp::kMinusminus || (row.op == CheckOp::kMinusassign && lb && !rb);
+           row.op == CheckOp::kMinusminus || row.op == CheckOp::kOrassign ||
+           row.op == CheckOp::kXorassign || row.op == CheckOp::kPlusassign ||
+           row.op == CheckOp::kMinusassign;
   if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
       row.result_bits != 32)
     return false;
   switch (row.op) {
     case CheckOp::kLor:
-    case CheckOp::kLxor:
-      // Two bits go to the '|' or '^' Bit link, which forwards them; the
-      // selectors answer a 32-bit value from the widened bits.
-      return !(lb && rb) || (row.form == CheckForm::kValue && row.result_bits == 32);
+    case CheckOp::kLxor:  // two bits through the '|' or '^' Bit link
+      return true;
     case CheckOp::kComp:
     case CheckOp::kLnot:
       return true;
@@ -75,7 +75,9 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
     return ServedWithBits(row);
   if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
   if (row.op == CheckOp::kPlusplus)
-    return !IsConstant(row.left.kind) && row.form != CheckForm::kValue &&
+    return !IsConstant(row.left.kind) &&
+           (row.form != CheckForm::kValue ||
+            (row.result_bits == row.left.bits && row.result_signed == row.left.is_signed)) &&
            (row.left.bits == 8 || row.left.bits == 16 || row.left.bits == 32);
   int lw = row.left.bits, rw = one ? 8 : row.right.bits;
   bool value = row.form == CheckForm::kValue;
@@ -90,11 +92,14 @@ bool Served(const CheckRow& row, int64_t left, int64_t right) {
                  row.op == CheckOp::kLshiftassign;
   // A destination the widening replaces must be a variable to be written
   // back (the constructors narrow a wider source to the destination).
-  // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
+  // ('&=' of a non-zero constant, '|=' and '^=' of any constant are their
+  // Optim links', which widen nothing.)
+  bool in_place = IsConstant(row.left.kind) &&
+                  ((row.op == CheckOp::kAndassign &&
+                    PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0) ||
+                   row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign);
   if (assigns && row.right.kind == CheckKind::kStacked && rw != 32 && value &&
-      row.result_bits == 32 &&
-      !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
-        PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
+      row.result_bits == 32 && !in_place)
     return false;
   if (row.op == CheckOp::kMinusminus)
     return (lw == 8 || lw == 16 || lw == 32) && row.form != CheckForm::kValue;
@@ -393,8 +398,8 @@ TEST_F(OperatorCheck, Subtraction) {
 
 TEST_F(OperatorCheck, SubtractAssign) {
   std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  all.pop_back();  // a bit destination is its Bit link's, which comes later
-  std::vector<CheckRow> rows = Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable}, true);
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
   for (size_t i = 0; i < rows.size(); i += 7) {
     CheckRow r = rows[i];
     r.volatile_destination = true;
@@ -467,11 +472,9 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   RunGpsimSample("lxor");
 }
 
-// '+' at its selector: the additive links that reach it are built apart,
-// and until then the most-derived class only forwards to it.
+// '+' through its links, bits included, and at its selector.
 TEST_F(OperatorCheck, Plus) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
   std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
   for (size_t i = 0, n = rows.size(); i < n; ++i) {
     CheckRow r = rows[i];
@@ -483,21 +486,31 @@ TEST_F(OperatorCheck, Plus) {
   RunGpsimSample("plus");
 }
 
-// '|' likewise: its Optim and Bit links only forward to the selector yet.
+// '|' and '^' through their links, bits included; the constant shapes the
+// Optim links decide are met at the selectors too.
 TEST_F(OperatorCheck, Or) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows = Rows(CheckOp::kOr, all, all, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Or"}, {"Orassign"});
   RunGpsimSample("or");
 }
 
-// '^' likewise.
 TEST_F(OperatorCheck, Xor) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kXor, kinds, kinds, false);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows = Rows(CheckOp::kXor, all, all, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
   CheckRows(rows, 2);
   ExpectEveryTemplate({"Xor"}, {"Xorassign"});
   RunGpsimSample("xor");
@@ -651,11 +664,11 @@ TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
 }
 
-// '+=' likewise: its links only forward to the selector yet.
+// '+=': bits through its Bit link; every other shape reaches the selector.
 TEST_F(OperatorCheck, Plusassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable}, true);
+  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable, CheckKind::kBit}, true);
   // Destinations without the mark, sampled.
   for (size_t i = 0, n = rows.size(); i < n; i += 7) {
     CheckRow r = rows[i];
@@ -667,20 +680,35 @@ TEST_F(OperatorCheck, Plusassign) {
   RunGpsimSample("plusassign");
 }
 
-// '|=' likewise.
+// '|=' and '^=' through their links, bit sources and destinations
+// included; a constant source is the Optim link's, so the constant-source
+// templates are met at the selector itself.
 TEST_F(OperatorCheck, Orassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kOrassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
   ExpectEveryTemplate({"Orassign"});
   RunGpsimSample("orassign");
 }
 
-// '^=' likewise.
 TEST_F(OperatorCheck, Xorassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kXorassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
   ExpectEveryTemplate({"Xorassign"});
   RunGpsimSample("xorassign");
 }
@@ -768,14 +796,21 @@ TEST_F(OperatorCheck, Increment) {
   for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
     for (int bits : kWidths)
       for (bool is_signed : {false, true})
-        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition}) {
+        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition, CheckForm::kValue}) {
           if (!Int(bits, false)) continue;
           CheckRow row;
           row.op = CheckOp::kPlusplus;
           row.left = {k, bits, is_signed};
           row.right = {CheckKind::kVariable, 8, false};
           row.form = form;
+          // A value of the operand's own type: the new value.
+          row.result_bits = bits;
+          row.result_signed = is_signed;
           rows.push_back(row);
+          if (form == CheckForm::kValue && bits != 32) {
+            row.result_bits = 32;  // another type: no code
+            rows.push_back(row);
+          }
         }
   CheckRows(rows, 6);
   ExpectEveryTemplate({"Plusplus"});
@@ -787,11 +822,13 @@ TEST_F(OperatorCheck, StackedOperands) {
   // where FSR0 points.
   std::vector<CheckKind> others = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode};
   std::vector<CheckRow> rows;
-  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor}) {
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor, CheckOp::kOr,
+                     CheckOp::kXor, CheckOp::kPlus}) {
     std::vector<CheckRow> some = StackedRows(op, others, false, true, 3);
     rows.insert(rows.end(), some.begin(), some.end());
   }
-  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign, CheckOp::kOrassign,
+                     CheckOp::kXorassign, CheckOp::kPlusassign}) {
     // a stacked destination
     std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
     for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);

@@ -15,12 +15,6 @@
 namespace tarvix {
 namespace ardix {
 
-namespace {
-
-uint16_t BaseBits(const COperand* op) { return op->data_type ? op->data_type->GetBitSize() : 0; }
-
-}  // namespace
-
 void ReportSwapError(int32_t file_id, uint16_t line) {
   CGlobalScope* global = GlobalScope();
   std::string file = global ? global->GetFileName(uint32_t(file_id)) : std::string();
@@ -29,22 +23,7 @@ void ReportSwapError(int32_t file_id, uint16_t line) {
 
 CAndBaseOperation::CAndBaseOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
-  if (!result || !left || !right) return;
-  if (result->kind == kResultFromOperands) {
-    result->kind = kResultTyped;
-    if (BaseBits(left) == 1 && BaseBits(right) == 1) {
-      result->data_type = GetUnsignedCharType();
-      result->pointer_level = 0;
-    } else {
-      COperand* wider = BaseBits(left) > BaseBits(right) ? left : right;
-      result->data_type = wider->data_type;
-      result->pointer_level = std::max(left->pointer_level, right->pointer_level);
-    }
-  } else if (result->kind == kResultTyped && result->pointer_level != 0 && IsConstant(left) &&
-             IsConstant(right)) {
-    result->data_type = GetPointerDataType();
-    result->pointer_level = 0;
-  }
+  TypeBitwiseResult(left, right, result);
 }
 
 COperand* CAndBaseOperation::PrepareResult(COperand* out, int32_t, uint16_t) {

@@ -16,20 +16,7 @@ namespace ardix {
 
 CAndassignOperation::CAndassignOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
-  if (!left || !right) return;
-  SetDestination(right, true);
-  int width = right->GetBitSize();
-  if (left->GetBitSize() > width && (width == 8 || width == 16 || width == 24 || width == 32)) {
-    CScope* scope = CurrentScope();
-    if (CDataType* narrow =
-            scope ? scope->FindIntegerType(uint16_t(width), left->IsSigned(), false) : nullptr)
-      left->data_type = narrow;
-  }
-  if (result && result->kind == kResultFromOperands) {
-    result->kind = kResultTyped;
-    result->data_type = right->data_type;
-    result->pointer_level = right->pointer_level;
-  }
+  SettleCompoundOperands(left, right, result);
 }
 
 COperand* CAndassignOperation::PrepareResult(COperand* out, int32_t, uint16_t) {
@@ -68,46 +55,7 @@ COperand* CAndassignOptimOperation::generate(int32_t file_id, uint16_t line) {
       r.Add(INSTR_CLR_MEM, kSelectRight, i);
     }
   }
-  if (!result) {
-    if (!r.Count()) return NewCodeOperand();
-    return r.Expand(this, file_id, line);
-  }
-  if (result->kind == kResultCondition) {
-    int width = right->GetBitSize();
-    bool test = true;
-    if (width == 8) {
-      r.Add(INSTR_TEST_MEM, kSelectRight, 0);
-    } else if (width == 16) {
-      r.Add(INSTR_TEST_MEM, kSelectRight, 0);
-      r.Add(INSTR_SKIP_IF_Z);
-      r.Add(INSTR_GOTO_TRUE);
-      r.Add(INSTR_TEST_MEM, kSelectRight, 1);
-    } else if (width > 16) {
-      r.Add(INSTR_MEM_TO_W, kSelectRight, 0);
-      for (int i = 1; i < bytes; ++i) r.Add(INSTR_VAL_OR_W_TO_W, kSelectRight, i);
-      r.Add(INSTR_FF_AND_W_TO_W);
-    } else {
-      test = false;
-    }
-    if (test) {
-      r.Add(INSTR_SKIP_IF_NOT_Z);
-      r.Add(INSTR_GOTO_FALSE);
-    }
-    return r.Expand(this, file_id, line);
-  }
-  for (int i = 0; i < ResultBytes(result); ++i) {
-    if (i < bytes) {
-      r.Add(INSTR_MEM_TO_W, kSelectRight, i);
-      r.Add(INSTR_W_TO_MEM, kSelectResult, i);
-    } else {
-      r.Add(INSTR_CLR_MEM, kSelectResult, i);
-      if (right->IsSigned()) {
-        r.Add(INSTR_SKIP_IF_NOT_NEG, kSelectRight, bytes - 1);
-        r.Add(INSTR_DEC_MEM, kSelectResult, i);
-      }
-    }
-  }
-  return r.Expand(this, file_id, line);
+  return FinishInPlace(&r, this, right, result, file_id, line);
 }
 
 COperand* CAndassignBitOperation::generate(int32_t file_id, uint16_t line) {
@@ -182,15 +130,8 @@ COperand* CAndassignBitOperation::generate(int32_t file_id, uint16_t line) {
     return r.Expand(this, file_id, line);
   }
   if (s_bit) {
-    CScope* scope = CurrentScope();
-    CDataType* byte = scope ? scope->FindIntegerType(8, false, false) : nullptr;
-    CVar* temp = byte ? scope->AddTempVar(byte, 0) : nullptr;
-    std::unique_ptr<COperand> t(temp ? NewVarOperand(temp, nullptr, 0) : nullptr);
+    std::unique_ptr<COperand> t = BitInByte(left, file_id, line);
     if (!t) return nullptr;
-    CAssignOperation assign(left, t.get(), nullptr, false);
-    std::unique_ptr<COperand> stored(assign.generate(file_id, line));
-    if (!stored) return nullptr;
-    t->MoveCodeFrom(stored.get());
     CAndassignOptimOperation rest(t.get(), right, result, order_flag);
     return rest.generate(file_id, line);
   }

@@ -133,7 +133,7 @@ COperand* CAssignStringOperation::generate(int32_t file_id, uint16_t line) {
   if (!one || !g) return out;
   CPlusassignBitOperation toggle(one.get(), right, result, order_flag);
   COperand* toggled = toggle.generate(file_id, line);
-  // Until '+=' has its links, the copy of the inverse stands.
+  // Should the toggle get no code, the copy of the inverse stands.
   if (!toggled) return out;
   delete out;
   return toggled;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "codegen/instr_codes.h"
 #include "codegen/operation.h"
@@ -58,6 +59,38 @@ inline int ResultBytes(const COpResult* result) { return (result->GetBitSize() +
 
 // "error swapping operands" at the operation's source position.
 void ReportSwapError(int32_t file_id, uint16_t line);
+
+// The result type of '&', '|' and '^' when the operation decides it (the
+// wider operand's type, an unsigned char for two bits), and a plain number
+// for a pointer-typed result of two constants.
+void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result);
+
+// What the constructors of '&=', '|=' and '^=' settle: the destination is
+// written, a wider source is read at the destination's width, and a result
+// whose type the operation decides takes the destination's.
+void SettleCompoundOperands(COperand* source, COperand* destination, COpResult* result);
+
+// The end of a compound assignment whose records changed `destination` in
+// place: nothing more without a result (an empty code operand when no
+// record was needed), a test of the destination for a condition, its copy,
+// extended by its sign, for a value. The records are expanded.
+COperand* FinishInPlace(LinkRecords* r, COperation* operation, const COperand* destination,
+                        const COpResult* result, int32_t file_id, uint16_t line);
+
+// A byte temporary of the current scope holding `bit` (0 or 1), with the
+// code that copies it; null when it cannot be made.
+std::unique_ptr<COperand> BitInByte(COperand* bit, int32_t file_id, uint16_t line);
+
+// The element size in bytes of a pointer to elements wider than a byte, or
+// 0 for any other operand.
+int WideElementBytes(const COperand* op);
+// A constant index times the element size: 32-bit product, sign-extended,
+// typed by its value.
+void ScaleConstantIndex(COperand* index, int element_bytes);
+// A variable index times the element size, through '*' into the array-index
+// type; null when the product cannot be made.
+std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_t file_id,
+                                      uint16_t line);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -2,6 +2,7 @@
 // byte temporary, a variable less itself, a decrement, a negative constant
 // taken as an addition, and a constant index against a pointer to wide
 // elements. The result is the right operand less the left one.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,20 +20,6 @@ namespace tarvix {
 namespace ardix {
 
 namespace {
-
-// The element size in bytes of a pointer to elements wider than a byte, or
-// 0 for any other operand.
-int WideElementBytes(const COperand* op) {
-  if (!IsVarOrCode(op) || !op->data_type) return 0;
-  int bits = 0;
-  if (op->pointer_level >= 2) {
-    CDataType* pointer = GetPointerDataType();
-    bits = pointer ? pointer->GetBitSize() : 0;
-  } else if (op->pointer_level == 1 && op->data_type->GetBitSize() > 8) {
-    bits = op->data_type->GetBitSize();
-  }
-  return bits / 8 > 1 ? bits / 8 : 0;
-}
 
 // W gets the exclusive or of two bits: 0 when they are equal.
 void BitsToW(LinkRecords* r) {
@@ -148,15 +135,20 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
     Reporter().ReportErrorAt(file, line, "pointer can only be subtracted from another pointer");
     return CMinusOperation::generate(file_id, line);
   }
-  // A constant index against a pointer: scaled by the element size. A
-  // variable index or a second pointer needs the multiplication or division
-  // by the element size, which this compiler does not make yet: no code
-  // rather than an unscaled difference.
+  // An index against a pointer counts elements: a constant is scaled, a
+  // variable multiplied by the element size. A second pointer needs the
+  // division by it, which this compiler does not make yet: no code rather
+  // than a difference in bytes.
   if (int size = WideElementBytes(right)) {
-    if (!IsConstant(left)) return nullptr;
-    int64_t scaled = int64_t(int32_t(uint32_t(uint64_t(left->value)) * uint32_t(size)));
-    left->value = scaled;
-    left->data_type = GetConstantType(scaled);
+    if (IsConstant(left)) {
+      ScaleConstantIndex(left, size);
+      return CMinusOperation::generate(file_id, line);
+    }
+    if (left->pointer_level != 0) return nullptr;
+    std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+    if (!product) return nullptr;
+    CMinusOperation difference(product.get(), right, result, true);
+    return difference.generate(file_id, line);
   }
   return CMinusOperation::generate(file_id, line);
 }
@@ -166,12 +158,79 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
 // '-' one tests whether the values differ, and -32768 + -32768 is 0 in an
 // int.)
 COperand* CPlusOptimOperation::generate(int32_t file_id, uint16_t line) {
+  // Plus one: W takes each byte plus one; the carry goes on while a byte
+  // wraps to 0.
+  auto plain = [](const COperand* op) { return IsVarOrCode(op) && op->pointer_level == 0; };
+  auto one = [](const COperand* op) { return IsConstant(op) && ConstAtWidth(op) == 1; };
+  if (result && ((plain(left) && one(right)) || (plain(right) && one(left)))) {
+    bool v_left = plain(left) && one(right);
+    const COperand* v = v_left ? left : right;
+    uint32_t sel = v_left ? kSelectLeft : kSelectRight;
+    int bytes = OperandBytes(v);
+    int bits = v->GetBitSize();
+    int sum_bits = std::max({16, bits, int((v_left ? right : left)->GetBitSize())});
+    LinkRecords r;
+    if (result->kind == kResultCondition && bits >= 8 && bits % 8 == 0 &&
+        (v->IsSigned() || bits == sum_bits)) {
+      // The sum is 0 only when every byte of an operand as wide as the sum,
+      // or of a signed one, is 0xFF.
+      for (int i = 0; i < bytes; ++i) {
+        r.Add(INSTR_INC_VAL_TO_W, sel, i);
+        bool last = i + 1 == bytes;
+        r.Add(last ? INSTR_SKIP_IF_NOT_Z : INSTR_SKIP_IF_Z);
+        r.Add(last ? INSTR_GOTO_FALSE : INSTR_GOTO_TRUE);
+      }
+      return r.Expand(this, file_id, line);
+    }
+    if (result->kind == kResultTyped && bits >= 8 && bits % 8 == 0) {
+      int res_bytes = ResultBytes(result);
+      if (res_bytes == 1) {
+        r.Add(INSTR_INC_VAL_TO_W, sel, 0);
+        r.Add(INSTR_W_TO_MEM, kSelectResult, 0);
+        return r.Expand(this, file_id, line);
+      }
+      for (int i = 0; i < res_bytes; ++i) {
+        if (i < bytes) {
+          r.Add(INSTR_MEM_TO_W, sel, i);
+          r.Add(INSTR_W_TO_MEM, kSelectResult, i);
+        } else {
+          r.Add(INSTR_CLR_MEM, kSelectResult, i);
+          if (v->IsSigned()) {
+            r.Add(INSTR_SKIP_IF_NOT_NEG, sel, bytes - 1);
+            r.Add(INSTR_DEC_MEM, kSelectResult, i);
+          }
+        }
+      }
+      r.Add(INSTR_INC_MEM, kSelectResult, 0);
+      for (int i = 1; i < res_bytes; ++i) {
+        r.Add(INSTR_SKIP_IF_NOT_Z);
+        r.Add(INSTR_INC_MEM, kSelectResult, i);
+      }
+      return r.Expand(this, file_id, line);
+    }
+  }
   if (IsVarOrCode(right) && right->pointer_level == 0 && IsConstant(left) && left->value < 0 &&
       !(result && result->kind == kResultCondition)) {
     left->value = -left->value;
     left->data_type = GetConstantType(left->value);
     CMinusBitOperation difference(left, right, result, true);
     return difference.generate(file_id, line);
+  }
+  // A pointer to wide elements and an index: the index counts elements.
+  bool pointer_left = WideElementBytes(left) != 0;
+  if (pointer_left || WideElementBytes(right)) {
+    COperand* pointer = pointer_left ? left : right;
+    COperand* index = pointer_left ? right : left;
+    int size = WideElementBytes(pointer);
+    if (IsConstant(index)) {
+      ScaleConstantIndex(index, size);
+      return CPlusBaseOperation::generate(file_id, line);
+    }
+    std::unique_ptr<COperand> product = ScaledIndex(index, size, file_id, line);
+    if (!product) return nullptr;
+    CPlusBaseOperation sum(pointer_left ? product.get() : pointer,
+                           pointer_left ? pointer : product.get(), result, true);
+    return sum.generate(file_id, line);
   }
   return CPlusBaseOperation::generate(file_id, line);
 }
@@ -210,18 +269,20 @@ COperand* CMinusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
     CMinusminusBitOperation bit(right, result);
     return bit.generate(file_id, line);
   }
-  // A pointer destination: a constant is scaled by the element size; a
-  // variable needs the multiplication by it, which is not made yet.
+  // A pointer destination steps by whole elements: a constant is scaled, a
+  // variable multiplied by the element size.
   CDataType* pointer = GetPointerDataType();
   if (right && left && right->pointer_level != left->pointer_level && pointer &&
       pointer->GetBitSize() > 8) {
-    int size = WideElementBytes(right);
-    if (size && IsConstant(left)) {
-      int64_t scaled = int64_t(int32_t(uint32_t(uint64_t(left->value)) * uint32_t(size)));
-      left->value = scaled;
-      left->data_type = GetConstantType(scaled);
-    } else if (size) {
-      return nullptr;
+    if (int size = WideElementBytes(right)) {
+      if (IsConstant(left)) {
+        ScaleConstantIndex(left, size);
+        return CMinusassignOperation::generate(file_id, line);
+      }
+      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+      if (!product) return nullptr;
+      CMinusassignOperation difference(product.get(), right, result, order_flag);
+      return difference.generate(file_id, line);
     }
   }
   return CMinusassignOperation::generate(file_id, line);

@@ -288,27 +288,45 @@ class CNequBitOperation : public CNequOptimOperation {
 TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 
-// '|'
-TARVIX_2OP_SELECTOR(COrOperation);
-TARVIX_2OP_LINK(COrOptimOperation, COrOperation);
-TARVIX_2OP_LINK(COrBitOperation, COrOptimOperation);
+// '|' (links in or_links.cpp)
+class COrOperation : public C2OpOperation {
+ public:
+  COrOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+TARVIX_2OP_OWN_LINK(COrOptimOperation, COrOperation);
+class COrBitOperation : public COrOptimOperation {
+ public:
+  COrBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
-// '|='
-TARVIX_2OP_SELECTOR(COrassignOperation);
-TARVIX_2OP_LINK(COrassignOptimOperation, COrassignOperation);
-TARVIX_2OP_LINK(COrassignBitOperation, COrassignOptimOperation);
+// '|=' (links in or_links.cpp)
+class COrassignOperation : public C2OpOperation {
+ public:
+  COrassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
+  COperand* PrepareResult(COperand* result, int32_t file_id, uint16_t line) override;
+};
+TARVIX_2OP_OWN_LINK(COrassignOptimOperation, COrassignOperation);
+TARVIX_2OP_OWN_LINK(COrassignBitOperation, COrassignOptimOperation);
 
 // '+'
 TARVIX_2OP_SELECTOR(CPlusBaseOperation);
 TARVIX_2OP_OWN_LINK(CPlusOptimOperation, CPlusBaseOperation);
-TARVIX_2OP_LINK(CPlusBitOperation, CPlusOptimOperation);
+TARVIX_2OP_OWN_LINK(CPlusBitOperation, CPlusOptimOperation);  // in plusassign_links.cpp
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 
-// '+='
-TARVIX_2OP_SELECTOR(CPlusassignOperation);
-TARVIX_2OP_LINK(CPlusassignOptimOperation, CPlusassignOperation);
-TARVIX_2OP_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
+// '+=' (the constructor and the links in plusassign_links.cpp)
+class CPlusassignOperation : public C2OpOperation {
+ public:
+  CPlusassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
+};
+TARVIX_2OP_OWN_LINK(CPlusassignOptimOperation, CPlusassignOperation);
+TARVIX_2OP_OWN_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
 // '%'
 TARVIX_2OP_SELECTOR(CRemOperation);
@@ -330,15 +348,27 @@ TARVIX_2OP_SELECTOR(CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
 TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
 
-// '^'
-TARVIX_2OP_SELECTOR(CXorOperation);
-TARVIX_2OP_LINK(CXorOptimOperation, CXorOperation);
-TARVIX_2OP_LINK(CXorBitOperation, CXorOptimOperation);
+// '^' (links in xor_links.cpp)
+class CXorOperation : public C2OpOperation {
+ public:
+  CXorOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
+};
+TARVIX_2OP_OWN_LINK(CXorOptimOperation, CXorOperation);
+class CXorBitOperation : public CXorOptimOperation {
+ public:
+  CXorBitOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;
+};
 
-// '^='
-TARVIX_2OP_SELECTOR(CXorassignOperation);
-TARVIX_2OP_LINK(CXorassignOptimOperation, CXorassignOperation);
-TARVIX_2OP_LINK(CXorassignBitOperation, CXorassignOptimOperation);
+// '^=' (links in xor_links.cpp)
+class CXorassignOperation : public C2OpOperation {
+ public:
+  CXorassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
+  COperand* generate(int32_t file_id, uint16_t line) override;  // the selector
+};
+TARVIX_2OP_OWN_LINK(CXorassignOptimOperation, CXorassignOperation);
+TARVIX_2OP_OWN_LINK(CXorassignBitOperation, CXorassignOptimOperation);
 
 // '~'
 class CCompOperation : public C1OpOperation {

@@ -1,0 +1,145 @@
+#include "codegen/links/link_records.h"
+
+#include <algorithm>
+
+#include "codegen/links/operator_links.h"
+#include "codegen/operand_marks.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/scope.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+uint16_t BaseBits(const COperand* op) { return op->data_type ? op->data_type->GetBitSize() : 0; }
+
+}  // namespace
+
+void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result) {
+  if (!result || !left || !right) return;
+  if (result->kind == kResultFromOperands) {
+    result->kind = kResultTyped;
+    if (BaseBits(left) == 1 && BaseBits(right) == 1) {
+      result->data_type = GetUnsignedCharType();
+      result->pointer_level = 0;
+    } else {
+      const COperand* wider = BaseBits(left) > BaseBits(right) ? left : right;
+      result->data_type = wider->data_type;
+      result->pointer_level = std::max(left->pointer_level, right->pointer_level);
+    }
+  } else if (result->kind == kResultTyped && result->pointer_level != 0 && IsConstant(left) &&
+             IsConstant(right)) {
+    result->data_type = GetPointerDataType();
+    result->pointer_level = 0;
+  }
+}
+
+void SettleCompoundOperands(COperand* source, COperand* destination, COpResult* result) {
+  if (!source || !destination) return;
+  SetDestination(destination, true);
+  int width = destination->GetBitSize();
+  if (source->GetBitSize() > width && (width == 8 || width == 16 || width == 24 || width == 32)) {
+    CScope* scope = CurrentScope();
+    if (CDataType* narrow =
+            scope ? scope->FindIntegerType(uint16_t(width), source->IsSigned(), false) : nullptr)
+      source->data_type = narrow;
+  }
+  if (result && result->kind == kResultFromOperands) {
+    result->kind = kResultTyped;
+    result->data_type = destination->data_type;
+    result->pointer_level = destination->pointer_level;
+  }
+}
+
+COperand* FinishInPlace(LinkRecords* r, COperation* operation, const COperand* destination,
+                        const COpResult* result, int32_t file_id, uint16_t line) {
+  int bytes = OperandBytes(destination);
+  if (!result) {
+    if (!r->Count()) return NewCodeOperand();
+    return r->Expand(operation, file_id, line);
+  }
+  if (result->kind == kResultCondition) {
+    int width = destination->GetBitSize();
+    bool test = true;
+    if (width == 8) {
+      r->Add(INSTR_TEST_MEM, kSelectRight, 0);
+    } else if (width == 16) {
+      r->Add(INSTR_TEST_MEM, kSelectRight, 0);
+      r->Add(INSTR_SKIP_IF_Z);
+      r->Add(INSTR_GOTO_TRUE);
+      r->Add(INSTR_TEST_MEM, kSelectRight, 1);
+    } else if (width > 16) {
+      r->Add(INSTR_MEM_TO_W, kSelectRight, 0);
+      for (int i = 1; i < bytes; ++i) r->Add(INSTR_VAL_OR_W_TO_W, kSelectRight, i);
+      r->Add(INSTR_FF_AND_W_TO_W);
+    } else {
+      test = false;
+    }
+    if (test) {
+      r->Add(INSTR_SKIP_IF_NOT_Z);
+      r->Add(INSTR_GOTO_FALSE);
+    }
+    return r->Expand(operation, file_id, line);
+  }
+  for (int i = 0; i < ResultBytes(result); ++i) {
+    if (i < bytes) {
+      r->Add(INSTR_MEM_TO_W, kSelectRight, i);
+      r->Add(INSTR_W_TO_MEM, kSelectResult, i);
+    } else {
+      r->Add(INSTR_CLR_MEM, kSelectResult, i);
+      if (destination->IsSigned()) {
+        r->Add(INSTR_SKIP_IF_NOT_NEG, kSelectRight, bytes - 1);
+        r->Add(INSTR_DEC_MEM, kSelectResult, i);
+      }
+    }
+  }
+  return r->Expand(operation, file_id, line);
+}
+
+std::unique_ptr<COperand> BitInByte(COperand* bit, int32_t file_id, uint16_t line) {
+  CScope* scope = CurrentScope();
+  CDataType* byte = scope ? scope->FindIntegerType(8, false, false) : nullptr;
+  CVar* temp = byte ? scope->AddTempVar(byte, 0) : nullptr;
+  std::unique_ptr<COperand> t(temp ? NewVarOperand(temp, byte, 0) : nullptr);
+  if (!t) return nullptr;
+  CAssignOperation assign(bit, t.get(), nullptr, false);
+  std::unique_ptr<COperand> stored(assign.generate(file_id, line));
+  if (!stored) return nullptr;
+  t->MoveCodeFrom(stored.get());
+  return t;
+}
+
+int WideElementBytes(const COperand* op) {
+  if (!IsVarOrCode(op) || !op->data_type) return 0;
+  int bits = 0;
+  if (op->pointer_level >= 2) {
+    CDataType* pointer = GetPointerDataType();
+    bits = pointer ? pointer->GetBitSize() : 0;
+  } else if (op->pointer_level == 1 && op->data_type->GetBitSize() > 8) {
+    bits = op->data_type->GetBitSize();
+  }
+  return bits / 8 > 1 ? bits / 8 : 0;
+}
+
+void ScaleConstantIndex(COperand* index, int element_bytes) {
+  int64_t scaled =
+      int64_t(int32_t(uint32_t(uint64_t(index->value)) * uint32_t(element_bytes)));
+  index->value = scaled;
+  index->data_type = GetConstantType(scaled);
+}
+
+std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_t file_id,
+                                      uint16_t line) {
+  std::unique_ptr<COperand> size(
+      NewConstOperand(element_bytes, GetConstantType(element_bytes), 0));
+  if (!size) return nullptr;
+  COpResult product_type(GetIndexDataType(), 0);
+  CMulBitOperation product(size.get(), index, &product_type, true);
+  return std::unique_ptr<COperand>(product.generate(file_id, line));
+}
+
+}  // namespace ardix
+}  // namespace tarvix
