@@ -119,7 +119,11 @@ CFuncAddrOperation::CFuncAddrOperation(uint32_t id, COpResult* res)
     : C1OpOperation(nullptr, res), function_id(id) {
   CGlobalScope* global = GlobalScope();
   CFunction* function = global ? global->FindFunctionById(id) : nullptr;
-  if (!function) throw std::logic_error("no function with id " + std::to_string(id));
+  if (!function) {
+    std::string text = "no function with id " + std::to_string(id);
+    Reporter().PrintInternalError(text);
+    throw std::logic_error(text);
+  }
   if (result && result->kind == kResultFromOperands) {
     result->data_type = function->GetType();
     result->pointer_level = function->return_pointer_level;

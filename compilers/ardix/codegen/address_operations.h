@@ -17,8 +17,8 @@ class CVar;
 // The address of a function: a one-byte function pointer.
 class CFuncAddrOperation : public C1OpOperation {
  public:
-  // Throws std::logic_error when `function_id` names no function; the
-  // caller has looked it up before.
+  // Throws std::logic_error, after an internal error, when `function_id`
+  // names no function; the caller has looked it up before.
   CFuncAddrOperation(uint32_t function_id, COpResult* result);
   COperand* generate(int32_t file_id, uint16_t line) override;
   uint32_t function_id;

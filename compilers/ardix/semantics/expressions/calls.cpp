@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "codegen/address_operations.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -19,19 +20,11 @@
 #include "semantics/statements/nested_scope.h"
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
-#include "semantics/expressions/pending_operations.h"
 #include "semantics/translate_node.h"
 #include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
-
-COperand* CCallStandin::generate(int32_t file_id, uint16_t line) {
-  if (through_pointer) return nullptr;
-  COperand* code = NewCodeOperandOfType(result ? result->data_type : nullptr, 0);
-  code->list1.push_back(MakeInstr(INSTR_CALL, 0, callee_id, 0, uint32_t(file_id), line));
-  return code;
-}
 
 namespace {
 
@@ -444,7 +437,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   } else {
     COpResult call_result(return_type, 0);
     COperand* callee = pointer_var ? NewVarOperand(pointer_var, nullptr, 0) : nullptr;
-    CCallStandin call(callee, &call_result,
+    CCallOperation call(callee, &call_result,
                       function ? function->id : (prototype ? prototype->id : 0), !function);
     COperand* generated = GenerateOperation(&call, int32_t(NodeFileId(where)), NodeLine(where));
     if (callee != generated) delete callee;
