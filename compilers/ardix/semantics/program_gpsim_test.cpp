@@ -104,7 +104,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops"));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "arrays"));
 
 }  // namespace
 }  // namespace ardix

@@ -2,6 +2,7 @@
 // selectors, bit selection, calls by name and allocation with `new`.
 #include <algorithm>
 
+#include "codegen/access_path.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -17,6 +18,7 @@
 #include "semantics/data_type_resolution.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/expressions/expression_entry.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/later_parts.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/translate_node.h"
@@ -207,7 +209,7 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
 
 COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
                              const std::string& name, COperand* incoming, bool flag,
-                             COpResult* result) {
+                             COpResult* result, bool address_mode = false) {
   if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
     SetLvalue(operand, flag);
     return PrependIncoming(incoming, operand);
@@ -241,10 +243,16 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       if (read) SetLvalue(read, flag);
       return read;
     }
-    // Indexing of RAM comes with the access paths of the code generation.
-    ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
-    delete operand;
-    return Fail(incoming);
+    if (!var) {
+      // A computed value is indexed through a copy of it.
+      ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
+      delete operand;
+      return Fail(incoming);
+    }
+    COperand* access =
+        TranslateMemberAccess(next, end, operand, var, flag, address_mode, result, incoming);
+    if (access) SetLvalue(access, flag);
+    return access;
   }
   ReportError(*next, "unexpected '('");
   delete operand;
@@ -403,14 +411,17 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     if (next == end || IsBracket(*next)) {
       COperand* operand = NewVarOperand(var, nullptr, 0);
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
-      return TranslateSelectors(operand, next, end, name, incoming, flag, result);
+      return TranslateSelectors(operand, next, end, name, incoming, flag, result, address_mode);
     }
     if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
       return TranslateBitSelection(var, next, end, incoming, result, flag);
     if (IsSelector(*next)) {
-      ReportInternalError(*next, "member selection on '" + BoundedText(name) +
-                                     "' is not translated yet");
-      return Fail(incoming);
+      CAccessPath path(var, var->GetDataType(), var->GetOwnPointerLevel(), 0, flag ? 1 : 0, 0,
+                       nullptr, nullptr, 0);
+      COperand* member = TranslateMemberChain(next, end, *first, 0, result, &path, address_mode,
+                                              GetRemainingPointerLevel(var, 0));
+      if (!member) return Fail(incoming);
+      return PrependIncoming(incoming, member);
     }
     ReportError(*next, "unexpected text '" + BoundedText(TrimmedText(*next)) + "'");
     return Fail(incoming);

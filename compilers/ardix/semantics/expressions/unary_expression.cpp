@@ -12,6 +12,7 @@
 #include "semantics/code_helpers.h"
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/later_parts.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/expressions/operation_steps.h"
 #include "codegen/pointer_operations.h"
 #include "semantics/translate_node.h"
@@ -118,6 +119,7 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
     produced = GenerateOperation(&dereference, int32_t(NodeFileId(node)), NodeLine(node));
   }
   if (copy != produced) delete copy;
+  produced = StackedValue(produced);
   if (!produced) {
     ReportInternalError(node, "failed to generate code for '" + BoundedText(TrimmedText(node)) +
                                   "' expression");
