@@ -71,10 +71,11 @@ std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::s
   return values;
 }
 
-class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
-  std::string stem = GetParam();
+// Translates the program with the given pointer and index sizes, runs its
+// main in gpsim and compares every checked global with the host's value.
+void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index_size) {
+  SCOPED_TRACE(stem + " -sp " + std::to_string(pointer_size) + " -idx " +
+               std::to_string(index_size));
   std::string source = ReadText(kPrograms + stem + ".c");
   std::vector<std::string> names = CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
@@ -83,6 +84,8 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 
   TranslateOptions real;
   real.fake_generator = false;
+  real.pointer_size = pointer_size;
+  real.index_size = index_size;
   auto t = Translate(source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
   InstrList body;
@@ -92,8 +95,11 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
   std::string error;
-  ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "program_" + stem), &state,
-                                 &error))
+  ASSERT_TRUE(harness.RunOnGpsim(
+      oracle::FreshFolder(TARVIX_TEST_TMP, "program_" + stem + "_" +
+                                               std::to_string(pointer_size) +
+                                               std::to_string(index_size)),
+      &state, &error))
       << error;
   for (const std::string& name : names) {
     CVar* var = t->Var(name);
@@ -104,7 +110,22 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "arrays"));
+class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) { ExpectGlobalsOfTheHost(GetParam(), 2, 1); }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
+                         ::testing::Values("bytes", "words", "loops", "arrays"));
+
+// Addresses, indexes and dereferences under both data pointer sizes and
+// both index sizes. Wide elements under 16-bit indexes scale the index
+// with a 16-bit product, so that program keeps to byte elements.
+TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
+  for (int pointer_size : {1, 2}) {
+    ExpectGlobalsOfTheHost("arrays", pointer_size, 1);
+    ExpectGlobalsOfTheHost("byte_arrays", pointer_size, 2);
+  }
+}
 
 }  // namespace
 }  // namespace ardix
