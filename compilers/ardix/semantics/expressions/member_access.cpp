@@ -490,11 +490,31 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       ReportWarning(*at, "'.' is used with a pointer (use '->' instead)", 0);
     if (selector == kArrowSelector && own == 0)
       ReportWarning(*at, "'->' is used with a non-pointer (use '.' instead)", 0);
-    if (!GlobalScope()->FindFunctions(name, type).empty()) {
-      // Calls of methods on an object come with the call translation.
-      ReportInternalError(*at, "method call through '" + BoundedText(name) +
-                                   "' is not translated yet");
-      return nullptr;
+    std::vector<CFunction*> methods = GlobalScope()->FindFunctions(name, type);
+    if (!methods.empty()) {
+      // The object's address is the hidden first argument of the call.
+      if (selector == kArrowSelector) {
+        path->AddDerefStep();
+        MarkStatus(path, 2);
+      }
+      path->address_flag = 1;
+      path->pointer_increment = selector == kDotSelector ? 1 : 0;
+      COperand* object = path->Generate(FileOf(*at), NodeLine(*at), nullptr);
+      if (!object) return nullptr;
+      if (at->id != function_call_ID || at->children.empty() ||
+          !TextStartsWith(at->children.front(), '(')) {
+        ReportError(*at, "'(' expected");
+        delete object;
+        return nullptr;
+      }
+      object->data_type = type;
+      ParseNodeIterator call = at->children.begin();
+      CScope* saved = CurrentScope();
+      COperand* called =
+          TranslateOverloadedCall(&call, at->children.end(), nullptr, methods, result, false, *at,
+                                  object, selector == kArrowSelector);
+      SetCurrentScope(saved);
+      return called;
     }
     uint16_t offset = type->GetMemberOffsetByName(name);
     if (offset == kNoOffset) {
@@ -552,6 +572,32 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
   access = StackedValue(access);
   access->access_flag1 = path->write_back;
   return access;
+}
+
+COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
+                                bool flag, bool* handled) {
+  *handled = false;
+  std::string name;
+  if (node->id == primary_expression_ID) {
+    if (node->children.empty()) return nullptr;
+    name = TrimmedText(node->children.front());
+  } else {
+    if (!node->text.empty() && node->text[0] == ':') return nullptr;
+    name = TrimmedText(*node);
+  }
+  CScope* scope = CurrentScope();
+  CFunction* method = scope ? scope->GetFunction() : nullptr;
+  CDataType* owner = method ? method->GetOwnerClass() : nullptr;
+  if (!owner || !owner->FindMember(name)) return nullptr;
+  CVar* self = scope->FindVar("this", nullptr, true, nullptr);
+  if (!self) return nullptr;
+  *handled = true;
+  // As if "this->" stood before the name.
+  CAccessPath path(self, self->GetDataType(), 1, 0, flag ? 1 : 0, 0, nullptr, nullptr, 0);
+  COperand* member =
+      TranslateMemberChain(node, node + 1, *node, kArrowSelector, result, &path, false, 1);
+  if (!member) return Fail(operand);
+  return CodeFirst(operand, member);
 }
 
 }  // namespace ardix

@@ -36,5 +36,10 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
                                const ParseNode& where, int pending, COpResult* result,
                                CAccessPath* path, bool address, uint16_t levels);
 
+// A name inside a method that is a member of its class: the member through
+// "this". `*handled` is false (and nothing is consumed) for any other name.
+COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
+                                bool flag, bool* handled);
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -1,3 +1,6 @@
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
 // Primary expressions: parenthesised expressions, names with their
 // selectors, bit selection, calls by name and allocation with `new`.
 #include <algorithm>
@@ -350,6 +353,15 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
       ReportError(*call, "'(' expected");
       return Fail(incoming);
     }
+    // Inside a method its own object goes with a call of another method.
+    COperand* object = nullptr;
+    if (!candidates.empty()) {
+      CFunction* method = CurrentScope()->GetFunction();
+      CVar* self = method && method->GetOwnerClass() && !method->is_static
+                       ? CurrentScope()->FindVar("this", nullptr, true, nullptr)
+                       : nullptr;
+      if (self) object = NewVarOperand(self, nullptr, 0);
+    }
     NestedScope nested;
     nested.Enter();
     ParseNodeIterator position = open;
@@ -358,7 +370,7 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
             ? TranslateFunctionCall(&position, call->children.end(), nullptr, nullptr, var, name,
                                     result, flag, *call)
             : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
-                                      result, flag, *call);
+                                      result, flag, *call, object, object != nullptr);
     if (produced) produced = WrapInScopeMarkers(produced, nullptr);
     nested.Leave();
     if (!produced) return Fail(incoming);
@@ -377,6 +389,7 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
 COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COpResult* result,
                                      bool flag, bool address_mode) {
   if (children.empty()) return Fail(incoming);
+  if (getenv("DUMPTREE")) { std::function<void(const ParseNode&, int)> d = [&](const ParseNode& n, int depth) { fprintf(stderr, "%*s%d '%s'\n", depth*2, "", n.id, n.text.c_str()); for (auto& c : n.children) d(c, depth+1); }; fprintf(stderr, "--\n"); for (auto it = children.first; it != children.last; ++it) d(*it, 0); }
   ParseNodeIterator first = children.first;
   ParseNodeIterator end = children.last;
   if (first->id == cast_statement_ID) return TranslateCast(first, end, incoming, result, flag);
