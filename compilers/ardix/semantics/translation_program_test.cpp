@@ -229,6 +229,17 @@ TEST(TranslationProgram, DeleteListsItsCallOfFree) {
   EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
 }
 
+// The example of the main job: a table indexed in a loop and a call.
+TEST(TranslationProgram, CountExampleCompiles) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_count");
+  std::string source;
+  ASSERT_TRUE(
+      platform::ReadWholeFile(std::string(TARVIX_SOURCE_DIR) + "/examples/count/main.c", &source));
+  ProgramRun run = Compile(folder, source, {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL bits_in ("), std::string::npos) << run.output;
+}
+
 // The walk of a unit with no code to generate, and the function listings.
 TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");
