@@ -115,7 +115,7 @@ class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
 TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) { ExpectGlobalsOfTheHost(GetParam(), 2, 1); }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
-                         ::testing::Values("bytes", "words", "loops", "arrays"));
+                         ::testing::Values("bytes", "words", "loops", "arrays", "members"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
 // both index sizes. Wide elements under 16-bit indexes scale the index
@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
 TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
   for (int pointer_size : {1, 2}) {
     ExpectGlobalsOfTheHost("arrays", pointer_size, 1);
+    ExpectGlobalsOfTheHost("members", pointer_size, 1);
     ExpectGlobalsOfTheHost("byte_arrays", pointer_size, 2);
   }
 }

@@ -129,7 +129,10 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
   std::unique_ptr<COperand> accumulator(NewVarOperand(temp, index_type, 0));
   ParseNodeIterator at = *position;
   int groups = 0;
-  while (at != end && IsOpen(*at) && !(dims != 0 && groups == dims)) {
+  // A pointer without dimensions takes one index per run: each further
+  // index follows the pointer reached by the one before.
+  while (at != end && IsOpen(*at) && !(dims != 0 && groups == dims) &&
+         !(dims == 0 && groups == 1)) {
     const int dimension = *counter + groups;
     ++groups;
     COperand* value = translate(at);
@@ -414,6 +417,14 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
     }
     const int own = var->GetOwnPointerLevel();
     const int level = own + (address ? 1 : 0) + dims - levels;
+    if (index->kind != kOperandConst) {
+      // The offset is the index temporary once the index code has run.
+      COperand* offset = NewVarOperand(temp, index_type, 0);
+      for (int list = 1; list <= 3; ++list) offset->MoveCode(index, list, 1);
+      temp->assigned = true;
+      delete index;
+      index = offset;
+    }
     COperand* left;
     if (dims != 0) {
       COpResult want(GetPointerDataType(), 0);
