@@ -1,6 +1,7 @@
 /* Struct members, arrays of structs, pointers to structs and to pointers,
    two-dimensional arrays and addresses of elements and members, read,
-   written and tested. check: x1 x2 x3 x4 x5 x6 x7 x8 x9 y1 y2 c1 c2 */
+   written and tested. check: x1 x2 x3 x4 x5 x6 x7 x8 x9 y1 y2 c1 c2
+   z1 z2 */
 struct S {
     unsigned char a;
     unsigned int w;
@@ -20,6 +21,7 @@ unsigned char i, j, k;
 unsigned char x1, x2, x3, x4, x5, x6, x7, x8, x9;
 unsigned int y1, y2;
 unsigned char c1, c2;
+unsigned char z1, z2;
 
 void main(void)
 {
@@ -60,6 +62,8 @@ void main(void)
     rows[1] = &t[2];
     pp = rows;
     x9 = pp[j][i];
+    z1 = (s).a;
+    z2 = (p)->arr[1];
     c1 = 0;
     if (t[i])
         c1 = 1;

@@ -1,6 +1,3 @@
-#include <functional>
-#include <cstdio>
-#include <cstdlib>
 // Primary expressions: parenthesised expressions, names with their
 // selectors, bit selection, calls by name and allocation with `new`.
 #include <algorithm>
@@ -262,6 +259,74 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
   return Fail(incoming);
 }
 
+// '.' or '->' after a parenthesised expression: the members of the
+// variable it names, or of a copy of the value it computes.
+COperand* TranslateSelectionAfterValue(COperand* value, ParseNodeIterator first,
+                                       ParseNodeIterator end, COperand* incoming,
+                                       COpResult* result, bool flag, bool address_mode) {
+  const std::string text = TrimmedText(*first);
+  // A name in parentheses is the variable itself.
+  const ParseNode* inner = &*first;
+  while (IsExpressionNode(*inner) && inner->children.size() == 1) inner = &inner->children[0];
+  if (inner->id == identifier_ID) {
+    if (CVar* named = CurrentScope()->FindVar(TrimmedText(*inner), nullptr, true, nullptr)) {
+      COperand* direct = NewVarOperand(named, nullptr, 0);
+      direct->MoveAllCode(value);
+      delete value;
+      value = direct;
+    }
+  }
+  COperand* code = nullptr;
+  if (value->kind == kOperandCode) {
+    CVar* copy = CurrentScope()->AddTempVar(value->data_type, value->pointer_level);
+    if (!copy) {
+      ReportInternalError(*first, "can't create temporary variable");
+      delete value;
+      return Fail(incoming);
+    }
+    COperand* target = NewVarOperand(copy, value->data_type, 0);
+    target->pointer_level = value->pointer_level;
+    COperand* stored;
+    {
+      CAssignOperation assign(value, target, nullptr, false);
+      stored = GenerateOperation(&assign, int32_t(NodeFileId(*first)), NodeLine(*first));
+    }
+    if (stored != value) delete value;
+    if (!stored) {
+      delete target;
+      return Fail(incoming);
+    }
+    copy->assigned = true;
+    code = stored;
+    value = target;
+  }
+  CVar* var = value->kind == kOperandVar ? value->GetVar() : nullptr;
+  if (!var || var->IsFunctionPointer()) {
+    ReportError(*first, "can't handle expression '" + BoundedText(text) + "'");
+    delete value;
+    delete code;
+    return Fail(incoming);
+  }
+  CAccessPath path(var, value->data_type, value->pointer_level, 0, flag ? 1 : 0, 0, nullptr,
+                   nullptr, value->byte_offset);
+  uint16_t levels = uint16_t(value->GetPointerLevel());
+  if (!code) {
+    code = NewCodeOperand();
+    for (int list = 1; list <= 3; ++list) code->MoveCode(value, list, 1);
+  }
+  delete value;
+  COperand* member = TranslateMemberChain(first + 1, end, *first, 0, result, &path, address_mode,
+                                          levels);
+  if (!member) {
+    delete code;
+    return Fail(incoming);
+  }
+  for (int list = 1; list <= 3; ++list) code->MoveCode(member, list, 1);
+  member->list1.swap(code->list1);
+  delete code;
+  return PrependIncoming(incoming, member);
+}
+
 COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperand* incoming) {
   ParseNodeIterator type_first = keyword + 1;
   ParseNodeIterator type_last = type_first;
@@ -389,7 +454,6 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
 COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COpResult* result,
                                      bool flag, bool address_mode) {
   if (children.empty()) return Fail(incoming);
-  if (getenv("DUMPTREE")) { std::function<void(const ParseNode&, int)> d = [&](const ParseNode& n, int depth) { fprintf(stderr, "%*s%d '%s'\n", depth*2, "", n.id, n.text.c_str()); for (auto& c : n.children) d(c, depth+1); }; fprintf(stderr, "--\n"); for (auto it = children.first; it != children.last; ++it) d(*it, 0); }
   ParseNodeIterator first = children.first;
   ParseNodeIterator end = children.last;
   if (first->id == cast_statement_ID) return TranslateCast(first, end, incoming, result, flag);
@@ -403,13 +467,8 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
   if (IsExpressionNode(*first)) {
     COperand* value = TranslateNode(NodeRange{first, first + 1}, result, flag);
     if (!value) return Fail(incoming);
-    if (first + 1 != end && IsSelector(*(first + 1))) {
-      ReportInternalError(*(first + 1), "member selection after '" +
-                                            BoundedText(TrimmedText(*first)) +
-                                            "' is not translated yet");
-      delete value;
-      return Fail(incoming);
-    }
+    if (first + 1 != end && IsSelector(*(first + 1)))
+      return TranslateSelectionAfterValue(value, first, end, incoming, result, flag, address_mode);
     return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
   }
   if (first->id == identifier_ID) {
