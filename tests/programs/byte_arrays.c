@@ -1,6 +1,6 @@
 /* Byte arrays read and written with variable and constant indexes, an
    index that is itself an array element, a member array past the start
-   of its struct, and a pointer into an array. check: sum mid nest s2 pv last */
+   of its struct, and a pointer into an array. check: sum mid nest s2 pv last a */
 unsigned char a[6];
 struct rec {
     unsigned char tag;

@@ -73,7 +73,9 @@ std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::s
 
 // Translates the program with the given pointer and index sizes, runs its
 // main in gpsim and compares every checked global with the host's value.
-void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index_size) {
+// `placed` puts globals at chosen data addresses.
+void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index_size,
+                            const std::map<std::string, uint32_t>& placed = {}) {
   SCOPED_TRACE(stem + " -sp " + std::to_string(pointer_size) + " -idx " +
                std::to_string(index_size));
   std::string source = ReadText(kPrograms + stem + ".c");
@@ -91,7 +93,13 @@ void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index
   InstrList body;
   for (const SInstr& r : t->Function("main")->code)
     if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
-  ExecutionHarness harness(body);
+  std::map<uint32_t, uint32_t> fixed;
+  for (const auto& at : placed) {
+    CVar* var = t->Var(at.first);
+    ASSERT_NE(var, nullptr) << at.first;
+    fixed[var->id] = at.second;
+  }
+  ExecutionHarness harness(body, fixed, {});
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
   std::string error;
@@ -126,6 +134,9 @@ TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
     ExpectGlobalsOfTheHost("members", pointer_size, 1);
     ExpectGlobalsOfTheHost("byte_arrays", pointer_size, 2);
   }
+  // With 16-bit indexes an array may cross a 256-byte page: the index
+  // carries into FSR0H.
+  ExpectGlobalsOfTheHost("byte_arrays", 2, 2, {{"a", 0x1FC}});
 }
 
 }  // namespace
