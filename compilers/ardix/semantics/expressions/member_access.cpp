@@ -55,6 +55,12 @@ std::string KindWord(const CDataType* type) {
   }
 }
 
+}  // namespace
+
+COperand* StackedValue(COperand* access);
+
+namespace {
+
 void MarkStatus(CAccessPath* path, int status) {
   if (path->status == 0) path->status = status;
 }
@@ -297,6 +303,44 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
   }
   if (out) out->access_flag1 = lvalue ? 1 : 0;
   return ZeroTest(out, result, where);
+}
+
+// A call through a function-pointer member: the pointer is copied into a
+// temporary of its type, and the call goes through that.
+COperand* CallThroughMember(CAccessPath* path, CVar* member, ParseNodeIterator call,
+                            const ParseNode& where, COpResult* result) {
+  if (!member->IsFunctionPointer() || call->children.empty() ||
+      !TextStartsWith(call->children.front(), '(')) {
+    ReportError(*call, "unexpected '('");
+    return nullptr;
+  }
+  COperand* pointer = path->Generate(FileOf(*call), NodeLine(*call), nullptr);
+  if (!pointer) return nullptr;
+  pointer = StackedValue(pointer);
+  CVar* temp = CurrentScope()->AddTempVar(member->GetDataType(), member->GetOwnPointerLevel());
+  if (!temp) {
+    delete pointer;
+    return nullptr;
+  }
+  COperand* target = NewVarOperand(temp, nullptr, 0);
+  COperand* stored;
+  {
+    CAssignOperation assign(pointer, target, nullptr, false);
+    stored = GenerateOperation(&assign, FileOf(*call), NodeLine(*call));
+  }
+  if (stored != pointer) delete pointer;
+  if (stored != target) delete target;
+  if (!stored) return nullptr;
+  temp->assigned = true;
+  COperand* code = NewCodeOperand();
+  for (int list = 1; list <= 3; ++list) code->MoveCode(stored, list, 1);
+  delete stored;
+  ParseNodeIterator position = call->children.begin();
+  CScope* saved = CurrentScope();
+  COperand* called = TranslateFunctionCall(&position, call->children.end(), code, nullptr, temp,
+                                           std::string(), result, path->write_back != 0, where);
+  SetCurrentScope(saved);
+  return called;
 }
 
 }  // namespace
@@ -556,6 +600,8 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
     const int member_dims = member->GetDimensionCount();
     level = member->GetOwnPointerLevel() + (member_dims ? 1 : 0);
     path->AddTypeStep(type, uint16_t(level), -1);
+    if (at->id == function_call_ID)
+      return CallThroughMember(path, member, at, where, result);
     ++at;
     if (at != stop && IsOpen(*at)) {
       if (member_dims == 0 && member->GetPointerLevel() == 0) {

@@ -53,6 +53,8 @@ TEST(MemberAccess, MessagesAtTheirPositions) {
        "t.c(3:10): error: unexpected [] operation on identifier 'a'", true},
       {"char t[4]; char x;\nvoid f(void) {\n  x = t[zz];\n}", "t.c(3:8): error: invalid index",
        true},
+      {"struct S { char a; } s;\nvoid f(void) {\n  s.a(1);\n}",
+       "t.c(3:5): error: unexpected '('", true},
   };
   for (const auto& c : cases) {
     auto t = Real(c.source);
@@ -149,6 +151,23 @@ TEST(MemberAccess, MethodCallsPassTheObjectFirst) {
   }
   EXPECT_TRUE(through_fsr);
   EXPECT_TRUE(through_slot);
+}
+
+TEST(MemberAccess, CallsThroughFunctionPointerMembers) {
+  auto t = Real(
+      "struct S { char a; char (*fp)(char); } s; struct S *p; char x;\n"
+      "char twice(char v) { return v + v; }\n"
+      "void f(void) {\n  s.fp = twice;\n  x = s.fp(3);\n  p = &s;\n  x = p->fp(4);\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  int through_pointer = 0;
+  bool address_taken = false;
+  for (const SInstr& r : t->Function("f")->code) {
+    through_pointer += r.code == INSTR_CALL && r.kind == kRecordFunctionAddress;
+    address_taken |= r.code == INSTR_NUM_TO_W && r.kind == kRecordFunctionAddress &&
+                     r.operand == t->Function("twice")->id;
+  }
+  EXPECT_EQ(through_pointer, 2);
+  EXPECT_TRUE(address_taken);
 }
 
 // An internal fault of an operation ends that expression with a counted
