@@ -221,6 +221,32 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       delete operand;
       return Fail(incoming);
     }
+    if (!var || (var->GetDimensions().empty() && var->GetPointerLevel() == 0 &&
+                 operand->GetPointerLevel() != 0)) {
+      // A computed value is indexed through a copy of it.
+      CVar* copy = CurrentScope()->AddTempVar(operand->data_type, operand->pointer_level);
+      if (!copy) {
+        ReportInternalError(*next, "can't create temporary variable");
+        delete operand;
+        return Fail(incoming);
+      }
+      COperand* target = NewVarOperand(copy, operand->data_type, 0);
+      target->pointer_level = operand->pointer_level;
+      COperand* stored;
+      {
+        CAssignOperation assign(operand, target, nullptr, false);
+        stored = GenerateOperation(&assign, int32_t(NodeFileId(*next)), NodeLine(*next));
+      }
+      if (stored != operand) delete operand;
+      if (stored != target) delete target;
+      if (!stored) return Fail(incoming);
+      copy->assigned = true;
+      if (!incoming) incoming = NewCodeOperand();
+      MoveAllToList1(incoming, stored);
+      delete stored;
+      var = copy;
+      operand = NewVarOperand(copy, nullptr, 0);
+    }
     if (var && var->GetDimensions().empty() && var->GetPointerLevel() == 0) {
       ReportError(*next, "unexpected [] operation on identifier '" + BoundedText(name) + "'");
       delete operand;
@@ -243,12 +269,6 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       if (read) SetLvalue(read, flag);
       return read;
     }
-    if (!var) {
-      // A computed value is indexed through a copy of it.
-      ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
-      delete operand;
-      return Fail(incoming);
-    }
     COperand* access =
         TranslateMemberAccess(next, end, operand, var, flag, address_mode, result, incoming);
     if (access) SetLvalue(access, flag);
@@ -259,23 +279,25 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
   return Fail(incoming);
 }
 
+// A name in parentheses before a selection is the variable itself.
+COperand* NamedVariable(const ParseNode& expression, COperand* value) {
+  const ParseNode* inner = &expression;
+  while (IsExpressionNode(*inner) && inner->children.size() == 1) inner = &inner->children[0];
+  if (inner->id != identifier_ID) return value;
+  CVar* named = CurrentScope()->FindVar(TrimmedText(*inner), nullptr, true, nullptr);
+  if (!named) return value;
+  COperand* direct = NewVarOperand(named, nullptr, 0);
+  direct->MoveAllCode(value);
+  delete value;
+  return direct;
+}
+
 // '.' or '->' after a parenthesised expression: the members of the
 // variable it names, or of a copy of the value it computes.
 COperand* TranslateSelectionAfterValue(COperand* value, ParseNodeIterator first,
                                        ParseNodeIterator end, COperand* incoming,
                                        COpResult* result, bool flag, bool address_mode) {
   const std::string text = TrimmedText(*first);
-  // A name in parentheses is the variable itself.
-  const ParseNode* inner = &*first;
-  while (IsExpressionNode(*inner) && inner->children.size() == 1) inner = &inner->children[0];
-  if (inner->id == identifier_ID) {
-    if (CVar* named = CurrentScope()->FindVar(TrimmedText(*inner), nullptr, true, nullptr)) {
-      COperand* direct = NewVarOperand(named, nullptr, 0);
-      direct->MoveAllCode(value);
-      delete value;
-      value = direct;
-    }
-  }
   COperand* code = nullptr;
   if (value->kind == kOperandCode) {
     CVar* copy = CurrentScope()->AddTempVar(value->data_type, value->pointer_level);
@@ -467,6 +489,7 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
   if (IsExpressionNode(*first)) {
     COperand* value = TranslateNode(NodeRange{first, first + 1}, result, flag);
     if (!value) return Fail(incoming);
+    if (first + 1 != end) value = NamedVariable(*first, value);
     if (first + 1 != end && IsSelector(*(first + 1)))
       return TranslateSelectionAfterValue(value, first, end, incoming, result, flag, address_mode);
     return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
