@@ -11,6 +11,7 @@
 #include "codegen/instr_codes.h"
 #include "codegen/pointer_operations.h"
 #include "driver/diagnostics.h"
+#include "model/data_type.h"
 #include "model/function.h"
 #include "semantics/translation_test_support.h"
 
@@ -168,6 +169,39 @@ TEST(MemberAccess, CallsThroughFunctionPointerMembers) {
   }
   EXPECT_EQ(through_pointer, 2);
   EXPECT_TRUE(address_taken);
+}
+
+TEST(MemberAccess, DeleteOfAMemberPointerReadsItThroughThis) {
+  auto t = Real(
+      "void free(void *p);\n"
+      "class B { public: char z; ~B(); };\nB::~B() { z = 0; }\n"
+      "class C { public: char v; char *buf; B *b; void drop(void); };\n"
+      "void C::drop(void) { delete buf; delete b; }");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* drop = nullptr;
+  CFunction* destructor = nullptr;
+  for (CFunction* f : t->global()->functions) {
+    if (f->name == "drop") drop = f;
+    if (f->IsDestructor()) destructor = f;
+  }
+  ASSERT_TRUE(drop && destructor);
+  // FSR0 moved on from this to each member, both pointer bytes read
+  // through it, free called each time, the destructor first.
+  std::vector<uint32_t> offsets, calls;
+  for (size_t k = 0; k < drop->code.size(); ++k) {
+    const SInstr& r = drop->code[k];
+    if (r.code == INSTR_MEM_ADD_W_TO_MEM && r.operand == kRegFSR0L && k > 0)
+      offsets.push_back(drop->code[k - 1].operand);
+    if (r.code == INSTR_INC_MEM && r.operand == kRegFSR0L) offsets.push_back(1);
+    if (r.code == INSTR_CALL) calls.push_back(r.operand);
+  }
+  CDataType* c = t->global()->FindDataType("C", nullptr);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(offsets, (std::vector<uint32_t>{c->GetMemberOffsetByName("buf") / 8u,
+                                            c->GetMemberOffsetByName("b") / 8u}));
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[1], destructor->id);
+  EXPECT_EQ(calls[0], calls[2]);  // free
 }
 
 // An internal fault of an operation ends that expression with a counted
