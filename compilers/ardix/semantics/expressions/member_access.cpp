@@ -178,9 +178,14 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
 // The runs of bracket groups of `var` as steps of `path`; false after
 // reporting. `counted` receives the groups read.
 bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
-                   ParseNodeIterator end, int* counted) {
+                   ParseNodeIterator end, int* counted, const std::string& name) {
   CDataType* index_type = GetIndexDataType();
   while (*position != end && IsOpen(**position)) {
+    // Every index takes a dimension or a pointer level.
+    if (*counted >= int(var->GetDimensionCount()) + int(var->GetPointerLevel())) {
+      ReportError(**position, "unexpected [] operation on identifier '" + BoundedText(name) + "'");
+      return false;
+    }
     CVar* temp = CurrentScope()->AddTempVar(index_type, 0);
     if (!temp) return false;
     const int before = *counted;
@@ -422,7 +427,7 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
                      0, nullptr, nullptr, 0);
     ParseNodeIterator at = position;
     int counted = 0;
-    if (!AddIndexSteps(&path, var, &at, end, &counted)) return Fail(code);
+    if (!AddIndexSteps(&path, var, &at, end, &counted, var->GetOriginalName())) return Fail(code);
     int yielded = own + dims - counted;
     path.AddTypeStep(var->GetDataType(), uint16_t(yielded < 0 ? 0 : yielded), -1);
     if (counted < dims) {
@@ -610,8 +615,9 @@ COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end
       }
       int counted = 0;
       ParseNodeIterator group = at;
-      if (!AddIndexSteps(path, member, &at, stop, &counted)) {
-        ReportInternalError(*group, "failed to generate code");
+      const int errors = ErrorCount;
+      if (!AddIndexSteps(path, member, &at, stop, &counted, name)) {
+        if (ErrorCount == errors) ReportInternalError(*group, "failed to generate code");
         return nullptr;
       }
       level = std::max(0, level - counted);

@@ -56,6 +56,10 @@ TEST(MemberAccess, MessagesAtTheirPositions) {
        true},
       {"struct S { char a; } s;\nvoid f(void) {\n  s.a(1);\n}",
        "t.c(3:5): error: unexpected '('", true},
+      {"char t[4]; char i; char x;\nvoid f(void) {\n  x = t[i][i];\n}",
+       "t.c(3:11): error: unexpected [] operation on identifier 't'", true},
+      {"char *q; char x;\nvoid f(void) {\n  x = q[1][2];\n}",
+       "t.c(3:11): error: unexpected [] operation on identifier 'q'", true},
   };
   for (const auto& c : cases) {
     auto t = Real(c.source);
