@@ -125,6 +125,14 @@ class ObjectLifetimeServices : public TranslatorServices {
                                     COperand* code, const char* file, int line) override {
     return ConstructObject(this_var, type, bit_offset, code, file, line);
   }
+  // FSR0H takes the pointer's high byte (no code with 8-bit pointers).
+  COperand* GenerateHighPointerCode(CVar* pointer, const char* file, int line) override {
+    COperand* operand = NewVarOperand(pointer, nullptr, 0);
+    CSetHiPtrValueOperation high(operand, 1);
+    COperand* code = Generate(&high, file, line);
+    delete operand;
+    return code;
+  }
 };
 
 ObjectLifetimeServices g_services;

@@ -208,6 +208,33 @@ TEST(MemberAccess, DeleteOfAMemberPointerReadsItThroughThis) {
   EXPECT_EQ(calls[0], calls[2]);  // free
 }
 
+TEST(MemberAccess, NewOfClassObjectsConstructsEachUnlessAllocFails) {
+  auto t = Real(
+      "void *alloc(unsigned char n);\n"
+      "class C { public: char v; C(); };\nC::C() { v = 1; }\n"
+      "C *p;\nvoid g(void) {\n  p = new C[2];\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* constructor = nullptr;
+  for (CFunction* f : t->global()->functions)
+    if (f->name == "C" && f->GetOwnerClass()) constructor = f;
+  ASSERT_NE(constructor, nullptr);
+  std::vector<uint32_t> calls;
+  uint32_t skip = 0;
+  bool skip_placed_last = false;
+  for (const SInstr& r : t->Function("g")->code) {
+    if (r.code == INSTR_CALL) calls.push_back(r.operand);
+    if (r.code == INSTR_GOTO && calls.size() == 1) skip = r.operand;
+    if (r.code == INSTR_LABEL) skip_placed_last = r.operand == skip && calls.size() == 3;
+  }
+  // alloc, then one constructor call per element, all skipped for null.
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0], t->Function("alloc")->id);
+  EXPECT_EQ(calls[1], constructor->id);
+  EXPECT_EQ(calls[2], constructor->id);
+  EXPECT_NE(skip, 0u);
+  EXPECT_TRUE(skip_placed_last);
+}
+
 // An internal fault of an operation ends that expression with a counted
 // internal error; the translation goes on and the unit fails.
 TEST(MemberAccess, OperationFaultIsACountedInternalError) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/access_path.h"
+#include "codegen/instr_codes.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -10,6 +11,7 @@
 #include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"
+#include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -349,6 +351,83 @@ COperand* TranslateSelectionAfterValue(COperand* value, ParseNodeIterator first,
   return PrependIncoming(incoming, member);
 }
 
+// The objects `new` allocated (`allocation` holds the call of alloc),
+// constructed unless alloc returned no memory; a pointer temporary holds
+// the result. `arguments` is where constructor arguments would start.
+COperand* ConstructAllocated(COperand* allocation, CVar* ret, CDataType* type, uint32_t count,
+                             ParseNodeIterator arguments, ParseNodeIterator end,
+                             const ParseNode& where) {
+  const uint32_t file = NodeFileId(where);
+  const uint16_t line = NodeLine(where);
+  CVar* temp = CurrentScope()->AddTempVar(type, 1);
+  if (!temp) {
+    ReportInternalError(where, "can't create temporary variable");
+    delete allocation;
+    return nullptr;
+  }
+  temp->assigned = true;
+  COperand* result = NewVarOperand(temp, type, 0);
+  result->pointer_level = 1;
+  COperand* value = NewVarOperand(ret, type, 0);
+  value->pointer_level = 1;
+  COperand* stored;
+  {
+    CAssignOperation assign(value, result, nullptr, false);
+    stored = GenerateOperation(&assign, int32_t(file), line);
+  }
+  delete value;
+  if (!stored) {
+    delete result;
+    delete allocation;
+    return nullptr;
+  }
+  result->MoveAllCode(allocation);
+  delete allocation;
+  result->MoveAllCode(stored);
+  delete stored;
+  // A null pointer from alloc skips every construction.
+  const uint32_t skip = AllocObjectId();
+  const int top = int(ret->GetBitSize() / 8) - 1;
+  result->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, ret->id, uint16_t(std::max(top, 0)), file,
+                                    line));
+  for (int byte = top - 1; byte >= 0; --byte)
+    result->list1.push_back(MakeInstr(INSTR_VAL_OR_W_TO_W, 2, ret->id, uint16_t(byte), file,
+                                      line));
+  SInstr test = MakeInstr(INSTR_TEST_BIT_SKIP_IF_CLR, 2, kRegSTATUS, 0, file, line);
+  test.extra = 2;  // Z
+  result->list1.push_back(test);
+  result->list1.push_back(MakeInstr(INSTR_GOTO, 0, skip, 0, file, line));
+  const bool with_arguments = arguments != end;
+  const uint16_t element_bits = type->GetBitSize();
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t offset = uint16_t(i * element_bits);
+    // The objects are reached through the temporary: it holds alloc's
+    // pointer with the class's type, which the constructors go by.
+    COperand* code = type->GenerateVirtualSlotInit(temp, offset, i == 0 ? result : nullptr,
+                                                   where.start.file.c_str(), int(line));
+    if (!code) {
+      if (i == 0) return nullptr;
+      continue;
+    }
+    if (i == 0) {
+      result = with_arguments ? ConstructWithArguments(temp, arguments, end, code, where)
+                              : ConstructDefault(temp, 0, code, where);
+      if (!result) return nullptr;
+      continue;
+    }
+    if (with_arguments) {
+      ReportInternalError(where, "error calling overloaded constructor for array");
+    } else {
+      code = ConstructDefault(temp, offset, code, where);
+      if (!code) return Fail(result);
+    }
+    result->MoveAllCode(code);
+    delete code;
+  }
+  result->list1.push_back(MakeInstr(INSTR_LABEL, 0, skip, 0, file, line));
+  return result;
+}
+
 COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperand* incoming) {
   ParseNodeIterator type_first = keyword + 1;
   ParseNodeIterator type_last = type_first;
@@ -394,11 +473,6 @@ COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperan
     ReportError(*keyword, "invalid array dimension");
     return nullptr;
   }
-  if (type->IsStructType()) {
-    // The construction of class objects comes with their translation.
-    ReportInternalError(*keyword, "'new' of class objects is not translated yet");
-    return nullptr;
-  }
   CVar* ret = alloc->FindVar("$ret", nullptr, false, nullptr);
   if (!ret) {
     ReportInternalError(*keyword, "can't locate return object of 'alloc'");
@@ -415,6 +489,10 @@ COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperan
   operand->list1.push_back(MakeInstrAt(INSTR_W_TO_MEM, 2, slot->id, *keyword));
   operand->list1.push_back(MakeInstrAt(INSTR_CALL, 0, alloc->id, *keyword));
   alloc->SetCalled();
+  if (type->IsStructType()) {
+    operand = ConstructAllocated(operand, ret, type, count, at, end, *keyword);
+    if (!operand) return nullptr;
+  }
   operand->data_type = type;
   operand->pointer_level = 1;
   operand->work_word1 = uint16_t(type->GetBitSize() * count);
