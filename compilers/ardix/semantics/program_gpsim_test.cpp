@@ -44,9 +44,10 @@ std::vector<std::string> CheckedNames(const std::string& source) {
 
 // The checked globals' values as the host computes them, little-endian
 // over each variable's own bytes.
-std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::string& source,
+std::map<std::string, uint64_t> HostValues(const std::string& folder_name,
+                                           const std::string& source,
                                            const std::vector<std::string>& names) {
-  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem);
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, folder_name + "_host");
   std::string driver = "#define int short\n#define main program_main\n" + source +
                        "\n#undef int\n#undef main\n#include <stdio.h>\n"
                        "static void put(const char* n, const void* p, unsigned size) {\n"
@@ -73,15 +74,18 @@ std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::s
 
 // Translates the program with the given pointer and index sizes, runs its
 // main in gpsim and compares every checked global with the host's value.
-// `placed` puts globals at chosen data addresses.
-void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index_size,
-                            const std::map<std::string, uint32_t>& placed = {}) {
+// `placed` puts globals at chosen data addresses. `run` names the run's
+// folders, apart from those of any other test running at the same time.
+void ExpectGlobalsOfTheHost(const std::string& run, const std::string& stem, int pointer_size,
+                            int index_size, const std::map<std::string, uint32_t>& placed = {}) {
   SCOPED_TRACE(stem + " -sp " + std::to_string(pointer_size) + " -idx " +
                std::to_string(index_size));
+  const std::string folder_name = run + "_" + stem + "_" + std::to_string(pointer_size) +
+                                  std::to_string(index_size) + (placed.empty() ? "" : "_placed");
   std::string source = ReadText(kPrograms + stem + ".c");
   std::vector<std::string> names = CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
-  std::map<std::string, uint64_t> expected = HostValues(stem, source, names);
+  std::map<std::string, uint64_t> expected = HostValues(folder_name, source, names);
   ASSERT_EQ(expected.size(), names.size()) << "the host build of " << stem << " failed";
 
   TranslateOptions real;
@@ -103,11 +107,8 @@ void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
   std::string error;
-  ASSERT_TRUE(harness.RunOnGpsim(
-      oracle::FreshFolder(TARVIX_TEST_TMP, "program_" + stem + "_" +
-                                               std::to_string(pointer_size) +
-                                               std::to_string(index_size)),
-      &state, &error))
+  ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, folder_name), &state,
+                                 &error))
       << error;
   for (const std::string& name : names) {
     CVar* var = t->Var(name);
@@ -120,7 +121,9 @@ void ExpectGlobalsOfTheHost(const std::string& stem, int pointer_size, int index
 
 class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) { ExpectGlobalsOfTheHost(GetParam(), 2, 1); }
+TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
+  ExpectGlobalsOfTheHost("program", GetParam(), 2, 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "arrays", "members"));
@@ -130,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
 // with a 16-bit product, so that program keeps to byte elements.
 TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
   for (int pointer_size : {1, 2}) {
-    ExpectGlobalsOfTheHost("arrays", pointer_size, 1);
-    ExpectGlobalsOfTheHost("members", pointer_size, 1);
-    ExpectGlobalsOfTheHost("byte_arrays", pointer_size, 2);
+    ExpectGlobalsOfTheHost("sizes", "arrays", pointer_size, 1);
+    ExpectGlobalsOfTheHost("sizes", "members", pointer_size, 1);
+    ExpectGlobalsOfTheHost("sizes", "byte_arrays", pointer_size, 2);
   }
   // With 16-bit indexes an array may cross a 256-byte page: the index
   // carries into FSR0H.
-  ExpectGlobalsOfTheHost("byte_arrays", 2, 2, {{"a", 0x1FC}});
+  ExpectGlobalsOfTheHost("sizes", "byte_arrays", 2, 2, {{"a", 0x1FC}});
 }
 
 }  // namespace
