@@ -229,6 +229,19 @@ TEST(TranslationProgram, DeleteListsItsCallOfFree) {
   EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
 }
 
+TEST(TranslationProgram, RomReadsAndNewListTheirCalls) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_rom_new");
+  ProgramRun run = Compile(folder,
+                           "unsigned char __rom_get(unsigned char, unsigned char);\n"
+                           "void *alloc(unsigned char n);\n"
+                           "rom char t[] = {1,2,3}; char x; char *p;\n"
+                           "void f(void) {\n  x = t[2];\n  p = new char;\n}\n",
+                           {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL __rom_get ("), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("CALL alloc ("), std::string::npos) << run.output;
+}
+
 // The example of the main job: a table indexed in a loop and a call.
 TEST(TranslationProgram, CountExampleCompiles) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_count");
