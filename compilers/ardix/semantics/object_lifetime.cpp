@@ -202,7 +202,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   if (!code) code = NewCodeOperand();
   if (bit_offset >= 8 && var->GetPointerLevel() == 0)
     ReportInternalErrorAt(file ? file : "", line, "destruction of offset with non pointer");
-  CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 0);
+  CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 1);
   COperand* high_code = Generate(&high, file, line);
   delete high.operand;
   AppendPart(code, high_code);
@@ -222,7 +222,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   }
   record(INSTR_MEM_TO_W, kRecordRegister, kIndf);
   COperand* object = NewVarOperand(var, nullptr, bit_offset);
-  CVirtualCallOperation call(object, nullptr, type);
+  CVirtualCallOperation call(object, nullptr, destructor->virtual_marker);
   COperand* part = Generate(&call, file, line);
   delete object;
   if (!AppendPart(code, part)) return Fail(code);

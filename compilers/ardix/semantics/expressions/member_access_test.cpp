@@ -208,6 +208,23 @@ TEST(MemberAccess, DeleteOfAMemberPointerReadsItThroughThis) {
   EXPECT_EQ(calls[0], calls[2]);  // free
 }
 
+TEST(MemberAccess, VirtualDestructorIsCalledThroughItsSlotType) {
+  auto t = Real(
+      "void free(void *p);\n"
+      "class B { public: char z; virtual ~B(); };\nB::~B() { z = 0; }\n"
+      "B *bp;\nvoid f(void) {\n  delete bp;\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* destructor = nullptr;
+  for (CFunction* g : t->global()->functions)
+    if (g->IsDestructor()) destructor = g;
+  ASSERT_TRUE(destructor && destructor->virtual_marker);
+  bool through_slot = false;
+  for (const SInstr& r : t->Function("f")->code)
+    through_slot |= r.code == INSTR_CALL && r.kind == kRecordFunctionAddress &&
+                    r.operand == destructor->virtual_marker->id;
+  EXPECT_TRUE(through_slot);
+}
+
 TEST(MemberAccess, NewOfClassObjectsConstructsEachUnlessAllocFails) {
   auto t = Real(
       "void *alloc(unsigned char n);\n"
