@@ -1,6 +1,7 @@
 /* Byte arrays read and written with variable and constant indexes, an
    index that is itself an array element, a member array past the start
-   of its struct, and a pointer into an array. check: sum mid nest s2 pv last a */
+   of its struct, and a pointer into an array. check: sum mid nest s2 pv last a
+   at2 */
 unsigned char a[6];
 struct rec {
     unsigned char tag;
@@ -16,6 +17,8 @@ unsigned char nest;
 unsigned char s2;
 unsigned char pv;
 unsigned char last;
+unsigned char *q;
+unsigned char at2;
 
 void main(void)
 {
@@ -39,4 +42,6 @@ void main(void)
     pv = *p;
     p[2] = 50;
     last = a[3];
+    q = &p[2];
+    at2 = *q;
 }

@@ -272,6 +272,45 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
     out->data_type = var->GetDataType();
     out->SetPointerLevel(own + 1);
     if (operand != out) delete operand;
+  } else if (dims == 0 && own != 0 && levels > 0 && address) {
+    // The address of an element of a pointer: the pointer plus the offset.
+    operand->byte_offset = 0;
+    operand->SetPointerLevel(own);
+    CVar* copy = CurrentScope()->AddTempVar(var->GetDataType(), uint16_t(own));
+    if (!copy) {
+      delete operand;
+      return nullptr;
+    }
+    copy->assigned = true;
+    COperand* target = NewVarOperand(copy, nullptr, 0);
+    COperand* stored;
+    {
+      CAssignOperation assign(operand, target, nullptr, false);
+      stored = GenerateOperation(&assign, FileOf(where), NodeLine(where));
+    }
+    delete operand;
+    if (!stored) {
+      delete target;
+      return nullptr;
+    }
+    for (int list = 1; list <= 3; ++list) target->MoveCode(stored, list, 1);
+    delete stored;
+    if (offset != 0) {
+      std::unique_ptr<COperand> running(NewVarOperand(copy, nullptr, 0));
+      std::unique_ptr<COperand> constant(NewConstOperand(int32_t(offset), GetUnsignedCharType(), 0));
+      COperand* sum;
+      {
+        CPlusassignBitOperation add(constant.get(), running.get(), nullptr, true);
+        sum = GenerateOperation(&add, FileOf(where), NodeLine(where));
+      }
+      if (!sum) {
+        delete target;
+        return nullptr;
+      }
+      for (int list = 1; list <= 3; ++list) target->MoveCode(sum, list, 1);
+      delete sum;
+    }
+    out = target;
   } else if (dims == 0 && own != 0 && levels > 0) {
     // A pointer indexed by a constant: through FSR0 at the offset.
     operand->byte_offset = 0;
