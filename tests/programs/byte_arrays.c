@@ -1,7 +1,7 @@
 /* Byte arrays read and written with variable and constant indexes, an
    index that is itself an array element, a member array past the start
    of its struct, and a pointer into an array. check: sum mid nest s2 pv last a
-   at2 */
+   at2 at3 */
 unsigned char a[6];
 struct rec {
     unsigned char tag;
@@ -19,6 +19,7 @@ unsigned char pv;
 unsigned char last;
 unsigned char *q;
 unsigned char at2;
+unsigned char at3;
 
 void main(void)
 {
@@ -44,4 +45,7 @@ void main(void)
     last = a[3];
     q = &p[2];
     at2 = *q;
+    i = 1;
+    q = &r.arr[i];
+    at3 = *q;
 }
