@@ -6,6 +6,7 @@
 #include "codegen/address_operations.h"
 #include "codegen/instr_codes.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/operand_marks.h"
 #include "codegen/optimizer/peephole_filter.h"
 #include "codegen/pointer_operations.h"
 #include "model/data_type.h"
@@ -323,6 +324,8 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
   if (condition) {
     COperand* code = NewCodeOperand();
     code->MoveCodeFrom(op);
+    // A value behind FSR0 is read through it by the test.
+    if (op->access_flag2) SetStacked(code, true);
     delete op;
     COperand* zero = ZeroByte();
     COperand* test;

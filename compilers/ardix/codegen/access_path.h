@@ -65,7 +65,9 @@ class CAccessPath {
   uint16_t index_levels;
   uint16_t pointer_increment = 1;
   std::vector<SAccessStep> steps;
-  int deref_position = -1;
+  // With the address flag the pointer temporary starts at this step: the
+  // first one unless a dereference step comes later.
+  int deref_position = 0;
   uint8_t write_back;
   uint8_t address_flag = 0;
   int status = 0;  // 0 constant, 1 variable index, 2 through a pointer

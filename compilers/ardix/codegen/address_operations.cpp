@@ -119,7 +119,11 @@ CFuncAddrOperation::CFuncAddrOperation(uint32_t id, COpResult* res)
     : C1OpOperation(nullptr, res), function_id(id) {
   CGlobalScope* global = GlobalScope();
   CFunction* function = global ? global->FindFunctionById(id) : nullptr;
-  if (!function) throw std::logic_error("no function with id " + std::to_string(id));
+  if (!function) {
+    std::string text = "no function with id " + std::to_string(id);
+    Reporter().PrintInternalError(text);
+    throw std::logic_error(text);
+  }
   if (result && result->kind == kResultFromOperands) {
     result->data_type = function->GetType();
     result->pointer_level = function->return_pointer_level;
@@ -153,6 +157,22 @@ COperand* CIndirectPrepareOperation::generate(int32_t file_id, uint16_t line) {
 
 // ---- calls ----
 
+namespace {
+
+// The pointer value is in W: it goes into an unnamed byte that carries the
+// function-pointer type, and the CALL goes by that type. False after
+// reporting when the byte can't be made.
+bool AppendCallThroughW(SInstrArray* array, CDataType* pointer_type, int32_t file_id,
+                        uint16_t line) {
+  CVar* through = AddCallThroughVar(pointer_type, file_id, line);
+  if (!through) return false;
+  AppendInstrRecordFlag(array, INSTR_W_TO_MEM, kRecordRegister, through->id, 0, 0);
+  AppendInstrRecordFlag(array, INSTR_CALL, kRecordFunctionAddress, pointer_type->id, 0, 0);
+  return true;
+}
+
+}  // namespace
+
 COperand* CCallOperation::generate(int32_t file_id, uint16_t line) {
   SInstrArray array;
   if (!pointer_call) {
@@ -164,16 +184,84 @@ COperand* CCallOperation::generate(int32_t file_id, uint16_t line) {
     CDataType* pointer_type = scope ? scope->FindDataTypeById(callee_id) : nullptr;
     if (!pointer_type) return nullptr;
     AppendInstrRecord(&array, INSTR_MEM_TO_W, kSelectLeft, 0, 0);
-    CVar* through = AddCallThroughVar(pointer_type, file_id, line);
-    if (!through) {
+    if (!AppendCallThroughW(&array, pointer_type, file_id, line)) {
       FreeInstrRecords(&array);
       return nullptr;
     }
-    AppendInstrRecordFlag(&array, INSTR_W_TO_MEM, kRecordRegister, through->id, 0, 0);
-    AppendInstrRecordFlag(&array, INSTR_CALL, kRecordFunctionAddress, pointer_type->id, 0, 0);
   }
   COperand* out = ExpandTemplate(array.records, array.count, file_id, line, 0);
   FreeInstrRecords(&array);
+  return out;
+}
+
+COperand* CVirtualCallOperation::generate(int32_t file_id, uint16_t line) {
+  if (!method_type) return nullptr;
+  SInstrArray array;
+  if (!AppendCallThroughW(&array, method_type, file_id, line)) {
+    FreeInstrRecords(&array);
+    return nullptr;
+  }
+  COperand* out = ExpandTemplate(array.records, array.count, file_id, line, 0);
+  FreeInstrRecords(&array);
+  return out;
+}
+
+// ---- array index ----
+
+COperand* CArrayIndexOperation::generate(int32_t file_id, uint16_t line) {
+  if (!operand || !accumulator) return nullptr;
+  CDataType* index_type = GetIndexDataType();
+  COperand* scaled = operand;
+  COperand* temp_operand = nullptr;
+  if (element_size >= 2) {
+    COperand* size = NewConstOperand(element_size, GetConstantType(element_size), 0);
+    COpResult product_type(index_type, 0);
+    COperand* product;
+    {
+      CMulBitOperation multiply(size, operand, &product_type, true);
+      product = multiply.generate(file_id, line);
+    }
+    delete size;
+    if (!product) return nullptr;
+    CScope* scope = CurrentScope();
+    CVar* temp = scope ? scope->AddTempVar(index_type, 0) : nullptr;
+    if (!temp) {
+      delete product;
+      return nullptr;
+    }
+    temp_operand = NewVarOperand(temp, index_type, 0);
+    COperand* stored;
+    {
+      CAssignOperation assign(product, temp_operand, nullptr, false);
+      stored = assign.generate(file_id, line);
+    }
+    delete product;
+    if (!stored) {
+      delete temp_operand;
+      return nullptr;
+    }
+    for (int list = 1; list <= 3; ++list) temp_operand->MoveCode(stored, list, list);
+    delete stored;
+    temp->assigned = true;
+    scaled = temp_operand;
+  }
+  COperand* out;
+  if (first_index) {
+    {
+      CAssignOperation assign(scaled, accumulator, nullptr, false);
+      out = assign.generate(file_id, line);
+    }
+    if (out && accumulator->kind == kOperandVar && accumulator->var)
+      accumulator->var->assigned = true;
+  } else {
+    CPlusassignBitOperation add(scaled, accumulator, nullptr, true);
+    out = add.generate(file_id, line);
+  }
+  if (out) {
+    out->data_type = accumulator->data_type;
+    out->pointer_level = accumulator->pointer_level;
+  }
+  delete temp_operand;
   return out;
 }
 

@@ -12,12 +12,13 @@ namespace tarvix {
 namespace ardix {
 
 class CFunction;
+class CVar;
 
 // The address of a function: a one-byte function pointer.
 class CFuncAddrOperation : public C1OpOperation {
  public:
-  // Throws std::logic_error when `function_id` names no function; the
-  // caller has looked it up before.
+  // Throws std::logic_error, after an internal error, when `function_id`
+  // names no function; the caller has looked it up before.
   CFuncAddrOperation(uint32_t function_id, COpResult* result);
   COperand* generate(int32_t file_id, uint16_t line) override;
   uint32_t function_id;
@@ -44,6 +45,24 @@ class CCallOperation : public C1OpOperation {
   COperand* generate(int32_t file_id, uint16_t line) override;
   uint32_t callee_id;
   bool pointer_call;
+};
+
+// One index step of an array access: the index times the element size,
+// assigned to (first index) or added into the offset accumulator.
+class CArrayIndexOperation : public C1OpOperation {
+ public:
+  CArrayIndexOperation(COperand* index, COperand* accumulator, CVar* array, uint16_t element_size,
+                       bool first_index)
+      : C1OpOperation(index, nullptr),
+        first_index(first_index),
+        accumulator(accumulator),
+        element_size(element_size),
+        array(array) {}
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  bool first_index;
+  COperand* accumulator;
+  uint16_t element_size;
+  CVar* array;  // kept for the reader of the operation; not needed here
 };
 
 }  // namespace ardix

@@ -134,6 +134,61 @@ TEST_F(AddressOperationsTest, FunctionAddressIsOneByteLiteral) {
   EXPECT_THROW(CFuncAddrOperation(0x7FFFFFF0u, nullptr), std::logic_error);
 }
 
+TEST_F(AddressOperationsTest, ArrayIndexScalesOnlyWideElements) {
+  struct Case {
+    uint16_t element_size;
+    bool first;
+    size_t new_temps;
+    bool multiplies;
+  } cases[] = {{1, true, 0, false}, {1, false, 0, false}, {2, true, 1, true}, {4, false, 1, true}};
+  for (const Case& c : cases) {
+    CVar* i = Var("i", 8);
+    CVar* acc = Var("acc", 8);
+    auto index = VarOp(i);
+    auto accumulator = VarOp(acc);
+    acc->assigned = false;
+    size_t before = global->variables.size();
+    CArrayIndexOperation step(index.get(), accumulator.get(), nullptr, c.element_size, c.first);
+    std::unique_ptr<COperand> out(step.generate(1, 9));
+    ASSERT_TRUE(out) << c.element_size;
+    // The product lives in temporaries; a byte-sized element needs none.
+    EXPECT_EQ(global->variables.size() > before, c.new_temps != 0) << c.element_size;
+    bool multiplies = false, writes_acc = false, adds = false;
+    for (const SInstr& r : out->list1) {
+      multiplies |= r.code == INSTR_VAL_MUL_W;
+      writes_acc |= r.operand == acc->id && r.code == INSTR_W_TO_MEM;
+      adds |= r.operand == acc->id && r.code == INSTR_MEM_ADD_W_TO_MEM;
+    }
+    EXPECT_EQ(multiplies, c.multiplies) << c.element_size;
+    // The first index starts the offset, a later one adds to it.
+    EXPECT_EQ(writes_acc, c.first) << c.element_size;
+    EXPECT_EQ(adds, !c.first) << c.element_size;
+    EXPECT_EQ(acc->assigned, c.first);
+    EXPECT_EQ(out->data_type, Int(8, false));
+    while (global->variables.size() > before) global->RemoveVar(global->variables.back());
+    global->RemoveVar(acc);
+    global->RemoveVar(i);
+  }
+}
+
+TEST_F(AddressOperationsTest, VirtualCallGoesThroughTheMethodTypeFromW) {
+  CDataType* method = Int(8, false);  // any type stands for the slot's type
+  size_t before = global->variables.size();
+  CVirtualCallOperation call(nullptr, nullptr, method);
+  std::unique_ptr<COperand> out(call.generate(1, 3));
+  ASSERT_TRUE(out);
+  ASSERT_EQ(global->variables.size(), before + 1);
+  CVar* through = global->variables.back();
+  EXPECT_EQ(through->function_id, method->id);
+  EXPECT_EQ(through->param_number, 255);
+  ASSERT_EQ(out->list1.size(), 2u);
+  EXPECT_EQ(out->list1[0].code, INSTR_W_TO_MEM);
+  EXPECT_EQ(out->list1[0].operand, through->id);
+  EXPECT_EQ(out->list1[1].code, INSTR_CALL);
+  EXPECT_EQ(out->list1[1].kind, kRecordFunctionAddress);
+  EXPECT_EQ(out->list1[1].operand, method->id);
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

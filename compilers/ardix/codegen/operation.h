@@ -90,16 +90,14 @@ class CVarAddrOperation : public C1OpOperation {
   int32_t value;
 };
 
-// Special operations whose code comes with their own operation family; until
-// then they generate nothing.
-
-// A call through the virtual bytes of an object of `class_type`.
+// A call through the method pointer that the operand's code leaves in W;
+// `method_type` is the function-pointer type of the called method's slot.
 class CVirtualCallOperation : public C1OpOperation {
  public:
-  CVirtualCallOperation(COperand* object, COpResult* result, CDataType* class_type)
-      : C1OpOperation(object, result), class_type(class_type) {}
-  COperand* generate(int32_t, uint16_t) override { return nullptr; }
-  CDataType* class_type;
+  CVirtualCallOperation(COperand* callee, COpResult* result, CDataType* method_type)
+      : C1OpOperation(callee, result), method_type(method_type) {}
+  COperand* generate(int32_t file_id, uint16_t line) override;
+  CDataType* method_type;
 };
 
 // The operations on FSR0 that work on one byte of their operand.

@@ -38,7 +38,7 @@ COperand* EmptyByte() { return NewCodeOperandOfType(GetUnsignedCharType(), 0); }
 }  // namespace
 
 std::string& PointerFaultSupportAddress() {
-  static std::string address = "the Tarvix maintainers";
+  static std::string address = "https://tarvix.example.org";
   return address;
 }
 

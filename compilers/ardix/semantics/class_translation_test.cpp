@@ -7,7 +7,7 @@
 #include "grammar_cpp/node_ids.h"
 #include "model/function.h"
 #include "model/struct_type.h"
-#include "semantics/expressions/pending_operations.h"
+#include "codegen/address_operations.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {
@@ -21,7 +21,7 @@ using testing_support::TranslateOptions;
 // The fake, except that a call keeps its own record: these tests read whom
 // the generated code calls.
 COperand* CallKeepingGenerator(COperation* operation, int32_t file_id, uint16_t line) {
-  if (auto* call = dynamic_cast<CCallStandin*>(operation)) return call->generate(file_id, line);
+  if (auto* call = dynamic_cast<CCallOperation*>(operation)) return call->generate(file_id, line);
   return testing_support::FakeGenerator(operation, file_id, line);
 }
 

@@ -1,7 +1,5 @@
 // Translators that the walker dispatches to and that the expression,
-// statement, initialiser and class parts of the translation provide. Until
-// they land, each answers with the least that keeps the walk sound (see
-// later_parts_standin.cpp).
+// statement, initialiser and class parts of the translation provide.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +35,6 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
 COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult* result);
 COperand* TranslateDelete(ParseNodeIterator node, COperand* operand);
 COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand, COpResult* result);
-COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
-                                bool flag, bool* handled);
 
 COperand* TranslateBreak(ParseNodeIterator node, COperand* operand);
 COperand* TranslateContinue(ParseNodeIterator node, COperand* operand);

@@ -16,7 +16,7 @@
 #include "semantics/code_helpers.h"
 #include "semantics/function_definition.h"
 #include "semantics/expressions/calls.h"
-#include "semantics/expressions/pending_operations.h"
+#include "codegen/address_operations.h"
 #include "semantics/later_parts.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/template_translation.h"
@@ -114,7 +114,7 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
 // of the translation; false where it cannot be generated.
 bool AppendMethodCall(COperand* code, CFunction* method, const char* file, int line) {
   COpResult call_result(method->GetReturnType(), 0);
-  CCallStandin call(nullptr, &call_result, method->id, false);
+  CCallOperation call(nullptr, &call_result, method->id, false);
   COperand* part = Generate(&call, file, line);
   if (!AppendPart(code, part)) return false;
   method->SetCalled();
@@ -131,10 +131,12 @@ class ObjectLifetimeServices : public TranslatorServices {
                                     COperand* code, const char* file, int line) override {
     return ConstructObject(this_var, type, bit_offset, code, file, line);
   }
+  // FSR0H takes the pointer's high byte (no code with 8-bit pointers).
   COperand* GenerateHighPointerCode(CVar* pointer, const char* file, int line) override {
-    CSetHiPtrValueOperation high(NewVarOperand(pointer, nullptr, 0), 0);
+    COperand* operand = NewVarOperand(pointer, nullptr, 0);
+    CSetHiPtrValueOperation high(operand, 1);
     COperand* code = Generate(&high, file, line);
-    delete high.operand;
+    delete operand;
     return code;
   }
   void OptimizeBuiltMethod(CFunction* method, const std::function<void()>& append_exit,
@@ -213,7 +215,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   if (!code) code = NewCodeOperand();
   if (bit_offset >= 8 && var->GetPointerLevel() == 0)
     ReportInternalErrorAt(file ? file : "", line, "destruction of offset with non pointer");
-  CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 0);
+  CSetHiPtrValueOperation high(NewVarOperand(var, nullptr, 0), 1);
   COperand* high_code = Generate(&high, file, line);
   delete high.operand;
   AppendPart(code, high_code);
@@ -233,7 +235,7 @@ COperand* DestroyObject(CVar* var, CDataType* type, uint16_t bit_offset, COperan
   }
   record(INSTR_MEM_TO_W, kRecordRegister, kIndf);
   COperand* object = NewVarOperand(var, nullptr, bit_offset);
-  CVirtualCallOperation call(object, nullptr, type);
+  CVirtualCallOperation call(object, nullptr, destructor->virtual_marker);
   COperand* part = Generate(&call, file, line);
   delete object;
   if (!AppendPart(code, part)) return Fail(code);
@@ -299,7 +301,7 @@ COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNo
   }
   ParseNodeIterator position = open;
   COperand* produced = TranslateFunctionCall(&position, end, call, chosen, nullptr, name,
-                                             nullptr, false, where, this_var);
+                                             nullptr, false, where, nullptr, false, this_var);
   if (!produced) return Fail(code);
   produced = WrapInScopeMarkers(produced, nullptr);
   nested.Leave();

@@ -33,19 +33,27 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
-  std::string stem = GetParam();
+// Translates the program with the given pointer and index sizes, runs its
+// main in gpsim and compares every checked global with the host's value.
+// `placed` puts globals at chosen data addresses. `run` names the run's
+// folders, apart from those of any other test running at the same time.
+void ExpectGlobalsOfTheHost(const std::string& run, const std::string& stem, int pointer_size,
+                            int index_size, const std::map<std::string, uint32_t>& placed = {}) {
+  SCOPED_TRACE(stem + " -sp " + std::to_string(pointer_size) + " -idx " +
+               std::to_string(index_size));
+  const std::string folder_name = run + "_" + stem + "_" + std::to_string(pointer_size) +
+                                  std::to_string(index_size) + (placed.empty() ? "" : "_placed");
   std::string source = ReadText(kPrograms + stem + ".c");
   std::vector<std::string> names = oracle::CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
-  std::map<std::string, uint64_t> expected =
-      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem), source, names);
+  std::map<std::string, uint64_t> expected = oracle::HostValues(
+      oracle::FreshFolder(TARVIX_TEST_TMP, folder_name + "_host"), source, names);
   ASSERT_EQ(expected.size(), names.size()) << "the host build of " << stem << " failed";
 
   TranslateOptions real;
   real.fake_generator = false;
+  real.pointer_size = pointer_size;
+  real.index_size = index_size;
   auto t = Translate(source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
   // The unit's global code (initial values) runs first, then main's.
@@ -53,11 +61,17 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   for (const InstrList* code : {&t->global()->code, &t->Function("main")->code})
     for (const SInstr& r : *code)
       if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
-  ExecutionHarness harness(body);
+  std::map<uint32_t, uint32_t> fixed;
+  for (const auto& at : placed) {
+    CVar* var = t->Var(at.first);
+    ASSERT_NE(var, nullptr) << at.first;
+    fixed[var->id] = at.second;
+  }
+  ExecutionHarness harness(body, fixed, {});
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
   std::string error;
-  ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, "program_" + stem), &state,
+  ASSERT_TRUE(harness.RunOnGpsim(oracle::FreshFolder(TARVIX_TEST_TMP, folder_name), &state,
                                  &error))
       << error;
   for (const std::string& name : names) {
@@ -69,8 +83,29 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
+class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
+  ExpectGlobalsOfTheHost("program", GetParam(), 2, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
-                         ::testing::Values("bytes", "words", "loops", "control", "initialisers", "compound"));
+                         ::testing::Values("bytes", "words", "loops", "control", "initialisers",
+                                           "compound", "arrays", "members"));
+
+// Addresses, indexes and dereferences under both data pointer sizes and
+// both index sizes. Wide elements under 16-bit indexes scale the index
+// with a 16-bit product, so that program keeps to byte elements.
+TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
+  for (int pointer_size : {1, 2}) {
+    ExpectGlobalsOfTheHost("sizes", "arrays", pointer_size, 1);
+    ExpectGlobalsOfTheHost("sizes", "members", pointer_size, 1);
+    ExpectGlobalsOfTheHost("sizes", "byte_arrays", pointer_size, 2);
+  }
+  // With 16-bit indexes an array may cross a 256-byte page: the index
+  // carries into FSR0H.
+  ExpectGlobalsOfTheHost("sizes", "byte_arrays", 2, 2, {{"a", 0x1FC}});
+}
 
 }  // namespace
 }  // namespace ardix

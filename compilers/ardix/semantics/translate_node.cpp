@@ -19,6 +19,7 @@
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/function_definition.h"
 #include "semantics/function_header.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/later_parts.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/pragma_handler.h"

@@ -1,5 +1,7 @@
 #include "semantics/translation_context.h"
 
+#include <stdexcept>
+
 #include "codegen/operation.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
@@ -28,8 +30,15 @@ void SetOperationGenerator(OperationGenerator generator) { operation_generator =
 
 COperand* GenerateOperation(COperation* operation, int32_t file_id, uint16_t line) {
   if (!operation) return nullptr;
-  if (operation_generator) return operation_generator(operation, file_id, line);
-  return operation->generate(file_id, line);
+  // An operation that meets an internal fault has reported it (a counted
+  // internal error) and throws; the expression fails, the compile goes on
+  // to its end and fails.
+  try {
+    if (operation_generator) return operation_generator(operation, file_id, line);
+    return operation->generate(file_id, line);
+  } catch (const std::logic_error&) {
+    return nullptr;
+  }
 }
 
 uint32_t NodeFileId(const ParseNode& node) {

@@ -261,6 +261,30 @@ TEST(TranslationProgram, ObjectsAndTemplatesListTheirCalls) {
   }
 }
 
+TEST(TranslationProgram, RomReadsAndNewListTheirCalls) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_rom_new");
+  ProgramRun run = Compile(folder,
+                           "unsigned char __rom_get(unsigned char, unsigned char);\n"
+                           "void *alloc(unsigned char n);\n"
+                           "rom char t[] = {1,2,3}; char x; char *p;\n"
+                           "void f(void) {\n  x = t[2];\n  p = new char;\n}\n",
+                           {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL __rom_get ("), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("CALL alloc ("), std::string::npos) << run.output;
+}
+
+// The example of the main job: a table indexed in a loop and a call.
+TEST(TranslationProgram, CountExampleCompiles) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_count");
+  std::string source;
+  ASSERT_TRUE(
+      platform::ReadWholeFile(std::string(TARVIX_SOURCE_DIR) + "/examples/count/main.c", &source));
+  ProgramRun run = Compile(folder, source, {"-dev"});
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  EXPECT_NE(run.output.find("CALL bits_in ("), std::string::npos) << run.output;
+}
+
 // The walk of a unit with no code to generate, and the function listings.
 TEST(TranslationProgram, DeclarationsAndHandlersListTheirCode) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_listing");

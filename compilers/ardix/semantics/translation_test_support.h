@@ -139,6 +139,9 @@ struct TranslateOptions {
   OperationGenerator generator = nullptr;
   // Replaces the passes over each complete function body when set.
   FunctionBodyOptimizer body_passes = nullptr;
+  // Data pointer and array index sizes in bytes (-sp, -idx).
+  int pointer_size = 2;
+  int index_size = 1;
   // Changes the parsed tree before it is translated: shapes the grammar
   // does not produce.
   std::function<void(std::vector<ParseNode>*)> edit_tree;
@@ -164,6 +167,8 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   settings.TargetName = "PIC18F452";
   settings.InitUninitializedStatics = options.zero_statics;
   settings.WarningLevel = options.warning_level;
+  settings.PointerSize = options.pointer_size;
+  settings.IndexSize = options.index_size;
   BindModelToDriver();
   ResetDiagnosticStates();
   ErrorCount = 0;

@@ -128,6 +128,12 @@ std::string Hex(uint32_t value) {
 }
 
 
+// A pointer register read as a 16-bit value ("$FSR" is FSR0L): byte 1 is
+// the high register right above it. Other registers have one byte.
+uint32_t PointerPairByte(uint32_t id, uint32_t byte) {
+  return (id == kRegFSR0L || id == kRegFSR1L || id == kRegFSR2L) && byte == 1 ? 1 : 0;
+}
+
 // The access bit: 0 for the access bank, 1 through BSR.
 std::string AccessBit(const PicInstr& p) { return p.banked ? "1" : "0"; }
 
@@ -180,7 +186,7 @@ bool IsBankedAddress(uint32_t address) { return address >= kAccessRamEnd && addr
 bool DataLayout::Address(uint32_t id, uint32_t byte, uint32_t* address) const {
   if (IsSpecialRegister(id)) {
     for (const RegisterAddress& r : kRegisterAddresses)
-      if (r.id == id) return *address = r.address, true;
+      if (r.id == id) return *address = r.address + PointerPairByte(id, byte), true;
     return false;
   }
   auto it = blocks_.find(id);
@@ -195,6 +201,10 @@ bool PlaceRecordVariables(const InstrList& records, DataLayout* layout, std::str
     if (IsSpecialRegister(id) || layout->Has(id)) return true;
     CVar* var = scope ? scope->FindVarById(id, true) : nullptr;
     uint16_t bytes = var ? uint16_t((var->GetBitSize() + 7) / 8) : 1;
+    // A variable fixed at an address (such as the temporary whose bytes are
+    // FSR0L and FSR0H) lives there.
+    if (var && var->fixed_address != kNoFixedAddress)
+      return layout->PlaceAt(id, uint32_t(var->fixed_address), bytes);
     if (layout->Place(id, bytes)) return true;
     *error = "the variables do not fit in the access RAM";
     return false;

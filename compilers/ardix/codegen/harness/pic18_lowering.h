@@ -48,7 +48,8 @@ class DataLayout {
 bool IsBankedAddress(uint32_t address);
 
 // Places every variable the records name, sized by the current scope chain
-// (one byte when a variable is not found there).
+// (one byte when a variable is not found there); a variable with a fixed
+// address is placed at it.
 bool PlaceRecordVariables(const InstrList& records, DataLayout* layout, std::string* error);
 
 enum class PicForm : uint8_t {

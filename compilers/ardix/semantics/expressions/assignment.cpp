@@ -1,5 +1,6 @@
 // Assignment expressions: '=' and the ten compound assignments.
 #include "driver/diagnostics.h"
+#include "codegen/access_path.h"
 #include "codegen/links/operator_links.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/base_type.h"
@@ -154,9 +155,9 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
       break;
   }
   bool clash = (HasFsrFlag(destination) && HasFsrFlag(value)) ||
-               (OperandUsesFsr(destination, 0) && OperandUsesFsr(value, 0)) ||
-               (HasFsrFlag(destination) && OperandUsesFsr(value, 0)) ||
-               (HasFsrFlag(value) && OperandUsesFsr(destination, 0));
+               (OperandUsesFsr0(destination, 0) && OperandUsesFsr0(value, 0)) ||
+               (HasFsrFlag(destination) && OperandUsesFsr0(value, 0)) ||
+               (HasFsrFlag(value) && OperandUsesFsr0(destination, 0));
   if (clash) {
     if (!existing) existing = NewCodeOperand();
     COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);

@@ -2,6 +2,7 @@
 // short-circuit code of '&&' and '||'.
 #include <utility>
 
+#include "codegen/access_path.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "model/object_id.h"
@@ -155,10 +156,10 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
     bool both_fsr = HasFsrFlag(first) && HasFsrFlag(second);
     if (both_fsr || (IsRetVar(first) && IsRetVar(second))) {
       copied = 2;
-    } else if ((OperandUsesFsr(first, 0) && OperandUsesFsr(second, 0)) ||
-               (HasFsrFlag(first) && OperandUsesFsr(second, 0)) ||
-               (HasFsrFlag(second) && OperandUsesFsr(first, 0))) {
-      copied = OperandUsesFsr(second, 0) ? 2 : 1;
+    } else if ((OperandUsesFsr0(first, 0) && OperandUsesFsr0(second, 0)) ||
+               (HasFsrFlag(first) && OperandUsesFsr0(second, 0)) ||
+               (HasFsrFlag(second) && OperandUsesFsr0(first, 0))) {
+      copied = OperandUsesFsr0(second, 0) ? 2 : 1;
     }
     if (copied) {
       if (!existing) existing = NewCodeOperand();

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "codegen/address_operations.h"
+#include "codegen/instr_codes.h"
+#include "codegen/pointer_operations.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -19,19 +22,11 @@
 #include "semantics/statements/nested_scope.h"
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
-#include "semantics/expressions/pending_operations.h"
 #include "semantics/translate_node.h"
 #include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
-
-COperand* CCallStandin::generate(int32_t file_id, uint16_t line) {
-  if (through_pointer) return nullptr;
-  COperand* code = NewCodeOperandOfType(result ? result->data_type : nullptr, 0);
-  code->list1.push_back(MakeInstr(INSTR_CALL, 0, callee_id, 0, uint32_t(file_id), line));
-  return code;
-}
 
 namespace {
 
@@ -64,6 +59,60 @@ COperand* Store(COperand* value, COperand* destination, const ParseNode& where) 
   if (value != generated) delete value;
   if (destination != generated) delete destination;
   return generated;
+}
+
+// The call of a virtual method through the object in `object_slot`: FSR0
+// goes to the object, its first byte leads to the virtual slots, the slot
+// of the method gives the method's address in W, and the call goes through
+// it. `code` collects the call (made when null; deleted on failure).
+COperand* BuildVirtualCall(COperand* code, const ParseNode& where, CFunction* method,
+                           CVar* object_slot, CDataType* method_type) {
+  CDataType* object_class = object_slot->GetDataType();
+  int slot = object_class ? object_class->GetVirtualMethodIndex(method) : -1;
+  if (slot < 0) return Fail(code);
+  if (!code) code = NewCodeOperand();
+  const int32_t file = int32_t(NodeFileId(where));
+  const uint16_t line = NodeLine(where);
+  // FSR0H takes the high byte of the object's address; FSR0L the low one.
+  {
+    std::unique_ptr<COperand> object(NewVarOperand(object_slot, nullptr, 0));
+    CSetHiPtrValueOperation high(object.get(), 1);
+    std::unique_ptr<COperand> part(GenerateOperation(&high, file, line));
+    if (!part) return Fail(code);
+    uint8_t fsr_flag = code->access_flag2;
+    code->MoveCode(part.get(), 1, 1);
+    code->access_flag2 = fsr_flag;
+  }
+  CVar* fsr = GlobalScope()->FindVarById(kRegFSR0L, false);
+  if (!fsr) return Fail(code);
+  {
+    std::unique_ptr<COperand> object(NewVarOperand(object_slot, nullptr, 0));
+    std::unique_ptr<COperand> target(NewVarOperand(fsr, nullptr, 0));
+    CAssignOperation assign(object.get(), target.get(), nullptr, false);
+    std::unique_ptr<COperand> part(GenerateOperation(&assign, file, line));
+    if (!part) return Fail(code);
+    uint8_t fsr_flag = code->access_flag2;
+    code->MoveCode(part.get(), 1, 1);
+    code->access_flag2 = fsr_flag;
+  }
+  auto record = [&](uint32_t instr, uint8_t kind, uint32_t operand) {
+    code->list1.push_back(MakeInstr(instr, kind, operand, 0, uint32_t(file), line));
+  };
+  record(INSTR_MEM_TO_W, kRecordRegister, kRegINDF0);
+  record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L);
+  if (slot == 1) {
+    record(INSTR_INC_MEM, kRecordRegister, kRegFSR0L);
+  } else if (slot > 1) {
+    record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(slot));
+    record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L);
+  }
+  record(INSTR_MEM_TO_W, kRecordRegister, kRegINDF0);
+  COpResult call_result(method->GetReturnType(), 0);
+  CVirtualCallOperation call(nullptr, &call_result, method_type);
+  std::unique_ptr<COperand> part(GenerateOperation(&call, file, line));
+  if (!part) return Fail(code);
+  code->MoveCode(part.get(), 1, 1);
+  return code;
 }
 
 }  // namespace
@@ -235,7 +284,9 @@ bool MatchOverloads(std::vector<CFunction*>* functions, ParseNodeIterator positi
 
 COperand* TranslateOverloadedCall(ParseNodeIterator* position, ParseNodeIterator last,
                                   COperand* result, const std::vector<CFunction*>& candidates,
-                                  COpResult* value, bool flag, const ParseNode& where) {
+                                  COpResult* value, bool flag, const ParseNode& where,
+                                  COperand* object, bool virtual_dispatch) {
+  std::unique_ptr<COperand> owned_object(object);
   ParseNodeIterator arguments = *position + 1;
   if (arguments == last || candidates.empty()) {
     delete result;
@@ -264,7 +315,7 @@ COperand* TranslateOverloadedCall(ParseNodeIterator* position, ParseNodeIterator
     }
   }
   return TranslateFunctionCall(position, last, result, chosen, pointer_var, name, value, flag,
-                               where);
+                               where, owned_object.release(), virtual_dispatch);
 }
 
 COperand* TranslateCallExpr(const ParseNode& node, CDataType* return_type,
@@ -309,7 +360,9 @@ COperand* TranslateCallExpr(const ParseNode& node, CDataType* return_type,
 COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator last,
                                 COperand* result, CFunction* function, CVar* pointer_var,
                                 const std::string& name, COpResult* value, bool flag,
-                                const ParseNode& where, CVar* object_slot) {
+                                const ParseNode& where, COperand* object_operand,
+                                bool virtual_dispatch, CVar* bound_this) {
+  std::unique_ptr<COperand> object(object_operand);
   auto fail = [&]() -> COperand* {
     delete result;
     return nullptr;
@@ -324,10 +377,38 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   CDataType* prototype = function ? function->GetType() : pointer_var->GetDataType();
   if (!prototype) return fail();
   const size_t param_count = prototype->params.size();
-  const uint32_t owner = function ? function->id : pointer_var->id;
+  // The object goes with a method that has a "this" of its class.
+  CDataType* owner_class = function ? function->GetOwnerClass() : nullptr;
+  if (object && !(owner_class && !function->is_static && object->data_type &&
+                  (object->data_type == owner_class ||
+                   object->data_type->IsDerivedFrom(owner_class)))) {
+    object.reset();
+  }
+  CDataType* method_type =
+      virtual_dispatch && function && owner_class ? function->virtual_marker : nullptr;
+  CVar* virtual_slot = nullptr;
+  if (method_type) {
+    if (!object) {
+      ReportInternalError(where, "missing 'this' variable");
+      return fail();
+    }
+    // The callee is known only at run time: the parameters belong to an
+    // unnamed function pointer of the method's type.
+    virtual_slot = GlobalScope()->AddTempVar(method_type, 0);
+    if (!virtual_slot) {
+      ReportInternalError(where, "missing 'this' variable");
+      return fail();
+    }
+    if (!method_type->return_var && function->GetReturnType() &&
+        (function->GetReturnType()->GetBitSize() || function->GetReturnPointerLevel()))
+      method_type->CreateReturnVar(function->GetReturnType(), function->GetReturnPointerLevel());
+  }
+  const uint32_t owner = virtual_slot ? virtual_slot->id
+                         : function   ? function->id
+                                      : pointer_var->id;
   std::vector<CVarBinding> parameters, slots, actuals;
   std::vector<CVar*> by_reference;
-  size_t i = object_slot && function && HasThis(function) ? 1 : 0;
+  size_t i = bound_this && function && HasThis(function) ? 1 : 0;
   // Past one argument and the comma after it; false where the list ends early.
   auto next_argument = [&]() {
     ++i;
@@ -339,6 +420,35 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     }
     return true;
   };
+  CVar* object_slot = nullptr;
+  if (object) {
+    NestedScope nested;
+    nested.Enter();
+    const uint32_t scope_id = CurrentScope()->id;
+    CVarContainer* enclosing = nested.saved();
+    object_slot = enclosing ? enclosing->AddTempVar(object->data_type, object->pointer_level)
+                            : nullptr;
+    if (!object_slot) {
+      ReportInternalError(where, "can't create temporary variable");
+      return fail();
+    }
+    object_slot->function_id = owner;
+    object_slot->param_number = 0;
+    COperand* slot_operand = NewVarOperand(object_slot, object->data_type, 0);
+    slot_operand->pointer_level = object->pointer_level;
+    slot_operand->access_flag1 = 1;
+    if (!CheckOperandTypesAt(where, object.get(), slot_operand, "=", nullptr)) {
+      delete slot_operand;
+      return fail();
+    }
+    COperand* code = Store(object.release(), slot_operand, where);
+    if (!code) return fail();
+    if (!result) result = NewCodeOperand();
+    MoveBracketed(result, code, scope_id);
+    delete code;
+    nested.Leave();
+    i = 1;
+  }
   while (!IsClose(*at)) {
     NestedScope nested;
     nested.Enter();
@@ -443,11 +553,18 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     if (!result) return nullptr;
   } else {
     COpResult call_result(return_type, 0);
-    COperand* callee = pointer_var ? NewVarOperand(pointer_var, nullptr, 0) : nullptr;
-    CCallStandin call(callee, &call_result,
-                      function ? function->id : (prototype ? prototype->id : 0), !function);
-    COperand* generated = GenerateOperation(&call, int32_t(NodeFileId(where)), NodeLine(where));
-    if (callee != generated) delete callee;
+    COperand* generated = nullptr;
+    if (virtual_slot) {
+      result = BuildVirtualCall(result, where, function, object_slot, method_type);
+      if (!result) return nullptr;
+      generated = NewCodeOperandOfType(return_type, 0);
+    } else {
+      COperand* callee = pointer_var ? NewVarOperand(pointer_var, nullptr, 0) : nullptr;
+      CCallOperation call(callee, &call_result,
+                          function ? function->id : (prototype ? prototype->id : 0), !function);
+      generated = GenerateOperation(&call, int32_t(NodeFileId(where)), NodeLine(where));
+      if (callee != generated) delete callee;
+    }
     if (!generated) return fail();
     generated->pointer_level = uint16_t(generated->pointer_level + return_level);
     if (!result) result = NewCodeOperand();
@@ -478,9 +595,10 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
   for (CVar* var : by_reference) var->assigned = true;
   *position = at;
   if (!value) return result;
-  CVar* return_var = inline_return       ? inline_return
-                     : function          ? function->FindVar("$ret", nullptr, false, nullptr)
-                                         : pointer_var->GetFptrReturnVar();
+  CVar* return_var = inline_return  ? inline_return
+                     : virtual_slot ? virtual_slot->GetFptrReturnVar()
+                     : function     ? function->FindVar("$ret", nullptr, false, nullptr)
+                                    : pointer_var->GetFptrReturnVar();
   if (!return_var) {
     // A void function has no return variable: the value is refused below.
     if (!(return_type && (return_type->GetBitSize() || return_type->GetOwnPointerLevel() ||

@@ -16,17 +16,22 @@ class COperand;
 class COpResult;
 class CVar;
 
-// `position` is at the "(" of the call; it ends after the ")".
+// `position` is at the "(" of the call; it ends after the ")". `object`
+// (consumed) is the address of the object of a method call, passed as its
+// hidden first parameter; `virtual_dispatch` lets a virtual method be
+// called through the object's virtual slots.
 COperand* TranslateOverloadedCall(ParseNodeIterator* position, ParseNodeIterator last,
                                   COperand* result, const std::vector<CFunction*>& candidates,
-                                  COpResult* value, bool flag, const ParseNode& where);
+                                  COpResult* value, bool flag, const ParseNode& where,
+                                  COperand* object = nullptr, bool virtual_dispatch = false);
 
-// `object_slot`: a method's object, parameter 0, already bound by the
+// `bound_this`: a method's object, parameter 0, already bound by the
 // caller (a constructor call); the arguments then fill parameters 1, 2, ...
 COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator last,
                                 COperand* result, CFunction* function, CVar* pointer_var,
                                 const std::string& name, COpResult* value, bool flag,
-                                const ParseNode& where, CVar* object_slot = nullptr);
+                                const ParseNode& where, COperand* object = nullptr,
+                                bool virtual_dispatch = false, CVar* bound_this = nullptr);
 
 // The chosen candidate (null: none fits); false when the argument list has
 // no end.

@@ -1,5 +1,6 @@
 // Names in expressions (variables, enumerators, template values, function
 // addresses) and type casts.
+#include "codegen/address_operations.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -173,9 +174,8 @@ COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpRes
       ReportWarning(*node, "expression has no effect, optimized out", 1);
       return NewCodeOperand(0);
     }
-    // The address of a function comes with the call operations.
-    ReportInternalError(*node, "function addresses are not translated yet");
-    return nullptr;
+    CFuncAddrOperation address(function->id, result);
+    return GenerateOperation(&address, int32_t(NodeFileId(*node)), NodeLine(*node));
   }
   ReportError(*node, "unknown identifier '" + BoundedText(name) + "'");
   return nullptr;

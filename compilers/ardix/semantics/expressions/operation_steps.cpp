@@ -12,10 +12,6 @@
 namespace tarvix {
 namespace ardix {
 
-namespace {
-constexpr uint32_t kFsrRegister = 0xFF000003u;
-}
-
 COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResult* result,
                            bool order_flag, const ParseNode& node, bool* destination_var_assigned) {
   COperation* operation = CreateBinaryOperation(first, result, second, index, order_flag);
@@ -80,17 +76,6 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
   temp_operand->MoveCode(copy, 1, 1);
   delete copy;
   return temp_operand;
-}
-
-bool OperandUsesFsr(const COperand* operand, int list) {
-  if (!operand) return false;
-  const InstrList* lists[3] = {&operand->list1, &operand->list2, &operand->list3};
-  for (int i = 0; i < 3; ++i) {
-    if (list != 0 && list != i + 1) continue;
-    for (const SInstr& record : *lists[i])
-      if (record.kind == 2 && record.operand == kFsrRegister) return true;
-  }
-  return false;
 }
 
 COperand* MergeIntoExisting(COperand* existing, COperand* produced) {

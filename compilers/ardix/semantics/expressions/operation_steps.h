@@ -26,9 +26,6 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
 // Null (the scope restored, the operand deleted) when the copy fails.
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node);
 
-// Whether list `list` (0: every list) holds a record addressing FSR.
-bool OperandUsesFsr(const COperand* operand, int list);
-
 // The l-value and FSR marks the translation keeps on an operand.
 inline bool HasFsrFlag(const COperand* operand);
 

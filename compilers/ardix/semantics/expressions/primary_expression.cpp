@@ -2,6 +2,8 @@
 // selectors, bit selection, calls by name and allocation with `new`.
 #include <algorithm>
 
+#include "codegen/access_path.h"
+#include "codegen/instr_codes.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -9,6 +11,7 @@
 #include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"
+#include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -17,6 +20,7 @@
 #include "semantics/data_type_resolution.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/expressions/expression_entry.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/later_parts.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/template_translation.h"
@@ -208,7 +212,7 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
 
 COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
                              const std::string& name, COperand* incoming, bool flag,
-                             COpResult* result) {
+                             COpResult* result, bool address_mode = false) {
   if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
     SetLvalue(operand, flag);
     return PrependIncoming(incoming, operand);
@@ -219,6 +223,32 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       ReportError(*next, "unexpected identifier '" + BoundedText(name) + "'");
       delete operand;
       return Fail(incoming);
+    }
+    if (!var || (var->GetDimensions().empty() && var->GetPointerLevel() == 0 &&
+                 operand->GetPointerLevel() != 0)) {
+      // A computed value is indexed through a copy of it.
+      CVar* copy = CurrentScope()->AddTempVar(operand->data_type, operand->pointer_level);
+      if (!copy) {
+        ReportInternalError(*next, "can't create temporary variable");
+        delete operand;
+        return Fail(incoming);
+      }
+      COperand* target = NewVarOperand(copy, operand->data_type, 0);
+      target->pointer_level = operand->pointer_level;
+      COperand* stored;
+      {
+        CAssignOperation assign(operand, target, nullptr, false);
+        stored = GenerateOperation(&assign, int32_t(NodeFileId(*next)), NodeLine(*next));
+      }
+      if (stored != operand) delete operand;
+      if (stored != target) delete target;
+      if (!stored) return Fail(incoming);
+      copy->assigned = true;
+      if (!incoming) incoming = NewCodeOperand();
+      MoveAllToList1(incoming, stored);
+      delete stored;
+      var = copy;
+      operand = NewVarOperand(copy, nullptr, 0);
     }
     if (var && var->GetDimensions().empty() && var->GetPointerLevel() == 0) {
       ReportError(*next, "unexpected [] operation on identifier '" + BoundedText(name) + "'");
@@ -242,14 +272,161 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       if (read) SetLvalue(read, flag);
       return read;
     }
-    // Indexing of RAM comes with the access paths of the code generation.
-    ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
-    delete operand;
-    return Fail(incoming);
+    COperand* access =
+        TranslateMemberAccess(next, end, operand, var, flag, address_mode, result, incoming);
+    if (access) SetLvalue(access, flag);
+    return access;
   }
   ReportError(*next, "unexpected '('");
   delete operand;
   return Fail(incoming);
+}
+
+// A name in parentheses before a selection is the variable itself.
+COperand* NamedVariable(const ParseNode& expression, COperand* value) {
+  const ParseNode* inner = &expression;
+  while (IsExpressionNode(*inner) && inner->children.size() == 1) inner = &inner->children[0];
+  if (inner->id != identifier_ID) return value;
+  CVar* named = CurrentScope()->FindVar(TrimmedText(*inner), nullptr, true, nullptr);
+  if (!named) return value;
+  COperand* direct = NewVarOperand(named, nullptr, 0);
+  direct->MoveAllCode(value);
+  delete value;
+  return direct;
+}
+
+// '.' or '->' after a parenthesised expression: the members of the
+// variable it names, or of a copy of the value it computes.
+COperand* TranslateSelectionAfterValue(COperand* value, ParseNodeIterator first,
+                                       ParseNodeIterator end, COperand* incoming,
+                                       COpResult* result, bool flag, bool address_mode) {
+  const std::string text = TrimmedText(*first);
+  COperand* code = nullptr;
+  if (value->kind == kOperandCode) {
+    CVar* copy = CurrentScope()->AddTempVar(value->data_type, value->pointer_level);
+    if (!copy) {
+      ReportInternalError(*first, "can't create temporary variable");
+      delete value;
+      return Fail(incoming);
+    }
+    COperand* target = NewVarOperand(copy, value->data_type, 0);
+    target->pointer_level = value->pointer_level;
+    COperand* stored;
+    {
+      CAssignOperation assign(value, target, nullptr, false);
+      stored = GenerateOperation(&assign, int32_t(NodeFileId(*first)), NodeLine(*first));
+    }
+    if (stored != value) delete value;
+    if (!stored) {
+      delete target;
+      return Fail(incoming);
+    }
+    copy->assigned = true;
+    code = stored;
+    value = target;
+  }
+  CVar* var = value->kind == kOperandVar ? value->GetVar() : nullptr;
+  if (!var || var->IsFunctionPointer()) {
+    ReportError(*first, "can't handle expression '" + BoundedText(text) + "'");
+    delete value;
+    delete code;
+    return Fail(incoming);
+  }
+  CAccessPath path(var, value->data_type, value->pointer_level, 0, flag ? 1 : 0, 0, nullptr,
+                   nullptr, value->byte_offset);
+  uint16_t levels = uint16_t(value->GetPointerLevel());
+  if (!code) {
+    code = NewCodeOperand();
+    for (int list = 1; list <= 3; ++list) code->MoveCode(value, list, 1);
+  }
+  delete value;
+  COperand* member = TranslateMemberChain(first + 1, end, *first, 0, result, &path, address_mode,
+                                          levels);
+  if (!member) {
+    delete code;
+    return Fail(incoming);
+  }
+  for (int list = 1; list <= 3; ++list) code->MoveCode(member, list, 1);
+  member->list1.swap(code->list1);
+  delete code;
+  return PrependIncoming(incoming, member);
+}
+
+// The objects `new` allocated (`allocation` holds the call of alloc),
+// constructed unless alloc returned no memory; a pointer temporary holds
+// the result. `arguments` is where constructor arguments would start.
+COperand* ConstructAllocated(COperand* allocation, CVar* ret, CDataType* type, uint32_t count,
+                             ParseNodeIterator arguments, ParseNodeIterator end,
+                             const ParseNode& where) {
+  const uint32_t file = NodeFileId(where);
+  const uint16_t line = NodeLine(where);
+  CVar* temp = CurrentScope()->AddTempVar(type, 1);
+  if (!temp) {
+    ReportInternalError(where, "can't create temporary variable");
+    delete allocation;
+    return nullptr;
+  }
+  temp->assigned = true;
+  COperand* result = NewVarOperand(temp, type, 0);
+  result->pointer_level = 1;
+  COperand* value = NewVarOperand(ret, type, 0);
+  value->pointer_level = 1;
+  COperand* stored;
+  {
+    CAssignOperation assign(value, result, nullptr, false);
+    stored = GenerateOperation(&assign, int32_t(file), line);
+  }
+  delete value;
+  if (!stored) {
+    delete result;
+    delete allocation;
+    return nullptr;
+  }
+  result->MoveAllCode(allocation);
+  delete allocation;
+  result->MoveAllCode(stored);
+  delete stored;
+  // A null pointer from alloc skips every construction.
+  const uint32_t skip = AllocObjectId();
+  const int top = int(ret->GetBitSize() / 8) - 1;
+  result->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, ret->id, uint16_t(std::max(top, 0)), file,
+                                    line));
+  for (int byte = top - 1; byte >= 0; --byte)
+    result->list1.push_back(MakeInstr(INSTR_VAL_OR_W_TO_W, 2, ret->id, uint16_t(byte), file,
+                                      line));
+  SInstr test = MakeInstr(INSTR_TEST_BIT_SKIP_IF_CLR, 2, kRegSTATUS, 0, file, line);
+  test.extra = 2;  // Z
+  result->list1.push_back(test);
+  result->list1.push_back(MakeInstr(INSTR_GOTO, 0, skip, 0, file, line));
+  const bool with_arguments = arguments != end;
+  const uint16_t element_bits = type->GetBitSize();
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint16_t offset = uint16_t(i * element_bits);
+    // The objects are reached through the temporary: it holds alloc's
+    // pointer with the class's type, which the constructors go by.
+    COperand* code = type->GenerateVirtualSlotInit(temp, offset, i == 0 ? result : nullptr,
+                                                   where.start.file.c_str(), int(line));
+    if (!code) {
+      if (i == 0) return nullptr;
+      continue;
+    }
+    if (i == 0) {
+      result = with_arguments ? ConstructWithArguments(temp, arguments, end, code, where)
+                              : ConstructDefault(temp, 0, code, where);
+      if (!result) return nullptr;
+      continue;
+    }
+    if (with_arguments) {
+      ReportInternalError(where, "error calling overloaded constructor for array");
+    } else {
+      code = ConstructDefault(temp, offset, code, where);
+      if (!code) return Fail(result);
+    }
+    result->MoveAllCode(code);
+    delete code;
+  }
+  result->list1.push_back(MakeInstr(INSTR_LABEL, 0, skip, 0, file, line));
+  return result;
 }
 
 COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperand* incoming) {
@@ -297,11 +474,6 @@ COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperan
     ReportError(*keyword, "invalid array dimension");
     return nullptr;
   }
-  if (type->IsStructType()) {
-    // The construction of class objects comes with their translation.
-    ReportInternalError(*keyword, "'new' of class objects is not translated yet");
-    return nullptr;
-  }
   CVar* ret = alloc->FindVar("$ret", nullptr, false, nullptr);
   if (!ret) {
     ReportInternalError(*keyword, "can't locate return object of 'alloc'");
@@ -318,6 +490,10 @@ COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperan
   operand->list1.push_back(MakeInstrAt(INSTR_W_TO_MEM, 2, slot->id, *keyword));
   operand->list1.push_back(MakeInstrAt(INSTR_CALL, 0, alloc->id, *keyword));
   alloc->SetCalled();
+  if (type->IsStructType()) {
+    operand = ConstructAllocated(operand, ret, type, count, at, end, *keyword);
+    if (!operand) return nullptr;
+  }
   operand->data_type = type;
   operand->pointer_level = 1;
   operand->work_word1 = uint16_t(type->GetBitSize() * count);
@@ -350,6 +526,15 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
       ReportError(*call, "'(' expected");
       return Fail(incoming);
     }
+    // Inside a method its own object goes with a call of another method.
+    COperand* object = nullptr;
+    if (!candidates.empty()) {
+      CFunction* method = CurrentScope()->GetFunction();
+      CVar* self = method && method->GetOwnerClass() && !method->is_static
+                       ? CurrentScope()->FindVar("this", nullptr, true, nullptr)
+                       : nullptr;
+      if (self) object = NewVarOperand(self, nullptr, 0);
+    }
     NestedScope nested;
     nested.Enter();
     ParseNodeIterator position = open;
@@ -358,7 +543,7 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
             ? TranslateFunctionCall(&position, call->children.end(), nullptr, nullptr, var, name,
                                     result, flag, *call)
             : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
-                                      result, flag, *call);
+                                      result, flag, *call, object, object != nullptr);
     if (produced) produced = WrapInScopeMarkers(produced, nullptr);
     nested.Leave();
     if (!produced) return Fail(incoming);
@@ -390,13 +575,9 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
   if (IsExpressionNode(*first)) {
     COperand* value = TranslateNode(NodeRange{first, first + 1}, result, flag);
     if (!value) return Fail(incoming);
-    if (first + 1 != end && IsSelector(*(first + 1))) {
-      ReportInternalError(*(first + 1), "member selection after '" +
-                                            BoundedText(TrimmedText(*first)) +
-                                            "' is not translated yet");
-      delete value;
-      return Fail(incoming);
-    }
+    if (first + 1 != end) value = NamedVariable(*first, value);
+    if (first + 1 != end && IsSelector(*(first + 1)))
+      return TranslateSelectionAfterValue(value, first, end, incoming, result, flag, address_mode);
     return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
   }
   if (first->id == identifier_ID) {
@@ -411,14 +592,17 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     if (next == end || IsBracket(*next)) {
       COperand* operand = NewVarOperand(var, nullptr, 0);
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
-      return TranslateSelectors(operand, next, end, name, incoming, flag, result);
+      return TranslateSelectors(operand, next, end, name, incoming, flag, result, address_mode);
     }
     if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
       return TranslateBitSelection(var, next, end, incoming, result, flag);
     if (IsSelector(*next)) {
-      ReportInternalError(*next, "member selection on '" + BoundedText(name) +
-                                     "' is not translated yet");
-      return Fail(incoming);
+      CAccessPath path(var, var->GetDataType(), var->GetOwnPointerLevel(), 0, flag ? 1 : 0, 0,
+                       nullptr, nullptr, 0);
+      COperand* member = TranslateMemberChain(next, end, *first, 0, result, &path, address_mode,
+                                              GetRemainingPointerLevel(var, 0));
+      if (!member) return Fail(incoming);
+      return PrependIncoming(incoming, member);
     }
     ReportError(*next, "unexpected text '" + BoundedText(TrimmedText(*next)) + "'");
     return Fail(incoming);

@@ -2,6 +2,8 @@
 // pointed object back to the library's "free".
 #include <memory>
 
+#include "codegen/instr_codes.h"
+#include "codegen/operation.h"
 #include "driver/diagnostics.h"
 #include "model/base_type.h"
 #include "model/data_type.h"
@@ -11,6 +13,7 @@
 #include "model/scope.h"
 #include "model/var.h"
 #include "semantics/later_parts.h"
+#include "semantics/object_lifetime.h"
 #include "semantics/expressions/sizeof_operand_grammar.h"
 #include "semantics/translate_node.h"
 
@@ -98,30 +101,69 @@ COperand* TranslateDelete(ParseNodeIterator node, COperand* code) {
     delete code;
     return nullptr;
   }
+  const uint32_t file = NodeFileId(*node);
+  const uint16_t line = NodeLine(*node);
+  const uint16_t bytes = uint16_t(PointerBits() / 8);
+  CVar* pointer = var;
   if (member) {
-    // Members reached through 'this' come with the class objects.
-    ReportInternalError(*node, "delete of a member pointer is not translated yet");
-    delete code;
-    return nullptr;
+    // The member pointer lies at this + its offset: copied out through FSR0.
+    CVar* self = CurrentScope()->FindVar("this", nullptr, true, nullptr);
+    if (!self) {
+      ReportInternalError(*node, "failed to find 'this'");
+      delete code;
+      return nullptr;
+    }
+    CDataType* owner = self->GetDataType();
+    uint16_t bits = owner ? owner->GetMemberOffsetByName(name) : kNoOffset;
+    if (bits == kNoOffset) bits = 0;
+    pointer = CurrentScope()->AddTempVar(var->GetDataType(), 1);
+    if (!pointer) {
+      ReportInternalError(*node, "can't create temporary variable");
+      delete code;
+      return nullptr;
+    }
+    pointer->assigned = true;
+    if (!code) code = NewCodeOperand();
+    std::unique_ptr<COperand> self_operand(NewVarOperand(self, nullptr, 0));
+    CSetHiPtrValueOperation high(self_operand.get(), 1);
+    std::unique_ptr<COperand> part(GenerateOperation(&high, int32_t(file), line));
+    if (!part) {
+      delete code;
+      return nullptr;
+    }
+    uint8_t fsr_flag = code->access_flag2;
+    code->MoveCode(part.get(), 1, 1);
+    code->access_flag2 = fsr_flag;
+    auto record = [&](uint32_t instr, uint8_t kind, uint32_t operand, uint16_t byte) {
+      code->list1.push_back(MakeInstr(instr, kind, operand, byte, file, line));
+    };
+    record(INSTR_MEM_TO_W, 2, self->id, 0);
+    record(INSTR_W_TO_MEM, 2, kRegFSR0L, 0);
+    const uint16_t offset = uint16_t(bits / 8);
+    if (offset == 1) {
+      record(INSTR_INC_MEM, 2, kRegFSR0L, 0);
+    } else if (offset > 1) {
+      record(INSTR_NUM_TO_W, 1, offset, 0);
+      record(INSTR_MEM_ADD_W_TO_MEM, 2, kRegFSR0L, 0);
+    }
+    for (uint16_t byte = 0; byte < bytes; ++byte) {
+      record(INSTR_MEM_TO_W, 2, byte + 1 < bytes ? kRegPOSTINC0 : kRegINDF0, 0);
+      record(INSTR_W_TO_MEM, 2, pointer->id, byte);
+    }
   }
   CDataType* pointed = var->GetDataType();
   if (pointed && pointed->IsStructType()) {
-    // Destructors of class objects come with their translation.
-    ReportInternalError(*node, "delete of class objects is not translated yet");
-    delete code;
-    return nullptr;
+    code = DestroyObject(pointer, pointed, 0, code, node->start.file.c_str(), int(line), true);
+    if (!code) return nullptr;
   }
   CVar* slot = CurrentScope()->AddTempVar(free_function->GetParamType(0), 1);
   slot->function_id = free_function->id;
   slot->param_number = 0;
   if (!code) code = NewCodeOperand();
   // The whole pointer goes across, whatever its size.
-  const uint16_t bytes = uint16_t(PointerBits() / 8);
   for (uint16_t byte = 0; byte < bytes; ++byte) {
-    code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, var->id, byte, NodeFileId(*node),
-                                    NodeLine(*node)));
-    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slot->id, byte, NodeFileId(*node),
-                                    NodeLine(*node)));
+    code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, pointer->id, byte, file, line));
+    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slot->id, byte, file, line));
   }
   code->list1.push_back(MakeInstrAt(INSTR_CALL, 0, free_function->id, *node));
   free_function->SetCalled();

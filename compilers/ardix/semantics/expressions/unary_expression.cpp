@@ -12,8 +12,9 @@
 #include "semantics/code_helpers.h"
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/later_parts.h"
+#include "semantics/expressions/member_access.h"
 #include "semantics/expressions/operation_steps.h"
-#include "semantics/expressions/pending_operations.h"
+#include "codegen/pointer_operations.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {
@@ -112,7 +113,13 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
   const uint16_t own = operand->pointer_level;
   CDataType* type = operand->data_type;
   COperand* copy = new COperand(*operand);
-  COperand* produced = GenerateOne<CDereferenceStandin>(copy, nullptr, node);
+  COperand* produced;
+  {
+    CPrimaryPointerOperation dereference(copy);
+    produced = GenerateOperation(&dereference, int32_t(NodeFileId(node)), NodeLine(node));
+  }
+  if (copy != produced) delete copy;
+  produced = StackedValue(produced);
   if (!produced) {
     ReportInternalError(node, "failed to generate code for '" + BoundedText(TrimmedText(node)) +
                                   "' expression");
@@ -144,7 +151,12 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
   }
   delete operand;
   if (result && result->kind == kResultCondition) {
-    COperand* condition = GenerateOne<CPointerConditionStandin>(produced, result, node);
+    COperand* condition;
+    {
+      CPointerFromOperation test(produced, result, 0);
+      condition = GenerateOperation(&test, int32_t(NodeFileId(node)), NodeLine(node));
+    }
+    if (produced != condition) delete produced;
     if (!condition) {
       ReportError(node, "general error");
       return nullptr;

@@ -1,0 +1,45 @@
+// What follows a variable name: index groups in brackets and member
+// selections with '.' and '->', turned into a constant offset, an address
+// plus an offset, or an access path that reaches the value through FSR0.
+#pragma once
+
+#include <cstdint>
+
+#include "semantics/translation_context.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CAccessPath;
+class COperand;
+class COpResult;
+class CVar;
+
+// The value an access left behind FSR0 as the operations read such a
+// value: a code operand with the stacked mark, FSR0 at its first byte.
+// Other operands come back unchanged.
+COperand* StackedValue(COperand* access);
+
+// The pointer levels `var` still has after `n` index levels (at least 0).
+uint16_t GetRemainingPointerLevel(const CVar* var, int n);
+
+// `position` is the first "[" after the variable's name; `base` is the
+// variable's operand and `code` the code so far (both consumed).
+COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator end, COperand* base,
+                                CVar* var, bool lvalue, bool address, COpResult* result,
+                                COperand* code);
+
+// Walks '.', '->' and bracket selections on `path` and generates the
+// access. `pending` is 0, or the selector (76 '.', 77 '->') the caller has
+// already stepped over, `position` then being at the member name.
+COperand* TranslateMemberChain(ParseNodeIterator position, ParseNodeIterator end,
+                               const ParseNode& where, int pending, COpResult* result,
+                               CAccessPath* path, bool address, uint16_t levels);
+
+// A name inside a method that is a member of its class: the member through
+// "this". `*handled` is false (and nothing is consumed) for any other name.
+COperand* TranslateMemberOfThis(ParseNodeIterator node, COperand* operand, COpResult* result,
+                                bool flag, bool* handled);
+
+}  // namespace ardix
+}  // namespace tarvix
