@@ -124,6 +124,14 @@ std::unique_ptr<COperand> CountInByte(COperand* count, int32_t file_id, uint16_t
   return t;
 }
 
+// The records, or, when a shift changes nothing, the operands' code alone.
+COperand* ExpandEvenEmpty(const LinkRecords& r, C2OpOperation* op, int32_t file_id,
+                          uint16_t line) {
+  if (r.Count()) return r.Expand(op, file_id, line);
+  SInstr none;
+  return op->ExpandTemplate(&none, 0, file_id, line, 0);
+}
+
 // A bit destination shifted either way: a count of 0 keeps the bit, any
 // other count clears it.
 COperand* ShiftBitDestination(C2OpOperation* op, int32_t file_id, uint16_t line) {
@@ -153,7 +161,7 @@ COperand* ShiftBitDestination(C2OpOperation* op, int32_t file_id, uint16_t line)
         r.AddLabel(clear);
       }
     }
-    return r.Expand(op, file_id, line);
+    return ExpandEvenEmpty(r, op, file_id, line);
   }
   if (result && result->kind == kResultTyped)
     for (int i = 0; i < tbytes; ++i) r.Add(INSTR_CLR_MEM, kSelectResult, i);
@@ -295,8 +303,10 @@ COperand* CLshiftBitOperation::generate(int32_t file_id, uint16_t line) {
       LoadOperandByte(&r, right, kSelectRight, i);
       r.Add(INSTR_W_TO_MEM, kSelectTempA, i);
     }
-    int work = w < 32 ? bytes + 1 : bytes;
-    if (w < 32) SignFillByte(&r, kSelectTempA, bytes, right, kSelectRight);
+    // One byte more than the value (a 16-bit value takes two, as no
+    // temporary has three bytes).
+    int work = w < 32 ? (bytes == 2 ? 4 : bytes + 1) : bytes;
+    for (int i = bytes; i < work; ++i) SignFillByte(&r, kSelectTempA, i, right, kSelectRight);
     r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, skip);
     r.Add(INSTR_CLR_C);
     for (int j = 0; j < work; ++j) r.Add(INSTR_LSHIFT_MEM_TO_MEM, kSelectTempA, j);
@@ -646,7 +656,7 @@ COperand* CLshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) 
     r.Add(INSTR_CLR_MEM, kSelectRight, 0);
     outcome();
   }
-  return r.Expand(this, file_id, line);
+  return ExpandEvenEmpty(r, this, file_id, line);
 }
 
 // ---- '>>=' ---------------------------------------------------------------
@@ -719,7 +729,7 @@ COperand* CRshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) 
   } else {
     return CRshiftassignOperation::generate(file_id, line);
   }
-  return r.Expand(this, file_id, line);
+  return ExpandEvenEmpty(r, this, file_id, line);
 }
 
 }  // namespace ardix
