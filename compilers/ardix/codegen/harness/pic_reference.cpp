@@ -46,7 +46,7 @@ int64_t Divide(PicValue divisor, PicValue dividend, bool remainder, uint8_t* rul
     int64_t ones = int64_t((uint64_t(1) << width) - 1);
     return t.is_signed && n < 0 ? -ones : ones;
   }
-  if (t.is_signed) return PicAtWidth(remainder ? n % d : n / d, t.bits, true);
+  if (t.is_signed) return remainder ? n % d : n / d;
   uint64_t un = uint64_t(n) & ((uint64_t(1) << t.bits) - 1);
   uint64_t ud = uint64_t(d) & ((uint64_t(1) << t.bits) - 1);
   return int64_t(remainder ? un % ud : un / ud);
@@ -354,8 +354,13 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
     case CheckOp::kRem: {
       type = Common(left, right);
       if (type.bits == 24) type.bits = 32;
+      // The exact quotient, wrapped at the type's width unless the result is
+      // wider (the most negative value by -1).
       value = Divide(left, right, op == CheckOp::kRem, &a.rules);
-      if (form == CheckForm::kValue && result_bits > type.bits) a.rules |= kWideResult;
+      if (form == CheckForm::kValue && result_bits > type.bits)
+        a.rules |= kWideResult;
+      else
+        value = PicAtWidth(value, type.bits, type.is_signed);
       break;
     }
     case CheckOp::kMulassign:

@@ -77,6 +77,17 @@ COperand* Folded(COperation* op, int64_t value, const COpResult* result, int32_t
   return FoldedValue(value, result);
 }
 
+// C's usual arithmetic conversions with int of 16 bits: whether the
+// operation on `a` and `b` is signed.
+bool SignedArithmetic(const COperand* a, const COperand* b) {
+  int wa = a->GetBitSize(), wb = b->GetBitSize();
+  bool sa = wa < 16 || a->IsSigned(), sb = wb < 16 || b->IsSigned();
+  if (wa < 16) wa = 16;
+  if (wb < 16) wb = 16;
+  if (wa == wb) return sa && sb;
+  return wa > wb ? sa : sb;
+}
+
 // The divisor/dividend checks of the Bit links of '/', '%', '/=' and '%=';
 // true when `out` is the answer.
 bool DivisionBitLink(C2OpOperation* op, Arith arith, int32_t file_id, uint16_t line,
@@ -91,12 +102,20 @@ bool DivisionBitLink(C2OpOperation* op, Arith arith, int32_t file_id, uint16_t l
   }
   bool remainder = arith == Arith::kRem || arith == Arith::kRemassign;
   if (!Assigns(arith) && IsConstant(divisor) && IsConstant(dividend)) {
-    // C: the quotient truncates toward zero, the remainder takes the
-    // dividend's sign.
+    // As C computes it, the same as at run time: in the operands' common
+    // type; a signed quotient truncates toward zero and the remainder takes
+    // the dividend's sign.
     int64_t n = ConstAtWidth(dividend);
     int64_t d = ConstAtWidth(divisor);
-    int64_t value = (n == INT64_MIN && d == -1) ? (remainder ? 0 : n)
-                                                : (remainder ? n % d : n / d);
+    int64_t value;
+    if (SignedArithmetic(divisor, dividend)) {
+      value = (n == INT64_MIN && d == -1) ? (remainder ? 0 : n) : (remainder ? n % d : n / d);
+    } else {
+      int bits = std::max({16, int(divisor->GetBitSize()), int(dividend->GetBitSize())});
+      uint64_t mask = bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << (bits > 16 ? 32 : 16)) - 1;
+      uint64_t un = uint64_t(n) & mask, ud = uint64_t(d) & mask;
+      value = int64_t(remainder ? un % ud : un / ud);
+    }
     *out = Folded(op, value, op->result, file_id, line);
     return true;
   }
@@ -121,17 +140,6 @@ int PowerOfTwo(const COperand* op, int max_k) {
 
 std::unique_ptr<COperand> CountOperand(int k) {
   return std::unique_ptr<COperand>(NewConstOperand(k, GetConstantType(k), 0));
-}
-
-// C's usual arithmetic conversions with int of 16 bits: whether the
-// operation on `a` and `b` is signed.
-bool SignedArithmetic(const COperand* a, const COperand* b) {
-  int wa = a->GetBitSize(), wb = b->GetBitSize();
-  bool sa = wa < 16 || a->IsSigned(), sb = wb < 16 || b->IsSigned();
-  if (wa < 16) wa = 16;
-  if (wb < 16) wb = 16;
-  if (wa == wb) return sa && sb;
-  return wa > wb ? sa : sb;
 }
 
 // The operand is negative now or may be at run time.
