@@ -996,6 +996,52 @@ TEST_F(OperatorCheck, ShiftLinksWithBitOperands) {
   RunGpsimSample("shiftbits");
 }
 
+
+// In gpsim: signed 16-bit '/' and '%' give C's results for every sign of
+// the operands, -7 / 4 is -1 (no shift for a signed dividend) and
+// (signed char)-1 * 3 is -3.
+TEST_F(OperatorCheck, SignedArithmeticInGpsim) {
+  DeclareArithmeticRoutines(global.get());
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;  // divisor or factor, dividend or factor
+    int64_t left_value, right_value;
+    int64_t expected;
+  } cases[] = {
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, 7, 3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, -7, -3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, 7, -3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, -7, 3},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, 7, 1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, -7, -1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, 7, 1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, -7, -1},
+      {CheckOp::kDiv, {CheckKind::kConstant, 8, true}, {CheckKind::kVariable, 16, true}, 4, -7, -1},
+      {CheckOp::kMul, {CheckKind::kConstant, 8, true}, {CheckKind::kVariable, 8, true}, 3, -1, -3},
+      {CheckOp::kMul, {CheckKind::kVariable, 8, true}, {CheckKind::kVariable, 8, true}, 3, -1, -3},
+  };
+  std::mt19937 garbage(21);
+  GpsimBatch batch;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = CheckForm::kValue;
+    row.result_bits = 16;
+    row.result_signed = true;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error)) << error;
+    EXPECT_EQ(int16_t(run.values[c.result_id]), k.expected) << row.Name() << " " << k.right_value;
+    EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    ASSERT_TRUE(batch.Add(c, k.left_value, k.right_value, &garbage));
+  }
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-signed-arith")), "");
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
