@@ -71,6 +71,19 @@ std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::s
   return values;
 }
 
+// The arithmetic routines as the run-time library's header declares them;
+// the harness answers their calls with its own gpasm routines.
+const char kRoutineDeclarations[] =
+    "unsigned char __mul_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __mul_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __mul_32_32(unsigned long a, unsigned long b);\n"
+    "unsigned char __div_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __div_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __div_32_32(unsigned long a, unsigned long b);\n"
+    "unsigned char __rem_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __rem_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __rem_32_32(unsigned long a, unsigned long b);\n";
+
 class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
@@ -83,7 +96,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 
   TranslateOptions real;
   real.fake_generator = false;
-  auto t = Translate(source, real);
+  auto t = Translate(kRoutineDeclarations + source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
   InstrList body;
   for (const SInstr& r : t->Function("main")->code)
@@ -100,11 +113,13 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
     ASSERT_NE(var, nullptr) << name;
     unsigned bytes = (var->GetBitSize() + 7) / 8;
     uint64_t mask = bytes >= 8 ? ~0ULL : (1ULL << (8 * bytes)) - 1;
-    EXPECT_EQ(harness.Value(state, var->id) & mask, expected[name]) << stem << ": " << name;
+    // A host long is wider than the PIC's: its bytes beyond the variable's are cut.
+    EXPECT_EQ(harness.Value(state, var->id) & mask, expected[name] & mask)
+        << stem << ": " << name;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops"));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "muldiv"));
 
 }  // namespace
 }  // namespace ardix

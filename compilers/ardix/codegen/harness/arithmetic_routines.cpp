@@ -72,6 +72,11 @@ void DeclareArithmeticRoutines(CGlobalScope* global) {
   }
 }
 
+bool IsArithmeticRoutineName(const std::string& name) {
+  Routine r;
+  return ParseName(name, &r);
+}
+
 int ArithmeticRoutineScratchBytes(const std::string& name) {
   Routine r;
   if (!ParseName(name, &r)) return 0;

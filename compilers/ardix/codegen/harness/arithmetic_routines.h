@@ -37,6 +37,8 @@ struct RoutinePlaces {
 std::string ArithmeticRoutineSource(const std::string& name, uint32_t entry,
                                     const RoutinePlaces& at);
 int ArithmeticRoutineScratchBytes(const std::string& name);
+// "__mul_8_8" ... "__rem_32_32".
+bool IsArithmeticRoutineName(const std::string& name);
 
 // The instructions of gpasm text in the forms PicInstrText writes; labels
 // `L<n>` keep their number, other names are numbered from `label_base`.

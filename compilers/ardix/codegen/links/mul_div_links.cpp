@@ -157,7 +157,20 @@ CFunction* FindRoutine(const std::string& prefix, int width) {
   CVar p0(0, "", type, 0), p1(0, "", type, 0);
   std::vector<CVar*> params = {&p0, &p1};
   std::string n = std::to_string(width);
-  return global->FindFunction(prefix + n + "_" + n, &params, nullptr, false);
+  std::string name = prefix + n + "_" + n;
+  if (CFunction* exact = global->FindFunction(name, &params, nullptr, false)) return exact;
+  // The unit may spell the type differently ("unsigned int" and "unsigned
+  // short" are both the unsigned 16-bit integer): any two unsigned
+  // parameters of the width.
+  for (CFunction* f : global->FindFunctions(name, nullptr)) {
+    bool fits = f->GetParamCount() == 2;
+    for (size_t i = 0; fits && i < 2; ++i) {
+      CDataType* t = f->GetParamType(i);
+      fits = t && f->GetParamPointerLevel(i) == 0 && t->GetBitSize() == width && !t->IsSigned();
+    }
+    if (fits) return f;
+  }
+  return nullptr;
 }
 
 // The routine width the operand widths ask for; 0 for none.
