@@ -366,6 +366,12 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
       for (const SInstr& rec : list)
         if (rec.code >= INSTR_SKIP_35 && rec.code <= INSTR_SKIP_38)
           c.error = "a skip on N or OV is left in the code";
+      // (before the arguments of routine calls, which are placed ahead of
+      // the other variables)
+      for (uint32_t id : buffers) {
+        CVar* var = scope->FindVarById(id, true);
+        c.layout.Place(id, var ? BytesOf(var->GetBitSize()) : 1);
+      }
       if (!c.decided && c.error.empty() && PlaceRecordVariables(list, &c.layout, &c.error)) {
         for (uint32_t id : {c.left_id, c.right_id, c.result_id}) {
           if (!id || c.layout.Has(id)) continue;

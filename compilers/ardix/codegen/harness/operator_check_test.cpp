@@ -72,6 +72,11 @@ bool IsArithmetic(CheckOp op) {
 bool ArithmeticServed(const CheckRow& row, int64_t left) {
   if (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit) return false;
   if (row.form == CheckForm::kNone && !IsArithmeticAssignment(row.op)) return false;
+  // A stacked destination is stored back by '=', whose widening to a
+  // 32-bit value writes back only into a variable.
+  if (row.right.kind == CheckKind::kStacked && row.right.bits != 32 &&
+      row.form == CheckForm::kValue && row.result_bits == 32)
+    return false;
   bool multiplies = row.op == CheckOp::kMul || row.op == CheckOp::kMulassign;
   return multiplies || !IsConstant(row.left.kind) ||
          PicAtWidth(left, row.left.bits, row.left.is_signed) != 0;
@@ -945,6 +950,12 @@ TEST_F(OperatorCheck, ArithmeticAssignments) {
     std::vector<CheckRow> some =
         Without24(Rows(op, kinds, {CheckKind::kVariable, CheckKind::kBit}, true));
     for (size_t i = 0; i < some.size(); i += 2) rows.push_back(some[i]);
+  }
+  // A stacked destination goes through a temporary variable.
+  for (CheckOp op : {CheckOp::kMulassign, CheckOp::kDivassign, CheckOp::kRemassign}) {
+    std::vector<CheckRow> some = Without24(
+        Rows(op, {CheckKind::kVariable, CheckKind::kConstant}, {CheckKind::kStacked}, true));
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
   }
   CheckRows(rows, 0);
   RunGpsimSample("arithassign");

@@ -430,15 +430,21 @@ COperand* ThroughTemporary(C2OpOperation* op, int32_t file_id, uint16_t line) {
     b->MoveAllCode(code.get());
   }
   SetDestination(b.get(), true);
-  Optim inner(op->left, b.get(), op->result, op->order_flag);
+  // The operation without a result, then the store, whose value or
+  // condition is the result: a condition's jumps come last.
+  Optim inner(op->left, b.get(), nullptr, op->order_flag);
   std::unique_ptr<COperand> e(inner.Optim::generate(file_id, line));
   if (!e) return nullptr;
   std::unique_ptr<COperand> value(NewVarOperand(v, nullptr, 0));
-  CAssignOperation store(value.get(), dest, nullptr, false);
+  CAssignOperation store(value.get(), dest, op->result, false);
   std::unique_ptr<COperand> stored(store.generate(file_id, line));
   if (!stored) return nullptr;
-  e->MoveAllCode(stored.get());
-  return e.release();
+  for (int i = 1; i <= 3; ++i) {
+    InstrList* to = stored->GetCodeList(i);
+    InstrList* from = e->GetCodeList(i);
+    if (to && from) to->insert(to->begin(), from->begin(), from->end());
+  }
+  return stored.release();
 }
 
 void TypeConstantPointerResult(COperand* l, COperand* r, COpResult* result) {
