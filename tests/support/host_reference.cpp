@@ -20,8 +20,8 @@ std::vector<std::string> CheckedNames(const std::string& source) {
 std::map<std::string, uint64_t> HostValues(const std::string& folder, const std::string& source,
                                            const std::vector<std::string>& names,
                                            std::map<std::string, unsigned>* sizes) {
-  std::string driver = "#define int short\n#define main program_main\n" + source +
-                       "\n#undef int\n#undef main\n#include <stdio.h>\n"
+  std::string driver = "#define int short\n#define long __attribute__((mode(SI)))\n#define main program_main\n" +
+                       source + "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
                        "static void put(const char* n, const void* p, unsigned size) {\n"
                        "  unsigned long long v = 0;\n"
                        "  for (unsigned i = size; i-- > 0;) v = v << 8 | ((const unsigned char*)p)[i];\n"
@@ -32,7 +32,7 @@ std::map<std::string, uint64_t> HostValues(const std::string& folder, const std:
   std::ofstream(folder + "/host.c") << driver;
   std::map<std::string, uint64_t> values;
   platform::ProcessResult built =
-      platform::RunProgram({"/usr/bin/cc", "-w", "-fpack-struct", "-o", folder + "/host", folder + "/host.c"}, 60000);
+      platform::RunProgram({"/usr/bin/cc", "-w", "-Wno-error=implicit-int", "-fpack-struct", "-o", folder + "/host", folder + "/host.c"}, 60000);
   if (built.exit_code != 0) return values;
   platform::ProcessOptions options;
   options.stdout_path = folder + "/host.txt";

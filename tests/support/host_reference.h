@@ -1,7 +1,7 @@
 // Expected values of the small C programs of tests/programs from the host's
 // C compiler, with int as 16 bits: every intermediate of those programs lives
 // in a variable of its own width, so host and PIC agree on the value.
-// Structures are packed on the host, as the PIC lays them out.
+// long is 32 bits, and structures are packed on the host, as on the PIC.
 #pragma once
 
 #include <cstdint>

@@ -155,7 +155,10 @@ TEST_F(AddressOperationsTest, ArrayIndexScalesOnlyWideElements) {
     EXPECT_EQ(global->variables.size() > before, c.new_temps != 0) << c.element_size;
     bool multiplies = false, writes_acc = false, adds = false;
     for (const SInstr& r : out->list1) {
-      multiplies |= r.code == INSTR_VAL_MUL_W;
+      // Element sizes are powers of two: the product may be a left shift.
+      multiplies |= r.code == INSTR_VAL_MUL_W || r.code == INSTR_LSHIFT_MEM_TO_MEM ||
+                    r.code == INSTR_LSHIFT_NO_C_MEM_TO_MEM || r.code == INSTR_LSHIFT_NO_C_MEM_TO_W ||
+                    r.code == INSTR_LSHIFT_VAL_TO_W;
       writes_acc |= r.operand == acc->id && r.code == INSTR_W_TO_MEM;
       adds |= r.operand == acc->id && r.code == INSTR_MEM_ADD_W_TO_MEM;
     }

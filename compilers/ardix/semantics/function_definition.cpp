@@ -50,6 +50,7 @@ class OptimizeScope {
     if (s.PendingOptimizationLevel != -1) s.OptimizationLevel = s.PendingOptimizationLevel;
     if (s.PendingLongPromotion != -1) s.LongPromotion = s.PendingLongPromotion;
     SetOptimizationLevel(s.OptimizationLevel);  // the expansion filters read it too
+    SetLongPromotion(s.LongPromotion != 0);
   }
   ~OptimizeScope() { RestoreOptimizeSettings(saved_level_, saved_promotion_); }
 

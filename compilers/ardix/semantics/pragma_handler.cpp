@@ -213,6 +213,7 @@ void RestoreOptimizeSettings(int saved_level, int saved_promotion) {
   settings.PendingOptimizationLevel = -1;
   settings.PendingLongPromotion = -1;
   SetOptimizationLevel(saved_level);
+  SetLongPromotion(saved_promotion != 0);
 }
 
 bool HandlePragma(const ParseNode& pragma) {

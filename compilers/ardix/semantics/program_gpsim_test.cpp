@@ -33,6 +33,19 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+// The arithmetic routines as the run-time library's header declares them;
+// the harness answers their calls with its own gpasm routines.
+const char kRoutineDeclarations[] =
+    "unsigned char __mul_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __mul_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __mul_32_32(unsigned long a, unsigned long b);\n"
+    "unsigned char __div_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __div_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __div_32_32(unsigned long a, unsigned long b);\n"
+    "unsigned char __rem_8_8(unsigned char a, unsigned char b);\n"
+    "unsigned int __rem_16_16(unsigned int a, unsigned int b);\n"
+    "unsigned long __rem_32_32(unsigned long a, unsigned long b);\n";
+
 // Translates the program with the given pointer and index sizes, runs its
 // main in gpsim and compares every checked global with the host's value.
 // `placed` puts globals at chosen data addresses. `run` names the run's
@@ -54,7 +67,7 @@ void ExpectGlobalsOfTheHost(const std::string& run, const std::string& stem, int
   real.fake_generator = false;
   real.pointer_size = pointer_size;
   real.index_size = index_size;
-  auto t = Translate(source, real);
+  auto t = Translate(kRoutineDeclarations + source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
   // The unit's global code (initial values) runs first, then main's.
   InstrList body;
@@ -79,7 +92,9 @@ void ExpectGlobalsOfTheHost(const std::string& run, const std::string& stem, int
     ASSERT_NE(var, nullptr) << name;
     unsigned bytes = (var->GetBitSize() + 7) / 8;
     uint64_t mask = bytes >= 8 ? ~0ULL : (1ULL << (8 * bytes)) - 1;
-    EXPECT_EQ(harness.Value(state, var->id) & mask, expected[name]) << stem << ": " << name;
+    // A host long is wider than the PIC's: its bytes beyond the variable's are cut.
+    EXPECT_EQ(harness.Value(state, var->id) & mask, expected[name] & mask)
+        << stem << ": " << name;
   }
 }
 
@@ -91,7 +106,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "control", "initialisers",
-                                           "compound", "arrays", "members"));
+                                           "compound", "arrays", "members", "muldiv", "wide_index"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
 // both index sizes. Wide elements under 16-bit indexes scale the index

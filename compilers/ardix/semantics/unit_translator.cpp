@@ -21,6 +21,7 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
+  SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "codegen/instr_codes.h"
+#include "codegen/harness/arithmetic_routines.h"
 #include "codegen/harness/pic18_flag_model.h"
 #include "model/global_scope.h"
 #include "model/var.h"
@@ -67,7 +68,8 @@ void ExecutionHarness::AddSubroutine(uint32_t function_id, const InstrList& body
 bool ExecutionHarness::Lower() {
   code_.clear();
   if (subroutines_.empty() && !EndsInReturn(records_))
-    return LowerRecords(records_, layout_, &code_, &error_);
+    return LowerRecords(records_, layout_, &code_, &error_) &&
+           AppendCalledRoutines(records_, &layout_, &code_, &error_);
   // call body; goto end; body: ...; the subroutines; end:
   InstrList all;
   bool body_returns = EndsInReturn(records_);
@@ -83,7 +85,8 @@ bool ExecutionHarness::Lower() {
     all.insert(all.end(), sub.second.begin(), sub.second.end());
   }
   all.push_back(FrameRecord(INSTR_LABEL, kEndLabel));
-  return LowerRecords(all, layout_, &code_, &error_);
+  return LowerRecords(all, layout_, &code_, &error_) &&
+         AppendCalledRoutines(all, &layout_, &code_, &error_);
 }
 
 

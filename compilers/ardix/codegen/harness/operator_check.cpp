@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "codegen/instr_codes.h"
+#include "codegen/harness/arithmetic_routines.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/harness/pic18_flag_model.h"
@@ -55,6 +56,12 @@ const char* OpName(CheckOp op) {
     case CheckOp::kRshiftassign: return ">>=";
     case CheckOp::kLshift: return "<<";
     case CheckOp::kLshiftassign: return "<<=";
+    case CheckOp::kMul: return "*";
+    case CheckOp::kDiv: return "/";
+    case CheckOp::kRem: return "%";
+    case CheckOp::kMulassign: return "*=";
+    case CheckOp::kDivassign: return "/=";
+    case CheckOp::kRemassign: return "%=";
   }
   return "?";
 }
@@ -62,6 +69,35 @@ const char* OpName(CheckOp op) {
 std::string ShapeName(const CheckOperandShape& s) {
   static const char* const kKinds[] = {"var", "const", "narrowed", "code", "bit", "stacked"};
   return std::string(kKinds[int(s.kind)]) + (s.is_signed ? " s" : " u") + std::to_string(s.bits);
+}
+
+// '*', '/', '%' and their assignments: the Bit link (the translator's
+// class), or the base link that builds the code.
+std::unique_ptr<COperation> MakeArithmeticOperation(const CheckRow& row, COperand* l,
+                                                    COperand* r, COpResult* result) {
+  bool base = row.at_selector;
+  switch (row.op) {
+    case CheckOp::kMul:
+      if (base) return std::make_unique<CMulOperation>(l, r, result, false);
+      return std::make_unique<CMulBitOperation>(l, r, result, false);
+    case CheckOp::kDiv:
+      if (base) return std::make_unique<CDivOperation>(l, r, result, false);
+      return std::make_unique<CDivBitOperation>(l, r, result, false);
+    case CheckOp::kRem:
+      if (base) return std::make_unique<CRemOperation>(l, r, result, false);
+      return std::make_unique<CRemBitOperation>(l, r, result, false);
+    case CheckOp::kMulassign:
+      if (base) return std::make_unique<CMulassignOperation>(l, r, result, true);
+      return std::make_unique<CMulassignBitOperation>(l, r, result, true);
+    case CheckOp::kDivassign:
+      if (base) return std::make_unique<CDivassignOperation>(l, r, result, true);
+      return std::make_unique<CDivassignBitOperation>(l, r, result, true);
+    case CheckOp::kRemassign:
+      if (base) return std::make_unique<CRemassignOperation>(l, r, result, true);
+      return std::make_unique<CRemassignBitOperation>(l, r, result, true);
+    default:
+      return nullptr;
+  }
 }
 
 std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COperand* r,
@@ -148,6 +184,13 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
     case CheckOp::kPlusplus:
       if (base) return std::make_unique<CPlusplusOperation>(l, result);
       return std::make_unique<CPlusplusBitOperation>(l, result);
+    case CheckOp::kMul:
+    case CheckOp::kDiv:
+    case CheckOp::kRem:
+    case CheckOp::kMulassign:
+    case CheckOp::kDivassign:
+    case CheckOp::kRemassign:
+      return MakeArithmeticOperation(row, l, r, result);
   }
   return nullptr;
 }
@@ -155,6 +198,10 @@ std::unique_ptr<COperation> MakeOperation(const CheckRow& row, COperand* l, COpe
 uint16_t BytesOf(int bits) { return uint16_t((bits + 7) / 8); }
 
 }  // namespace
+
+bool IsArithmeticAssignment(CheckOp op) {
+  return op == CheckOp::kMulassign || op == CheckOp::kDivassign || op == CheckOp::kRemassign;
+}
 
 bool IsOneOperand(CheckOp op) {
   return op == CheckOp::kComp || op == CheckOp::kLnot || op == CheckOp::kNeg ||
@@ -244,7 +291,7 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
                 row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
                 row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
                 row.op == CheckOp::kRshiftassign ||
-                row.op == CheckOp::kLshiftassign;
+                row.op == CheckOp::kLshiftassign || IsArithmeticAssignment(row.op);
   if (writes && r) {
     SetDestination(r, row.destination_mark);
     if (row.op == CheckOp::kAssign) SetFetched(r, false);
@@ -319,13 +366,20 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
       for (const SInstr& rec : list)
         if (rec.code >= INSTR_SKIP_35 && rec.code <= INSTR_SKIP_38)
           c.error = "a skip on N or OV is left in the code";
+      // (before the arguments of routine calls, which are placed ahead of
+      // the other variables)
+      for (uint32_t id : buffers) {
+        CVar* var = scope->FindVarById(id, true);
+        c.layout.Place(id, var ? BytesOf(var->GetBitSize()) : 1);
+      }
       if (!c.decided && c.error.empty() && PlaceRecordVariables(list, &c.layout, &c.error)) {
         for (uint32_t id : {c.left_id, c.right_id, c.result_id}) {
           if (!id || c.layout.Has(id)) continue;
           CVar* var = scope->FindVarById(id, true);
           c.layout.Place(id, var ? BytesOf(var->GetBitSize()) : 1);
         }
-        LowerRecords(list, c.layout, &c.code, &c.error);
+        if (LowerRecords(list, c.layout, &c.code, &c.error))
+          AppendCalledRoutines(list, &c.layout, &c.code, &c.error);
       }
     }
   }
@@ -375,8 +429,8 @@ std::string JudgeCase(const CheckRow& row, const CheckCase& c, int64_t left, int
              row.left.is_signed, constant(row.left.kind)};
   PicValue r{PicAtWidth(right, row.right.bits, row.right.is_signed), row.right.bits,
              row.right.is_signed, constant(row.right.kind)};
-  PicAnswer want =
-      PicReference(row.op, l, r, row.form, row.result_bits, row.result_signed);
+  PicAnswer want = PicReference(row.op, l, r, row.form, row.result_bits, row.result_signed,
+                                !row.at_selector);
   std::ostringstream out;
   out << std::hex;
   auto fail = [&](const std::string& what, uint64_t got, uint64_t wanted) {

@@ -51,6 +51,8 @@ struct CheckRow {
 
 // '~', '!', unary '-' and '--' read `left` alone.
 bool IsOneOperand(CheckOp op);
+// '*=', '/=' and '%='.
+bool IsArithmeticAssignment(CheckOp op);
 
 // The code of one row for given constant values, lowered.
 struct CheckCase {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "codegen/harness/arithmetic_routines.h"
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/instr_template.h"
 #include "codegen/selectors/selection_template_counts.h"
@@ -61,7 +62,28 @@ bool ServedWithBits(const CheckRow& row) {
   }
 }
 
+bool IsArithmetic(CheckOp op) {
+  return op == CheckOp::kMul || op == CheckOp::kDiv || op == CheckOp::kRem ||
+         IsArithmeticAssignment(op);
+}
+
+// '*', '/', '%' and their assignments take no bit operand and divide by no
+// constant 0; the others need a result.
+bool ArithmeticServed(const CheckRow& row, int64_t left) {
+  if (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit) return false;
+  if (row.form == CheckForm::kNone && !IsArithmeticAssignment(row.op)) return false;
+  // A stacked destination is stored back by '=', whose widening to a
+  // 32-bit value writes back only into a variable.
+  if (row.right.kind == CheckKind::kStacked && row.right.bits != 32 &&
+      row.form == CheckForm::kValue && row.result_bits == 32)
+    return false;
+  bool multiplies = row.op == CheckOp::kMul || row.op == CheckOp::kMulassign;
+  return multiplies || !IsConstant(row.left.kind) ||
+         PicAtWidth(left, row.left.bits, row.left.is_signed) != 0;
+}
+
 bool Served(const CheckRow& row, int64_t left, int64_t right) {
+  if (IsArithmetic(row.op)) return ArithmeticServed(row, left);
   bool one = IsOneOperand(row.op);
   // A bit against a negative constant: the Optim links of '<' and '<='
   // decide it by the bit's type.
@@ -143,6 +165,8 @@ class OperatorCheck : public CodegenTest {
       };
       if (!one && row.left.bits == 8 && row.right.bits == 8 && !(lconst && rconst) &&
           exhaustive(row.left.kind) && exhaustive(row.right.kind) && !row.at_selector &&
+          // the division routines run long loops
+          !(IsArithmetic(row.op) && row.op != CheckOp::kMul && row.op != CheckOp::kMulassign) &&
           (row.form == CheckForm::kCondition || row.result_bits == 8)) {
         lv = CheckValues(row.left, -1, &rng);
         rv = CheckValues(row.right, -1, &rng);
@@ -276,6 +300,64 @@ class OperatorCheck : public CodegenTest {
                   rows.push_back(row);
                 }
     return rows;
+  }
+
+  // Rows whose constant count runs through `counts` (other sides take the
+  // fixed values): every case must get code, except those of a 24-bit
+  // shape the links hand on to a selector without 24-bit templates.
+  void CheckLinkRows(const std::vector<CheckRow>& rows, const std::vector<int64_t>& counts) {
+    std::mt19937 rng(99), garbage(98);
+    size_t failures = 0, runs = 0;
+    auto report = [&](const std::string& text) {
+      if (text.empty()) return;
+      if (++failures <= 30) ADD_FAILURE() << text;
+    };
+    for (const CheckRow& row : rows) {
+      bool lconst = IsConstant(row.left.kind), rconst = IsConstant(row.right.kind);
+      bool has24 = row.left.bits == 24 || row.right.bits == 24 || row.result_bits == 24;
+      std::vector<int64_t> lv = lconst ? counts : CheckValues(row.left, 1, &rng);
+      std::vector<int64_t> all_rv = CheckValues(row.right, 1, &rng);
+      for (int64_t l : lconst ? lv : std::vector<int64_t>{0})
+      for (int64_t rk : rconst ? all_rv : std::vector<int64_t>{0}) {
+        std::vector<int64_t> rv = rconst ? std::vector<int64_t>{rk} : all_rv;
+        CheckCase c = GenerateCase(row, l, rk);
+        if (!c.generated) {
+          if (!has24) report(row.Name() + " count " + std::to_string(l) + ": no code");
+          continue;
+        }
+        std::string shape = "shape";
+        for (const SInstr& rec : c.records) shape += " " + std::to_string(rec.code);
+        if (c.templates.empty() && !c.folded && !c.decided && !samples_.count(shape))
+          samples_.emplace(shape, Sample{row, l, rv.back()});
+        for (const InstrTemplate* t : c.templates)
+          if (!samples_.count(t->name)) samples_.emplace(t->name, Sample{row, l, rv.back()});
+        for (int64_t l2 : lconst ? std::vector<int64_t>{l} : lv) {
+          for (int64_t r : rv) {
+            CheckRun run;
+            std::string error;
+            const CheckRun* ran = nullptr;
+            if (!c.folded && !c.decided) {
+              if (!RunCaseOnHost(c, l2, r, &garbage, &run, &error)) {
+                report(row.Name() + ": " + error);
+                continue;
+              }
+              ran = &run;
+              ++runs;
+            }
+            report(JudgeCase(row, c, l2, r, ran));
+          }
+        }
+      }
+    }
+    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs << " runs";
+  }
+
+  // Rows without 24-bit operands or results.
+  std::vector<CheckRow> Without24(std::vector<CheckRow> rows) {
+    std::vector<CheckRow> kept;
+    for (const CheckRow& r : rows)
+      if (r.left.bits != 24 && r.right.bits != 24) kept.push_back(r);
+    return kept;
   }
 
   std::map<std::string, Sample> samples_;
@@ -853,6 +935,159 @@ TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {
   }
   for (CheckRow& r : rows) r.at_selector = true;
   CheckRows(rows, 1);
+}
+
+
+// '*': the hardware multiplier for 8-bit factors, shifts for powers of
+// two, and the routine of the result's width, the gpasm routine answering
+// the call on the model and in gpsim.
+TEST_F(OperatorCheck, Multiplication) {
+  DeclareArithmeticRoutines(global.get());
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode, CheckKind::kBit};
+  CheckRows(Without24(Rows(CheckOp::kMul, kinds, kinds, false)), 1);
+  RunGpsimSample("mul");
+}
+
+// '/' and '%': C's quotient and remainder for every sign of the operands,
+// shifts for an unsigned dividend by a power of two.
+TEST_F(OperatorCheck, DivisionAndRemainder) {
+  DeclareArithmeticRoutines(global.get());
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode,
+                                  CheckKind::kBit};
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kDiv, CheckOp::kRem}) {
+    std::vector<CheckRow> some = Without24(Rows(op, kinds, kinds, false));
+    for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);
+  }
+  CheckRows(rows, 0);
+  // Powers of two as divisors.
+  CheckRow shifted;
+  shifted.op = CheckOp::kDiv;
+  shifted.left = {CheckKind::kConstant, 8, false};
+  shifted.form = CheckForm::kValue;
+  std::vector<CheckRow> powers;
+  for (int bits : {8, 16, 32})
+    for (bool s : {false, true}) {
+      shifted.right = {CheckKind::kVariable, bits, s};
+      shifted.result_bits = bits;
+      shifted.result_signed = s;
+      powers.push_back(shifted);
+    }
+  CheckLinkRows(powers, {1, 2, 4, 8, 16, 64, 128});
+  RunGpsimSample("div");
+}
+
+TEST_F(OperatorCheck, ArithmeticAssignments) {
+  DeclareArithmeticRoutines(global.get());
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode,
+                                  CheckKind::kBit};
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kMulassign, CheckOp::kDivassign, CheckOp::kRemassign}) {
+    std::vector<CheckRow> some =
+        Without24(Rows(op, kinds, {CheckKind::kVariable, CheckKind::kBit}, true));
+    for (size_t i = 0; i < some.size(); i += 2) rows.push_back(some[i]);
+  }
+  // A stacked destination goes through a temporary variable.
+  for (CheckOp op : {CheckOp::kMulassign, CheckOp::kDivassign, CheckOp::kRemassign}) {
+    std::vector<CheckRow> some = Without24(
+        Rows(op, {CheckKind::kVariable, CheckKind::kConstant}, {CheckKind::kStacked}, true));
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  CheckRows(rows, 0);
+  RunGpsimSample("arithassign");
+}
+
+// The shift links with constant counts from -40 to 40: a negative count
+// shifts the other way by its magnitude, a count the links do not build
+// goes to the selector.
+TEST_F(OperatorCheck, ShiftLinksWithConstantCounts) {
+  std::vector<int64_t> counts;
+  for (int n = -40; n <= 40; ++n) counts.push_back(n);
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kLshift, CheckOp::kRshift, CheckOp::kLshiftassign,
+                     CheckOp::kRshiftassign}) {
+    bool assigns = op == CheckOp::kLshiftassign || op == CheckOp::kRshiftassign;
+    std::vector<CheckRow> some = Rows(op, {CheckKind::kConstant}, {CheckKind::kVariable}, assigns);
+    for (CheckRow& r : some) {
+      r.left = {CheckKind::kConstant, 8, true};
+      if (r.right.bits != 24 || assigns) rows.push_back(r);
+    }
+  }
+  // The signs of the count double the rows: one of them is enough.
+  std::vector<CheckRow> unique;
+  for (const CheckRow& r : rows)
+    if (unique.empty() || unique.back().Name() != r.Name()) unique.push_back(r);
+  CheckLinkRows(unique, counts);
+  RunGpsimSample("shiftlinks");
+}
+
+// Bit counts and bit destinations: a zero count keeps a bit destination,
+// any other count clears it; a bit count shifts by 0 or 1.
+TEST_F(OperatorCheck, ShiftLinksWithBitOperands) {
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kLshift, CheckOp::kRshift}) {
+    std::vector<CheckRow> some = Rows(op, {CheckKind::kBit}, {CheckKind::kVariable,
+                                      CheckKind::kConstant}, false);
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  for (CheckOp op : {CheckOp::kLshiftassign, CheckOp::kRshiftassign}) {
+    std::vector<CheckRow> some =
+        Rows(op, {CheckKind::kBit}, {CheckKind::kVariable}, true);
+    rows.insert(rows.end(), some.begin(), some.end());
+    some = Rows(op, {CheckKind::kBit, CheckKind::kVariable, CheckKind::kConstant},
+                {CheckKind::kBit}, true);
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  std::vector<int64_t> counts = {-2, -1, 0, 1, 2, 3, 8, 256};
+  CheckLinkRows(rows, counts);
+  RunGpsimSample("shiftbits");
+}
+
+
+// In gpsim: signed 16-bit '/' and '%' give C's results for every sign of
+// the operands, -7 / 4 is -1 (no shift for a signed dividend) and
+// (signed char)-1 * 3 is -3.
+TEST_F(OperatorCheck, SignedArithmeticInGpsim) {
+  DeclareArithmeticRoutines(global.get());
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;  // divisor or factor, dividend or factor
+    int64_t left_value, right_value;
+    int64_t expected;
+  } cases[] = {
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, 7, 3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, -7, -3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, 7, -3},
+      {CheckOp::kDiv, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, -7, 3},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, 7, 1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, 2, -7, -1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, 7, 1},
+      {CheckOp::kRem, {CheckKind::kVariable, 16, true}, {CheckKind::kVariable, 16, true}, -2, -7, -1},
+      {CheckOp::kDiv, {CheckKind::kConstant, 8, true}, {CheckKind::kVariable, 16, true}, 4, -7, -1},
+      {CheckOp::kMul, {CheckKind::kConstant, 8, true}, {CheckKind::kVariable, 8, true}, 3, -1, -3},
+      {CheckOp::kMul, {CheckKind::kVariable, 8, true}, {CheckKind::kVariable, 8, true}, 3, -1, -3},
+  };
+  std::mt19937 garbage(21);
+  GpsimBatch batch;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = CheckForm::kValue;
+    row.result_bits = 16;
+    row.result_signed = true;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error)) << error;
+    EXPECT_EQ(int16_t(run.values[c.result_id]), k.expected) << row.Name() << " " << k.right_value;
+    EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    ASSERT_TRUE(batch.Add(c, k.left_value, k.right_value, &garbage));
+  }
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-signed-arith")), "");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "codegen/harness/pic18_lowering.h"
 
 #include <cstdio>
+#include <set>
 
+#include "codegen/harness/arithmetic_routines.h"
 #include "codegen/instr_codes.h"
+#include "model/function.h"
 #include "model/global_scope.h"
 #include "model/var.h"
 
@@ -137,6 +140,97 @@ uint32_t PointerPairByte(uint32_t id, uint32_t byte) {
 // The access bit: 0 for the access bank, 1 through BSR.
 std::string AccessBit(const PicInstr& p) { return p.banked ? "1" : "0"; }
 
+// Ids of the blocks that hold a routine's parameters; far above the object
+// ids of a test unit.
+constexpr uint32_t kParameterBlocks = 0x7B000000;
+
+CVar* RecordVariable(uint32_t id) {
+  CScope* scope = CurrentScope();
+  if (scope) return scope->FindVarById(id, true);
+  CGlobalScope* global = GlobalScope();
+  return global ? global->FindVarById(id, true) : nullptr;
+}
+
+uint16_t VariableBytes(const CVar* var) {
+  return var ? uint16_t((var->GetBitSize() + 7) / 8) : 1;
+}
+
+template <typename Visit>
+bool ForEachRecordVariable(const InstrList& records, Visit visit) {
+  for (const SInstr& r : records) {
+    if (r.kind == kRecordRegister && !IsSpecialRegister(r.operand) && !visit(r.operand))
+      return false;
+    if (r.code == INSTR_MEM1_TO_MEM2 && !IsSpecialRegister(r.operand2) && !visit(r.operand2))
+      return false;
+  }
+  return true;
+}
+
+// The variable is an argument of a call of one of the arithmetic routines.
+bool IsRoutineArgument(const CVar* var) {
+  CGlobalScope* global = GlobalScope();
+  CFunction* f = var && var->function_id && global ? global->FindFunctionById(var->function_id)
+                                                   : nullptr;
+  return f && IsArithmeticRoutineName(f->name);
+}
+
+// The arguments of routine calls share the storage of the parameter they
+// are bound to, as the linker places them, and a routine's "$ret" sits in
+// the access RAM with them: the routines reach them without a bank.
+bool PlaceRoutineArguments(const InstrList& records, DataLayout* layout, std::string* error) {
+  return ForEachRecordVariable(records, [&](uint32_t id) {
+    if (layout->Has(id)) return true;
+    CVar* var = RecordVariable(id);
+    bool argument = IsRoutineArgument(var);
+    if (!argument && !(var && var->name == "$ret")) return true;
+    uint16_t bytes = VariableBytes(var);
+    bool placed = true;
+    if (argument) {
+      uint32_t block = kParameterBlocks + var->function_id * 4 + var->param_number;
+      uint32_t address = 0;
+      placed = layout->Place(block, bytes) && layout->Address(block, 0, &address) &&
+               layout->PlaceAt(id, address, bytes);
+    } else {
+      placed = layout->Place(id, bytes);
+    }
+    if (!placed) *error = "the variables do not fit in the access RAM";
+    return placed;
+  });
+}
+
+// The other variables in the access RAM while it has room (some kept for
+// the routines' work space when there are calls), then in the banks.
+bool PlaceOtherVariables(const InstrList& records, DataLayout* layout, std::string* error) {
+  bool calls = false;
+  // Access RAM kept free for the work space of the called routines.
+  uint32_t reserve = 0;
+  std::set<uint32_t> called;
+  CGlobalScope* global = GlobalScope();
+  for (const SInstr& r : records) {
+    if (r.code != INSTR_CALL) continue;
+    calls = true;
+    CFunction* f = global ? global->FindFunctionById(r.operand) : nullptr;
+    if (f && called.insert(f->id).second) reserve += ArithmeticRoutineScratchBytes(f->name);
+  }
+  return ForEachRecordVariable(records, [&](uint32_t id) {
+    if (layout->Has(id)) return true;
+    CVar* var = RecordVariable(id);
+    uint16_t bytes = VariableBytes(var);
+    // A variable fixed at an address (such as the temporary whose bytes are
+    // FSR0L and FSR0H) lives there.
+    if (var && var->fixed_address != kNoFixedAddress)
+      return layout->PlaceAt(id, uint32_t(var->fixed_address), bytes);
+    if (!calls && layout->Place(id, bytes)) return true;
+    if (calls && layout->FreeAccessBytes() >= bytes + reserve &&
+        layout->Place(id, bytes))
+      return true;
+    // Past the access RAM, the banks (the lowering selects them).
+    if (layout->PlaceBanked(id, bytes)) return true;
+    *error = "the variables do not fit in the access RAM";
+    return false;
+  });
+}
+
 }  // namespace
 
 bool DataLayout::Place(uint32_t id, uint16_t bytes) {
@@ -181,6 +275,10 @@ bool DataLayout::PlaceAt(uint32_t id, uint32_t address, uint16_t bytes) {
   return true;
 }
 
+uint32_t DataLayout::FreeAccessBytes() const {
+  return next_ < kAccessRamEnd ? kAccessRamEnd - next_ : 0;
+}
+
 bool IsBankedAddress(uint32_t address) { return address >= kAccessRamEnd && address < 0xF60; }
 
 bool DataLayout::Address(uint32_t id, uint32_t byte, uint32_t* address) const {
@@ -196,24 +294,8 @@ bool DataLayout::Address(uint32_t id, uint32_t byte, uint32_t* address) const {
 }
 
 bool PlaceRecordVariables(const InstrList& records, DataLayout* layout, std::string* error) {
-  CScope* scope = CurrentScope();
-  auto place = [&](uint32_t id) {
-    if (IsSpecialRegister(id) || layout->Has(id)) return true;
-    CVar* var = scope ? scope->FindVarById(id, true) : nullptr;
-    uint16_t bytes = var ? uint16_t((var->GetBitSize() + 7) / 8) : 1;
-    // A variable fixed at an address (such as the temporary whose bytes are
-    // FSR0L and FSR0H) lives there.
-    if (var && var->fixed_address != kNoFixedAddress)
-      return layout->PlaceAt(id, uint32_t(var->fixed_address), bytes);
-    if (layout->Place(id, bytes)) return true;
-    *error = "the variables do not fit in the access RAM";
-    return false;
-  };
-  for (const SInstr& r : records) {
-    if (r.kind == kRecordRegister && !place(r.operand)) return false;
-    if (r.code == INSTR_MEM1_TO_MEM2 && !place(r.operand2)) return false;
-  }
-  return true;
+  return PlaceRoutineArguments(records, layout, error) &&
+         PlaceOtherVariables(records, layout, error);
 }
 
 bool IsPicSkip(const std::string& m) {

@@ -26,6 +26,8 @@ class DataLayout {
   // At a chosen data address, such as a special function register.
   bool PlaceAt(uint32_t id, uint32_t address, uint16_t bytes);
   bool Has(uint32_t id) const { return blocks_.count(id) != 0; }
+  // Bytes of the access RAM above the last variable placed there.
+  uint32_t FreeAccessBytes() const;
   // Address of byte `byte` of the variable or of a special register; false
   // for an unknown id.
   bool Address(uint32_t id, uint32_t byte, uint32_t* address) const;
@@ -48,8 +50,10 @@ class DataLayout {
 bool IsBankedAddress(uint32_t address);
 
 // Places every variable the records name, sized by the current scope chain
-// (one byte when a variable is not found there); a variable with a fixed
-// address is placed at it.
+// (one byte when a variable is not found there). The arguments of a routine
+// call share the storage of the routine's parameter; variables beyond
+// the access RAM go to the banks. A variable with
+// a fixed address is placed at it.
 bool PlaceRecordVariables(const InstrList& records, DataLayout* layout, std::string* error);
 
 enum class PicForm : uint8_t {

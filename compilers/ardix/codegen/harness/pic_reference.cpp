@@ -31,6 +31,27 @@ CType Common(PicValue a, PicValue b) {
 
 int64_t In(PicValue v, CType t) { return PicAtWidth(v.value, t.bits, t.is_signed); }
 
+// '/' or '%' (`remainder`) of `dividend` by `divisor` as C computes it in
+// their common type; a divisor of 0 gives the test routines' answer.
+int64_t Divide(PicValue divisor, PicValue dividend, bool remainder, uint8_t* rules) {
+  CType t = Common(divisor, dividend);
+  // A 24-bit operand works at 32 bits.
+  if (t.bits == 24) t.bits = 32;
+  int64_t n = In(dividend, t), d = In(divisor, t);
+  if (d == 0) {
+    *rules |= kRoutineByZero;
+    if (remainder) return n;
+    int width = divisor.bits == 8 && dividend.bits == 8 ? 8
+                : (divisor.bits > 16 || dividend.bits > 16) ? 32 : 16;
+    int64_t ones = int64_t((uint64_t(1) << width) - 1);
+    return t.is_signed && n < 0 ? -ones : ones;
+  }
+  if (t.is_signed) return remainder ? n % d : n / d;
+  uint64_t un = uint64_t(n) & ((uint64_t(1) << t.bits) - 1);
+  uint64_t ud = uint64_t(d) & ((uint64_t(1) << t.bits) - 1);
+  return int64_t(remainder ? un % ud : un / ud);
+}
+
 }  // namespace
 
 int64_t PicAtWidth(int64_t value, int bits, bool is_signed) {
@@ -42,7 +63,21 @@ int64_t PicAtWidth(int64_t value, int bits, bool is_signed) {
 }
 
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
-                       int result_bits, bool result_signed) {
+                       int result_bits, bool result_signed, bool through_links) {
+  bool shift = op == CheckOp::kLshift || op == CheckOp::kRshift ||
+               op == CheckOp::kLshiftassign || op == CheckOp::kRshiftassign;
+  if (through_links && shift && left.constant && !right.constant && left.value < 0) {
+    static const CheckOp kOther[] = {CheckOp::kRshift, CheckOp::kLshift,
+                                     CheckOp::kRshiftassign, CheckOp::kLshiftassign};
+    int which = op == CheckOp::kLshift ? 0 : op == CheckOp::kRshift ? 1
+                : op == CheckOp::kLshiftassign ? 2 : 3;
+    PicValue count = left;
+    count.value = -left.value;
+    PicAnswer other = PicReference(kOther[which], count, right, form, result_bits, result_signed,
+                                   true);
+    other.rules |= kLinkShift;
+    return other;
+  }
   PicAnswer a;
   int64_t value = 0;  // in the C type `type`
   CType type{16, true};
@@ -290,8 +325,55 @@ PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form
         x = n >= 64 ? 0 : uint64_t(v) << n;
         if (n > 0 && right.is_signed && v < 0) x |= uint64_t(1) << (work_bits - 1);
       }
+      bool plain = through_links && (form == CheckForm::kValue ? left.constant || left.bits == 1
+                                                               : left.bits == 1);
+      if (plain) {
+        x = n >= 64 || (count_bits > 8 && n >= 256) ? 0 : uint64_t(v) << n;
+        a.rules |= kLinkShift;
+      }
       value = PicAtWidth(int64_t(x), work_bits, false);
       if (!in_c || (right.is_signed && v < 0)) a.rules |= kShiftCount;
+      break;
+    }
+    case CheckOp::kMul: {
+      type = Common(left, right);
+      if (type.bits == 24) type.bits = 32;
+      value = PicAtWidth(In(left, type) * In(right, type), type.bits, type.is_signed);
+      if (form == CheckForm::kValue && result_bits > type.bits) {
+        value = left.value * right.value;
+        a.rules |= kWideResult;
+      }
+      if (form == CheckForm::kCondition && left.constant && right.constant &&
+          (value != 0) != (left.value * right.value != 0)) {
+        value = left.value * right.value;
+        a.rules |= kConstantSumAt32;
+      }
+      break;
+    }
+    case CheckOp::kDiv:
+    case CheckOp::kRem: {
+      type = Common(left, right);
+      if (type.bits == 24) type.bits = 32;
+      // The exact quotient, wrapped at the type's width unless the result is
+      // wider (the most negative value by -1).
+      value = Divide(left, right, op == CheckOp::kRem, &a.rules);
+      if (form == CheckForm::kValue && result_bits > type.bits)
+        a.rules |= kWideResult;
+      else
+        value = PicAtWidth(value, type.bits, type.is_signed);
+      break;
+    }
+    case CheckOp::kMulassign:
+    case CheckOp::kDivassign:
+    case CheckOp::kRemassign: {
+      // right is the destination
+      int64_t stored = op == CheckOp::kMulassign ? left.value * right.value
+                                                 : Divide(left, right, op == CheckOp::kRemassign,
+                                                          &a.rules);
+      a.writes = true;
+      a.destination = PicAtWidth(stored, right.bits, right.is_signed);
+      value = a.destination;
+      type = {right.bits, right.is_signed};
       break;
     }
     case CheckOp::kPlusplus:

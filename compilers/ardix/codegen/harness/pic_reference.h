@@ -18,7 +18,8 @@
 //   compare the bit with the constant's lowest bit (a bit equals 3 when
 //   set).
 // - kConstantSumAt32: a condition on the sum or exclusive or of two
-//   constants is decided at 32 bits (an unsigned int 0xFFFF + 1 is true).
+//   constants is decided at 32 bits (an unsigned int 0xFFFF + 1 is true),
+//   on their product at 64 bits (an unsigned int 0x100 * 0x100 is true).
 // - kShiftCount: '>>' (left the count, right the value) with a count
 //   outside 0 .. width - 1: a variable count shifts the value, extended to
 //   the wider of value and result, by its low byte (all passes leave the
@@ -31,6 +32,16 @@
 //   more the top bit of the working width (the result's, 32 bits for a
 //   condition) is set again. '<<=' shifts the destination by a plain left
 //   shift (a negative one is left to the bits, as the PIC shifts them).
+// - kLinkShift: through the links, '<<' with a constant or bit count and
+//   a value result, or a bit count and a condition, is a plain shift (the
+//   low bits at the result's width, no sign kept); a negative constant
+//   count of any of the four shifts shifts the other way by its magnitude.
+// - kRoutineByZero: '/' and '%' (and '/=', '%=') by a divisor of 0 at run
+//   time give the test routines' answer: a quotient of all ones at the
+//   routine's width (8, 16 or 32 bits by the operands), negated for a
+//   negative signed dividend, and the dividend as remainder.
+// '*', '/' and '%' otherwise follow C: '/' truncates toward zero and '%'
+// takes the dividend's sign; a 24-bit operand works at 32 bits.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +62,7 @@ enum class CheckOp : uint8_t {
   kLnot, kNeg, kMinusminus, kLess, kLessequ, kMinus, kMinusassign,
   kPlus, kPlusplus, kOr, kXor, kRshift, kPlusassign, kOrassign, kXorassign, kRshiftassign,
   kLshift, kLshiftassign,
+  kMul, kDiv, kRem, kMulassign, kDivassign, kRemassign,
 };
 enum class CheckForm : uint8_t { kNone, kCondition, kValue };
 
@@ -61,6 +73,8 @@ enum ReferenceRule : uint8_t {
   kBitAgainstConstant = 4,
   kConstantSumAt32 = 0x40,
   kShiftCount = 0x80,
+  kRoutineByZero = 0x08,
+  kLinkShift = 0x10,
 };
 
 struct PicAnswer {
@@ -77,8 +91,10 @@ struct PicAnswer {
 // `left` and `right` in slot order: for the assignments the value and the
 // destination; `right` is not read for the one-operand operators ('--'
 // and '++' write `left`).
+// `through_links`: the operation entered at its most-derived class, whose
+// links answer some shapes themselves (kLinkShift).
 PicAnswer PicReference(CheckOp op, PicValue left, PicValue right, CheckForm form,
-                       int result_bits, bool result_signed);
+                       int result_bits, bool result_signed, bool through_links = false);
 
 // `value` cut to `bits` and extended by `is_signed`.
 int64_t PicAtWidth(int64_t value, int bits, bool is_signed);

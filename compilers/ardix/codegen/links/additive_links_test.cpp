@@ -166,6 +166,16 @@ TEST_F(AdditiveLinkTest, APointerStepsByWholeElements) {
   EXPECT_EQ(three_bytes->value, 3);
 }
 
+// The index scaled by the element size: a multiply, or a left shift for
+// a power-of-two size.
+bool Scales(const std::vector<uint32_t>& codes) {
+  for (uint32_t code : codes)
+    if (code == INSTR_VAL_MUL_W || code == INSTR_LSHIFT_MEM_TO_MEM || code == INSTR_LSHIFT_NO_C_MEM_TO_MEM ||
+        code == INSTR_LSHIFT_NO_C_MEM_TO_W || code == INSTR_LSHIFT_VAL_TO_W)
+      return true;
+  return false;
+}
+
 // A variable index is multiplied by the element size before the sum.
 TEST_F(AdditiveLinkTest, AVariableIndexIsMultipliedFirst) {
   CVar* p = Pointer("p", 16);
@@ -182,9 +192,9 @@ TEST_F(AdditiveLinkTest, AVariableIndexIsMultipliedFirst) {
   ASSERT_NE(plain, nullptr);
   ASSERT_NE(scaled, nullptr);
   std::vector<uint32_t> codes = Codes(scaled.get());
-  EXPECT_NE(std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), codes.end());
+  EXPECT_TRUE(Scales(codes));
   codes = Codes(plain.get());
-  EXPECT_EQ(std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), codes.end());
+  EXPECT_FALSE(Scales(codes));
 }
 
 // p - i and p -= i on an int pointer multiply i by 2 first; p - q of two
@@ -197,8 +207,7 @@ TEST_F(AdditiveLinkTest, AVariableIndexTakenOffIsMultipliedFirst) {
   auto qo = VarOp(q);
   auto io = VarOp(i);
   auto multiplies = [](const COperand* code) {
-    std::vector<uint32_t> codes = Codes(code);
-    return std::find(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)) != codes.end();
+    return Scales(Codes(code));
   };
   COpResult pointer(Int(16, false), 1);
   CMinusBitOperation difference(io.get(), po.get(), &pointer, false);

@@ -33,6 +33,10 @@ class LinkRecords {
   void AddLiteralByte(uint32_t code, uint32_t value, int byte) {
     AppendInstrRecordFlag(&array_, code, kRecordConstant, value, int16_t(byte), 0);
   }
+  // A record on byte `byte` of a variable or special register.
+  void AddRegister(uint32_t code, uint32_t id, int byte = 0) {
+    AppendInstrRecordFlag(&array_, code, kRecordRegister, id, int16_t(byte), 0);
+  }
   void AddLabel(uint32_t label) { AppendInstrRecord(&array_, INSTR_LABEL, label, 0, 0); }
   uint16_t Count() const { return array_.count; }
   // The records through the operation's expansion; null for an empty list.

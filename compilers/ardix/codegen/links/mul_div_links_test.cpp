@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/links/operator_links.h"
 #include "model/function.h"
@@ -153,6 +155,114 @@ TEST_F(MulDivLinksTest, RoutineWidthFollowsTheOperands) {
   auto dv = VarOp(d);
   EXPECT_EQ(CDivBitOperation(dv.get(), av.get(), &want8, true).generate(1, 2), nullptr);
   EXPECT_TRUE(reporter.messages.empty());
+}
+
+
+bool Calls(const COperand* op, uint32_t id) {
+  for (const SInstr& r : op->list1)
+    if (r.code == INSTR_CALL && r.operand == id) return true;
+  return false;
+}
+
+std::vector<uint32_t> Codes(const COperand* op) {
+  std::vector<uint32_t> codes;
+  for (const SInstr& r : op->list1)
+    if (r.code < 256) codes.push_back(r.code);
+  return codes;
+}
+
+// x * 8 and 8 * x are x << 3; x * 3 and x * 512 go to the base link,
+// which calls the routine for a 32-bit product.
+TEST_F(MulDivLinksTest, PowersOfTwoShiftOthersCall) {
+  CFunction* mul = Routine("__mul_32_32", 32);
+  CVar* x = Var("x", 16);
+  auto xv = VarOp(x);
+  auto eight = ConstOp(8, 8), three = ConstOp(3, 8), k512 = ConstOp(512, 16), count = ConstOp(3, 8);
+  COpResult a(Int(16, false), 0), b(Int(16, false), 0), c(Int(16, false), 0),
+      d(Int(16, false), 0), e(Int(16, false), 0);
+  std::unique_ptr<COperand> by8(CMulBitOperation(eight.get(), xv.get(), &a, false).generate(1, 2));
+  std::unique_ptr<COperand> eight_by(
+      CMulBitOperation(xv.get(), eight.get(), &b, false).generate(1, 2));
+  std::unique_ptr<COperand> shifted(
+      CLshiftBitOperation(count.get(), xv.get(), &c, false).generate(1, 2));
+  ASSERT_TRUE(by8 && eight_by && shifted);
+  EXPECT_EQ(Codes(by8.get()), Codes(shifted.get()));
+  EXPECT_EQ(Codes(eight_by.get()), Codes(shifted.get()));
+  CVar* l = Var("l", 32);
+  auto lv = VarOp(l);
+  d.InitType(Int(32, false), 0);
+  e.InitType(Int(32, false), 0);
+  std::unique_ptr<COperand> by3(CMulBitOperation(three.get(), lv.get(), &d, false).generate(1, 2));
+  std::unique_ptr<COperand> by512(
+      CMulBitOperation(k512.get(), lv.get(), &e, false).generate(1, 2));
+  ASSERT_TRUE(by3 && by512);
+  EXPECT_TRUE(Calls(by3.get(), mul->id));
+  EXPECT_TRUE(Calls(by512.get(), mul->id));
+}
+
+// A 16 by 8 division calls the 16-bit routine, a 24-bit operand the 32-bit
+// one.
+TEST_F(MulDivLinksTest, DivisionRoutineByOperandWidths) {
+  CFunction* div16 = Routine("__div_16_16", 16);
+  CFunction* div32 = Routine("__div_32_32", 32);
+  CVar* x = Var("x", 16);
+  CVar* y = Var("y", 8);
+  auto xv = VarOp(x), yv = VarOp(y);
+  COpResult want(Int(16, false), 0);
+  std::unique_ptr<COperand> out(CDivBitOperation(yv.get(), xv.get(), &want, false).generate(1, 2));
+  ASSERT_TRUE(out);
+  EXPECT_TRUE(Calls(out.get(), div16->id));
+  if (Int(24, false)) {
+    CVar* z = Var("z", 24);
+    auto zv = VarOp(z);
+    COpResult wide(Int(32, false), 0);
+    std::unique_ptr<COperand> big(
+        CDivBitOperation(yv.get(), zv.get(), &wide, false).generate(1, 2));
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(Calls(big.get(), div32->id));
+  }
+}
+
+// '*=' multiplies an 8-bit destination in place; a 16-bit one becomes '*'
+// followed by '='.
+TEST_F(MulDivLinksTest, MultiplyAssign) {
+  CVar* b = Var("b", 8);
+  CVar* w = Var("w", 16);
+  CVar* k = Var("k", 8);
+  auto bv = VarOp(b), wv = VarOp(w), kv = VarOp(k);
+  std::unique_ptr<COperand> narrow(
+      CMulassignBitOperation(kv.get(), bv.get(), nullptr, true).generate(1, 2));
+  ASSERT_TRUE(narrow);
+  std::vector<uint32_t> codes = Codes(narrow.get());
+  ASSERT_EQ(codes.size(), 4u);
+  EXPECT_EQ(codes[1], uint32_t(INSTR_VAL_MUL_W));
+  EXPECT_EQ(narrow->list1.back().operand, b->id);
+  std::unique_ptr<COperand> wide(
+      CMulassignBitOperation(kv.get(), wv.get(), nullptr, true).generate(1, 2));
+  ASSERT_TRUE(wide);
+  // The product's partial products, then both bytes stored.
+  codes = Codes(wide.get());
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), uint32_t(INSTR_VAL_MUL_W)), 2);
+  std::vector<uint16_t> stored;
+  for (const SInstr& r : wide->list1)
+    if (r.code == INSTR_W_TO_MEM && r.operand == w->id) stored.push_back(r.byte_index);
+  EXPECT_EQ(stored, (std::vector<uint16_t>{0, 1}));
+}
+
+TEST_F(MulDivLinksTest, ResultTypes) {
+  CVar* a = Var("a", 8, true);
+  CVar* b = Var("b", 8);
+  CVar* w = Var("w", 16);
+  auto av = VarOp(a), bv = VarOp(b), wv = VarOp(w);
+  COpResult product, quotient;
+  product.InitKind(kResultFromOperands);
+  quotient.InitKind(kResultFromOperands);
+  CMulOperation mul(av.get(), bv.get(), &product, false);
+  EXPECT_EQ(product.kind, uint32_t(kResultTyped));
+  EXPECT_EQ(product.GetBitSize(), 16);
+  EXPECT_TRUE(product.data_type->IsSigned());
+  CDivOperation div(bv.get(), wv.get(), &quotient, false);
+  EXPECT_EQ(quotient.data_type, w->GetDataType());
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ namespace ardix {
     }                                                                           \
   }
 
+// A two-operand base whose constructor decides the result type and whose
+// `generate` is the operator's selector or builds the code itself.
+#define TARVIX_2OP_TYPED_BASE(Name)                                              \
+  class Name : public C2OpOperation {                                           \
+   public:                                                                      \
+    Name(COperand* left, COperand* right, COpResult* result, bool order_flag);  \
+    COperand* generate(int32_t file_id, uint16_t line) override;                \
+  }
+
 // A two-operand base whose `generate` is the operator's selector.
 #define TARVIX_2OP_SELECTOR(Name)                                                \
   class Name : public C2OpOperation {                                           \
@@ -129,15 +138,15 @@ class CAssignStringOperation : public CAssignBitOperation {
 };
 TARVIX_2OP_LINK(CAssignOperation, CAssignStringOperation);
 
-// '/'
-TARVIX_2OP_SELECTOR(CDivOperation);
-TARVIX_2OP_LINK(CDivOptimOperation, CDivOperation);
+// '/' (mul_div_links.cpp)
+TARVIX_2OP_TYPED_BASE(CDivOperation);
+TARVIX_2OP_OWN_LINK(CDivOptimOperation, CDivOperation);
 TARVIX_2OP_OWN_LINK(CDivBitOperation, CDivOptimOperation);
 
 // '/='
-TARVIX_2OP_BASE(CDivassignOperation);
-TARVIX_2OP_LINK(CDivassignOptimOperation, CDivassignOperation);
-TARVIX_2OP_LINK(CDivassignBitOperation, CDivassignOptimOperation);
+TARVIX_2OP_TYPED_BASE(CDivassignOperation);
+TARVIX_2OP_OWN_LINK(CDivassignOptimOperation, CDivassignOperation);
+TARVIX_2OP_OWN_LINK(CDivassignBitOperation, CDivassignOptimOperation);
 
 // '==' and '!='
 class CEquBaseOperation : public C2OpOperation {
@@ -214,15 +223,15 @@ class CLorBitOperation : public CLorOptimOperation {
 TARVIX_2OP_LINK(CLorStringOperation, CLorBitOperation);
 TARVIX_2OP_LINK(CLorOperation, CLorStringOperation);
 
-// '<<'
-TARVIX_2OP_SELECTOR(CLshiftOperation);
-TARVIX_2OP_LINK(CLshiftOptimOperation, CLshiftOperation);
-TARVIX_2OP_LINK(CLshiftBitOperation, CLshiftOptimOperation);
+// '<<' (shift_links.cpp; the base's generate is the selector)
+TARVIX_2OP_TYPED_BASE(CLshiftOperation);
+TARVIX_2OP_OWN_LINK(CLshiftOptimOperation, CLshiftOperation);
+TARVIX_2OP_OWN_LINK(CLshiftBitOperation, CLshiftOptimOperation);
 
 // '<<='
-TARVIX_2OP_SELECTOR(CLshiftassignOperation);
-TARVIX_2OP_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
-TARVIX_2OP_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
+TARVIX_2OP_TYPED_BASE(CLshiftassignOperation);
+TARVIX_2OP_OWN_LINK(CLshiftassignOptimOperation, CLshiftassignOperation);
+TARVIX_2OP_OWN_LINK(CLshiftassignBitOperation, CLshiftassignOptimOperation);
 
 // logical exclusive or: no selector, the base builds the records
 class CLxorOperation : public C2OpOperation {
@@ -259,15 +268,15 @@ class CMinusassignOperation : public C2OpOperation {
 TARVIX_2OP_OWN_LINK(CMinusassignOptimOperation, CMinusassignOperation);
 TARVIX_2OP_OWN_LINK(CMinusassignBitOperation, CMinusassignOptimOperation);
 
-// '*'
-TARVIX_2OP_SELECTOR(CMulOperation);
-TARVIX_2OP_LINK(CMulOptimOperation, CMulOperation);
+// '*' (mul_div_links.cpp)
+TARVIX_2OP_TYPED_BASE(CMulOperation);
+TARVIX_2OP_OWN_LINK(CMulOptimOperation, CMulOperation);
 TARVIX_2OP_OWN_LINK(CMulBitOperation, CMulOptimOperation);
 
 // '*='
-TARVIX_2OP_BASE(CMulassignOperation);
-TARVIX_2OP_LINK(CMulassignOptimOperation, CMulassignOperation);
-TARVIX_2OP_LINK(CMulassignBitOperation, CMulassignOptimOperation);
+TARVIX_2OP_TYPED_BASE(CMulassignOperation);
+TARVIX_2OP_OWN_LINK(CMulassignOptimOperation, CMulassignOperation);
+TARVIX_2OP_OWN_LINK(CMulassignBitOperation, CMulassignOptimOperation);
 
 // '!='
 class CNequBaseOperation : public C2OpOperation {
@@ -328,25 +337,25 @@ class CPlusassignOperation : public C2OpOperation {
 TARVIX_2OP_OWN_LINK(CPlusassignOptimOperation, CPlusassignOperation);
 TARVIX_2OP_OWN_LINK(CPlusassignBitOperation, CPlusassignOptimOperation);
 
-// '%'
-TARVIX_2OP_SELECTOR(CRemOperation);
+// '%' (mul_div_links.cpp)
+TARVIX_2OP_TYPED_BASE(CRemOperation);
 TARVIX_2OP_LINK(CRemOptimOperation, CRemOperation);
 TARVIX_2OP_OWN_LINK(CRemBitOperation, CRemOptimOperation);
 
 // '%='
-TARVIX_2OP_BASE(CRemassignOperation);
+TARVIX_2OP_TYPED_BASE(CRemassignOperation);
 TARVIX_2OP_LINK(CRemassignOptimOperation, CRemassignOperation);
-TARVIX_2OP_LINK(CRemassignBitOperation, CRemassignOptimOperation);
+TARVIX_2OP_OWN_LINK(CRemassignBitOperation, CRemassignOptimOperation);
 
-// '>>'
-TARVIX_2OP_SELECTOR(CRshiftBaseOperation);
-TARVIX_2OP_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
-TARVIX_2OP_LINK(CRshiftBitOperation, CRshiftOptimOperation);
+// '>>' (shift_links.cpp; the base's generate is the selector)
+TARVIX_2OP_TYPED_BASE(CRshiftBaseOperation);
+TARVIX_2OP_OWN_LINK(CRshiftOptimOperation, CRshiftBaseOperation);
+TARVIX_2OP_OWN_LINK(CRshiftBitOperation, CRshiftOptimOperation);
 
 // '>>='
-TARVIX_2OP_SELECTOR(CRshiftassignOperation);
-TARVIX_2OP_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
-TARVIX_2OP_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
+TARVIX_2OP_TYPED_BASE(CRshiftassignOperation);
+TARVIX_2OP_OWN_LINK(CRshiftassignOptimOperation, CRshiftassignOperation);
+TARVIX_2OP_OWN_LINK(CRshiftassignBitOperation, CRshiftassignOptimOperation);
 
 // '^' (links in xor_links.cpp)
 class CXorOperation : public C2OpOperation {
@@ -426,6 +435,7 @@ TARVIX_2OP_LINK(CPlusDirectOperation, CPlusBaseOperation);
 #undef TARVIX_1OP_OWN_LINK
 #undef TARVIX_2OP_OWN_LINK
 #undef TARVIX_2OP_SELECTOR
+#undef TARVIX_2OP_TYPED_BASE
 
 }  // namespace ardix
 }  // namespace tarvix

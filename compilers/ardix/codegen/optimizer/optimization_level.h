@@ -11,5 +11,10 @@ constexpr int kAggressiveOptimization = 100;
 int GetOptimizationLevel();
 void SetOptimizationLevel(int level);
 
+// 32-bit long promotion (-Op, or a function's pragma): the operators that
+// widen their result make it 32 bits wide where they would make it 16.
+bool GetLongPromotion();
+void SetLongPromotion(bool on);
+
 }  // namespace ardix
 }  // namespace tarvix

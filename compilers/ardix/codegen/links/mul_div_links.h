@@ -1,0 +1,28 @@
+// The run-time routines that '*', '/', '%', '/=' and '%=' call: found by
+// name ("__mul_", "__div_" or "__rem_" with "8_8", "16_16" or "32_32") and
+// by their two parameters, both unsigned of that width. Null when the unit
+// declares none that fits.
+#pragma once
+
+#include "model/operand.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CFunction;
+
+// By the result's width for a value, by the operands' widths for a
+// condition; none for a bit operand or without a result.
+CFunction* FindMulRoutine(const COperand* left, const COperand* right, const COpResult* result);
+// By the operands' widths: both 8 bits "8_8", either above 16 bits "32_32"
+// (none above 32), else "16_16"; none for a bit operand or without a result.
+CFunction* FindDivRoutine(const COperand* left, const COperand* right, const COpResult* result);
+CFunction* FindRemRoutine(const COperand* left, const COperand* right, const COpResult* result);
+// As '/' and '%', a result descriptor not needed.
+CFunction* FindDivassignRoutine(const COperand* left, const COperand* right,
+                                const COpResult* result);
+CFunction* FindRemassignRoutine(const COperand* left, const COperand* right,
+                                const COpResult* result);
+
+}  // namespace ardix
+}  // namespace tarvix
