@@ -335,7 +335,7 @@ void CEnh14Core::SetStack(int level, int32_t value) {
 
 // ---- fetch and program counter ------------------------------------------------------
 
-int32_t CEnh14Core::FetchWord() {
+inline int32_t CEnh14Core::FetchInline() {
   if (stall_ > 0) {
     --stall_;
     return -1;
@@ -348,6 +348,8 @@ int32_t CEnh14Core::FetchWord() {
   prefetched_ = program_.Fetch(pc_);
   return word;
 }
+
+int32_t CEnh14Core::FetchWord() { return FetchInline(); }
 
 void CEnh14Core::SetProgramCounter(uint32_t value) {
   pc_ = value & pc_mask_;
@@ -369,21 +371,29 @@ int64_t CEnh14Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------------
 
 int CEnh14Core::RunInstructionCycle() {
-  return RunCycleWith([this] { return CEnh14Core::FetchWord(); },
+  return RunCycleWith([this] { return FetchInline(); },
                       [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
-                      [this](uint8_t clocks) { return CEnh14Core::FinishInstructionCycle(clocks); });
+                      [this](uint8_t) { return FinishInline(); });
 }
 
-int CEnh14Core::FinishInstructionCycle(uint8_t) {
+int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
+
+inline int CEnh14Core::FinishInline() {
+  // The interrupt controller's tick, the last of the instruction ticks.
+  if (interrupts_) interrupts_->Tick();
   RefreshIndf();
-  if (interrupts_ && interrupts_->request()) {
+  if (interrupts_ && interrupts_->request()) EnterInterrupt();
+  return prefetched_ == -1 ? 3 : completion_;
+}
+
+void CEnh14Core::EnterInterrupt() {
+  {
     ++stall_;
     ShadowSave();
     interrupts_->ClearGie();
     Push(static_cast<int32_t>(pc_));
     SetProgramCounter(0x0004);
   }
-  return prefetched_ == -1 ? 3 : completion_;
 }
 
 // ---- execution --------------------------------------------------------------------

@@ -87,6 +87,10 @@ class CEnh14Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   int FinishInstructionCycle(uint8_t clocks) override;
+  // The fetch and end of cycle the simulation loop inlines.
+  inline int32_t FetchInline();
+  inline int FinishInline();
+  void EnterInterrupt();
   void SetProgramCounter(uint32_t value);
   void Skip();
   void Push(int32_t value);
