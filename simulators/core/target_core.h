@@ -3,6 +3,8 @@
 // clock-phase stepping shared by the cores.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "bus.h"
 #include "pin.h"
 #include "register.h"
+#include "thread_lock.h"
 
 namespace tarvix {
 namespace sim {
@@ -26,11 +29,15 @@ struct ClockCallback {
 };
 
 // Program memory: one 16-bit word per slot, a flag telling whether the word
-// exists on the device, and a fetch count per word.
+// exists on the device, and a fetch count per word. A word that does not
+// exist holds 0xFFFF, so the fetch reads any slot without asking; its
+// count is kept but reads as 0. Counts are 64 bits wide and read
+// saturated at 32, so the fetch needs no test for the limit.
 class ProgramMemory {
  public:
-  explicit ProgramMemory(uint32_t words) : word_(words, 0xFFFF), valid_(words, 0), count_(words, 0) {}
-  uint32_t size() const { return static_cast<uint32_t>(word_.size()); }
+  explicit ProgramMemory(uint32_t words)
+      : word_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
+  uint32_t size() const { return size_; }
   void EraseAll() {
     std::fill(word_.begin(), word_.end(), 0xFFFF);
     std::fill(valid_.begin(), valid_.end(), 0);
@@ -45,22 +52,24 @@ class ProgramMemory {
   void set_word(uint32_t index, uint16_t w) {
     if (valid(index)) word_[index] = w;
   }
-  uint32_t count(uint32_t index) const { return index < size() ? count_[index] : 0; }
-  // The fetch: the word (0xFFFF where none exists), counted when it exists.
+  uint32_t count(uint32_t index) const {
+    return valid(index) ? static_cast<uint32_t>(std::min<uint64_t>(count_[index], 0xFFFFFFFFu)) : 0;
+  }
+  // The fetch: the word (0xFFFF where none exists), counted.
   uint16_t Fetch(uint32_t index) {
-    if (index >= word_.size() || !valid_[index]) return 0xFFFF;
-    uint32_t& c = count_[index];
-    if (c != 0xFFFFFFFFu) ++c;
+    if (index >= size_) return 0xFFFF;
+    ++count_[index];
     return word_[index];
   }
   void Count(uint32_t index) {
-    if (index < size() && count_[index] != 0xFFFFFFFFu) ++count_[index];
+    if (index < size()) ++count_[index];
   }
 
  private:
   std::vector<uint16_t> word_;
   std::vector<uint8_t> valid_;
-  std::vector<uint32_t> count_;
+  std::vector<uint64_t> count_;
+  uint32_t size_;
 };
 
 class CTargetPcStack : public CXArchive {
@@ -200,6 +209,21 @@ void PinThunk(void* context, int, void*) {
   (static_cast<T*>(context)->*M)();
 }
 
+// What ends a run of instructions before its length: the prefetched word
+// is the breakpoint mark, the return stack over- or underflowed, a watch
+// was hit, a command was posted (a host callback may post one), another
+// thread waits for the simulator lock, a stop is requested or the loop is
+// to end. The simulation loop owns the flags; the core only reads them.
+struct RunLimits {
+  int32_t breakpoint_mark = -1;
+  const int32_t* pending = nullptr;
+  int32_t no_command = 0;
+  const bool* watch_hit = nullptr;
+  const CThreadLock* lock = nullptr;
+  const std::atomic<bool>* stop_request = nullptr;
+  const std::atomic<bool>* run_flag = nullptr;
+};
+
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
@@ -216,6 +240,13 @@ class CTargetCore : public CXArchive {
   // completion code of its last phase. The cores run it through
   // RunCycleWith with their own fetch, execution and end of cycle.
   virtual int RunInstructionCycle();
+  // Whole instructions, at most `count`, until one of the limits holds
+  // after an instruction; the number run. A host call therefore still
+  // waits for at most the instruction being executed. The cores run their
+  // cycles inline here; this one calls RunInstructionCycle.
+  virtual int RunInstructions(int count, const RunLimits& limits) {
+    return RunInstructionsWith(count, limits, [this] { return RunInstructionCycle(); });
+  }
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -294,8 +325,23 @@ class CTargetCore : public CXArchive {
   // (the caller holds the simulator lock for the whole cycle), and the
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
+  template <class Cycle>
+  int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+    int n = 0;
+    while (n < count) {
+      while (cycle() == 3) {
+      }
+      ++n;
+      if (prefetched_ == limits.breakpoint_mark || stack_.overflow || stack_.underflow || *limits.watch_hit ||
+          *limits.pending != limits.no_command || limits.lock->Contended() ||
+          limits.stop_request->load(std::memory_order_relaxed) || !limits.run_flag->load(std::memory_order_relaxed))
+        break;
+    }
+    return n;
+  }
+
   template <class Fetch, class Execute, class Finish>
-  int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+  __attribute__((always_inline)) int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
     ++clock_;
     instr_ = fetch();

@@ -376,6 +376,14 @@ int CEnh14Core::RunInstructionCycle() {
                       [this](uint8_t) { return FinishInline(); });
 }
 
+int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
+  return RunInstructionsWith(count, limits, [this] {
+    return RunCycleWith([this] { return FetchInline(); },
+                        [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
+                        [this](uint8_t) { return FinishInline(); });
+  });
+}
+
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
 
 inline int CEnh14Core::FinishInline() {

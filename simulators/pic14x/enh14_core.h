@@ -82,6 +82,7 @@ class CEnh14Core : public CTargetCore {
 
  public:
   int RunInstructionCycle() override;
+  int RunInstructions(int count, const RunLimits& limits) override;
 
  private:
   int32_t FetchWord() override;

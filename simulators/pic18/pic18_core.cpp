@@ -384,6 +384,7 @@ int CPic18Core::RunInstructionCycle() {
                       [this](uint8_t clocks) { return FinishInline(clocks); });
 }
 
+
 int CPic18Core::FinishInstructionCycle(uint8_t clocks) { return FinishInline(clocks); }
 
 void CPic18Core::EnterInterrupt() {
@@ -431,7 +432,9 @@ void CPic18Core::SetTablePointer(uint32_t value) {
   map_.Write(0xFF8, static_cast<uint8_t>(value >> 16));
 }
 
-void CPic18Core::ExecuteInstruction(int32_t word_in) {
+void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+
+inline void CPic18Core::ExecuteInline(int32_t word_in) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
   completion_ = 0;
@@ -812,6 +815,13 @@ void CPic18Core::archive(CArcStream& stream) {
   for (auto& p : peripherals_) p->archive(stream);
   interrupts_.archive(stream);
   for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
+}
+
+int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
+  return RunInstructionsWith(count, limits, [this] {
+    return RunCycleWith([this] { return FetchInline(); }, [this](int32_t w) { ExecuteInline(w); },
+                        [this](uint8_t clocks) { return FinishInline(clocks); });
+  });
 }
 
 }  // namespace sim

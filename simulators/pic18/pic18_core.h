@@ -61,6 +61,7 @@ class CPic18Core : public CTargetCore {
 
   void archive(CArcStream& stream) override;
   int RunInstructionCycle() override;
+  int RunInstructions(int count, const RunLimits& limits) override;
 
   CPic18InterruptController& interrupts() { return interrupts_; }
   bool sleeping() const { return sleeping_; }
@@ -78,6 +79,8 @@ class CPic18Core : public CTargetCore {
   void RestartClock();
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
+  // The execution, inline in the loop of RunInstructions.
+  inline __attribute__((always_inline)) void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
