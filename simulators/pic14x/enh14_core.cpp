@@ -351,17 +351,6 @@ inline int32_t CEnh14Core::FetchInline() {
 
 int32_t CEnh14Core::FetchWord() { return FetchInline(); }
 
-void CEnh14Core::SetProgramCounter(uint32_t value) {
-  pc_ = value & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
-
-void CEnh14Core::Skip() {
-  pc_ = (pc_ + 1) & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
 
 int64_t CEnh14Core::CallReturnAddress() const {
   if (prefetched_ < 0 || (prefetched_ & 0x3800) != 0x2000) return -1;
@@ -376,13 +365,6 @@ int CEnh14Core::RunInstructionCycle() {
                       [this](uint8_t) { return FinishInline(); });
 }
 
-int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
-  return RunInstructionsWith(count, limits, [this] {
-    return RunCycleWith([this] { return FetchInline(); },
-                        [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
-                        [this](uint8_t) { return FinishInline(); });
-  });
-}
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
 
@@ -428,7 +410,9 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
   if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
 }
 
-void CEnh14Core::ExecuteInstruction(int32_t word_in) {
+void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+
+inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
   completion_ = 0;
@@ -719,6 +703,13 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(sleeping_);
   for (auto& p : peripherals_) p->archive(stream);
   for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
+}
+
+int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
+  return RunInstructionsWith(count, limits, [this]() __attribute__((always_inline)) {
+    return RunCycleWith([this]() __attribute__((always_inline)) { return FetchInline(); }, [this](int32_t w) __attribute__((always_inline)) { ExecuteInline(w); },
+                        [this](uint8_t) __attribute__((always_inline)) { return FinishInline(); });
+  });
 }
 
 }  // namespace sim

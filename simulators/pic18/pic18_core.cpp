@@ -818,9 +818,9 @@ void CPic18Core::archive(CArcStream& stream) {
 }
 
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
-  return RunInstructionsWith(count, limits, [this] {
-    return RunCycleWith([this] { return FetchInline(); }, [this](int32_t w) { ExecuteInline(w); },
-                        [this](uint8_t clocks) { return FinishInline(clocks); });
+  return RunInstructionsWith(count, limits, [this]() __attribute__((always_inline)) {
+    return RunCycleWith([this]() __attribute__((always_inline)) { return FetchInline(); }, [this](int32_t w) __attribute__((always_inline)) { ExecuteInline(w); },
+                        [this](uint8_t clocks) __attribute__((always_inline)) { return FinishInline(clocks); });
   });
 }
 

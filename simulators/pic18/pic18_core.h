@@ -87,7 +87,7 @@ class CPic18Core : public CTargetCore {
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
     prefetched_ = -1;
   }
-  int SkipNextInstruction() {
+  __attribute__((always_inline)) int SkipNextInstruction() {
     int code = IsTwoWord(prefetched_) ? 3 : 0;
     pc_ = (pc_ + 2) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
