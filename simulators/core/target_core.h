@@ -16,6 +16,9 @@
 #include "register.h"
 #include "thread_lock.h"
 
+// For the few calls the simulation loop must not pay for.
+#define SIM_ALWAYS_INLINE __attribute__((always_inline))
+
 namespace tarvix {
 namespace sim {
 
@@ -325,23 +328,30 @@ class CTargetCore : public CXArchive {
   // (the caller holds the simulator lock for the whole cycle), and the
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
+  // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
   int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+    const int32_t mark = limits.breakpoint_mark, no_command = limits.no_command;
+    const int32_t* pending = limits.pending;
+    const bool* watch_hit = limits.watch_hit;
+    const CThreadLock* lock = limits.lock;
+    const std::atomic<bool>* stop_request = limits.stop_request;
+    const std::atomic<bool>* run_flag = limits.run_flag;
     int n = 0;
     while (n < count) {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == limits.breakpoint_mark || stack_.overflow || stack_.underflow || *limits.watch_hit ||
-          *limits.pending != limits.no_command || limits.lock->Contended() ||
-          limits.stop_request->load(std::memory_order_relaxed) || !limits.run_flag->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || stack_.overflow || stack_.underflow || *watch_hit || *pending != no_command ||
+          lock->Contended() || stop_request->load(std::memory_order_relaxed) ||
+          !run_flag->load(std::memory_order_relaxed))
         break;
     }
     return n;
   }
 
   template <class Fetch, class Execute, class Finish>
-  __attribute__((always_inline)) int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
     ++clock_;
     instr_ = fetch();

@@ -88,7 +88,7 @@ class CEnh14Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
-  inline __attribute__((always_inline)) void ExecuteInline(int32_t word);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The fetch and end of cycle the simulation loop inlines.
   inline int32_t FetchInline();

@@ -817,11 +817,14 @@ void CPic18Core::archive(CArcStream& stream) {
   for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
 }
 
+// The fetch, execution and end of cycle are inline in the loop: a call
+// each per cycle would cost as much as the work of a simple instruction.
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
-  return RunInstructionsWith(count, limits, [this]() __attribute__((always_inline)) {
-    return RunCycleWith([this]() __attribute__((always_inline)) { return FetchInline(); }, [this](int32_t w) __attribute__((always_inline)) { ExecuteInline(w); },
-                        [this](uint8_t clocks) __attribute__((always_inline)) { return FinishInline(clocks); });
-  });
+  auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
+  auto execute = [this](int32_t w) SIM_ALWAYS_INLINE { ExecuteInline(w); };
+  auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
+  return RunInstructionsWith(count, limits,
+                             [&]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
 }
 
 }  // namespace sim

@@ -80,14 +80,14 @@ class CPic18Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
-  inline __attribute__((always_inline)) void ExecuteInline(int32_t word);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
     prefetched_ = -1;
   }
-  __attribute__((always_inline)) int SkipNextInstruction() {
+  SIM_ALWAYS_INLINE int SkipNextInstruction() {
     int code = IsTwoWord(prefetched_) ? 3 : 0;
     pc_ = (pc_ + 2) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
