@@ -423,19 +423,19 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   const uint32_t address = bsr * 128 + (word & 0x7F);
   const bool to_file = (word & 0x80) != 0;
 
-  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
   auto peekw = [this]() -> uint32_t { return w_ ? w_->Peek() : 0; };
-  auto writew = [this](uint32_t v) {
+  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto readf = [this, address]() -> uint32_t {
+  auto readf = [this, address]() SIM_ALWAYS_INLINE -> uint32_t {
     CRegister* r = map_.at(address);
     return r ? r->Read() : 0;
   };
-  auto writef = [this, address](uint32_t v) {
+  auto writef = [this, address](uint32_t v) SIM_ALWAYS_INLINE {
     if (CRegister* r = map_.at(address)) r->Write(static_cast<uint8_t>(v));
   };
-  auto dest = [&](uint32_t v) {
+  auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
       writef(v);
     else

@@ -442,11 +442,11 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
   const uint32_t carry = status & kC;
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
-  auto writew = [this](uint32_t v) {
+  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto branch_to = [this](uint32_t target) { SetProgramCounter(target); };
+  auto branch_to = [this](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounter(target); };
 
   const unsigned top4 = word >> 12;
   switch (top4) {
