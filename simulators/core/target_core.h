@@ -320,14 +320,6 @@ class CTargetCore : public CXArchive {
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
-  // One instruction cycle. Without clock callbacks, phases 0 to 2 only
-  // fetch and tick the peripherals that are on; their pin solving has
-  // nothing to do unless a tick queued a pin, and there is no callback to
-  // call. Leaving out the calls that would do nothing is therefore the same
-  // as running the phases one call each: no host call can come between them
-  // (the caller holds the simulator lock for the whole cycle), and the
-  // program reads and writes registers only at the execution. The family's
-  // steps are passed in so that they are called directly.
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
   int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
@@ -350,6 +342,14 @@ class CTargetCore : public CXArchive {
     return n;
   }
 
+  // One instruction cycle. Without clock callbacks, phases 0 to 2 only
+  // fetch and tick the peripherals that are on; their pin solving has
+  // nothing to do unless a tick queued a pin, and there is no callback to
+  // call. Leaving out the calls that would do nothing is therefore the same
+  // as running the phases one call each: no host call can come between them
+  // (the caller holds the simulator lock for the whole cycle), and the
+  // program reads and writes registers only at the execution. The family's
+  // steps are passed in so that they are called directly.
   template <class Fetch, class Execute, class Finish>
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
