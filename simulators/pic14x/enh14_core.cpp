@@ -351,7 +351,6 @@ inline int32_t CEnh14Core::FetchInline() {
 
 int32_t CEnh14Core::FetchWord() { return FetchInline(); }
 
-
 int64_t CEnh14Core::CallReturnAddress() const {
   if (prefetched_ < 0 || (prefetched_ & 0x3800) != 0x2000) return -1;
   return (pc_ + 1) & pc_mask_;
@@ -365,7 +364,6 @@ int CEnh14Core::RunInstructionCycle() {
                       [this](uint8_t) { return FinishInline(); });
 }
 
-
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
 
 inline int CEnh14Core::FinishInline() {
@@ -377,13 +375,11 @@ inline int CEnh14Core::FinishInline() {
 }
 
 void CEnh14Core::EnterInterrupt() {
-  {
-    ++stall_;
-    ShadowSave();
-    interrupts_->ClearGie();
-    Push(static_cast<int32_t>(pc_));
-    SetProgramCounter(0x0004);
-  }
+  ++stall_;
+  ShadowSave();
+  interrupts_->ClearGie();
+  Push(static_cast<int32_t>(pc_));
+  SetProgramCounter(0x0004);
 }
 
 // ---- execution --------------------------------------------------------------------

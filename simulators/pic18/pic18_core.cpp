@@ -388,19 +388,17 @@ int CPic18Core::RunInstructionCycle() {
 int CPic18Core::FinishInstructionCycle(uint8_t clocks) { return FinishInline(clocks); }
 
 void CPic18Core::EnterInterrupt() {
-  {
-    bool high = interrupts_.high_request();
-    // The new PC empties the pipeline, so the handler's first instruction
-    // executes two cycles later, as on the device; a further stall cycle
-    // would make it three.
-    if (high)
-      interrupts_.AcknowledgeHigh();
-    else
-      interrupts_.AcknowledgeLow();
-    ShadowSave();
-    stack_.Push(static_cast<int32_t>(pc_));
-    SetProgramCounter(high ? 0x0008 : 0x0018);
-  }
+  bool high = interrupts_.high_request();
+  // The new PC empties the pipeline, so the handler's first instruction
+  // executes two cycles later, as on the device; a further stall cycle
+  // would make it three.
+  if (high)
+    interrupts_.AcknowledgeHigh();
+  else
+    interrupts_.AcknowledgeLow();
+  ShadowSave();
+  stack_.Push(static_cast<int32_t>(pc_));
+  SetProgramCounter(high ? 0x0008 : 0x0018);
 }
 
 // ---- execution ------------------------------------------------------------------
