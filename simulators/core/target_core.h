@@ -355,7 +355,7 @@ class CTargetCore : public CXArchive {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
     ++clock_;
     instr_ = fetch();
-    if (active_clock_set_.empty() && !ticks_changed_ && !pins_.has_queued()) {
+    if (clock_ticks_idle_ && !ticks_changed_ && !pins_.has_queued()) {
       // Phases 0 to 2 have nothing to do. A peripheral due within them is
       // brought up to date below, before the execution: nothing looks at
       // it in between.
@@ -373,7 +373,7 @@ class CTargetCore : public CXArchive {
     execute(instr_);
     uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock_;
-    TickPeripheralsInstruction(delta);
+    if (!instruction_ticks_idle_ || ticks_changed_) TickPeripheralsInstruction(delta);
     int result = finish(delta);
     if (pins_.has_queued()) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
@@ -436,6 +436,9 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   bool ticks_changed_ = true;
+  // The active sets are empty (kept by RebuildActiveSets).
+  bool clock_ticks_idle_ = false;
+  bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
   std::vector<CConnection*> connections_;
