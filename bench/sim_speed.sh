@@ -8,11 +8,14 @@
 # Each run ends with the loop's registers read from both simulators; a ratio
 # (ours / gpsim's) is printed only when they agree, since a fast wrong result
 # does not count. Exits non-zero when any pair disagrees.
-# Usage: bench/sim_speed.sh [CYCLES]
+# Each simulator runs RUNS times (default 3) and its fastest run counts, so
+# that a moment of load from elsewhere on the machine weighs on neither side.
+# Usage: bench/sim_speed.sh [CYCLES [RUNS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${TARVIX_BUILD_DIR:-build}/bin
 cycles=${1:-20000000}
+runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -93,24 +96,31 @@ bench() {
     for a in "${addresses[@]}"; do printf 'reg(%s)\n' "$a"; done
     printf 'quit\n'; } > "$script"
 
-  local t0 t1 t2
-  t0=$(now)
-  "$bin/simrun" -t "$device" -c "$cycles" -r "$list" "$work/$name.hex" > "$work/$name.ours"
-  t1=$(now)
-  gpsim -i -p "$processor" -c "$script" "$work/$name.hex" > "$work/$name.gpsim" 2>&1
-  t2=$(now)
+  # The fastest of the runs, as seconds; each run writes the same output.
+  local ours_s gpsim_s t0 t1 i
+  ours_s=1e9 gpsim_s=1e9
+  for ((i = 0; i < runs; ++i)); do
+    t0=$(now)
+    "$bin/simrun" -t "$device" -c "$cycles" -r "$list" "$work/$name.hex" > "$work/$name.ours"
+    t1=$(now)
+    ours_s=$(python3 -c "print(min($ours_s, $t1 - $t0))")
+    t0=$(now)
+    gpsim -i -p "$processor" -c "$script" "$work/$name.hex" > "$work/$name.gpsim" 2>&1
+    t1=$(now)
+    gpsim_s=$(python3 -c "print(min($gpsim_s, $t1 - $t0))")
+  done
 
   # simrun prints "0x20 0x5B" per address; gpsim answers "...] = $5b = 0b...".
   local ours theirs
   ours=$(tail -n +5 "$work/$name.ours" | while read -r _ v; do printf '%d ' "$((v))"; done)
   theirs=$(grep -o '\] = \$[0-9a-fA-F]*' "$work/$name.gpsim" | sed 's/.*\$//' |
            while read -r v; do printf '%d ' "$((16#$v))"; done)
-  python3 - "$name" "$cycles" "$t0" "$t1" "$t2" "$ours" "$theirs" <<'PY' || failed=1
+  python3 - "$name" "$cycles" "$ours_s" "$gpsim_s" "$ours" "$theirs" <<'PY' || failed=1
 import sys
 name, cycles = sys.argv[1], int(sys.argv[2])
-t0, t1, t2 = map(float, sys.argv[3:6])
-ours, theirs = sys.argv[6].split(), sys.argv[7].split()
-rate, gp = cycles / (t1 - t0), (cycles - 2) / (t2 - t1)
+ours_s, gpsim_s = map(float, sys.argv[3:5])
+ours, theirs = sys.argv[5].split(), sys.argv[6].split()
+rate, gp = cycles / ours_s, (cycles - 2) / gpsim_s
 print(f"{name}:")
 print(f"  ours:   {rate/1e6:.2f} M cycles/s")
 print(f"  gpsim:  {gp/1e6:.2f} M cycles/s")

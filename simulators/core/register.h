@@ -58,6 +58,58 @@ bool RemoveFirst(std::vector<T>& list, const T& item) {
 
 using ChangedList = std::vector<CRegister*>;
 
+// A register's list of observers of one kind. It keeps a bit in its
+// register's byte of observer kinds up to date, so a store asks one byte
+// whether anybody observes the register; it is asked on every store that
+// changes a value.
+template <typename T>
+class ObserverList {
+ public:
+  using iterator = typename std::vector<T>::iterator;
+  using const_iterator = typename std::vector<T>::const_iterator;
+
+  ObserverList(uint8_t* kinds, uint8_t bit) : kinds_(kinds), bit_(bit) {}
+  ObserverList(const ObserverList&) = delete;
+  ObserverList& operator=(const ObserverList&) = delete;
+
+  size_t size() const { return items_.size(); }
+  bool empty() const { return items_.empty(); }
+  T& operator[](size_t i) { return items_[i]; }
+  const T& operator[](size_t i) const { return items_[i]; }
+  iterator begin() { return items_.begin(); }
+  iterator end() { return items_.end(); }
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  void push_back(const T& item) {
+    items_.push_back(item);
+    Note();
+  }
+  iterator erase(iterator it) {
+    iterator next = items_.erase(it);
+    Note();
+    return next;
+  }
+  void clear() {
+    items_.clear();
+    Note();
+  }
+
+ private:
+  void Note() { *kinds_ = static_cast<uint8_t>(items_.empty() ? (*kinds_ & ~bit_) : (*kinds_ | bit_)); }
+
+  std::vector<T> items_;
+  uint8_t* kinds_;
+  uint8_t bit_;
+};
+
+template <typename T>
+bool RemoveFirst(ObserverList<T>& list, const T& item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
 class CRegister : public CXArchive {
  public:
   CRegister(const std::string& name, ChangedList* changed);
@@ -104,14 +156,13 @@ class CRegister : public CXArchive {
   // cycle's changed list: for the others the end-of-cycle passes would call
   // nothing.
   void Store(uint8_t v) {
-    if (v != value_) {
-      if (change_flag_) *change_flag_ = 1;
-      if (!changed_mark_ && observed()) {
-        changed_mark_ = true;
-        changed_->push_back(this);
-      }
-    }
+    if (v == value_) return;
     value_ = v;
+    if (change_flag_) *change_flag_ = 1;
+    if (observer_kinds_ && !changed_mark_) {
+      changed_mark_ = true;
+      changed_->push_back(this);
+    }
   }
   // Clear keeps the value of a register owned by a peripheral.
   void Clear() {
@@ -129,14 +180,12 @@ class CRegister : public CXArchive {
   void set_change_flag(uint8_t* flag) { change_flag_ = flag; }
   uint8_t* change_flag() const { return change_flag_; }
 
-  std::vector<Hook<ValueObserverFn>>& internal_observers() { return internal_observers_; }
-  std::vector<Hook<WatchObserverFn>>& watch_observers() { return watch_observers_; }
-  std::vector<HostCallback>& host_callbacks() { return host_callbacks_; }
+  ObserverList<Hook<ValueObserverFn>>& internal_observers() { return internal_observers_; }
+  ObserverList<Hook<WatchObserverFn>>& watch_observers() { return watch_observers_; }
+  ObserverList<HostCallback>& host_callbacks() { return host_callbacks_; }
 
   void ClearChangedMark() { changed_mark_ = false; }
-  bool observed() const {
-    return !internal_observers_.empty() || !watch_observers_.empty() || !host_callbacks_.empty();
-  }
+  bool observed() const { return observer_kinds_ != 0; }
 
  private:
   std::string name_;
@@ -144,9 +193,10 @@ class CRegister : public CXArchive {
   uint8_t value_ = 0;
   bool changed_mark_ = false;
   ChangedList* changed_;
-  std::vector<Hook<ValueObserverFn>> internal_observers_;
-  std::vector<Hook<WatchObserverFn>> watch_observers_;
-  std::vector<HostCallback> host_callbacks_;
+  uint8_t observer_kinds_ = 0;  // a bit per non-empty list below
+  ObserverList<Hook<ValueObserverFn>> internal_observers_{&observer_kinds_, 1};
+  ObserverList<Hook<WatchObserverFn>> watch_observers_{&observer_kinds_, 2};
+  ObserverList<HostCallback> host_callbacks_{&observer_kinds_, 4};
   Hook<WriteHookFn> write_hook_;
   Hook<ReadHookFn> read_hook_;
   uint8_t* change_flag_ = nullptr;
@@ -161,6 +211,8 @@ class CRegisterMap : public CXArchive {
 
   uint32_t size() const { return static_cast<uint32_t>(slots_.size()); }
   CRegister* at(uint32_t index) const { return index < slots_.size() ? slots_[index] : nullptr; }
+  // at() for an index the caller knows is below size().
+  CRegister* slot(uint32_t index) const { return slots_[index]; }
 
   // Puts a register at a slot (the map owns it); the slot must be empty.
   void Put(uint32_t index, CRegister* reg);

@@ -152,11 +152,23 @@ int CSimulator::Loop() {
 // each one, yet a host call still waits for at most the instruction being
 // executed: the batch ends as soon as another thread asks for the lock, a
 // stop is requested, a status is queued or a command changes. The size limit
-// only bounds how long the loop runs without looking at its run flag.
+// only bounds how long the loop runs without looking at its run flag. The
+// core runs the instructions of a batch in one call and returns after any
+// instruction that could queue a status (a breakpoint, a watch hit, a stack
+// over- or underflow) or end the batch, so the statuses are the same as
+// when each instruction is stepped by itself.
 void CSimulator::RunBatch() {
-  const int32_t mark = core_->breakpoint_mark();
-  for (int n = 0; n < kRunBatch; ++n) {
-    StepInstruction(mark);
+  RunLimits limits;
+  limits.breakpoint_mark = core_->breakpoint_mark();
+  limits.pending = &pending_;
+  limits.no_command = kNoCommand;
+  limits.watch_hit = &watch_hit_;
+  limits.lock = &lock_;
+  limits.stop_request = &stop_request_;
+  limits.run_flag = &run_flag_;
+  for (int n = 0; n < kRunBatch;) {
+    n += core_->RunInstructions(kRunBatch - n, limits);
+    AfterInstruction();
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
         stop_request_.load(std::memory_order_relaxed) || !run_flag_.load(std::memory_order_relaxed))
       return;
@@ -172,12 +184,20 @@ int CSimulator::StepInstruction(int32_t breakpoint_mark) {
   int code;
   while ((code = core.RunInstructionCycle()) == 3) {
   }
-  if (core.prefetched_word() == breakpoint_mark) {
+  if (core.prefetched_word() != breakpoint_mark) {
+    CTargetPcStack& stack = core.stack();
+    if (!watch_hit_ && !stack.overflow && !stack.underflow) return code;
+  }
+  AfterInstruction();
+  return code;
+}
+
+void CSimulator::AfterInstruction() {
+  if (core_->prefetched_word() == core_->breakpoint_mark()) {
     pending_ = kIdle;
     QueueStatus(kStatusBreakpoint);
   }
-  CTargetPcStack& stack = core.stack();
-  if (!watch_hit_ && !stack.overflow && !stack.underflow) return code;
+  CTargetPcStack& stack = core_->stack();
   if (watch_hit_) {
     watch_hit_ = false;
     QueueStatus(kStatusWatchHit);
@@ -190,7 +210,6 @@ int CSimulator::StepInstruction(int32_t breakpoint_mark) {
     QueueStatus(kStatusStackUnderflow);
     stack.underflow = false;
   }
-  return code;
 }
 
 void CSimulator::SetBreakpoint(uint32_t address) {

@@ -114,6 +114,8 @@ class CSimulator {
   static const int kRunBatch = 1 << 16;
 
   void RunBatch();
+  // The statuses an instruction that just completed leads to.
+  void AfterInstruction();
   void QueueStatus(int status);
   void IdleWait();
   static void WatchObserver(void* context, int extra, CRegister* reg);

@@ -169,6 +169,8 @@ void CTargetCore::RebuildActiveSets() {
   }
   for (CPicPeripheral* p : instruction_set_)
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
+  clock_ticks_idle_ = active_clock_set_.empty();
+  instruction_ticks_idle_ = active_instruction_set_.empty();
 }
 
 

@@ -3,6 +3,8 @@
 // clock-phase stepping shared by the cores.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,10 @@
 #include "bus.h"
 #include "pin.h"
 #include "register.h"
+#include "thread_lock.h"
+
+// For the few calls the simulation loop must not pay for.
+#define SIM_ALWAYS_INLINE __attribute__((always_inline))
 
 namespace tarvix {
 namespace sim {
@@ -26,11 +32,15 @@ struct ClockCallback {
 };
 
 // Program memory: one 16-bit word per slot, a flag telling whether the word
-// exists on the device, and a fetch count per word.
+// exists on the device, and a fetch count per word. A word that does not
+// exist holds 0xFFFF, so the fetch reads any slot without asking; its
+// count is kept but reads as 0. Counts are 64 bits wide and read
+// saturated at 32, so the fetch needs no test for the limit.
 class ProgramMemory {
  public:
-  explicit ProgramMemory(uint32_t words) : word_(words, 0xFFFF), valid_(words, 0), count_(words, 0) {}
-  uint32_t size() const { return static_cast<uint32_t>(word_.size()); }
+  explicit ProgramMemory(uint32_t words)
+      : word_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
+  uint32_t size() const { return size_; }
   void EraseAll() {
     std::fill(word_.begin(), word_.end(), 0xFFFF);
     std::fill(valid_.begin(), valid_.end(), 0);
@@ -45,22 +55,24 @@ class ProgramMemory {
   void set_word(uint32_t index, uint16_t w) {
     if (valid(index)) word_[index] = w;
   }
-  uint32_t count(uint32_t index) const { return index < size() ? count_[index] : 0; }
-  // The fetch: the word (0xFFFF where none exists), counted when it exists.
+  uint32_t count(uint32_t index) const {
+    return valid(index) ? static_cast<uint32_t>(std::min<uint64_t>(count_[index], 0xFFFFFFFFu)) : 0;
+  }
+  // The fetch: the word (0xFFFF where none exists), counted.
   uint16_t Fetch(uint32_t index) {
-    if (index >= word_.size() || !valid_[index]) return 0xFFFF;
-    uint32_t& c = count_[index];
-    if (c != 0xFFFFFFFFu) ++c;
+    if (index >= size_) return 0xFFFF;
+    ++count_[index];
     return word_[index];
   }
   void Count(uint32_t index) {
-    if (index < size() && count_[index] != 0xFFFFFFFFu) ++count_[index];
+    if (index < size()) ++count_[index];
   }
 
  private:
   std::vector<uint16_t> word_;
   std::vector<uint8_t> valid_;
-  std::vector<uint32_t> count_;
+  std::vector<uint64_t> count_;
+  uint32_t size_;
 };
 
 class CTargetPcStack : public CXArchive {
@@ -200,6 +212,21 @@ void PinThunk(void* context, int, void*) {
   (static_cast<T*>(context)->*M)();
 }
 
+// What ends a run of instructions before its length: the prefetched word
+// is the breakpoint mark, the return stack over- or underflowed, a watch
+// was hit, a command was posted (a host callback may post one), another
+// thread waits for the simulator lock, a stop is requested or the loop is
+// to end. The simulation loop owns the flags; the core only reads them.
+struct RunLimits {
+  int32_t breakpoint_mark = -1;
+  const int32_t* pending = nullptr;
+  int32_t no_command = 0;
+  const bool* watch_hit = nullptr;
+  const CThreadLock* lock = nullptr;
+  const std::atomic<bool>* stop_request = nullptr;
+  const std::atomic<bool>* run_flag = nullptr;
+};
+
 class CTargetCore : public CXArchive {
  public:
   // Program memory words and register slots of the family.
@@ -216,6 +243,13 @@ class CTargetCore : public CXArchive {
   // completion code of its last phase. The cores run it through
   // RunCycleWith with their own fetch, execution and end of cycle.
   virtual int RunInstructionCycle();
+  // Whole instructions, at most `count`, until one of the limits holds
+  // after an instruction; the number run. A host call therefore still
+  // waits for at most the instruction being executed. The cores run their
+  // cycles inline here; this one calls RunInstructionCycle.
+  virtual int RunInstructions(int count, const RunLimits& limits) {
+    return RunInstructionsWith(count, limits, [this] { return RunInstructionCycle(); });
+  }
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
   // Binds W, PC, FSRs, the interrupt controller and the peripherals after the
@@ -286,6 +320,28 @@ class CTargetCore : public CXArchive {
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
+  // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
+  template <class Cycle>
+  int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+    const int32_t mark = limits.breakpoint_mark, no_command = limits.no_command;
+    const int32_t* pending = limits.pending;
+    const bool* watch_hit = limits.watch_hit;
+    const CThreadLock* lock = limits.lock;
+    const std::atomic<bool>* stop_request = limits.stop_request;
+    const std::atomic<bool>* run_flag = limits.run_flag;
+    int n = 0;
+    while (n < count) {
+      while (cycle() == 3) {
+      }
+      ++n;
+      if (prefetched_ == mark || stack_.overflow || stack_.underflow || *watch_hit || *pending != no_command ||
+          lock->Contended() || stop_request->load(std::memory_order_relaxed) ||
+          !run_flag->load(std::memory_order_relaxed))
+        break;
+    }
+    return n;
+  }
+
   // One instruction cycle. Without clock callbacks, phases 0 to 2 only
   // fetch and tick the peripherals that are on; their pin solving has
   // nothing to do unless a tick queued a pin, and there is no callback to
@@ -295,11 +351,11 @@ class CTargetCore : public CXArchive {
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
   template <class Fetch, class Execute, class Finish>
-  int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
     ++clock_;
     instr_ = fetch();
-    if (active_clock_set_.empty() && !ticks_changed_ && !pins_.has_queued()) {
+    if (clock_ticks_idle_ && !ticks_changed_ && !pins_.has_queued()) {
       // Phases 0 to 2 have nothing to do. A peripheral due within them is
       // brought up to date below, before the execution: nothing looks at
       // it in between.
@@ -317,7 +373,7 @@ class CTargetCore : public CXArchive {
     execute(instr_);
     uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock_;
-    TickPeripheralsInstruction(delta);
+    if (!instruction_ticks_idle_ || ticks_changed_) TickPeripheralsInstruction(delta);
     int result = finish(delta);
     if (pins_.has_queued()) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
@@ -380,6 +436,9 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   bool ticks_changed_ = true;
+  // The active sets are empty (kept by RebuildActiveSets).
+  bool clock_ticks_idle_ = false;
+  bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
   std::vector<CConnection*> connections_;

@@ -335,7 +335,7 @@ void CEnh14Core::SetStack(int level, int32_t value) {
 
 // ---- fetch and program counter ------------------------------------------------------
 
-int32_t CEnh14Core::FetchWord() {
+inline int32_t CEnh14Core::FetchInline() {
   if (stall_ > 0) {
     --stall_;
     return -1;
@@ -349,17 +349,7 @@ int32_t CEnh14Core::FetchWord() {
   return word;
 }
 
-void CEnh14Core::SetProgramCounter(uint32_t value) {
-  pc_ = value & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
-
-void CEnh14Core::Skip() {
-  pc_ = (pc_ + 1) & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-}
+int32_t CEnh14Core::FetchWord() { return FetchInline(); }
 
 int64_t CEnh14Core::CallReturnAddress() const {
   if (prefetched_ < 0 || (prefetched_ & 0x3800) != 0x2000) return -1;
@@ -369,21 +359,27 @@ int64_t CEnh14Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------------
 
 int CEnh14Core::RunInstructionCycle() {
-  return RunCycleWith([this] { return CEnh14Core::FetchWord(); },
+  return RunCycleWith([this] { return FetchInline(); },
                       [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
-                      [this](uint8_t clocks) { return CEnh14Core::FinishInstructionCycle(clocks); });
+                      [this](uint8_t) { return FinishInline(); });
 }
 
-int CEnh14Core::FinishInstructionCycle(uint8_t) {
+int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
+
+inline int CEnh14Core::FinishInline() {
+  // The interrupt controller's tick, the last of the instruction ticks.
+  if (interrupts_) interrupts_->Tick();
   RefreshIndf();
-  if (interrupts_ && interrupts_->request()) {
-    ++stall_;
-    ShadowSave();
-    interrupts_->ClearGie();
-    Push(static_cast<int32_t>(pc_));
-    SetProgramCounter(0x0004);
-  }
+  if (interrupts_ && interrupts_->request()) EnterInterrupt();
   return prefetched_ == -1 ? 3 : completion_;
+}
+
+void CEnh14Core::EnterInterrupt() {
+  ++stall_;
+  ShadowSave();
+  interrupts_->ClearGie();
+  Push(static_cast<int32_t>(pc_));
+  SetProgramCounter(0x0004);
 }
 
 // ---- execution --------------------------------------------------------------------
@@ -410,7 +406,9 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
   if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
 }
 
-void CEnh14Core::ExecuteInstruction(int32_t word_in) {
+void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+
+inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
   completion_ = 0;
@@ -421,19 +419,19 @@ void CEnh14Core::ExecuteInstruction(int32_t word_in) {
   const uint32_t address = bsr * 128 + (word & 0x7F);
   const bool to_file = (word & 0x80) != 0;
 
-  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
   auto peekw = [this]() -> uint32_t { return w_ ? w_->Peek() : 0; };
-  auto writew = [this](uint32_t v) {
+  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto readf = [this, address]() -> uint32_t {
+  auto readf = [this, address]() SIM_ALWAYS_INLINE -> uint32_t {
     CRegister* r = map_.at(address);
     return r ? r->Read() : 0;
   };
-  auto writef = [this, address](uint32_t v) {
+  auto writef = [this, address](uint32_t v) SIM_ALWAYS_INLINE {
     if (CRegister* r = map_.at(address)) r->Write(static_cast<uint8_t>(v));
   };
-  auto dest = [&](uint32_t v) {
+  auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
       writef(v);
     else
@@ -701,6 +699,16 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(sleeping_);
   for (auto& p : peripherals_) p->archive(stream);
   for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
+}
+
+// The fetch, execution and end of cycle are inline in the loop: a call
+// each per cycle would cost as much as the work of a simple instruction.
+int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
+  auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
+  auto execute = [this](int32_t w) SIM_ALWAYS_INLINE { ExecuteInline(w); };
+  auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
+  return RunInstructionsWith(count, limits,
+                             [&]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
 }
 
 }  // namespace sim

@@ -82,13 +82,28 @@ class CEnh14Core : public CTargetCore {
 
  public:
   int RunInstructionCycle() override;
+  int RunInstructions(int count, const RunLimits& limits) override;
 
  private:
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
+  // The execution, inline in the loop of RunInstructions.
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
-  void SetProgramCounter(uint32_t value);
-  void Skip();
+  // The fetch and end of cycle the simulation loop inlines.
+  inline int32_t FetchInline();
+  inline int FinishInline();
+  void EnterInterrupt();
+  void SetProgramCounter(uint32_t value) {
+    pc_ = value & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    prefetched_ = -1;
+  }
+  void Skip() {
+    pc_ = (pc_ + 1) & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    prefetched_ = -1;
+  }
   void Push(int32_t value);
   int32_t Pop();
   void ShadowSave();

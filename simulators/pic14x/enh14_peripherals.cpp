@@ -254,7 +254,7 @@ void CInterruptController::WatchInputs() {
   }
 }
 
-void CInterruptController::InstructionTick(uint8_t) {
+void CInterruptController::EvaluateTick() {
   if (!bound_) return;
   if (!inputs_watched_) WatchInputs();
   if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;

@@ -84,13 +84,20 @@ class CPORTB : public CIoPort {
 
 class CInterruptController : public CPicPeripheral {
  public:
-  CInterruptController() : CPicPeripheral("InterruptController") {}
+  // The core calls Tick itself where the instruction ticks end (this
+  // controller is the last peripheral it binds), so the test whether
+  // anything changed costs no call; the tick set leaves it out.
+  CInterruptController() : CPicPeripheral("InterruptController") { set_instruction_ticks_active(false); }
 
   bool Bind(CTargetCore& core) override;
   void Unbind() override;
   void PowerOnReset() override { Reset(); }
   void Reset() override;
-  void InstructionTick(uint8_t clocks) override;
+  void InstructionTick(uint8_t) override { Tick(); }
+  void Tick() {
+    if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;
+    EvaluateTick();
+  }
   bool WantsInstructionTicks() const override { return true; }
   void archive(CArcStream& stream) override;
 
@@ -99,6 +106,7 @@ class CInterruptController : public CPicPeripheral {
   void ClearGie();
 
  private:
+  void EvaluateTick();
   void Evaluate();
   void WatchInputs();
 

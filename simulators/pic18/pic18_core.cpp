@@ -30,11 +30,6 @@ uint8_t ZeroNegative(uint32_t r) {
   return f;
 }
 
-bool IsTwoWord(int32_t w) {
-  return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
-                    (w & 0xFFC0) == 0xEE00);
-}
-
 // ---- FSR hooks ----------------------------------------------------------------
 
 // An indirect register reached through an FSR, of this set or another,
@@ -372,28 +367,7 @@ void CPic18Core::PowerOnResetCore() {
 
 // ---- fetch and program counter ------------------------------------------------
 
-int32_t CPic18Core::FetchWord() {
-  if (stall_ > 0) {
-    --stall_;
-    return -1;
-  }
-  int32_t word = prefetched_;
-  if (word != -1) {
-    pc_ = (pc_ + 2) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  }
-  prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
-  return word;
-}
-
-
-int CPic18Core::SkipNextInstruction() {
-  int code = IsTwoWord(prefetched_) ? 3 : 0;
-  pc_ = (pc_ + 2) & pc_mask_;
-  if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
-  prefetched_ = -1;
-  return code;
-}
+int32_t CPic18Core::FetchWord() { return FetchInline(); }
 
 int64_t CPic18Core::CallReturnAddress() const {
   if (prefetched_ < 0) return -1;
@@ -405,28 +379,26 @@ int64_t CPic18Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------
 
 int CPic18Core::RunInstructionCycle() {
-  return RunCycleWith([this] { return CPic18Core::FetchWord(); },
+  return RunCycleWith([this] { return FetchInline(); },
                       [this](int32_t w) { CPic18Core::ExecuteInstruction(w); },
-                      [this](uint8_t clocks) { return CPic18Core::FinishInstructionCycle(clocks); });
+                      [this](uint8_t clocks) { return FinishInline(clocks); });
 }
 
-int CPic18Core::FinishInstructionCycle(uint8_t clocks) {
-  interrupts_.Update(clocks);
-  ApplyDeferredFsrUpdates();
-  if (interrupts_.high_request() || interrupts_.low_request()) {
-    bool high = interrupts_.high_request();
-    // The new PC empties the pipeline, so the handler's first instruction
-    // executes two cycles later, as on the device; a further stall cycle
-    // would make it three.
-    if (high)
-      interrupts_.AcknowledgeHigh();
-    else
-      interrupts_.AcknowledgeLow();
-    ShadowSave();
-    stack_.Push(static_cast<int32_t>(pc_));
-    SetProgramCounter(high ? 0x0008 : 0x0018);
-  }
-  return prefetched_ == -1 ? 3 : completion_;
+
+int CPic18Core::FinishInstructionCycle(uint8_t clocks) { return FinishInline(clocks); }
+
+void CPic18Core::EnterInterrupt() {
+  bool high = interrupts_.high_request();
+  // The new PC empties the pipeline, so the handler's first instruction
+  // executes two cycles later, as on the device; a further stall cycle
+  // would make it three.
+  if (high)
+    interrupts_.AcknowledgeHigh();
+  else
+    interrupts_.AcknowledgeLow();
+  ShadowSave();
+  stack_.Push(static_cast<int32_t>(pc_));
+  SetProgramCounter(high ? 0x0008 : 0x0018);
 }
 
 // ---- execution ------------------------------------------------------------------
@@ -458,7 +430,9 @@ void CPic18Core::SetTablePointer(uint32_t value) {
   map_.Write(0xFF8, static_cast<uint8_t>(value >> 16));
 }
 
-void CPic18Core::ExecuteInstruction(int32_t word_in) {
+void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+
+inline void CPic18Core::ExecuteInline(int32_t word_in) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
   completion_ = 0;
@@ -466,11 +440,11 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
   const uint32_t carry = status & kC;
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  auto readw = [this]() -> uint32_t { return w_ ? w_->Read() : 0; };
-  auto writew = [this](uint32_t v) {
+  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
+  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto branch_to = [this](uint32_t target) { SetProgramCounter(target); };
+  auto branch_to = [this](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounter(target); };
 
   const unsigned top4 = word >> 12;
   switch (top4) {
@@ -548,7 +522,7 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
         break;
       }
       if ((word & 0xFE00) == 0x0200) {  // MULWF
-        uint32_t f = map_.Read(FileAddress(word));
+        uint32_t f = ReadFile(FileRegister(word));
         uint32_t p = (f & 0xFF) * readw();
         map_.Write(0xFF3, static_cast<uint8_t>(p));
         map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
@@ -601,9 +575,9 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
     }
     case 0x1: case 0x2: case 0x3: case 0x4: case 0x5:
     byte_oriented: {
-      const uint32_t addr = FileAddress(word);
+      CRegister* const reg = FileRegister(word);
       const bool to_file = (word & 0x0200) != 0;
-      const uint32_t f = map_.Read(addr);
+      const uint32_t f = ReadFile(reg);
       uint32_t r = 0;
       bool store = true;
       int skip = -1;  // -1: no skip test
@@ -692,50 +666,50 @@ void CPic18Core::ExecuteInstruction(int32_t word_in) {
           break;
       }
       if (store) {
-        if (to_file)
-          map_.Write(addr, static_cast<uint8_t>(r));
-        else
+        if (to_file) {
+          if (reg) reg->Write(static_cast<uint8_t>(r));
+        } else
           writew(r);
       }
       if (skip == 1) completion_ = SkipNextInstruction();
       break;
     }
     case 0x6: {
-      const uint32_t addr = FileAddress(word);
+      CRegister* const reg = FileRegister(word);
       switch ((word >> 9) & 7) {
-        case 0: { uint32_t f = map_.Read(addr); if (f < readw()) completion_ = SkipNextInstruction(); break; }
-        case 1: { uint32_t f = map_.Read(addr); if (f == readw()) completion_ = SkipNextInstruction(); break; }
-        case 2: { uint32_t f = map_.Read(addr); if (f > readw()) completion_ = SkipNextInstruction(); break; }
-        case 3: { uint32_t f = map_.Read(addr); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break; }
-        case 4: map_.Write(addr, 0xFF); break;  // SETF
+        case 0: { uint32_t f = ReadFile(reg); if (f < readw()) completion_ = SkipNextInstruction(); break; }
+        case 1: { uint32_t f = ReadFile(reg); if (f == readw()) completion_ = SkipNextInstruction(); break; }
+        case 2: { uint32_t f = ReadFile(reg); if (f > readw()) completion_ = SkipNextInstruction(); break; }
+        case 3: { uint32_t f = ReadFile(reg); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break; }
+        case 4: if (reg) reg->Write(0xFF); break;  // SETF
         case 5:                                  // CLRF
-          map_.Write(addr, 0);
+          if (reg) reg->Write(0);
           mask = static_cast<uint8_t>(~kZ);
           flags = kZ;
           break;
         case 6: {  // NEGF
-          uint32_t f = map_.Read(addr);
+          uint32_t f = ReadFile(reg);
           uint32_t r = ((~f) + 1) & 0xFF;
-          map_.Write(addr, static_cast<uint8_t>(r));
+          if (reg) reg->Write(static_cast<uint8_t>(r));
           mask = kAllFlags;
           flags = ZeroNegative(r) | ((f & 0xFF) == 0 ? kC : 0) | ((f & 0xF) == 0 ? kDC : 0) |
                   ((f & 0xFF) == 0x80 ? kOV : 0);
           break;
         }
         case 7:  // MOVWF
-          map_.Write(addr, static_cast<uint8_t>(readw()));
+          if (reg) reg->Write(static_cast<uint8_t>(readw()));
           break;
       }
       break;
     }
     case 0x7: case 0x8: case 0x9: case 0xA: case 0xB: {
-      const uint32_t addr = FileAddress(word);
+      CRegister* const reg = FileRegister(word);
       const uint8_t bit = static_cast<uint8_t>(1u << ((word >> 9) & 7));
-      const uint32_t f = map_.Read(addr);
+      const uint32_t f = ReadFile(reg);
       switch (top4) {
-        case 0x7: map_.Write(addr, static_cast<uint8_t>(f ^ bit)); break;
-        case 0x8: map_.Write(addr, static_cast<uint8_t>(f | bit)); break;
-        case 0x9: map_.Write(addr, static_cast<uint8_t>(f & ~bit)); break;
+        case 0x7: if (reg) reg->Write(static_cast<uint8_t>(f ^ bit)); break;
+        case 0x8: if (reg) reg->Write(static_cast<uint8_t>(f | bit)); break;
+        case 0x9: if (reg) reg->Write(static_cast<uint8_t>(f & ~bit)); break;
         case 0xA: if (f & bit) completion_ = SkipNextInstruction(); break;
         case 0xB: if (!(f & bit)) completion_ = SkipNextInstruction(); break;
       }
@@ -839,6 +813,16 @@ void CPic18Core::archive(CArcStream& stream) {
   for (auto& p : peripherals_) p->archive(stream);
   interrupts_.archive(stream);
   for (size_t i = 0; i < pins_.size(); ++i) pins_[i]->archive(stream);
+}
+
+// The fetch, execution and end of cycle are inline in the loop: a call
+// each per cycle would cost as much as the work of a simple instruction.
+int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
+  auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
+  auto execute = [this](int32_t w) SIM_ALWAYS_INLINE { ExecuteInline(w); };
+  auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
+  return RunInstructionsWith(count, limits,
+                             [&]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
 }
 
 }  // namespace sim

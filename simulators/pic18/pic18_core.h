@@ -61,6 +61,7 @@ class CPic18Core : public CTargetCore {
 
   void archive(CArcStream& stream) override;
   int RunInstructionCycle() override;
+  int RunInstructions(int count, const RunLimits& limits) override;
 
   CPic18InterruptController& interrupts() { return interrupts_; }
   bool sleeping() const { return sleeping_; }
@@ -78,21 +79,58 @@ class CPic18Core : public CTargetCore {
   void RestartClock();
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
+  // The execution, inline in the loop of RunInstructions.
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
     prefetched_ = -1;
   }
-  int SkipNextInstruction();
-  uint32_t FileAddress(uint16_t word) const {
+  SIM_ALWAYS_INLINE int SkipNextInstruction() {
+    int code = IsTwoWord(prefetched_) ? 3 : 0;
+    pc_ = (pc_ + 2) & pc_mask_;
+    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    prefetched_ = -1;
+    return code;
+  }
+  static bool IsTwoWord(int32_t w) {
+    return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
+                      (w & 0xFFC0) == 0xEE00);
+  }
+  // The register a file instruction addresses: through BSR, or in the
+  // access bank (its slots are always inside the map).
+  CRegister* FileRegister(uint16_t word) const {
     uint32_t f = word & 0xFF;
     if (word & 0x0100) {
       uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
-      return (bsr << 8) + f;
+      return map_.at((bsr << 8) + f);
     }
-    return f <= access_bank_boundary_ ? f : 0xF00 + f;
+    return map_.slot(f <= access_bank_boundary_ ? f : 0xF00 + f);
   }
+  // A program read; no register reads as CRegisterMap::kNoValue.
+  static uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
+  // The Q1 fetch and the end of the cycle, inline in the simulation loop.
+  int32_t FetchInline() {
+    if (stall_ > 0) {
+      --stall_;
+      return -1;
+    }
+    int32_t word = prefetched_;
+    if (word != -1) {
+      pc_ = (pc_ + 2) & pc_mask_;
+      if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    }
+    prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
+    return word;
+  }
+  int FinishInline(uint8_t clocks) {
+    interrupts_.Update(clocks);
+    ApplyDeferredFsrUpdates();
+    if (interrupts_.high_request() || interrupts_.low_request()) EnterInterrupt();
+    return prefetched_ == -1 ? 3 : completion_;
+  }
+  void EnterInterrupt();
   void ShadowSave();
   void ShadowRestore();
   void ApplyDeferredFsrUpdates() {
