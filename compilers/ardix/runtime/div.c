@@ -8,8 +8,8 @@
 
    Shift-and-subtract, one quotient bit per step: the dividend is shifted
    into the partial remainder r, and its freed low bit takes the quotient
-   bit. A bit that leaves r at the top means r exceeds any divisor, so the
-   subtraction is taken without the compare.
+   bit. After k steps r is below 2^k and below the divisor, so shifting it
+   never loses a bit.
 
    Division by zero is defined, never a hang: every step subtracts nothing
    and succeeds, so the quotient is all ones (0xFF, 0xFFFF, 0xFFFFFFFF). */
@@ -26,11 +26,9 @@ unsigned char __div_8_8(unsigned char n, unsigned char d)
         bcf STATUS, 0
         rlcf _n, 1
         rlcf _r, 1
-        bc div8_take
         movf _d, 0
         subwf _r, 0
         bnc div8_keep
-    div8_take:
         movf _d, 0
         subwf _r, 1
         bsf _n, 0
@@ -54,13 +52,11 @@ unsigned short __div_16_16(unsigned short n, unsigned short d)
         rlcf _n+1, 1
         rlcf _r, 1
         rlcf _r+1, 1
-        bc div16_take
         movf _d, 0
         subwf _r, 0
         movf _d+1, 0
         subwfb _r+1, 0
         bnc div16_keep
-    div16_take:
         movf _d, 0
         subwf _r, 1
         movf _d+1, 0
@@ -90,7 +86,6 @@ unsigned long __div_32_32(unsigned long n, unsigned long d)
         rlcf _r+1, 1
         rlcf _r+2, 1
         rlcf _r+3, 1
-        bc div32_take
         movf _d, 0
         subwf _r, 0
         movf _d+1, 0
@@ -100,7 +95,6 @@ unsigned long __div_32_32(unsigned long n, unsigned long d)
         movf _d+3, 0
         subwfb _r+3, 0
         bnc div32_keep
-    div32_take:
         movf _d, 0
         subwf _r, 1
         movf _d+1, 0

@@ -23,11 +23,9 @@ unsigned char __rem_8_8(unsigned char n, unsigned char d)
         bcf STATUS, 0
         rlcf _n, 1
         rlcf _r, 1
-        bc rem8_take
         movf _d, 0
         subwf _r, 0
         bnc rem8_keep
-    rem8_take:
         movf _d, 0
         subwf _r, 1
         bsf _n, 0
@@ -51,13 +49,11 @@ unsigned short __rem_16_16(unsigned short n, unsigned short d)
         rlcf _n+1, 1
         rlcf _r, 1
         rlcf _r+1, 1
-        bc rem16_take
         movf _d, 0
         subwf _r, 0
         movf _d+1, 0
         subwfb _r+1, 0
         bnc rem16_keep
-    rem16_take:
         movf _d, 0
         subwf _r, 1
         movf _d+1, 0
@@ -87,7 +83,6 @@ unsigned long __rem_32_32(unsigned long n, unsigned long d)
         rlcf _r+1, 1
         rlcf _r+2, 1
         rlcf _r+3, 1
-        bc rem32_take
         movf _d, 0
         subwf _r, 0
         movf _d+1, 0
@@ -97,7 +92,6 @@ unsigned long __rem_32_32(unsigned long n, unsigned long d)
         movf _d+3, 0
         subwfb _r+3, 0
         bnc rem32_keep
-    rem32_take:
         movf _d, 0
         subwf _r, 1
         movf _d+1, 0
