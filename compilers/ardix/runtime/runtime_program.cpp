@@ -8,6 +8,7 @@
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/instr_description.h"
+#include "model/model_services.h"
 #include "model/object_id.h"
 #include "model/var.h"
 #include "support/gputils_oracle.h"
@@ -67,7 +68,8 @@ std::string LibraryText(const std::string& path) {
 }
 
 ProgramResult RunProgram(const std::string& source, const std::vector<std::string>& names,
-                         unsigned long cycles, const std::string& folder_stem, const HeapRun* heap) {
+                         unsigned long cycles, const std::string& folder_stem, const HeapRun* heap,
+                         bool bank_callees) {
   ProgramResult result;
   testing_support::TranslateOptions real;
   real.fake_generator = false;
@@ -81,20 +83,32 @@ ProgramResult RunProgram(const std::string& source, const std::vector<std::strin
     result.error = "no main";
     return result;
   }
-  ExecutionHarness harness(Lowerable(t->global(), main->code, false, heap));
   // Only the functions main reaches: the harness has the access RAM alone
   // for every variable.
   std::vector<CFunction*> reached{main};
-  for (size_t at = 0; at < reached.size(); ++at) {
-    for (const SInstr& r : reached[at]->code) {
-      if (r.code != INSTR_CALL) continue;
-      for (CFunction* f : t->global()->functions) {
-        if (f->id != r.operand || std::find(reached.begin(), reached.end(), f) != reached.end()) continue;
-        reached.push_back(f);
-        harness.AddSubroutine(f->id, Lowerable(t->global(), f->code, true, heap));
-      }
+  for (size_t at = 0; at < reached.size(); ++at)
+    for (const SInstr& r : reached[at]->code)
+      for (CFunction* f : t->global()->functions)
+        if (r.code == INSTR_CALL && f->id == r.operand &&
+            std::find(reached.begin(), reached.end(), f) == reached.end())
+          reached.push_back(f);
+  std::vector<InstrList> bodies;
+  for (CFunction* f : reached) bodies.push_back(Lowerable(t->global(), f->code, f != main, heap));
+  // With `bank_callees`, the called functions' variables live outside the
+  // access bank (from 0x100 up), reached with the bank selected.
+  std::vector<uint32_t> banked;
+  for (size_t i = 1; i < bodies.size() && bank_callees; ++i)
+    for (const SInstr& r : bodies[i]) {
+      const uint32_t ids[] = {r.kind == kRecordRegister ? r.operand : 0xFFFFFFFFu,
+                              r.code == INSTR_MEM1_TO_MEM2 ? r.operand2 : 0xFFFFFFFFu};
+      for (uint32_t id : ids)
+        if (id < 0xFF000000u && t->global()->FindVarById(id, false) &&
+            std::find(banked.begin(), banked.end(), id) == banked.end())
+          banked.push_back(id);
     }
-  }
+  SetCurrentScope(t->global());
+  ExecutionHarness harness(bodies[0], {}, banked);
+  for (size_t i = 1; i < bodies.size(); ++i) harness.AddSubroutine(reached[i]->id, bodies[i]);
   if (!harness.Ok()) {
     result.error = "lowering failed: " + harness.Error();
     return result;

@@ -35,10 +35,12 @@ struct ProgramResult {
 // Translates `source` (the library's declarations are put ahead of it),
 // lowers main with every other function of the unit as a subroutine, runs it
 // in gpsim for `cycles` and reads the globals `names`. With `heap`, the
-// heap functions' placeholders become its addresses.
+// heap functions' placeholders become its addresses. With `bank_callees`
+// the variables of the functions main calls are placed outside the access
+// bank, from 0x100 up.
 ProgramResult RunProgram(const std::string& source, const std::vector<std::string>& names,
                          unsigned long cycles, const std::string& folder_stem,
-                         const HeapRun* heap = nullptr);
+                         const HeapRun* heap = nullptr, bool bank_callees = false);
 
 }  // namespace runtime_test
 }  // namespace ardix
