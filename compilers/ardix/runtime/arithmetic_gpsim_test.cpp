@@ -14,46 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/arithmetic_reference.h"
 #include "runtime/runtime_program.h"
 
 namespace tarvix {
 namespace ardix {
 namespace runtime_test {
 namespace {
-
-uint64_t Mask(int bits) { return bits >= 64 ? ~0ULL : (1ULL << bits) - 1; }
-
-// The routines as documented: unsigned operands; a divisor of 0 gives the
-// quotient all ones and the remainder the dividend.
-uint64_t Quotient(uint64_t n, uint64_t d, int bits) { return d == 0 ? Mask(bits) : n / d; }
-uint64_t Remainder(uint64_t n, uint64_t d) { return d == 0 ? n : n % d; }
-
-bool Negative(uint64_t v, int bits) { return (v >> (bits - 1)) & 1; }
-uint64_t Negate(uint64_t v, int bits) { return (0 - v) & Mask(bits); }
-uint64_t Magnitude(uint64_t v, int bits) { return Negative(v, bits) ? Negate(v, bits) : v; }
-
-// What the generated code makes of a signed '/' and '%': magnitudes to the
-// routine, the quotient negated when exactly one operand was negative, the
-// remainder given the dividend's sign. For a divisor other than 0 this is
-// C's division at the PIC width.
-uint64_t SignedQuotient(uint64_t n, uint64_t d, int bits) {
-  uint64_t q = Quotient(Magnitude(n, bits), Magnitude(d, bits), bits);
-  return Negative(n, bits) != Negative(d, bits) ? Negate(q, bits) : q;
-}
-uint64_t SignedRemainder(uint64_t n, uint64_t d, int bits) {
-  uint64_t r = Remainder(Magnitude(n, bits), Magnitude(d, bits));
-  return Negative(n, bits) ? Negate(r, bits) : r;
-}
-
-struct Sums {
-  uint64_t s1 = 0, s2 = 0;
-  void Add(uint64_t value, uint64_t mask) {
-    s1 = (s1 + value) & mask;
-    s2 = (s2 + s1) & mask;
-  }
-};
-
-using Reference = std::function<uint64_t(uint64_t, uint64_t, int)>;
 
 struct Operation {
   const char* name;
@@ -62,12 +29,6 @@ struct Operation {
   const char* statement;
   Reference reference;
 };
-
-const Reference kMul = [](uint64_t a, uint64_t b, int bits) { return (a * b) & Mask(bits); };
-const Reference kDiv = [](uint64_t a, uint64_t b, int bits) { return Quotient(a, b, bits); };
-const Reference kRem = [](uint64_t a, uint64_t b, int) { return Remainder(a, b); };
-const Reference kSignedDiv = SignedQuotient;
-const Reference kSignedRem = [](uint64_t a, uint64_t b, int bits) { return SignedRemainder(a, b, bits); };
 
 // Every pair of bytes, a and b from 0 to 255.
 const Operation kByteOperations[] = {
@@ -111,30 +72,6 @@ TEST_P(EveryBytePair, GivesTheReference) {
 INSTANTIATE_TEST_SUITE_P(Routines, EveryBytePair, ::testing::ValuesIn(kByteOperations),
                          [](const ::testing::TestParamInfo<Operation>& info) { return info.param.name; });
 
-// The edge values at the routine's width, every pair of them, then a seeded
-// random sample of pairs.
-struct WideValues {
-  std::vector<uint64_t> edges;
-  std::vector<std::pair<uint64_t, uint64_t>> sample;
-};
-
-WideValues MakeWideValues(int bits) {
-  const uint64_t edges[] = {0,      1,      0x7F,       0x80,       0xFF,      0x100,
-                            0x7FFF, 0x8000, 0xFFFF,     0x80000000, 0xFFFFFFFF};
-  WideValues values;
-  for (uint64_t e : edges)
-    if (std::find(values.edges.begin(), values.edges.end(), e & Mask(bits)) == values.edges.end())
-      values.edges.push_back(e & Mask(bits));
-  std::mt19937 random(20261218u + unsigned(bits));
-  for (int i = 0; i < 32; ++i) {
-    uint64_t a = random() & Mask(bits);
-    // Small divisors too, where the quotient has many bits.
-    uint64_t b = (i % 3 == 0 ? random() & 0xFF : random()) & Mask(bits);
-    values.sample.push_back({a, b});
-  }
-  return values;
-}
-
 struct WideCase {
   const char* name;
   int bits;
@@ -168,32 +105,14 @@ class WidePairsTest : public ::testing::TestWithParam<WideCase> {};
 TEST_P(WidePairsTest, GiveTheReference) {
   const WideCase& c = GetParam();
   const std::string type = c.bits == 16 ? "short" : "long";
-  const WideValues values = MakeWideValues(c.bits);
-  const size_t n = values.edges.size(), m = values.sample.size();
-  std::vector<uint64_t> table = values.edges;
-  for (const auto& pair : values.sample) table.push_back(pair.first);
-  for (const auto& pair : values.sample) table.push_back(pair.second);
   std::ostringstream source;
   source << LibraryText("runtime/mul.c") << LibraryText("runtime/div.c") << LibraryText("runtime/rem.c");
   source << "unsigned " << type << " x, y, z;\nsigned " << type << " sx, sy, sz;\n"
-         << "unsigned long s1, s2;\nunsigned char i, j, k, done;\n"
-         << "unsigned " << type << " pick(unsigned char number)\n{\n";
-  for (size_t v = 0; v < table.size(); ++v)
-    source << "    if (number == " << v << ")\n        return 0x" << std::hex << table[v] << std::dec << ";\n";
-  source << "    return 0;\n}\n"
-         << "void check(void)\n{\n    " << c.statement << "\n    s1 = s1 + z;\n    s2 = s2 + s1;\n}\n"
-         << "void main(void)\n{\n"
-         << "    i = 0;\n    do {\n        j = 0;\n        do {\n"
-         << "            x = pick(i);\n            y = pick(j);\n            check();\n"
-         << "            j++;\n        } while (j != " << n << ");\n        i++;\n    } while (i != " << n << ");\n"
-         << "    i = 0;\n    do {\n        j = i + " << n << ";\n        k = j + " << m << ";\n"
-         << "        x = pick(j);\n        y = pick(k);\n        check();\n"
-         << "        i++;\n    } while (i != " << m << ");\n"
-         << "    done = 1;\n}\n";
+         << "unsigned long s1, s2;\nunsigned char done;\n"
+         << "void check(void)\n{\n    " << c.statement << "\n    s1 = s1 + z;\n    s2 = s2 + s1;\n}\n";
   Sums want;
-  for (uint64_t a : values.edges)
-    for (uint64_t b : values.edges) want.Add(c.reference(a, b, c.bits), 0xFFFFFFFF);
-  for (const auto& pair : values.sample) want.Add(c.reference(pair.first, pair.second, c.bits), 0xFFFFFFFF);
+  source << WidePairsSource(MakeWideValues(c.bits), "unsigned " + type, c.reference, c.bits, &want)
+         << "void main(void)\n{\n    run_pairs();\n    done = 1;\n}\n";
   ProgramResult run = RunProgram(source.str(), {"done", "s1", "s2"}, 4000000, std::string("wide_") + c.name);
   ASSERT_TRUE(run.ok) << run.error;
   ASSERT_EQ(run.values["done"], 1u) << "the program did not finish";
