@@ -121,6 +121,7 @@ const std::vector<std::string> kNames = {"p1", "p2", "p3", "p4", "p5", "q",  "f0
                                          "f4", "b0", "b1", "b2", "b3", "b4", "n",  "h0", "h1", "h2",
                                          "done"};
 
+// The heap functions for the host, the placeholders replaced by the run.
 std::string HeapSource() {
   std::string text = LibraryText("runtime/heap.c");
   for (auto [placeholder, value] : {std::pair<std::string, std::string>{"0x5555", "0x400"}, {"0x7777", "0x4FF"}})
@@ -159,7 +160,9 @@ std::map<std::string, uint64_t> HostValues() {
 TEST(Heap, AllocFreeCompactAndInfoInGpsimAsOnTheHost) {
   std::map<std::string, uint64_t> host = HostValues();
   ASSERT_EQ(host.size(), kNames.size()) << "the host build of the scenario failed";
-  ProgramResult run = RunProgram(LibraryText("runtime/heap_access.c") + HeapSource() + kScenario, kNames,
+  // The library's own text: its placeholders become heap-targeted
+  // operands, set to the run by the harness as the linker sets them.
+  ProgramResult run = RunProgram(LibraryText("runtime/heap_access.c") + LibraryText("runtime/heap.c") + kScenario, kNames,
                                  2000000, "heap_scenario", &kHeap, true);
   ASSERT_TRUE(run.ok) << run.error;
   ASSERT_EQ(run.values["done"], 1u) << "the program did not finish";
@@ -195,6 +198,40 @@ TEST(Heap, AllocFreeCompactAndInfoInGpsimAsOnTheHost) {
   EXPECT_EQ(host["p3"], 0x401u);
   EXPECT_EQ(host["f4"], 26u);
   EXPECT_EQ(host["b4"], 26u);
+}
+
+// A program without heap: the linker gives the empty run (the last address
+// one below the first, 0). Nothing is written, alloc gives 0, and the info
+// call reports nothing free.
+TEST(Heap, TheEmptyRunGivesNothing) {
+  const HeapRun empty = {0x0000, 0xFFFF};
+  const char* scenario = R"(
+unsigned char sentinel, big, done;
+unsigned short got, free_bytes;
+void *vp;
+void main(void)
+{
+    sentinel = 0xA5;
+    ___heap_init();
+    vp = alloc(1);
+    got = (unsigned short)vp;
+    free(vp);
+    ___heap_compact();
+    free_bytes = 0x1234;
+    big = 0x56;
+    ___get_heap_info(&free_bytes, &big);
+    done = 1;
+}
+)";
+  ProgramResult run = RunProgram(LibraryText("runtime/heap_access.c") + LibraryText("runtime/heap.c") + scenario,
+                                 {"sentinel", "got", "free_bytes", "big", "done"}, 200000, "heap_empty", &empty,
+                                 true);
+  ASSERT_TRUE(run.ok) << run.error;
+  ASSERT_EQ(run.values["done"], 1u) << "the program did not finish";
+  EXPECT_EQ(run.values["sentinel"], 0xA5u);
+  EXPECT_EQ(run.values["got"], 0u);
+  EXPECT_EQ(run.values["free_bytes"], 0u);
+  EXPECT_EQ(run.values["big"], 0u);
 }
 
 }  // namespace
