@@ -113,9 +113,9 @@ def generate(config_dir, include_dir, gputils_dir, listing_text, facts):
         write_if_changed(os.path.join(config_dir, dev.file_stem + ".cfg"),
                          writers.config_file_text(dev))
         write_if_changed(os.path.join(include_dir, dev.header_name), writers.header_text(dev))
-    write_if_changed(os.path.join(config_dir, "map.txt"), writers.map_text(devices))
     write_if_changed(os.path.join(include_dir, writers.DEVICE_DISPATCH_HEADER),
                      writers.device_dispatch_text(devices))
+    write_if_changed(os.path.join(config_dir, "map.txt"), writers.map_text(devices))
     return devices
 
 
