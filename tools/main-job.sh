@@ -40,4 +40,20 @@ if [ ! -x "$bin/simrun" ] || [ ! -f main.hex ]; then
   exit 0
 fi
 echo "== run"
-"$bin/simrun" -t "$device" -c 20000 main.hex
+# The address of total from the EQU lines of main.asm; both simulators read
+# that byte after the same number of cycles.
+total=$(awk '($1 == "gbl_total" || $1 == "total") && $2 == "EQU" { print $3; exit }' main.asm)
+if [ -z "$total" ]; then
+  echo "== run: main.asm has no EQU line for total"
+  exit 1
+fi
+cycles=20000
+# The second field of the line that shows the requested address.
+value_of() { awk '$1 ~ /^0x/ && $2 ~ /^0x/ { v = $2 } END { print v }'; }
+simrun_total=$("$bin/simrun" -t "$device" -c "$cycles" -r "$total" main.hex | value_of)
+gpsim_total=$("$bin/../tests/oracle" sim "$(echo "p${device#PIC}" | tr A-Z a-z)" main.hex "$cycles" "$total" | value_of)
+echo "total at $total: simrun $simrun_total, gpsim $gpsim_total"
+if [ -z "$simrun_total" ] || [ -z "$gpsim_total" ] || [ $((simrun_total)) -ne $((gpsim_total)) ]; then
+  echo "== run: simrun and gpsim disagree on total"
+  exit 1
+fi

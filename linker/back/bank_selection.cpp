@@ -96,6 +96,14 @@ BankState StateBefore(COpcodeList& list, COpcodeList::iterator at) {
   return {0, -1};
 }
 
+// The entries of a jump table are reached by computed jumps of a fixed
+// stride: nothing may grow inside them. The bank selected before the jump
+// holds there.
+void TrackJumpTable(const COPCODE* op, bool& in_table) {
+  if (op->kind() == kJMP_TABLE_BEGIN) in_table = true;
+  if (op->kind() == kJMP_TABLE_END) in_table = false;
+}
+
 }  // namespace
 
 void ResetNeverReturningFunctions() { NeverReturning().clear(); }
@@ -109,11 +117,13 @@ void AddBankSwitching(COpcodeList& list, int level) {
 
 void AddBankSelectsPlain(COpcodeList& list) {
   bool switching = true;
+  bool in_table = false;
   for (auto at = list.begin(); at != list.end(); ++at) {
     COPCODE* op = *at;
     if (op->kind() == kBANK_OFF) switching = false;
     if (op->kind() == kBANK_ON) switching = true;
-    if (!switching || op->kind() == kBANK) continue;
+    TrackJumpTable(op, in_table);
+    if (!switching || in_table || op->kind() == kBANK) continue;
     CObjVar* var = BankedVariable(op);
     if (!var) continue;
     const uint32_t address = AccessedAddress(op, var, true);
@@ -128,6 +138,7 @@ void AddBankSelectsOptimised(COpcodeList& list) {
   // Step 1: BANKs before accesses and calls, holders at meeting points.
   bool switching = true;
   bool start = true;
+  bool in_table = false;
   int32_t first_bank = -2;
   COPCODE* previous = nullptr;
   for (auto at = list.begin(); at != list.end(); ++at) {
@@ -136,8 +147,9 @@ void AddBankSelectsOptimised(COpcodeList& list) {
     if (op->kind() == kFUNCTION_BEGIN) function = static_cast<FUNCTION_BEGIN*>(op)->function;
     if (op->kind() == kBANK_OFF) switching = false;
     if (op->kind() == kBANK_ON) switching = true;
+    TrackJumpTable(op, in_table);
     if (switching) {
-      CObjVar* var = Core() == kPic18Ext ? nullptr : BankedVariable(op);
+      CObjVar* var = Core() == kPic18Ext || in_table ? nullptr : BankedVariable(op);
       if (var && op->kind() != kBANK) {
         const uint32_t address = AccessedAddress(op, var, false);
         if (!RegisterFile().IsUnbanked(address)) {
@@ -151,7 +163,7 @@ void AddBankSelectsOptimised(COpcodeList& list) {
           }
         }
       }
-      if (IsCallLike(op)) {
+      if (IsCallLike(op) && !in_table) {
         CObjFunction* callee = AsLabelUser(op)->GetTargetFunction();
         if (callee && callee->entry_bank != -2) {
           if (!previous_is(kBANK) && callee->entry_bank != -1) {

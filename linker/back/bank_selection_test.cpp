@@ -81,6 +81,45 @@ TEST_F(BankSelectionTest, PlainSelectsFullyBeforeEveryAccessButNotBetweenBankOff
   EXPECT_TRUE(BankSizes(optimised).empty());
 }
 
+// Entries of a jump table keep their size: the bank selected before the
+// computed jump serves them, at every level.
+TEST_F(BankSelectionTest, NoSelectsInsideJumpTables) {
+  Reset(kPic16);
+  CObjVar* a = AddVar("a", 0xA0);
+  CObjFunction* f = AddFunction("f", 0x10000700);
+  for (int level : {0, 1}) {
+    COpcodeList list;
+    Body(list, f,
+         {Store(a), new JMP_TABLE_BEGIN(kPos), new JMP_TABLE_ENTRY(kPos), Store(a), new RETURN(kPos, 0),
+          new JMP_TABLE_ENTRY(kPos), Store(a), new RETURN(kPos, 0), new JMP_TABLE_END(kPos)});
+    AddBankSwitching(list, level);
+    const std::string shape = Shape(list);
+    EXPECT_EQ(1u, BankSizes(list).size()) << level << ": " << shape;
+    const size_t begin = shape.find("JMP_TABLE_BEGIN"), end = shape.find("JMP_TABLE_END");
+    EXPECT_EQ(std::string::npos, shape.substr(begin, end - begin).find(" BANK ")) << level << ": " << shape;
+  }
+}
+
+// A loop in a function that needs no bank at all (access RAM only): the
+// walk meets its own state again at the loop's label and stops there.
+TEST_F(BankSelectionTest, LoopWithoutBankedAccessEndsItsWalk) {
+  Reset(kPic18);
+  CObjVar* a = AddVar("a", 0x20);
+  CObjFunction* f = AddFunction("f", 0x10000700);
+  constexpr uint32_t kLoop = 0xF0FF2001;
+  COpcodeList list;
+  Body(list, f,
+       {new LABEL(kPos, U32Operand(kLoop), 0), Store(a), new BNZ(kPos, U32Operand(kLoop)), new RETURN(kPos, 0)});
+  std::ostringstream captured;
+  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+  AddBankSwitching(list, 1);
+  std::cout.rdbuf(old);
+  EXPECT_EQ("", captured.str());
+  EXPECT_EQ(-2, f->entry_bank);
+  EXPECT_EQ(0, f->exit_pending);
+  EXPECT_TRUE(BankSizes(list).empty());
+}
+
 TEST_F(BankSelectionTest, SelfCallWarnsOnceAndLastParameterGivesTheEntryBank) {
   Reset(kPic16);
   CObjFunction* f = AddFunction("f", 0x10000700);

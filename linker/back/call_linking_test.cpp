@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "linker/back/call_linking.h"
-#include "linker/back/linker_routines.h"
 #include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
@@ -17,6 +16,7 @@
 #include "linker/opcodes/label_user_opcodes.h"
 #include "linker/opcodes/marker_opcodes.h"
 #include "linker/opcodes/pic_opcodes.h"
+#include "linker/routines/linker_routines.h"
 
 namespace tarvix {
 namespace linker {
@@ -229,9 +229,7 @@ TEST_F(CallLinkingTest, PointerCallsNeedTheDispatchRoutine) {
   COpcodeList list;
   list.PushBack(new CALL(kPos, U32Operand(type->id), 0));
 
-  // A generator that cannot make it: the pointer call fails the link.
-  SetLinkerRoutineGenerator([](CObjProgram&, uint32_t) { return false; });
-  EXPECT_FALSE(GenerateLinkerRoutines(program, 0));
+  // Before the linker has made its routines the pointer call fails the link.
   try {
     ResolveExternalCalls(list);
     ADD_FAILURE() << "no exception";
@@ -239,11 +237,8 @@ TEST_F(CallLinkingTest, PointerCallsNeedTheDispatchRoutine) {
     EXPECT_EQ("Error: Unresolved external symbol, function:__fptr", e.Text());
   }
 
-  SetLinkerRoutineGenerator(nullptr);
-  EXPECT_TRUE(GenerateLinkerRoutines(program, 0));
-  EXPECT_TRUE(GenerateLinkerRoutines(program, 0));  // made once
-  ASSERT_EQ(1u, program.functions.size());
-  CObjFunction* fptr = program.functions.front();
+  GenerateLinkerRoutines(Core(), 4000000, program.functions, program.rom_objects);
+  CObjFunction* fptr = program.functions.back();
   EXPECT_EQ("__fptr", fptr->name);
   ASSERT_NE(nullptr, fptr->GetParam(0));
   EXPECT_NE(nullptr, fptr->FindReturnVar());

@@ -16,6 +16,7 @@
 #include "linker/model/rom_map.h"
 #include "linker/model/text_helpers.h"
 #include "linker/model/var_table.h"
+#include "linker/opcodes/label_user_opcodes.h"
 #include "linker/opcodes/marker_opcodes.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
@@ -101,9 +102,12 @@ bool FinishingHarness::Finish(int level, bool icd2) {
 std::string FinishingHarness::Assembly() {
   std::ostringstream text;
   text << "\tinclude \"p" << Lower(device_) << ".inc\"\n";
+  // Any variable of the link with a listed name: the test's own and those
+  // of functions made from records.
   for (const std::string& name : names_)
-    for (CObjVar* var : vars_->vars())
-      if (var->assembler_name == name) text << name << " EQU " << HexText(var->GetAddress(), 4, true) << "\n";
+    for (const auto& entry : VarTable().vars())
+      if (entry.second->assembler_name == name)
+        text << name << " EQU " << HexText(entry.second->GetAddress(), 4, true) << "\n";
   blocks_.WriteCode(text, true);
   text << "\tEND\n";
   return text.str();
@@ -125,11 +129,16 @@ std::string FinishingHarness::AssembleAndCompare(const std::string& tag) {
       EXPECT_GE(op->address(), Settings().program_memory_start) << op->GetName();
       EXPECT_LE(op->address() + op->size() - 1, Settings().program_memory_end) << op->GetName();
       op->Encode();
+      // On the enhanced 14-bit core gpasm sets bit 7 in HIGH() of a code
+      // label (program memory as the FSRs reach it); PCLATH has no bit 7.
+      unsigned mask = 0xFFFF;
+      if (Core() == kPic16Ext && op->kind() == kLBL_ADDR_W && static_cast<CLabelAddressOpcode*>(op)->byte_selector == 1)
+        mask = 0xFF7F;
       const int count = op->size() * BytesPerAddressUnit() / 2;
       for (int i = 0; i < count; ++i) {
         const unsigned at = op->address() + step * i;
         auto found = words.find(at);
-        EXPECT_TRUE(found != words.end() && found->second == op->Word(i))
+        EXPECT_TRUE(found != words.end() && (found->second & mask) == (op->Word(i) & mask))
             << op->GetName() << " at " << HexText(at, 4, true) << ": ours " << HexText(op->Word(i), 4, true)
             << ", gpasm " << (found == words.end() ? std::string("none") : HexText(found->second, 4, true)) << "\n"
             << source;

@@ -9,13 +9,21 @@
 #include "linker/back/call_tree.h"
 #include "linker/back/code_finishing.h"
 #include "linker/back/duplicate_functions.h"
+#include "linker/back/final_code_pass.h"
 #include "linker/back/label_passes.h"
-#include "linker/back/linker_routines.h"
 #include "linker/front/object_symbols.h"
+#include "linker/model/file_path.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/register_file.h"
 #include "linker/model/rom_map.h"
 #include "linker/model/var_table.h"
+#include "linker/routines/delay_routines.h"
+#include "linker/routines/linker_routines.h"
+#include "linker/writers/assembly_writer.h"
+#include "linker/writers/casm_writer.h"
+#include "linker/writers/coff_writer.h"
+#include "linker/writers/hex_image.h"
+#include "platform/platform.h"
 
 namespace tarvix {
 namespace linker {
@@ -30,13 +38,6 @@ std::unique_ptr<CCallTree>& TreeSlot() {
 CCallTree& Tree() {
   if (!TreeSlot()) TreeSlot().reset(new CCallTree);
   return *TreeSlot();
-}
-
-bool NotAvailable(const char* step) {
-  std::cout.flush();
-  std::cerr << "Error: Link stopped: the step '" << step
-            << "' is not available in this linker yet" << std::endl;
-  return false;
 }
 
 // 13: labels, scopes, arguments and externals of every linked function.
@@ -79,6 +80,8 @@ bool ListFunctions(LinkContext&) {
 bool RemoveUnreferencedCode(LinkContext& link) {
   const int level = link.options.optimisation_level;
   Tree().Build(link.blocks);
+  // The delays the program calls are known now.
+  ReportDelays();
   link.blocks.RemoveUnreferencedFunctions();
   link.blocks.CleanUpAllBlocks(level);
   if (level > 0) {
@@ -157,28 +160,62 @@ bool AllocateRam(LinkContext& link) {
   RegisterFile().WriteHeapBlocks(stat);
   return true;
 }
-bool FinalCodePass(LinkContext&) { return NotAvailable("FinalCodePass"); }
+// 25: developer links keep label ids and the priority order.
+bool FinalCodePass(LinkContext& link) {
+  linker::FinalCodePass(link.blocks, link.options.dev_mode);
+  return true;
+}
 // 26 to 29.
-bool WriteAsm(LinkContext&) { return NotAvailable("WriteAsm"); }
-bool WriteListing(LinkContext&) { return NotAvailable("WriteListing"); }
-bool WriteHexCofCasm(LinkContext&) { return NotAvailable("WriteHexCofCasm"); }
-bool WriteReports(LinkContext&) { return NotAvailable("WriteReports"); }
+bool WriteAsm(LinkContext& link) {
+  WriteAsmFile(link.outputs.stream(kOutAsm), link.options.target, link.blocks);
+  return true;
+}
+bool WriteListing(LinkContext& link) {
+  WriteListingFile(link.outputs.stream(kOutLst), link.blocks);
+  return true;
+}
+// The folders whose source files the CASM file may copy: the working
+// folder and the folder of every object given.
+std::vector<std::string> CasmSourceFolders(const LinkerOptions& options) {
+  std::vector<std::string> folders = {platform::CurrentFolder()};
+  for (const std::string& name : options.input_files) {
+    const CFilePath path = MakeFilePath(name);
+    if (path.extension == "obj") folders.push_back(path.folder.empty() ? "." : path.folder);
+  }
+  return folders;
+}
+bool WriteHexCofCasm(LinkContext& link) {
+  std::vector<COPCODE*> elements;
+  link.blocks.CollectElements(elements);
+  CHexImage image;
+  // Overlapping code is not the program the code lists describe.
+  if (!BuildHexImage(image, elements)) return false;
+  WriteHexImage(image, link.outputs.stream(kOutHex), link.options.hex_ela);
+  std::vector<uint8_t> cof;
+  if (!WriteCoffFile(link, cof)) return false;
+  link.outputs.stream(kOutCof).write(reinterpret_cast<const char*>(cof.data()),
+                                     static_cast<std::streamsize>(cof.size()));
+  CasmSourceFiles sources(CasmSourceFolders(link.options));
+  WriteCasmFile(link.outputs.stream(kOutCasm), elements, link.program.source_files, sources);
+  return true;
+}
+bool WriteReports(LinkContext& link) {
+  CCallTree& tree = Tree();
+  tree.CheckStackUsage(std::cout);
+  tree.WarnSharedFunctions(std::cout);
+  WriteMemoryUsageReport(std::cout);
+  std::cout << "\n";
+  WriteMapFile(link.outputs.stream(kOutMap));
+  return true;
+}
 
 }  // namespace
-
-void WriteMemoryUsageReport(std::ostream& out) {
-  out << "Memory Usage Report\n" << "===================\n";
-  RegisterFile().WriteRamUsage(out);
-  RomMap().WriteUsage(out);
-}
 
 void CreateCallTree() { TreeSlot().reset(new CCallTree); }
 void ReleaseCallTree() { TreeSlot().reset(); }
 
 void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency) {
-  // A routine the generator cannot make fails the link only where it is
-  // needed (a call through a function pointer needs "__fptr").
-  GenerateLinkerRoutines(program, clock_frequency);
+  GenerateLinkerRoutines(Core(), clock_frequency, program.functions, program.rom_objects);
   AddStartupFunction(program);
 }
 

@@ -1,11 +1,9 @@
 // The steps of a link after the objects are read and checked, in the order
-// RunLink runs them. Each step of the linker back that is not part of the
-// linker yet stands here as a named placeholder: it reports itself and
-// stops the link, so that a link never claims outputs it did not write.
+// RunLink runs them. The outputs are written into the link's buffers; they
+// reach their files only when every step succeeded.
 #pragma once
 
 #include <ostream>
-
 #include <string>
 
 #include "linker/model/code_blocks.h"
@@ -13,6 +11,7 @@
 #include "linker/model/object_model.h"
 #include "linker/front/object_reader.h"
 #include "linker/front/output_files.h"
+#include "linker/writers/map_file.h"
 
 namespace tarvix {
 namespace linker {
@@ -26,14 +25,11 @@ struct LinkContext {
   bool prototypes_resolved;
 };
 
-// "Memory Usage Report": the RAM lines, then the ROM line.
-void WriteMemoryUsageReport(std::ostream& out);
-
 // The call tree of one link.
 void CreateCallTree();
 void ReleaseCallTree();
-// Adds the linker's own functions that depend on the core and the clock
-// (timing routines from the linker back) and the startup function.
+// Adds the linker's own routines for the core and the clock (delays, ROM
+// data access, function-pointer dispatch) and the startup function.
 void AddInternalFunctions(CObjProgram& program, uint32_t clock_frequency);
 
 using LinkStep = bool (*)(LinkContext& link);

@@ -209,7 +209,14 @@ int CLinker::RunLink() {
     std::cerr << "Reading mapping of:" << target_name << " failed" << std::endl;
     return 1;
   }
-  SetListingCodeWidth(Core() == kPic18 || Core() == kPic18Ext ? 4 : 2);
+  // The extended PIC18 core has no encodings in this linker: no program
+  // for it could be written.
+  if (Core() == kPic18Ext) {
+    std::cout.flush();
+    std::cerr << "Error: target core PIC18_EXT is not supported" << std::endl;
+    return 1;
+  }
+  SetListingCodeWidth(Core() == kPic18 ? 4 : 2);
   Settings().dev_mode = options_.dev_mode;
   if (options_.rom_top != -1) RomMap().ReserveTop(options_.rom_top);
   if (options_.rom_base != -1) RomMap().ReserveBase(options_.rom_base);
@@ -226,9 +233,11 @@ int CLinker::RunLink() {
 
   VarTable().UnifyDataTypes();
   AssignMissingAsmNames(program_);
-  const bool prototypes_resolved = CheckReferencedPrototypes();
+  // A prototype of a linker-made routine (its address taken) resolves
+  // only once the routines exist.
   AddInternalFunctions(program_, reader_->link_clock_frequency);
   AssignMissingAsmNames(program_);
+  const bool prototypes_resolved = CheckReferencedPrototypes();
 
   WriteLinkHeader();
   if (options_.dev_mode) {
@@ -238,6 +247,8 @@ int CLinker::RunLink() {
   CheckRedefinitions();
   BuildProgramCode(program_, blocks_);
   GenerateStartupCode(program_, blocks_);
+  // The reported pseudo-instructions left their code out.
+  if (PseudoInstructionErrors() != 0) return 1;
 
   LinkContext link{program_, blocks_, *reader_, outputs_, options_, prototypes_resolved};
   for (size_t i = 0; i < kBackEndStepCount; ++i)

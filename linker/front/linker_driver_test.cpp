@@ -103,11 +103,16 @@ class LintrelProgram : public ::testing::Test {
     output_ = Contents("out.txt");
     return result.exit_code;
   }
-  std::vector<std::string> Files() const {
+  // With `hidden`, the temporary files of the outputs (".prog.hex.tmp...")
+  // count too.
+  std::vector<std::string> Files(bool hidden = false) const {
     std::vector<std::string> names;
     if (DIR* dir = ::opendir(folder_.c_str())) {
-      while (dirent* entry = ::readdir(dir))
-        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+      while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (hidden || name[0] != '.') names.push_back(name);
+      }
       ::closedir(dir);
     }
     std::sort(names.begin(), names.end());
@@ -140,15 +145,111 @@ TEST_F(LintrelProgram, LibraryIsTheConcatenationOfItsInputs) {
   EXPECT_EQ("AAAABBAAAA", Contents("mylib.lib"));
 }
 
+// Every way a link fails leaves none of the outputs, not even those of an
+// earlier run, and no temporary file.
 TEST_F(LintrelProgram, FailedLinkLeavesNoOutputs) {
+  using namespace ardix;
+  TestObject unresolved = CallsLabelsScopesObject(container::kCorePic18);
+  unresolved.functions[0].prototype = true;
+
+  TestObject ram = MainObject();
+  ram.core = container::kCorePic16;
+  ram.types = BuiltInTestTypes();
+  ram.globals = {{0x2001, "buf", 0xF0000001, 0, container::kNoneId, {120}}};
+  ram.functions[0].body.code = {Instr(INSTR_NUM_TO_W, kModeNumber, 1), Instr(INSTR_W_TO_MEM, kModeVar, 0x2001),
+                                Instr(INSTR_RETURN)};
+
+  TestObject rom = MainObject();
+  for (int i = 0; i < 40; ++i) rom.functions[0].body.code.push_back(Instr(INSTR_NOP));
+
+  TestObject fixed = CallsLabelsScopesObject(container::kCorePic18);
+  fixed.functions[0].fixed_address = 0x100;
+  fixed.functions[1].fixed_address = 0x100;
+
+  // A conditional branch over 200 words: no PIC18 branch reaches that far.
+  TestObject branch = MainObject();
+  branch.functions[0].body.code = {Instr(INSTR_BRANCH_IF_Z, 0, 0x3001)};
+  for (int i = 0; i < 200; ++i) branch.functions[0].body.code.push_back(Instr(INSTR_NOP));
+  branch.functions[0].body.code.push_back(Instr(INSTR_LABEL, 0, 0x3001));
+  branch.functions[0].body.code.push_back(Instr(INSTR_RETURN));
+
+  // DATA words over the reset vector.
+  TestObject overlap = MainObject();
+  overlap.user_data = {{0, {0x1234, 0x5678}}};
+
+  TestObject expansion = MainObject();
+  expansion.core = container::kCorePic16;
+  expansion.types = BuiltInTestTypes();
+  expansion.globals = {{0x2001, "g", 0xF0000001}};
+  expansion.functions[0].body.code = {Instr(INSTR_MEM_SKIP_IF_EQU, kModeVar, 0x2001), Instr(INSTR_RETURN)};
+
+  TestObject mode = MainObject();
+  mode.functions[0].body.code = {Instr(INSTR_VAL_OR_W_TO_W, 3, 0), Instr(INSTR_RETURN)};
+
+  TestObject bad = MainObject();
+  bad.global_var_tag = container::kTagStructSection;
+
+  const struct {
+    const char* name;
+    TestObject object;
+    std::vector<std::string> options;
+    const char* message;
+  } cases[] = {
+      {"unresolved call", unresolved, {"-t", "PIC18F452"}, "Error: Unresolved external symbol, function:helper\n"},
+      {"RAM overflow", ram, {"-t", "PIC16F877A"}, "Error: No remaining RAM block (on target) big enough for:\n"},
+      {"ROM overfill", rom, {"-t", "PIC18F452", "-rt", "0x20"}, "Too much code to fit in ROM, overfilled by:"},
+      {"fixed block", fixed, {"-t", "PIC18F452"}, "Error: Failed to reserve fixed address memory for: '"},
+      {"branch range", branch, {"-t", "PIC18F452", "-O0"}, "Error: Branch destination out of range at address:"},
+      {"overlap", overlap, {"-t", "PIC18F452"}, "Internal Error: Overlapping code at address:0x00000000\n"},
+      {"expansion", expansion, {"-t", "PIC16F877A"},
+       "Internal Error:Pseudo instruction:INSTR_MEM_SKIP_IF_EQU not available on target!\n"},
+      {"operand mode", mode, {"-t", "PIC18F452"}, "Internal Error:Pseudo instruction mode error:INSTR_VAL_OR_W_TO_W"},
+      {"object error", bad, {"-t", "PIC18F452"}, ".obj file error:Expected VAR_SECTION"},
+  };
+  for (const auto& c : cases) {
+    Write("prog.obj", BuildContainer(c.object));
+    for (const char* suffix : {".hex", ".asm", ".lst", ".cof", ".tree", ".stat", ".casm", ".map"})
+      Write(std::string("prog") + suffix, "stale");
+    std::vector<std::string> args = c.options;
+    args.push_back("prog.obj");
+    EXPECT_EQ(254, Run(args)) << c.name << "\n" << output_;
+    EXPECT_TRUE(Has(c.message)) << c.name << "\n" << output_;
+    EXPECT_TRUE(Has("\n\nfailure\n")) << c.name;
+    EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files(true)) << c.name << "\n" << output_;
+  }
+}
+
+// No generated device has the extended PIC18 core; a description that
+// names it, beside a copy of the linker, is refused right after binding.
+TEST_F(LintrelProgram, ExtendedPic18CoreIsRefused) {
+  const std::string bin = Path("bin");
+  ::mkdir(bin.c_str(), 0777);
+  ::mkdir((bin + "/config").c_str(), 0777);
+  for (const char* name : {"lintrel_picmicro", "libtgx.so"}) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(std::string(TARVIX_BIN_DIR) + "/" + name, &bytes));
+    ASSERT_TRUE(platform::WriteFileAtomically(bin + "/" + name, bytes));
+  }
+  ::chmod((bin + "/lintrel_picmicro").c_str(), 0755);
+  std::string description;
+  ASSERT_TRUE(platform::ReadWholeFile(std::string(TARVIX_BIN_DIR) + "/config/PIC18F452.tgx", &description));
+  const size_t set = description.find("InstructionSet = PIC18;");
+  ASSERT_NE(std::string::npos, set);
+  description.replace(set, 23, "InstructionSet = PIC18_EXT;");
+  Write("bin/config/PIC18X452.tgx", description);
+  Write("bin/config/map.txt", "PIC18X452 \"PIC18X452.tgx\"\n");
   Write("prog.obj", BuildContainer(MainObject()));
   Write("prog.hex", "stale");
-  Write("prog.asm", "stale");
-  EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
-  EXPECT_TRUE(Has("is not available in this linker yet\n")) << output_;
-  EXPECT_TRUE(Has("\n\nfailure\n"));
-  for (const char* suffix : {".hex", ".asm", ".lst", ".cof", ".tree", ".stat", ".casm", ".map"})
-    EXPECT_FALSE(platform::FileExists(Path(std::string("prog") + suffix))) << suffix;
+  platform::ProcessOptions options;
+  options.working_folder = folder_;
+  options.stdout_path = Path("out.txt");
+  options.stderr_to_stdout = true;
+  const int code = platform::RunProgram({bin + "/lintrel_picmicro", "-t", "PIC18X452", "prog.obj"}, 60000, options)
+                       .exit_code;
+  output_ = Contents("out.txt");
+  EXPECT_EQ(254, code) << output_;
+  EXPECT_TRUE(Has("\nError: target core PIC18_EXT is not supported\n")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"bin", "out.txt", "prog.obj"}), Files(true)) << output_;
 }
 
 TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
@@ -160,14 +261,42 @@ TEST_F(LintrelProgram, LabelsAndScopesResolveOnEveryFamily) {
                  {"PIC16F1827", container::kCorePic16Enhanced}};
   for (const auto& target : targets) {
     Write("prog.obj", BuildContainer(CallsLabelsScopesObject(target.core)));
-    EXPECT_EQ(254, Run({"-t", target.device, "prog.obj"})) << output_;
-    // Through resolution, call tree, clean-up, vectors and priorities,
-    // RAM placement and code finishing, stopped at the final code pass.
-    EXPECT_TRUE(Has("the step 'FinalCodePass' is not available in this linker yet\n")) << output_;
+    EXPECT_EQ(0, Run({"-t", target.device, "prog.obj"})) << output_;
     EXPECT_FALSE(Has("resolve label")) << output_;
-    EXPECT_TRUE(Has("\n\nfailure\n"));
-    EXPECT_FALSE(platform::FileExists(Path("prog.hex")));
+    EXPECT_TRUE(Has("\n\nsuccess\n"));
+    EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.asm", "prog.casm", "prog.cof", "prog.hex", "prog.lst",
+                                        "prog.map", "prog.obj", "prog.stat", "prog.tree"}),
+              Files(true))
+        << output_;
   }
+}
+
+// The reports of a successful link, and the final code pass: label numbers
+// in the texts, label ids with -dev.
+TEST_F(LintrelProgram, ReportsMapFileAndLabelNumbers) {
+  Write("prog.obj", BuildContainer(CallsLabelsScopesObject(container::kCorePic18)));
+  ASSERT_EQ(0, Run({"-v", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_TRUE(Has("\nCall Stack Usage Report\n=======================\n main and Task(s): hw used:1, exceeded by:0\n"))
+      << output_;
+  EXPECT_TRUE(Has("Memory Usage Report\n===================\nRAM available:")) << output_;
+  const std::string map = Contents("prog.map");
+  const size_t body = map.find("\nMap File\n\nProgram Memory usage\n====================\n\n");
+  ASSERT_NE(std::string::npos, body) << map;
+  EXPECT_NE(std::string::npos, map.find("\nRegister usage\n==============\n\n", body)) << map;
+  EXPECT_NE(std::string::npos, map.find("\n\nMemory Usage Report\n===================\n", body)) << map;
+  EXPECT_NE(std::string::npos, map.find("ROM available:", body)) << map;
+  const std::string assembly = Contents("prog.asm");
+  EXPECT_NE(std::string::npos, assembly.find("\tinclude \"P18F452.inc\"\n")) << assembly;
+  EXPECT_NE(std::string::npos, assembly.find("\nlabel1\n")) << assembly;
+  EXPECT_EQ(assembly.size() - 5, assembly.rfind("\tEND\n")) << assembly;
+
+  EXPECT_EQ(0u, Contents("prog.hex").find(":04000000")) << Contents("prog.hex");
+  ASSERT_EQ(0, Run({"-hexela", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_EQ(0u, Contents("prog.hex").find(":020000040000FA\n:04000000")) << Contents("prog.hex");
+
+  ASSERT_EQ(0, Run({"-dev", "-t", "PIC18F452", "prog.obj"})) << output_;
+  EXPECT_EQ(std::string::npos, Contents("prog.asm").find("\nlabel1\n"));
+  EXPECT_NE(std::string::npos, Contents("prog.asm").find("\nlabel268435")) << Contents("prog.asm");
 }
 
 TEST_F(LintrelProgram, GlobalsBeyondTheRamFailWithTheUsageReport) {
@@ -242,13 +371,12 @@ TEST_F(LintrelProgram, PrototypesUnusedFunctionsAndDuplicateTemplates) {
   util_obj.functions = {helper, f_instance, unused};
   Write("main.obj", BuildContainer(main_obj));
   Write("util.obj", BuildContainer(util_obj));
-  EXPECT_EQ(254, Run({"-v", "-t", "PIC18F452", "-p", "prog", "main.obj", "util.obj"}));
+  EXPECT_EQ(0, Run({"-v", "-t", "PIC18F452", "-p", "prog", "main.obj", "util.obj"}));
   EXPECT_TRUE(Has("Available Function List with call count:\n")) << output_;
   EXPECT_TRUE(Has("Message: Template function: 'f' - duplicate eliminated!\n")) << output_;
   EXPECT_TRUE(Has("Warning unreferenced functions removed:\n")) << output_;
   EXPECT_TRUE(Has("\t unused\t in: util.c\n")) << output_;
-  EXPECT_TRUE(Has("the step 'FinalCodePass' is not available")) << output_;
-  EXPECT_EQ((std::vector<std::string>{"main.obj", "out.txt", "util.obj"}), Files()) << output_;
+  EXPECT_TRUE(Has("\n\nsuccess\n")) << output_;
 }
 
 TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
@@ -260,13 +388,73 @@ TEST_F(LintrelProgram, ReadsWhatTheArdixCompilerWrites) {
   ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
                                     60000, options)
                    .exit_code);
-  EXPECT_EQ(254, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
+  EXPECT_EQ(0, Run({"-t", "PIC18F452", "-dev", "obj", "prog.obj"}));
   EXPECT_TRUE(Has("\nExtracting header\nExtracting header done\n")) << output_;
   EXPECT_FALSE(Has("Error: Failed")) << output_;
-  // The compiler's main resolves: the link goes on to the first step this
-  // linker does not have yet.
   EXPECT_FALSE(Has("Couldn't find function/label by name:main")) << output_;
-  EXPECT_TRUE(Has("Error: Link stopped: the step ")) << output_;
+  EXPECT_TRUE(Has("\n\nsuccess\n")) << output_;
+}
+
+// The linker's own delays: cautions only for those the program calls, and
+// a clock no loop shape serves fails the link when the routine is called;
+// the routines nobody calls are removed.
+TEST_F(LintrelProgram, DelayCautionsAfterTheCallTree) {
+  const struct {
+    const char* source;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+    bool links;
+  } cases[] = {
+      {"void delay_us(unsigned char del);\nvoid main(void){ delay_us(5); }\n",
+       {"Caution: argument of 'delay_us' calls must have a value of 1 or more\n",
+        "Caution: Delay inaccurrate: 'delay_us', Delay overhead:0.01ms, Unit delay:0.001ms, Delay resolution:4 "
+        "units\n",
+        // Routines nobody calls go with the unreferenced functions.
+        "  Lib function:\t delay_ms\t in: NoSourceFile\n", "  Lib function:\t __rom_get\t in: NoSourceFile\n",
+        "  Lib function:\t __fptr\t in: NoSourceFile\n"},
+       {"'delay_10us'", "'delay_ms'", "Lib function:\t delay_us\t"},
+       true},
+      {"void main(void){}\n", {}, {"Caution"}, true},
+      {"#pragma CLOCK_FREQ 200000000\nvoid delay_ms(unsigned char del);\nvoid main(void){ delay_ms(5); }\n",
+       {"Error: Unable to successfully create 'delay_ms' for target with clock freq 200000000 Hz\n",
+        "Error: Unavailable timing functions used!\n"},
+       {},
+       false},
+      {"#pragma CLOCK_FREQ 200000000\nvoid main(void){}\n", {}, {"Unable to successfully create"}, true},
+  };
+  for (const auto& c : cases) {
+    Write("prog.c", c.source);
+    platform::ProcessOptions options;
+    options.working_folder = folder_;
+    options.stdout_path = Path("compiler.txt");
+    options.stderr_to_stdout = true;
+    ASSERT_EQ(0, platform::RunProgram({std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", "PIC18F452", "prog.c"},
+                                      60000, options)
+                     .exit_code)
+        << Contents("compiler.txt");
+    EXPECT_EQ(c.links ? 0 : 254, Run({"-v", "-t", "PIC18F452", "prog.obj"}));
+    for (const char* text : c.present) EXPECT_TRUE(Has(text)) << c.source << output_;
+    for (const char* text : c.absent) EXPECT_FALSE(Has(text)) << c.source << output_;
+    EXPECT_TRUE(Has(c.links ? "\n\nsuccess\n" : "\n\nfailure\n")) << c.source << output_;
+  }
+}
+
+// A prototype of a routine the linker makes, its address taken, resolves
+// once the routines exist; one nobody knows still fails the link.
+TEST_F(LintrelProgram, AddressOfALinkerMadeRoutine) {
+  for (const char* name : {"delay_ms", "no_such_routine"}) {
+    TestObject object = MainObject();
+    object.types = BuiltInTestTypes();
+    TestFunction prototype{name, {{"del", 0xF0000001}}, 0, true};
+    prototype.id = 0x150;
+    prototype.root = container::kCallTreeRoot;
+    object.functions.push_back(prototype);
+    Write("prog.obj", BuildContainer(object));
+    const bool known = std::string(name) == "delay_ms";
+    EXPECT_EQ(known ? 0 : 254, Run({"-t", "PIC18F452", "prog.obj"})) << output_;
+    EXPECT_EQ(!known, Has("Error: Unresolved external function:'")) << output_;
+    EXPECT_EQ(known, Has("\n\nsuccess\n")) << output_;
+  }
 }
 
 TEST_F(LintrelProgram, OutputsThatCannotBeCreated) {
@@ -312,6 +500,20 @@ TEST_F(LintrelProgram, FunctionRedefinition) {
   EXPECT_TRUE(Has("two.c function redefinition: main(void) in one.c\n")) << output_;
   // An error that ends the link by an exception leaves no outputs either.
   EXPECT_EQ((std::vector<std::string>{"one.obj", "out.txt", "two.obj"}), Files());
+}
+
+// The dispatch routine is always the linker's own: one an object brings is
+// a redefinition.
+TEST_F(LintrelProgram, DispatchRoutineFromAnObjectIsARedefinition) {
+  TestObject object = MainObject();
+  object.types = BuiltInTestTypes();
+  TestFunction fptr{"__fptr", {{"data", 0xF0000001}}};
+  fptr.id = 0x150;
+  object.functions.push_back(fptr);
+  Write("prog.obj", BuildContainer(object));
+  EXPECT_EQ(254, Run({"-t", "PIC18F452", "prog.obj"}));
+  EXPECT_TRUE(Has(" function redefinition: __fptr(")) << output_;
+  EXPECT_EQ((std::vector<std::string>{"out.txt", "prog.obj"}), Files());
 }
 
 TEST_F(LintrelProgram, LibrariesFromTheLibraryFolder) {

@@ -445,6 +445,9 @@ void CObjReader::ReadFunction(ImageReader& in, CObjFunction& function, bool is_l
   try {
     function.return_type_id = ids.GetId(head.return_type);
     function.root = head.root_flag;
+    // The compilers mark a function entered other than by a direct call,
+    // which is one whose number a pointer may hold.
+    function.address_taken = head.root_flag != container::kNotRoot ? 1 : 0;
     if (format_version > 112 && head.fixed_address != container::kNoneId) {
       function.has_fixed_address = 1;
       function.fixed_address = head.fixed_address;

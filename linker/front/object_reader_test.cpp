@@ -97,6 +97,9 @@ TEST_F(ObjectReaderTest, TestObjectsCarryCodeScopesVariablesTypesAndRomObjects) 
   ASSERT_TRUE(main && helper);
   EXPECT_EQ(0x400u, helper->fixed_address);
   EXPECT_EQ(1, main->root);
+  // A function entered other than by a call is one a pointer may name.
+  EXPECT_EQ(1, main->address_taken);
+  EXPECT_EQ(0, helper->address_taken);
   EXPECT_EQ("helper.c", helper->GetSourceFileName());
   EXPECT_EQ("demo.c", main->GetSourceFileName());
   EXPECT_EQ(helper->id, main->body.variables().vars().front()->function_id);

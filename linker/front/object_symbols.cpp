@@ -209,9 +209,10 @@ bool CheckReferencedPrototypes() {
     if (!entry.second->root) continue;
     const uint32_t id = ResolvePrototype(entry.first);
     CObjFunction* function = id ? table.FindFunctionById(id) : nullptr;
-    if (function)
+    if (function) {
       function->root = 1;
-    else
+      function->address_taken = 1;
+    } else
       ok = false;
   }
   return ok;

@@ -33,11 +33,19 @@ void CPINSTRUCT::EmitAnnotation(COpcodeList& out) const {
   AppendCodeElement(out, new OPCODE_MSG(Pos(), "; " + GetName()));
 }
 
+namespace {
+int expansion_errors = 0;
+}  // namespace
+
+int PseudoInstructionErrors() { return expansion_errors; }
+
 void CPINSTRUCT::ReportNotAvailable() const {
+  ++expansion_errors;
   std::cerr << "Internal Error:" << "Pseudo instruction:" << GetName() << " not available on target!" << std::endl;
 }
 
 void CPINSTRUCT::ReportModeError() const {
+  ++expansion_errors;
   std::cerr << "Internal Error:" << "Pseudo instruction mode error:" << GetName() << ", in source file:";
   const CObjProgram* program = CurrentProgram();
   const CObjSrcFile* file = program ? program->FindSourceFile(position_.file_id) : nullptr;
@@ -217,7 +225,10 @@ std::unique_ptr<CPINSTRUCT> CreatePseudoInstruction(const SInstrRecord& record) 
   return std::unique_ptr<CPINSTRUCT>(new (std::nothrow) CTablePseudo(record, PseudoRowOf(record.code)));
 }
 
-void ResetPseudoInstructionFactory() { ParkedMove().reset(); }
+void ResetPseudoInstructionFactory() {
+  ParkedMove().reset();
+  expansion_errors = 0;
+}
 
 }  // namespace linker
 }  // namespace tarvix

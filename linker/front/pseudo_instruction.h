@@ -64,6 +64,10 @@ class CPINSTRUCT {
 std::unique_ptr<CPINSTRUCT> CreatePseudoInstruction(const SInstrRecord& record);
 // Forgets a parked movff record (a new link).
 void ResetPseudoInstructionFactory();
+// Pseudo-instructions reported as not available on the target or with a
+// wrong operand mode since the last reset: their code is missing, so a link
+// that had any fails after the expansion.
+int PseudoInstructionErrors();
 
 // Replaces a prototype's function id by its definition's for function
 // pointer loads; the object reader installs the real resolution. Without it

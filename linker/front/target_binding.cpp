@@ -1,6 +1,9 @@
 #include "linker/front/target_binding.h"
 
+#include <cctype>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "linker/model/linker_settings.h"
@@ -36,6 +39,31 @@ void TakeOverRegisters(const tgx::TargetDescription& description) {
   Settings().ram_bank_count = static_cast<int>(file.HighestBank()) + 1;
 }
 
+bool SameDeviceName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// The COFF processor id of the device from the table beside map.txt (one
+// "DEVICE 0xID" line per device); 0 when the table or the device is missing,
+// and the debug file then names no processor.
+uint32_t ReadCoffProcessorType(const std::string& path, const std::string& device_name) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string name, id;
+    if (!(fields >> name >> id) || !SameDeviceName(name, device_name)) continue;
+    try {
+      return static_cast<uint32_t>(std::stoul(id, nullptr, 0));
+    } catch (const std::exception&) {
+      return 0;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool PrepareTarget(const std::string& device_name, const std::string& folder_prefix) {
@@ -69,6 +97,7 @@ bool BindTargetDescription(const std::string& device_name, const std::string& fo
   }
   if (description.instructionSet >= tgx::PIC16 && description.instructionSet <= tgx::PIC18_EXT)
     SetCoreFamily(static_cast<int>(description.instructionSet));
+  Settings().coff_processor_type = ReadCoffProcessorType(prefix + "config/coff_processors.txt", device_name);
   Settings().program_memory_start = description.programMemoryStart;
   Settings().program_memory_end = description.programMemoryEnd;
   // A second binding of the same run starts from an empty map.

@@ -137,6 +137,8 @@ class CodeBlocks {
   void PatchReturnIndexes();
   // Every block that is no prototype as assembly text with its ORG line.
   void WriteCode(std::ostream& out, bool assembly_only);
+  void WriteAsmCode(std::ostream& out) { WriteCode(out, true); }
+  void WriteListingCode(std::ostream& out) { WriteCode(out, false); }
 
  private:
   Blocks blocks_;

@@ -38,6 +38,8 @@ struct LinkerSettings {
   // Program memory of the target, first and last address.
   uint32_t program_memory_start = 0;
   uint32_t program_memory_end = 0;
+  // The processor field of the COFF debug file; 0 when the device has none.
+  uint32_t coff_processor_type = 0;
   // Code bytes the listing column holds (4 on PIC18, 2 otherwise).
   int listing_code_width = 2;
   // Heap layout values that literals may name by index 32..45.

@@ -162,6 +162,9 @@ class CObjFunction {
   uint8_t has_fixed_address = 0;
   uint32_t fixed_address = 0xFFFFFFFF;
   uint8_t function_number = 0;  // the byte MOVLW writes for a function pointer
+  // A pointer may name the function (its address is taken, or it is a
+  // virtual method): it gets a function-pointer number.
+  uint8_t address_taken = 0;
   CObjVarList parameters;
   CObjScope body;
   uint8_t no_body = 0;

@@ -50,6 +50,8 @@ class CVarTable {
   void WriteRamMap(std::ostream& out) const;
   // Every variable by id.
   const std::map<uint32_t, CObjVar*>& vars() const { return vars_; }
+  // Every data type by id.
+  const std::map<uint32_t, CObjDataType*>& data_types() const { return types_; }
   void ClearReferenceCounts();
   // A global variable named "$ret", or none.
   CObjVar* LookupGlobalReturnVar() const;

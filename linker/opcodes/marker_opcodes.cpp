@@ -287,7 +287,9 @@ uint32_t BANK_HOLDER::GetBankBits() const {
 }
 
 bool BANK_HOLDER::HasState(uint32_t bank, uint32_t unknown_bits) const {
-  return states.count(unknown_bits << 8 | bank) != 0;
+  // Keyed as AddBankUse keys them: "any" (-1) and "none needed" (-2) are
+  // one byte there.
+  return states.count(unknown_bits << 8 | (bank & 0xFF)) != 0;
 }
 
 void BANK_HOLDER::AddBankUse(int32_t new_bank, int32_t unknown_bits) {

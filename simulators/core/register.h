@@ -193,6 +193,10 @@ class CRegisterMap : public CXArchive {
 class CRegisterBit {
  public:
   bool Bind(const std::string& bit_name, const CRegisterMap& map);
+  void BindTo(CRegister* reg, uint8_t mask) {
+    reg_ = reg;
+    mask_ = reg ? mask : 0;
+  }
   bool bound() const { return reg_ != nullptr; }
   bool Peek() const { return reg_ && (reg_->Peek() & mask_) != 0; }
   // Changes the stored value directly, with notification, even past a write hook.

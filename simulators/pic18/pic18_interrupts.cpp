@@ -1,6 +1,7 @@
 #include "pic18_interrupts.h"
 
 #include <algorithm>
+#include <string>
 
 namespace tarvix {
 namespace sim {
@@ -11,6 +12,27 @@ bool CPic18InterruptController::Bind(const CRegisterMap& map) {
   bool low = giel_.Bind("GIEL", map) || giel_.Bind("PEIE", map) || giel_.Bind("PEIE_GIEL", map);
   bool ipen = ipen_.Bind("IPEN", map);
   bound_ = (high && low && ipen) ? 1 : 0;
+  peripheral_group_.clear();
+  if (bound_) {
+    // The peripheral flags sit bit for bit in PIRn, their enables in PIEn and
+    // their priorities in IPRn, whichever peripheral sets them: every bit
+    // is a source, so Timer1, Timer2, CCP, A/D, EEPROM and the serial ports
+    // interrupt without each knowing the controller.
+    for (int n = 1; n <= 5; ++n) {
+      const std::string k = std::to_string(n);
+      CRegister* pir = map.FindByName("PIR" + k);
+      CRegister* pie = map.FindByName("PIE" + k);
+      if (!pir || !pie) continue;
+      CRegister* ipr = map.FindByName("IPR" + k);
+      for (int bit = 0; bit < 8; ++bit) {
+        Source s;
+        s.flag.BindTo(pir, static_cast<uint8_t>(1u << bit));
+        s.enable.BindTo(pie, static_cast<uint8_t>(1u << bit));
+        s.priority.BindTo(ipr, static_cast<uint8_t>(1u << bit));
+        peripheral_group_.push_back(s);
+      }
+    }
+  }
   ReleaseInputs();
   return bound_ != 0;
 }

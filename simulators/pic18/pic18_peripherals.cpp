@@ -1,5 +1,7 @@
 #include "pic18/pic18_peripherals.h"
 
+#include <algorithm>
+
 #include "pic18/pic18_core.h"
 #include "peripherals/prescaled_ticks.h"
 
@@ -47,6 +49,9 @@ void CTMR0::WriteLow(uint8_t v) {
   if (!bound_) return;
   CatchUp();
   count_ = (buffer_ << 8) | v;
+  // The write clears the prescaler and holds the timer for two cycles.
+  prescaler_count_ = 0;
+  if (clock_) inhibit_until_ = *clock_ + 8;
   UpdateTicks();
 }
 
@@ -84,11 +89,14 @@ void CTMR0::CatchUp() {
   int32_t now = *clock_;
   if (now < synced_) {  // the clock restarted (a reset or an earlier state)
     synced_ = now;
+    inhibit_until_ = 0;
     return;
   }
   if (counting_clock()) {
-    // Timer0 counts the instruction-clock ticks at the counters c % 4 == 3.
-    int64_t ticks = InstructionTicksThrough(now, 3) - InstructionTicksThrough(synced_, 3);
+    // Timer0 counts the instruction-clock ticks at the counters c % 4 == 3,
+    // none of them before the end of a write's hold.
+    int32_t from = std::max(synced_, inhibit_until_ - 1);
+    int64_t ticks = now > from ? InstructionTicksThrough(now, 3) - InstructionTicksThrough(from, 3) : 0;
     if (ticks > 0) {
       int64_t increments = PrescaledIncrements(ticks, prescale_, prescaler_count_);
       int64_t period = static_cast<int64_t>(mask_) + 1;
@@ -113,13 +121,14 @@ void CTMR0::UpdateTicks() {
   int64_t period = static_cast<int64_t>(mask_) + 1;
   int64_t left = period - (static_cast<int64_t>(count_) % period + period) % period;
   int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
-  // The first tick after synced_, then one every 4 clocks.
-  int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
+  // The first tick after synced_ (and after a write's hold), then one every 4 clocks.
+  int32_t from = std::max(synced_, inhibit_until_ - 1);
+  int64_t first = from + 1 + ((3 - (from + 1) % 4) + 4) % 4;
   set_due_clock(DueAfterTicks(first, ticks));
 }
 
 void CTMR0::ClockTick(int32_t counter) {
-  if (bound_ && (t0con_ & 0x80) && counter % 4 == 3 && !(t0con_ & 0x20)) Increment();
+  if (bound_ && (t0con_ & 0x80) && counter % 4 == 3 && !(t0con_ & 0x20) && counter >= inhibit_until_) Increment();
 }
 
 void CTMR0::PinChanged() {

@@ -42,6 +42,9 @@ class CTMR0 : public CPicPeripheral {
   void UpdateTicks();
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;
+  // A write to TMR0L holds the count for the next two instruction cycles:
+  // no increment lands on a tick before this clock.
+  int32_t inhibit_until_ = 0;
 
   CPin* t0cki_ = nullptr;
   uint8_t bound_ = 0;

@@ -110,10 +110,10 @@ TEST(Pic18Gpsim, Timers) {
   ASSERT_TRUE(m.RunToDone());
   EXPECT_NE(m.reg(0x26) & 0x02, 0) << "TMR2IF";
   EXPECT_NE(m.reg(0x29) & 0x04, 0) << "TMR0IF after the 8-bit overflow";
-  EXPECT_EQ(m.reg(0x28), 0x02);
-  // 0x28 is left out: the device (and gpsim) holds Timer0 for two cycles
-  // after a write to TMR0L, the model does not (a known difference).
-  m.CompareWithGpsim({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x29}, true);
+  // A write to TMR0L clears the prescaler and holds the count for two
+  // cycles: 0xFD plus the four nops and the read, less the two held.
+  EXPECT_EQ(m.reg(0x28), 0x00);
+  m.CompareWithGpsim({0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29}, true);
 }
 
 TEST(Pic18Gpsim, PortBPullUpsAndInterruptOnChange) {
@@ -350,4 +350,62 @@ TEST(Pic18Peripherals, DeferredTimersAgreeWithTickingOnes) {
     for (uint32_t a : kAddresses) EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a;
   }
   g_ticking_core = nullptr;
+}
+
+// Peripheral interrupts reach the controller through PIRn/PIEn/IPRn: Timer2
+// on the high priority, Timer1 on the low one, each handler counting. Each
+// alone is cycle-exact against gpsim; together the counts agree, but gpsim
+// ends one cycle earlier (a high request arriving around the low handler's
+// return), so that row compares registers only.
+TEST(Pic18Gpsim, PeripheralInterruptsOnBothPriorities) {
+  struct Row {
+    const char* enables;
+    const char* wait;
+    bool same_cycles;
+  };
+  const Row rows[] = {
+      {"  bsf PIE1, TMR1IE\n", "  movlw 3\n  cpfsgt 0x31\n", true},
+      {"  bsf PIE1, TMR2IE\n", "  movlw .100\n  cpfsgt 0x30\n", true},
+      {"  bsf PIE1, TMR1IE\n  bsf PIE1, TMR2IE\n", "  movlw 3\n  cpfsgt 0x31\n", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.enables);
+    Pic18F452 m;
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.Load(std::string(
+        "  goto start\n"
+        "  org 8\n"
+        "  incf 0x30, f\n  bcf PIR1, TMR2IF\n  retfie FAST\n"
+        "  org 0x18\n"
+        "  incf 0x31, f\n  movff 0x40, TMR1H\n  bcf PIR1, TMR1IF\n  retfie\n"
+        "start:\n"
+        "  movlw 0xF0\n  movwf 0x40\n  movwf TMR1H\n"
+        "  bsf RCON, IPEN\n  bcf IPR1, TMR1IP\n  bsf IPR1, TMR2IP\n"
+        "  movlw 0x01\n  movwf T1CON\n"
+        "  movlw 0x7F\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n") +
+        row.enables +
+        "  bsf INTCON, GIEL\n  bsf INTCON, GIEH\n"
+        "wait:\n" + row.wait + "  bra wait\n"
+        "  bcf INTCON, GIEH\n"
+        "  movff 0x30, 0x20\n  movff 0x31, 0x21\n  movff PIR1, 0x22\n  movff INTCON, 0x23\n"));
+    ASSERT_TRUE(m.RunToDone());
+    EXPECT_TRUE(m.reg(0x21) == 4 || m.reg(0x20) == 101) << int(m.reg(0x20)) << " " << int(m.reg(0x21));
+    m.CompareWithGpsim({0x20, 0x21, 0x22, 0x23}, row.same_cycles);
+  }
+}
+
+// A write to TMR0L clears a partly counted prescaler: 1:4, part of a
+// period counted before the write, then the count read after 1, 5 and 9 cycles.
+TEST(Pic18Gpsim, Timer0WriteClearsThePrescaler) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  movlw 0xC1\n  movwf T0CON\n"  // on, 8-bit, 1:4
+      "  nop\n  nop\n"
+      "  clrf TMR0L\n"
+      "  movff TMR0L, 0x20\n"
+      "  nop\n  nop\n  movff TMR0L, 0x21\n"
+      "  nop\n  nop\n  nop\n  nop\n  movff TMR0L, 0x22\n"));
+  ASSERT_TRUE(m.RunToDone());
+  m.CompareWithGpsim({0x20, 0x21, 0x22}, true);
 }

@@ -133,6 +133,27 @@ TEST_F(DevdataTest, EveryDescriptionParsesAndIsFoundInAnyLetterCase) {
     EXPECT_TRUE(names.count(Lower(target))) << target;
 }
 
+// The COFF processor ids beside map.txt: one per device, in map order, none
+// of them 0 (gpvo names no processor for 0).
+TEST(DevdataCoffTest, EveryDeviceHasItsCoffProcessorId) {
+  std::string text;
+  ASSERT_TRUE(tarvix::platform::ReadWholeFile(kConfig + "coff_processors.txt", &text));
+  std::istringstream in(text);
+  std::vector<std::string> names;
+  std::map<std::string, unsigned long> ids;
+  std::string name, id;
+  while (in >> name >> id) {
+    names.push_back(name);
+    ids[name] = std::stoul(id, nullptr, 16);
+    EXPECT_NE(0u, ids[name]) << name;
+  }
+  std::vector<std::string> mapped;
+  for (const auto& entry : ReadMap()) mapped.push_back(entry.first);
+  EXPECT_EQ(mapped, names);
+  EXPECT_EQ(0x452Fu, ids["PIC18F452"]);
+  EXPECT_EQ(0x877Au, ids["PIC16F877A"]);
+}
+
 TEST_F(DevdataTest, ConfigurationFilesListTheSettingsOfTheDescription) {
   for (const auto& [name, file] : ReadMap()) {
     TargetDescription d = Parse(name);

@@ -2,8 +2,9 @@
 """Generates the device data of the tool-chain from the gputils data.
 
 Writes into the configuration folder map.txt, one <DEVICE>.tgx target
-description and one <DEVICE>.cfg configuration file per device, and into the
-include folder one pic<device>.h register header per device.  See writers.py
+description and one <DEVICE>.cfg configuration file per device, the table of
+COFF processor ids (coff_processors.txt), and into the include folder one
+pic<device>.h register header per device.  See writers.py
 for the form the files are written in.
 
 Usage: devgen.py --config-dir DIR --include-dir DIR [--gputils DIR]
@@ -11,8 +12,11 @@ Usage: devgen.py --config-dir DIR --include-dir DIR [--gputils DIR]
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -71,6 +75,60 @@ def run_gpasm(gpasm):
     return done.stdout.decode("latin-1")
 
 
+COFF_FILE_MAGIC = 0x1240
+COFF_OPTIONAL_MAGIC = 0x5678
+COFF_PROCESSOR_OFFSET = 26   # file header (20), optional magic (2), version (4)
+
+
+def coff_processor_of_object(data):
+    """The processor field of a gpasm COFF object."""
+    if len(data) < COFF_PROCESSOR_OFFSET + 4:
+        raise GenerationError("gpasm object too short")
+    magic, = struct.unpack_from("<H", data, 0)
+    optional_magic, = struct.unpack_from("<H", data, 20)
+    if magic != COFF_FILE_MAGIC or optional_magic != COFF_OPTIONAL_MAGIC:
+        raise GenerationError("gpasm object of an unknown COFF form (magic 0x%04X, 0x%04X)"
+                              % (magic, optional_magic))
+    processor, = struct.unpack_from("<I", data, COFF_PROCESSOR_OFFSET)
+    return processor
+
+
+def coff_processor_id(gpasm, gpasm_name, folder):
+    """Assembles an empty source for the device and reads the processor id
+    gpasm puts into the object."""
+    source = os.path.join(folder, "empty.asm")
+    with open(source, "w") as f:
+        f.write("\tEND\n")
+    obj = os.path.join(folder, "empty.o")
+    try:
+        done = subprocess.run([gpasm, "-c", "-p", gpasm_name, "-o", obj, source],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60, check=False)
+    except (OSError, subprocess.TimeoutExpired) as e:
+        raise GenerationError("cannot run '%s -c -p %s': %s" % (gpasm, gpasm_name, e))
+    if done.returncode != 0:
+        raise GenerationError("'%s -c -p %s' failed with exit code %d" % (gpasm, gpasm_name, done.returncode))
+    with open(obj, "rb") as f:
+        return coff_processor_of_object(f.read())
+
+
+def coff_processor_ids(gpasm, devices, workers=4):
+    """Device name -> COFF processor id, one gpasm run per device."""
+    root = tempfile.mkdtemp(prefix="devgen-coff-")
+    try:
+        def one(index, dev):
+            folder = os.path.join(root, str(index))
+            os.mkdir(folder)
+            return dev.name, coff_processor_id(gpasm, dev.gpasm_name, folder)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
+            return dict(pool.map(lambda pair: one(*pair), enumerate(devices)))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def coff_processors_text(devices, ids):
+    return "".join("%s 0x%04X\n" % (d.name, ids[d.name]) for d in devices)
+
+
 def load_devices(gputils_dir, listing_text, facts):
     devices = []
     seen = set()
@@ -91,7 +149,9 @@ def load_devices(gputils_dir, listing_text, facts):
             path = os.path.join(gputils_dir, "lkr", record["linker_script"])
             if os.path.exists(path):
                 regions = gputils_data.parse_linker_script(read_text(path))
-        devices.append(device_model.build_device(record, inc, regions, facts))
+        dev = device_model.build_device(record, inc, regions, facts)
+        dev.gpasm_name = record["names"][0]
+        devices.append(dev)
     devices.sort(key=lambda d: d.name)
     missing = sorted(set(facts["devices"]) - set(d.name for d in devices))
     if missing:
@@ -99,7 +159,8 @@ def load_devices(gputils_dir, listing_text, facts):
     return devices
 
 
-def generate(config_dir, include_dir, gputils_dir, listing_text, facts):
+def generate(config_dir, include_dir, gputils_dir, listing_text, facts, gpasm=None):
+    """Writes the device data; with gpasm also the COFF processor table."""
     for sub in ("header", "lkr"):
         if not os.path.isdir(os.path.join(gputils_dir, sub)):
             raise GenerationError("no gputils data in '%s' (folder %s missing)" % (gputils_dir, sub))
@@ -116,6 +177,9 @@ def generate(config_dir, include_dir, gputils_dir, listing_text, facts):
     write_if_changed(os.path.join(include_dir, writers.DEVICE_DISPATCH_HEADER),
                      writers.device_dispatch_text(devices))
     write_if_changed(os.path.join(config_dir, "map.txt"), writers.map_text(devices))
+    if gpasm:
+        write_if_changed(os.path.join(config_dir, "coff_processors.txt"),
+                         coff_processors_text(devices, coff_processor_ids(gpasm, devices)))
     return devices
 
 
@@ -133,7 +197,7 @@ def main(argv):
         with open(args.facts, "r", encoding="ascii") as f:
             facts = json.load(f)
         devices = generate(args.config_dir, args.include_dir, args.gputils,
-                           run_gpasm(args.gpasm), facts)
+                           run_gpasm(args.gpasm), facts, args.gpasm)
         if args.stamp:
             write_if_changed(args.stamp, "%d devices\n" % len(devices))
             # The build compares the stamp's time with its inputs'.

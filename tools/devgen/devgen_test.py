@@ -450,6 +450,31 @@ class GenerationTest(unittest.TestCase):
         self.assertEqual(self.read(path), "two\n")
 
 
+class CoffProcessorTest(unittest.TestCase):
+    def test_ids_come_from_the_objects_gpasm_writes(self):
+        devices = []
+        for name in ("PIC18F452", "PIC16F877A", "PIC16F1827"):
+            dev = device_model.Device(name)
+            devices.append(dev)
+        ids = devgen.coff_processor_ids(GPASM, devices)
+        self.assertEqual(ids, {"PIC18F452": 0x452F, "PIC16F877A": 0x877A, "PIC16F1827": 0x1827})
+        self.assertEqual(devgen.coff_processors_text(devices, ids),
+                         "PIC18F452 0x452F\nPIC16F877A 0x877A\nPIC16F1827 0x1827\n")
+
+    def test_object_of_another_form_is_refused(self):
+        data = bytearray(40)
+        data[0:2] = b"\x34\x12"
+        with self.assertRaises(devgen.GenerationError):
+            devgen.coff_processor_of_object(bytes(data))
+        with self.assertRaises(devgen.GenerationError):
+            devgen.coff_processor_of_object(b"\x40\x12")
+
+    def test_unknown_device_is_reported(self):
+        dev = device_model.Device("PIC99X1")
+        with self.assertRaises(devgen.GenerationError):
+            devgen.coff_processor_ids(GPASM, [dev])
+
+
 class CommandLineTest(unittest.TestCase):
     def run_devgen(self, *args):
         return subprocess.run([sys.executable, os.path.join(HERE, "devgen.py")] + list(args),

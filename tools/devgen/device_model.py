@@ -63,6 +63,7 @@ class ConfigSetting:
 class Device:
     def __init__(self, name):
         self.name = name                # upper case: PIC18F452
+        self.gpasm_name = name.lower()  # the name gpasm -p takes
         self.core_kind = 0
         self.core_type = ""
         self.program_first = 0

@@ -5,8 +5,8 @@
 
 #include "codegen/address_operations.h"
 #include "codegen/instr_codes.h"
-#include "codegen/operator_links.h"
-#include "codegen/peephole_filter.h"
+#include "codegen/links/operator_links.h"
+#include "codegen/optimizer/peephole_filter.h"
 #include "codegen/pointer_operations.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"

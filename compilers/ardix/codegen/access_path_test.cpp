@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "codegen/codegen_test_support.h"
+#include "codegen/harness/codegen_test_support.h"
 #include "model/object_id.h"
 
 namespace tarvix {

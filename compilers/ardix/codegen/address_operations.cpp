@@ -4,8 +4,8 @@
 #include <string>
 
 #include "codegen/instr_codes.h"
-#include "codegen/link_records.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/link_records.h"
+#include "codegen/links/operator_links.h"
 #include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "codegen/codegen_test_support.h"
+#include "codegen/harness/codegen_test_support.h"
 #include "model/function.h"
 #include "model/object_id.h"
 

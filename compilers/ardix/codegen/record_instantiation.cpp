@@ -1,6 +1,6 @@
 // Binding of template records to real operands, and the store-back of
 // stacked destinations.
-#include "codegen/goto_filters.h"
+#include "codegen/optimizer/goto_filters.h"
 #include "codegen/instr_codes.h"
 #include "codegen/operand_marks.h"
 #include "codegen/operation.h"

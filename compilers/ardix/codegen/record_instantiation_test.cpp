@@ -1,6 +1,6 @@
-#include "codegen/codegen_test_support.h"
+#include "codegen/harness/codegen_test_support.h"
 #include "codegen/operand_marks.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 
 namespace tarvix {
 namespace ardix {

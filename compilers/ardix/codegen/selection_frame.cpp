@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "codegen/goto_filters.h"
+#include "codegen/optimizer/goto_filters.h"
 #include "codegen/instr_codes.h"
 #include "codegen/instr_template.h"
 #include "codegen/template_expansion.h"

@@ -5,12 +5,12 @@
 #include <memory>
 #include <tuple>
 
-#include "codegen/codegen_test_support.h"
-#include "codegen/gpsim_harness.h"
+#include "codegen/harness/codegen_test_support.h"
+#include "codegen/harness/gpsim_harness.h"
 #include "codegen/instr_template.h"
 #include "codegen/operand_marks.h"
-#include "codegen/operator_check.h"
-#include "codegen/operator_links.h"
+#include "codegen/harness/operator_check.h"
+#include "codegen/links/operator_links.h"
 #include "support/gputils_oracle.h"
 
 namespace tarvix {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "codegen/goto_filters.h"
+#include "codegen/optimizer/goto_filters.h"
 #include "codegen/instr_codes.h"
 #include "codegen/operand_marks.h"
 #include "codegen/operation.h"
-#include "codegen/peephole_filter.h"
+#include "codegen/optimizer/peephole_filter.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"

@@ -1,9 +1,9 @@
 #include "codegen/template_expansion.h"
 
-#include "codegen/codegen_test_support.h"
+#include "codegen/harness/codegen_test_support.h"
 #include "codegen/instr_template.h"
 #include "codegen/operand_marks.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 
 namespace tarvix {
 namespace ardix {

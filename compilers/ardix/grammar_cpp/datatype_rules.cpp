@@ -45,7 +45,8 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
                          (g.ENUM >> word(enum_names))];
 
   auto access = g.PUBLIC | g.PROTECTED | g.PRIVATE;
-  auto base = drop_d[access >> !(g.CLASS | g.STRUCT | g.UNION)] >> word(type_names);
+  // The access word of a base is optional: a class base is private by default.
+  auto base = !drop_d[access >> !(g.CLASS | g.STRUCT | g.UNION)] >> word(type_names);
   auto bases = tok_p(':') >> base >> *(tok_p(',') >> base);
   auto name = g.identifier[remember_struct_name_action()] | set_id<identifier_ID>(prefix(type_names));
   g.struct_member = drop_d[access >> tok_p(':')] | (!g.VIRTUAL >> g.in_function_def) |

@@ -90,14 +90,24 @@ void MakeImplicit(CDataType* type, bool destructor) {
     for (InstrList* list : {&part->list1, &part->list2, &part->list3})
       code.insert(code.end(), list->begin(), list->end());
   }
-  SInstr ret;
-  ret.code = INSTR_RETURN;
-  code.push_back(ret);
-  SInstr finish;
-  finish.code = INSTR_FUNCTION_END;
-  finish.operand = function->id;
-  code.push_back(finish);
-  function->defined = true;
+  auto append_exit = [&code] {
+    SInstr ret;
+    ret.code = INSTR_RETURN;
+    code.push_back(ret);
+  };
+  auto close = [&code, function] {
+    SInstr finish;
+    finish.code = INSTR_FUNCTION_END;
+    finish.operand = function->id;
+    code.push_back(finish);
+    function->defined = true;
+  };
+  if (TranslatorServices* services = GetTranslatorServices()) {
+    services->OptimizeBuiltMethod(function, append_exit, close);
+  } else {
+    append_exit();
+    close();
+  }
 }
 
 uint32_t FileIdOf(const char* file) {

@@ -44,6 +44,12 @@ COperand* TranslatorServices::GenerateConstructorCall(CVar*, CDataType*, uint16_
 
 COperand* TranslatorServices::GenerateHighPointerCode(CVar*, const char*, int) { return nullptr; }
 
+void TranslatorServices::OptimizeBuiltMethod(CFunction*, const std::function<void()>& append_exit,
+                                             const std::function<void()>& close) {
+  append_exit();
+  close();
+}
+
 ModelSettings& GetModelSettings() {
   static ModelSettings settings;
   return settings;

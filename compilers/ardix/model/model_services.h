@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace tarvix {
 namespace ardix {
 
 class CDataType;
+class CFunction;
 class CVar;
 class COperand;
 
@@ -70,6 +72,12 @@ class TranslatorServices {
   // The code that sets the high part of a pointer variable's value before
   // indirect access; null when it cannot be generated.
   virtual COperand* GenerateHighPointerCode(CVar* pointer, const char* file, int line);
+  // The passes of a complete function body over a method the model builds
+  // (implicit constructors and destructors), so that it is optimised like
+  // any other function: `append_exit` adds the return, `close` the closing
+  // records. Without a translator only the two steps run.
+  virtual void OptimizeBuiltMethod(CFunction* method, const std::function<void()>& append_exit,
+                                   const std::function<void()>& close);
 };
 void SetTranslatorServices(TranslatorServices* services);
 // Null until the translator installs its implementation.

@@ -7,6 +7,7 @@
 #include "grammar_cpp/node_ids.h"
 #include "model/function.h"
 #include "model/struct_type.h"
+#include "semantics/expressions/pending_operations.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {
@@ -14,8 +15,21 @@ namespace ardix {
 namespace {
 
 using testing_support::Codes;
-using testing_support::Translate;
+using testing_support::Translation;
 using testing_support::TranslateOptions;
+
+// The fake, except that a call keeps its own record: these tests read whom
+// the generated code calls.
+COperand* CallKeepingGenerator(COperation* operation, int32_t file_id, uint16_t line) {
+  if (auto* call = dynamic_cast<CCallStandin*>(operation)) return call->generate(file_id, line);
+  return testing_support::FakeGenerator(operation, file_id, line);
+}
+
+std::unique_ptr<Translation> TranslateKeepingCalls(const std::string& source,
+                                                   TranslateOptions options = {}) {
+  if (!options.generator) options.generator = CallKeepingGenerator;
+  return testing_support::Translate(source, options);
+}
 
 // The calls of a function's code in order, by callee name.
 std::vector<std::string> Calls(const testing_support::Translation& t, const char* name) {
@@ -33,7 +47,7 @@ struct MessageCase {
 };
 
 TEST(ClassTranslation, FailedSecondBodyKeepsTheFirstType) {
-  auto t = Translate("struct s { char a; } x;\nstruct s { char a; };");
+  auto t = TranslateKeepingCalls("struct s { char a; } x;\nstruct s { char a; };");
   EXPECT_GT(t->errors, 0);
   CDataType* type = t->global()->FindDataType("struct s", nullptr);
   ASSERT_NE(type, nullptr);
@@ -51,40 +65,26 @@ TEST(ClassTranslation, DefinitionMessages) {
        "t.c(2:1): error: redefinition of 'struct s' data type\n"},
   };
   for (const MessageCase& c : cases) {
-    auto t = Translate(c.source);
+    auto t = TranslateKeepingCalls(c.source);
     ASSERT_TRUE(t->parsed) << c.source;
     EXPECT_NE(t->messages.find(c.message), std::string::npos) << c.source << "\n" << t->messages;
     EXPECT_GT(t->errors, 0) << c.source;
   }
 }
 
-// Base lists written into the tree: "class D : A" and "struct E : U".
-void AddBase(std::vector<ParseNode>* nodes, size_t definition, const char* base) {
-  ParseNode& entry = nodes->front();
-  ParseNode* node = &entry;
-  if (node->id != struct_definition_ID) node = &entry.children.at(definition);
-  ParseNode colon;
-  colon.text = ":";
-  colon.start = node->start;
-  ParseNode name;
-  name.id = identifier_ID;
-  name.text = base;
-  name.start = node->start;
-  node->children.insert(node->children.begin() + 2, {colon, name});
-}
-
 TEST(ClassTranslation, ClassAndStructDoNotInheritFromEachOther) {
-  TranslateOptions class_from_struct;
-  class_from_struct.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "A"); };
-  auto t = Translate("struct A { char a; };\nclass D { char q; };", class_from_struct);
-  EXPECT_EQ(t->messages,
-            "t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
-            "can not be inherited from each other\n");
-  EXPECT_EQ(t->global()->FindDataType("class D", nullptr), nullptr);
-
-  TranslateOptions struct_from_union;
-  struct_from_union.edit_tree = [](std::vector<ParseNode>* nodes) { AddBase(nodes, 2, "U"); };
-  auto u = Translate("union U { char a; int b; };\nstruct E { char q; };", struct_from_union);
+  const char* mixed[] = {"struct A { char a; };\nclass D : A { char q; };",
+                         "class A { char a; };\nstruct D : public A { char q; };"};
+  for (const char* source : mixed) {
+    auto t = TranslateKeepingCalls(source);
+    EXPECT_EQ(t->messages,
+              "t.c(2:1): error: invalid base type, for performance reasons class and struct "
+              "objects can not be inherited from each other\n")
+        << source;
+    EXPECT_EQ(t->global()->FindDataType("class D", nullptr), nullptr) << source;
+    EXPECT_EQ(t->global()->FindDataType("struct D", nullptr), nullptr) << source;
+  }
+  auto u = TranslateKeepingCalls("union U { char a; int b; };\nstruct E : U { char q; };");
   EXPECT_EQ(u->errors, 0) << u->messages;
   CDataType* e = u->global()->FindDataType("struct E", nullptr);
   ASSERT_NE(e, nullptr);
@@ -96,7 +96,7 @@ CFunction* Method(const testing_support::Translation& t, const std::string& name
 }
 
 TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "struct P { int a; } p;\n"
       "class C { char c; public: C() { } };\n"
       "struct T { char x; class C c; } t;");
@@ -126,7 +126,7 @@ TEST(ClassTranslation, ImplicitConstructorOnlyForConstructedMembers) {
 }
 
 TEST(ClassTranslation, VirtualSlotsOfANewObject) {
-  auto t = Translate("class C { char c; virtual void f(void); virtual void g(void); } c;");
+  auto t = TranslateKeepingCalls("class C { char c; virtual void f(void); virtual void g(void); } c;");
   ASSERT_EQ(t->errors, 0) << t->messages;
   CDataType* type = t->global()->FindDataType("class C", nullptr);
   ASSERT_NE(type, nullptr);
@@ -165,7 +165,7 @@ class HighPointerServices : public TranslatorServices {
 };
 
 TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
-  auto t = Translate("class C { char c; virtual void f(void); }; class C *p;");
+  auto t = TranslateKeepingCalls("class C { char c; virtual void f(void); }; class C *p;");
   ASSERT_EQ(t->errors, 0) << t->messages;
   CDataType* type = t->global()->FindDataType("class C", nullptr);
   HighPointerServices services;
@@ -184,7 +184,7 @@ TEST(ClassTranslation, ObjectThroughAPointerAtByteOneIncrementsFsr) {
 }
 
 TEST(ClassTranslation, WrittenConstructorsAndDestructorsReachTheMembers) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "class C { char c; public: C() { } ~C() { } };\n"
       "class D { char d; class C c; public: D() { } ~D() { } };");
   ASSERT_EQ(t->errors, 0) << t->messages;
@@ -205,7 +205,7 @@ TEST(ClassTranslation, VirtualDestructorIsReachedThroughItsSlot) {
        {96, 99, 64, 99, 96}},
   };
   for (const Case& c : cases) {
-    auto t = Translate(std::string("class C { char c; public: ") + c.methods +
+    auto t = TranslateKeepingCalls(std::string("class C { char c; public: ") + c.methods +
                        " };\nvoid f(void) { class C k; }");
     ASSERT_EQ(t->errors, 0) << c.methods << t->messages;
     std::vector<uint32_t> codes = Codes(t->Function("f")->code);
@@ -217,7 +217,7 @@ TEST(ClassTranslation, VirtualDestructorIsReachedThroughItsSlot) {
 }
 
 TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
-  auto t = Translate(
+  auto t = TranslateKeepingCalls(
       "class C { char c; public: static void s(void); void m(char v); };\n"
       "void C::m(char v) { }\nvoid C::s(void) { }");
   ASSERT_EQ(t->errors, 0) << t->messages;
@@ -233,12 +233,12 @@ TEST(ClassTranslation, MethodsGetOneThisUnlessStatic) {
 
 TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {
   const char* klass = "class C { char c; public: C() { } ~C() { } };\n";
-  auto t = Translate(std::string(klass) + "void f(void) { class C k; }");
+  auto t = TranslateKeepingCalls(std::string(klass) + "void f(void) { class C k; }");
   ASSERT_EQ(t->errors, 0) << t->messages;
   EXPECT_EQ(Calls(*t, "f"), (std::vector<std::string>{"C", "~C"}));
 
   // break leaves the block: the destructor runs before the jump.
-  auto b = Translate(std::string(klass) +
+  auto b = TranslateKeepingCalls(std::string(klass) +
                      "int x;\nvoid f(void) { while (1) { class C k; if (x < 1) break; } }");
   ASSERT_EQ(b->errors, 0) << b->messages;
   const InstrList& code = b->Function("f")->code;
@@ -254,6 +254,80 @@ TEST(ClassTranslation, ObjectsAreConstructedThenDestroyedAtScopeExits) {
   for (auto r = code.begin(); r != jump; ++r)
     destroyed = destroyed || (r->code == INSTR_CALL && r->operand == destructor->id);
   EXPECT_TRUE(destroyed);
+}
+
+TEST(ClassTranslation, DerivedClassHoldsItsBaseMembers) {
+  auto t = TranslateKeepingCalls(
+      "class A { public: char a; int b; };\n"
+      "class D : public A { public: char d; void set(void) { a = 5; d = 6; } };\n"
+      "class E : A { char e; };\n"
+      "D x; E y;");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CDataType* a = t->global()->FindDataType("class A", nullptr);
+  for (const char* name : {"class D", "class E"}) {
+    CDataType* derived = t->global()->FindDataType(name, nullptr);
+    ASSERT_NE(derived, nullptr) << name;
+    ASSERT_NE(derived->GetBases(), nullptr) << name;
+    EXPECT_EQ(*derived->GetBases(), (std::vector<CDataType*>{a})) << name;
+    EXPECT_TRUE(derived->IsDerivedFrom(a)) << name;
+  }
+  CDataType* d = t->global()->FindDataType("class D", nullptr);
+  // The header byte, the base's members, then its own.
+  EXPECT_EQ(d->GetBitSize(), 8 + 8 + 16 + 8);
+  EXPECT_EQ(d->GetMemberOffsetByName("a"), 8);
+  EXPECT_EQ(d->GetMemberOffsetByName("b"), 16);
+  EXPECT_EQ(d->GetMemberOffsetByName("d"), 32);
+}
+
+TEST(ClassTranslation, ConstructorWithArgumentsIsChosenByTheArguments) {
+  auto t = TranslateKeepingCalls(
+      "class C { char v; public: C(char a) { } C(char a, int b) { } ~C() { } };\n"
+      "void f(void) { class C k(1, 300); }");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* two = nullptr;
+  for (CFunction* function : t->global()->functions)
+    if (function->name == "C" && function->GetParamCount() == 3) two = function;
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(Calls(*t, "f"), (std::vector<std::string>{"C", "~C"}));
+  for (const SInstr& r : t->Function("f")->code)
+    if (r.code == INSTR_CALL && t->global()->FindFunctionById(r.operand)->name == "C")
+      EXPECT_EQ(r.operand, two->id);
+  // The object is the hidden first parameter, the arguments follow it.
+  std::vector<int> numbers;
+  for (CVar* var : t->Function("f")->variables)
+    if (var->name.empty() && var->function_id == two->id) numbers.push_back(var->param_number);
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
+
+  auto none = TranslateKeepingCalls("struct S { char v; };\nvoid f(void) { struct S s(1); }");
+  EXPECT_EQ(none->messages, "t.c(2:16): error: no appropriate constructor available for 's'\n");
+}
+
+std::vector<std::string>& PassedBodies() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+void RecordingBodyPasses(CFunction* function, const FunctionBodySteps& steps) {
+  PassedBodies().push_back(function->name);
+  testing_support::BareFunctionBody(function, steps);
+}
+
+TEST(ClassTranslation, ImplicitMethodsGoThroughTheBodyPasses) {
+  PassedBodies().clear();
+  TranslateOptions recording;
+  recording.body_passes = RecordingBodyPasses;
+  auto t = TranslateKeepingCalls(
+      "class C { char v; public: C() { } ~C() { } };\n"
+      "struct T { char x; class C c; } t;",
+      recording);
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  EXPECT_EQ(PassedBodies(), (std::vector<std::string>{"C", "~C", "T", "~T"}));
+  const InstrList& code = Method(*t, "T")->code;
+  ASSERT_GE(code.size(), 3u);
+  EXPECT_EQ(code.front().code, uint32_t(INSTR_FUNCTION_START));
+  EXPECT_EQ(code[code.size() - 2].code, uint32_t(INSTR_RETURN));
+  EXPECT_EQ(code.back().code, uint32_t(INSTR_FUNCTION_END));
+  EXPECT_TRUE(Method(*t, "T")->defined);
 }
 
 }  // namespace

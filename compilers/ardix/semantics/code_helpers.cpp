@@ -7,8 +7,8 @@
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
-#include "semantics/nested_scope.h"
-#include "semantics/string_escapes.h"
+#include "semantics/statements/nested_scope.h"
+#include "semantics/expressions/string_escapes.h"
 
 namespace tarvix {
 namespace ardix {
@@ -145,6 +145,16 @@ bool AppendFunctionExit(InstrList* list, CFunction* function, const SourcePositi
     list->push_back(MakeInstr(INSTR_RETURN, 0, 0, 0, file_id, line));
   }
   return true;
+}
+
+MessagesMuted::MessagesMuted() : errors_(ErrorsMuted), warnings_(WarningsMuted) {
+  ErrorsMuted = true;
+  WarningsMuted = true;
+}
+
+MessagesMuted::~MessagesMuted() {
+  ErrorsMuted = errors_;
+  WarningsMuted = warnings_;
 }
 
 }  // namespace ardix

@@ -33,6 +33,20 @@ bool GetStringLiteralBytes(const ParseNode& node, std::vector<uint8_t>* bytes);
 COperand* LoadRomObjectHandle(uint32_t object_id, const SourcePosition& position,
                               COperand* absorb);
 
+// Errors and warnings stay silent while it lives (a trial translation or
+// check); their former settings come back on every path.
+class MessagesMuted {
+ public:
+  MessagesMuted();
+  ~MessagesMuted();
+  MessagesMuted(const MessagesMuted&) = delete;
+  MessagesMuted& operator=(const MessagesMuted&) = delete;
+
+ private:
+  bool errors_;
+  bool warnings_;
+};
+
 // The exit label, exit code and return of a function's code list.
 bool AppendFunctionExit(InstrList* list, CFunction* function, const SourcePosition& position);
 

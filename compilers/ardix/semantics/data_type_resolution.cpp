@@ -7,7 +7,7 @@
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "semantics/enum_translation.h"
-#include "semantics/expression_entry.h"
+#include "semantics/expressions/expression_entry.h"
 #include "semantics/later_parts.h"
 #include "semantics/template_translation.h"
 

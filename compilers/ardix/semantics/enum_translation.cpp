@@ -5,7 +5,7 @@
 #include "model/enum_type.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
-#include "semantics/nested_scope.h"
+#include "semantics/statements/nested_scope.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {

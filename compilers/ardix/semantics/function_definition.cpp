@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "codegen/function_optimizer.h"
+#include "codegen/optimizer/function_optimizer.h"
 #include "codegen/instr_codes.h"
-#include "codegen/optimization_level.h"
+#include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -16,11 +16,11 @@
 #include "model/operand.h"
 #include "semantics/code_helpers.h"
 #include "semantics/function_header.h"
-#include "semantics/goto_check.h"
-#include "semantics/nested_scope.h"
+#include "semantics/statements/goto_check.h"
+#include "semantics/statements/nested_scope.h"
 #include "semantics/pragma_handler.h"
 #include "semantics/translate_node.h"
-#include "semantics/trial_cache.h"
+#include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {
@@ -113,7 +113,7 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
     ResolveGotoLabel(function);
     function->RemoveUnusedLabels();
   };
-  (body_optimizer ? body_optimizer : OptimizeFunctionBody)(function, steps);
+  RunFunctionBodyPasses(function, steps);
   SetCurrentScope(saved);
 
   for (const SInstr& record : code) {
@@ -226,7 +226,20 @@ CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_
   return nullptr;
 }
 
+bool CompileInstanceBody(CFunction* function, const ParseNode& definition,
+                         const HeaderOutputs& header) {
+  ParseNodeIterator last = definition.children.end();
+  ParseNodeIterator it = header.end;
+  if (it == last || !TextStartsWith(*it, '{') || it + 1 == last) return false;
+  CompileBody(function, it, last, definition, header);
+  return true;
+}
+
 void SetFunctionBodyOptimizer(FunctionBodyOptimizer optimizer) { body_optimizer = optimizer; }
+
+void RunFunctionBodyPasses(CFunction* function, const FunctionBodySteps& steps) {
+  (body_optimizer ? body_optimizer : OptimizeFunctionBody)(function, steps);
+}
 
 void ReportBodilessInlineFunctions() {
   std::vector<PendingInline> pending;

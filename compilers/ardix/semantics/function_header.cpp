@@ -12,7 +12,7 @@
 #include "model/operand.h"
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
-#include "semantics/nested_scope.h"
+#include "semantics/statements/nested_scope.h"
 #include "semantics/typedef_translation.h"
 
 namespace tarvix {

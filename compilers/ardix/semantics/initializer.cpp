@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codegen/operation.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
@@ -12,8 +12,9 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
+#include "semantics/expressions/operand_checks.h"
 #include "semantics/later_parts.h"
-#include "semantics/statement_support.h"
+#include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {
@@ -201,23 +202,58 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
       if (!code) return nullptr;
       element_bytes = row.var->GetBitSize() / 8;
     } else {
-      CDataType* target_type = type;
-      uint16_t target_level = var->GetOwnPointerLevel();
-      uint32_t target_bits = (running + offset) * 8;
-      if (aggregate) {
-        target_type = type->GetMemberType(uint16_t(count));
-        target_level = type->GetMemberPointerLevel(uint16_t(count));
-        target_bits = type->GetMemberOffset(uint16_t(count)) + offset * 8u;
+      // First as a value of the variable's own type, quietly: an aggregate
+      // may take a whole object; otherwise the element of the member due.
+      const uint16_t level = var->GetOwnPointerLevel();
+      COperand* value = nullptr;
+      COperand* target = nullptr;
+      bool fits = false;
+      {
+        MessagesMuted muted;
+        COpResult wanted(type, level);
+        value = TranslateNode(NodeRange{it, it + 1}, &wanted, false);
       }
-      COpResult wanted(target_type, target_level);
-      COperand* value = TranslateNode(NodeRange{it, it + 1}, &wanted, false);
-      if (!value) return Fail(code);
-      value->FlattenCode();
-      COperand* target = NewVarOperand(var, target_type, uint16_t(target_bits));
-      target->pointer_level = target_level;
-      element_bytes = target->GetBitSize() / 8;
-      if (aggregate && type->GetMemberDimensionCount(uint16_t(count)) == 0)
+      if (value) {
+        value->FlattenCode();
+        target = NewVarOperand(var, type, uint16_t((running + offset) * 8));
+        target->pointer_level = level;
+        target->access_flag1 = 1;
         element_bytes = target->GetBitSize() / 8;
+        bool conversion = false;
+        if (aggregate) {
+          MessagesMuted muted;  // the member's check below speaks for it
+          fits = CheckOperandTypesAt(element, value, target, "=", &conversion);
+        } else {
+          fits = CheckOperandTypesAt(element, value, target, "=", &conversion);
+        }
+      }
+      if (!fits && aggregate) {
+        delete value;
+        delete target;
+        const uint16_t index = uint16_t(count);
+        CDataType* member_type = type->GetMemberType(index);
+        const uint16_t member_level = type->GetMemberPointerLevel(index);
+        COpResult wanted(member_type, member_level);
+        value = TranslateNode(NodeRange{it, it + 1}, &wanted, false);
+        if (!value) return Fail(code);
+        value->FlattenCode();
+        target = NewVarOperand(var, member_type,
+                               uint16_t(type->GetMemberOffset(index) + offset * 8u));
+        target->pointer_level = member_level;
+        target->access_flag1 = 1;
+        element_bytes = target->GetBitSize() / 8;
+        bool conversion = false;
+        if (!CheckOperandTypesAt(element, value, target, "=", &conversion)) {
+          CheckOperandTypesAt(element, value, target, "=", nullptr);
+          return Fail(code, Fail(value, target));
+        }
+      } else if (!fits) {
+        // A value that does not fit says why; a failed translation is
+        // reported by its own messages.
+        if (value) CheckOperandTypesAt(element, value, target, "=", nullptr);
+        delete target;
+        return Fail(code, value);
+      }
       code = EnsureCode(code);
       if (!AppendAssignment(value, target, element, code)) return Fail(code);
     }
@@ -354,6 +390,11 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
     return Fail(code);
   }
   value->FlattenCode();
+  target->access_flag1 = 1;
+  if (!CheckOperandTypesAt(first, value, target, "=", nullptr)) {
+    delete target;
+    return Fail(code, value);
+  }
   WarnUninitializedLocal(value, first);
   code = EnsureCode(code);
   if (!AppendAssignment(value, target, first, code)) return Fail(code);

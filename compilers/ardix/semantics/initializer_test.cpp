@@ -44,6 +44,16 @@ TEST(Initializer, MessagesAtTheirPositions) {
       {"struct S {int a;} s = \"ab\";",
        "t.c(1:23): error: can't assign string to 'struct' variable\n"
        "t.c(1:19): error: failed to initialize variable 's'\n"},
+      // Every value is checked against its target as a store would be.
+      {"struct S {int a;} s;\nint x = s;",
+       "t.c(2:9): error: incompatible types 'struct S' and 'signed int'\n"
+       "t.c(2:5): error: failed to initialize variable 'x'\n"},
+      {"char c;\nint *p = c;",
+       "t.c(2:10): error: can't convert 'unsigned char' to 'signed int*'\n"
+       "t.c(2:6): error: failed to initialize variable 'p'\n"},
+      {"struct S {int a; char *p;};\nchar c;\nstruct S t = {1, c};",
+       "t.c(3:18): error: can't convert 'unsigned char' to 'unsigned char*'\n"
+       "t.c(3:10): error: failed to initialize variable 't'\n"},
   };
   for (const MessageCase& c : cases) {
     auto t = Translate(c.source);

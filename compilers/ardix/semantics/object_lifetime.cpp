@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codegen/operation.h"
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "model/data_type.h"
 #include "model/function.h"
@@ -14,8 +14,13 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
+#include "semantics/function_definition.h"
+#include "semantics/expressions/calls.h"
+#include "semantics/expressions/pending_operations.h"
 #include "semantics/later_parts.h"
-#include "semantics/statement_support.h"
+#include "semantics/statements/nested_scope.h"
+#include "semantics/template_translation.h"
+#include "semantics/statements/statement_support.h"
 
 namespace tarvix {
 namespace ardix {
@@ -89,9 +94,12 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
     return code;
   }
   COperand* object = NewVarOperand(var, nullptr, bit_offset);
-  CVarAddrOperation address(object, nullptr, 0);
-  COperand* pointer = Generate(&address, file, line);
-  delete object;
+  COpResult pointer_result(this_var->GetDataType(), 1);  // the address lands in a temporary
+  CVarAddrOperation address(object, &pointer_result, 0);
+  // The address is a value: the generated operand itself, not only its code.
+  COperand* pointer = GenerateOperation(&address, int32_t(FileId(file)), uint16_t(line));
+  if (address.operand != object && address.operand != pointer) delete address.operand;
+  if (object != pointer) delete object;
   if (!pointer) return Fail(code);
   COperand* target = NewVarOperand(this_var, nullptr, 0);
   CAssignOperation assign(pointer, target, nullptr, false);
@@ -102,17 +110,15 @@ COperand* BindThis(CVar* this_var, CVar* var, uint16_t bit_offset, const char* f
   return code;
 }
 
-// The call record of a method whose "this" is bound. The call operation
-// of the code selection takes this place when it lands.
-void AppendMethodCall(COperand* code, CFunction* method, const char* file, int line) {
-  SInstr call;
-  call.code = INSTR_CALL;
-  call.kind = kRecordFunctionAddress;
-  call.operand = method->id;
-  call.file_id = FileId(file);
-  call.line = uint16_t(line);
-  code->list1.push_back(call);
+// The call of a method whose "this" is bound, built like every other call
+// of the translation; false where it cannot be generated.
+bool AppendMethodCall(COperand* code, CFunction* method, const char* file, int line) {
+  COpResult call_result(method->GetReturnType(), 0);
+  CCallStandin call(nullptr, &call_result, method->id, false);
+  COperand* part = Generate(&call, file, line);
+  if (!AppendPart(code, part)) return false;
   method->SetCalled();
+  return true;
 }
 
 class ObjectLifetimeServices : public TranslatorServices {
@@ -124,6 +130,19 @@ class ObjectLifetimeServices : public TranslatorServices {
   COperand* GenerateConstructorCall(CVar* this_var, CDataType* type, uint16_t bit_offset,
                                     COperand* code, const char* file, int line) override {
     return ConstructObject(this_var, type, bit_offset, code, file, line);
+  }
+  COperand* GenerateHighPointerCode(CVar* pointer, const char* file, int line) override {
+    CSetHiPtrValueOperation high(NewVarOperand(pointer, nullptr, 0), 0);
+    COperand* code = Generate(&high, file, line);
+    delete high.operand;
+    return code;
+  }
+  void OptimizeBuiltMethod(CFunction* method, const std::function<void()>& append_exit,
+                           const std::function<void()>& close) override {
+    FunctionBodySteps steps;
+    steps.append_function_exit = append_exit;
+    steps.close_function = close;
+    RunFunctionBodyPasses(method, steps);
   }
 };
 
@@ -146,7 +165,7 @@ COperand* CallObjectMethod(CDataType* type, CVar* var, uint16_t bit_offset, COpe
   auto* nested = new CScope(AllocObjectId(), saved);
   SetCurrentScope(nested);
   COperand* call = BindThis(this_var, var, bit_offset, file, line);
-  if (call) AppendMethodCall(call, method, file, line);
+  if (call && !AppendMethodCall(call, method, file, line)) call = Fail(call);
   if (call) {
     call->list1.insert(call->list1.begin(),
                        MakeInstr(INSTR_SCOPE_OPEN, 0, nested->id, 0, kNoFileId, kNoSourceLine));
@@ -231,25 +250,64 @@ COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
                          int(NodeLine(where)));
 }
 
-COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator,
+COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator end,
                                  COperand* code, const ParseNode& where) {
   CDataType* type = var->GetDataType();
-  if (!type || !type->IsStructType()) return code;
+  if (!type || !type->IsStructType() || arguments == end) return code;
   if (!TextStartsWith(*arguments, '(') && !TextStartsWith(*arguments, '<')) return code;
+  const std::string name = ClassName(type);
+  const std::string file = where.start.file;
+  const int line = int(NodeLine(where));
+  ParseNodeIterator open = arguments;
   std::vector<CFunction*> constructors;
-  if (CDataType* owner = type)
-    for (CFunction* f : GlobalScope()->FindFunctions(ClassName(owner), owner))
-      constructors.push_back(f);
+  if (TextStartsWith(*arguments, '<')) {
+    CFunction* instance = CompileTemplateCall(name, arguments + 1, end, where, &open);
+    if (!instance) return Fail(code);
+    constructors.push_back(instance);
+  } else {
+    constructors = GlobalScope()->FindFunctions(name, type);
+  }
   if (constructors.empty()) {
     ReportError(where, "no appropriate constructor available for '" +
                            BoundedText(var->GetOriginalName()) + "'");
     return code;
   }
-  // The overload choice among the constructors belongs to the call
-  // translation; until it is in, such a declaration is refused.
-  ReportInternalError(where, "constructor calls with arguments are not translated yet");
-  delete code;
-  return nullptr;
+  if (open + 1 == end) return Fail(code);
+  CFunction* chosen = nullptr;
+  if (!MatchOverloads(&constructors, open + 1, end, &chosen)) return Fail(code);
+  if (!chosen) {
+    ReportError(where, "arguments of '" + BoundedText(name) +
+                           "' don't match the parameters of call");
+    return Fail(code);
+  }
+
+  // The object is the constructor's hidden first parameter; the arguments
+  // follow it, all inside one block scope.
+  NestedScope nested;
+  nested.Enter();
+  CVar* this_var = nested.saved()->AddTempVar(type, 1);
+  if (!this_var) {
+    ReportInternalError(where, "can't create temporary variable");
+    return Fail(code);
+  }
+  this_var->function_id = chosen->id;
+  this_var->param_number = 0;
+  COperand* call = BindThis(this_var, var, 0, file.c_str(), line);
+  if (!call) {
+    ReportError(where, "failed to generate expression");
+    return Fail(code);
+  }
+  ParseNodeIterator position = open;
+  COperand* produced = TranslateFunctionCall(&position, end, call, chosen, nullptr, name,
+                                             nullptr, false, where, this_var);
+  if (!produced) return Fail(code);
+  produced = WrapInScopeMarkers(produced, nullptr);
+  nested.Leave();
+  if (!code) code = NewCodeOperand();
+  MoveAllToList1(code, produced);
+  code->MoveCodeFrom(produced);
+  delete produced;
+  return code;
 }
 
 }  // namespace ardix

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "asm_pic18/compile_asm_line.h"
-#include "codegen/optimization_level.h"
+#include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/driver_environment.h"

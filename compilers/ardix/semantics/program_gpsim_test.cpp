@@ -1,8 +1,8 @@
 // Small C programs of tests/programs translated by the real translation and
-// code selection, their main run in gpsim: every checked global must hold
-// what the same program computes on the host, with int as 16 bits (each
-// intermediate lives in a variable of its own width, so host C and the PIC
-// agree on the value).
+// code selection, their global code and main run in gpsim: every checked
+// global must hold what the same program computes on the host, with int as
+// 16 bits (each intermediate lives in a variable of its own width, so host
+// C and the PIC agree on the value).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "codegen/gpsim_harness.h"
+#include "codegen/harness/gpsim_harness.h"
 #include "platform/platform.h"
 #include "semantics/translation_test_support.h"
 #include "support/gputils_oracle.h"
+#include "support/host_reference.h"
 
 namespace tarvix {
 namespace ardix {
@@ -32,62 +33,26 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-// The names after "check:" in the program's opening comment.
-std::vector<std::string> CheckedNames(const std::string& source) {
-  std::vector<std::string> names;
-  size_t at = source.find("check:");
-  if (at == std::string::npos) return names;
-  std::istringstream words(source.substr(at + 6, source.find("*/", at) - at - 6));
-  for (std::string word; words >> word;) names.push_back(word);
-  return names;
-}
-
-// The checked globals' values as the host computes them, little-endian
-// over each variable's own bytes.
-std::map<std::string, uint64_t> HostValues(const std::string& stem, const std::string& source,
-                                           const std::vector<std::string>& names) {
-  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem);
-  std::string driver = "#define int short\n#define main program_main\n" + source +
-                       "\n#undef int\n#undef main\n#include <stdio.h>\n"
-                       "static void put(const char* n, const void* p, unsigned size) {\n"
-                       "  unsigned long long v = 0;\n"
-                       "  for (unsigned i = size; i-- > 0;) v = v << 8 | ((const unsigned char*)p)[i];\n"
-                       "  printf(\"%s %llu\\n\", n, v);\n}\n"
-                       "int main(void) {\n  program_main();\n";
-  for (const std::string& name : names)
-    driver += "  put(\"" + name + "\", &" + name + ", sizeof " + name + ");\n";
-  driver += "  return 0;\n}\n";
-  std::ofstream(folder + "/host.c") << driver;
-  std::map<std::string, uint64_t> values;
-  platform::ProcessResult built = platform::RunProgram(
-      {"/usr/bin/cc", "-w", "-o", folder + "/host", folder + "/host.c"}, 60000);
-  if (built.exit_code != 0) return values;
-  platform::ProcessOptions options;
-  options.stdout_path = folder + "/host.txt";
-  platform::RunProgram({folder + "/host"}, 10000, options);
-  std::istringstream out(ReadText(options.stdout_path));
-  std::string name;
-  for (uint64_t value; out >> name >> value;) values[name] = value;
-  return values;
-}
-
 class ProgramInGpsim : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   std::string stem = GetParam();
   std::string source = ReadText(kPrograms + stem + ".c");
-  std::vector<std::string> names = CheckedNames(source);
+  std::vector<std::string> names = oracle::CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
-  std::map<std::string, uint64_t> expected = HostValues(stem, source, names);
+  std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "program_host_" + stem), source, names);
   ASSERT_EQ(expected.size(), names.size()) << "the host build of " << stem << " failed";
 
   TranslateOptions real;
   real.fake_generator = false;
   auto t = Translate(source, real);
   ASSERT_EQ(t->errors, 0) << t->messages;
+  // The unit's global code (initial values) runs first, then main's.
   InstrList body;
-  for (const SInstr& r : t->Function("main")->code)
-    if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
+  for (const InstrList* code : {&t->global()->code, &t->Function("main")->code})
+    for (const SInstr& r : *code)
+      if ((r.code < 256 || r.code == INSTR_LABEL) && r.code != INSTR_RETURN) body.push_back(r);
   ExecutionHarness harness(body);
   ASSERT_TRUE(harness.Ok()) << harness.Error();
   MachineState state;
@@ -104,7 +69,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops"));
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim, ::testing::Values("bytes", "words", "loops", "control", "initialisers"));
 
 }  // namespace
 }  // namespace ardix

@@ -1,13 +1,21 @@
 #include "semantics/template_translation.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
+#include "model/function.h"
 #include "model/global_scope.h"
+#include "model/object_id.h"
 #include "model/operand.h"
+#include "semantics/code_helpers.h"
 #include "semantics/data_type_resolution.h"
+#include "semantics/expressions/calls.h"
+#include "semantics/expressions/operand_checks.h"
+#include "semantics/function_definition.h"
+#include "semantics/function_header.h"
 #include "semantics/later_parts.h"
 #include "semantics/translate_node.h"
 
@@ -27,23 +35,6 @@ const char* ParamTypeWord(int id) {
     default: return nullptr;
   }
 }
-
-// Errors and warnings muted for a trial; restored on every path.
-class Muted {
- public:
-  Muted() : errors_(ErrorsMuted), warnings_(WarningsMuted) {
-    ErrorsMuted = true;
-    WarningsMuted = true;
-  }
-  ~Muted() {
-    ErrorsMuted = errors_;
-    WarningsMuted = warnings_;
-  }
-
- private:
-  bool errors_;
-  bool warnings_;
-};
 
 int64_t Narrow(int64_t value, const CDataType* type) {
   uint16_t bits = type->GetBitSize();
@@ -69,12 +60,8 @@ bool ParseTemplateArgType(NodeRange children) {
         templ->name = TrimmedText(it->children[0]) + " " + TrimmedText(it->children[1]);
         templ->kind = kClassTemplate;
       } else {
-        // The function's identifier: the first name among its children.
-        for (const ParseNode& child : it->children)
-          if (child.id == identifier_ID) {
-            templ->name = TrimmedText(child);
-            break;
-          }
+        // The function's identifier is the definition node's own text.
+        templ->name = TrimmedText(*it);
         templ->kind = kFunctionTemplate;
       }
       templ->declaration = &*it;
@@ -125,7 +112,7 @@ bool ParseTemplateArgs(ParseNodeIterator first, ParseNodeIterator last,
     }
     bool taken = false;
     {
-      Muted muted;
+      MessagesMuted muted;
       ParseNodeIterator stop = it;
       StorageWords words;
       CDataType* type = ResolveDataType(NodeRange{it, it + 1}, &stop, &words, false, nullptr,
@@ -216,7 +203,7 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
   // An instance with equal arguments is reused.
   TemplArgList bound;
   {
-    Muted muted;  // the conversion warning is given once, when the instance is made
+    MessagesMuted muted;  // the conversion warning is given once, when the instance is made
     BindTemplateArgs(where, args, *templ, &bound);
   }
   std::vector<CDataType*> same_name;
@@ -243,11 +230,186 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
   return type;
 }
 
-CFunction* CompileTemplateCall(const std::string& identifier, ParseNodeIterator, ParseNodeIterator,
-                               const ParseNode& where) {
-  ReportInternalError(where, "function template call '" + BoundedText(identifier) +
-                                 "' is not translated yet");
-  return nullptr;
+namespace {
+
+// A prototype of one function template for the call's arguments: its
+// header declared from the template's definition with the arguments bound
+// as they are written.
+struct Prototype {
+  CTemplate* templ = nullptr;
+  CFunction* function = nullptr;
+  HeaderOutputs header;
+};
+
+bool KindsMatch(const std::vector<CTemplArgPairNoName>& args, const CTemplate& templ) {
+  for (size_t i = 0; i < args.size(); ++i)
+    if (args[i].is_value != (templ.params[i].type != nullptr)) return false;
+  return true;
+}
+
+bool DeclarePrototype(CTemplate* templ, const std::vector<CTemplArgPairNoName>& args,
+                      const ParseNode& where, Prototype* out) {
+  const auto* definition = static_cast<const ParseNode*>(templ->declaration);
+  if (!definition) return false;
+  TemplArgList written;
+  for (size_t i = 0; i < args.size(); ++i)
+    written.emplace_back(templ->params[i].name, args[i].type, args[i].value, args[i].is_value);
+  // The header reads the node itself only for its name and position.
+  std::vector<ParseNode> holder(1);
+  holder[0].id = definition->id;
+  holder[0].text = definition->text;
+  holder[0].start = definition->start;
+  ParseNodeIterator header = definition->children.begin();
+  if (header != definition->children.end() && header->id == scope_qualifier_ID) ++header;
+  bool is_static = false, is_extern = false, is_inline = false;
+  CScope* saved = CurrentScope();
+  SetCurrentScope(GlobalScope());
+  CFunction* function = DeclareFunction(holder.begin(), header, definition->children.end(),
+                                        &out->header, &is_static, &is_extern, &is_inline,
+                                        &written);
+  SetCurrentScope(saved);
+  if (!function) return false;
+  function->is_static = is_static;
+  function->SetInline(is_inline);
+  if (out->header.file_id == kNoFileId) {
+    out->header.file_id = NodeFileId(where);
+    out->header.line = NodeLine(where);
+  }
+  out->templ = templ;
+  out->function = function;
+  return true;
+}
+
+// Whether each parameter of `existing` takes a constant of the type of the
+// prototype's parameter.
+bool ParamsAccept(CFunction* existing, CFunction* prototype, const ParseNode& where) {
+  for (size_t i = 0; i < prototype->GetParamCount(); ++i) {
+    std::unique_ptr<COperand> value(
+        NewConstOperand(0, prototype->GetParamType(i), prototype->GetParamPointerLevel(i)));
+    std::unique_ptr<COperand> target(NewVarOperand(existing->GetParam(i), nullptr, 0));
+    target->access_flag1 = 1;
+    bool conversion = false;
+    MessagesMuted muted;
+    if (!CheckOperandTypesAt(where, value.get(), target.get(), "=", &conversion)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CFunction* CompileTemplateCall(const std::string& identifier, ParseNodeIterator first,
+                               ParseNodeIterator last, const ParseNode& where,
+                               ParseNodeIterator* open) {
+  std::vector<CTemplArgPairNoName> args;
+  ParseNodeIterator after;
+  if (!ParseTemplateArgs(first, last, &args, &after)) return nullptr;
+  const std::string shown = BoundedText(identifier);
+  if (after == last) {
+    ReportError(where, "unexpected end of template function call");
+    return nullptr;
+  }
+  if (!TextStartsWith(*after, '(')) {
+    ReportError(where, "error in template call '" + shown + "'");
+    return nullptr;
+  }
+  if (after + 1 == last) {
+    ReportError(where, "unexpected end of template function call");
+    return nullptr;
+  }
+  *open = after;
+
+  std::vector<CTemplate*> candidates;
+  for (CTemplate* templ : GlobalScope()->FindTemplates(identifier, kFunctionTemplate))
+    if (templ->params.size() == args.size()) candidates.push_back(templ);
+  if (candidates.empty()) {
+    ReportError(where, "no template with identifier '" + shown +
+                           "' matches the number of arguments in the call");
+    return nullptr;
+  }
+
+  // One prototype per template that takes these arguments and this call.
+  std::vector<Prototype> kept;
+  struct Owned {
+    std::vector<Prototype>* list;
+    CFunction* taken = nullptr;
+    ~Owned() {
+      for (Prototype& p : *list)
+        if (p.function != taken) delete p.function;
+    }
+  } owned{&kept};
+  for (CTemplate* templ : candidates) {
+    if (!KindsMatch(args, *templ)) continue;
+    Prototype prototype;
+    if (!DeclarePrototype(templ, args, where, &prototype)) continue;
+    std::vector<CFunction*> single{prototype.function};
+    CFunction* chosen = nullptr;
+    if (!MatchOverloads(&single, after + 1, last, &chosen)) {
+      delete prototype.function;
+      return nullptr;
+    }
+    if (!chosen) {
+      delete prototype.function;
+      continue;
+    }
+    if (chosen != prototype.function) {
+      ReportInternalError(where, "invalid function returned from template call lookup");
+      delete prototype.function;
+      return nullptr;
+    }
+    kept.push_back(prototype);
+  }
+  std::vector<CFunction*> prototypes;
+  for (const Prototype& p : kept) prototypes.push_back(p.function);
+  CFunction* chosen = nullptr;
+  if (!MatchOverloads(&prototypes, after + 1, last, &chosen)) return nullptr;
+  if (!chosen) {
+    ReportError(where, "unknown template identifier '" + shown + "'");
+    return nullptr;
+  }
+  Prototype* picked = nullptr;
+  for (Prototype& p : kept)
+    if (p.function == chosen) picked = &p;
+  CTemplate* templ = picked->templ;
+
+  // The arguments as the instance holds them: converted to the parameters.
+  TemplArgList bound;
+  {
+    MessagesMuted muted;  // the warnings belong to the instance's making
+    BindTemplateArgs(where, args, *templ, &bound);
+  }
+  std::vector<CVar*> params;
+  chosen->GetParams(&params);
+  const std::string mangled = MangleFunctionName(identifier, params, &bound);
+  std::vector<CFunction*> same_instance;
+  for (CFunction* f : GlobalScope()->functions) {
+    if (f->name != identifier || !f->IsInstanceOf(templ, bound)) continue;
+    if (f->GetMangledName() == mangled) return f;
+    if (f->GetParamCount() == chosen->GetParamCount()) same_instance.push_back(f);
+  }
+  std::vector<CFunction*> accepting;
+  for (CFunction* f : same_instance)
+    if (ParamsAccept(f, chosen, where)) accepting.push_back(f);
+  if (accepting.size() == 1) return accepting.front();
+  if (accepting.size() > 1) {
+    ReportError(where, "there are several template functions that match the name '" + shown +
+                           "' but none of them matches the call arguments");
+    return nullptr;
+  }
+
+  // A new instance: the prototype itself, with the converted arguments.
+  CFunction* instance = chosen;
+  owned.taken = instance;
+  BindTemplateArgs(where, args, *templ, &bound);
+  instance->SetTemplateArgs(bound);
+  instance->SetTemplate(templ);
+  GlobalScope()->AddFunction(instance);
+  instance->template_bindings.push_back(bound);
+  const auto* definition = static_cast<const ParseNode*>(templ->declaration);
+  if (!CompileInstanceBody(instance, *definition, picked->header)) {
+    ReportError(where, "could not add template call '" + shown + "'");
+    return nullptr;
+  }
+  return instance;
 }
 
 }  // namespace ardix

@@ -33,10 +33,13 @@ CDataType* InstantiateClassTemplate(const std::string& full_name, ParseNodeItera
                                     ParseNodeIterator last, const ParseNode& where,
                                     ParseNodeIterator* after);
 
-// A call of a function template; its overload choice belongs to the call
-// translation.
+// The function a call of a function template reaches, for the arguments
+// from `first` (just after '<'): an instance made once per argument list
+// and chosen among the templates of that name by the call's arguments.
+// `*open` is the '(' of the call. Null (reported) otherwise.
 CFunction* CompileTemplateCall(const std::string& identifier, ParseNodeIterator first,
-                               ParseNodeIterator last, const ParseNode& where);
+                               ParseNodeIterator last, const ParseNode& where,
+                               ParseNodeIterator* open);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -2,6 +2,7 @@
 // value arguments bound at the parameter's width, argument kinds checked.
 #include <gtest/gtest.h>
 
+#include "model/function.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {
@@ -51,6 +52,74 @@ TEST(TemplateTranslation, ValueForATypeParameterIsRefused) {
             std::string::npos)
       << t->messages;
   EXPECT_GT(t->errors, 0);
+}
+
+// The functions named `name` and the callees of f's code, by id.
+std::vector<CFunction*> Named(const testing_support::Translation& t, const std::string& name) {
+  std::vector<CFunction*> found;
+  for (CFunction* f : t.global()->functions)
+    if (f->name == name) found.push_back(f);
+  return found;
+}
+
+TEST(TemplateTranslation, FunctionTemplateCallsShareOneInstancePerArgumentList) {
+  auto t = Translate(
+      "template <class T> T twice(T a) { return a + a; }\n"
+      "int x; char c;\n"
+      "void f(void) {\n  x = twice<int>(x);\n  x = twice<int>(3);\n  c = twice<char>(c);\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  std::vector<CFunction*> instances = Named(*t, "twice");
+  ASSERT_EQ(instances.size(), 2u);
+  for (CFunction* instance : instances) {
+    ASSERT_NE(instance->template_info.source, nullptr);
+    EXPECT_EQ(instance->template_info.source->name, "twice");
+    EXPECT_TRUE(instance->defined);
+    ASSERT_FALSE(instance->code.empty());
+    EXPECT_EQ(instance->code.back().code, uint32_t(INSTR_FUNCTION_END));
+  }
+  // The parameter and the return value take the argument's type.
+  EXPECT_EQ(instances[0]->GetParamType(0)->GetBitSize(), 16);
+  EXPECT_EQ(instances[1]->GetParamType(0)->GetBitSize(), 8);
+  EXPECT_EQ(instances[1]->GetReturnType()->GetBitSize(), 8);
+  // Each call fills the slot of the instance it reaches.
+  std::vector<uint32_t> owners;
+  for (CVar* var : t->Function("f")->variables)
+    if (var->name.empty() && var->function_id) owners.push_back(var->function_id);
+  EXPECT_EQ(owners, (std::vector<uint32_t>{instances[0]->id, instances[0]->id, instances[1]->id}));
+}
+
+TEST(TemplateTranslation, ValueParameterOfAFunctionTemplate) {
+  auto t = Translate(
+      "template <class T, unsigned char N> T scaled(T a) { return a * N; }\n"
+      "int x;\nvoid f(void) {\n  x = scaled<int, 3>(x);\n  x = scaled<int, 259>(x);\n}");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  // 259 is 3 at the parameter's width: the same instance.
+  std::vector<CFunction*> instances = Named(*t, "scaled");
+  ASSERT_EQ(instances.size(), 1u);
+  ASSERT_EQ(instances[0]->template_info.args.size(), 2u);
+  EXPECT_EQ(instances[0]->template_info.args[1].value, 3);
+}
+
+TEST(TemplateTranslation, FunctionTemplateCallMessages) {
+  struct Case {
+    const char* call;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"x = twice<int, 2>(x);",
+       "t.c(3:20): error: no template with identifier 'twice' matches the number of arguments "
+       "in the call\n"},
+      {"x = twice<int>(x, x);",
+       "t.c(3:20): error: unknown template identifier 'twice'\n"},
+  };
+  for (const Case& c : cases) {
+    auto t = Translate(std::string("template <class T> T twice(T a) { return a + a; }\n"
+                                   "int x;\nvoid f(void) { ") +
+                       c.call + " }");
+    ASSERT_TRUE(t->parsed) << c.call;
+    EXPECT_EQ(t->messages.find(c.message), 0u) << c.call << "\n" << t->messages;
+    EXPECT_GT(t->errors, 0);
+  }
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 #include "model/operand.h"
 #include "semantics/code_helpers.h"
 #include "semantics/enum_translation.h"
-#include "semantics/expression_entry.h"
+#include "semantics/expressions/expression_entry.h"
 #include "semantics/function_definition.h"
 #include "semantics/function_header.h"
 #include "semantics/later_parts.h"
-#include "semantics/nested_scope.h"
+#include "semantics/statements/nested_scope.h"
 #include "semantics/pragma_handler.h"
 #include "semantics/typedef_translation.h"
 #include "semantics/variable_declaration.h"
@@ -220,7 +220,22 @@ Step TranslateExpressionList(Walk* walk) {
     nested.Enter();
     COperand* value = GenerateExpression(NodeRange{child, child + 1}, nullptr, walk->result,
                                          walk->flag);
-    if (value) walk->operand = WrapInScopeMarkers(value, EnsureOperand(walk->operand));
+    if (value && walk->result) {
+      // A value is wanted (a parenthesised operand): the last element is
+      // that value, its own operand after the code before it.
+      value = WrapInScopeMarkers(value, nullptr);
+      if (walk->operand) {
+        InstrList before;
+        for (InstrList* part :
+             {&walk->operand->list1, &walk->operand->list2, &walk->operand->list3})
+          before.insert(before.end(), part->begin(), part->end());
+        value->list1.insert(value->list1.begin(), before.begin(), before.end());
+        delete walk->operand;
+      }
+      walk->operand = value;
+    } else if (value) {
+      walk->operand = WrapInScopeMarkers(value, EnsureOperand(walk->operand));
+    }
     nested.Leave();
     ++child;
     if (child == node.children.end() || !TextStartsWith(*child, ',')) break;

@@ -211,6 +211,11 @@ TEST(TranslationProgram, StatementAndDefinitionMessages) {
        {},
        {"t.c(2:1): error: redefinition of 'struct s' data type"},
        1},
+      {"struct A { char a; };\nclass D : A { char q; };\n",
+       {},
+       {"t.c(2:1): error: invalid base type, for performance reasons class and struct objects "
+        "can not be inherited from each other"},
+       1},
   };
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_statements");
   for (const MessageCase& c : cases) {
@@ -227,6 +232,33 @@ TEST(TranslationProgram, DeleteListsItsCallOfFree) {
       Compile(folder, "void free(void *p); int *p;\nvoid f(void) {\n  delete p;\n}\n", {"-dev"});
   EXPECT_EQ(run.exit_code, 0) << run.output;
   EXPECT_NE(run.output.find("CALL free ("), std::string::npos) << run.output;
+}
+
+// An object is constructed where it is declared and destroyed where its
+// block ends; constructor arguments and function templates reach their
+// instances.
+TEST(TranslationProgram, ObjectsAndTemplatesListTheirCalls) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_objects");
+  const char* source =
+      "class C { public: char v; C() { } C(char a, int b) { } ~C() { } };\n"
+      "class D : public C { public: char d; };\n"
+      "template <class T> T twice(T a) { return a + a; }\n"
+      "int x;\n"
+      "void main(void) {\n  C c;\n  C k(1, 2);\n  x = twice<int>(x);\n}\n";
+  ProgramRun run = Compile(folder, source, {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  size_t main = run.output.find("main: -----");
+  ASSERT_NE(main, std::string::npos) << run.output;
+  std::string code = run.output.substr(main);
+  code = code.substr(0, code.find("Function end"));
+  const char* in_order[] = {"CALL C::C (", "CALL C::C (", "CALL twice (", "CALL C::~C (",
+                            "CALL C::~C ("};
+  size_t at = 0;
+  for (const char* text : in_order) {
+    size_t found = code.find(text, at);
+    ASSERT_NE(found, std::string::npos) << text << "\n" << code;
+    at = found + 1;
+  }
 }
 
 // The walk of a unit with no code to generate, and the function listings.

@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-#include "codegen/gpsim_harness.h"
+#include "codegen/harness/gpsim_harness.h"
 #include "grammar_cpp/node_ids.h"
 #include "support/gputils_oracle.h"
 #include "model/heap_builtins.h"
-#include "semantics/expression_entry.h"
+#include "semantics/expressions/expression_entry.h"
 #include "semantics/fixed_address.h"
 #include "semantics/pragma_handler.h"
-#include "semantics/string_escapes.h"
+#include "semantics/expressions/string_escapes.h"
 #include "semantics/translation_test_support.h"
 
 namespace tarvix {

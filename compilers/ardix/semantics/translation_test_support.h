@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "driver/model_binding.h"
@@ -137,6 +137,8 @@ struct TranslateOptions {
   bool optimize = true;
   // Replaces the fake when set.
   OperationGenerator generator = nullptr;
+  // Replaces the passes over each complete function body when set.
+  FunctionBodyOptimizer body_passes = nullptr;
   // Changes the parsed tree before it is translated: shapes the grammar
   // does not produce.
   std::function<void(std::vector<ParseNode>*)> edit_tree;
@@ -170,7 +172,9 @@ inline std::unique_ptr<Translation> Translate(const std::string& source,
   SetOperationGenerator(options.generator          ? options.generator
                         : options.fake_generator ? FakeGenerator
                                                  : nullptr);
-  SetFunctionBodyOptimizer(options.optimize ? nullptr : BareFunctionBody);
+  SetFunctionBodyOptimizer(options.body_passes ? options.body_passes
+                           : options.optimize   ? nullptr
+                                                : BareFunctionBody);
   std::vector<char> buffer(source.begin(), source.end());
   buffer.push_back('\0');
   SourcePosition start;

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include "codegen/optimization_level.h"
+#include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/compile_file.h"
 #include "model/global_scope.h"
@@ -10,7 +10,7 @@
 #include "semantics/function_definition.h"
 #include "semantics/object_lifetime.h"
 #include "semantics/translate_node.h"
-#include "semantics/trial_cache.h"
+#include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
 namespace ardix {

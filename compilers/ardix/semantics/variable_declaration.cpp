@@ -1,6 +1,6 @@
 #include "semantics/variable_declaration.h"
 
-#include "codegen/operator_links.h"
+#include "codegen/links/operator_links.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -13,7 +13,7 @@
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
 #include "semantics/later_parts.h"
-#include "semantics/static_guard.h"
+#include "semantics/statements/static_guard.h"
 
 namespace tarvix {
 namespace ardix {
@@ -344,7 +344,9 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         if (!code) return nullptr;
         if (var->GetElementCount() > 1)
           ReportInternalError(declaration, "error calling overloaded constructor for array");
-        ++it;
+        // Past the argument list: its ')' is the first closing sibling.
+        while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
+        if (it != last) ++it;
       } else if (level == 0) {
         uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
         for (uint32_t i = 0; i < elements; ++i) {

@@ -1,0 +1,823 @@
+// The operator check: every shape of operands and result of the first
+// operators, generated as the translation makes them, run on the host flag
+// model against the PIC-width reference; a sample of every template runs
+// in gpsim too, which judges the model.
+#include "codegen/harness/operator_check.h"
+
+#include <cstring>
+#include <functional>
+
+#include "codegen/harness/codegen_test_support.h"
+#include "codegen/instr_template.h"
+#include "codegen/selectors/selection_template_counts.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const CheckKind kAllKinds[] = {CheckKind::kVariable, CheckKind::kConstant,
+                               CheckKind::kNarrowedConstant, CheckKind::kCode, CheckKind::kBit};
+const int kWidths[] = {8, 16, 24, 32};
+
+bool IsConstant(CheckKind k) {
+  return k == CheckKind::kConstant || k == CheckKind::kNarrowedConstant;
+}
+
+// Whether the row gets code (or a folded constant) from its selector.
+// With a bit operand: what the Bit links take.
+bool ServedWithBits(const CheckRow& row) {
+  bool lb = row.left.kind == CheckKind::kBit, rb = row.right.kind == CheckKind::kBit;
+  if (row.form == CheckForm::kNone)
+    return row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+           row.op == CheckOp::kMinusminus || (row.op == CheckOp::kMinusassign && lb && !rb);
+  if (row.form == CheckForm::kValue && row.result_bits != 8 && row.result_bits != 16 &&
+      row.result_bits != 32)
+    return false;
+  switch (row.op) {
+    case CheckOp::kLor:
+    case CheckOp::kLxor:
+      // Two bits go to the '|' or '^' Bit link, which forwards them; the
+      // selectors answer a 32-bit value from the widened bits.
+      return !(lb && rb) || (row.form == CheckForm::kValue && row.result_bits == 32);
+    case CheckOp::kComp:
+    case CheckOp::kLnot:
+      return true;
+    case CheckOp::kNeg:  // an error: no bit is negated
+      return false;
+    case CheckOp::kMinus:  // two bits, or a bit through a byte temporary
+      return true;
+    case CheckOp::kLess:
+    case CheckOp::kLessequ: {
+      if (lb && rb) return true;
+      // '<' and '<=' take a lone bit to the selector, which serves it only
+      // widened to 32 bits.
+      bool wide = (row.form == CheckForm::kValue && row.result_bits == 32) ||
+                  (!lb && row.left.bits == 32) || (!rb && row.right.bits == 32);
+      return wide;
+    }
+    default:
+      return true;
+  }
+}
+
+bool Served(const CheckRow& row, int64_t left, int64_t right) {
+  bool one = IsOneOperand(row.op);
+  // A bit against a negative constant: the Optim links of '<' and '<='
+  // decide it by the bit's type.
+  if ((row.op == CheckOp::kLess || row.op == CheckOp::kLessequ) &&
+      ((row.left.kind == CheckKind::kBit && IsConstant(row.right.kind) &&
+        PicAtWidth(right, row.right.bits, row.right.is_signed) < 0) ||
+       (row.right.kind == CheckKind::kBit && IsConstant(row.left.kind) &&
+        PicAtWidth(left, row.left.bits, row.left.is_signed) < 0)))
+    return true;
+  if (row.left.kind == CheckKind::kBit || (!one && row.right.kind == CheckKind::kBit))
+    return ServedWithBits(row);
+  if (row.op == CheckOp::kLxor) return row.form != CheckForm::kNone;
+  if (row.op == CheckOp::kPlusplus)
+    return !IsConstant(row.left.kind) && row.form != CheckForm::kValue &&
+           (row.left.bits == 8 || row.left.bits == 16 || row.left.bits == 32);
+  int lw = row.left.bits, rw = one ? 8 : row.right.bits;
+  bool value = row.form == CheckForm::kValue;
+  bool wide = lw == 32 || rw == 32 || (value && row.result_bits == 32);
+  bool widths = wide || ((lw == 8 || lw == 16) && (rw == 8 || rw == 16));
+  if (!widths) return false;
+  if (value && row.result_bits != 8 && row.result_bits != 16 && row.result_bits != 32) return false;
+  bool assigns = row.op == CheckOp::kAssign || row.op == CheckOp::kAndassign ||
+                 row.op == CheckOp::kMinusassign || row.op == CheckOp::kPlusassign ||
+                 row.op == CheckOp::kOrassign || row.op == CheckOp::kXorassign ||
+                 row.op == CheckOp::kRshiftassign ||
+                 row.op == CheckOp::kLshiftassign;
+  // A destination the widening replaces must be a variable to be written
+  // back (the constructors narrow a wider source to the destination).
+  // ('&=' of a non-zero constant is its Optim link's, which widens nothing.)
+  if (assigns && row.right.kind == CheckKind::kStacked && rw != 32 && value &&
+      row.result_bits == 32 &&
+      !(row.op == CheckOp::kAndassign && IsConstant(row.left.kind) &&
+        PicAtWidth(left, std::min(lw, rw), row.left.is_signed) != 0))
+    return false;
+  if (row.op == CheckOp::kMinusminus)
+    return (lw == 8 || lw == 16 || lw == 32) && row.form != CheckForm::kValue;
+  if (row.form == CheckForm::kNone && !assigns) return false;
+  // The Optim links of '~' and '!' fold a constant; unary '-' folds none.
+  if (one && IsConstant(row.left.kind)) return row.op != CheckOp::kNeg;
+  return true;
+}
+
+class OperatorCheck : public CodegenTest {
+ protected:
+  struct Sample {
+    CheckRow row;
+    int64_t left, right;
+  };
+
+  // Runs every row of `rows`; the first case of each template is kept for
+  // the gpsim sample.
+  void CheckRows(const std::vector<CheckRow>& rows, int random) {
+    std::mt19937 rng(12345), garbage(777);
+    size_t failures = 0, runs = 0;
+    auto report = [&](const std::string& text) {
+      if (text.empty()) return;
+      if (++failures <= 30) ADD_FAILURE() << text;
+    };
+    for (const CheckRow& row : rows) {
+      // Bit operands belong to the links; a selector alone is not asked.
+      if (row.at_selector &&
+          (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit))
+        continue;
+      bool lconst = IsConstant(row.left.kind);
+      bool one = IsOneOperand(row.op);
+      bool rconst = !one && IsConstant(row.right.kind);
+      std::vector<int64_t> lv = CheckValues(row.left, random, &rng);
+      std::vector<int64_t> rv =
+          one ? std::vector<int64_t>{0} : CheckValues(row.right, random, &rng);
+      // Two 8-bit operands, variables or a variable and a constant, take
+      // every pair of values.
+      auto exhaustive = [](CheckKind k) {
+        return k == CheckKind::kVariable || k == CheckKind::kConstant;
+      };
+      if (!one && row.left.bits == 8 && row.right.bits == 8 && !(lconst && rconst) &&
+          exhaustive(row.left.kind) && exhaustive(row.right.kind) && !row.at_selector &&
+          (row.form == CheckForm::kCondition || row.result_bits == 8)) {
+        lv = CheckValues(row.left, -1, &rng);
+        rv = CheckValues(row.right, -1, &rng);
+      }
+      auto judge = [&](const CheckCase& c, int64_t l, int64_t r) {
+        bool served = Served(row, l, r);
+        for (const InstrTemplate* t : c.templates)
+          if (!samples_.count(t->name)) samples_.emplace(t->name, Sample{row, l, r});
+        // Code that links build has no template name: its shape stands in.
+        if (c.generated && !c.folded && !c.decided && c.templates.empty()) {
+          std::string shape = "shape";
+          for (const SInstr& rec : c.records) shape += " " + std::to_string(rec.code);
+          if (!samples_.count(shape)) samples_.emplace(shape, Sample{row, l, r});
+        }
+        if (!served) {
+          if (c.generated) report(row.Name() + ": code where the selection has none");
+          return;
+        }
+        CheckRun run;
+        std::string error;
+        const CheckRun* ran = nullptr;
+        if (c.generated && !c.folded && !c.decided) {
+          if (!RunCaseOnHost(c, l, r, &garbage, &run, &error)) {
+            report(row.Name() + ": " + error);
+            return;
+          }
+          ran = &run;
+          ++runs;
+        }
+        report(JudgeCase(row, c, l, r, ran));
+      };
+      if (lconst || rconst) {
+        for (int64_t l : lconst ? lv : std::vector<int64_t>{0}) {
+          for (int64_t r : rconst ? rv : std::vector<int64_t>{0}) {
+            CheckCase c = GenerateCase(row, l, r);
+            for (int64_t l2 : lconst ? std::vector<int64_t>{l} : lv)
+              for (int64_t r2 : rconst ? std::vector<int64_t>{r} : rv) judge(c, l2, r2);
+          }
+        }
+      } else {
+        CheckCase c = GenerateCase(row, 0, 0);
+        if (!Served(row, 0, 0) || !c.generated || c.folded || c.decided) {
+          judge(c, lv[0], rv[0]);
+          continue;
+        }
+        for (int64_t l : lv)
+          for (int64_t r : rv) judge(c, l, r);
+      }
+    }
+    EXPECT_EQ(failures, 0u) << "failing cases in " << rows.size() << " rows, " << runs << " runs";
+  }
+
+  // Every template of `prefixes` was chosen at least once.
+  void ExpectEveryTemplate(std::initializer_list<const char*> prefixes,
+                           std::initializer_list<const char*> except = {}) {
+    for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+      bool mine = false;
+      for (const char* p : prefixes) mine |= std::strncmp(t.name, p, std::strlen(p)) == 0;
+      for (const char* p : except) mine &= std::strncmp(t.name, p, std::strlen(p)) != 0;
+      if (mine) EXPECT_TRUE(samples_.count(t.name)) << t.name << " never chosen";
+    }
+  }
+
+  // One gpsim program per batch of the sampled cases.
+  void RunGpsimSample(const std::string& name) {
+    std::mt19937 garbage(4242);
+    std::vector<GpsimBatch> batches(1);
+    for (const auto& s : samples_) {
+      CheckCase c = GenerateCase(s.second.row, s.second.left, s.second.right);
+      if (!c.generated || c.folded || c.decided) continue;
+      for (int64_t r : {s.second.right, int64_t(garbage())}) {
+        int64_t right = IsConstant(s.second.row.right.kind) ? s.second.right : r;
+        if (!batches.back().Add(c, s.second.left, right, &garbage)) {
+          batches.emplace_back();
+          ASSERT_TRUE(batches.back().Add(c, s.second.left, right, &garbage));
+        }
+      }
+    }
+    for (size_t i = 0; i < batches.size(); ++i) {
+      std::string folder =
+          oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-" + name + std::to_string(i));
+      EXPECT_EQ(batches[i].Compare(folder), "") << "batch " << i;
+    }
+  }
+
+  // Rows with a stacked operand on either side, every `step`th.
+  std::vector<CheckRow> StackedRows(CheckOp op, std::vector<CheckKind> others, bool no_result,
+                                    bool stacked_right, size_t step) {
+    std::vector<CheckRow> all = Rows(op, {CheckKind::kStacked}, others, no_result);
+    if (stacked_right) {
+      std::vector<CheckRow> more = Rows(op, others, {CheckKind::kStacked}, no_result);
+      all.insert(all.end(), more.begin(), more.end());
+    }
+    std::vector<CheckRow> sampled;
+    for (size_t i = 0; i < all.size(); i += step) sampled.push_back(all[i]);
+    return sampled;
+  }
+
+  std::vector<CheckRow> Rows(CheckOp op, std::vector<CheckKind> left_kinds,
+                             std::vector<CheckKind> right_kinds, bool no_result) {
+    std::vector<CheckRow> rows;
+    std::vector<std::pair<CheckForm, int>> forms = {{CheckForm::kCondition, 0},
+                                                    {CheckForm::kValue, 8},
+                                                    {CheckForm::kValue, 16},
+                                                    {CheckForm::kValue, 32}};
+    if (no_result) forms.insert(forms.begin(), {CheckForm::kNone, 0});
+    auto widths = [&](CheckKind k) {
+      std::vector<int> w;
+      if (k == CheckKind::kBit) return std::vector<int>{1};
+      for (int bits : kWidths)
+        if (Int(bits, false)) w.push_back(bits);  // the model may have no 24-bit type
+      return w;
+    };
+    for (CheckKind lk : left_kinds)
+      for (CheckKind rk : right_kinds)
+        for (int lw : widths(lk))
+          for (int rw : widths(rk))
+            for (int signs = 0; signs < 4; ++signs)
+              for (auto form : forms)
+                for (int rs = 0; rs < (form.first == CheckForm::kValue ? 2 : 1); ++rs) {
+                  if (((signs & 1) && lk == CheckKind::kBit) ||
+                      ((signs & 2) && rk == CheckKind::kBit))
+                    continue;
+                  CheckRow row;
+                  row.op = op;
+                  row.left = {lk, lw, (signs & 1) != 0};
+                  row.right = {rk, rw, (signs & 2) != 0};
+                  row.form = form.first;
+                  row.result_bits = form.second;
+                  row.result_signed = rs != 0;
+                  rows.push_back(row);
+                }
+    return rows;
+  }
+
+  std::map<std::string, Sample> samples_;
+};
+
+TEST(SelectionTemplates, EachTemplateHasItsRecordCount) {
+  for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
+    const InstrTemplate* found = templates::FindTemplate(t.name);
+    ASSERT_NE(found, nullptr) << t.name;
+    EXPECT_EQ(found->count, t.count) << t.name;
+  }
+}
+
+TEST_F(OperatorCheck, And) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kAnd, all, all, false), 2);
+  ExpectEveryTemplate({"And"}, {"Andassign"});
+  RunGpsimSample("and");
+}
+
+TEST_F(OperatorCheck, Assign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAssign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  // A constant into a variable as a condition is decided by the Optim link;
+  // the selector's constant condition templates are met at the selector.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind) || rows[i].form != CheckForm::kCondition) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  // Destinations without the mark and volatile ones, sampled.
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Assign"});
+  RunGpsimSample("assign");
+}
+
+TEST_F(OperatorCheck, Andassign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+  // A constant source with a variable destination is the Optim link's; the
+  // constant-source templates are met at the selector itself.
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    if (!IsConstant(rows[i].left.kind)) continue;
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Andassign"});
+  RunGpsimSample("andassign");
+}
+
+TEST_F(OperatorCheck, Complement) {
+  std::vector<CheckRow> rows =
+      Rows(CheckOp::kComp, std::vector<CheckKind>(std::begin(kAllKinds), std::end(kAllKinds)),
+           {CheckKind::kVariable}, false);
+  CheckRows(rows, 4);
+  ExpectEveryTemplate({"Comp"});
+  RunGpsimSample("comp");
+}
+
+TEST_F(OperatorCheck, LogicalNot) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLnot, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Lnot"});
+  RunGpsimSample("lnot");
+}
+
+TEST_F(OperatorCheck, Negation) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNeg, all, {CheckKind::kVariable}, true), 4);
+  ExpectEveryTemplate({"Neg"});
+  RunGpsimSample("neg");
+}
+
+TEST_F(OperatorCheck, Decrement) {
+  // Without a result (the statement's own '--') and as a condition on the
+  // new value; the value of the operand is the operand itself.
+  std::vector<CheckRow> rows;
+  for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
+                                  {CheckKind::kVariable}, true))
+    if (row.form != CheckForm::kValue) rows.push_back(row);
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Minusminus"});
+  RunGpsimSample("minusminus");
+}
+
+TEST_F(OperatorCheck, LessThan) {
+  // Without its links every shape reaches the selector, constants on
+  // either side included.
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLess, all, all, false), 2);
+  ExpectEveryTemplate({"Less"}, {"Lessequ"});
+  RunGpsimSample("less");
+}
+
+TEST_F(OperatorCheck, LessOrEqual) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLessequ, all, all, false), 2);
+  ExpectEveryTemplate({"Lessequ"});
+  RunGpsimSample("lessequ");
+}
+
+TEST_F(OperatorCheck, Subtraction) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
+  ExpectEveryTemplate({"Minus"}, {"Minusminus", "Minusassign"});
+  RunGpsimSample("minus");
+}
+
+TEST_F(OperatorCheck, SubtractAssign) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  all.pop_back();  // a bit destination is its Bit link's, which comes later
+  std::vector<CheckRow> rows = Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable}, true);
+  for (size_t i = 0; i < rows.size(); i += 7) {
+    CheckRow r = rows[i];
+    r.volatile_destination = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Minusassign"});
+  RunGpsimSample("minusassign");
+}
+
+TEST_F(OperatorCheck, Equality) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kEqu, all, all, false), 2);
+  // The constructor puts a constant on the right: the left-constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kEqu, all, all, false)) {
+    if (!IsConstant(row.left.kind) || IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Equ", "AlwaysTrue", "AlwaysFalse"});
+  RunGpsimSample("equ");
+}
+
+TEST_F(OperatorCheck, LogicalAnd) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLand, all, all, false), 2);
+  ExpectEveryTemplate({"Land"});
+  RunGpsimSample("land");
+}
+
+TEST_F(OperatorCheck, Inequality) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kNequ, all, all, false), 2);
+  // The constructor puts a lone constant on the left of the expression
+  // (the right slot), where the selector meets it; the links take many
+  // such shapes first.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kNequ, all, all, false)) {
+    if (IsConstant(row.left.kind) || !IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Nequ", "AlwaysTrue", "AlwaysFalse"});
+  RunGpsimSample("nequ");
+}
+
+TEST_F(OperatorCheck, LogicalOr) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLor, all, all, false), 2);
+  // A constant other than 0 is the Optim link's: the selector's constant
+  // templates are met at the selector itself.
+  std::vector<CheckRow> at_selector;
+  for (const CheckRow& row : Rows(CheckOp::kLor, all, all, false)) {
+    if (IsConstant(row.left.kind) == IsConstant(row.right.kind)) continue;
+    at_selector.push_back(row);
+    at_selector.back().at_selector = true;
+  }
+  CheckRows(at_selector, 2);
+  ExpectEveryTemplate({"Lor"});
+  RunGpsimSample("lor");
+}
+
+TEST_F(OperatorCheck, LogicalExclusiveOr) {
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  CheckRows(Rows(CheckOp::kLxor, all, all, false), 2);
+  RunGpsimSample("lxor");
+}
+
+// '+' at its selector: the additive links that reach it are built apart,
+// and until then the most-derived class only forwards to it.
+TEST_F(OperatorCheck, Plus) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
+  for (size_t i = 0, n = rows.size(); i < n; ++i) {
+    CheckRow r = rows[i];
+    r.at_selector = true;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plus"}, {"Plusplus", "Plusassign"});
+  RunGpsimSample("plus");
+}
+
+// '|' likewise: its Optim and Bit links only forward to the selector yet.
+TEST_F(OperatorCheck, Or) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kOr, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Or"}, {"Orassign"});
+  RunGpsimSample("or");
+}
+
+// '^' likewise.
+TEST_F(OperatorCheck, Xor) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kXor, kinds, kinds, false);
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Xor"}, {"Xorassign"});
+  RunGpsimSample("xor");
+}
+
+// '<<=' likewise (left the count), at the selector.
+TEST_F(OperatorCheck, Lshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshiftassign"});
+  RunGpsimSample("lshiftassign");
+}
+
+// A signed destination is shifted like an unsigned one, whatever the count's
+// width: signed char 1 <<= 8 is 0, 0x41 <<= 2 is 0x04 and 0x81 <<= 1 is 0x02
+// with an 8- and a 32-bit count alike; and unsigned char c = 5;
+// if (c <<= 5L) leaves c == 0xA0 and is true.
+TEST_F(OperatorCheck, LshiftassignSignedDestination) {
+  struct Case {
+    int count_bits;
+    bool destination_signed;
+    CheckForm form;
+    int64_t count, destination;
+    uint64_t expected;
+  } cases[] = {
+      {8, true, CheckForm::kNone, 8, 1, 0},       {8, true, CheckForm::kNone, 2, 0x41, 0x04},
+      {8, true, CheckForm::kNone, 1, -127, 0x02}, {32, true, CheckForm::kNone, 1, -127, 0x02},
+      {32, false, CheckForm::kCondition, 5, 5, 0xA0},
+  };
+  std::mt19937 garbage(17);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshiftassign;
+    row.left = {CheckKind::kVariable, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, k.destination_signed};
+    row.form = k.form;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, 0, 0);
+    ASSERT_TRUE(c.generated);
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, k.destination, &garbage, &run, &error)) << error;
+    EXPECT_EQ(run.values[c.right_id] & 0xFF, k.expected) << k.count << " " << k.destination;
+    EXPECT_EQ(JudgeCase(row, c, k.count, k.destination, &run), "");
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, k.destination, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshiftassign")), "");
+  }
+}
+
+// '>>' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Rshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  // At the selector: the links only forward, and every pair of 8-bit
+  // values through loops of up to 255 passes would take minutes.
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshift"}, {"Rshiftassign"});
+  RunGpsimSample("rshift");
+}
+
+// '<<' likewise (left the count, right the value).
+TEST_F(OperatorCheck, Lshift) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kLshift, kinds, kinds, false);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Lshift"}, {"Lshiftassign"});
+  RunGpsimSample("lshift");
+}
+
+// The count at run time against the folded count: an unsigned char 1 by 31
+// is true and by 32 false when it runs, while 1 << 32 of two constants is 1;
+// a 16-bit count of 256 gives 0.
+TEST_F(OperatorCheck, LshiftCounts) {
+  struct Case {
+    CheckKind count_kind;
+    int count_bits;
+    CheckForm form;
+    int64_t count;
+    uint64_t expected;
+  } cases[] = {
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 31, 1},
+      {CheckKind::kVariable, 8, CheckForm::kCondition, 32, 0},
+      {CheckKind::kVariable, 16, CheckForm::kValue, 256, 0},
+      {CheckKind::kVariable, 16, CheckForm::kCondition, 256, 0},
+  };
+  std::mt19937 garbage(13);
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = CheckOp::kLshift;
+    row.left = {k.count_kind, k.count_bits, false};
+    row.right = {CheckKind::kVariable, 8, false};
+    row.form = k.form;
+    row.result_bits = 16;
+    row.at_selector = true;
+    CheckCase c = GenerateCase(row, k.count, 1);
+    ASSERT_TRUE(c.generated) << k.count;
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.count, 1, &garbage, &run, &error)) << error;
+    if (k.form == CheckForm::kValue) {
+      EXPECT_EQ(run.values[c.result_id] & 0xFFFF, k.expected);
+    }
+    EXPECT_EQ(JudgeCase(row, c, k.count, 1, &run), "") << k.count;
+    GpsimBatch batch;
+    ASSERT_TRUE(batch.Add(c, k.count, 1, &garbage));
+    EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-lshift-count")), "");
+  }
+  CheckRow folded;
+  folded.op = CheckOp::kLshift;
+  folded.left = {CheckKind::kConstant, 8, false};
+  folded.right = {CheckKind::kConstant, 8, false};
+  folded.form = CheckForm::kValue;
+  folded.result_bits = 8;
+  folded.at_selector = true;
+  CheckCase c = GenerateCase(folded, 32, 1);
+  ASSERT_TRUE(c.generated);
+  EXPECT_TRUE(c.folded);
+  EXPECT_EQ(c.folded_value, 1);
+  EXPECT_EQ(JudgeCase(folded, c, 32, 1, nullptr), "");
+}
+
+// A signed constant shifted by a variable count keeps its sign in the
+// carry: (signed char)-128 >> 1 into an int is 0xFFC0, in gpsim too.
+TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
+  CheckRow row;
+  row.op = CheckOp::kRshift;
+  row.left = {CheckKind::kVariable, 8, false};
+  row.right = {CheckKind::kConstant, 8, true};
+  row.form = CheckForm::kValue;
+  row.result_bits = 16;
+  row.result_signed = true;
+  CheckCase c = GenerateCase(row, 0, -128);
+  ASSERT_TRUE(c.generated);
+  for (const SInstr& r : c.records) EXPECT_NE(r.code, 169u) << "rotate of a constant";
+  std::mt19937 garbage(5);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, -128, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.result_id] & 0xFFFF, 0xFFC0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, -128, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, -128, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
+}
+
+// '+=' likewise: its links only forward to the selector yet.
+TEST_F(OperatorCheck, Plusassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable}, true);
+  // Destinations without the mark, sampled.
+  for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+    CheckRow r = rows[i];
+    r.destination_mark = false;
+    rows.push_back(r);
+  }
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Plusassign"});
+  RunGpsimSample("plusassign");
+}
+
+// '|=' likewise.
+TEST_F(OperatorCheck, Orassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kOrassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Orassign"});
+  RunGpsimSample("orassign");
+}
+
+// '^=' likewise.
+TEST_F(OperatorCheck, Xorassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  CheckRows(Rows(CheckOp::kXorassign, kinds, {CheckKind::kVariable}, true), 2);
+  ExpectEveryTemplate({"Xorassign"});
+  RunGpsimSample("xorassign");
+}
+
+// '>>=' likewise (left the count), at the selector: loops of up to 255
+// passes over every pair of 8-bit values would take minutes.
+TEST_F(OperatorCheck, Rshiftassign) {
+  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows = Rows(CheckOp::kRshiftassign, kinds, {CheckKind::kVariable}, true);
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 2);
+  ExpectEveryTemplate({"Rshiftassign"});
+  RunGpsimSample("rshiftassign");
+}
+
+// unsigned char c = 1; long n = 1; if (c >>= n): false, and c is 0 on the
+// false path too, in gpsim as on the model.
+TEST_F(OperatorCheck, ShiftAssignConditionWritesBackOnTheFalsePath) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 32, true};
+  row.right = {CheckKind::kVariable, 8, false};
+  row.form = CheckForm::kCondition;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(9);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 1, 1, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFF, 0u);
+  EXPECT_EQ(run.values[c.result_id], 0u);
+  EXPECT_EQ(JudgeCase(row, c, 1, 1, &run), "");
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 1, 1, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-false")), "");
+}
+
+// A count of 256 or more fills a signed destination with its sign in every
+// byte: int x = 0x8000; x >>= 256 gives 0xFFFF.
+TEST_F(OperatorCheck, ShiftAssignOversizeCountFillsEveryByte) {
+  CheckRow row;
+  row.op = CheckOp::kRshiftassign;
+  row.left = {CheckKind::kVariable, 16, false};
+  row.right = {CheckKind::kVariable, 16, true};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 0, 0);
+  ASSERT_TRUE(c.generated);
+  std::mt19937 garbage(11);
+  CheckRun run;
+  std::string error;
+  ASSERT_TRUE(RunCaseOnHost(c, 256, -0x8000, &garbage, &run, &error)) << error;
+  EXPECT_EQ(run.values[c.right_id] & 0xFFFF, 0xFFFFu);
+  GpsimBatch batch;
+  ASSERT_TRUE(batch.Add(c, 256, -0x8000, &garbage));
+  EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-shift-fill")), "");
+}
+
+// 5 into an unsigned int: the carry alone reaches the high byte.
+TEST_F(OperatorCheck, PlusassignSmallConstantIntoInt) {
+  CheckRow row;
+  row.op = CheckOp::kPlusassign;
+  row.left = {CheckKind::kConstant, 8, false};
+  row.right = {CheckKind::kVariable, 16, false};
+  row.form = CheckForm::kNone;
+  CheckCase c = GenerateCase(row, 5, 0);
+  ASSERT_TRUE(c.generated);
+  std::vector<uint32_t> codes;
+  for (const SInstr& r : c.records)
+    if (r.code < 256) codes.push_back(r.code);
+  // movlw 5; addwf R[0]; the skip of the increment on no carry; incf R[1]
+  ASSERT_EQ(c.templates.size(), 1u);
+  EXPECT_STREQ(c.templates[0]->name, "Plusassign32");
+  const InstrTemplate* t = c.templates[0];
+  ASSERT_EQ(t->count, 4);
+  EXPECT_EQ(t->records[0].code, uint32_t(INSTR_NUM_TO_W));
+  EXPECT_EQ(t->records[1].code, uint32_t(INSTR_MEM_ADD_W_TO_MEM));
+  EXPECT_EQ(t->records[2].code, 19u);  // IF_C
+  EXPECT_EQ(t->records[3].code, uint32_t(INSTR_INC_MEM));
+  EXPECT_EQ(t->records[3].byte_index, 1);
+}
+
+TEST_F(OperatorCheck, Increment) {
+  std::vector<CheckRow> rows;
+  for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
+    for (int bits : kWidths)
+      for (bool is_signed : {false, true})
+        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition}) {
+          if (!Int(bits, false)) continue;
+          CheckRow row;
+          row.op = CheckOp::kPlusplus;
+          row.left = {k, bits, is_signed};
+          row.right = {CheckKind::kVariable, 8, false};
+          row.form = form;
+          rows.push_back(row);
+        }
+  CheckRows(rows, 6);
+  ExpectEveryTemplate({"Plusplus"});
+  RunGpsimSample("plusplus");
+}
+
+TEST_F(OperatorCheck, StackedOperands) {
+  // One stacked operand at a time: the software stack holds one value
+  // where FSR0 points.
+  std::vector<CheckKind> others = {CheckKind::kVariable, CheckKind::kConstant, CheckKind::kCode};
+  std::vector<CheckRow> rows;
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand, CheckOp::kLxor}) {
+    std::vector<CheckRow> some = StackedRows(op, others, false, true, 3);
+    rows.insert(rows.end(), some.begin(), some.end());
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    // a stacked destination
+    std::vector<CheckRow> some = Rows(op, others, {CheckKind::kStacked}, true);
+    for (size_t i = 0; i < some.size(); i += 3) rows.push_back(some[i]);
+  }
+  std::vector<CheckRow> comp =
+      Rows(CheckOp::kComp, {CheckKind::kStacked}, {CheckKind::kVariable}, false);
+  rows.insert(rows.end(), comp.begin(), comp.end());
+  CheckRows(rows, 2);
+  RunGpsimSample("stacked");
+}
+
+TEST_F(OperatorCheck, SelectorsTakeTheSameShapesDirectly) {
+  std::vector<CheckRow> rows;
+  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+  for (CheckOp op : {CheckOp::kAnd, CheckOp::kEqu, CheckOp::kLand}) {
+    std::vector<CheckRow> some = Rows(op, all, all, false);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckOp op : {CheckOp::kAssign, CheckOp::kAndassign}) {
+    std::vector<CheckRow> some = Rows(op, all, {CheckKind::kVariable}, true);
+    for (size_t i = 0; i < some.size(); i += 5) rows.push_back(some[i]);
+  }
+  for (CheckRow& r : rows) r.at_selector = true;
+  CheckRows(rows, 1);
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,184 @@
+#include "codegen/optimizer/byte_use_table.h"
+
+#include <algorithm>
+
+#include "codegen/instr_codes.h"
+#include "codegen/optimizer/optimizer_records.h"
+#include "codegen/optimizer/state_liveness.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/var.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+bool IsGlobalVar(const CVar* var) {
+  CGlobalScope* global = GlobalScope();
+  return global && var->owner_scope == global->id;
+}
+
+bool IsUnnamed(const CVar* var) { return var->GetOriginalName().empty(); }
+
+// Splits entries whose bytes a call in the middle of their life may write.
+void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
+                          const std::vector<size_t>& calls) {
+  for (bool split = true; split;) {
+    split = false;
+    for (size_t e = 0; e < table->size() && !split; ++e) {
+      ByteUse& entry = (*table)[e];
+      if (entry.uses.size() < 2) continue;
+      CVar* var = FindScopeVar(entry.var_id);
+      if (!var) continue;
+      bool argument = IsArgumentTemporary(var);
+      if (!argument && !IsGlobalVar(var) && !IsUnnamed(var)) continue;
+      for (size_t call : calls) {
+        if (call <= entry.uses.front() || call >= entry.uses.back()) continue;
+        if (argument && !IsGlobalVar(var) && !IsUnnamed(var) &&
+            list[call].operand != var->function_id)
+          continue;
+        ByteUse before, after;
+        before.var_id = after.var_id = entry.var_id;
+        before.byte_index = after.byte_index = entry.byte_index;
+        before.optimisable = after.optimisable = entry.optimisable;
+        for (size_t use : entry.uses) (use < call ? before : after).uses.push_back(use);
+        table->erase(table->begin() + static_cast<std::ptrdiff_t>(e));
+        table->push_back(before);
+        table->push_back(after);
+        split = true;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ByteUseTable BuildByteUseTable(const InstrList& list) {
+  ByteUseTable table;
+  std::vector<size_t> calls;
+  bool optimising = true;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const SInstr& r = list[i];
+    if (!IsDataOperandCode(r.code)) {
+      if (r.code == INSTR_CALL || r.code == INSTR_RCALL) calls.push_back(i);
+      if (r.code == DBG_OPTIMIZATION) optimising = r.operand != 0;
+      continue;
+    }
+    if (r.kind != kRecordRegister || !IsVariableOperand(r.operand)) continue;
+    if (!IsFileRegisterCode(r.code) && !IsValueCode(r.code)) continue;
+    uint32_t id = r.operand;
+    int16_t byte = int16_t(r.byte_index);
+    CVar* var = FindScopeVar(id);
+    if (var && var->alias_target != 0) {
+      id = var->alias_target;
+      byte = int16_t(byte + var->alias_offset / 8);
+    }
+    auto it = std::find_if(table.begin(), table.end(), [&](const ByteUse& e) {
+      return e.var_id == id && e.byte_index == byte;
+    });
+    if (it == table.end()) {
+      ByteUse entry;
+      entry.var_id = id;
+      entry.byte_index = byte;
+      table.push_back(entry);
+      it = table.end() - 1;
+    }
+    it->uses.push_back(i);
+    if (!optimising) it->optimisable = false;
+  }
+  SplitByteUsesAtCalls(&table, list, calls);
+  return table;
+}
+
+bool IsArgumentTemporary(const CVar* var) {
+  return var && var->function_id != 0xFFFFFFFF && var->function_id != 0;
+}
+
+bool IsCoalescingCandidate(const CVar* var, const CFunction* function, bool aggressive) {
+  if (!var || var->GetBitSize() < 8) return false;
+  std::string name = var->GetOriginalName();
+  if (name == "$ret" || var->IsReturnValue()) return false;
+  if (!name.empty() && (!aggressive || IsGlobalVar(var))) return false;
+  if (!var->dimensions.empty() || IsArgumentTemporary(var) || IsVolatileVar(var)) return false;
+  if (function && function->GetParamIndex(var->id, nullptr)) return false;
+  return true;
+}
+
+uint32_t GetFileFormCode(uint32_t code) {
+  static const uint32_t kPairs[][2] = {
+      {96, 103},  {128, 127}, {137, 136}, {139, 138}, {141, 140}, {160, 99},
+      {161, 100}, {163, 101}, {164, 111}, {165, 110}, {166, 109}, {167, 105},
+      {168, 106}, {169, 112}, {170, 113}, {173, 121}};
+  for (const auto& pair : kPairs)
+    if (pair[0] == code) return pair[1];
+  return 0;
+}
+
+bool MoveVarToCommonScope(const CVar* gone, const ByteUse& entry) {
+  CVar* keep = FindScopeVar(entry.var_id);
+  if (!gone || !keep || keep->GetBitSize() < 8) return false;
+  CGlobalScope* global = GlobalScope();
+  if (!global) return false;
+  uint32_t common = global->GetOuterScope(gone->owner_scope, keep->owner_scope);
+  if (common == 0) return false;
+  if (common == keep->owner_scope) return true;
+  if (common == global->id) return false;
+  keep->owner_scope = common;
+  return true;
+}
+
+bool NextReadsW(size_t position, const InstrList& list) {
+  return !StatesDeadFrom(list, position + 1, kStateW);
+}
+
+bool NextIsZeroTest(size_t position, const InstrList& list) {
+  return !StatesDeadFrom(list, position + 1, kStateZN);
+}
+
+void MarkDeleted(SInstr* record) {
+  record->kind = kRecordOptimizerMark;
+  record->code = INSTR_NONE;
+}
+
+void DropMarkedRecords(InstrList* list) {
+  list->erase(std::remove_if(list->begin(), list->end(),
+                             [](const SInstr& r) {
+                               return r.kind == kRecordOptimizerMark && r.code == INSTR_NONE;
+                             }),
+              list->end());
+}
+
+void SimplifyTwoUseBytes(CFunction* function, bool aggressive) {
+  if (!function) return;
+  InstrList& l = function->code;
+  for (bool again = true; again;) {
+    again = false;
+    ByteUseTable table = BuildByteUseTable(l);
+    for (ByteUse& e : table) {
+      if (e.handled || !e.optimisable || e.uses.size() != 2) continue;
+      size_t m = e.uses[0], t = e.uses[1];
+      if (t != m + 1 || l[t].code != INSTR_W_TO_MEM || l[m].code != INSTR_COMP_VAL_TO_W) continue;
+      if (NextReadsW(t, l) || NextIsZeroTest(t, l)) continue;
+      l[m].code = INSTR_COMP_MEM_TO_MEM;
+      MarkDeleted(&l[t]);
+      e.handled = again = true;
+    }
+    for (ByteUse& e : table) {
+      if (e.handled || !e.optimisable || e.uses.size() != 2) continue;
+      size_t o = e.uses[0], f = e.uses[1];
+      if (l[o].code != INSTR_CLR_MEM || f != o + 1 || l[f].code != INSTR_MEM_TO_W) continue;
+      if (f + 1 >= l.size() || !WritesW(l[f + 1].code) || ReadsW(l[f + 1].code)) continue;
+      // The load cleared N as well; clrf leaves it.
+      if (NextIsZeroTest(f, l)) continue;
+      MarkDeleted(&l[f]);
+      e.handled = again = true;
+    }
+    DropMarkedRecords(&l);
+    (void)aggressive;
+  }
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,488 @@
+#include "codegen/optimizer/peephole_filter.h"
+
+#include <cstddef>
+
+#include "codegen/instr_codes.h"
+#include "codegen/optimizer/optimization_level.h"
+#include "codegen/optimizer/optimizer_records.h"
+#include "codegen/optimizer/state_liveness.h"
+#include "model/global_scope.h"
+#include "model/var.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+// Every rule sees the list and the position of its first record; it
+// rewrites and answers true, or leaves the list alone.
+using Rule = bool (*)(InstrList& l, size_t i);
+
+constexpr uint32_t kHighestPlainOperand = 0xFF000003;  // variables, STATUS, INDF0, FSR0L
+
+bool Fits(const InstrList& l, size_t i, size_t n) { return i + n <= l.size(); }
+bool Codes(const InstrList& l, size_t i, std::initializer_list<uint32_t> codes) {
+  if (!Fits(l, i, codes.size())) return false;
+  size_t k = i;
+  for (uint32_t c : codes)
+    if (l[k++].code != c) return false;
+  return true;
+}
+bool Kind2(const SInstr& r) { return r.kind == kRecordRegister; }
+
+// An unnamed variable of the current scope itself.
+bool IsTemporary(uint32_t id) {
+  CScope* scope = CurrentScope();
+  if (!scope || !IsVariableOperand(id)) return false;
+  CVar* var = scope->FindVarById(id, false);
+  return var && var->GetOriginalName().empty();
+}
+bool RemoveTemporary(uint32_t id) {
+  CScope* scope = CurrentScope();
+  return scope && scope->RemoveVarById(id);
+}
+void RemoveTemporaryIfUnused(const InstrList& l, uint32_t id, size_t first, size_t last) {
+  if (!UsedOutside(l, id, -1, first, last)) RemoveTemporary(id);
+}
+
+void Retarget(SInstr* r, const SInstr& from) {
+  r->operand = from.operand;
+  r->kind = from.kind;
+  r->byte_index = from.byte_index;
+  r->extra = from.extra;
+}
+
+// 1: store W into T; load T.
+bool Rule1(InstrList& l, size_t i) {
+  if (!Codes(l, i, {102, 96})) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1];
+  if (!Kind2(r0) || !Kind2(r1) || !SameByte(r0, r1) || !IsTemporary(r0.operand)) return false;
+  uint32_t t = r0.operand;
+  if (UsedOutside(l, t, r0.byte_index, i, i + 1)) return false;
+  RemoveTemporaryIfUnused(l, t, i, i + 1);
+  auto zero_test_at = [&](size_t k) { return k < l.size() && IsZeroTestCode(l[k].code); };
+  bool keep_flags = zero_test_at(i + 2) || (i + 2 < l.size() && l[i + 2].code == 102 &&
+                                             zero_test_at(i + 3));
+  // The load set Z and N; whoever reads them later keeps them.
+  if (!keep_flags && !StatesDeadFrom(l, i + 2, kStateZN)) keep_flags = true;
+  if (keep_flags) {
+    SInstr& a = l[i];
+    a.code = INSTR_VAL_AND_W_TO_W;
+    a.kind = kRecordConstant;
+    a.operand = 0xFF;
+    a.byte_index = 0;
+    a.extra = 0;
+    EraseRecords(&l, {i + 1});
+  } else {
+    EraseRecords(&l, {i, i + 1});
+  }
+  return true;
+}
+
+// 2: load a constant with one bit clear; AND it into X.
+bool Rule2(InstrList& l, size_t i) {
+  if (!Codes(l, i, {64, 109})) return false;
+  int bit = SingleBit(SelectedByte(l[i]), true);
+  if (bit < 0 || !StatesDeadFrom(l, i + 2, kStateW | kStateZN)) return false;
+  l[i + 1].code = INSTR_CLR_BIT;
+  l[i + 1].extra = uint32_t(bit);
+  EraseRecords(&l, {i});
+  return true;
+}
+
+// 3: increment or decrement; test the same byte.
+bool Rule3(InstrList& l, size_t i) {
+  if (!Fits(l, i, 2) || (l[i].code != 105 && l[i].code != 106) || l[i + 1].code != 103)
+    return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1];
+  if (!Kind2(r0) || !Kind2(r1) || r0.operand > kHighestPlainOperand || !SameByte(r0, r1))
+    return false;
+  if (IsVolatileOperand(r0.operand)) return false;
+  EraseRecords(&l, {i + 1});
+  return true;
+}
+
+// 4: load X; store into T; rotate T right.
+bool Rule4(InstrList& l, size_t i) {
+  if (!Codes(l, i, {96, 102, 113})) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
+  if (r0.operand > kHighestPlainOperand || r1.operand > kHighestPlainOperand) return false;
+  if (!SameByte(r1, r2) || !StatesDeadFrom(l, i + 3, kStateW)) return false;
+  l[i].code = INSTR_RSHIFT_VAL_TO_W;
+  EraseRecords(&l, {i + 2});
+  return true;
+}
+
+// 5: four rotations right; AND with a constant.
+bool Rule5(InstrList& l, size_t i) {
+  if (!Codes(l, i, {113, 113, 113, 113, 64, 109})) return false;
+  const SInstr& r0 = l[i];
+  if (r0.operand > kHighestPlainOperand) return false;
+  for (size_t k : {1, 2, 3, 5})
+    if (!SameByte(l[i + k], r0)) return false;
+  // The rotations through C equal the swap in the low nibble only, and
+  // leave their own bits in C.
+  if ((SelectedByte(l[i + 4]) & 0xF0) != 0 || !StatesDeadFrom(l, i + 6, kStateC)) return false;
+  if (IsVolatileOperand(r0.operand)) return false;
+  l[i].code = INSTR_MEM_SWAP_TO_MEM;
+  EraseRecords(&l, {i + 1, i + 2, i + 3});
+  return true;
+}
+
+// 6: rotate T in place; load T.
+bool Rule6(InstrList& l, size_t i) {
+  if (!Fits(l, i, 2) || l[i + 1].code != 96) return false;
+  uint32_t to_w = 0;
+  switch (l[i].code) {
+    case 112: to_w = 169; break;
+    case 113: to_w = 170; break;
+    case 138: to_w = 139; break;
+    case 140: to_w = 141; break;
+    default: return false;
+  }
+  const SInstr &r0 = l[i], &r1 = l[i + 1];
+  if (!Kind2(r0) || !Kind2(r1) || !SameByte(r0, r1) || !IsTemporary(r0.operand)) return false;
+  for (size_t k = i + 2; k < l.size(); ++k)
+    if (IsUseOf(l[k], r0.operand)) return false;
+  l[i].code = to_w;
+  EraseRecords(&l, {i + 1});
+  return true;
+}
+
+// 7: the same constant loaded twice for two stores.
+bool Rule7(InstrList& l, size_t i) {
+  if (!Codes(l, i, {64, 102, 64, 102})) return false;
+  if (l[i].kind != l[i + 2].kind || !SameByte(l[i], l[i + 2])) return false;
+  EraseRecords(&l, {i + 2});
+  return true;
+}
+
+// 8: store W into T; load X; add T into W.
+bool Rule8(InstrList& l, size_t i) {
+  if (!Codes(l, i, {102, 96, 160})) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
+  if (!Kind2(r0) || !Kind2(r1) || !Kind2(r2) || !SameByte(r0, r2)) return false;
+  if (!IsTemporary(r0.operand) || SameByte(r0, r1)) return false;
+  if (UsedOutside(l, r0.operand, r0.byte_index, i, i + 2)) return false;
+  RemoveTemporaryIfUnused(l, r0.operand, i, i + 2);
+  l[i + 1].code = INSTR_VAL_ADD_W_TO_W;
+  EraseRecords(&l, {i, i + 2});
+  return true;
+}
+
+// 9: two addresses through A and B; A copied on into C.
+bool Rule9(InstrList& l, size_t i) {
+  if (!Codes(l, i, {174, 102, 174, 102, 96, 102})) return false;
+  const SInstr &r1 = l[i + 1], &r3 = l[i + 3], &r4 = l[i + 4], &r5 = l[i + 5];
+  if (!Kind2(r1) || !Kind2(r3) || !Kind2(r4) || !Kind2(r5) || !SameByte(r1, r4)) return false;
+  if (SameByte(r3, r1) || SameByte(r5, r3)) return false;
+  if (UsedOutside(l, r1.operand, r1.byte_index, i, i + 5)) return false;
+  if (!StatesDeadFrom(l, i + 6, kStateW | kStateZN)) return false;
+  l[i + 1] = l[i + 5];
+  EraseRecords(&l, {i + 4, i + 5});
+  return true;
+}
+
+// 10: a logic operation into W stored into T and tested again.
+bool Rule10(InstrList& l, size_t i) {
+  if (!Fits(l, i, 4)) return false;
+  uint32_t c0 = l[i].code;
+  if ((c0 != 164 && c0 != 165 && c0 != 166) || l[i + 1].code != 102 || l[i + 2].code != 103 ||
+      !IsZeroTestCode(l[i + 3].code))
+    return false;
+  const SInstr &r1 = l[i + 1], &r2 = l[i + 2];
+  if (!Kind2(r1) || !Kind2(r2) || !SameByte(r1, r2) || !IsTemporary(r1.operand)) return false;
+  if (UsedOutside(l, r1.operand, r1.byte_index, i, i + 2)) return false;
+  RemoveTemporaryIfUnused(l, r1.operand, i, i + 2);
+  EraseRecords(&l, {i + 1, i + 2});
+  return true;
+}
+
+// 11: a one-bit mask and a branch on Z at the end of the list.
+bool Rule11(InstrList& l, size_t i) {
+  if (i + 3 != l.size() || l[i].code != 64 || l[i + 1].code != 166) return false;
+  uint32_t c2 = l[i + 2].code;
+  if ((c2 != 193 && c2 != 194) || !Kind2(l[i + 1])) return false;
+  int bit = SingleBit(SelectedByte(l[i]), false);
+  uint32_t label = l[i + 2].extra;
+  if (bit < 0 || !StatesDeadAtLabel(l, label, kStateW | kStateZN)) return false;
+  l[i + 1].code = c2 == 193 ? INSTR_TEST_BIT_SKIP_IF_SET : INSTR_TEST_BIT_SKIP_IF_CLR;
+  l[i + 1].extra = uint32_t(bit);
+  SInstr& jump = l[i + 2];
+  jump.code = INSTR_GOTO;
+  jump.kind = kRecordSelector;
+  jump.operand = label;
+  jump.byte_index = 0;
+  jump.extra = 0;
+  EraseRecords(&l, {i});
+  return true;
+}
+
+// 12: one-bit mask, branch if Z to L1, test Y, L1: branch if Z to L2.
+bool Rule12(InstrList& l, size_t i) {
+  if (!Codes(l, i, {64, 166, 193, 103, 272, 193})) return false;
+  const SInstr &r1 = l[i + 1], &r2 = l[i + 2], &r4 = l[i + 4], &r5 = l[i + 5];
+  if (!Kind2(r1) || r4.operand != r2.extra) return false;
+  int bit = SingleBit(SelectedByte(l[i]), false);
+  if (bit < 0) return false;
+  uint32_t l1 = r2.extra, l2 = r5.extra;
+  if (LabelIsNamed(l, l1, i + 2, i + 4)) return false;
+  if (!StatesDeadFrom(l, i + 6, kStateW) || !StatesDeadAtLabel(l, l2, kStateW | kStateZN))
+    return false;
+  SInstr x = r1;
+  Retarget(&l[i + 4], l[i + 3]);
+  l[i + 4].code = l[i + 3].code;
+  SInstr& skip = l[i + 2];
+  skip.code = INSTR_TEST_BIT_SKIP_IF_SET;
+  skip.kind = kRecordRegister;
+  skip.operand = x.operand;
+  skip.byte_index = x.byte_index;
+  skip.extra = uint32_t(bit);
+  SInstr& jump = l[i + 3];
+  jump.code = INSTR_GOTO;
+  jump.kind = kRecordSelector;
+  jump.operand = l2;
+  jump.byte_index = 0;
+  jump.extra = 0;
+  EraseRecords(&l, {i, i + 1});
+  return true;
+}
+
+// 13: store W into T; increment T; load T; store into D.
+bool Rule13(InstrList& l, size_t i) {
+  if (!Codes(l, i, {102, 105, 96, 102})) return false;
+  const SInstr &r0 = l[i], &r3 = l[i + 3];
+  if (!SameByte(r0, l[i + 1]) || !SameByte(r0, l[i + 2]) || r3.operand == r0.operand) return false;
+  if (!IsTemporary(r0.operand) || UsedOutside(l, r0.operand, r0.byte_index, i, i + 3))
+    return false;
+  if (!StatesDeadFrom(l, i + 4, kStateW)) return false;
+  RemoveTemporaryIfUnused(l, r0.operand, i, i + 3);
+  SInstr d = r3;
+  Retarget(&l[i], d);
+  Retarget(&l[i + 1], d);
+  EraseRecords(&l, {i + 2, i + 3});
+  return true;
+}
+
+// 14: a two-byte copy from S into U through two temporaries.
+bool Rule14(InstrList& l, size_t i) {
+  if (!Codes(l, i, {96, 102, 96, 102, 96, 102, 96, 102})) return false;
+  const SInstr* r = &l[i];
+  if (r[0].byte_index != 0 || r[2].byte_index != 1 || r[5].byte_index != 0 ||
+      r[7].byte_index != 1)
+    return false;
+  if (r[0].operand != r[2].operand || r[5].operand != r[7].operand ||
+      r[1].operand != r[4].operand || r[3].operand != r[6].operand)
+    return false;
+  // The new order writes U[0] before it reads S[1].
+  if (r[5].operand == r[0].operand) return false;
+  if (!SameByte(r[1], r[4]) || !SameByte(r[3], r[6])) return false;
+  uint32_t t1 = r[1].operand, t2 = r[3].operand;
+  if (!IsTemporary(t1) || !IsTemporary(t2)) return false;
+  if (UsedOutside(l, t1, r[1].byte_index, i, i + 7) ||
+      UsedOutside(l, t2, r[3].byte_index, i, i + 7))
+    return false;
+  RemoveTemporaryIfUnused(l, t1, i, i + 7);
+  if (t2 != t1) RemoveTemporaryIfUnused(l, t2, i, i + 7);
+  SInstr u0 = r[5], u1 = r[7];
+  Retarget(&l[i + 1], u0);
+  Retarget(&l[i + 3], u1);
+  EraseRecords(&l, {i + 4, i + 5, i + 6, i + 7});
+  return true;
+}
+
+// 15: clear T; load T; store into Y.
+bool Rule15(InstrList& l, size_t i) {
+  if (!Codes(l, i, {104, 96, 102})) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
+  if (!Kind2(r0) || !Kind2(r1) || !Kind2(r2) || !SameByte(r0, r1) || !IsTemporary(r0.operand))
+    return false;
+  if (UsedOutside(l, r0.operand, r0.byte_index, i, i + 1)) return false;
+  // clrf sets Z only where the load also cleared N.
+  if (!StatesDeadFrom(l, i + 3, kStateZN)) return false;
+  RemoveTemporaryIfUnused(l, r0.operand, i, i + 1);
+  SInstr& load = l[i + 1];
+  load.code = INSTR_NUM_TO_W;
+  load.kind = kRecordConstant;
+  load.operand = 0;
+  load.byte_index = 0;
+  load.extra = 0;
+  l[i + 2].code = INSTR_CLR_MEM;
+  EraseRecords(&l, {i});
+  return true;
+}
+
+// 16: AND into W; store into T; skip if T is zero; GOTO L.
+bool Rule16(InstrList& l, size_t i) {
+  if (!Codes(l, i, {166, 102, 129, 199})) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
+  if (!Kind2(r0) || !Kind2(r1) || !Kind2(r2) || r0.operand == r1.operand || !SameByte(r1, r2))
+    return false;
+  if (!IsTemporary(r1.operand) || UsedOutside(l, r1.operand, -1, i, i + 3)) return false;
+  if (!RemoveTemporary(r1.operand)) return false;
+  SInstr& jump = l[i + 3];
+  jump.code = INSTR_GOTO_IF_NOT_Z;
+  jump.extra = jump.operand;
+  jump.operand = 0;
+  EraseRecords(&l, {i + 1, i + 2});
+  return true;
+}
+
+// 17: increment FSR0L; access INDF0.
+bool Rule17(InstrList& l, size_t i) {
+  if (!Fits(l, i, 2) || l[i].code != 105) return false;
+  const SInstr &r0 = l[i], &r1 = l[i + 1];
+  if (!Kind2(r0) || !Kind2(r1) || r0.operand != kRegFSR0L || r0.byte_index != 0 ||
+      r1.operand != kRegINDF0 || r1.byte_index != 0)
+    return false;
+  // The increment's flags go; the access sets only its own.
+  unsigned lost = (kStateC | kStateZN) & ~GetStateEffect(r1).writes;
+  if (!StatesDeadFrom(l, i + 2, lost)) return false;
+  l[i + 1].operand = kRegPREINC0;
+  EraseRecords(&l, {i});
+  return true;
+}
+
+// 18: a bit variable assigned the negation of a bit.
+bool Rule18(InstrList& l, size_t i) {
+  if (!Codes(l, i, {104, 116, 105, 272, 115, 117, 114, 272})) return false;
+  const SInstr* r = &l[i];
+  for (size_t k : {0, 1, 2, 4, 5, 6})
+    if (!Kind2(r[k])) return false;
+  uint32_t t = r[0].operand, x = r[1].operand, y = r[4].operand;
+  if (r[2].operand != t || r[5].operand != t || r[6].operand != y) return false;
+  if (x == t || y == t) return false;
+  if (r[1].extra != r[3].operand || r[5].extra != r[7].operand) return false;
+  if (r[4].byte_index != 0 || r[6].byte_index != 0 || r[4].extra != 0 || r[6].extra != 0)
+    return false;
+  if (!IsTemporary(t) || UsedOutside(l, t, -1, i, i + 7)) return false;
+  CVar* xv = FindScopeVar(x);
+  CVar* yv = FindScopeVar(y);
+  if (!xv || !yv || xv->GetBitSize() != 1 || yv->GetBitSize() != 1) return false;
+  uint32_t l1 = r[3].operand, l2 = r[7].operand;
+  if (LabelIsNamed(l, l1, i + 1, i + 1) || LabelIsNamed(l, l2, i + 5, i + 5)) return false;
+  if (!StatesDeadFrom(l, i + 8, kStateZN | kStateC)) return false;
+  if (!RemoveTemporary(t)) return false;
+  SInstr first = r[0];
+  auto bit_record = [&](uint32_t code, uint32_t var, uint32_t extra) {
+    SInstr b = first;
+    b.code = code;
+    b.kind = kRecordRegister;
+    b.operand = var;
+    b.byte_index = 0;
+    b.extra = extra;
+    return b;
+  };
+  if (x == y) {
+    l[i] = bit_record(INSTR_TOGGLE_BIT, y, 0);
+    EraseRecords(&l, {i + 1, i + 2, i + 3, i + 4, i + 5, i + 6, i + 7});
+    return true;
+  }
+  l[i] = bit_record(INSTR_CLR_BIT, y, 0);
+  l[i + 1] = bit_record(INSTR_GOTO_IF_BIT_SET, x, l1);
+  l[i + 2] = bit_record(INSTR_SET_BIT, y, 0);
+  SInstr label = first;
+  label.code = INSTR_LABEL;
+  label.kind = kRecordSelector;
+  label.operand = l1;
+  label.byte_index = 0;
+  label.extra = 0;
+  l[i + 3] = label;
+  EraseRecords(&l, {i + 4, i + 5, i + 6, i + 7});
+  return true;
+}
+
+// 19 and 20: a value pushed on the software stack and popped at once into
+// another temporary.
+bool PushPop(InstrList& l, size_t i, bool post_increment) {
+  size_t n = post_increment ? 6 : 7;
+  if (!Fits(l, i, n)) return false;
+  const SInstr* r = &l[i];
+  if (r[0].code != 106 || r[1].code != 96 || r[2].code != 102 || r[3].code != 282 ||
+      r[4].code != 96 || r[5].code != 102)
+    return false;
+  if (!post_increment && r[6].code != 105) return false;
+  if (r[0].operand != kRegFSR0L || r[2].operand != kRegINDF0) return false;
+  if (post_increment ? r[4].operand != kRegPOSTINC0
+                     : (r[4].operand != kRegINDF0 || r[6].operand != kRegFSR0L))
+    return false;
+  if (r[1].byte_index != r[5].byte_index) return false;
+  uint32_t t1 = r[1].operand, t2 = r[5].operand;
+  if (!IsTemporary(t1) || !IsTemporary(t2)) return false;
+  CVar* t2v = CurrentScope()->FindVarById(t2, false);
+  if (!t2v || t2v->owner_scope != r[3].operand) return false;
+  if (!StatesDeadFrom(l, i + n, kStateW | kStateZN | kStateC)) return false;
+  uint16_t byte = r[1].byte_index;
+  for (size_t k = i + n; k < l.size(); ++k)
+    if (IsUseOf(l[k], t2) && l[k].byte_index == byte) l[k].operand = t1;
+  bool used = false;
+  for (size_t k = i + n; k < l.size(); ++k) used = used || IsUseOf(l[k], t2);
+  if (!used) RemoveTemporary(t2);
+  if (post_increment)
+    EraseRecords(&l, {i + 4, i + 5, i, i + 1, i + 2});
+  else
+    EraseRecords(&l, {i + 4, i + 5, i + 6, i, i + 1, i + 2});
+  return true;
+}
+bool Rule19(InstrList& l, size_t i) { return PushPop(l, i, false); }
+bool Rule20(InstrList& l, size_t i) { return PushPop(l, i, true); }
+
+const Rule kRules[] = {Rule1,  Rule2,  Rule3,  Rule4,  Rule5,  Rule6,  Rule7,
+                       Rule8,  Rule9,  Rule10, Rule11, Rule12, Rule13, Rule14,
+                       Rule15, Rule16, Rule17, Rule18, Rule19, Rule20};
+
+uint32_t HighHalf(uint32_t low) {
+  switch (low) {
+    case kRegFSR0L: return kRegFSR0H;
+    case kRegFSR1L: return kRegFSR1H;
+    case kRegFSR2L: return kRegFSR2H;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void PeepholeFilter(InstrList* list) {
+  if (GetOptimizationLevel() < 1) return;
+  InstrList& l = *list;
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    for (Rule rule : kRules) {
+      bool off = false;
+      for (size_t i = 0; i < l.size() && !changed; ++i) {
+        UpdateOptimizationSwitch(l[i], &off);
+        if (!off) changed = rule(l, i);
+      }
+      if (changed) break;
+    }
+  }
+}
+
+void FilterAccessPathCode(InstrList* list) {
+  InstrList& l = *list;
+  while (GetOptimizationLevel() >= 1) {
+    for (SInstr& r : l) {
+      if (!IsFileRegisterCode(r.code) || r.byte_index != 1) continue;
+      if (uint32_t high = HighHalf(r.operand)) {
+        r.operand = high;
+        r.byte_index = 0;
+      }
+    }
+    if (l.size() < 4) return;
+    bool merged = false;
+    for (size_t i = 0; i + 4 <= l.size() && !merged; ++i) {
+      if (!Codes(l, i, {64, 99, 64, 99}) || !SameByte(l[i + 1], l[i + 3])) continue;
+      // One addition leaves another carry and another W than two.
+      if (!StatesDeadFrom(l, i + 4, kStateC | kStateW)) continue;
+      l[i].operand = uint32_t(SelectedByte(l[i])) + SelectedByte(l[i + 2]);
+      l[i].byte_index = 0;
+      EraseRecords(&l, {i + 2, i + 3});
+      merged = true;
+    }
+    if (!merged) return;
+  }
+}
+
+}  // namespace ardix
+}  // namespace tarvix

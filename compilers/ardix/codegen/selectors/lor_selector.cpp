@@ -1,0 +1,32 @@
+// The selector of '||': both operands are computed, the template tests
+// their bytes.
+#include "codegen/instr_template.h"
+#include "codegen/links/operator_links.h"
+#include "codegen/selection_frame.h"
+
+namespace tarvix {
+namespace ardix {
+
+COperand* CLorBaseOperation::generate(int32_t file_id, uint16_t line) {
+  SelectionFrame frame(this, &left, &right, result, nullptr, file_id, line);
+  if (frame.ResultUndecided()) return nullptr;
+  frame.WidenFor32Bits();
+  if (!result) return nullptr;
+  SelectionKey key = frame.Key();
+  if (key.left_const && key.right_const) {
+    bool widths = (key.left_width == 32 && key.right_width == 32) ||
+                  ((key.left_width == 8 || key.left_width == 16) &&
+                   (key.right_width == 8 || key.right_width == 16));
+    if (!widths) return nullptr;
+    bool holds = AtWidth(left->GetConstValue(), key.left_width, false) != 0 ||
+                 AtWidth(right->GetConstValue(), key.right_width, false) != 0;
+    if (key.form == ResultForm::kCondition) return frame.ExpandCondition(holds);
+    int bits = result->GetBitSize();
+    if (bits != 8 && bits != 16 && bits != 32) return nullptr;
+    return frame.FoldedValue(holds ? 1 : 0);
+  }
+  return frame.Expand(FindCase(templates::FindCaseTable("Lor"), key));
+}
+
+}  // namespace ardix
+}  // namespace tarvix

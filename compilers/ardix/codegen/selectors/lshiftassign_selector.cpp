@@ -1,0 +1,13 @@
+// The selector of '<<='.
+#include "codegen/links/operator_links.h"
+#include "codegen/selectors/store_cases.h"
+
+namespace tarvix {
+namespace ardix {
+
+COperand* CLshiftassignOperation::generate(int32_t file_id, uint16_t line) {
+  return SelectStore(this, &left, &right, result, "Lshiftassign", file_id, line);
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,186 @@
+// Assignment expressions: '=' and the ten compound assignments.
+#include "driver/diagnostics.h"
+#include "codegen/links/operator_links.h"
+#include "grammar_cpp/node_ids.h"
+#include "model/base_type.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+#include "semantics/code_helpers.h"
+#include "semantics/later_parts.h"
+#include "semantics/expressions/operand_checks.h"
+#include "semantics/expressions/operation_steps.h"
+#include "semantics/translate_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+void ReportInvalidOperand(const ParseNode& node) {
+  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
+}
+
+// A one-bit constant takes the smallest integer type of its value.
+void WidenBitConstant(COperand** operand) {
+  COperand* c = *operand;
+  if (c->kind != kOperandConst || c->GetBitSize() != 1) return;
+  int64_t value = int64_t(int32_t(c->GetConstValue()));
+  *operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
+  delete c;
+}
+
+CDataType* UnsignedByteType() { return GlobalScope()->FindIntegerType(8, false, false); }
+
+bool TranslateAssignmentOperands(ParseNodeIterator dest_node, ParseNodeIterator value_node,
+                                 COperand** destination, COperand** value, bool plain) {
+  *destination = TranslateNode(NodeRange{dest_node, dest_node + 1}, nullptr, true);
+  if (!*destination || !(*destination)->data_type) {
+    delete *destination;
+    *destination = nullptr;
+    ReportInvalidOperand(*dest_node);
+    return false;
+  }
+  COperand* dest = *destination;
+  CBaseType* base = dest->data_type->GetBaseType();
+  if (dest->GetBitSize() == 1 && base && base->IsBool() && plain) {
+    COpResult free_result;
+    free_result.InitKind(kResultFromOperands);
+    *value = TranslateNode(NodeRange{value_node, value_node + 1}, &free_result, false);
+    if (!*value) {
+      delete dest;
+      *destination = nullptr;
+      ReportInvalidOperand(*value_node);
+      return false;
+    }
+    if (!(*value)->boolean_flag && (*value)->GetBitSize() != 1) {
+      COperand* zero = NewConstOperand(0, UnsignedByteType(), 0);
+      COpResult byte_result(UnsignedByteType(), 0);
+      CNequOperation test(*value, zero, &byte_result, true);
+      COperand* generated =
+          GenerateOperation(&test, int32_t(NodeFileId(*value_node)), NodeLine(*value_node));
+      if (generated != *value) delete *value;
+      if (generated != zero) delete zero;
+      *value = generated;
+      if (!generated) {
+        delete dest;
+        *destination = nullptr;
+        ReportInvalidOperand(*value_node);
+        return false;
+      }
+    }
+  } else {
+    COpResult wanted;
+    wanted.InitFromOperand(dest);
+    *value = TranslateNode(NodeRange{value_node, value_node + 1}, &wanted, false);
+    if (!*value) {
+      delete dest;
+      *destination = nullptr;
+      ReportInvalidOperand(*value_node);
+      return false;
+    }
+  }
+  WarnUninitializedLocal(*value, *value_node);
+  WidenBitConstant(value);
+  return true;
+}
+
+// 0: failed; 1: dropped, `existing` is the result; 2: go on.
+int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** destination,
+                      COperand** value) {
+  bool plain = TextStartsWith(*node, '=');
+  if (node->children.size() < 2) {
+    ReportInternalError(*node, "unexpected end of expression");
+    delete *existing;
+    *existing = nullptr;
+    return 0;
+  }
+  if (!TranslateAssignmentOperands(node->children.begin(), node->children.begin() + 1,
+                                   destination, value, plain)) {
+    delete *existing;
+    *existing = nullptr;
+    return 0;
+  }
+  COperand* dest = *destination;
+  COperand* val = *value;
+  if (plain && dest->GetVar()) {
+    dest->GetVar()->work_value1 = val->work_word1;
+    dest->GetVar()->work_value2 = val->work_word2;
+  }
+  if (plain && dest->GetVar() && val->GetVar() && dest->GetVar()->id == val->GetVar()->id &&
+      !(dest->GetVar()->attributes & kVarAttrBit3) && dest->byte_offset == val->byte_offset &&
+      !HasFsrFlag(dest) && !HasFsrFlag(val) &&
+      IsSameDataType(dest->data_type, dest->pointer_level, val->data_type, val->pointer_level)) {
+    ReportWarning(*node, "expression was optimized out", -1);
+    delete dest;
+    delete val;
+    if (!*existing) *existing = NewCodeOperand(0);
+    return 1;
+  }
+  if (!CheckOperandTypesAt(*node, val, dest, TrimmedText(*node), nullptr)) {
+    delete *existing;
+    *existing = nullptr;
+    delete dest;
+    delete val;
+    return 0;
+  }
+  CBaseType* base = dest->data_type->GetBaseType();
+  if (base && base->memory_space == kProgramMemory && dest->pointer_level == 0) {
+    ReportInternalError(*node, "failed to generate assignment expression"
+                               " (l-value has rom storage type)");
+    delete *existing;
+    *existing = nullptr;
+    delete dest;
+    delete val;
+    return 0;
+  }
+  return 2;
+}
+
+}  // namespace
+
+COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* existing,
+                              COpResult* result, bool flag) {
+  COperand* destination = nullptr;
+  COperand* value = nullptr;
+  switch (PrepareAssignment(node, &existing, &destination, &value)) {
+    case 0:
+      return nullptr;
+    case 1:
+      return existing;
+    default:
+      break;
+  }
+  bool clash = (HasFsrFlag(destination) && HasFsrFlag(value)) ||
+               (OperandUsesFsr(destination, 0) && OperandUsesFsr(value, 0)) ||
+               (HasFsrFlag(destination) && OperandUsesFsr(value, 0)) ||
+               (HasFsrFlag(value) && OperandUsesFsr(destination, 0));
+  if (clash) {
+    if (!existing) existing = NewCodeOperand();
+    COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);
+    if (!temp) {
+      ReportInternalError(*node, "failed to generate assignment expression");
+      delete existing;
+      delete destination;
+      return nullptr;
+    }
+    existing->MoveCode(temp, 1, 1);
+    value = temp;
+  }
+  bool assigned = false;
+  COperand* produced =
+      GenerateBinaryAt(index, value, destination, result, false, *node, &assigned);
+  if (!produced) {
+    ReportInternalError(*node, "failed to generate assignment expression");
+    delete existing;
+    return nullptr;
+  }
+  existing = MergeIntoExisting(existing, produced);
+  SetLvalue(existing, flag);
+  return existing;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

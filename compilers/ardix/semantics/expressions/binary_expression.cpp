@@ -1,0 +1,306 @@
+// Two-operand operator expressions and, wanted as a condition, the
+// short-circuit code of '&&' and '||'.
+#include <utility>
+
+#include "codegen/links/operator_links.h"
+#include "driver/diagnostics.h"
+#include "model/object_id.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+#include "semantics/code_helpers.h"
+#include "semantics/later_parts.h"
+#include "semantics/expressions/operand_checks.h"
+#include "semantics/expressions/operation_steps.h"
+#include "semantics/translate_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+void ReportInvalidOperand(const ParseNode& node) {
+  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
+}
+
+COperand* TranslateOne(ParseNodeIterator node, COpResult* result) {
+  return TranslateNode(NodeRange{node, node + 1}, result, false);
+}
+
+void WidenBitConstant(COperand** operand) {
+  COperand* c = *operand;
+  if (c->kind != kOperandConst || c->GetBitSize() != 1) return;
+  int64_t value = int64_t(int32_t(c->GetConstValue()));
+  *operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
+  delete c;
+}
+
+bool TranslateOperandPair(ParseNodeIterator first_node, ParseNodeIterator second_node,
+                          COperand** first, COperand** second, bool mirror, uint32_t result_kind,
+                          COpResult* operand_result) {
+  COpResult free_result;
+  free_result.InitKind(kResultFromOperands);
+  COpResult* wanted = operand_result ? operand_result : &free_result;
+  *first = TranslateOne(first_node, wanted);
+  if (!*first) {
+    ReportInvalidOperand(*first_node);
+    return false;
+  }
+  *second = TranslateOne(second_node, wanted);
+  if (!*second) {
+    delete *first;
+    *first = nullptr;
+    ReportInvalidOperand(*second_node);
+    return false;
+  }
+  WarnUninitializedLocal(*first, *first_node);
+  WarnUninitializedLocal(*second, *second_node);
+  WidenBitConstant(first);
+  WidenBitConstant(second);
+  if (mirror) {
+    std::swap(*first, *second);
+    std::swap(first_node, second_node);
+  }
+  if (result_kind == kResultCondition) {
+    COperand** operands[2] = {first, second};
+    const ParseNode* nodes[2] = {&*first_node, &*second_node};
+    for (int i = 0; i < 2; ++i) {
+      COperand* operand = *operands[i];
+      if (operand->list3.empty()) continue;
+      COperand* temp = CopyThroughTemp(operand, 0, *nodes[i]);
+      *operands[i] = temp;
+      if (!temp) {
+        ReportInternalError(*nodes[i], "can't assign operand to temp var");
+        delete *first;
+        delete *second;
+        *first = *second = nullptr;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool IsRetVar(const COperand* operand) {
+  return operand->GetVar() && operand->GetVar()->GetOriginalName() == "$ret";
+}
+
+// A value nobody wants: its operands' effects (calls, assignments,
+// increments) stay, the value goes. The operands are themselves unwanted
+// values, reported once at the outermost operator.
+bool g_dropping_value = false;
+
+COperand* DropValue(ParseNodeIterator node, COperand* existing) {
+  if (!g_dropping_value) ReportWarning(*node, "expression was optimized out", -1);
+  if (!existing) existing = NewCodeOperand(0);
+  bool outer = !g_dropping_value;
+  g_dropping_value = true;
+  for (auto child = node->children.begin(); child != node->children.end(); ++child) {
+    COperand* operand = TranslateNode(NodeRange{child, child + 1}, nullptr, false);
+    if (!operand) continue;
+    MoveAllToList1(existing, operand);
+    delete operand;
+  }
+  if (outer) g_dropping_value = false;
+  return existing;
+}
+
+}  // namespace
+
+COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand* existing,
+                                    COpResult* result, bool flag, bool mirror) {
+  if (!result) return DropValue(node, existing);
+  if (node->children.size() < 2) {
+    ReportInternalError(*node, "unexpected end of expression");
+    delete existing;
+    return nullptr;
+  }
+  const std::string op = TrimmedText(*node);
+  COperand* produced = nullptr;
+  if (result->kind == kResultCondition && (op == "&&" || op == "||")) {
+    produced = TranslateLogicalCondition(result, node, existing, mirror);
+    if (!produced) {
+      ReportError(*node, "failed to generate expression");
+      delete existing;
+      return nullptr;
+    }
+  } else {
+    ParseNodeIterator first_node = node->children.begin();
+    ParseNodeIterator second_node = first_node + 1;
+    COperand* first = nullptr;
+    COperand* second = nullptr;
+    if (!TranslateOperandPair(first_node, second_node, &first, &second, mirror, result->kind,
+                              nullptr)) {
+      delete existing;
+      return nullptr;
+    }
+    if ((index == 13 || index == 14 || index == 15) && result->kind == kResultTyped) {
+      COperand* narrow_first = nullptr;
+      COperand* narrow_second = nullptr;
+      if (TranslateOperandPair(first_node, second_node, &narrow_first, &narrow_second, mirror,
+                               result->kind, result)) {
+        if (narrow_first->GetBitSize() < first->GetBitSize()) std::swap(first, narrow_first);
+        if (narrow_second->GetBitSize() < second->GetBitSize()) std::swap(second, narrow_second);
+        delete narrow_first;
+        delete narrow_second;
+      }
+    }
+    if (!CheckBinaryOperands(*node, first, second, op)) {
+      delete first;
+      delete second;
+      delete existing;
+      return nullptr;
+    }
+    int copied = 0;  // 1 the first operand, 2 the second
+    bool both_fsr = HasFsrFlag(first) && HasFsrFlag(second);
+    if (both_fsr || (IsRetVar(first) && IsRetVar(second))) {
+      copied = 2;
+    } else if ((OperandUsesFsr(first, 0) && OperandUsesFsr(second, 0)) ||
+               (HasFsrFlag(first) && OperandUsesFsr(second, 0)) ||
+               (HasFsrFlag(second) && OperandUsesFsr(first, 0))) {
+      copied = OperandUsesFsr(second, 0) ? 2 : 1;
+    }
+    if (copied) {
+      if (!existing) existing = NewCodeOperand();
+      COperand*& target = copied == 2 ? second : first;
+      COperand* temp = CopyThroughTemp(target, target->pointer_level, *node);
+      target = temp;
+      if (!temp) {
+        ReportError(*node, "failed to generate expression");
+        delete existing;
+        delete (copied == 2 ? first : second);
+        return nullptr;
+      }
+      existing->MoveCode(temp, 1, 1);
+    }
+    produced = GenerateBinaryAt(index, second, first, result, !mirror, *node, nullptr);
+    if (!produced) {
+      ReportError(*node, "failed to generate expression");
+      delete existing;
+      return nullptr;
+    }
+    if (both_fsr) produced->access_flag2 = 0;
+  }
+  if (produced->kind != kOperandConst) {
+    if (existing) produced = MergeIntoExisting(existing, produced);
+  } else if (existing) {
+    if (existing->list1.empty() && existing->list2.empty() && existing->list3.empty()) {
+      delete existing;
+    } else {
+      ReportInternalError(*node, "\nConst expression added to existing code");
+      delete existing;
+    }
+  }
+  SetLvalue(produced, flag);
+  return produced;
+}
+
+COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, COperand*,
+                                    bool mirror) {
+  const bool is_or = TrimmedText(*node) == "||";
+  ParseNodeIterator f_node = node->children.begin();
+  ParseNodeIterator g_node = f_node + 1;
+  if (mirror) std::swap(f_node, g_node);
+  const uint32_t middle = AllocObjectId();
+  COperand* code = NewCodeOperand();
+  const ParseNode& at = *f_node;
+
+  // The folded forms keep the effects of the operands they drop.
+  auto constant = [&](bool value, COperand* keep_a, COperand* keep_b) {
+    ReportWarning(*node, value ? "expression is always true" : "expression is always false", 2);
+    COperand* folded = NewConstOperand(value ? 1 : 0, GetConstantType(value ? 1 : 0), 0);
+    for (COperand* keep : {keep_a, keep_b}) {
+      if (!keep || keep->kind == kOperandConst) continue;
+      MoveAllToList1(folded, keep);
+    }
+    folded->list1.push_back(MakeInstrAt(value ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE, 0,
+                                        value ? result->target2 : result->target1, at));
+    delete keep_a;
+    delete keep_b;
+    delete code;
+    return folded;
+  };
+  auto alone = [&](ParseNodeIterator other, COperand* f, COperand* g) {
+    delete f;
+    delete g;
+    COperand* operand = TranslateOne(other, result);
+    if (operand) {
+      code->MoveAllCode(operand);
+      code->MoveCodeFrom(operand);
+      delete operand;
+    }
+    return code;
+  };
+
+  COpResult free_result;
+  free_result.InitKind(kResultFromOperands);
+  COperand* f = TranslateOne(f_node, &free_result);
+  if (!f) {
+    ReportInvalidOperand(*f_node);
+    delete code;
+    return nullptr;
+  }
+  COperand* g = TranslateOne(g_node, &free_result);
+  if (!g) {
+    ReportInvalidOperand(*g_node);
+    delete f;
+    delete code;
+    return nullptr;
+  }
+  const bool f_const = f->kind == kOperandConst, g_const = g->kind == kOperandConst;
+  const bool f_true = f_const && f->GetConstValue() != 0;
+  const bool g_true = g_const && g->GetConstValue() != 0;
+  if (f_const && g_const) {
+    bool value = is_or ? (f_true || g_true) : (f_true && g_true);
+    return constant(value, f, g);
+  }
+  if (is_or) {
+    if (f_true || g_true) return constant(true, f, g);
+    if (f_const) return alone(g_node, f, g);
+    if (g_const) return alone(f_node, f, g);
+  } else {
+    if ((f_const && !f_true) || (g_const && !g_true)) return constant(false, f, g);
+    if (f_const) return alone(g_node, f, g);
+    if (g_const) return alone(f_node, f, g);
+  }
+  delete f;
+  delete g;
+
+  COpResult first_targets;
+  if (is_or)
+    first_targets.InitTargets(middle, result->target2);
+  else
+    first_targets.InitTargets(result->target1, middle);
+  f = TranslateOne(f_node, &first_targets);
+  if (!f) {
+    ReportInvalidOperand(*f_node);
+    delete code;
+    return nullptr;
+  }
+  g = TranslateOne(g_node, result);
+  if (!g) {
+    delete f;
+    ReportInvalidOperand(*g_node);
+    delete code;
+    return nullptr;
+  }
+  auto zero = [](const COperand* o) { return o->kind == kOperandConst && o->GetConstValue() == 0; };
+  auto nonzero = [](const COperand* o) {
+    return o->kind == kOperandConst && o->GetConstValue() != 0;
+  };
+  if (!is_or && (zero(f) || zero(g))) return constant(false, f, g);
+  if (is_or && (nonzero(f) || nonzero(g))) return constant(true, f, g);
+
+  code->MoveAllCode(f);
+  code->MoveCodeFrom(f);
+  code->list1.push_back(MakeInstrAt(INSTR_GOTO, 0, is_or ? result->target2 : middle, at));
+  code->list1.push_back(MakeInstrAt(INSTR_LABEL, 0, middle, at));
+  code->MoveAllCode(g);
+  code->MoveCodeFrom(g);
+  delete f;
+  delete g;
+  return code;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,209 @@
+// c ? a : b as a statement, a condition or a value; a condition known at
+// translation time selects its branch without code.
+#include "driver/diagnostics.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/object_id.h"
+#include "model/operand.h"
+#include "model/var.h"
+#include "semantics/later_parts.h"
+#include "semantics/statements/statement_support.h"
+#include "semantics/translate_node.h"
+#include "semantics/code_helpers.h"
+#include "semantics/expressions/operand_checks.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+COperand* TranslateBranch(ParseNodeIterator node, COpResult* result) {
+  COperand* branch = TranslateNode(NodeRange{node, node + 1}, result, false);
+  if (branch && !result) branch->FlattenCode();
+  return branch;
+}
+
+// A branch of a condition-valued ?: : a constant becomes the jump it means.
+void AppendConditionBranch(COperand* code, COperand* branch, const COpResult& result,
+                           const ParseNode& at) {
+  if (branch->kind == kOperandConst) {
+    AppendGoto(code, branch->GetConstValue() ? result.target2 : result.target1, at);
+    return;
+  }
+  MoveAllToList1(code, branch);
+}
+
+}  // namespace
+
+COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
+                                   COpResult* result) {
+  if (!TextStartsWith(*node, '?')) return Fail(operand);
+  auto it = node->children.begin();
+  auto end = node->children.end();
+  if (it == end) return Fail(operand);
+  const ParseNode& question = *node;
+  uint32_t on_false = AllocObjectId();
+  uint32_t on_true = AllocObjectId();
+  uint32_t end_label = AllocObjectId();
+  COpResult condition_result;
+  condition_result.InitTargets(on_false, on_true);
+  COperand* condition = TranslateNode(NodeRange{it, it + 1}, &condition_result, false);
+  if (!condition) {
+    ReportInternalError(*it, "failed to generate conditional expression");
+    return Fail(operand);
+  }
+  const ParseNode& condition_node = *it;
+  ++it;
+  if (it == end) {
+    delete condition;
+    return Fail(operand);
+  }
+
+  bool always_true = false, always_false = false;
+  bool constant_operand = condition->kind == kOperandConst;
+  if (!condition->list1.empty() && (condition->list1.back().code == INSTR_ALWAYS_TRUE ||
+                                    condition->list1.back().code == INSTR_ALWAYS_FALSE)) {
+    always_true = condition->list1.back().code == INSTR_ALWAYS_TRUE;
+    always_false = !always_true;
+    DropLastInstr(&condition->list1);
+  }
+  if (constant_operand) {
+    always_true = condition->GetConstValue() != 0;
+    always_false = !always_true;
+  }
+  if (always_true) ReportWarning(condition_node, "expression is always true", 2);
+  if (always_false) ReportWarning(condition_node, "expression is always false", 2);
+
+  ParseNodeIterator true_node = it;
+  COperand* on_true_branch = TranslateBranch(it, result);
+  if (!on_true_branch) {
+    ReportInternalError(*it, "failed to generate conditional expression");
+    delete condition;
+    return Fail(operand);
+  }
+  ++it;
+  if (it != end) ++it;  // the ':'
+  if (it == end) {
+    delete condition;
+    delete on_true_branch;
+    return Fail(operand);
+  }
+  ParseNodeIterator false_node = it;
+  COperand* on_false_branch = TranslateBranch(it, result);
+  if (!on_false_branch) {
+    ReportInternalError(*it, "failed to generate conditional expression");
+    delete condition;
+    delete on_true_branch;
+    return Fail(operand);
+  }
+  if (!operand) operand = NewCodeOperand();
+
+  if (constant_operand) {
+    COperand* selected = always_true ? on_true_branch : on_false_branch;
+    COperand* dropped = always_true ? on_false_branch : on_true_branch;
+    delete condition;
+    delete dropped;
+    if (selected->kind == kOperandConst) {
+      int64_t value = int32_t(selected->GetConstValue());
+      if (result && result->kind == kResultCondition) {
+        delete selected;
+        if (!value) AppendGoto(operand, result->target1, question);
+        return operand;
+      }
+      CDataType* type = result && result->data_type ? result->data_type : GetConstantType(value);
+      delete selected;
+      COperand* constant = NewConstOperand(int32_t(value), type, 0);
+      constant->value = value;
+      constant->MoveCodeFrom(operand, type);
+      delete operand;
+      return constant;
+    }
+    CDataType* type = selected->data_type;
+    uint16_t level = selected->pointer_level;
+    InstrList selected_code;
+    selected_code.swap(selected->list1);
+    selected->list1.swap(operand->list1);
+    selected->list1.insert(selected->list1.end(), selected_code.begin(), selected_code.end());
+    selected->data_type = type;
+    selected->pointer_level = level;
+    delete operand;
+    return selected;
+  }
+
+  MoveAllToList1(operand, condition);
+  delete condition;
+  AppendLabel(operand, on_true, *true_node);
+  bool jump_over = !always_true && !always_false;
+
+  if (!result || result->kind == kResultCondition) {
+    if (!always_false) {
+      if (result) AppendConditionBranch(operand, on_true_branch, *result, *true_node);
+      else MoveAllToList1(operand, on_true_branch);
+    }
+    if (jump_over) AppendGoto(operand, end_label, *true_node);
+    AppendLabel(operand, on_false, *false_node);
+    if (!always_true) {
+      if (result) AppendConditionBranch(operand, on_false_branch, *result, *false_node);
+      else MoveAllToList1(operand, on_false_branch);
+    }
+    AppendLabel(operand, end_label, *false_node);
+    delete on_true_branch;
+    delete on_false_branch;
+    return operand;
+  }
+
+  if (result->kind != kResultTyped && result->kind != kResultFromOperands) {
+    ReportInternalError(question, "failed to generate conditional expression");
+    delete on_true_branch;
+    delete on_false_branch;
+    return Fail(operand);
+  }
+  CDataType* type = result->kind == kResultTyped ? result->data_type : on_true_branch->data_type;
+  uint16_t level =
+      result->kind == kResultTyped ? result->pointer_level : on_true_branch->pointer_level;
+  CVar* temp = CurrentScope()->AddTempVar(type, level);
+  {
+    // Both branches must fit the temporary; the check's own errors stay
+    // silent (its warnings show), the expression names the fault.
+    COperand* slot = NewVarOperand(temp, nullptr, 0);
+    slot->access_flag1 = 1;
+    bool conversion = false;
+    bool fits = CheckOperandTypesAt(*true_node, on_true_branch, slot, "=", &conversion) &&
+                CheckOperandTypesAt(*false_node, on_false_branch, slot, "=", &conversion);
+    delete slot;
+    if (!fits) {
+      ReportError(question, "incompatible operands of ?: expression");
+      delete on_true_branch;
+      delete on_false_branch;
+      return Fail(operand);
+    }
+  }
+  COperand* true_code =
+      GenerateAssignment(on_true_branch, NewVarOperand(temp, nullptr, 0), *true_node);
+  if (!true_code) {
+    ReportError(*true_node, "failed to generate conditional expression");
+    delete on_false_branch;
+    return Fail(operand);
+  }
+  temp->assigned = true;
+  if (!always_false) MoveAllToList1(operand, true_code);
+  delete true_code;
+  if (jump_over) AppendGoto(operand, end_label, *true_node);
+  AppendLabel(operand, on_false, *false_node);
+  COperand* false_code =
+      GenerateAssignment(on_false_branch, NewVarOperand(temp, nullptr, 0), *false_node);
+  if (!false_code) {
+    ReportError(*false_node, "failed to generate conditional expression");
+    return Fail(operand);
+  }
+  if (!always_true) MoveAllToList1(operand, false_code);
+  delete false_code;
+  AppendLabel(operand, end_label, *false_node);
+  COperand* value = NewVarOperand(temp, nullptr, 0);
+  value->list1.swap(operand->list1);
+  delete operand;
+  return value;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

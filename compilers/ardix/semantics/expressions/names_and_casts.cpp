@@ -1,0 +1,326 @@
+// Names in expressions (variables, enumerators, template values, function
+// addresses) and type casts.
+#include "codegen/links/operator_links.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
+#include "model/base_type.h"
+#include "model/data_type.h"
+#include "model/enum_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+#include "semantics/data_type_resolution.h"
+#include "semantics/later_parts.h"
+#include "semantics/expressions/operation_steps.h"
+#include "semantics/translate_node.h"
+#include "semantics/expressions/trial_cache.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+bool IsCondition(const COpResult* result) {
+  return result && result->kind == kResultCondition;
+}
+
+void AppendConstJump(COperand* operand, int64_t value, const COpResult* result,
+                     const ParseNode& node) {
+  if (!IsCondition(result)) return;
+  operand->list1.push_back(value ? MakeInstrAt(INSTR_ALWAYS_TRUE, 0, result->target2, node)
+                                 : MakeInstrAt(INSTR_ALWAYS_FALSE, 0, result->target1, node));
+}
+
+CDataType* UnsignedByteType() { return GlobalScope()->FindIntegerType(8, false, false); }
+
+std::string EnumText(const CDataType* type) {
+  std::string text = type ? type->GetText(0) : std::string();
+  return text == "enum " ? "enum <*unnamed*>" : text;
+}
+
+// value != 0 as a condition with the caller's targets; the operand gets the
+// comparison's code.
+COperand* CompareWithZero(COperand* operand, COpResult* result, const ParseNode& node,
+                          CDataType* zero_type) {
+  COperand* zero = NewConstOperand(0, zero_type, 0);
+  CNequOperation test(operand, zero, result, true);
+  COperand* generated = GenerateOperation(&test, int32_t(NodeFileId(node)), NodeLine(node));
+  if (test.right != zero && test.right != generated) delete test.right;
+  if (zero != generated) delete zero;
+  if (!generated) {
+    ReportError(node, "failed to generate expression");
+    if (operand != generated) delete operand;
+    return nullptr;
+  }
+  if (generated == operand) return operand;
+  MoveAllToList1(operand, generated);
+  delete generated;
+  return operand;
+}
+
+}  // namespace
+
+COperand* TranslateIdentifier(ParseNodeIterator node, COperand* operand, COpResult* result) {
+  const std::string name = TrimmedText(*node);
+  int64_t value = 0;
+  CDataType* element_type = nullptr;
+  if (!result || result->kind == kResultCondition) {
+    // An enumerator as a condition keeps its value as a constant jump.
+    delete operand;
+    if (!result || !CurrentScope()->FindEnumElement(name, nullptr, &value, &element_type))
+      return nullptr;
+    COperand* constant = NewConstOperand(int32_t(value), element_type, 0);
+    AppendConstJump(constant, value, result, *node);
+    return constant;
+  }
+  CDataType* wanted = nullptr;
+  if (result->kind == kResultTyped) {
+    wanted = result->data_type;
+    if (!wanted) {
+      ReportInternalError(*node, "unexpected NULL datatype in enum handler");
+      delete operand;
+      return nullptr;
+    }
+  }
+  bool found = CurrentScope()->FindEnumElement(name, nullptr, &value, &element_type);
+  if (!wanted || wanted->GetKind() != kKindEnum) {
+    delete operand;
+    if (!found) {
+      ReportError(*node, "unknown identifier '" + BoundedText(name) + "'");
+      return nullptr;
+    }
+    return NewConstOperand(int32_t(value), element_type, 0);
+  }
+  delete operand;
+  if (found && element_type && element_type->GetEnumInfo() == wanted->GetEnumInfo())
+    return NewConstOperand(int32_t(value), wanted, 0);
+  if (found)
+    ReportError(*node, "can't convert from '" + EnumText(element_type) + "' to '" +
+                           EnumText(wanted) + "'");
+  else
+    ReportError(*node, "unknown identifier '" + BoundedText(name) + "'");
+  return nullptr;
+}
+
+COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpResult* result,
+                               bool flag) {
+  if (operand) return nullptr;
+  const std::string name = TrimmedText(*node);
+  if (COperand* template_value = CurrentScope()->FindTemplateValueArg(name)) {
+    int64_t value = template_value->GetConstValue();
+    delete template_value;
+    return NewConstOperand(int32_t(value), GetConstantType(value), 0);
+  }
+  if (CVar* var = CurrentScope()->FindVar(name, nullptr, true, nullptr)) {
+    COperand* var_operand = NewVarOperand(var, nullptr, 0);
+    var_operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
+    SetLvalue(var_operand, flag);
+    CDataType* type = var->GetDataType();
+    bool element_string = type && type->GetBaseType() && type->GetBaseType()->IsString();
+    bool wanted_plain = result && result->kind == kResultTyped && result->data_type &&
+                        !(result->data_type->GetBaseType() &&
+                          result->data_type->GetBaseType()->IsString());
+    if (var_operand->array_flag && (!element_string || wanted_plain)) {
+      if (IsCondition(result)) {
+        var_operand->list1.push_back(MakeInstrAt(INSTR_ALWAYS_TRUE, 0, result->target2, *node));
+        return var_operand;
+      }
+      CVarAddrOperation address(var_operand, result, 0);
+      COperand* generated = GenerateOperation(&address, int32_t(NodeFileId(*node)), NodeLine(*node));
+      if (!generated) {
+        ReportError(*node, "failed to generate expression");
+        delete var_operand;
+        return nullptr;
+      }
+      if (generated == var_operand) return var_operand;
+      CBaseType* base = generated->data_type ? generated->data_type->GetBaseType() : nullptr;
+      if (base && base->IsString()) generated->data_type = UnsignedByteType();
+      if (generated->pointer_level) --generated->pointer_level;
+      generated->MoveCode(var_operand, 1, 1);
+      delete var_operand;
+      return generated;
+    }
+    if (!result || result->kind == kResultTyped || result->kind == kResultFromOperands)
+      return var_operand;
+    if (result->kind == kResultCondition)
+      return CompareWithZero(var_operand, result, *node, UnsignedByteType());
+    ReportInternalError(*node, "failed to generate expression");
+    delete var_operand;
+    return nullptr;
+  }
+  int64_t value = 0;
+  CDataType* enum_type = nullptr;
+  if (CurrentScope()->FindEnumElement(name, nullptr, &value, &enum_type)) {
+    COperand* constant = NewConstOperand(int32_t(value), enum_type, 0);
+    AppendConstJump(constant, value, result, *node);
+    return constant;
+  }
+  std::vector<CFunction*> functions = GlobalScope()->FindFunctions(name);
+  if (functions.size() >= 2) {
+    ReportError(*node, "function pointers can't be used with overloaded functions");
+    return nullptr;
+  }
+  if (functions.size() == 1) {
+    CFunction* function = functions.front();
+    if (function->GetInlineBodyId() != 0) {
+      ReportError(*node, "can't get address of an inline function (function '" +
+                             BoundedText(name) + "')");
+      return nullptr;
+    }
+    if (!result) {
+      ReportWarning(*node, "expression has no effect, optimized out", 1);
+      return NewCodeOperand(0);
+    }
+    // The address of a function comes with the call operations.
+    ReportInternalError(*node, "function addresses are not translated yet");
+    return nullptr;
+  }
+  ReportError(*node, "unknown identifier '" + BoundedText(name) + "'");
+  return nullptr;
+}
+
+COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand* operand,
+                        COpResult* result, bool flag) {
+  const ParseNode& cast = *node;
+  auto child = cast.children.begin();
+  if (child == cast.children.end() || !TextStartsWith(*child, '(')) {
+    delete operand;
+    return nullptr;
+  }
+  ++child;
+  if (child == cast.children.end()) {
+    ReportError(cast, "unexpected end of type cast operation");
+    delete operand;
+    return nullptr;
+  }
+  if (operand) {
+    ReportInternalError(cast, "non-void expresson");
+    delete operand;
+    return nullptr;
+  }
+  ParseNodeIterator stop = child;
+  StorageWords words;
+  auto type_end = child;
+  while (type_end != cast.children.end() && !TextStartsWith(*type_end, '*') &&
+         !TextStartsWith(*type_end, ')'))
+    ++type_end;
+  CDataType* type = ResolveDataType(NodeRange{child, type_end}, &stop, &words, true, nullptr,
+                                    nullptr);
+  if (!type) {
+    ReportError(cast, "invalid data type");
+    return nullptr;
+  }
+  uint16_t levels = 0;
+  for (auto rest = type_end; rest != cast.children.end(); ++rest) {
+    if (TextStartsWith(*rest, ')')) continue;
+    if (!TextStartsWith(*rest, '*')) {
+      ReportError(*rest, "unexpected token");
+      return nullptr;
+    }
+    ++levels;
+  }
+  if (type->GetBitSize() == 1 && type->GetOwnPointerLevel() == 0 && levels == 0) {
+    ReportError(cast, "type cast to 'bit' data types is not supported");
+    return nullptr;
+  }
+  ParseNodeIterator value_first = node + 1;
+  if (value_first == end) {
+    ReportError(cast, "unexpected end of expression");
+    return nullptr;
+  }
+  COpResult free_result;
+  free_result.InitKind(kResultFromOperands);
+  if (result) free_result.flag2 = result->flag2;
+  // The first look only asks for the operand's width and constness.
+  const COperand* shape = TrialTranslation(NodeRange{value_first, end}, free_result);
+  if (!shape) {
+    ReportError(cast, "error in expression");
+    return nullptr;
+  }
+  const uint16_t bits = type->GetBitSize();
+  if (shape->kind == kOperandConst && type->GetKind() == kKindScalar &&
+      type->GetOwnPointerLevel() == 0 && levels == 0 && (bits == 8 || bits == 16 || bits == 32)) {
+    // The cast type holds the value the target would: cut and sign-extend.
+    int64_t whole = shape->GetConstValue();
+    int64_t cut = bits == 32 ? int64_t(int32_t(whole)) : whole & ((int64_t(1) << bits) - 1);
+    if (type->IsSigned() && bits < 32 && (cut & (int64_t(1) << (bits - 1))))
+      cut -= int64_t(1) << bits;
+    COperand* constant =
+        NewConstOperand(int32_t(cut), GlobalScope()->FindIntegerType(bits, type->IsSigned(), false), 0);
+    constant->value = cut;
+    if (!IsCondition(result)) return constant;
+    AppendConstJump(constant, cut, result, cast);
+    return constant;
+  }
+  const uint16_t cast_bits = levels || type->GetOwnPointerLevel()
+                                 ? (GetPointerDataType() ? GetPointerDataType()->GetBitSize() : 16)
+                                 : bits;
+  COperand* value = nullptr;
+  if (shape->GetBitSize() < cast_bits) {
+    value = shape->kind == kOperandConst ? new COperand(*shape)
+                                         : TranslateNode(NodeRange{value_first, end}, &free_result, flag);
+    if (!value) {
+      ReportError(cast, "error in expression");
+      return nullptr;
+    }
+  }
+  if (value) {
+    if (value->kind == kOperandConst) {
+      value->data_type = type;
+      value->pointer_level = levels;
+    } else {
+      InstrList postfix;
+      postfix.swap(value->list3);
+      CVar* temp = CurrentScope()->AddTempVar(type, levels);
+      COperand* temp_operand = temp ? NewVarOperand(temp, type, 0) : nullptr;
+      COperand* generated = nullptr;
+      if (temp_operand) {
+        temp->assigned = true;
+        temp_operand->pointer_level = levels;
+        CAssignOperation assign(value, temp_operand, nullptr, false);
+        generated = GenerateOperation(&assign, int32_t(NodeFileId(*value_first)),
+                                      NodeLine(*value_first));
+      }
+      if (!generated) {
+        ReportInternalError(*value_first, "can't assign operand to temp var");
+        delete value;
+        delete temp_operand;
+        return nullptr;
+      }
+      generated->list3.insert(generated->list3.end(), postfix.begin(), postfix.end());
+      if (generated != value) delete value;
+      if (generated != temp_operand) {
+        MoveAllToList1(temp_operand, generated);
+        delete generated;
+      } else {
+        temp_operand->FlattenCode();
+      }
+      value = temp_operand;
+    }
+    if (IsCondition(result)) return CompareWithZero(value, result, cast, UnsignedByteType());
+    return value;
+  }
+  COpResult typed(type, levels);
+  if (IsCondition(result)) {
+    COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, false);
+    if (!again) {
+      ReportError(cast, "error in expression");
+      return nullptr;
+    }
+    if (!again->data_type) return again;
+    return CompareWithZero(again, result, cast, GetConstantType(0));
+  }
+  COperand* again = TranslateNode(NodeRange{value_first, end}, &typed, flag);
+  if (!again) {
+    ReportError(cast, "error in expression");
+    return nullptr;
+  }
+  again->data_type = type;
+  again->pointer_level = levels;
+  return again;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,109 @@
+#include "semantics/expressions/operation_steps.h"
+
+#include "codegen/links/binary_operation_factory.h"
+#include "codegen/links/operator_links.h"
+#include "driver/diagnostics.h"
+#include "model/global_scope.h"
+#include "model/object_id.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+constexpr uint32_t kFsrRegister = 0xFF000003u;
+}
+
+COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResult* result,
+                           bool order_flag, const ParseNode& node, bool* destination_var_assigned) {
+  COperation* operation = CreateBinaryOperation(first, result, second, index, order_flag);
+  if (!operation) {
+    delete first;
+    delete second;
+    return nullptr;
+  }
+  COperand* produced = GenerateOperation(operation, int32_t(NodeFileId(node)), NodeLine(node));
+  C2OpOperation* two = static_cast<C2OpOperation*>(operation);
+  COperand* left = two->left;
+  COperand* right = two->right;
+  if (produced && destination_var_assigned && right && right->GetVar()) {
+    right->GetVar()->assigned = true;
+    *destination_var_assigned = true;
+  }
+  delete operation;
+  // The operation may have replaced the operands it was given; every
+  // distinct one of the four that is not the result goes.
+  COperand* seen[4] = {left, right, first, second};
+  for (int i = 0; i < 4; ++i) {
+    COperand* candidate = seen[i];
+    if (!candidate || candidate == produced) continue;
+    bool earlier = false;
+    for (int j = 0; j < i; ++j) earlier = earlier || seen[j] == candidate;
+    if (!earlier) delete candidate;
+  }
+  return produced;
+}
+
+COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node) {
+  CScope* saved = CurrentScope();
+  CScope* nested = new CScope(AllocObjectId(), saved);
+  SetCurrentScope(nested);
+  CVar* temp = nested->AddTempVar(operand->data_type, pointer_level);
+  COperand* temp_operand = temp ? NewVarOperand(temp, operand->data_type, 0) : nullptr;
+  COperand* generated = nullptr;
+  if (temp_operand) {
+    temp_operand->pointer_level = pointer_level;
+    CAssignOperation assign(operand, temp_operand, nullptr, false);
+    generated = GenerateOperation(&assign, int32_t(NodeFileId(node)), NodeLine(node));
+    if (assign.left != operand && assign.left != generated && assign.left != temp_operand)
+      delete assign.left;
+  }
+  if (operand != generated) delete operand;
+  if (!generated) {
+    saved->MergeScope(nested, true);
+    delete nested;
+    SetCurrentScope(saved);
+    delete temp_operand;
+    return nullptr;
+  }
+  COperand* copy = NewCodeOperand();
+  copy->list1.push_back(MakeInstr(INSTR_SCOPE_OPEN, 0, nested->id, 0, kNoFileId, kNoSourceLine));
+  MoveAllToList1(copy, generated);
+  copy->list1.push_back(MakeInstr(INSTR_SCOPE_CLOSE, 0, nested->id, 0, kNoFileId, kNoSourceLine));
+  if (generated != temp_operand) delete generated;
+  saved->MergeScope(nested, true);
+  delete nested;
+  SetCurrentScope(saved);
+  temp_operand->ClearCode(0);
+  temp_operand->MoveCode(copy, 1, 1);
+  delete copy;
+  return temp_operand;
+}
+
+bool OperandUsesFsr(const COperand* operand, int list) {
+  if (!operand) return false;
+  const InstrList* lists[3] = {&operand->list1, &operand->list2, &operand->list3};
+  for (int i = 0; i < 3; ++i) {
+    if (list != 0 && list != i + 1) continue;
+    for (const SInstr& record : *lists[i])
+      if (record.kind == 2 && record.operand == kFsrRegister) return true;
+  }
+  return false;
+}
+
+COperand* MergeIntoExisting(COperand* existing, COperand* produced) {
+  if (!existing) existing = NewCodeOperand();
+  if (existing == produced) return existing;
+  existing->MoveAllCode(produced);
+  existing->MoveCodeFrom(produced);
+  existing->boolean_flag = produced->boolean_flag;
+  existing->work_word1 = produced->work_word1;
+  existing->work_word2 = produced->work_word2;
+  delete produced;
+  return existing;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

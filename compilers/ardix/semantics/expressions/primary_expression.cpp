@@ -1,0 +1,431 @@
+// Primary expressions: parenthesised expressions, names with their
+// selectors, bit selection, calls by name and allocation with `new`.
+#include <algorithm>
+
+#include "codegen/links/operator_links.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
+#include "model/base_type.h"
+#include "model/data_type.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+#include "semantics/expressions/calls.h"
+#include "semantics/code_helpers.h"
+#include "semantics/data_type_resolution.h"
+#include "semantics/statements/nested_scope.h"
+#include "semantics/expressions/expression_entry.h"
+#include "semantics/later_parts.h"
+#include "semantics/expressions/operation_steps.h"
+#include "semantics/template_translation.h"
+#include "semantics/translate_node.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+constexpr int kDotSelector = 76;
+constexpr int kArrowSelector = 77;
+constexpr int kNewKeyword = 74;
+constexpr int kBracketNode = 48;
+
+bool IsBracket(const ParseNode& node) {
+  return node.id == kBracketNode || (node.id == 0 && TextStartsWith(node, '['));
+}
+bool IsSelector(const ParseNode& node) {
+  return node.id == kDotSelector || node.id == kArrowSelector;
+}
+
+// The incoming code runs first.
+COperand* PrependIncoming(COperand* incoming, COperand* produced) {
+  if (!incoming || !produced) {
+    delete incoming;
+    return produced;
+  }
+  MoveAllToList1(incoming, produced);
+  produced->list1.swap(incoming->list1);
+  produced->list2.clear();
+  produced->list3.clear();
+  delete incoming;
+  return produced;
+}
+
+CDataType* UnsignedByteType() { return GlobalScope()->FindIntegerType(8, false, false); }
+
+// The container of the scope chain that holds the variable.
+CVarContainer* HoldingScope(const CVar* var) {
+  for (CVarContainer* scope = CurrentScope(); scope; scope = scope->parent) {
+    for (CVar* candidate : scope->variables)
+      if (candidate == var) return scope;
+    if (CFunction* function = dynamic_cast<CFunction*>(scope)) {
+      std::vector<CVar*> params;
+      function->GetParams(&params);
+      for (CVar* param : params)
+        if (param == var) return scope;
+    }
+  }
+  return nullptr;
+}
+
+COperand* TranslateBitSelection(CVar* var, ParseNodeIterator dot, ParseNodeIterator end,
+                                COperand* incoming, COpResult* result, bool flag) {
+  ParseNodeIterator number = dot + 1;
+  if (number == end) {
+    ReportError(*dot, "bit offset expected");
+    return Fail(incoming);
+  }
+  COpResult free_result;
+  free_result.InitKind(kResultFromOperands);
+  COperand* bit = TranslateNode(NodeRange{number, number + 1}, &free_result, false);
+  if (!bit || bit->kind != kOperandConst) {
+    delete bit;
+    ReportError(*dot, "unexpected '.' operator");
+    return Fail(incoming);
+  }
+  int64_t offset = bit->GetConstValue();
+  delete bit;
+  if (offset >= int64_t(var->GetBitSize())) {
+    ReportError(*number, "bit offset is too big");
+    return Fail(incoming);
+  }
+  CVarContainer* holder = HoldingScope(var);
+  if (!holder) {
+    ReportError(*dot, "can't find variable location");
+    return Fail(incoming);
+  }
+  CDataType* bit_type = GlobalScope()->FindDataType("bit", nullptr);
+  CVar* alias = bit_type ? holder->AddTempVar(bit_type, 0) : nullptr;
+  if (!alias) {
+    ReportError(*dot, "can't find variable location");
+    return Fail(incoming);
+  }
+  alias->alias_target = var->id;
+  alias->alias_offset = uint16_t(offset);
+  alias->SetAttrBit3(var->attributes & kVarAttrBit3);
+  alias->assigned = var->assigned;
+  COperand* operand = NewVarOperand(alias, bit_type, 0);
+  if (incoming) {
+    operand->MoveCode(incoming, 1, 1);
+    delete incoming;
+  }
+  SetLvalue(operand, flag);
+  if (result && result->kind == kResultCondition) {
+    COperand* zero = NewConstOperand(0, UnsignedByteType(), 0);
+    CNequOperation test(operand, zero, result, true);
+    COperand* generated = GenerateOperation(&test, int32_t(NodeFileId(*dot)), NodeLine(*dot));
+    if (zero != generated) delete zero;
+    if (!generated) {
+      ReportError(*dot, "failed to generate expression");
+      delete operand;
+      return nullptr;
+    }
+    if (generated != operand) {
+      MoveAllToList1(operand, generated);
+      delete generated;
+    }
+  }
+  return operand;
+}
+
+// Selectors after an operand; `name` is the text a message names.
+// An element of a rom array, read through the library's "__rom_get": the
+// rom object's handle and the offset go into its two parameters, the byte
+// comes back in W.
+COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
+                          ParseNodeIterator index, COpResult* result) {
+  CDataType* byte_type = UnsignedByteType();
+  CVar probe0(0, "", byte_type, 0), probe1(0, "", byte_type, 0);
+  std::vector<CVar*> params{&probe0, &probe1};
+  CFunction* rom_get = GlobalScope()->FindFunction("__rom_get", &params, nullptr, false);
+  if (!rom_get) {
+    delete code;
+    return nullptr;
+  }
+  if (!code) code = NewCodeOperand();
+  CVar* slots[2];
+  for (int i = 0; i < 2; ++i) {
+    slots[i] = CurrentScope()->AddTempVar(rom_get->GetParamType(size_t(i)), 0);
+    slots[i]->function_id = rom_get->id;
+    slots[i]->param_number = uint8_t(i);
+  }
+  const uint32_t file = NodeFileId(where);
+  const uint16_t line = NodeLine(where);
+  code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, var->id, 0, file, line));
+  code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[0]->id, 0, file, line));
+  const uint16_t element_bytes = uint16_t(std::max(1, var->GetDataType()->GetBitSize() / 8));
+  uint16_t constant = 0;
+  if (EvaluateConstExpr(index, &constant)) {
+    code->list1.push_back(
+        MakeInstr(INSTR_NUM_TO_W, 1, uint32_t(constant * element_bytes) & 0xFF, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[1]->id, 0, file, line));
+  } else {
+    COpResult wanted(byte_type, 0);
+    COperand* offset = TranslateNode(NodeRange{index, index + 1}, &wanted, false);
+    if (!offset) {
+      delete code;
+      return nullptr;
+    }
+    if (element_bytes != 1) {
+      // Wider rom elements are read one byte at a time from their start.
+      ReportInternalError(where, "indexing of wide rom elements is not translated yet");
+      delete offset;
+      delete code;
+      return nullptr;
+    }
+    COperand* slot = NewVarOperand(slots[1], byte_type, 0);
+    CAssignOperation assign(offset, slot, nullptr, false);
+    COperand* stored = GenerateOperation(&assign, int32_t(file), line);
+    if (offset != stored) delete offset;
+    if (slot != stored) delete slot;
+    if (!stored) {
+      delete code;
+      return nullptr;
+    }
+    MoveAllToList1(code, stored);
+    delete stored;
+  }
+  code->list1.push_back(MakeInstr(INSTR_CALL, 0, rom_get->id, 0, file, line));
+  rom_get->SetCalled();
+  if (result && result->kind == kResultCondition) {
+    code->list1.push_back(MakeInstr(INSTR_VAL_AND_W_TO_W, 1, 0xFF, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_GOTO_IF_Z, 0, result->target1, 0, file, line));
+    return code;
+  }
+  CDataType* type = result && result->data_type ? result->data_type : var->GetDataType();
+  CVar* temp = CurrentScope()->AddTempVar(type, 0);
+  temp->assigned = true;
+  code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, temp->id, 0, file, line));
+  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte)
+    code->list1.push_back(MakeInstr(INSTR_CLR_MEM, 2, temp->id, byte, file, line));
+  COperand* value = NewVarOperand(temp, type, 0);
+  value->list1.swap(code->list1);
+  delete code;
+  return value;
+}
+
+COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNodeIterator end,
+                             const std::string& name, COperand* incoming, bool flag,
+                             COpResult* result) {
+  if (next == end || !(IsBracket(*next) || TextStartsWith(*next, '('))) {
+    SetLvalue(operand, flag);
+    return PrependIncoming(incoming, operand);
+  }
+  if (IsBracket(*next)) {
+    CVar* var = operand->GetVar();
+    if (!var && operand->kind != kOperandCode) {
+      ReportError(*next, "unexpected identifier '" + BoundedText(name) + "'");
+      delete operand;
+      return Fail(incoming);
+    }
+    if (var && var->GetDimensions().empty() && var->GetPointerLevel() == 0) {
+      ReportError(*next, "unexpected [] operation on identifier '" + BoundedText(name) + "'");
+      delete operand;
+      return Fail(incoming);
+    }
+    CDataType* type = var ? var->GetDataType() : nullptr;
+    CBaseType* base = type ? type->GetBaseType() : nullptr;
+    ParseNodeIterator index = next + 1;
+    bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
+                  index + 2 == end;
+    if (var && base && base->memory_space == kProgramMemory && !var->GetDimensions().empty() &&
+        var->GetDimensions().size() == 1) {
+      if (!simple) {
+        ReportError(*next, "too complex index used with rom based variable");
+        delete operand;
+        return Fail(incoming);
+      }
+      delete operand;
+      COperand* read = GenerateRomRead(*next, incoming, var, index, result);
+      if (read) SetLvalue(read, flag);
+      return read;
+    }
+    // Indexing of RAM comes with the access paths of the code generation.
+    ReportInternalError(*next, "indexing of '" + BoundedText(name) + "' is not translated yet");
+    delete operand;
+    return Fail(incoming);
+  }
+  ReportError(*next, "unexpected '('");
+  delete operand;
+  return Fail(incoming);
+}
+
+COperand* TranslateNew(ParseNodeIterator keyword, ParseNodeIterator end, COperand* incoming) {
+  ParseNodeIterator type_first = keyword + 1;
+  ParseNodeIterator type_last = type_first;
+  while (type_last != end && !IsBracket(*type_last) && !TextStartsWith(*type_last, '('))
+    ++type_last;
+  ParseNodeIterator stop = type_first;
+  StorageWords words;
+  CDataType* type = type_first == type_last
+                        ? nullptr
+                        : ResolveDataType(NodeRange{type_first, type_last}, &stop, &words, true,
+                                          nullptr, nullptr);
+  if (!type) return Fail(incoming);
+  std::vector<CVar*> params;
+  CVar probe(0, "", UnsignedByteType(), 0);
+  params.push_back(&probe);
+  CFunction* alloc = GlobalScope()->FindFunction("alloc", &params, nullptr, false);
+  if (!alloc) {
+    ReportError(*keyword, "failed to find 'alloc'");
+    return Fail(incoming);
+  }
+  uint32_t count = 1;
+  ParseNodeIterator at = type_last;
+  while (at != end && IsBracket(*at)) {
+    ParseNodeIterator dimension = at + 1;
+    if (dimension == end) return Fail(incoming);
+    uint16_t value = 0;
+    if (!EvaluateConstExpr(dimension, &value) || dimension + 1 == end ||
+        !TextStartsWith(*(dimension + 1), ']')) {
+      ReportError(*at, "invalid array dimension");
+      return Fail(incoming);
+    }
+    count *= value;
+    at = dimension + 2;
+  }
+  if (incoming) {
+    ReportInternalError(*keyword, "unexpected non-empty operand");
+    return Fail(incoming);
+  }
+  const uint32_t element_bytes = type->GetBitSize() / 8;
+  const uint32_t bytes = count * element_bytes;
+  // alloc takes one byte: a larger request would allocate a cut size.
+  if (count > 0xFFFF || bytes > 0xFF) {
+    ReportError(*keyword, "invalid array dimension");
+    return nullptr;
+  }
+  if (type->IsStructType()) {
+    // The construction of class objects comes with their translation.
+    ReportInternalError(*keyword, "'new' of class objects is not translated yet");
+    return nullptr;
+  }
+  CVar* ret = alloc->FindVar("$ret", nullptr, false, nullptr);
+  if (!ret) {
+    ReportInternalError(*keyword, "can't locate return object of 'alloc'");
+    return nullptr;
+  }
+  ret->assigned = true;  // the call writes it
+  COperand* operand = NewVarOperand(ret, type, 0);
+  CVar* slot = CurrentScope()->AddTempVar(alloc->GetParamType(0), alloc->GetParam(0)
+                                                                     ? alloc->GetParam(0)->GetOwnPointerLevel()
+                                                                     : 0);
+  slot->function_id = alloc->id;
+  slot->param_number = 0;
+  operand->list1.push_back(MakeInstrAt(INSTR_NUM_TO_W, 1, bytes, *keyword));
+  operand->list1.push_back(MakeInstrAt(INSTR_W_TO_MEM, 2, slot->id, *keyword));
+  operand->list1.push_back(MakeInstrAt(INSTR_CALL, 0, alloc->id, *keyword));
+  alloc->SetCalled();
+  operand->data_type = type;
+  operand->pointer_level = 1;
+  operand->work_word1 = uint16_t(type->GetBitSize() * count);
+  operand->work_word2 = type->GetBitSize();
+  return operand;
+}
+
+COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpResult* result,
+                              bool flag, bool address_mode) {
+  if (address_mode) {
+    ReportError(*call, "can't get address of the result of function call");
+    return Fail(incoming);
+  }
+  std::string name = TrimmedText(*call);
+  bool global = !call->children.empty() && TrimmedText(call->children.front()) == "::";
+  ParseNodeIterator open = call->children.begin();
+  if (global) ++open;
+  std::vector<CFunction*> candidates = GlobalScope()->FindFunctions(name);
+  if (open != call->children.end() && TextStartsWith(*open, '<')) {
+    // A function template: its instance for these arguments is the callee.
+    CFunction* instance =
+        CompileTemplateCall(name, open + 1, call->children.end(), *call, &open);
+    if (!instance) return Fail(incoming);
+    candidates.assign(1, instance);
+  }
+  CVar* var = global ? GlobalScope()->FindVar(name, nullptr, false, nullptr)
+                     : CurrentScope()->FindVar(name, nullptr, true, nullptr);
+  if (!candidates.empty() || (var && var->IsFunctionPointer())) {
+    if (open == call->children.end() || !TextStartsWith(*open, '(')) {
+      ReportError(*call, "'(' expected");
+      return Fail(incoming);
+    }
+    NestedScope nested;
+    nested.Enter();
+    ParseNodeIterator position = open;
+    COperand* produced =
+        candidates.empty()
+            ? TranslateFunctionCall(&position, call->children.end(), nullptr, nullptr, var, name,
+                                    result, flag, *call)
+            : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
+                                      result, flag, *call);
+    if (produced) produced = WrapInScopeMarkers(produced, nullptr);
+    nested.Leave();
+    if (!produced) return Fail(incoming);
+    return PrependIncoming(incoming, produced);
+  }
+  if (var) {
+    ReportError(*call, "variable '" + BoundedText(name) + "' is not a function pointer");
+  } else {
+    ReportError(*call, "unknown identifier '" + BoundedText(name) + "'");
+  }
+  return Fail(incoming);
+}
+
+}  // namespace
+
+COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COpResult* result,
+                                     bool flag, bool address_mode) {
+  if (children.empty()) return Fail(incoming);
+  ParseNodeIterator first = children.first;
+  ParseNodeIterator end = children.last;
+  if (first->id == cast_statement_ID) return TranslateCast(first, end, incoming, result, flag);
+  if (first->id == function_call_ID)
+    return TranslateCallByName(first, incoming, result, flag, address_mode);
+  if (first->id == kNewKeyword) return TranslateNew(first, end, incoming);
+  if (IsIntConstNode(*first) && first + 1 == end && first->children.empty()) {
+    COperand* constant = TranslateNode(NodeRange{first, end}, result, flag);
+    return PrependIncoming(incoming, constant);
+  }
+  if (IsExpressionNode(*first)) {
+    COperand* value = TranslateNode(NodeRange{first, first + 1}, result, flag);
+    if (!value) return Fail(incoming);
+    if (first + 1 != end && IsSelector(*(first + 1))) {
+      ReportInternalError(*(first + 1), "member selection after '" +
+                                            BoundedText(TrimmedText(*first)) +
+                                            "' is not translated yet");
+      delete value;
+      return Fail(incoming);
+    }
+    return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
+  }
+  if (first->id == identifier_ID) {
+    std::string name = TrimmedText(*first);
+    CVar* var = CurrentScope()->FindVar(name, nullptr, true, nullptr);
+    if (!var) {
+      ReportError(*first, "unknown identifier '" + BoundedText(name) + "'");
+      return Fail(incoming);
+    }
+    if (address_mode && result && result->flag2) var->assigned = true;
+    ParseNodeIterator next = first + 1;
+    if (next == end || IsBracket(*next)) {
+      COperand* operand = NewVarOperand(var, nullptr, 0);
+      operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
+      return TranslateSelectors(operand, next, end, name, incoming, flag, result);
+    }
+    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
+      return TranslateBitSelection(var, next, end, incoming, result, flag);
+    if (IsSelector(*next)) {
+      ReportInternalError(*next, "member selection on '" + BoundedText(name) +
+                                     "' is not translated yet");
+      return Fail(incoming);
+    }
+    ReportError(*next, "unexpected text '" + BoundedText(TrimmedText(*next)) + "'");
+    return Fail(incoming);
+  }
+  ReportError(*first, "unknown operand type '" + BoundedText(TrimmedText(*first)) + "'");
+  return Fail(incoming);
+}
+
+}  // namespace ardix
+}  // namespace tarvix

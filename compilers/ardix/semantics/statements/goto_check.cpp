@@ -1,0 +1,36 @@
+#include "semantics/statements/goto_check.h"
+
+#include <string>
+
+#include "driver/compiler_settings.h"
+#include "driver/diagnostics.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+
+namespace tarvix {
+namespace ardix {
+
+void ResolveGotoLabel(CFunction* function) {
+  CGlobalScope* global = GlobalScope();
+  for (const SInstr& record : function->code) {
+    std::string file = global->GetFileName(record.file_id);
+    int line = record.line;
+    if (record.code == INSTR_GOTO_UNRESOLVED ||
+        (record.code >= INSTR_BC_UNRESOLVED && record.code <= INSTR_BZ_UNRESOLVED)) {
+      CLabel* label = function->FindLabelById(record.operand);
+      if (!label)
+        ReportInternalErrorAt(file, line, "label lookup error");
+      else
+        ReportErrorAt(file, line, "undefined label '" + label->name + "'");
+    } else if (record.code == INSTR_GOTO &&
+               !function->CodeHasLabel(record.operand)) {
+      if (Settings().Verbose)
+        ReportErrorAt(file, line, "jump to undefined label '" + std::to_string(record.operand) + "'");
+      else
+        ReportErrorAt(file, line, "jump to undefined label");
+    }
+  }
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,460 @@
+// Linked programs end to end: objects from the compiler or built by hand,
+// linked by the real lintrel_picmicro, their HEX run in gpsim and simrun;
+// the listing's words are gpdasm's of the HEX, and gpasm turns the .asm
+// back into the HEX's words.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "linker/front/object_test_writer.h"
+#include "model/function.h"
+#include "model/global_scope.h"
+#include "model/model_services.h"
+#include "model/object_id.h"
+#include "model/var.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/host_reference.h"
+
+namespace tarvix {
+namespace linker {
+namespace {
+
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
+
+bool IsPic18(const std::string& device) { return device.compare(0, 5, "PIC18") == 0; }
+
+std::string GpName(const std::string& device) {
+  std::string name = "p" + device.substr(3);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+struct ToolRun {
+  int code = -1;
+  std::string output;
+};
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  ToolRun run;
+  run.code = platform::RunProgram(argv, 120000, options).exit_code;
+  run.output = Read(folder + "/tool.txt");
+  return run;
+}
+
+// The EQU lines of the .asm file: unique name -> address.
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
+  std::map<std::string, unsigned> addresses;
+  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
+  std::istringstream lines(asm_text);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, equ)) addresses[m[1]] = static_cast<unsigned>(std::stoul(m[2], nullptr, 16));
+  return addresses;
+}
+
+// The words of the listing lines, keyed as gpdasm keys them (by byte
+// address on PIC18).
+std::map<unsigned, unsigned> ListingWords(const std::string& listing, bool pic18) {
+  std::map<unsigned, unsigned> words;
+  static const std::regex row(R"(^([0-9A-F]{4,})  ([0-9A-F]+) )");
+  std::istringstream lines(listing);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (!std::regex_search(line, m, row)) continue;
+    const unsigned address = static_cast<unsigned>(std::stoul(m[1], nullptr, 16));
+    const std::string code = m[2];
+    const size_t count = code.size() / 4;
+    for (size_t k = 0; k < count; ++k) {
+      // 14-bit words of one element are listed last word first.
+      const size_t chunk = pic18 ? k : count - 1 - k;
+      words[address + static_cast<unsigned>(pic18 ? 2 * k : k)] =
+          static_cast<unsigned>(std::stoul(code.substr(4 * chunk, 4), nullptr, 16));
+    }
+  }
+  return words;
+}
+
+class LinkedProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->name()) + "_" + std::to_string(::getpid());
+    for (char& c : name)
+      if (c == '/') c = '_';
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "linked_" + name);
+  }
+
+  void WriteObject(const std::string& name, const TestObject& object) {
+    ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/" + name, BuildContainer(object)));
+  }
+
+  // Links prog.obj (or the given objects) into prog.*; the run's output.
+  ToolRun Link(const std::string& device, std::vector<std::string> options) {
+    std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", device, "-p", "prog"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.push_back("prog.obj");
+    return RunIn(folder_, argv);
+  }
+
+  std::string Hex() const { return folder_ + "/prog.hex"; }
+
+  // The HEX's words as gpdasm reads them.
+  std::map<unsigned, unsigned> HexWords(const std::string& device) {
+    oracle::ToolResult listing = oracle::Disassemble(Hex(), GpName(device));
+    EXPECT_TRUE(listing.ok) << listing.error << listing.output;
+    return oracle::DisassembledWords(listing.output);
+  }
+
+  // The listing against gpdasm, gpasm of the .asm against the HEX.
+  void CheckTexts(const std::string& device, const std::string& tag) {
+    const std::map<unsigned, unsigned> hex = HexWords(device);
+    ASSERT_FALSE(hex.empty()) << tag;
+    const std::map<unsigned, unsigned> listed = ListingWords(Read(folder_ + "/prog.lst"), IsPic18(device));
+    for (const auto& w : listed) {
+      auto found = hex.find(w.first);
+      EXPECT_TRUE(found != hex.end() && found->second == w.second) << tag << " listed word at " << w.first;
+    }
+    // Avoid-boundary padding is listed as an ORG; its words are zero.
+    for (const auto& w : hex)
+      if (!listed.count(w.first)) EXPECT_EQ(0u, w.second) << tag << " unlisted word at " << w.first;
+    EXPECT_FALSE(listed.empty()) << tag;
+
+    // gpasm names its device headers in lower case.
+    std::string source = Read(folder_ + "/prog.asm");
+    const std::string include = "\tinclude \"P" + device.substr(3) + ".inc\"";
+    ASSERT_NE(std::string::npos, source.find(include)) << tag;
+    source.replace(source.find(include), include.size(), "\tinclude \"" + GpName(device) + ".inc\"");
+    oracle::ToolResult assembled = oracle::Assemble(folder_, "reasm", GpName(device), source);
+    ASSERT_TRUE(assembled.ok) << tag << assembled.error << assembled.output;
+    oracle::ToolResult relisted = oracle::Disassemble(folder_ + "/reasm.hex", GpName(device));
+    const std::map<unsigned, unsigned> words = oracle::DisassembledWords(relisted.output);
+    int compared = 0;
+    for (const auto& w : words) {
+      auto ours = hex.find(w.first);
+      EXPECT_TRUE(ours != hex.end() && ours->second == w.second) << tag << " word at " << w.first;
+      ++compared;
+    }
+    // Only the avoid-boundary padding, which the .asm skips with ORG, is
+    // ours alone.
+    EXPECT_LE(words.size(), hex.size()) << tag;
+    EXPECT_GT(compared, 0) << tag;
+  }
+
+  std::map<unsigned, unsigned> RunGpsim(const std::string& device, unsigned long cycles,
+                                        const std::vector<unsigned>& addresses) {
+    oracle::SimulationResult run = oracle::Simulate(Hex(), GpName(device), cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    return run.memory;
+  }
+
+  std::map<unsigned, unsigned> RunSimrun(const std::string& device, unsigned long cycles,
+                                         const std::vector<unsigned>& addresses) {
+    std::string list;
+    for (unsigned a : addresses) list += (list.empty() ? "" : ",") + std::to_string(a);
+    ToolRun run = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/simrun", "-t", device, "-c",
+                                  std::to_string(cycles), "-r", list, Hex()});
+    EXPECT_EQ(0, run.code) << run.output;
+    std::map<unsigned, unsigned> values;
+    std::istringstream lines(run.output);
+    for (std::string key, value; lines >> key >> value;)
+      if (key.compare(0, 2, "0x") == 0)
+        values[static_cast<unsigned>(std::stoul(key, nullptr, 16))] = static_cast<unsigned>(std::stoul(value, nullptr, 0));
+    return values;
+  }
+
+  std::string folder_;
+};
+
+// The small C programs, compiled for PIC18F452 and linked at both levels:
+// every checked global equals the host's, in gpsim and in simrun.
+class LinkedCProgram : public LinkedProgram, public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+
+TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
+  const std::string stem = std::get<0>(GetParam());
+  const std::string level = "-O" + std::to_string(std::get<1>(GetParam()));
+  const std::string device = "PIC18F452";
+  const std::string source = Read(kPrograms + stem + ".c");
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  ASSERT_FALSE(names.empty());
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(folder_, "host"), source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+
+  // main ends in a loop on the PIC: what a return from main with an empty
+  // stack does is the simulator's choice.
+  std::string pic_source = source;
+  const size_t main_at = pic_source.find("void main(void)");
+  ASSERT_NE(std::string::npos, main_at);
+  pic_source.replace(main_at, 15, "void program_main(void)");
+  pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", pic_source));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, level, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  ToolRun linked = Link(device, {level});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts(device, stem + level);
+  // The CASM file copies the source, which lies in the working folder, with
+  // the code of its lines.
+  const std::string casm = Read(folder_ + "/prog.casm");
+  EXPECT_NE(std::string::npos, casm.find("\nvoid program_main(void)\n")) << casm;
+  EXPECT_TRUE(std::regex_search(casm, std::regex("\n    program_main\\(\\);\n[0-9A-F]{4}  [0-9A-F]{8}  \tCALL ")))
+      << casm;
+
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  std::vector<unsigned> addresses;
+  for (const std::string& name : names) {
+    auto found = equs.find("gbl_" + name);
+    ASSERT_NE(found, equs.end()) << name;
+    addresses.push_back(found->second);
+    addresses.push_back(found->second + 1);
+    addresses.push_back(found->second + 2);
+    addresses.push_back(found->second + 3);
+  }
+  const std::map<unsigned, unsigned> gpsim = RunGpsim(device, 200000, addresses);
+  const std::map<unsigned, unsigned> simrun = RunSimrun(device, 200000, addresses);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const uint64_t value = expected.at(names[i]);
+    // Every byte of the variable, none past it.
+    for (unsigned k = 0; k < 4 && k < sizes.at(names[i]); ++k) {
+      const unsigned at = addresses[4 * i + k];
+      const unsigned byte = static_cast<unsigned>(value >> (8 * k)) & 0xFF;
+      EXPECT_EQ(byte, gpsim.count(at) ? gpsim.at(at) : 0x100) << stem << level << " gpsim " << names[i] << " byte " << k;
+      EXPECT_EQ(byte, simrun.count(at) ? simrun.at(at) : 0x100) << stem << level << " simrun " << names[i] << " byte " << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
+                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch")), ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                           return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
+                         });
+
+// The loop and call of a hand-built object on every core family: the loop
+// runs the counter down from 3 and the last call leaves helper(1) in total.
+TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {
+  // simrun has no mid-range core; gpsim does not know the PIC16F1827.
+  const struct {
+    const char* device;
+    uint8_t core;
+    bool gpsim;
+    bool simrun;
+  } targets[] = {{"PIC18F452", container::kCorePic18, true, true},
+                 {"PIC16F877A", container::kCorePic16, true, false},
+                 {"PIC16F1823", container::kCorePic16Enhanced, true, true},
+                 {"PIC16F1827", container::kCorePic16Enhanced, false, true}};
+  for (const auto& target : targets) {
+    for (const char* level : {"-O0", "-O1"}) {
+      const std::string tag = std::string(target.device) + level;
+      // main ends in a loop: what a return from main with an empty
+      // stack does is the simulator's choice.
+      TestObject object = CallsLabelsScopesObject(target.core);
+      object.functions[1].body.code.back() = Instr(ardix::INSTR_LABEL, 0, 0x3009);
+      object.functions[1].body.code.push_back(Instr(ardix::INSTR_GOTO, 0, 0x3009));
+      WriteObject("prog.obj", object);
+      ToolRun linked = Link(target.device, {level});
+      ASSERT_EQ(0, linked.code) << tag << linked.output;
+      CheckTexts(target.device, tag);
+      const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+      ASSERT_TRUE(equs.count("gbl_total")) << tag << Read(folder_ + "/prog.asm");
+      const unsigned total = equs.at("gbl_total");
+      if (target.gpsim) EXPECT_EQ(1u, RunGpsim(target.device, 20000, {total})[total]) << tag;
+      if (target.simrun) EXPECT_EQ(1u, RunSimrun(target.device, 20000, {total})[total]) << tag;
+    }
+  }
+}
+
+// A chain of 40 calls is deeper than the 31 levels of the PIC18 stack; with
+// the software call stack from depth 20 on it returns to main.
+TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
+  using namespace ardix;
+  TestObject object;
+  object.types = BuiltInTestTypes();
+  object.globals = {{0x2001, "depth"}, {0x2002, "done"}};
+  const uint32_t first = 0x200;
+  for (uint32_t i = 0; i < 40; ++i) {
+    TestFunction f;
+    f.name = "f" + std::to_string(i);
+    f.id = first + i;
+    f.body.id = f.id;
+    f.body.code = {Instr(INSTR_INC_MEM, kModeVar, 0x2001)};
+    if (i + 1 < 40) f.body.code.push_back(Instr(INSTR_CALL, 0, first + i + 1));
+    f.body.code.push_back(Instr(INSTR_RETURN));
+    object.functions.push_back(f);
+  }
+  TestFunction main{"main", {}};
+  main.id = 0x100;
+  main.body.id = 0x100;
+  main.body.code = {Instr(INSTR_CALL, 0, first), Instr(INSTR_NUM_TO_W, kModeNumber, 0x5A),
+                    Instr(INSTR_W_TO_MEM, kModeVar, 0x2002), Instr(INSTR_LABEL, 0, 0x3001),
+                    Instr(INSTR_GOTO, 0, 0x3001)};
+  object.functions.push_back(main);
+  WriteObject("prog.obj", object);
+
+  ToolRun linked = Link("PIC18F452", {"-swcs", "20"});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts("PIC18F452", "swcs");
+  std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_done") && equs.count("gbl_depth")) << Read(folder_ + "/prog.asm");
+  std::map<unsigned, unsigned> run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"], equs["gbl_depth"]});
+  EXPECT_EQ(0x5Au, run[equs["gbl_done"]]);
+  EXPECT_EQ(40u, run[equs["gbl_depth"]]);
+
+  linked = Link("PIC18F452", {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  EXPECT_NE(std::string::npos, linked.output.find("Serious Warning: Call stack usage exceeds:31!")) << linked.output;
+  equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"]});
+  EXPECT_NE(0x5Au, run[equs["gbl_done"]]);
+}
+
+// The counterpart of examples/count built by hand in the compiler's data
+// model and written by its object writer: the 4-byte table, the loop over
+// it through FSR0 and the call of bits_in for each byte. Linked for
+// PIC18F452, simrun and gpsim both find total = 14.
+class CountObject : public LinkedProgram {
+ protected:
+  void TearDown() override {
+    global_.reset();
+    ardix::SetModelReporter(nullptr);
+  }
+  class Silent : public ardix::ModelReporter {
+   public:
+    void PrintError(const std::string& text) override { messages += text + "\n"; }
+    void PrintInternalError(const std::string& text) override { messages += text + "\n"; }
+    void ReportErrorAt(const std::string&, int, const std::string& text) override { messages += text + "\n"; }
+    void ReportInternalErrorAt(const std::string&, int, const std::string& text) override {
+      messages += text + "\n";
+    }
+    std::string messages;
+  };
+  Silent reporter_;
+  std::unique_ptr<ardix::CGlobalScope> global_;
+};
+
+TEST_F(CountObject, TotalIsFourteen) {
+  using namespace ardix;
+  GetModelSettings() = ModelSettings();
+  SetModelReporter(&reporter_);
+  ResetObjectIdCounter();
+  global_.reset(new CGlobalScope(AllocObjectId()));
+  const uint32_t file = static_cast<uint32_t>(global_->GetFileId("count.c"));
+  auto R = [file](uint32_t code, uint8_t kind, uint32_t operand, uint16_t line, uint16_t byte_index = 0) {
+    SInstr record;
+    record.code = code;
+    record.kind = kind;
+    record.operand = operand;
+    record.byte_index = byte_index;
+    record.file_id = file;
+    record.line = line;
+    return record;
+  };
+  const uint8_t kNumber = 1, kVar = 2;
+  const uint32_t kPostInc0 = 0xFF000006;
+  CDataType* byte = global_->FindDataType("unsigned char", nullptr);
+  CDataType* none = global_->FindDataType("void", nullptr);
+  ASSERT_TRUE(byte && none);
+  DimensionList four = {4};
+  CVar* table = global_->AddVar("table", byte, 0, &four, nullptr);
+  CVar* total = global_->AddVar("total", byte, 0, nullptr, nullptr);
+  const uint8_t values[4] = {0x0F, 0x81, 0xFF, 0x00};
+  for (uint16_t k = 0; k < 4; ++k) {
+    global_->code.push_back(R(INSTR_NUM_TO_W, kNumber, values[k], 2));
+    global_->code.push_back(R(INSTR_W_TO_MEM, kVar, table->id, 2, k));
+  }
+
+  // unsigned char bits_in(unsigned char v): n counts the low bits of v
+  // while v is shifted right.
+  CFunction* bits_in = global_->CreateFunction("bits_in", byte, 0, nullptr);
+  bits_in->source_file = file;
+  bits_in->source_line = 5;
+  bits_in->defined = true;
+  CVar* v = new CVar(AllocObjectId(), "v", byte, 0);
+  v->function_id = bits_in->id;
+  bits_in->AddParam(v);
+  CVar* n = bits_in->AddVar("n", byte, 0, nullptr, nullptr);
+  CVar* ret = bits_in->FindVar("$ret", nullptr, false, nullptr);
+  ASSERT_TRUE(n && ret);
+  const uint32_t again = AllocObjectId(), done = AllocObjectId();
+  // A conditional jump names its label in the auxiliary word.
+  SInstr if_zero = R(INSTR_GOTO_IF_Z, 0, 0, 8);
+  if_zero.extra = done;
+  bits_in->code = {R(INSTR_FUNCTION_START, 0, bits_in->id, 5),
+                   R(INSTR_CLR_MEM, kVar, n->id, 7),
+                   R(INSTR_LABEL, 0, again, 8),
+                   R(INSTR_MEM_TO_W, kVar, v->id, 8),
+                   if_zero,
+                   R(INSTR_VAL_AND_W_TO_W, kNumber, 1, 9),
+                   // The sum stays below 256: the addition leaves the carry
+                   // clear for the shift through it.
+                   R(INSTR_MEM_ADD_W_TO_MEM, kVar, n->id, 9),
+                   R(INSTR_RSHIFT_MEM_TO_MEM, kVar, v->id, 10),
+                   R(INSTR_GOTO, 0, again, 11),
+                   R(INSTR_LABEL, 0, done, 12),
+                   R(INSTR_MEM_TO_W, kVar, n->id, 12),
+                   R(INSTR_W_TO_MEM, kVar, ret->id, 12),
+                   R(INSTR_RETURN, 0, 0, 13),
+                   R(INSTR_FUNCTION_END, 0, bits_in->id, 13)};
+
+  // main: total = 0; FSR0 at the table; four times total += bits_in(*FSR0++);
+  // then a loop that clears the watchdog.
+  CFunction* main = global_->CreateFunction("main", none, 0, nullptr);
+  main->source_file = file;
+  main->source_line = 15;
+  main->defined = true;
+  CVar* i = main->AddVar("i", byte, 0, nullptr, nullptr);
+  CVar* argument = main->AddTempVar(byte, 0);
+  ASSERT_TRUE(i && argument);
+  argument->function_id = bits_in->id;
+  argument->param_number = 0;
+  const uint32_t loop = AllocObjectId(), forever = AllocObjectId();
+  main->code = {R(INSTR_FUNCTION_START, 0, main->id, 15),
+                R(INSTR_CLR_MEM, kVar, total->id, 18),
+                R(INSTR_LFSR, kVar, table->id, 19),
+                R(INSTR_NUM_TO_W, kNumber, 4, 19),
+                R(INSTR_W_TO_MEM, kVar, i->id, 19),
+                R(INSTR_LABEL, 0, loop, 20),
+                R(INSTR_MEM_TO_W, kVar, kPostInc0, 20),
+                R(INSTR_W_TO_MEM, kVar, argument->id, 20),
+                R(INSTR_CALL, 0, bits_in->id, 20),
+                R(INSTR_MEM_TO_W, kVar, ret->id, 20),
+                R(INSTR_MEM_ADD_W_TO_MEM, kVar, total->id, 20),
+                R(INSTR_DEC_MEM_SKIP_IF_Z, kVar, i->id, 19),
+                R(INSTR_GOTO, 0, loop, 19),
+                R(INSTR_LABEL, 0, forever, 21),
+                R(INSTR_CLRWDT, 0, 0, 22),
+                R(INSTR_GOTO, 0, forever, 22),
+                R(INSTR_FUNCTION_END, 0, main->id, 23)};
+
+  ASSERT_TRUE(global_->WriteObjectFile(folder_ + "/prog.obj")) << reporter_.messages;
+  ToolRun linked = Link("PIC18F452", {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts("PIC18F452", "count");
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_total")) << Read(folder_ + "/prog.asm");
+  const unsigned address = equs.at("gbl_total");
+  EXPECT_EQ(14u, RunGpsim("PIC18F452", 20000, {address})[address]) << Read(folder_ + "/prog.asm");
+  EXPECT_EQ(14u, RunSimrun("PIC18F452", 20000, {address})[address]);
+}
+
+}  // namespace
+}  // namespace linker
+}  // namespace tarvix
