@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "codegen/gpsim_harness.h"
+#include "codegen/harness/gpsim_harness.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/instr_description.h"
