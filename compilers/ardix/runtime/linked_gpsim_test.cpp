@@ -112,6 +112,7 @@ struct ByteOperation {
 };
 const ByteOperation kByteOperations[] = {
     {"q = a * b;", kMul},
+    {"q = __mul_8_8(a, b);", kMul},
     {"q = a / b;", kDiv},
     {"q = a % b;", kRem},
     {"sa = a; sb = b; sq = sa / sb; q = sq;", kSignedDiv},
@@ -159,8 +160,10 @@ struct WideOperation {
   const char* statement;
   Reference reference;
 };
+// MUL stands for the multiply routine of the width.
 const WideOperation kWideOperations[] = {
     {"mul", "z = x * y;", kMul},
+    {"mul_routine", "z = MUL(x, y);", kMul},
     {"div", "z = x / y;", kDiv},
     {"rem", "z = x % y;", kRem},
     {"signed_div", "sx = x; sy = y; sz = sx / sy; z = sz;", kSignedDiv},
@@ -175,10 +178,13 @@ TEST_P(LinkedPrograms, WideOperandsGiveTheReference) {
     for (const WideOperation& op : kWideOperations) {
       SCOPED_TRACE(std::string(op.name) + " at " + std::to_string(bits) + " bits");
       const std::string type = bits == 16 ? "short" : "long";
+      std::string statement = op.statement;
+      if (statement.find("MUL") != std::string::npos)
+        statement.replace(statement.find("MUL"), 3, bits == 16 ? "__mul_16_16" : "__mul_32_32");
       std::ostringstream source;
       source << "#include <ardix.h>\nunsigned " << type << " x, y, z;\nsigned " << type << " sx, sy, sz;\n"
              << "unsigned long s1 @ 0x300;\nunsigned long s2 @ 0x304;\nunsigned char done @ 0x3F0;\n"
-             << "void check(void)\n{\n    " << op.statement << "\n    s1 = s1 + z;\n    s2 = s2 + s1;\n}\n";
+             << "void check(void)\n{\n    " << statement << "\n    s1 = s1 + z;\n    s2 = s2 + s1;\n}\n";
       Sums want;
       source << WidePairsSource(MakeWideValues(bits), "unsigned " + type, op.reference, bits, &want)
              << "void main(void)\n{\n    run_pairs();\n    done = 1;\n    while (1) {\n        asm clrwdt\n"
