@@ -43,13 +43,17 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
 
 // Compiles `source` as main.<extension> with `compiler` and links it with
 // libc.pic18.lib from the library folder, as the IDE's build does.
+// Index size 2 compiles with -idx 2 and links from the library folder's
+// large/.
 Build CompileAndLink(const std::string& stem, const std::string& compiler, const std::string& extension,
-                     const std::string& source) {
+                     const std::string& source, int index_size = 1) {
+  const std::string idx = std::to_string(index_size);
   Build build;
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
   platform::WriteFileAtomically(folder + "/main." + extension, source);
   int exit_code = -1;
-  std::string output = RunTool({kBin + "/" + compiler, "-t", "PIC18F452", "main." + extension}, folder, &exit_code);
+  std::string output = RunTool({kBin + "/" + compiler, "-t", "PIC18F452", "-idx", idx, "main." + extension}, folder,
+                           &exit_code);
   if (exit_code != 0) {
     // The '*' of 16- and 32-bit operands waits for its code selection.
     if (output.find("invalid operand '* '") != std::string::npos)
@@ -58,8 +62,8 @@ Build CompileAndLink(const std::string& stem, const std::string& compiler, const
       build.failure = compiler + " failed:\n" + output;
     return build;
   }
-  output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "libc.pic18.lib", "main.obj", "-t",
-                    "PIC18F452", "-d", folder + "/", "-p", "main"},
+  output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + (index_size == 2 ? "/lib/large/" : "/lib/"),
+                    "libc.pic18.lib", "main.obj", "-t", "PIC18F452", "-idx", idx, "-d", folder + "/", "-p", "main"},
                    folder, &exit_code);
   if (platform::FileExists(folder + "/main.hex") && exit_code == 0) {
     build.hex = folder + "/main.hex";
@@ -212,7 +216,8 @@ TEST_P(LinkedPrograms, WideOperandsGiveTheReference) {
 // The heap the linker reserves, through the library: the free bytes after
 // start-up plus one header per block of at most 128 bytes is the heap size
 // of the statistics file, and alloc hands out all of them; in Ardix++, new
-// and delete take and give back a block.
+// and delete take and give back a block. Both library files, each with its
+// index size.
 TEST_P(LinkedPrograms, TheHeapHandsOutTheReservedRun) {
   const std::string compiler = GetParam();
   const bool cpp = compiler == "ardix++_pic18";
@@ -233,26 +238,30 @@ TEST_P(LinkedPrograms, TheHeapHandsOutTheReservedRun) {
          << "        ___get_heap_info(&info_free, &info_big);\n    }\n"
          << "    ___get_heap_info(&left_free, &info_big);\n    done = 1;\n"
          << "    while (1) {\n        asm clrwdt\n    }\n}\n";
-  Build build = CompileAndLink("linked_heap_" + Extension(compiler), compiler, Extension(compiler), source.str());
-  BUILD_OR_SKIP(build);
-  unsigned first = 0, size = 0;
-  size_t at = build.stat.find("#HEAP_BLOCK: 0, ");
-  ASSERT_NE(at, std::string::npos) << build.stat;
-  ASSERT_EQ(std::sscanf(build.stat.c_str() + at, "#HEAP_BLOCK: 0, %u, %u;", &first, &size), 2) << build.stat;
-  ASSERT_GT(size, 0u) << build.stat;
-  std::string error;
-  std::map<unsigned, uint64_t> values = RunAndRead(
-      build, 4000000, {{0x300, 2}, {0x302, 1}, {0x304, 2}, {0x306, 2}, {0x308, 2}, {0x30A, 2}, {0x3F0, 1}}, &error);
-  ASSERT_TRUE(error.empty()) << error;
-  ASSERT_EQ(values[0x3F0], 1u) << "the program did not finish";
-  const unsigned blocks = (size + 127) / 128;
-  EXPECT_EQ(values[0x300] + blocks, size);
-  EXPECT_EQ(values[0x302], size >= 128 ? 127u : size - 1);
-  EXPECT_EQ(values[0x304], values[0x300]);
-  EXPECT_EQ(values[0x306], 0u);
-  if (cpp) {
-    EXPECT_EQ(values[0x308], values[0x300] - 21);
-    EXPECT_EQ(values[0x30A], values[0x300]);
+  for (int index_size : {1, 2}) {
+    SCOPED_TRACE("index size " + std::to_string(index_size));
+    Build build = CompileAndLink("linked_heap_" + Extension(compiler) + std::to_string(index_size), compiler,
+                                 Extension(compiler), source.str(), index_size);
+    BUILD_OR_SKIP(build);
+    unsigned first = 0, size = 0;
+    size_t at = build.stat.find("#HEAP_BLOCK: 0, ");
+    ASSERT_NE(at, std::string::npos) << build.stat;
+    ASSERT_EQ(std::sscanf(build.stat.c_str() + at, "#HEAP_BLOCK: 0, %u, %u;", &first, &size), 2) << build.stat;
+    ASSERT_GT(size, 0u) << build.stat;
+    std::string error;
+    std::map<unsigned, uint64_t> values = RunAndRead(
+        build, 4000000, {{0x300, 2}, {0x302, 1}, {0x304, 2}, {0x306, 2}, {0x308, 2}, {0x30A, 2}, {0x3F0, 1}}, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_EQ(values[0x3F0], 1u) << "the program did not finish";
+    const unsigned blocks = (size + 127) / 128;
+    EXPECT_EQ(values[0x300] + blocks, size);
+    EXPECT_EQ(values[0x302], size >= 128 ? 127u : size - 1);
+    EXPECT_EQ(values[0x304], values[0x300]);
+    EXPECT_EQ(values[0x306], 0u);
+    if (cpp) {
+      EXPECT_EQ(values[0x308], values[0x300] - 21);
+      EXPECT_EQ(values[0x30A], values[0x300]);
+    }
   }
 }
 
