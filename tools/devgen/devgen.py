@@ -174,6 +174,8 @@ def generate(config_dir, include_dir, gputils_dir, listing_text, facts, gpasm=No
         write_if_changed(os.path.join(config_dir, dev.file_stem + ".cfg"),
                          writers.config_file_text(dev))
         write_if_changed(os.path.join(include_dir, dev.header_name), writers.header_text(dev))
+    write_if_changed(os.path.join(include_dir, writers.DEVICE_DISPATCH_HEADER),
+                     writers.device_dispatch_text(devices))
     write_if_changed(os.path.join(config_dir, "map.txt"), writers.map_text(devices))
     if gpasm:
         write_if_changed(os.path.join(config_dir, "coff_processors.txt"),

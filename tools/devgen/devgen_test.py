@@ -417,6 +417,13 @@ class GenerationTest(unittest.TestCase):
                     seen.add(m.group(2))
             self.assertIn("STATUS", seen, dev.name)
 
+    def test_device_dispatch_includes_each_header_for_its_define(self):
+        text = self.read(self.include, writers.DEVICE_DISPATCH_HEADER)
+        picks = re.findall(r"^#(?:el)?if defined\(_(\S+)\)\n#include <(\S+)>$", text, re.M)
+        self.assertEqual(picks, [(d.name, d.header_name) for d in self.devices])
+        for name, header in picks:
+            self.assertTrue(os.path.exists(os.path.join(self.include, header)), header)
+
     def test_generation_is_deterministic(self):
         other = os.path.join(self.tmp, "again")
         devgen.generate(os.path.join(other, "config"), os.path.join(other, "include"),

@@ -192,5 +192,26 @@ def header_text(dev):
     return "\n".join(out) + "\n"
 
 
+DEVICE_DISPATCH_HEADER = "picdevice.h"
+
+
+def device_dispatch_text(devices):
+    # The compilers tell the target to pp only as the define _<device>; a
+    # header cannot be named from a define, so one line per device picks it.
+    out = ["// The register header of the target device: the compilers define",
+           "// _<device> (_PIC18F452 includes pic18F452.h).",
+           "#ifndef __PICDEVICE_H",
+           "#define __PICDEVICE_H"]
+    keyword = "#if"
+    for dev in devices:
+        out.append("%s defined(_%s)" % (keyword, dev.name))
+        out.append("#include <%s>" % dev.header_name)
+        keyword = "#elif"
+    if devices:
+        out.append("#endif")
+    out.append("#endif")
+    return "\n".join(out) + "\n"
+
+
 def map_text(devices):
     return "".join('%s "%s.tgx"\n' % (d.name, d.file_stem) for d in devices)

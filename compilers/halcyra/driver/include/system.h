@@ -6,7 +6,15 @@
 #ifdef _HALCYRA
 /* Halcyra run-time declarations. */
 #else
-/* Ardix run-time declarations. */
+/* Ardix: the run-time library, the family's declarations and the register
+   header of the target device. */
+#include <ardix.h>
+#ifdef _PIC18
+#include <ardixpic18.h>
+#else
+#include <ardixpic16.h>
+#endif
+#include <picdevice.h>
 #endif
 
 #endif

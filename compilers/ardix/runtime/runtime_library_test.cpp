@@ -1,0 +1,96 @@
+// The installed library files and headers: what the linker reads from each
+// library, and the headers the IDE lists for a PIC18 project, used by a
+// program through system.h.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "container/object_key.h"
+#include "linker/front/object_reader.h"
+#include "linker/model/file_path.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/linker_test_support.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+const char* const kRoutines[] = {"__mul_8_8",  "__mul_16_16",    "__mul_32_32",      "__div_8_8",
+                                 "__div_16_16", "__div_32_32",    "__rem_8_8",        "__rem_16_16",
+                                 "__rem_32_32", "___heap_init",   "alloc",            "free",
+                                 "___heap_compact", "___get_heap_info"};
+
+class LibraryFile : public linker::LinkTest {
+ protected:
+  // The functions the linker takes from a library when it links with
+  // `index_size`; members of another index size are skipped.
+  std::set<std::string> FunctionsRead(const std::string& library, int index_size) {
+    Reset(linker::kPic18);
+    linker::Settings().array_index_size = uint16_t(index_size);
+    std::string key, error;
+    EXPECT_TRUE(container::ReadObjectKey(&key, &error)) << error;
+    std::string bytes;
+    EXPECT_TRUE(platform::ReadWholeFile(library, &bytes)) << library;
+    linker::CObjProgram program;
+    linker::CObjReader reader(program, key);
+    EXPECT_TRUE(reader.ReadObjectContainer(bytes, linker::MakeFilePath(library), true)) << library;
+    std::set<std::string> names;
+    for (const linker::CObjFunction* f : program.functions) names.insert(f->name);
+    return names;
+  }
+};
+
+TEST_F(LibraryFile, EachIndexSizeHasEveryRoutine) {
+  const struct {
+    std::string path;
+    int index_size;
+  } kLibraries[] = {{kBin + "/lib/libc.pic18.lib", 1}, {kBin + "/lib/large/libc.pic18.lib", 2}};
+  for (const auto& library : kLibraries) {
+    std::set<std::string> names = FunctionsRead(library.path, library.index_size);
+    for (const char* routine : kRoutines) EXPECT_EQ(names.count(routine), 1u) << library.path << ": " << routine;
+    // Linked with the other index size, the linker takes nothing from it.
+    EXPECT_TRUE(FunctionsRead(library.path, 3 - library.index_size).empty()) << library.path;
+  }
+}
+
+// The IDE lists system.h, the device header, ardix.h and the family header
+// of a PIC18 target from the include folder.
+TEST(RuntimeHeaders, ThePic18F452CandidatesExist) {
+  for (const char* header : {"system.h", "pic18F452.h", "ardix.h", "ardixpic18.h", "ardixpic16.h"})
+    EXPECT_TRUE(platform::FileExists(kBin + "/include/" + header)) << header;
+}
+
+// A program that begins as the IDE's new source does sees the library's
+// declarations and the target's registers, for both families.
+TEST(RuntimeHeaders, SystemHeaderDeclaresTheLibraryAndTheDevice) {
+  const struct {
+    const char* compiler;
+    const char* target;
+  } kCases[] = {{"ardix++_pic18", "PIC18F452"}, {"ardix++_pic16", "PIC16F877A"}};
+  for (const auto& c : kCases) {
+    std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("system_header_") + c.target);
+    platform::WriteFileAtomically(folder + "/main.c",
+                                  "#include <system.h>\n"
+                                  "unsigned short a, b, q;\nvoid *p;\n"
+                                  "void main()\n{\n    TRISB = 0;\n    PORTB = 1;\n    q = a / b;\n"
+                                  "    p = alloc(4);\n    free(p);\n    delay_ms(10);\n}\n");
+    platform::ProcessOptions options;
+    options.working_folder = folder;
+    options.stdout_path = folder + "/out.txt";
+    options.stderr_to_stdout = true;
+    platform::ProcessResult result =
+        platform::RunProgram({kBin + "/" + c.compiler, "-t", c.target, "main.c"}, 60000, options);
+    std::string output;
+    platform::ReadWholeFile(folder + "/out.txt", &output);
+    EXPECT_EQ(result.exit_code, 0) << c.compiler << "\n" << output;
+    EXPECT_EQ(output.find("error"), std::string::npos) << c.compiler << "\n" << output;
+  }
+}
+
+}  // namespace
+}  // namespace tarvix
