@@ -215,12 +215,17 @@ bool AppendCalledRoutines(const InstrList& records, DataLayout* layout,
   CGlobalScope* global = GlobalScope();
   CScope* scope = CurrentScope();
   if (!global) return true;
+  // A routine whose own body the records hold (after its label) runs as
+  // it is; only the others get the harness's routine.
+  std::set<uint32_t> bodies;
+  for (const SInstr& r : records)
+    if (r.code == INSTR_LABEL) bodies.insert(r.operand);
   std::vector<CFunction*> called;
   for (const SInstr& r : records) {
     if (r.code != INSTR_CALL) continue;
     CFunction* f = global->FindFunctionById(r.operand);
     Routine routine;
-    if (!f || !ParseName(f->name, &routine)) continue;
+    if (!f || bodies.count(f->id) || !ParseName(f->name, &routine)) continue;
     bool seen = false;
     for (CFunction* c : called) seen |= c == f;
     if (!seen) called.push_back(f);

@@ -61,11 +61,18 @@ ExecutionHarness::ExecutionHarness(const InstrList& records,
 
 void ExecutionHarness::AddSubroutine(uint32_t function_id, const InstrList& body) {
   subroutines_.emplace_back(function_id, body);
+  if (lowering_error_) error_.clear();
   if (!error_.empty() || !PlaceRecordVariables(body, &layout_, &error_)) return;
   Lower();
 }
 
 bool ExecutionHarness::Lower() {
+  const bool lowered = LowerAll();
+  lowering_error_ = !lowered;
+  return lowered;
+}
+
+bool ExecutionHarness::LowerAll() {
   code_.clear();
   if (subroutines_.empty() && !EndsInReturn(records_))
     return LowerRecords(records_, layout_, &code_, &error_) &&

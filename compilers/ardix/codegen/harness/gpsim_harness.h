@@ -67,6 +67,7 @@ class ExecutionHarness {
 
  private:
   bool Lower();
+  bool LowerAll();
 
   InstrList records_;
   std::vector<std::pair<uint32_t, InstrList>> subroutines_;
@@ -76,6 +77,9 @@ class ExecutionHarness {
   uint8_t w_ = 0;
   uint8_t status_ = 0;
   std::string error_;
+  // The error came from lowering, not placement: a subroutine added later
+  // (the body of a routine the code calls) may mend it.
+  bool lowering_error_ = false;
 };
 
 }  // namespace ardix
