@@ -1,10 +1,12 @@
 // What the intermediate representation calls of the code generation: the
-// generation of code and post-fix operands and the copy of branch scopes.
+// generation of code, post-fix, variable, assembly and string operands and
+// the copy of branch scopes.
 // They come with the code generation of the operations; until then they
 // answer failure or refuse plainly.
 #include <string>
 
 #include "ir/operand_classes.h"
+#include "ir/operand_kinds.h"
 #include "ir/statement_operations.h"
 
 namespace tarvix {
@@ -17,6 +19,22 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>&, const std::shared
 
 bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,
                      const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
+  return false;
+}
+
+bool GenerateVarOperand(const std::shared_ptr<CVarOperand>&, const std::shared_ptr<IContext>&,
+                        const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
+  return false;
+}
+
+bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>&, const std::shared_ptr<IContext>&,
+                        const std::shared_ptr<CScope>&) {
+  return false;
+}
+
+bool GenerateStringOperand(const std::shared_ptr<CStringOperand>&,
+                           const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
+                           const DatatypePtr&) {
   return false;
 }
 

@@ -79,7 +79,12 @@ class CFunction : public CScope {
   uint32_t get_instruction_count() const { return instruction_count_.load(); }
   void add_instructions(uint32_t count) { instruction_count_.fetch_add(count); }
   uint32_t get_use_count() const { return use_count_.load(); }
-  void add_use() { use_count_.fetch_add(1); }
+  // The count stops at 255.
+  void add_use() {
+    uint32_t count = use_count_.load();
+    while (count < 255 && !use_count_.compare_exchange_weak(count, count + 1)) {
+    }
+  }
 
   boost::optional<uint32_t> get_fixed_address() const;
   void set_fixed_address(uint32_t address);
