@@ -36,14 +36,23 @@ TARVIX_OPERAND_LOCK(BitAccessOperandLock)
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
 
-// A named constant seen from the scope, outwards.
-ConstantPtr FindConstant(const std::shared_ptr<CScope>& scope, const std::string& name) {
+// A named constant or an enum element seen from the scope, outwards: its
+// value and type.
+bool FindConstant(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+                  const std::string& name, const_value* value, DatatypePtr* type) {
   for (auto at = scope; at; at = at->get_parent()) {
-    if (ConstantPtr found = at->find_named_constant(name)) {
-      if (found->get_value()) return found;
+    if (ConstantPtr found = at->find_constant_value(context, name, value)) {
+      *type = found->get_type();
+      return true;
+    }
+    boost::optional<const_value> element;
+    if (DatatypePtr enumeration = at->find_enum_element(context, name, &element, nullptr, nullptr)) {
+      *value = *element;
+      *type = enumeration;
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
 // The function-pointer type of a function, the registered one when there is.
@@ -90,12 +99,15 @@ OperandPtr CIdOperand::get_value_operand() {
   return resolved ? resolved : shared_from_this();
 }
 
-bool CIdOperand::generate(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>& scope,
-                          bool, const DatatypePtr& expected) {
+bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
+                          const std::shared_ptr<CScope>& scope, bool,
+                          const DatatypePtr& expected) {
   if (!scope) return true;
-  if (ConstantPtr constant = FindConstant(scope, get_name())) {
-    OperandPtr value = MakeTypedValueOperand(*constant->get_value(), constant->get_type(),
-                                             get_source_file(), get_source_line());
+  const_value constant;
+  DatatypePtr constant_type;
+  if (FindConstant(context, scope, get_name(), &constant, &constant_type)) {
+    OperandPtr value =
+        MakeTypedValueOperand(constant, constant_type, get_source_file(), get_source_line());
     {
       Unique hold(IdOperandLock());
       resolved_ = value;

@@ -8,6 +8,7 @@
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/object_id.h"
+#include "symbols/enum_element.h"
 #include "symbols/function.h"
 #include "symbols/variable.h"
 #include "symbols/symbol_locks.h"
@@ -157,6 +158,24 @@ bool ITypeContainer::remove_type(const IDatatype& type) {
   return false;
 }
 
+DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& context,
+                                              const std::string& name,
+                                              boost::optional<const_value>* value,
+                                              uint32_t* file, uint16_t* line) const {
+  for (const auto& entry : get_types()) {
+    auto enumeration = entry.second->as_enum();
+    if (!enumeration) continue;
+    boost::optional<const_value> found;
+    auto element = enumeration->get_element_value(context, scope()->as_scope(), name, &found);
+    if (!element) continue;
+    if (value) *value = found;
+    if (file) *file = element->get_file();
+    if (line) *line = element->get_line();
+    return entry.second;
+  }
+  return nullptr;
+}
+
 // Constants.
 
 ConstantPtr IConstContainer::store_constant(const ConstantPtr& constant) {
@@ -183,6 +202,19 @@ ConstantPtr IConstContainer::find_named_constant(const std::string& name) const 
   std::shared_lock<SymbolLock> read(ConstantListLock());
   auto found = by_name_.find(name);
   return found == by_name_.end() ? nullptr : found->second;
+}
+
+ConstantPtr IConstContainer::find_constant_value(const std::shared_ptr<IContext>&,
+                                                const std::string& name,
+                                                const_value* value) const {
+  // The template context's constants are searched first once templates
+  // carry them.
+  ConstantPtr found = find_named_constant(name);
+  if (!found) return nullptr;
+  auto held = found->get_value();
+  if (!held) return nullptr;
+  if (value) *value = *held;
+  return found;
 }
 
 void IConstContainer::copy_constants(const IConstContainer& source) {

@@ -27,6 +27,7 @@ class CFunction;
 class CGlobal_Scope;
 class CLabel;
 class CVar;
+class IContext;
 class IOperation;
 
 using ScopePtr = std::shared_ptr<CScope>;
@@ -96,6 +97,11 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   DatatypePtr find_constant_type(uint64_t value) const;
   DatatypePtr find_value_type(const const_value& value) const;
   bool remove_type(const IDatatype& type);
+  // The first enum of this scope with an element of that name, its value
+  // and place; no enclosing scopes.
+  DatatypePtr find_enum_element(const std::shared_ptr<IContext>& context, const std::string& name,
+                                boost::optional<const_value>* value, uint32_t* file,
+                                uint16_t* line) const;
   // The derived type belongs to the base type's owner, whatever scope is
   // asked; registered, an equal type already there is the answer.
   DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
@@ -120,6 +126,9 @@ class IConstContainer : public IContainer<IConstContainer> {
   ConstantPtr add_constant(const SourceRange& position, const std::string& name,
                            const DatatypePtr& type, const boost::optional<const_value>& value);
   ConstantPtr find_named_constant(const std::string& name) const;
+  // A named constant that holds a value, and the value.
+  ConstantPtr find_constant_value(const std::shared_ptr<IContext>& context,
+                                  const std::string& name, const_value* value) const;
 
  protected:
   // A cloned scope shares the source's constants.
