@@ -1,8 +1,10 @@
 #include <mutex>
 #include <string>
 
+#include "ir/instr_text.h"
 #include "ir/operation_family.h"
 #include "symbols/scope.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -88,7 +90,11 @@ std::string DatatypeText(const IDatatype& type, uint16_t indent) { return type.g
 std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range) {
   // The representation prints types through the symbol model.
   static std::once_flag hooks;
-  std::call_once(hooks, [] { SetDatatypeTextFunction(&DatatypeText); });
+  // Variable ids print under their names while the registry holds them.
+  std::call_once(hooks, [] {
+    SetDatatypeTextFunction(&DatatypeText);
+    CTargetSpecific::SetVariableNameLookup(&registered_var_name);
+  });
   auto scope = make_type<CGlobal_Scope>(range);
   scope->add_builtin_types();
   return scope;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/print_manager.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
+#include "ir/instr_text.h"
 #include "symbols/symbol_dump.h"
 
 namespace tarvix {
@@ -271,6 +273,32 @@ TEST(SymbolDump, VariablesAndFunctionLines) {
     EXPECT_EQ(line.find("sys"), std::string::npos);
     EXPECT_EQ(line.find("gone"), std::string::npos);
   }
+}
+
+TEST(VariableRegistry, InstructionTextsNameRegisteredVariables) {
+  auto global = make_global_scope(kNowhere);
+  auto x = Var("x", global->find_type("unsigned char", false));
+  auto gone_id = Var("y", global->find_type("unsigned char", false));
+  register_var_by_id(x);
+  uint32_t dropped_id;
+  {
+    auto dropped = Var("z", global->find_type("unsigned char", false));
+    dropped_id = dropped->get_id();
+    register_var_by_id(dropped);
+  }
+  EXPECT_EQ(lookup_registered_var(x->get_id()), x);
+  EXPECT_EQ(lookup_registered_var(dropped_id), nullptr);
+  auto text = [](uint32_t id) {
+    std::ostringstream out;
+    SInstr record;
+    record.kind = kModeVariable;
+    record.operand = id;
+    record.byte_index = 1;
+    print_operand(out, record);
+    return out.str();
+  };
+  EXPECT_EQ(text(x->get_id()), "x[1]");
+  EXPECT_EQ(text(gone_id->get_id()), "v(" + Hex(gone_id->get_id()) + ")[1]");
 }
 
 }  // namespace
