@@ -36,9 +36,9 @@ TARVIX_OPERAND_LOCK(BitAccessOperandLock)
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
 
-// A named constant or an enum element seen from the scope, outwards: its
-// value and type.
-bool FindConstant(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+}  // namespace
+
+bool find_constant_from(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
                   const std::string& name, const_value* value, DatatypePtr* type) {
   for (auto at = scope; at; at = at->get_parent()) {
     if (ConstantPtr found = at->find_constant_value(context, name, value)) {
@@ -54,6 +54,8 @@ bool FindConstant(const std::shared_ptr<IContext>& context, const std::shared_pt
   }
   return false;
 }
+
+namespace {
 
 // The function-pointer type of a function, the registered one when there is.
 DatatypePtr FunctionPointerType(const std::shared_ptr<CScope>& scope, const CFunction& function) {
@@ -105,7 +107,7 @@ bool CIdOperand::generate(const std::shared_ptr<IContext>& context,
   if (!scope) return true;
   const_value constant;
   DatatypePtr constant_type;
-  if (FindConstant(context, scope, get_name(), &constant, &constant_type)) {
+  if (find_constant_from(context, scope, get_name(), &constant, &constant_type)) {
     OperandPtr value =
         MakeTypedValueOperand(constant, constant_type, get_source_file(), get_source_line());
     {

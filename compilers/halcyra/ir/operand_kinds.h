@@ -146,6 +146,12 @@ class CBitAccessOperand final : public COperand, public CLValuePolicy {
   std::shared_ptr<CVar> variable_;
 };
 
+// A named constant or an enum element seen from the scope outwards: its
+// value and type; false when the name is neither.
+bool find_constant_from(const std::shared_ptr<IContext>& context,
+                        const std::shared_ptr<CScope>& scope, const std::string& name,
+                        const_value* value, DatatypePtr* type);
+
 // The generations that belong to code generation: a variable's access and
 // an assembly text's instructions, and a string's rom number or RAM copy.
 bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
