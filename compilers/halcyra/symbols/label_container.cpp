@@ -53,6 +53,11 @@ std::shared_ptr<CLabel> ILabelContainer::find_label_by_id(uint32_t id) const {
   return parent ? parent->find_label_by_id(id) : nullptr;
 }
 
+std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> ILabelContainer::get_labels() const {
+  LabelRead read(LabelListLock());
+  return {by_id_.begin(), by_id_.end()};
+}
+
 void ILabelContainer::set_jump_labels(std::shared_ptr<CLabel> first,
                                       std::shared_ptr<CLabel> second) {
   LabelWrite change(LabelListLock());

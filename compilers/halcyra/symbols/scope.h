@@ -164,6 +164,7 @@ class ILabelContainer : public IContainer<ILabelContainer> {
                                      uint32_t excluded_id) const;
   // Always searches the enclosing scopes.
   std::shared_ptr<CLabel> find_label_by_id(uint32_t id) const;
+  std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> get_labels() const;
   // The destinations of continue (first) and break (second) in the scope.
   virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
   virtual std::shared_ptr<CLabel> get_first_jump_label() const;
