@@ -342,7 +342,21 @@ bool CStringOperand::generate(const std::shared_ptr<IContext>& context,
                               const DatatypePtr& expected) {
   if (get_value_operand()) return true;
   // The string tables take locks of their own, so the class lock is not
-  // held across them; the first resolution stays.
+  // held across them; an equal text gets the same entry and the first
+  // resolution stays.
+  auto global_scope = scope ? scope->get_global_scope() : nullptr;
+  auto global = global_scope ? global_scope->as_global_scope() : nullptr;
+  if (global && expected && expected->is_rom()) {
+    std::string message;
+    uint32_t id = 0;
+    global->add_rom_string(get_name(), &message, &id);
+    if (!message.empty()) {
+      report_error_at(MakeDeclRecordAt(global, *this), message.c_str());
+      return false;
+    }
+    set_resolved(MakeNumOperand(id, expected, get_source_file(), get_source_line()));
+    return true;
+  }
   auto self = std::static_pointer_cast<CStringOperand>(shared_from_this());
   return GenerateStringOperand(self, context, scope, expected);
 }

@@ -108,7 +108,8 @@ class CVarOperand final : public COperand, public CLValuePolicy, private SCounte
   SOperandGeneration generation_;
 };
 
-// A string literal; generation gives its rom number or its copy in RAM.
+// A string literal. In rom it stands for the rom string's object id (the
+// link numbers rom objects over all units); in RAM for its copy there.
 class CStringOperand final : public COperand {
  public:
   CStringOperand(const std::string& text, uint32_t file, uint16_t line);
@@ -152,8 +153,8 @@ bool find_constant_from(const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope, const std::string& name,
                         const_value* value, DatatypePtr* type);
 
-// The generations that belong to code generation: a variable's access and
-// an assembly text's instructions, and a string's rom number or RAM copy.
+// The generations that belong to code generation: a variable's access, an
+// assembly text's instructions and a string's copy in RAM.
 bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
                         const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope, bool write,

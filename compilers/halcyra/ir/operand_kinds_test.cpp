@@ -236,6 +236,49 @@ TEST(OperandTypes, ValueTypesAndMatchGrades) {
   }
 }
 
+TEST(StringOperand, RomStringsResolveOnceToTheirObjectIds) {
+  auto global = make_global_scope(kNowhere);
+  auto rom = global->create_pointer_type(global->find_type("rom char", false), false, true);
+  auto first = std::make_shared<CStringOperand>("abc", 1, 1);
+  auto second = std::make_shared<CStringOperand>("abc", 1, 2);
+  EXPECT_EQ(first->get_value_operand(), nullptr);
+  EXPECT_TRUE(first->generate(nullptr, global, false, rom));
+  OperandPtr value = first->get_value_operand();
+  ASSERT_TRUE(value);
+  EXPECT_TRUE(first->generate(nullptr, global, false, rom));
+  EXPECT_EQ(first->get_value_operand(), value);
+  EXPECT_TRUE(second->generate(nullptr, global, false, rom));
+  auto strings = global->get_rom_strings();
+  ASSERT_EQ(strings.size(), 1u);
+  // The stored number is the object id, whatever the 8-bit rom pointer reads.
+  auto stored = [](const OperandPtr& operand) {
+    return boost::get<int64_t>(std::dynamic_pointer_cast<CNumOperand>(operand)->get_value());
+  };
+  EXPECT_EQ(stored(value), strings[0].first);
+  EXPECT_EQ(stored(second->get_value_operand()), strings[0].first);
+  EXPECT_EQ(value->get_type(), rom);
+  // A string in RAM is code generation's copy; until then it fails.
+  auto ram = std::make_shared<CStringOperand>("ram", 1, 3);
+  EXPECT_FALSE(ram->generate(nullptr, global, false, nullptr));
+}
+
+TEST(StringOperand, The256thRomStringIsAnError) {
+  auto global = make_global_scope(kNowhere);
+  std::string message;
+  for (int i = 0; i < 255; ++i)
+    EXPECT_EQ(global->add_rom_string("s" + std::to_string(i), &message), i);
+  EXPECT_EQ(global->add_rom_string("s7", &message), 7);
+  EXPECT_TRUE(message.empty());
+  global->add_file_name("main.c");
+  const uint32_t file = global->find_file_id("main.c");
+  auto rom = global->create_pointer_type(global->find_type("rom char", false), false, true);
+  auto extra = std::make_shared<CStringOperand>("one too many", file, 9);
+  std::string text = Messages([&] { EXPECT_FALSE(extra->generate(nullptr, global, false, rom)); });
+  EXPECT_NE(text.find("too many rom strings (max number 255 per project)"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("main.c"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

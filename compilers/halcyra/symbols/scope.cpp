@@ -584,6 +584,44 @@ void CGlobal_Scope::add_element_parent(uint32_t element_id, uint32_t parent_id) 
   element_parents_[element_id] = parent_id;
 }
 
+uint8_t CGlobal_Scope::add_rom_string(const std::string& text, std::string* message,
+                                      uint32_t* id) {
+  std::unique_lock<SymbolLock> change(GlobalTableLock());
+  for (size_t number = 0; number < rom_strings_.size(); ++number) {
+    if (rom_strings_[number].second == text) {
+      if (id) *id = rom_strings_[number].first;
+      return static_cast<uint8_t>(number);
+    }
+  }
+  if (rom_strings_.size() >= 255) {
+    if (message) *message = "too many rom strings (max number 255 per project)";
+    return 0;
+  }
+  rom_strings_.emplace_back(NewObjectId(), text);
+  if (id) *id = rom_strings_.back().first;
+  return static_cast<uint8_t>(rom_strings_.size() - 1);
+}
+
+std::vector<std::pair<uint32_t, std::string>> CGlobal_Scope::get_rom_strings() const {
+  std::shared_lock<SymbolLock> read(GlobalTableLock());
+  return rom_strings_;
+}
+
+uint32_t CGlobal_Scope::add_list_string(const std::string& text) {
+  std::unique_lock<SymbolLock> change(GlobalTableLock());
+  for (const auto& entry : list_strings_)
+    if (entry.second == text) return entry.first;
+  const uint32_t id = NewObjectId();
+  list_strings_.emplace(id, text);
+  return id;
+}
+
+std::string CGlobal_Scope::get_list_string(uint32_t id) const {
+  std::shared_lock<SymbolLock> read(GlobalTableLock());
+  auto found = list_strings_.find(id);
+  return found == list_strings_.end() ? std::string() : found->second;
+}
+
 uint32_t CGlobal_Scope::get_element_parent(uint32_t element_id) const {
   std::shared_lock<SymbolLock> read(ElementMapLock());
   auto found = element_parents_.find(element_id);

@@ -309,6 +309,14 @@ class CGlobal_Scope : public CScope {
   // Element variables to the variables they are part of; 0 when unknown.
   void add_element_parent(uint32_t element_id, uint32_t parent_id);
   uint32_t get_element_parent(uint32_t element_id) const;
+  // The rom strings of the unit, numbered from 0 (at most 255); an equal
+  // text answers its number. Each also has an object id by which code
+  // refers to it, since the link numbers rom objects over all units.
+  uint8_t add_rom_string(const std::string& text, std::string* message, uint32_t* id = nullptr);
+  std::vector<std::pair<uint32_t, std::string>> get_rom_strings() const;  // (id, text) by number
+  // Texts of the assembler's list directive by object id.
+  uint32_t add_list_string(const std::string& text);
+  std::string get_list_string(uint32_t id) const;
   DatatypePtr clone(const std::shared_ptr<CScope>& owner) const override;
   std::shared_ptr<CGlobal_Scope> as_global_scope() override;
   std::shared_ptr<CScope> get_global_scope() override { return as_scope(); }
@@ -323,6 +331,8 @@ class CGlobal_Scope : public CScope {
   };
   GlobalUnits global_units_;
   std::map<uint32_t, uint32_t> element_parents_;
+  std::vector<std::pair<uint32_t, std::string>> rom_strings_;
+  std::map<uint32_t, std::string> list_strings_;
 };
 
 // The global scope of a unit with its built-in types.
