@@ -144,6 +144,33 @@ DatatypePtr CFunction::get_param_type(uint32_t index) const {
   return variable ? variable->get_type() : nullptr;
 }
 
+void CFunction::get_param_types(std::vector<DatatypePtr>* types) const {
+  for (const ParamPtr& param : get_params()) types->push_back(param->get_type());
+}
+
+VarPtr CFunction::find_param_by_id(uint32_t id, bool search_up) {
+  for (const ParamPtr& param : get_params()) {
+    VarPtr variable = param->get_var();
+    if (variable && variable->get_id() == id) return variable;
+  }
+  if (!search_up) return nullptr;
+  auto owner = get_parent();
+  auto outer = owner ? owner->get_parent() : nullptr;
+  return outer ? outer->find_param_by_id(id, true) : nullptr;
+}
+
+VarPtr CFunction::find_param_by_name(const char* name, bool search_up) {
+  if (!name) return nullptr;
+  for (const ParamPtr& param : get_params()) {
+    VarPtr variable = param->get_var();
+    if (variable && variable->has_name(name)) return variable;
+  }
+  if (!search_up) return nullptr;
+  auto owner = get_parent();
+  auto outer = owner ? owner->get_parent() : nullptr;
+  return outer ? outer->find_param_by_name(name, true) : nullptr;
+}
+
 void CFunction::set_last_instruction(uint32_t code) {
   Write change(FunctionLock());
   last_instruction_ = code;

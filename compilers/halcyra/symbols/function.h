@@ -59,6 +59,9 @@ class CFunction : public CScope {
   FunctionPtr get_function() override { return as_function(); }
   bool set_inline() override { return inline_.exchange(true); }
   bool set_second_flag() override { return system_.exchange(true); }
+  // Its own parameters first; then, searching up, the owner of its owner.
+  VarPtr find_param_by_id(uint32_t id, bool search_up) override;
+  VarPtr find_param_by_name(const char* name, bool search_up) override;
 
   bool is_inline() const { return inline_.load(); }
   bool is_system() const { return system_.load(); }
@@ -73,6 +76,8 @@ class CFunction : public CScope {
   std::vector<ParamPtr> get_params() const;
   VarPtr get_param_var(uint32_t index) const;
   DatatypePtr get_param_type(uint32_t index) const;
+  // Appends each parameter's type, empty for one without a variable.
+  void get_param_types(std::vector<DatatypePtr>* types) const;
 
   void set_last_instruction(uint32_t code);
   uint32_t get_last_instruction() const;

@@ -543,6 +543,16 @@ bool CScope::set_inline() {
   return parent ? parent->set_inline() : false;
 }
 
+std::shared_ptr<CVar> CScope::find_param_by_id(uint32_t id, bool search_up) {
+  auto parent = get_parent();
+  return parent ? parent->find_param_by_id(id, search_up) : nullptr;
+}
+
+std::shared_ptr<CVar> CScope::find_param_by_name(const char* name, bool search_up) {
+  auto parent = get_parent();
+  return parent ? parent->find_param_by_name(name, search_up) : nullptr;
+}
+
 bool CScope::set_second_flag() {
   auto parent = get_parent();
   return parent ? parent->set_second_flag() : false;

@@ -288,6 +288,9 @@ class CScope : public IDatatype,
   // A function sets its flag; other scopes ask their owner. The previous value.
   virtual bool set_inline();
   virtual bool set_second_flag();
+  // The variable of a parameter of the enclosing function.
+  virtual std::shared_ptr<CVar> find_param_by_id(uint32_t id, bool search_up);
+  virtual std::shared_ptr<CVar> find_param_by_name(const char* name, bool search_up);
   virtual std::shared_ptr<CScope> get_global_scope();
   virtual DatatypePtr get_index_type();
 

@@ -178,6 +178,25 @@ TEST(Functions, ReturnVariablesByNameAndInlineFlag) {
   EXPECT_TRUE(f->is_inline());
 }
 
+TEST(Parameters, FoundFromTheFunctionsInnerScopes) {
+  auto global = make_global_scope(kNowhere);
+  auto integer = global->find_type("int", false);
+  auto f = global->add_function(
+      std::make_shared<CFunction>(kNowhere, "f", global, nullptr, false, false));
+  auto a = f->add_param(Var("a", integer), boost::none)->get_var();
+  auto b = f->add_param(Var("b", integer), boost::none)->get_var();
+  auto block = make_type<CScope>(kNowhere, "true", f, kNoContainer);
+  auto inner = make_type<CScope>(kNowhere, "_1", block, kNoContainer);
+  EXPECT_EQ(inner->find_param_by_name("b", false), b);
+  EXPECT_EQ(inner->find_param_by_id(a->get_id(), false), a);
+  EXPECT_EQ(inner->find_param_by_name("c", true), nullptr);
+  EXPECT_EQ(global->find_param_by_name("a", true), nullptr);
+  std::vector<DatatypePtr> types;
+  f->get_param_types(&types);
+  EXPECT_EQ(types, (std::vector<DatatypePtr>{integer, integer}));
+  EXPECT_EQ(f->get_param_var(2), nullptr);
+}
+
 TEST(Parameters, AReferenceOfTheOtherSideIsLookedThrough) {
   auto global = make_global_scope(kNowhere);
   auto integer = global->find_type("int", false);
