@@ -244,6 +244,40 @@ TEST(Cloning, AStructCloneHasItsOwnVariablesLabelsAndTypes) {
   EXPECT_NE(copied_type->get_id(), type->get_id());
 }
 
+TEST(Cloning, AFunctionAsUnitAndInTheContainerGivesTwoCopies) {
+  auto global = make_global_scope(kNowhere);
+  auto s = make_type<CScope>(kNowhere, "S", global, kClassContainer);
+  auto method = std::make_shared<CFunction>(kNowhere, "m", s, nullptr, false, false);
+  s->add_unit(SUnit{kFunctionUnit, nullptr, nullptr, method});
+  s->add_function(method);
+  auto copy = s->clone(global)->as_scope();
+  auto units = copy->get_units();
+  auto functions = copy->get_functions();
+  ASSERT_EQ(units.size(), 1u);
+  ASSERT_EQ(functions.size(), 1u);
+  auto from_units = units[0].scope->as_function();
+  ASSERT_TRUE(from_units);
+  EXPECT_NE(from_units, method);
+  EXPECT_NE(functions[0].second, method);
+  EXPECT_NE(from_units, functions[0].second);
+  EXPECT_EQ(from_units->get_parent(), copy);
+  EXPECT_EQ(from_units->get_return_type(), method->get_return_type());
+}
+
+TEST(Templates, OwnTemplatesFirstThenOutwardsByDepth) {
+  auto global = make_global_scope(kNowhere);
+  auto f = std::make_shared<CFunction>(kNowhere, "f", global, nullptr, false, false);
+  auto outer = global->add_template(make_type<CScope>(kNowhere, "T", nullptr, kStructContainer));
+  auto inner = f->add_template(make_type<CScope>(kNowhere, "T", nullptr, kStructContainer));
+  f->add_template(make_type<CScope>(kNowhere, "U", nullptr, kStructContainer));
+  auto found = f->find_templates("T", true, 0);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0], std::make_pair(inner, uint16_t{0}));
+  EXPECT_EQ(found[1], std::make_pair(outer, uint16_t{1}));
+  EXPECT_EQ(f->find_templates("T", false, 0).size(), 1u);
+  EXPECT_EQ(inner->get_parent(), f);
+}
+
 TEST(SymbolDump, VariablesAndFunctionLines) {
   auto global = make_global_scope(kNowhere);
   auto integer = global->find_type("int", false);
