@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/print_manager.h"
@@ -149,6 +150,29 @@ TEST(VariableContainer, NamesKeepTheLaterAndIdsKeepBoth) {
   temp->set_param_binding(7, 0);
   EXPECT_FALSE(is_unbound_temp_var(temp->get_id(), global));
   EXPECT_FALSE(is_unbound_temp_var(unnamed->get_id(), global));
+}
+
+TEST(VariableContainer, EightThreadsAddTemporariesAndMembersWhileOthersRead) {
+  auto global = make_global_scope(kNowhere);
+  auto uchar = global->find_type("unsigned char", false);
+  auto s = make_type<CScope>(kNowhere, "S", global, kStructContainer);
+  auto inner = make_type<CScope>(kNowhere, "I", global, kStructContainer);
+  inner->add_member(Var("x", uchar));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        global->add_temp_var(kNowhere, uchar);
+        s->add_member(t % 2 ? Var("m", uchar) : Var("n", inner));
+        s->get_size();  // members that are structs take the member lock again
+        global->get_vars();
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(global->get_vars().size(), 400u);
+  EXPECT_EQ(s->get_members().size(), 400u);
+  EXPECT_EQ(s->get_size(), 400 * 8);
 }
 
 TEST(Functions, ReturnVariablesByNameAndInlineFlag) {
