@@ -1,11 +1,14 @@
 // What the intermediate representation calls of the code generation: the
-// generation of code and post-fix operands and the copy of branch scopes.
-// They come with the code generation of the operations; until then they
-// answer failure or refuse plainly.
+// generation of code, post-fix, variable, assembly and string operands and
+// the copy of branch scopes.
+// The generations come with the code generation of the operations; until
+// then they answer failure.
 #include <string>
 
 #include "ir/operand_classes.h"
+#include "ir/operand_kinds.h"
 #include "ir/statement_operations.h"
+#include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -20,9 +23,52 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_
   return false;
 }
 
-IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap&) {
-  if (branch) throw std::string("failed to copy a branch scope: scope copies are not available");
-  return nullptr;
+bool GenerateVarOperand(const std::shared_ptr<CVarOperand>&, const std::shared_ptr<IContext>&,
+                        const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
+  return false;
+}
+
+bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>&, const std::shared_ptr<IContext>&,
+                        const std::shared_ptr<CScope>&) {
+  return false;
+}
+
+bool GenerateStringOperand(const std::shared_ptr<CStringOperand>&,
+                           const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
+                           const DatatypePtr&) {
+  return false;
+}
+
+IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,
+                                       const IOperation::ScopePtr& scope) {
+  if (!branch || !branch->is_active()) return nullptr;
+  auto copy = make_type<CScope>(*branch, scope ? scope : branch->get_parent());
+  // The copy made its variables and labels in the source's id order; the
+  // code copied below finds them through the clone map.
+  auto record = [&clones](const auto& from, const auto& to) {
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+      clones.Set(from[i].first, to[i].first);
+  };
+  record(branch->get_vars(), copy->get_vars());
+  record(branch->get_labels(), copy->get_labels());
+  for (SUnit unit : branch->get_units()) {
+    switch (unit.kind) {
+      case kOperandUnit:
+        unit.operand = CloneOperand(unit.operand, clones, copy);
+        break;
+      case kOperationUnit:
+        if (unit.operation) unit.operation = unit.operation->clone(clones, copy);
+        break;
+      case kScopeUnit:
+        unit.scope = copy_branch_scope(unit.scope, clones, copy);
+        if (!unit.scope) continue;
+        break;
+      default:
+        break;
+    }
+    copy->add_unit(unit);
+  }
+  return copy;
 }
 
 }  // namespace halcyra

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ir/label.h"
+#include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -100,6 +101,24 @@ TEST_F(InstrTextTest, LabelPlacementNamesRegisteredNamedLabels) {
   named_id << std::hex << named->get_id();
   EXPECT_EQ(CTargetSpecific::InstrText(Record(272, 0, named->get_id()), nullptr),
             "instr label 0x" + named_id.str() + ": top");
+}
+
+TEST(InstrTextList, ListDirectivesPrintTheGlobalScopesText) {
+  auto global = make_global_scope(SourceRange{});
+  const uint32_t id = global->add_list_string("p=18f452");
+  EXPECT_EQ(global->add_list_string("p=18f452"), id);
+  auto block = make_type<CScope>(SourceRange{}, "true", global, kNoContainer);
+  SInstr record;
+  record.code = 274;
+  record.operand = id;
+  EXPECT_EQ(CTargetSpecific::InstrText(record, block), "instr list 'p=18f452'");
+  auto orphan = make_type<CScope>(SourceRange{}, "temp", nullptr, kNoContainer);
+  try {
+    CTargetSpecific::InstrText(record, orphan);
+    ADD_FAILURE() << "no text thrown";
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "failed to get global scope from CTargetSpecific::InstrText");
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ir/operation.h"
+#include "ir/result_types.h"
 #include "ir/statistics.h"
 
 namespace tarvix {
@@ -97,53 +98,54 @@ struct SOperatorTraits {
   const char* dump;  // after the indentation (unary), or between the operands
   bool newline;      // the unary dump ends with a line feed
   bool counted;      // counted in the operation statistics
+  EResultRule result = EResultRule::kNone;
 };
 
 namespace traits {
-#define TARVIX_OPERATOR(Tag, name, dump, newline, counted)                 \
-  struct Tag {                                                              \
-    static constexpr SOperatorTraits kTraits{name, dump, newline, counted}; \
+#define TARVIX_OPERATOR(Tag, name, dump, newline, counted, result)                         \
+  struct Tag {                                                                              \
+    static constexpr SOperatorTraits kTraits{name, dump, newline, counted, EResultRule::result}; \
   };
-TARVIX_OPERATOR(Address, "operator&", "&", false, false)
-TARVIX_OPERATOR(Deref, "operator*", "*", false, false)
-TARVIX_OPERATOR(Logicalnot, "operator!", "!", false, false)
-TARVIX_OPERATOR(Bitwisenot, "operator~", "~", false, false)
-TARVIX_OPERATOR(Negation, "operator-", "-", false, false)
-TARVIX_OPERATOR(Inc, "operator++", "++ ", true, false)
-TARVIX_OPERATOR(Dec, "operator--", "-- ", true, false)
-TARVIX_OPERATOR(Isenum, "isenum", "isenum(  )", false, false)
-TARVIX_OPERATOR(Isclass, "isclass", "isclass(  )", false, false)
-TARVIX_OPERATOR(Isunion, "isunion", "isunion(  )", false, false)
-TARVIX_OPERATOR(Isfptr, "isfptr", "isfptr(  )", false, false)
-TARVIX_OPERATOR(Add, "operator+", "", false, true)
-TARVIX_OPERATOR(Sub, "operator-", "", false, false)
-TARVIX_OPERATOR(Mul, "operator*", "", false, false)
-TARVIX_OPERATOR(Div, "operator/", "", false, false)
-TARVIX_OPERATOR(Rem, "operator%", "", false, false)
-TARVIX_OPERATOR(Bitwiseand, "operator&", "", false, false)
-TARVIX_OPERATOR(Bitwiseor, "operator|", "", false, false)
-TARVIX_OPERATOR(Bitwisexor, "operator^", "", false, false)
-TARVIX_OPERATOR(Leftshift, "operator<<", "", false, false)
-TARVIX_OPERATOR(Rightshift, "operator>>", "", false, false)
-TARVIX_OPERATOR(Less, "operator<", "", false, false)
-TARVIX_OPERATOR(Lessequ, "operator<=", "", false, false)
-TARVIX_OPERATOR(More, "operator>", "", false, false)
-TARVIX_OPERATOR(Moreequ, "operator>=", "", false, false)
-TARVIX_OPERATOR(Equ, "operator==", "", false, false)
-TARVIX_OPERATOR(Nequ, "operator!=", "", false, false)
-TARVIX_OPERATOR(Logicaland, "operator&&", "", false, false)
-TARVIX_OPERATOR(Logicalor, "operator||", "", false, false)
-TARVIX_OPERATOR(Assign, "operator=", " = ", false, true)
-TARVIX_OPERATOR(AssignAdd, "operator+=", " += ", false, false)
-TARVIX_OPERATOR(AssignSub, "operator-=", " -= ", false, false)
-TARVIX_OPERATOR(AssignMul, "operator*=", " *= ", false, false)
-TARVIX_OPERATOR(AssignDiv, "operator/=", " /= ", false, false)
-TARVIX_OPERATOR(AssignRem, "operator%=", " %= ", false, false)
-TARVIX_OPERATOR(AssignBitwiseand, "operator&=", " &= ", false, false)
-TARVIX_OPERATOR(AssignBitwiseor, "operator|=", " |= ", false, false)
-TARVIX_OPERATOR(AssignBitwisexor, "operator^=", " ^= ", false, false)
-TARVIX_OPERATOR(AssignLeftshift, "operator<<=", " <<= ", false, false)
-TARVIX_OPERATOR(AssignRightshift, "operator>>=", " >>= ", false, false)
+TARVIX_OPERATOR(Address, "operator&", "&", false, false, kNone)
+TARVIX_OPERATOR(Deref, "operator*", "*", false, false, kNone)
+TARVIX_OPERATOR(Logicalnot, "operator!", "!", false, false, kBool)
+TARVIX_OPERATOR(Bitwisenot, "operator~", "~", false, false, kOperand)
+TARVIX_OPERATOR(Negation, "operator-", "-", false, false, kNegation)
+TARVIX_OPERATOR(Inc, "operator++", "++ ", true, false, kNone)
+TARVIX_OPERATOR(Dec, "operator--", "-- ", true, false, kNone)
+TARVIX_OPERATOR(Isenum, "isenum", "isenum(  )", false, false, kNone)
+TARVIX_OPERATOR(Isclass, "isclass", "isclass(  )", false, false, kNone)
+TARVIX_OPERATOR(Isunion, "isunion", "isunion(  )", false, false, kNone)
+TARVIX_OPERATOR(Isfptr, "isfptr", "isfptr(  )", false, false, kNone)
+TARVIX_OPERATOR(Add, "operator+", "", false, true, kSum)
+TARVIX_OPERATOR(Sub, "operator-", "", false, false, kSum)
+TARVIX_OPERATOR(Mul, "operator*", "", false, false, kProduct)
+TARVIX_OPERATOR(Div, "operator/", "", false, false, kQuotient)
+TARVIX_OPERATOR(Rem, "operator%", "", false, false, kQuotient)
+TARVIX_OPERATOR(Bitwiseand, "operator&", "", false, false, kCommon)
+TARVIX_OPERATOR(Bitwiseor, "operator|", "", false, false, kCommon)
+TARVIX_OPERATOR(Bitwisexor, "operator^", "", false, false, kCommon)
+TARVIX_OPERATOR(Leftshift, "operator<<", "", false, false, kLeftShift)
+TARVIX_OPERATOR(Rightshift, "operator>>", "", false, false, kLeft)
+TARVIX_OPERATOR(Less, "operator<", "", false, false, kBool)
+TARVIX_OPERATOR(Lessequ, "operator<=", "", false, false, kBool)
+TARVIX_OPERATOR(More, "operator>", "", false, false, kBool)
+TARVIX_OPERATOR(Moreequ, "operator>=", "", false, false, kBool)
+TARVIX_OPERATOR(Equ, "operator==", "", false, false, kBool)
+TARVIX_OPERATOR(Nequ, "operator!=", "", false, false, kBool)
+TARVIX_OPERATOR(Logicaland, "operator&&", "", false, false, kBool)
+TARVIX_OPERATOR(Logicalor, "operator||", "", false, false, kBool)
+TARVIX_OPERATOR(Assign, "operator=", " = ", false, true, kNone)
+TARVIX_OPERATOR(AssignAdd, "operator+=", " += ", false, false, kNone)
+TARVIX_OPERATOR(AssignSub, "operator-=", " -= ", false, false, kNone)
+TARVIX_OPERATOR(AssignMul, "operator*=", " *= ", false, false, kNone)
+TARVIX_OPERATOR(AssignDiv, "operator/=", " /= ", false, false, kNone)
+TARVIX_OPERATOR(AssignRem, "operator%=", " %= ", false, false, kNone)
+TARVIX_OPERATOR(AssignBitwiseand, "operator&=", " &= ", false, false, kNone)
+TARVIX_OPERATOR(AssignBitwiseor, "operator|=", " |= ", false, false, kNone)
+TARVIX_OPERATOR(AssignBitwisexor, "operator^=", " ^= ", false, false, kNone)
+TARVIX_OPERATOR(AssignLeftshift, "operator<<=", " <<= ", false, false, kNone)
+TARVIX_OPERATOR(AssignRightshift, "operator>>=", " >>= ", false, false, kNone)
 #undef TARVIX_OPERATOR
 }  // namespace traits
 
@@ -156,6 +158,19 @@ std::string FamilyDump(const CBinaryOperation& operation, const SOperatorTraits&
                        uint16_t indent);
 std::string FamilyDump(const CAssignLValueOperation& operation, const SOperatorTraits& traits,
                        uint16_t indent);
+
+inline DatatypePtr FamilyResultType(const CUnaryOperation& operation, EResultRule rule,
+                                    const IOperation::ScopePtr& scope) {
+  return unary_result_type(operation, rule, scope);
+}
+inline DatatypePtr FamilyResultType(const CBinaryOperation& operation, EResultRule rule,
+                                    const IOperation::ScopePtr& scope) {
+  return binary_result_type(operation, rule, scope);
+}
+inline DatatypePtr FamilyResultType(const CAssignLValueOperation&, EResultRule,
+                                    const IOperation::ScopePtr&) {
+  return nullptr;
+}
 
 // Counts the live objects of the counted classes.
 template <class Tag>
@@ -187,6 +202,9 @@ class TOperation final : public Base, private SCountedOperation<Tag> {
   }
   std::string dump(uint16_t indent) const override {
     return FamilyDump(*this, Tag::kTraits, indent);
+  }
+  DatatypePtr get_result_type(const IOperation::ScopePtr& scope) const override {
+    return FamilyResultType(*this, Tag::kTraits.result, scope);
   }
   bool is_short_circuit() const override {
     return std::is_same<Tag, traits::Logicaland>::value ||
@@ -274,6 +292,7 @@ class CCastOperation final : public CUnaryOperation {
   CCastOperation(OperandPtr operand, DatatypePtr target_type);
   CCastOperation(const CCastOperation& source, SCloneMap& clones, const ScopePtr& scope);
   DatatypePtr GetTargetType() const { return target_type_; }
+  DatatypePtr get_result_type(const ScopePtr&) const override { return target_type_; }
   std::string dump(uint16_t indent) const override;
   std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override;
 

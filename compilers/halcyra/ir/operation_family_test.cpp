@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "ir/operand_factory.h"
+
 namespace tarvix {
 namespace halcyra {
 namespace {
@@ -215,6 +217,22 @@ TEST(OperationFamily, CopiedTernaryKeepsOnlyItsResultType) {
   EXPECT_EQ(copy->GetCondition(), nullptr);
   EXPECT_EQ(copy->GetTrueValue(), nullptr);
   EXPECT_EQ(copy->GetFalseValue(), nullptr);
+}
+
+TEST(OperationFamily, AnIndexCopyHasIndexesOfItsOwn) {
+  SCloneMap clones;
+  auto first = MakeIdOperand("i", 1, 1);
+  auto second = MakeNumOperand(2, nullptr, 1, 1);
+  auto index = std::make_shared<CIndexOperation>(Op("a"), std::vector<OperandPtr>{first, second});
+  auto copy = std::dynamic_pointer_cast<CIndexOperation>(index->clone(clones, nullptr));
+  ASSERT_NE(copy, nullptr);
+  auto indexes = copy->GetIndexes();
+  ASSERT_EQ(indexes.size(), 2u);
+  EXPECT_NE(indexes[0]->get_id(), first->get_id());
+  EXPECT_NE(indexes[1]->get_id(), second->get_id());
+  EXPECT_EQ(indexes[0]->print(0), "i");
+  EXPECT_EQ(indexes[1]->print(0), "2");
+  EXPECT_EQ(copy->GetOperand(), index->GetOperand());  // the indexed operand is shared
 }
 
 TEST(OperationFamily, MemberSetOpReplacesTheObject) {

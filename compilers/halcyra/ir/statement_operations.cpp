@@ -34,6 +34,21 @@ std::shared_ptr<CLabel> ClonedLabel(const std::shared_ptr<CLabel>& source, SClon
   return label;
 }
 
+// The label a copied placement puts down: the copy that jumps of the copied
+// code already reach through the clone map, else a new copy, recorded so
+// that jumps copied later reach it too.
+std::shared_ptr<CLabel> PlacedLabel(const std::shared_ptr<CLabel>& source, SCloneMap& clones,
+                                    const IOperation::ScopePtr& scope) {
+  if (!source) return nullptr;
+  uint32_t clone_id = 0;
+  if (clones.Find(source->get_id(), &clone_id)) {
+    if (auto label = FindLabelById(scope, clone_id)) return label;
+  }
+  auto label = AddLabel(scope, CLabel::CopyConstruct(*source));
+  if (label) clones.Set(source->get_id(), label->get_id());
+  return label;
+}
+
 }  // namespace
 
 CConditionalOperation::CConditionalOperation(OperandPtr condition, ScopePtr true_branch,
@@ -48,8 +63,8 @@ CConditionalOperation::CConditionalOperation(OperandPtr condition, ScopePtr true
 CConditionalOperation::CConditionalOperation(const CConditionalOperation& source,
                                              SCloneMap& clones, const ScopePtr& scope)
     : CUnaryOperation(source, clones, scope),
-      true_branch_(copy_branch_scope(source.true_branch_, clones)),
-      false_branch_(copy_branch_scope(source.false_branch_, clones)),
+      true_branch_(copy_branch_scope(source.true_branch_, clones, scope)),
+      false_branch_(copy_branch_scope(source.false_branch_, clones, scope)),
       labels_(source.labels_),
       loop_(source.loop_) {}
 
@@ -86,7 +101,7 @@ CLabelOperation::CLabelOperation(std::shared_ptr<CLabel> label, uint32_t file, u
 CLabelOperation::CLabelOperation(const CLabelOperation& source, SCloneMap& clones,
                                  const ScopePtr& scope)
     : IOperation(source, clones, scope),
-      label_(source.label_ ? AddLabel(scope, CLabel::CopyConstruct(*source.label_)) : nullptr),
+      label_(PlacedLabel(source.label_, clones, scope)),
       file_(source.file_),
       line_(source.line_) {}
 

@@ -41,9 +41,11 @@ class CConditionalOperation final : public CUnaryOperation {
   const bool loop_;
 };
 
-// The scope to put into a copied conditional for one of its branch scopes:
-// none for an inactive scope.
-IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones);
+// The scope to put into a copied conditional for one of its branch scopes,
+// owned by the target scope: none for an inactive scope. Its variables and
+// labels are new, recorded in the clone map, and its units are copies.
+IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,
+                                       const IOperation::ScopePtr& scope);
 
 class CJumpOperation final : public IOperation {
  public:

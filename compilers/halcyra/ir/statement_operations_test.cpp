@@ -7,6 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "ir/operand_factory.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
 namespace tarvix {
 namespace halcyra {
 namespace {
@@ -105,6 +109,44 @@ TEST(StatementOperations, MessagesKeepArgumentsAndRenderAfresh) {
   ASSERT_EQ(copy->GetArguments().size(), 4u);
   EXPECT_EQ(boost::get<SConstantName>(copy->GetArguments()[2]).name, "N");
   EXPECT_EQ(copy->get_source_line(), 33u);
+}
+
+TEST(StatementOperations, CopiedBranchHasItsOwnVariablesAndJumpsLandOnThePlacedLabel) {
+  const SourceRange nowhere;
+  auto global = make_global_scope(nowhere);
+  auto function = make_type<CScope>(nowhere, "f", global, kNoContainer);
+  auto branch = make_type<CScope>(nowhere, "true", function, kNoContainer);
+  auto v = branch->add_var(std::make_shared<CVar>(nowhere, "v", global->find_type("int", false)));
+  auto skip = branch->add_label(std::make_shared<CLabel>());
+  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CJumpOperation>(skip, 1, 1), nullptr});
+  branch->add_unit(SUnit{kOperandUnit, MakeVarOperand(v, true, 1, 2), nullptr, nullptr});
+  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CLabelOperation>(skip, 1, 3), nullptr});
+  auto inactive = make_type<CScope>(nowhere, "false", function, kNoContainer);
+  inactive->set_active(false);
+  auto conditional = std::make_shared<CConditionalOperation>(
+      std::make_shared<Condition>(), branch, inactive, std::make_shared<CLabelGroup>(), false);
+
+  auto target = make_type<CScope>(nowhere, "f copy", global, kNoContainer);
+  SCloneMap clones;
+  auto copy = std::dynamic_pointer_cast<CConditionalOperation>(conditional->clone(clones, target));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetFalseBranch(), nullptr);
+  auto copied = copy->GetTrueBranch();
+  ASSERT_TRUE(copied);
+  EXPECT_NE(copied, branch);
+  EXPECT_EQ(copied->get_parent(), target);
+  auto copied_v = copied->find_var("v", false);
+  ASSERT_TRUE(copied_v);
+  EXPECT_NE(copied_v, v);
+  auto units = copied->get_units();
+  ASSERT_EQ(units.size(), 3u);
+  auto jump = std::dynamic_pointer_cast<CJumpOperation>(units[0].operation);
+  auto use = std::dynamic_pointer_cast<CVarOperand>(units[1].operand);
+  auto place = std::dynamic_pointer_cast<CLabelOperation>(units[2].operation);
+  ASSERT_TRUE(jump && use && place);
+  EXPECT_EQ(use->GetVar(), copied_v);
+  EXPECT_NE(jump->GetLabel(), skip);
+  EXPECT_EQ(jump->GetLabel(), place->GetLabel());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <mutex>
 #include <string>
 
+#include "ir/instr_text.h"
 #include "ir/operation_family.h"
 #include "symbols/scope.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -85,10 +87,22 @@ void CGlobal_Scope::add_builtin_types() {
 
 std::string DatatypeText(const IDatatype& type, uint16_t indent) { return type.get_text(indent); }
 
+std::string ListText(const std::shared_ptr<CScope>& scope, uint32_t id) {
+  auto global = scope ? scope->get_global_scope() : nullptr;
+  auto unit = global ? global->as_global_scope() : nullptr;
+  if (!unit) throw std::string("failed to get global scope from CTargetSpecific::InstrText");
+  return unit->get_list_string(id);
+}
+
 std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range) {
   // The representation prints types through the symbol model.
   static std::once_flag hooks;
-  std::call_once(hooks, [] { SetDatatypeTextFunction(&DatatypeText); });
+  // Variable ids print under their names while the registry holds them.
+  std::call_once(hooks, [] {
+    SetDatatypeTextFunction(&DatatypeText);
+    CTargetSpecific::SetVariableNameLookup(&registered_var_name);
+    CTargetSpecific::SetListTextLookup(&ListText);
+  });
   auto scope = make_type<CGlobal_Scope>(range);
   scope->add_builtin_types();
   return scope;

@@ -233,6 +233,14 @@ std::shared_ptr<CEnumElement> CEnumType::find_element(const std::string& name) c
   return impl_->find_element(name);
 }
 
+std::shared_ptr<CEnumElement> CEnumType::get_element_value(
+    const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+    const std::string& name, boost::optional<const_value>* value) const {
+  // The element list is fixed for the type's life; numbering generates
+  // operands that may ask this enum again, so no enum lock is held here.
+  return impl_->get_element_value(context, scope, name, value);
+}
+
 // Function-pointer types.
 
 CFPtrType::CFPtrType(const SourceRange& range, const std::shared_ptr<CScope>& owner,

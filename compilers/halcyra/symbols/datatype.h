@@ -12,6 +12,7 @@
 
 #include <boost/optional.hpp>
 
+#include "symbols/const_value.h"
 #include "symbols/object_root.h"
 #include "symbols/source_range.h"
 
@@ -24,6 +25,7 @@ class CEnumType;
 class CEnumImpl;
 class CEnumElement;
 class COperand;
+class IContext;
 class IDatatype;
 
 using DatatypePtr = std::shared_ptr<IDatatype>;
@@ -215,6 +217,10 @@ class CEnumType : public CNotContainerType {
                                             std::shared_ptr<COperand> initialiser, uint32_t file,
                                             uint16_t line);
   std::shared_ptr<CEnumElement> find_element(const std::string& name) const;
+  std::shared_ptr<CEnumElement> get_element_value(const std::shared_ptr<IContext>& context,
+                                                  const std::shared_ptr<CScope>& scope,
+                                                  const std::string& name,
+                                                  boost::optional<const_value>* value) const;
   bool is_same_enum(const CEnumType& other) const;
   bool has_body() const { return has_body_.load(); }
   void set_has_body() { has_body_.store(true); }

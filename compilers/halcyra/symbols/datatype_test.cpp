@@ -7,7 +7,7 @@
 
 #include "symbols/enum_element.h"
 #include "symbols/type_text.h"
-#include "symbols/var_standin.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -139,7 +139,7 @@ TEST(Datatype, Equality) {
 TEST(Datatype, FunctionPointersCompareBySignature) {
   auto integer = Plain("int", 16, true);
   auto chr = Plain("char", 8);
-  auto param = [](DatatypePtr type) { return std::make_shared<CVar>("", type); };
+  auto param = [](DatatypePtr type) { return std::make_shared<CVar>(SourceRange{}, "", type); };
   auto first = make_type<CFPtrType>(kNowhere, nullptr, "f", integer,
                                     std::vector<std::shared_ptr<CVar>>{param(chr)});
   auto second = make_type<CFPtrType>(kNowhere, nullptr, "g", integer,

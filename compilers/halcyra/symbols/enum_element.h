@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <boost/optional.hpp>
+
+#include "symbols/const_value.h"
 #include "symbols/object_root.h"
 
 namespace tarvix {
 namespace halcyra {
 
 class COperand;
+class CScope;
+class IContext;
 
 class CEnumElement : public CNamedObject {
  public:
@@ -39,6 +44,17 @@ class CEnumImpl : public CObject {
                              uint32_t file, uint16_t line);
   EnumElementPtr find_element(const std::string& name) const;
   std::vector<EnumElementPtr> get_elements() const;
+  // The element with its value, numbering it first when it has no
+  // initialiser; null when unknown or when its value cannot be had.
+  EnumElementPtr get_element_value(const std::shared_ptr<IContext>& context,
+                                   const std::shared_ptr<CScope>& scope, const std::string& name,
+                                   boost::optional<const_value>* value) const;
+  // 0 for the first element, the previous element's value plus 1 after it.
+  void init_element(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
+                    const EnumElementPtr& element) const;
+  void init_from_previous(const std::shared_ptr<IContext>& context,
+                          const std::shared_ptr<CScope>& scope, const EnumElementPtr& element,
+                          size_t place) const;
 
  private:
   std::vector<EnumElementPtr> elements_;

@@ -1,3 +1,4 @@
+#include <map>
 #include <mutex>
 #include <shared_mutex>
 
@@ -52,6 +53,11 @@ std::shared_ptr<CLabel> ILabelContainer::find_label_by_id(uint32_t id) const {
   return parent ? parent->find_label_by_id(id) : nullptr;
 }
 
+std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> ILabelContainer::get_labels() const {
+  LabelRead read(LabelListLock());
+  return {by_id_.begin(), by_id_.end()};
+}
+
 void ILabelContainer::set_jump_labels(std::shared_ptr<CLabel> first,
                                       std::shared_ptr<CLabel> second) {
   LabelWrite change(LabelListLock());
@@ -97,6 +103,27 @@ bool IUnitContainer::resolve_label_jump(SInstr& record) const {
     report_internal_error("", "label lookup error");
   }
   return false;
+}
+
+void ILabelContainer::copy_labels(const ILabelContainer& source) {
+  const bool registered = settings().dump || settings().listing;
+  LabelRead read(LabelListLock());
+  std::map<uint32_t, std::shared_ptr<CLabel>> clones;
+  for (const auto& entry : source.by_id_) {
+    auto copy = CLabel::CopyConstruct(*entry.second);
+    if (registered) RegisterLabel(copy);
+    by_id_[copy->get_id()] = copy;
+    clones[entry.first] = copy;
+  }
+  for (const auto& entry : source.by_name_) by_name_[entry.first] = clones[entry.second->get_id()];
+  // A jump label kept out of the maps still gets a copy of its own.
+  auto clone_of = [&clones](const std::shared_ptr<CLabel>& label) {
+    auto& copy = clones[label->get_id()];
+    if (!copy) copy = CLabel::CopyConstruct(*label);
+    return copy;
+  };
+  if (source.first_jump_) first_jump_ = clone_of(source.first_jump_);
+  if (source.second_jump_) second_jump_ = clone_of(source.second_jump_);
 }
 
 }  // namespace halcyra

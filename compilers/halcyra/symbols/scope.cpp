@@ -6,7 +6,11 @@
 #include <shared_mutex>
 
 #include "driver/print_manager.h"
+#include "driver/settings.h"
 #include "ir/object_id.h"
+#include "symbols/enum_element.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
 #include "symbols/symbol_locks.h"
 
 namespace tarvix {
@@ -154,6 +158,24 @@ bool ITypeContainer::remove_type(const IDatatype& type) {
   return false;
 }
 
+DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& context,
+                                              const std::string& name,
+                                              boost::optional<const_value>* value,
+                                              uint32_t* file, uint16_t* line) const {
+  for (const auto& entry : get_types()) {
+    auto enumeration = entry.second->as_enum();
+    if (!enumeration) continue;
+    boost::optional<const_value> found;
+    auto element = enumeration->get_element_value(context, scope()->as_scope(), name, &found);
+    if (!element) continue;
+    if (value) *value = found;
+    if (file) *file = element->get_file();
+    if (line) *line = element->get_line();
+    return entry.second;
+  }
+  return nullptr;
+}
+
 // Constants.
 
 ConstantPtr IConstContainer::store_constant(const ConstantPtr& constant) {
@@ -180,6 +202,19 @@ ConstantPtr IConstContainer::find_named_constant(const std::string& name) const 
   std::shared_lock<SymbolLock> read(ConstantListLock());
   auto found = by_name_.find(name);
   return found == by_name_.end() ? nullptr : found->second;
+}
+
+ConstantPtr IConstContainer::find_constant_value(const std::shared_ptr<IContext>&,
+                                                const std::string& name,
+                                                const_value* value) const {
+  // The template context's constants are searched first once templates
+  // carry them.
+  ConstantPtr found = find_named_constant(name);
+  if (!found) return nullptr;
+  auto held = found->get_value();
+  if (!held) return nullptr;
+  if (value) *value = *held;
+  return found;
 }
 
 void IConstContainer::copy_constants(const IConstContainer& source) {
@@ -228,10 +263,203 @@ const char* IFileNameContainer::get_file_name(uint32_t number) const {
   return parent ? parent->get_file_name(number) : nullptr;
 }
 
+// Variables.
+
+VarPtr IVarContainer::add_var(const VarPtr& variable) {
+  if (settings().dump || settings().listing) register_var_by_id(variable);
+  std::unique_lock<SymbolLock> change(VariableListLock());
+  if (!variable->is_unnamed() && !variable->is_ghost()) by_name_[variable->get_name()] = variable;
+  return by_id_[variable->get_id()] = variable;
+}
+
+std::vector<std::pair<uint32_t, VarPtr>> IVarContainer::get_vars() const {
+  std::shared_lock<SymbolLock> read(VariableListLock());
+  return {by_id_.begin(), by_id_.end()};
+}
+
+VarPtr IVarContainer::add_temp_var(const SourceRange& position, const DatatypePtr& type) {
+  VarPtr stored = add_var(std::make_shared<CVar>(position, nullptr, type));
+  mark_temp_var(stored->get_id());
+  return stored;
+}
+
+VarPtr IVarContainer::find_var(const std::string& name, bool search_parents) const {
+  {
+    std::shared_lock<SymbolLock> read(VariableListLock());
+    auto found = by_name_.find(name);
+    if (found != by_name_.end()) return found->second;
+  }
+  if (!search_parents) return nullptr;
+  auto parent = scope()->get_parent();
+  return parent ? parent->find_var(name, true) : nullptr;
+}
+
+VarPtr IVarContainer::find_var_by_id(uint32_t id, bool search_parents) const {
+  {
+    std::shared_lock<SymbolLock> read(VariableListLock());
+    auto found = by_id_.find(id);
+    if (found != by_id_.end()) return found->second;
+  }
+  if (!search_parents) return nullptr;
+  auto parent = scope()->get_parent();
+  return parent ? parent->find_var_by_id(id, true) : nullptr;
+}
+
+void IVarContainer::copy_vars(const IVarContainer& source) {
+  // Cloning a variable reads the variable lock; the list is copied first.
+  for (const auto& entry : source.get_vars()) {
+    VarPtr copy = entry.second->clone();
+    if (!copy->is_unnamed()) by_name_[copy->get_name()] = copy;
+    by_id_[copy->get_id()] = copy;
+  }
+}
+
+// Functions.
+
+FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
+  function->set_parent(scope()->as_scope());
+  std::unique_lock<SymbolLock> change(FunctionListLock());
+  return functions_.emplace(function->get_name(), function)->second;
+}
+
+std::vector<std::pair<std::string, FunctionPtr>> IFunctionContainer::get_functions() const {
+  std::shared_lock<SymbolLock> read(FunctionListLock());
+  return {functions_.begin(), functions_.end()};
+}
+
+std::vector<FunctionPtr> IFunctionContainer::find_functions(const std::string& name,
+                                                            bool search_parents) const {
+  std::vector<FunctionPtr> found;
+  {
+    std::shared_lock<SymbolLock> read(FunctionListLock());
+    auto range = functions_.equal_range(name);
+    for (auto entry = range.first; entry != range.second; ++entry) found.push_back(entry->second);
+  }
+  if (found.empty() && search_parents) {
+    if (auto parent = scope()->get_parent()) return parent->find_functions(name, true);
+  }
+  return found;
+}
+
+// Templates.
+
+ScopePtr ITemplateContainer::add_template(const ScopePtr& template_scope) {
+  template_scope->set_parent(scope()->as_scope());
+  std::unique_lock<SymbolLock> change(TemplateListLock());
+  return templates_.emplace(template_scope->get_name(), template_scope)->second;
+}
+
+std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates() const {
+  std::shared_lock<SymbolLock> read(TemplateListLock());
+  return {templates_.begin(), templates_.end()};
+}
+
+std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
+    const std::string& name, bool search_parents, uint16_t depth) const {
+  std::vector<std::pair<ScopePtr, uint16_t>> found;
+  {
+    std::shared_lock<SymbolLock> read(TemplateListLock());
+    auto range = templates_.equal_range(name);
+    for (auto entry = range.first; entry != range.second; ++entry)
+      found.emplace_back(entry->second, depth);
+  }
+  if (search_parents) {
+    if (auto parent = scope()->get_parent()) {
+      auto outer = parent->find_templates(name, true, static_cast<uint16_t>(depth + 1));
+      found.insert(found.end(), outer.begin(), outer.end());
+    }
+  }
+  return found;
+}
+
+// Members.
+
+VarPtr IMemeberContainer::add_member(const VarPtr& member) {
+  std::unique_lock<SymbolLock> change(MemberListLock());
+  members_.push_back(member);
+  return members_.back();
+}
+
+std::vector<VarPtr> IMemeberContainer::get_members() const {
+  std::shared_lock<SymbolLock> read(MemberListLock());
+  return members_;
+}
+
+VarPtr IMemeberContainer::find_member(const std::string& name) const {
+  for (const VarPtr& member : get_members())
+    if (member->get_name() == name) return member;
+  return nullptr;
+}
+
+DatatypePtr IMemeberContainer::get_member_type_by_name(const std::string& name,
+                                                       uint16_t* bit_offset) const {
+  const bool is_union = scope()->get_container_kind() == kUnionContainer;
+  uint16_t offset = 0;
+  DatatypePtr found;
+  for (const VarPtr& member : get_members()) {
+    if (member->get_name() == name) {
+      found = member->get_type();
+      break;
+    }
+    if (!is_union) offset = static_cast<uint16_t>(offset + member->get_size());
+  }
+  if (bit_offset) *bit_offset = offset;
+  return found;
+}
+
+std::vector<uint16_t> IMemeberContainer::get_member_dimensions(const std::string& name) const {
+  VarPtr member = find_member(name);
+  return member ? member->GetDimensions() : std::vector<uint16_t>{};
+}
+
+bool IMemeberContainer::is_array_member(const std::string& name) const {
+  return !get_member_dimensions(name).empty();
+}
+
+bool IMemeberContainer::members_equal(const CScope& other) const {
+  auto mine = get_members();
+  auto theirs = other.get_members();
+  if (mine.size() != theirs.size()) return false;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    const CVar& a = *mine[i];
+    const CVar& b = *theirs[i];
+    if (!a.has_same_name(b)) return false;
+    DatatypePtr a_type = a.get_type(), b_type = b.get_type();
+    if (a_type != b_type && (!a_type || !b_type || !a_type->is_equal(*b_type))) return false;
+    if (a.get_explicit_size() != b.get_explicit_size()) return false;
+    if (!(a.get_first_address() == b.get_first_address())) return false;
+    if (!(a.get_second_address() == b.get_second_address())) return false;
+    if (a.GetDimensions() != b.GetDimensions()) return false;
+  }
+  return true;
+}
+
+uint16_t IMemeberContainer::get_aggregate_size() const {
+  const bool is_union = scope()->get_container_kind() == kUnionContainer;
+  uint16_t size = 0;
+  // Sizes are asked outside the lock: a member that is itself a struct
+  // takes the member-list lock again.
+  for (const VarPtr& member : get_members()) {
+    const uint16_t bits = member->get_size();
+    size = is_union ? std::max(size, bits) : static_cast<uint16_t>(size + bits);
+  }
+  return size;
+}
+
+uint16_t IMemeberContainer::get_member_size(const std::string& name) const {
+  VarPtr member = find_member(name);
+  return member ? member->get_size() : 0;
+}
+
+void IMemeberContainer::copy_members(const IMemeberContainer& source) {
+  for (const VarPtr& member : source.get_members()) members_.push_back(member->clone());
+}
+
 // Units.
 
 void IUnitContainer::add_unit(const SUnit& unit) {
-  if (unit.kind == kScopeUnit && unit.scope) unit.scope->set_parent(scope()->as_scope());
+  if ((unit.kind == kScopeUnit || unit.kind == kFunctionUnit) && unit.scope)
+    unit.scope->set_parent(scope()->as_scope());
   std::unique_lock<SymbolLock> change(UnitListLock());
   units_.push_back(unit);
 }
@@ -246,42 +474,88 @@ std::vector<SUnit> IUnitContainer::get_units() const {
 CScope::CScope(const SourceRange& range, const char* name, const ScopePtr& owner,
                uint32_t container_kind)
     : IDatatype(range, owner, name, false, false, false),
+      IVarContainer(this),
       ITypeContainer(this),
       IFileNameContainer(this),
       IUnitContainer(this),
       IConstContainer(this),
       ILabelContainer(this),
+      IFunctionContainer(this),
+      ITemplateContainer(this),
+      IMemeberContainer(this),
       container_kind_(container_kind) {}
 
 CScope::CScope(const CScope& source, const ScopePtr& owner)
     : IDatatype(source, owner),
+      IVarContainer(this),
       ITypeContainer(this),
       IFileNameContainer(this),
       IUnitContainer(this),
       IConstContainer(this),
       ILabelContainer(this),
+      IFunctionContainer(this),
+      ITemplateContainer(this),
+      IMemeberContainer(this),
       container_kind_(source.container_kind_) {
   has_body_.store(source.has_body());
+  copy_vars(source);
   copy_file_names(source);
   copy_constants(source);
+  copy_labels(source);
+  copy_members(source);
 }
 
 DatatypePtr CScope::clone(const std::shared_ptr<CScope>& owner) const {
   auto copy = make_type<CScope>(*this, owner);
   // Each type of the source is cloned for the copy, with a new id.
   for (const auto& entry : get_types()) copy->register_type(entry.second->clone(copy));
-  // Nested scopes are cloned; operands and operations are shared.
+  // Nested scopes are cloned and functions copied; operands and operations
+  // are shared.
   for (SUnit unit : get_units()) {
-    if (unit.kind == kScopeUnit && unit.scope)
-      unit.scope = std::static_pointer_cast<CScope>(unit.scope->clone(copy));
+    if (unit.kind == kScopeUnit && unit.scope) {
+      unit.scope = unit.scope->clone(copy)->as_scope();
+    } else if (unit.kind == kFunctionUnit && unit.scope) {
+      if (auto function = unit.scope->as_function())
+        unit.scope = std::make_shared<CFunction>(*function, copy);
+    }
     copy->add_unit(unit);
+  }
+  for (const auto& entry : get_functions())
+    copy->add_function(std::make_shared<CFunction>(*entry.second, copy));
+  for (const auto& entry : get_templates()) {
+    if (auto scope = entry.second->clone(copy)->as_scope()) copy->add_template(scope);
   }
   return copy;
 }
 
 uint16_t CScope::get_size() const {
   if (is_pointer() || is_reference()) return 16;
-  return 0;  // members arrive with the variable model
+  return get_aggregate_size();
+}
+
+FunctionPtr CScope::get_function() {
+  auto parent = get_parent();
+  return parent ? parent->get_function() : nullptr;
+}
+
+bool CScope::set_inline() {
+  auto parent = get_parent();
+  return parent ? parent->set_inline() : false;
+}
+
+std::shared_ptr<CVar> CScope::find_param_by_id(uint32_t id, bool search_up) {
+  auto parent = get_parent();
+  return parent ? parent->find_param_by_id(id, search_up) : nullptr;
+}
+
+std::shared_ptr<CVar> CScope::find_param_by_name(const char* name, bool search_up) {
+  auto parent = get_parent();
+  return parent ? parent->find_param_by_name(name, search_up) : nullptr;
+}
+
+bool CScope::set_second_flag() {
+  auto parent = get_parent();
+  return parent ? parent->set_second_flag() : false;
 }
 
 std::string CScope::get_text(uint16_t indent) const {
@@ -308,7 +582,61 @@ DatatypePtr CScope::get_index_type() {
 }
 
 CGlobal_Scope::CGlobal_Scope(const SourceRange& range)
-    : CScope(range, "global scope", nullptr, kNoContainer) {}
+    : CScope(range, "global scope", nullptr, kNoContainer), global_units_(this) {}
+
+void CGlobal_Scope::add_global_unit(const SUnit& unit) { global_units_.add_unit(unit); }
+
+std::vector<SUnit> CGlobal_Scope::get_global_units() const { return global_units_.get_units(); }
+
+void CGlobal_Scope::add_element_parent(uint32_t element_id, uint32_t parent_id) {
+  // Code generation makes element variables on several threads.
+  std::unique_lock<SymbolLock> change(ElementMapLock());
+  element_parents_[element_id] = parent_id;
+}
+
+uint8_t CGlobal_Scope::add_rom_string(const std::string& text, std::string* message,
+                                      uint32_t* id) {
+  std::unique_lock<SymbolLock> change(GlobalTableLock());
+  for (size_t number = 0; number < rom_strings_.size(); ++number) {
+    if (rom_strings_[number].second == text) {
+      if (id) *id = rom_strings_[number].first;
+      return static_cast<uint8_t>(number);
+    }
+  }
+  if (rom_strings_.size() >= 255) {
+    if (message) *message = "too many rom strings (max number 255 per project)";
+    return 0;
+  }
+  rom_strings_.emplace_back(NewObjectId(), text);
+  if (id) *id = rom_strings_.back().first;
+  return static_cast<uint8_t>(rom_strings_.size() - 1);
+}
+
+std::vector<std::pair<uint32_t, std::string>> CGlobal_Scope::get_rom_strings() const {
+  std::shared_lock<SymbolLock> read(GlobalTableLock());
+  return rom_strings_;
+}
+
+uint32_t CGlobal_Scope::add_list_string(const std::string& text) {
+  std::unique_lock<SymbolLock> change(GlobalTableLock());
+  for (const auto& entry : list_strings_)
+    if (entry.second == text) return entry.first;
+  const uint32_t id = NewObjectId();
+  list_strings_.emplace(id, text);
+  return id;
+}
+
+std::string CGlobal_Scope::get_list_string(uint32_t id) const {
+  std::shared_lock<SymbolLock> read(GlobalTableLock());
+  auto found = list_strings_.find(id);
+  return found == list_strings_.end() ? std::string() : found->second;
+}
+
+uint32_t CGlobal_Scope::get_element_parent(uint32_t element_id) const {
+  std::shared_lock<SymbolLock> read(ElementMapLock());
+  auto found = element_parents_.find(element_id);
+  return found == element_parents_.end() ? 0 : found->second;
+}
 
 DatatypePtr CGlobal_Scope::clone(const std::shared_ptr<CScope>&) const {
   throw std::string("global scope can not be cloned");

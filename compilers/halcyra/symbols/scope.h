@@ -23,12 +23,16 @@
 namespace tarvix {
 namespace halcyra {
 
+class CFunction;
 class CGlobal_Scope;
 class CLabel;
+class CVar;
+class IContext;
 class IOperation;
 
 using ScopePtr = std::shared_ptr<CScope>;
 using ConstantPtr = std::shared_ptr<CConstant>;
+using FunctionPtr = std::shared_ptr<CFunction>;
 
 // The index size of arrays in bytes (1 or 2), set from the command line.
 void set_index_size(int bytes);
@@ -58,6 +62,26 @@ class IContainer {
   CScope* const owner_;
 };
 
+class IVarContainer : public IContainer<IVarContainer> {
+ public:
+  using IContainer::IContainer;
+  // Ghosts and unnamed variables are found by id only; a later variable of
+  // a name takes the name from an earlier one.
+  std::shared_ptr<CVar> add_var(const std::shared_ptr<CVar>& variable);
+  std::vector<std::pair<uint32_t, std::shared_ptr<CVar>>> get_vars() const;
+  std::shared_ptr<CVar> add_temp_var(const SourceRange& position, const DatatypePtr& type);
+  std::shared_ptr<CVar> find_var(const std::string& name, bool search_parents) const;
+  std::shared_ptr<CVar> find_var_by_id(uint32_t id, bool search_parents) const;
+
+ protected:
+  // A cloned scope holds clones of the source's variables.
+  void copy_vars(const IVarContainer& source);
+
+ private:
+  std::map<uint32_t, std::shared_ptr<CVar>> by_id_;
+  std::map<std::string, std::shared_ptr<CVar>> by_name_;
+};
+
 class ITypeContainer : public IContainer<ITypeContainer> {
  public:
   using IContainer::IContainer;
@@ -73,6 +97,11 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   DatatypePtr find_constant_type(uint64_t value) const;
   DatatypePtr find_value_type(const const_value& value) const;
   bool remove_type(const IDatatype& type);
+  // The first enum of this scope with an element of that name, its value
+  // and place; no enclosing scopes.
+  DatatypePtr find_enum_element(const std::shared_ptr<IContext>& context, const std::string& name,
+                                boost::optional<const_value>* value, uint32_t* file,
+                                uint16_t* line) const;
   // The derived type belongs to the base type's owner, whatever scope is
   // asked; registered, an equal type already there is the answer.
   DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
@@ -97,6 +126,9 @@ class IConstContainer : public IContainer<IConstContainer> {
   ConstantPtr add_constant(const SourceRange& position, const std::string& name,
                            const DatatypePtr& type, const boost::optional<const_value>& value);
   ConstantPtr find_named_constant(const std::string& name) const;
+  // A named constant that holds a value, and the value.
+  ConstantPtr find_constant_value(const std::shared_ptr<IContext>& context,
+                                  const std::string& name, const_value* value) const;
 
  protected:
   // A cloned scope shares the source's constants.
@@ -132,12 +164,18 @@ class ILabelContainer : public IContainer<ILabelContainer> {
                                      uint32_t excluded_id) const;
   // Always searches the enclosing scopes.
   std::shared_ptr<CLabel> find_label_by_id(uint32_t id) const;
+  std::vector<std::pair<uint32_t, std::shared_ptr<CLabel>>> get_labels() const;
   // The destinations of continue (first) and break (second) in the scope.
   virtual void set_jump_labels(std::shared_ptr<CLabel> first, std::shared_ptr<CLabel> second);
   virtual std::shared_ptr<CLabel> get_first_jump_label() const;
   virtual std::shared_ptr<CLabel> get_second_jump_label() const;
   // A named label never placed is an error; true when one was reported.
   bool report_unresolved_label(const std::shared_ptr<CLabel>& label) const;
+
+ protected:
+  // A cloned scope holds clones of the source's labels, its jump labels
+  // and names pointing at the clones.
+  void copy_labels(const ILabelContainer& source);
 
  private:
   std::map<uint32_t, std::shared_ptr<CLabel>> by_id_;
@@ -171,12 +209,66 @@ class IUnitContainer : public IContainer<IUnitContainer> {
   std::vector<SUnit> units_;
 };
 
+class IFunctionContainer : public IContainer<IFunctionContainer> {
+ public:
+  using IContainer::IContainer;
+  // The function becomes this scope's; several functions may share a name.
+  FunctionPtr add_function(const FunctionPtr& function);
+  std::vector<std::pair<std::string, FunctionPtr>> get_functions() const;
+  std::vector<FunctionPtr> find_functions(const std::string& name, bool search_parents) const;
+
+ private:
+  std::multimap<std::string, FunctionPtr> functions_;
+};
+
+class ITemplateContainer : public IContainer<ITemplateContainer> {
+ public:
+  using IContainer::IContainer;
+  ScopePtr add_template(const ScopePtr& template_scope);
+  std::vector<std::pair<std::string, ScopePtr>> get_templates() const;
+  // The scope's own templates at depth, then those of each enclosing scope
+  // one deeper.
+  std::vector<std::pair<ScopePtr, uint16_t>> find_templates(const std::string& name,
+                                                            bool search_parents,
+                                                            uint16_t depth) const;
+
+ private:
+  std::multimap<std::string, ScopePtr> templates_;
+};
+
+class IMemeberContainer : public IContainer<IMemeberContainer> {
+ public:
+  using IContainer::IContainer;
+  std::shared_ptr<CVar> add_member(const std::shared_ptr<CVar>& member);
+  std::vector<std::shared_ptr<CVar>> get_members() const;
+  std::shared_ptr<CVar> find_member(const std::string& name) const;
+  // The member's type and its offset in bits (0 in a union); empty and the
+  // sum of all sizes when no member has the name.
+  DatatypePtr get_member_type_by_name(const std::string& name, uint16_t* bit_offset) const;
+  std::vector<uint16_t> get_member_dimensions(const std::string& name) const;
+  bool is_array_member(const std::string& name) const;
+  bool members_equal(const CScope& other) const;
+  // Bits: the largest member of a union, the sum for the other kinds.
+  uint16_t get_aggregate_size() const;
+  uint16_t get_member_size(const std::string& name) const;
+
+ protected:
+  void copy_members(const IMemeberContainer& source);
+
+ private:
+  std::vector<std::shared_ptr<CVar>> members_;
+};
+
 class CScope : public IDatatype,
+               public IVarContainer,
                public ITypeContainer,
                public IFileNameContainer,
                public IUnitContainer,
                public IConstContainer,
-               public ILabelContainer {
+               public ILabelContainer,
+               public IFunctionContainer,
+               public ITemplateContainer,
+               public IMemeberContainer {
  public:
   CScope(const SourceRange& range, const char* name, const ScopePtr& owner,
          uint32_t container_kind);
@@ -190,6 +282,15 @@ class CScope : public IDatatype,
   std::string get_text(uint16_t indent) const override;
   std::shared_ptr<CScope> as_scope() override;
   virtual std::shared_ptr<CGlobal_Scope> as_global_scope() { return nullptr; }
+  virtual FunctionPtr as_function() { return nullptr; }
+  // The function this scope is part of: a function answers itself.
+  virtual FunctionPtr get_function();
+  // A function sets its flag; other scopes ask their owner. The previous value.
+  virtual bool set_inline();
+  virtual bool set_second_flag();
+  // The variable of a parameter of the enclosing function.
+  virtual std::shared_ptr<CVar> find_param_by_id(uint32_t id, bool search_up);
+  virtual std::shared_ptr<CVar> find_param_by_name(const char* name, bool search_up);
   virtual std::shared_ptr<CScope> get_global_scope();
   virtual DatatypePtr get_index_type();
 
@@ -205,12 +306,36 @@ class CScope : public IDatatype,
 class CGlobal_Scope : public CScope {
  public:
   explicit CGlobal_Scope(const SourceRange& range);
+  // The second unit list of the unit: code outside every function.
+  void add_global_unit(const SUnit& unit);
+  std::vector<SUnit> get_global_units() const;
+  // Element variables to the variables they are part of; 0 when unknown.
+  void add_element_parent(uint32_t element_id, uint32_t parent_id);
+  uint32_t get_element_parent(uint32_t element_id) const;
+  // The rom strings of the unit, numbered from 0 (at most 255); an equal
+  // text answers its number. Each also has an object id by which code
+  // refers to it, since the link numbers rom objects over all units.
+  uint8_t add_rom_string(const std::string& text, std::string* message, uint32_t* id = nullptr);
+  std::vector<std::pair<uint32_t, std::string>> get_rom_strings() const;  // (id, text) by number
+  // Texts of the assembler's list directive by object id.
+  uint32_t add_list_string(const std::string& text);
+  std::string get_list_string(uint32_t id) const;
   DatatypePtr clone(const std::shared_ptr<CScope>& owner) const override;
   std::shared_ptr<CGlobal_Scope> as_global_scope() override;
   std::shared_ptr<CScope> get_global_scope() override { return as_scope(); }
   DatatypePtr get_index_type() override;
   // Registers the built-in types; call once, right after construction.
   void add_builtin_types();
+
+ private:
+  class GlobalUnits : public IUnitContainer {
+   public:
+    using IUnitContainer::IUnitContainer;
+  };
+  GlobalUnits global_units_;
+  std::map<uint32_t, uint32_t> element_parents_;
+  std::vector<std::pair<uint32_t, std::string>> rom_strings_;
+  std::map<uint32_t, std::string> list_strings_;
 };
 
 // The global scope of a unit with its built-in types.

@@ -5,6 +5,8 @@
 #include "driver/print_manager.h"
 #include "ir/operand.h"
 #include "ir/operation.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -33,6 +35,68 @@ std::string dump_type_line(const DatatypePtr& type, uint16_t indent) {
          " ptr level: " + std::to_string(levels) + " " + Hex(type->get_id());
 }
 
+std::string dump_var_line(const CVar& variable, uint16_t indent) {
+  std::string line = indent_text(indent) + "var: " + variable.get_name() + " " +
+                     Hex(variable.get_id()) + " (type: ";
+  DatatypePtr type = variable.get_type();
+  if (type) {
+    // The levels the declared type reports already hold those of the
+    // aliases it goes through; they are counted once.
+    const unsigned levels = static_cast<uint8_t>(type->get_pointer_levels(false).size());
+    while (type->is_alias()) {
+      auto* alias = dynamic_cast<CAliasType*>(type.get());
+      DatatypePtr target = alias ? alias->get_target() : nullptr;
+      if (!target) break;
+      type = target;
+    }
+    if (type->is_reference()) {
+      if (DatatypePtr lower = type->get_pointee_type()) type = lower;
+    }
+    while (type->is_pointer()) {
+      DatatypePtr lower = type->get_pointee_type();
+      if (!lower) break;
+      type = lower;
+    }
+    line += type->get_text(0) + " " + Hex(type->get_id()) + ", ptr level: " +
+            std::to_string(levels);
+  } else {
+    line += "empty, ptr level: 0";
+  }
+  line += ", size: " + std::to_string(variable.get_size());
+  const int32_t function = variable.get_param_func();
+  if (function != -1) {
+    line += ", func: " + Hex(static_cast<uint32_t>(function)) +
+            ", param: " + Hex(variable.get_param_index());
+  }
+  line += ")";
+  if (variable.is_ghost()) line += " ghost";
+  return line;
+}
+
+std::string dump_param_line(const IParam& param, uint16_t indent) {
+  std::string line = indent_text(indent) + "par: ";
+  VarPtr variable = param.get_var();
+  if (!variable) return line + "???";
+  DatatypePtr type = variable->get_type();
+  line += variable->get_name() + " " + Hex(variable->get_id()) + " (type: ";
+  line += type ? type->get_text(0) + " " + Hex(type->get_id()) : std::string("???");
+  return line + ")";
+}
+
+void dump_vars(const std::shared_ptr<CScope>& scope, uint16_t indent, const DumpLine& out) {
+  for (const auto& entry : scope->get_vars())
+    if (entry.second->is_active()) out(dump_var_line(*entry.second, indent));
+}
+
+void dump_function(const std::shared_ptr<CFunction>& function, uint16_t indent,
+                   const DumpLine& out) {
+  if (!function || function->is_system()) return;
+  out(function->get_text(indent) +
+      (function->is_inline() ? " (INLINE, won't go into obj file)" : ""));
+  for (const ParamPtr& param : function->get_params()) out(dump_param_line(*param, indent + 2));
+  dump_scope_contents(function, indent, out);
+}
+
 void dump_unit(const SUnit& unit, uint16_t indent, const DumpLine& out) {
   switch (unit.kind) {
     case kOperandUnit:
@@ -54,6 +118,7 @@ void dump_nested_scope(const std::shared_ptr<CScope>& scope, uint16_t indent,
   if (!scope || !scope->is_active()) return;
   out(indent_text(indent) + "{ " + Hex(scope->get_id()));
   for (const auto& entry : scope->get_types()) out(dump_type_line(entry.second, indent + 2));
+  dump_vars(scope, indent + 2, out);
   for (const SUnit& unit : scope->get_units()) dump_unit(unit, indent + 2, out);
   out(indent_text(indent) + "}");
 }
@@ -62,6 +127,11 @@ void dump_scope_contents(const std::shared_ptr<CScope>& scope, uint16_t indent,
                          const DumpLine& out) {
   if (!scope) return;
   for (const auto& entry : scope->get_types()) out(dump_type_line(entry.second, indent + 2));
+  dump_vars(scope, indent + 2, out);
+  if (auto global = scope->as_global_scope()) {
+    for (const auto& entry : global->get_functions()) dump_function(entry.second, indent, out);
+    for (const SUnit& unit : global->get_global_units()) dump_unit(unit, indent + 2, out);
+  }
   for (const SUnit& unit : scope->get_units()) dump_unit(unit, indent + 2, out);
 }
 

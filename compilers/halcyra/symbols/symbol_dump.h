@@ -16,6 +16,13 @@ using DumpLine = std::function<void(const std::string& line)>;
 
 std::string indent_text(uint16_t count);
 std::string dump_type_line(const DatatypePtr& type, uint16_t indent);
+class CFunction;
+class CVar;
+class IParam;
+std::string dump_var_line(const CVar& variable, uint16_t indent);
+std::string dump_param_line(const IParam& param, uint16_t indent);
+void dump_function(const std::shared_ptr<CFunction>& function, uint16_t indent,
+                   const DumpLine& out);
 void dump_unit(const SUnit& unit, uint16_t indent, const DumpLine& out);
 void dump_nested_scope(const std::shared_ptr<CScope>& scope, uint16_t indent, const DumpLine& out);
 void dump_scope_contents(const std::shared_ptr<CScope>& scope, uint16_t indent,

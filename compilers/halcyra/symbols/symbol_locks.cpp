@@ -73,6 +73,13 @@ TARVIX_SYMBOL_LOCK(SymbolLock, FunctionLock, "function lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ParameterLock, "parameter lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, ScopeTemplateLock, "scope-template lock")
 TARVIX_SYMBOL_LOCK(SymbolLock, FunctionTextLock, "function-text lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, VariableLock, "variable lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ReturnTypeLock, "return-type lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, VarRegistryLock, "variable-registry lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, TempSetLock, "temporary-set lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, ElementMapLock, "element-map lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, PragmaLock, "pragma lock")
+TARVIX_SYMBOL_LOCK(SymbolLock, GlobalTableLock, "global-table lock")
 
 #undef TARVIX_SYMBOL_LOCK
 

@@ -116,6 +116,13 @@ SymbolLock& FunctionLock();      // parameters, fixed address, signature text of
 SymbolLock& ParameterLock();     // the variable of every function parameter
 SymbolLock& ScopeTemplateLock();
 SymbolLock& FunctionTextLock();
+SymbolLock& VariableLock();      // the non-atomic fields of every variable
+SymbolLock& ReturnTypeLock();    // the widest return type of all "$ret" variables
+SymbolLock& VarRegistryLock();   // variable ids to variables, for dumps and listings
+SymbolLock& TempSetLock();       // the ids of temporary variables
+SymbolLock& ElementMapLock();    // element variables to their parents
+SymbolLock& PragmaLock();
+SymbolLock& GlobalTableLock();
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -4,7 +4,7 @@
 
 #include "symbols/enum_element.h"
 #include "symbols/scope.h"
-#include "symbols/var_standin.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -84,8 +84,11 @@ bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
   if (!my_scope || !their_scope) return false;
   if (my_scope == their_scope) return true;
   // Named structs of one tag and kind are one type, whatever the object;
-  // members and templates take part once the scope model carries them.
-  return my_scope->get_container_kind() == their_scope->get_container_kind();
+  // unnamed ones compare by their members once the other has its body.
+  if (my_scope->get_container_kind() != their_scope->get_container_kind()) return false;
+  if (my_scope->is_unnamed() && their_scope->is_unnamed())
+    return their_scope->has_body() && my_scope->members_equal(*their_scope);
+  return true;
 }
 
 bool CEnumType::is_same_enum(const CEnumType& other) const {

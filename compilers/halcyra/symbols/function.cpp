@@ -1,0 +1,220 @@
+#include "symbols/function.h"
+
+#include <mutex>
+
+#include "driver/print_manager.h"
+#include "ir/label.h"
+#include "symbols/symbol_locks.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using Read = std::shared_lock<SymbolLock>;
+using Write = std::unique_lock<SymbolLock>;
+
+}  // namespace
+
+IParam::IParam(const SourceRange& range, const DatatypePtr& type,
+               const boost::optional<const_value>& default_value)
+    : default_value_(default_value),
+      variable_(std::make_shared<CVar>(range, nullptr, type)) {}
+
+IParam::IParam(const std::shared_ptr<void>&, const VarPtr& variable,
+               const boost::optional<const_value>& default_value)
+    : default_value_(default_value), variable_(variable) {
+  if (!variable) report_internal_error("", "empty var passed to IParam::IParam");
+}
+
+VarPtr IParam::get_var() const {
+  Read read(ParameterLock());
+  return variable_;
+}
+
+DatatypePtr IParam::get_type() const {
+  VarPtr variable = get_var();
+  return variable ? variable->get_type() : nullptr;
+}
+
+void IParam::SetType(const DatatypePtr& type) {
+  VarPtr variable = get_var();
+  if (variable) variable->set_type(type);
+}
+
+std::string IParam::get_text(uint16_t indent) const {
+  std::string text(indent, ' ');
+  if (DatatypePtr type = get_type()) text += type->get_text(0) + " ";
+  if (VarPtr variable = get_var()) text += variable->text(0);
+  return text;
+}
+
+bool IParam::has_same_type(const IParam& other) const {
+  DatatypePtr mine = get_type();
+  DatatypePtr theirs = other.get_type();
+  if (!mine || !theirs) return false;
+  if (theirs->is_reference()) {
+    theirs = theirs->get_pointee_type();
+    if (!theirs) return false;
+  }
+  return theirs->is_equal(*mine);
+}
+
+bool CFunction::is_interrupt_name(const std::string& name) {
+  return name == "interrupt" || name == "interrupt_low";
+}
+
+CFunction::CFunction(const SourceRange& range, const char* name, const ScopePtr& owner,
+                     DatatypePtr return_type, bool is_inline, bool is_system)
+    : CScope(range, name, owner, kNoContainer) {
+  inline_.store(is_inline);
+  system_.store(is_system);
+  const bool interrupt = is_interrupt_name(get_name());
+  if (!return_type) {
+    const bool returns_void = get_name() == "main" || interrupt;
+    return_type = find_type(returns_void ? "void" : "int", true);
+  }
+  return_type_ = return_type;
+  if (return_type && return_type->get_size() != 0) {
+    VarPtr result = is_inline ? std::make_shared<CVar>(range, "$inline_ret", return_type)
+                              : std::make_shared<CRetVar>(range, return_type);
+    result->set_initialised(true);
+    add_var(result);
+  }
+  if (interrupt) interrupt_label_ = add_label(std::make_shared<CLabel>());
+}
+
+CFunction::CFunction(const CFunction& source, const ScopePtr& owner) : CScope(source, owner) {
+  inline_.store(source.is_inline());
+  system_.store(source.is_system());
+  extern_.store(source.is_extern());
+  static_.store(source.is_static());
+  std::shared_ptr<CLabel> interrupt;
+  {
+    Read read(FunctionLock());
+    fixed_address_ = source.fixed_address_;
+    return_type_ = source.return_type_;
+    signature_text_ = source.signature_text_;
+    interrupt = source.interrupt_label_;
+  }
+  prepared_ = source.is_prepared();
+  if (interrupt)
+    report_internal_error_at(source.get_source_range().begin,
+                             "unexpected cloning of interrupt function");
+}
+
+FunctionPtr CFunction::as_function() {
+  return std::static_pointer_cast<CFunction>(shared_from_this());
+}
+
+DatatypePtr CFunction::get_return_type() const {
+  Read read(FunctionLock());
+  return return_type_;
+}
+
+void CFunction::set_return_type(const DatatypePtr& type) {
+  Write change(FunctionLock());
+  return_type_ = type;
+}
+
+ParamPtr CFunction::add_param(const VarPtr& variable,
+                              const boost::optional<const_value>& default_value) {
+  auto param = std::make_shared<IParam>(nullptr, variable, default_value);
+  Write change(FunctionLock());
+  params_.push_back(param);
+  return param;
+}
+
+std::vector<ParamPtr> CFunction::get_params() const {
+  Read read(FunctionLock());
+  return params_;
+}
+
+VarPtr CFunction::get_param_var(uint32_t index) const {
+  ParamPtr param;
+  {
+    Read read(FunctionLock());
+    if (index >= params_.size()) return nullptr;
+    param = params_[index];
+  }
+  return param->get_var();
+}
+
+DatatypePtr CFunction::get_param_type(uint32_t index) const {
+  VarPtr variable = get_param_var(index);
+  return variable ? variable->get_type() : nullptr;
+}
+
+void CFunction::get_param_types(std::vector<DatatypePtr>* types) const {
+  for (const ParamPtr& param : get_params()) types->push_back(param->get_type());
+}
+
+VarPtr CFunction::find_param_by_id(uint32_t id, bool search_up) {
+  for (const ParamPtr& param : get_params()) {
+    VarPtr variable = param->get_var();
+    if (variable && variable->get_id() == id) return variable;
+  }
+  if (!search_up) return nullptr;
+  auto owner = get_parent();
+  auto outer = owner ? owner->get_parent() : nullptr;
+  return outer ? outer->find_param_by_id(id, true) : nullptr;
+}
+
+VarPtr CFunction::find_param_by_name(const char* name, bool search_up) {
+  if (!name) return nullptr;
+  for (const ParamPtr& param : get_params()) {
+    VarPtr variable = param->get_var();
+    if (variable && variable->has_name(name)) return variable;
+  }
+  if (!search_up) return nullptr;
+  auto owner = get_parent();
+  auto outer = owner ? owner->get_parent() : nullptr;
+  return outer ? outer->find_param_by_name(name, true) : nullptr;
+}
+
+void CFunction::set_last_instruction(uint32_t code) {
+  Write change(FunctionLock());
+  last_instruction_ = code;
+}
+
+uint32_t CFunction::get_last_instruction() const {
+  Read read(FunctionLock());
+  return last_instruction_;
+}
+
+boost::optional<uint32_t> CFunction::get_fixed_address() const {
+  Read read(FunctionLock());
+  return fixed_address_;
+}
+
+void CFunction::set_fixed_address(uint32_t address) {
+  Write change(FunctionLock());
+  fixed_address_ = address;
+}
+
+std::string CFunction::get_signature_text() const {
+  Read read(FunctionLock());
+  return signature_text_;
+}
+
+void CFunction::set_signature_text(const std::string& text) {
+  Write change(FunctionLock());
+  signature_text_ = text;
+}
+
+bool CFunction::is_prepared() const {
+  std::shared_lock<std::shared_mutex> read(preparation_lock_);
+  return prepared_;
+}
+
+void CFunction::set_prepared() {
+  std::unique_lock<std::shared_mutex> change(preparation_lock_);
+  prepared_ = true;
+}
+
+std::shared_ptr<CLabel> CFunction::GetInterruptInfo() const {
+  Read read(FunctionLock());
+  return interrupt_label_;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

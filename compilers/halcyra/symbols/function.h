@@ -1,0 +1,123 @@
+// Functions, which are also the scopes of their bodies, and their
+// parameters. Parameters, return type and the other changing fields of all
+// functions share one process-wide function lock; each function has its own
+// preparation lock.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "symbols/const_value.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class IParam : public CObject {
+ public:
+  // A new unnamed variable of the type.
+  IParam(const SourceRange& range, const DatatypePtr& type,
+         const boost::optional<const_value>& default_value);
+  // Holds the given variable; an empty one is an internal error.
+  IParam(const std::shared_ptr<void>& ignored, const VarPtr& variable,
+         const boost::optional<const_value>& default_value);
+
+  VarPtr get_var() const;
+  DatatypePtr get_type() const;
+  void SetType(const DatatypePtr& type);
+  std::string get_text(uint16_t indent) const;
+  boost::optional<const_value> get_default_value() const { return default_value_; }
+  // This parameter takes an argument of the other's type (a reference
+  // there is looked through).
+  bool has_same_type(const IParam& other) const;
+
+ private:
+  const boost::optional<const_value> default_value_;
+  VarPtr variable_;
+};
+
+using ParamPtr = std::shared_ptr<IParam>;
+
+class CFunction : public CScope {
+ public:
+  // Without a return type: void for main and the interrupt functions, int
+  // for every other function. The owner must reach a global scope.
+  CFunction(const SourceRange& range, const char* name, const ScopePtr& owner,
+            DatatypePtr return_type, bool is_inline, bool is_system);
+  CFunction(const CFunction& source, const ScopePtr& owner);
+
+  // Copied as a function only by the copy construction; clone (a scope's)
+  // gives a plain scope.
+  FunctionPtr as_function() override;
+  FunctionPtr get_function() override { return as_function(); }
+  bool set_inline() override { return inline_.exchange(true); }
+  bool set_second_flag() override { return system_.exchange(true); }
+  // Its own parameters first; then, searching up, the owner of its owner.
+  VarPtr find_param_by_id(uint32_t id, bool search_up) override;
+  VarPtr find_param_by_name(const char* name, bool search_up) override;
+
+  bool is_inline() const { return inline_.load(); }
+  bool is_system() const { return system_.load(); }
+  bool is_extern() const { return extern_.load(); }
+  void set_extern(bool on) { extern_.store(on); }
+  bool is_static() const { return static_.load(); }
+  void set_static(bool on) { static_.store(on); }
+
+  DatatypePtr get_return_type() const;
+  void set_return_type(const DatatypePtr& type);
+  ParamPtr add_param(const VarPtr& variable, const boost::optional<const_value>& default_value);
+  std::vector<ParamPtr> get_params() const;
+  VarPtr get_param_var(uint32_t index) const;
+  DatatypePtr get_param_type(uint32_t index) const;
+  // Appends each parameter's type, empty for one without a variable.
+  void get_param_types(std::vector<DatatypePtr>* types) const;
+
+  void set_last_instruction(uint32_t code);
+  uint32_t get_last_instruction() const;
+  uint32_t get_instruction_count() const { return instruction_count_.load(); }
+  void add_instructions(uint32_t count) { instruction_count_.fetch_add(count); }
+  uint32_t get_use_count() const { return use_count_.load(); }
+  // The count stops at 255.
+  void add_use() {
+    uint32_t count = use_count_.load();
+    while (count < 255 && !use_count_.compare_exchange_weak(count, count + 1)) {
+    }
+  }
+
+  boost::optional<uint32_t> get_fixed_address() const;
+  void set_fixed_address(uint32_t address);
+  std::string get_signature_text() const;
+  void set_signature_text(const std::string& text);
+  bool is_prepared() const;
+  void set_prepared();
+  // The label an interrupt function starts at; empty for other functions.
+  std::shared_ptr<CLabel> GetInterruptInfo() const;
+
+  static bool is_interrupt_name(const std::string& name);
+
+ private:
+  std::atomic<bool> inline_{false};
+  std::atomic<bool> system_{false};
+  std::atomic<bool> extern_{false};
+  std::atomic<bool> static_{false};
+  std::atomic<uint32_t> instruction_count_{0};
+  uint32_t last_instruction_ = 0;
+  boost::optional<uint32_t> fixed_address_;
+  DatatypePtr return_type_;
+  std::vector<ParamPtr> params_;
+  std::atomic<uint32_t> use_count_{0};
+  std::string signature_text_;
+  mutable std::shared_mutex preparation_lock_;
+  bool prepared_ = false;
+  std::shared_ptr<CLabel> interrupt_label_;
+};
+
+}  // namespace halcyra
+}  // namespace tarvix
