@@ -5,12 +5,12 @@
 #include <memory>
 #include <sstream>
 
-#include "linker/back/call_linking.h"
-#include "linker/back/call_tree.h"
-#include "linker/back/code_finishing.h"
-#include "linker/back/duplicate_functions.h"
-#include "linker/back/final_code_pass.h"
-#include "linker/back/label_passes.h"
+#include "linker/back/calls/call_linking.h"
+#include "linker/back/calls/call_tree.h"
+#include "linker/back/finishing/code_finishing.h"
+#include "linker/back/calls/duplicate_functions.h"
+#include "linker/back/placement/final_code_pass.h"
+#include "linker/back/finishing/label_passes.h"
 #include "linker/front/object_symbols.h"
 #include "linker/model/file_path.h"
 #include "linker/model/linker_settings.h"

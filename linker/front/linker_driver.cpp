@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "container/object_key.h"
-#include "linker/back/bank_selection.h"
+#include "linker/back/finishing/bank_selection.h"
 #include "linker/model/function_table.h"
 #include "linker/model/label_registry.h"
 #include "linker/front/library_builder.h"

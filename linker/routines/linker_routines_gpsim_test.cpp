@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "linker/back/call_linking.h"
-#include "linker/back/finishing_harness.h"
+#include "linker/back/calls/call_linking.h"
+#include "linker/back/finishing/finishing_harness.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_settings.h"
 #include "linker/model/var_table.h"

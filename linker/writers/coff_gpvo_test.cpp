@@ -7,7 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "linker/back/bank_selection.h"
+#include "linker/back/finishing/bank_selection.h"
 #include "linker/front/link_back_steps.h"
 #include "linker/front/linker_options.h"
 #include "linker/front/object_symbols.h"

@@ -1,0 +1,244 @@
+#include "linker/back/placement/code_pages.h"
+
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "linker/back/finishing/flow_walk.h"
+#include "linker/back/finishing/placeholders.h"
+#include "linker/model/code_blocks.h"
+#include "linker/model/linker_exceptions.h"
+#include "linker/model/linker_settings.h"
+#include "linker/model/object_model.h"
+#include "linker/model/var_table.h"
+#include "linker/opcodes/label_user_opcodes.h"
+#include "linker/opcodes/marker_opcodes.h"
+
+namespace tarvix {
+namespace linker {
+
+namespace {
+
+constexpr uint64_t kPageWalkStepLimit = 100001;
+
+struct PageWalk {
+  COpcodeList::iterator at;
+  int32_t page;
+  int32_t unknown;
+  bool optimise;
+  std::map<const COPCODE*, int> visits;
+};
+
+int32_t PageOf(uint32_t address) {
+  return Core() == kPic16 || Core() == kPic16Ext ? static_cast<int32_t>(address >> 11) : 0;
+}
+
+bool WritesPclath(const COPCODE* op) {
+  if (!op->WritesRegister()) return false;
+  CObjVar* var = op->FindRegister();
+  return var && (var->name == "pclath" || var->name == "pclatu");
+}
+
+}  // namespace
+
+bool AddCodePageElements(COpcodeList& list) {
+  const bool switches = AddCodePageSwitches(list);
+  const bool holders = AddCodePageHolders(list);
+  return switches || holders;
+}
+
+bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
+  if (list.empty()) return false;
+  const LabelPositions labels = FindLabelPositions(list);
+  for (COPCODE* op : list) {
+    if (op->kind() == kCODEPAGE_HOLDER) static_cast<CODEPAGE_HOLDER*>(op)->states.clear();
+    if (op->kind() == kCODEPAGE_SWITCH) static_cast<CODEPAGE_SWITCH*>(op)->UpdateTargetPage(keep);
+  }
+  const std::string name = block.GetName();
+  const bool all_unknown = name == "_interruptVector" || name == "_interruptVectorLow" || name == "_startup";
+  std::vector<PageWalk> work;
+  PageWalk walk{list.begin(), PageOf(list.front()->address()), all_unknown ? -1 : 0, true, {}};
+  uint64_t steps = 0;
+  bool walking = true;
+  while (walking) {
+    while (walk.at == list.end()) {
+      if (work.empty()) {
+        walking = false;
+        break;
+      }
+      walk = std::move(work.back());
+      work.pop_back();
+    }
+    if (!walking) break;
+    COPCODE* op = *walk.at;
+    if (++walk.visits[op] > 2 && op->kind() != kJMP_TABLE_BEGIN) {
+      walk.at = list.end();
+      continue;
+    }
+    auto next = std::next(walk.at);
+    switch (op->kind()) {
+      case kOPTIMISE_ON:
+        walk.optimise = true;
+        walk.at = next;
+        break;
+      case kOPTIMISE_OFF:
+        walk.optimise = false;
+        walk.at = next;
+        break;
+      case kJMP_TABLE_BEGIN: {
+        std::vector<COpcodeList::iterator> entries;
+        FollowFlow(list, walk.at, labels, entries);
+        for (auto entry : entries) {
+          PageWalk branch = walk;
+          branch.at = entry;
+          work.push_back(std::move(branch));
+        }
+        walk.at = list.end();
+        break;
+      }
+      case kRET_TABLE_BEGIN: {
+        auto it = next;
+        for (; it != list.end() && (*it)->kind() != kRET_TABLE_END; ++it) {
+          if ((*it)->kind() != kCODEPAGE_SWITCH) continue;
+          auto* page_switch = static_cast<CODEPAGE_SWITCH*>(*it);
+          walk.page = page_switch->AddPageUse(PageOf(page_switch->address()), 0);
+        }
+        walk.at = list.end();
+        break;
+      }
+      case kRETURN: case kRETLW: case kRETFIE: case kRET_TABLE_END: case kFUNCTION_END:
+        walk.at = list.end();
+        break;
+      case kCODEPAGE_HOLDER: {
+        auto* holder = static_cast<CODEPAGE_HOLDER*>(op);
+        if (holder->HasState(walk.page, walk.unknown)) {
+          walk.at = list.end();
+        } else {
+          holder->AddPageUse(walk.page, walk.unknown);
+          walk.at = next;
+        }
+        break;
+      }
+      case kCODEPAGE_SWITCH: {
+        auto* page_switch = static_cast<CODEPAGE_SWITCH*>(op);
+        walk.page = page_switch->AddPageUse(walk.page, walk.unknown);
+        walk.unknown = 0;
+        walk.at = next;
+        break;
+      }
+      case kCALL: {
+        CObjFunction* callee = AsLabelUser(op)->GetTargetFunction();
+        if (!callee) throw CGeneralException("Linker Internal Error: Cant find Called Function");
+        walk.page = callee->exit_page;
+        walk.unknown = callee->exit_page_unknown_bits;
+        walk.at = next;
+        break;
+      }
+      case kCALL_ADDR:
+        walk.page = 0;
+        walk.unknown = -1;
+        walk.at = next;
+        break;
+      default: {
+        if (IsSkipInstruction(op) || IsConditionalBranch(op) || op->kind() == kBRA) {
+          if (AsLabelUser(op)->HasAbsoluteTarget()) {
+            // Out of the list: only the way past a conditional one stays.
+            walk.at = op->kind() == kBRA ? list.end() : next;
+            break;
+          }
+        }
+        if (IsSkipInstruction(op) || IsConditionalBranch(op)) {
+          auto target = labels.find(AsLabelUser(op)->GetLabelId());
+          if (target == labels.end())
+            throw CGeneralException("Linker Internal Error: Cant find Conditional Branch destination");
+          PageWalk branch = walk;
+          branch.at = next;
+          work.push_back(std::move(branch));
+          walk.at = target->second;
+          break;
+        }
+        if (op->kind() == kGOTO) {
+          const GOTO* jump = static_cast<const GOTO*>(op);
+          if (jump->IsMode2()) {
+            walk.at = list.end();
+          } else if (jump->IsMode1()) {
+            walk.page = PageOf(op->address() + op->size());
+            walk.unknown = 0;
+            walk.at = next;
+          } else if (jump->IsFixed()) {
+            walk.at = list.end();
+          } else {
+            if (!walk.optimise) {
+              PageWalk branch = walk;
+              branch.at = next;
+              work.push_back(std::move(branch));
+            }
+            auto target = labels.find(jump->GetLabelId());
+            if (target == labels.end()) throw CGeneralException("Linker Internal Error: Cant find Goto destination");
+            walk.at = target->second;
+          }
+          break;
+        }
+        if (op->kind() == kBRA) {
+          if (!walk.optimise) {
+            PageWalk branch = walk;
+            branch.at = next;
+            work.push_back(std::move(branch));
+          }
+          auto target = labels.find(AsLabelUser(op)->GetLabelId());
+          if (target == labels.end()) throw CGeneralException("Linker Internal Error: Cant find Goto destination");
+          walk.at = target->second;
+          break;
+        }
+        if (!walk.optimise) {
+          if (op->kind() == kMOVLP) {
+            const int32_t value = (op->GetLiteralValue() >> 3) & 15;
+            walk.page = value;
+            walk.unknown |= value;
+          } else if (WritesPclath(op)) {
+            walk.page = 0;
+            walk.unknown = -1;
+          }
+        }
+        walk.at = next;
+        break;
+      }
+    }
+    if (++steps > kPageWalkStepLimit) {
+      std::cout << "*** infinite breakout!!\n";
+      break;
+    }
+  }
+
+  if (CObjFunction* function = block.function) {
+    CODEPAGE_HOLDER* holder = nullptr;
+    bool first = true;
+    for (COPCODE* op : list) {
+      if (op->kind() == kCODEPAGE_HOLDER) holder = static_cast<CODEPAGE_HOLDER*>(op);
+      if (op->kind() != kRETURN && op->kind() != kRETLW && op->kind() != kRETFIE) continue;
+      if (holder) {
+        if (first) function->exit_page = holder->Pages();
+        first = false;
+        function->exit_page_unknown_bits |= (holder->Pages() ^ function->exit_page) | holder->UnknownSummary();
+        function->exit_page |= holder->Pages();
+      } else {
+        function->exit_page_unknown_bits = -1;
+        function->exit_page = 0;
+      }
+    }
+  }
+
+  bool changed = false;
+  for (COPCODE* op : list) {
+    if (op->kind() != kCODEPAGE_SWITCH) continue;
+    auto* page_switch = static_cast<CODEPAGE_SWITCH*>(op);
+    if (page_switch->size() != page_switch->previous_size) {
+      page_switch->previous_size = page_switch->size();
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace linker
+}  // namespace tarvix
