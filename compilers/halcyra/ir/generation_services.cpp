@@ -5,9 +5,9 @@
 // then they answer failure.
 #include <string>
 
-#include "ir/operand_classes.h"
-#include "ir/operand_kinds.h"
-#include "ir/statement_operations.h"
+#include "ir/operands/operand_classes.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/statement_operations.h"
 #include "symbols/scope.h"
 
 namespace tarvix {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ir/instr_text.h"
-#include "ir/operation_family.h"
+#include "ir/operations/operation_family.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 

@@ -4,8 +4,8 @@
 #include <shared_mutex>
 
 #include "driver/print_manager.h"
-#include "ir/operand.h"
-#include "ir/operand_factory.h"
+#include "ir/operands/operand.h"
+#include "ir/operands/operand_factory.h"
 #include "symbols/scope.h"
 #include "symbols/symbol_locks.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "driver/print_manager.h"
-#include "ir/operand.h"
-#include "ir/operation.h"
+#include "ir/operands/operand.h"
+#include "ir/operations/operation.h"
 #include "symbols/function.h"
 #include "symbols/variable.h"
 

@@ -1,0 +1,56 @@
+#include "ir/operands/operand_types.h"
+
+#include "symbols/datatype.h"
+#include "symbols/type_text.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+// A const level on the first side only may not meet a plain one.
+bool ConstRefused(const DatatypePtr& first, const DatatypePtr& second, bool const_flag) {
+  return !const_flag && first->is_const() && !second->is_const();
+}
+
+bool DropReference(DatatypePtr& type) { return strip_ref(type) && type; }
+bool DropPointer(DatatypePtr& type) { return strip_ptr(type) && type; }
+
+}  // namespace
+
+DatatypePtr get_value_type(const COperand& operand) {
+  DatatypePtr type = operand.get_type();
+  if (type && type->is_reference()) type = type->get_pointee_type();
+  while (type) {
+    auto enumeration = type->as_enum();
+    if (!enumeration || !enumeration->get_base_type()) break;
+    type = enumeration->get_base_type();
+  }
+  return type;
+}
+
+int match_operand_types(const COperand& first, const COperand& second, int mode,
+                        bool const_flag) {
+  if (mode == 2) return 2;
+  DatatypePtr a = first.get_type();
+  DatatypePtr b = second.get_type();
+  if (!a || !b) return 2;
+  if (a->is_rom() != b->is_rom()) return 2;
+  if (a->is_equal(*b, const_flag)) return mode == 0 ? 0 : 1;
+  while (a->is_reference() && b->is_reference()) {
+    if (ConstRefused(a, b, const_flag)) return 2;
+    if (!DropReference(a) || !DropReference(b)) return 2;
+  }
+  if (ConstRefused(a, b, const_flag)) return 2;
+  if (a->is_reference() && !DropReference(a)) return 2;
+  if (b->is_reference() && !DropReference(b)) return 2;
+  while (a->is_pointer() && b->is_pointer()) {
+    if (ConstRefused(a, b, const_flag)) return 2;
+    if (!DropPointer(a) || !DropPointer(b)) return 2;
+  }
+  if (a->is_reference() || b->is_reference() || a->is_pointer() || b->is_pointer()) return 2;
+  if (a->is_container() || b->is_container()) return 2;
+  return 1;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,127 @@
+#include "ir/operations/result_types.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/settings.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_family.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const SourceRange kNowhere;
+
+class ResultTypes : public ::testing::Test {
+ protected:
+  void TearDown() override { settings().long_promotion = false; }
+
+  OperandPtr Of(const char* type_name) {
+    if (std::string(type_name) == "ptr")
+      return Of(global->create_pointer_type(global->find_type("unsigned short", false), false,
+                                            true));
+    return Of(global->find_type(type_name, false));
+  }
+  OperandPtr Of(const DatatypePtr& type) {
+    return MakeVarOperand(std::make_shared<CVar>(kNowhere, "v", type), false, 1, 1);
+  }
+  std::string Name(const DatatypePtr& type) { return type ? type->get_name() : "(none)"; }
+
+  std::shared_ptr<CGlobal_Scope> global = make_global_scope(kNowhere);
+};
+
+TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
+  using Make = OperationPtr (*)(OperandPtr, OperandPtr);
+  auto make = [](auto* tag) -> Make {
+    using Operation = std::remove_pointer_t<decltype(tag)>;
+    return [](OperandPtr a, OperandPtr b) -> OperationPtr {
+      return std::make_shared<Operation>(a, b);
+    };
+  };
+  const Make add = make(static_cast<CAddOperation*>(nullptr));
+  const Make sub = make(static_cast<CSubOperation*>(nullptr));
+  const Make mul = make(static_cast<CMulOperation*>(nullptr));
+  const Make div = make(static_cast<CDivOperation*>(nullptr));
+  const Make band = make(static_cast<CBitwiseandOperation*>(nullptr));
+  const Make shl = make(static_cast<CLeftshiftOperation*>(nullptr));
+  const Make shr = make(static_cast<CRightshiftOperation*>(nullptr));
+  const Make less = make(static_cast<CLessOperation*>(nullptr));
+  const Make assign = make(static_cast<CAssignOperation*>(nullptr));
+  struct Case {
+    Make make;
+    const char* left;
+    const char* right;  // "#n": the constant n
+    bool long_promotion;
+    const char* result;
+  } cases[] = {
+      {add, "unsigned char", "unsigned char", false, "unsigned short"},
+      {add, "signed short", "unsigned char", false, "signed int"},
+      {add, "signed short", "unsigned char", true, "signed long"},
+      {add, "unsigned int24", "unsigned char", false, "unsigned long"},
+      {add, "ptr", "unsigned char", false, "ptr"},
+      {sub, "ptr", "ptr", false, "ptr"},
+      {sub, "ptr", "unsigned long", false, "ptr"},
+      {band, "signed char", "unsigned short", false, "signed short"},
+      {band, "ptr", "unsigned char", false, "unsigned short"},
+      {band, "bit", "bit", false, "unsigned char"},
+      {band, "float", "unsigned char", false, "float"},
+      {mul, "bit", "bit", false, "unsigned short"},
+      {mul, "unsigned char", "unsigned char", false, "unsigned short"},
+      {mul, "signed short", "signed short", false, "signed int"},
+      {mul, "signed short", "signed short", true, "signed long"},
+      {div, "unsigned long", "signed char", false, "unsigned long"},
+      {div, "signed char", "unsigned long", false, "signed char"},
+      {div, "unsigned char", "float", false, "float"},
+      {shl, "unsigned char", "#3", false, "unsigned short"},
+      {shl, "unsigned char", "#8", false, "unsigned short"},
+      {shl, "signed short", "#2", false, "signed long"},
+      {shl, "signed short", "unsigned char", false, "signed short"},
+      {shl, "signed short", "unsigned char", true, "signed long"},
+      {shl, "bit", "#1", false, "unsigned char"},
+      {shl, "unsigned char", "#-1", false, "unsigned short"},
+      {shr, "ptr", "unsigned char", false, "ptr"},
+      {less, "float", "ptr", false, "bool"},
+      {assign, "unsigned char", "unsigned char", false, "(none)"},
+  };
+  auto pointer_name = Name(Of("ptr")->get_type());
+  int row = 0;
+  for (const Case& c : cases) {
+    settings().long_promotion = c.long_promotion;
+    OperandPtr right = c.right[0] == '#' ? MakeIntOperand(std::stoll(c.right + 1), global, 1, 1)
+                                         : Of(c.right);
+    OperationPtr operation = c.make(Of(c.left), right);
+    std::string want = std::string(c.result) == "ptr" ? pointer_name : c.result;
+    EXPECT_EQ(Name(operation->get_result_type(global)), want) << "row " << row;
+    ++row;
+  }
+}
+
+TEST_F(ResultTypes, UnaryOperatorsAndCasts) {
+  struct Case {
+    const char* operand;
+    const char* negation;
+  } cases[] = {
+      {"unsigned char", "signed short"},
+      {"unsigned short", "signed long"},
+      {"signed short", "signed short"},
+      {"float", "float"},
+      {"bit", "signed char"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Name(CNegationOperation(Of(c.operand)).get_result_type(global)), c.negation)
+        << c.operand;
+    EXPECT_EQ(Name(CBitwisenotOperation(Of(c.operand)).get_result_type(global)), c.operand);
+    EXPECT_EQ(Name(CLogicalnotOperation(Of(c.operand)).get_result_type(global)), "bool");
+  }
+  auto target = global->find_type("signed long", false);
+  EXPECT_EQ(CCastOperation(Of("unsigned char"), target).get_result_type(global), target);
+  EXPECT_EQ(CIncOperation(Of("unsigned char")).get_result_type(global), nullptr);
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
