@@ -1,6 +1,7 @@
 /* Sums as operands: a sum compared with a constant (promoted as C
-   promotes it, so 200 + 100 is above 126), and sums of sums.
-   check: c1 c2 c3 s3 s2 s4 w3 */
+   promotes it, so 200 + 100 is above 126), sums of sums, and a pointer sum
+   indexed.
+   check: c1 c2 c3 s3 s2 s4 w3 pi pw */
 unsigned char a;
 unsigned char b;
 unsigned char c1;
@@ -13,6 +14,13 @@ unsigned char s3;
 unsigned char s2;
 unsigned char s4;
 unsigned int w3;
+unsigned char arr[6];
+unsigned int warr[4];
+unsigned char *p;
+unsigned int *wp;
+unsigned char i;
+unsigned char pi;
+unsigned int pw;
 
 void main(void)
 {
@@ -34,4 +42,13 @@ void main(void)
     s2 = 2 + (v + 1);
     s4 = (v + w) - (z + 1);
     w3 = v + w + z + z;
+    for (i = 0; i < 6; i++)
+        arr[i] = i * 3 + 1;
+    for (i = 0; i < 4; i++)
+        warr[i] = i * 300 + 7;
+    p = arr;
+    wp = warr;
+    i = 2;
+    pi = (p + 1)[i];
+    pw = (wp + 1)[i];
 }
