@@ -172,6 +172,20 @@ void CVarTable::UnifyDataTypes() {
   }
 }
 
+namespace {
+
+// A device header and the linker both name a special function register;
+// their types come from different places, so the register is the same when
+// address and width agree.
+bool SameRegister(const CObjVar& a, const CObjVar& b) {
+  if (!a.fixed_address || !b.fixed_address || a.address != b.address) return false;
+  if (a.type_id == b.type_id) return true;
+  if (!a.GetDataType() || !b.GetDataType() || a.IsBitType() != b.IsBitType()) return false;
+  return (a.GetBitSize() & 0xFFFF) == (b.GetBitSize() & 0xFFFF);
+}
+
+}  // namespace
+
 bool CVarTable::CheckGlobalVars() {
   bool ok = true;
   for (const auto& entry : vars_) {
@@ -184,9 +198,7 @@ bool CVarTable::CheckGlobalVars() {
     }
     CObjVar* earlier = found->second;
     if (earlier == var) continue;
-    bool same_register = earlier->fixed_address && var->fixed_address && earlier->type_id == var->type_id &&
-                         earlier->address == var->address;
-    if (same_register || var->name == "$ret") continue;
+    if (SameRegister(*earlier, *var) || var->name == "$ret") continue;
     std::cerr << "Error: Duplicate global var:" << var->name << "\n";
     ok = false;
   }

@@ -76,6 +76,19 @@ TEST_F(VarTableTest, DuplicateGlobals) {
   CObjVar* b = AddVar("PORTB", 0xF81);
   a->fixed_address = b->fixed_address = 1;
   EXPECT_TRUE(VarTable().CheckGlobalVars());
+  // The linker's own register variable has its own type: the header's
+  // byte at the same address is the same register, a word there is not.
+  CObjVar* status = AddVar("STATUS", 0xFD8, 0xFF000F00);
+  CObjVar* header = AddVar("STATUS", 0xFD8, 0xF0000001);
+  status->fixed_address = header->fixed_address = 1;
+  EXPECT_TRUE(VarTable().CheckGlobalVars());
+  CObjVar* wide = AddVar("STATUS", 0xFD8, 0xF0000007);
+  wide->fixed_address = 1;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(VarTable().CheckGlobalVars());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Duplicate global var:STATUS\n");
+  wide->fixed_address = 0;
+  wide->name = "wide";
   AddVar("count", 0x20);
   AddVar("count", 0x30);
   testing::internal::CaptureStderr();

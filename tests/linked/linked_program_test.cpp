@@ -243,10 +243,29 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
-                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound")), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments")), ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
                            return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
                          });
+
+// The device header declares the special function registers the linker
+// also names for itself (STATUS, PRODL, FSR0L...): the same register at the
+// same address links as one.
+TEST_F(LinkedProgram, DeviceHeaderRegistersLinkBesideTheLinkersOwn) {
+  const std::string device = "PIC18F452";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/prog.c",
+      "#include <system.h>\nunsigned char seen;\n"
+      "void main(void)\n{\n    STATUS = 0;\n    PRODL = 0x5A;\n    seen = PRODL;\n    while (1)\n        ;\n}\n"));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  ToolRun linked = Link(device, {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_seen")) << Read(folder_ + "/prog.asm");
+  const unsigned seen = equs.at("gbl_seen");
+  EXPECT_EQ(0x5Au, RunGpsim(device, 20000, {seen})[seen]);
+}
 
 // The loop and call of a hand-built object on every core family: the loop
 // runs the counter down from 3 and the last call leaves helper(1) in total.

@@ -760,6 +760,38 @@ TEST_F(UndecidedResultTest, TheConstructorsDecideTheResultType) {
   EXPECT_EQ(r5.data_type, Int(16, true));
 }
 
+TEST_F(UndecidedResultTest, SumsPromoteAndDifferencesTakeTheMinuendsType) {
+  auto a = VarOp(Var("a", 8));
+  auto b = VarOp(Var("b", 8));
+  auto s = VarOp(Var("s", 8, true));
+  auto t = VarOp(Var("t", 8, true));
+  auto w = VarOp(Var("w", 16));
+  auto p = VarOp(global->AddVar("p", Int(8, false), 1, nullptr, nullptr));
+  auto undecided = [] {
+    COpResult r;
+    r.InitKind(kResultFromOperands);
+    return r;
+  };
+  COpResult r1 = undecided();
+  CPlusBaseOperation bytes(a.get(), b.get(), &r1, false);
+  EXPECT_EQ(r1.kind, kResultTyped);
+  EXPECT_EQ(r1.data_type, Int(16, false));  // 8 bits promote to 16
+  COpResult r2 = undecided();
+  CPlusBaseOperation signed_bytes(s.get(), t.get(), &r2, false);
+  EXPECT_EQ(r2.data_type, Int(8, true));
+  COpResult r3 = undecided();
+  CPlusBaseOperation mixed(s.get(), w.get(), &r3, false);
+  EXPECT_EQ(r3.data_type, Int(16, true));
+  COpResult r4 = undecided();
+  CPlusBaseOperation pointer(w.get(), p.get(), &r4, false);
+  EXPECT_EQ(r4.data_type, Int(8, false));  // the pointer's type and level
+  EXPECT_EQ(r4.pointer_level, 1);
+  COpResult r5 = undecided();
+  CMinusOperation difference(w.get(), a.get(), &r5, false);
+  EXPECT_EQ(r5.kind, kResultTyped);
+  EXPECT_EQ(r5.data_type, Int(8, false));  // the right operand is the minuend
+}
+
 TEST_F(UndecidedResultTest, AConstantOnTheLeftOfAComparisonGoesRight) {
   CVar* x = Var("x", 8);
   auto xo = VarOp(x);

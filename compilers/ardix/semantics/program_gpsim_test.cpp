@@ -106,7 +106,8 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "control", "initialisers",
-                                           "compound", "arrays", "members", "muldiv", "wide_index"));
+                                           "compound", "arrays", "members", "muldiv", "wide_index",
+                                           "operand_expressions"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
 // both index sizes. Wide elements under 16-bit indexes scale the index

@@ -9,6 +9,8 @@
 #include "codegen/links/link_records.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/links/shift_links.h"
+#include "codegen/optimizer/optimization_level.h"
 #include "codegen/selection_frame.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
@@ -33,7 +35,71 @@ void BitsToW(LinkRecords* r) {
   r->AddLabel(l2);
 }
 
+// Two constants typed by a result with a pointer level are an address
+// sum: the pointer-sized integer.
+void TypeConstantAddress(const COperand* left, const COperand* right, COpResult* result) {
+  if (result && result->kind == kResultTyped && result->pointer_level != 0 && IsConstant(left) &&
+      IsConstant(right)) {
+    result->data_type = GetPointerDataType();
+    result->pointer_level = 0;
+  }
+}
+
 }  // namespace
+
+// A sum nobody typed takes the pointer's type, or the wider operand's
+// width promoted as C promotes it.
+CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res, bool order)
+    : C2OpOperation(l, r, res, order) {
+  if (!result || !left || !right) return;
+  if (result->kind != kResultFromOperands) {
+    TypeConstantAddress(left, right, result);
+    return;
+  }
+  result->kind = kResultTyped;
+  if (left->pointer_level != 0 && right->pointer_level == 0) {
+    result->data_type = left->data_type;
+    result->pointer_level = left->pointer_level;
+    return;
+  }
+  if (right->pointer_level != 0 && left->pointer_level == 0) {
+    result->data_type = right->data_type;
+    result->pointer_level = right->pointer_level;
+    return;
+  }
+  if (left->pointer_level != 0 && left->data_type && left->data_type->IsStructType()) {
+    result->data_type = left->data_type;
+    result->pointer_level = std::max(left->pointer_level, right->pointer_level);
+    return;
+  }
+  const int left_bits = left->data_type ? left->data_type->GetBitSize() : 0;
+  const int right_bits = right->data_type ? right->data_type->GetBitSize() : 0;
+  const bool left_signed = left->data_type && left->data_type->IsSigned();
+  const bool right_signed = right->data_type && right->data_type->IsSigned();
+  const int bits = std::max(left_bits, right_bits);
+  int width = bits <= 8 ? 16 : bits == 16 ? (GetLongPromotion() ? 32 : 16) : 32;
+  if (left_signed && right_signed && left_bits == right_bits &&
+      (bits == 8 || bits == 16 || bits == 24 || bits == 32))
+    width = bits;
+  if (CDataType* type = IntegerTypeOf(width, left_signed || right_signed)) result->data_type = type;
+  result->pointer_level = std::max(left->pointer_level, right->pointer_level);
+}
+
+// A difference nobody typed takes the minuend's type.
+CMinusOperation::CMinusOperation(COperand* l, COperand* r, COpResult* res, bool order)
+    : C2OpOperation(l, r, res, order) {
+  if (!result || !left || !right) return;
+  if (result->kind != kResultFromOperands) {
+    TypeConstantAddress(left, right, result);
+    return;
+  }
+  if (IsConstant(left) && IsConstant(right)) {
+    if (CDataType* wide = IntegerTypeOf(32, true)) left->data_type = right->data_type = wide;
+  }
+  result->kind = kResultTyped;
+  result->data_type = right->data_type;
+  result->pointer_level = right->pointer_level;
+}
 
 COperand* CMinusBitOperation::generate(int32_t file_id, uint16_t line) {
   bool lb = IsBitVariable(left), rb = IsBitVariable(right);

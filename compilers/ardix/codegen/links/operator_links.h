@@ -253,7 +253,7 @@ class CLxorBitOperation : public CLxorOptimOperation {
 // '-'
 class CMinusOperation : public C2OpOperation {
  public:
-  using C2OpOperation::C2OpOperation;
+  CMinusOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
 TARVIX_2OP_OWN_LINK(CMinusOptimOperation, CMinusOperation);
@@ -322,7 +322,7 @@ TARVIX_2OP_OWN_LINK(COrassignOptimOperation, COrassignOperation);
 TARVIX_2OP_OWN_LINK(COrassignBitOperation, COrassignOptimOperation);
 
 // '+'
-TARVIX_2OP_SELECTOR(CPlusBaseOperation);
+TARVIX_2OP_TYPED_BASE(CPlusBaseOperation);  // the selector; constructor in minus_links.cpp
 TARVIX_2OP_OWN_LINK(CPlusOptimOperation, CPlusBaseOperation);
 TARVIX_2OP_OWN_LINK(CPlusBitOperation, CPlusOptimOperation);  // in plusassign_links.cpp
 TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);

@@ -573,7 +573,13 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     return PrependIncoming(incoming, constant);
   }
   if (IsExpressionNode(*first)) {
-    COperand* value = TranslateNode(NodeRange{first, first + 1}, result, flag);
+    // A value that is indexed or selected from has its own type, not that
+    // of the element the whole expression yields: (p + 1)[i] keeps p's
+    // pointer level.
+    COpResult own_result;
+    own_result.InitKind(kResultFromOperands);
+    COpResult* value_result = first + 1 != end ? &own_result : result;
+    COperand* value = TranslateNode(NodeRange{first, first + 1}, value_result, flag);
     if (!value) return Fail(incoming);
     if (first + 1 != end) value = NamedVariable(*first, value);
     if (first + 1 != end && IsSelector(*(first + 1)))
