@@ -24,8 +24,11 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   SetLongPromotion(Settings().LongPromotion != 0);
-  // The C build has no class objects to release.
-  TranslationFlags().delete_allowed = CurrentVariant().front_end != FrontEnd::C;
+  // The C build has no classes (nor their objects to release) and no overloads.
+  const bool c_only = CurrentVariant().front_end == FrontEnd::C;
+  TranslationFlags().delete_allowed = !c_only;
+  TranslationFlags().overloads = !c_only;
+  TranslationFlags().classes = !c_only;
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);
