@@ -15,8 +15,10 @@ struct Case {
   std::vector<std::string> expected;  // in the program's output, in any order
 };
 
-// The output and exit code of `ardix_pic18 -npp -dev t.c` on a source.
-int CompileWithDump(const std::string& source, std::string* output) {
+// The output and exit code of `ardix_pic18 -npp -dev [option] t.c` on a
+// source.
+int CompileWithDump(const std::string& source, std::string* output,
+                    const std::string& option = "") {
   const std::string folder = std::string(TARVIX_TEST_TMP) + "/c_translation";
   platform::RunProgram({"/bin/rm", "-rf", folder}, 5000);
   platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
@@ -25,9 +27,11 @@ int CompileWithDump(const std::string& source, std::string* output) {
   options.working_folder = folder;
   options.stdout_path = folder + "/out.txt";
   options.stderr_path = folder + "/out.txt";
-  platform::ProcessResult result = platform::RunProgram(
-      {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-obj", folder, "-npp", "-dev", "t.c"}, 60000,
-      options);
+  std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-obj", folder,
+                                   "-npp", "-dev"};
+  if (!option.empty()) argv.push_back(option);
+  argv.push_back("t.c");
+  platform::ProcessResult result = platform::RunProgram(argv, 60000, options);
   platform::ReadWholeFile(folder + "/out.txt", output);
   return result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
 }
@@ -91,6 +95,26 @@ TEST(CTranslation, MessagesStandAtTheirNode) {
       {"const int c = 1;\nvoid g(void) { c = 2; }\n", 1,
        {"t.c(2:18): error: l-value specifies const object"}},
   });
+}
+
+// Constants stored into pointers and narrower variables: the checks warn at
+// level 2, and only where the value does not fit.
+TEST(CTranslation, AssignedConstantsWarnOnlyWhenTheyDoNotFit) {
+  const char* const declarations = "char *p;\nunsigned char uc;\n";
+  std::string output;
+  EXPECT_EQ(CompileWithDump(std::string(declarations) + "void g(void) { p = 0; uc = 200; }\n",
+                            &output, "-W2"),
+            0);
+  EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+  EXPECT_EQ(CompileWithDump(std::string(declarations) + "void g(void) { p = 5; uc = 300; }\n",
+                            &output, "-W2"),
+            0);
+  EXPECT_NE(output.find("t.c(3:18): warning: assignment of constant to pointer"), std::string::npos)
+      << output;
+  EXPECT_NE(output.find("t.c(3:26): warning: conversion from 'unsigned short' to 'unsigned char', "
+                        "possible loss of data"),
+            std::string::npos)
+      << output;
 }
 
 }  // namespace
