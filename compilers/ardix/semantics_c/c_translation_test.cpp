@@ -100,6 +100,14 @@ TEST(CTranslation, MessagesStandAtTheirNode) {
   });
 }
 
+// '::x' stores into the global while a local of the same name hides it.
+TEST(CTranslation, ColonsNameTheGlobalPastALocal) {
+  Check({{"int x;\nvoid g(void) { int x; x = 3; ::x = 1; }\n",
+          0,
+          {"x(0x19, sc: 0x1, type: 0xa)", "x(0x20, sc: 0x1c, type: 0xa)",
+           "\tN(0x3)[0] -> W\n\tW -> V(0x20)[0]\n", "\tN(0x1)[0] -> W\n\tW -> V(0x19)[0]\n"}}});
+}
+
 // Constants stored into pointers and narrower variables: the checks warn at
 // level 2, and only where the value does not fit.
 TEST(CTranslation, AssignedConstantsWarnOnlyWhenTheyDoNotFit) {
