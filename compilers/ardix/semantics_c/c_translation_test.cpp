@@ -19,7 +19,9 @@ struct Case {
 // source.
 int CompileWithDump(const std::string& source, std::string* output,
                     const std::string& option = "") {
-  const std::string folder = std::string(TARVIX_TEST_TMP) + "/c_translation";
+  // A folder per test: ctest runs the tests side by side.
+  const std::string folder = std::string(TARVIX_TEST_TMP) + "/c_translation_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
   platform::RunProgram({"/bin/rm", "-rf", folder}, 5000);
   platform::RunProgram({"/bin/mkdir", "-p", folder}, 5000);
   if (!platform::WriteFileAtomically(folder + "/t.c", source)) return -1;
