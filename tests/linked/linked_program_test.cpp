@@ -182,13 +182,17 @@ class LinkedProgram : public ::testing::Test {
   std::string folder_;
 };
 
-// The small C programs, compiled for PIC18F452 and linked at both levels:
-// every checked global equals the host's, in gpsim and in simrun.
-class LinkedCProgram : public LinkedProgram, public ::testing::WithParamInterface<std::tuple<std::string, int>> {};
+// The small C programs, compiled for PIC18F452 by the C/C++ and by the C
+// compiler and linked at both levels: every checked global equals the
+// host's, in gpsim and in simrun.
+class LinkedCProgram
+    : public LinkedProgram,
+      public ::testing::WithParamInterface<std::tuple<std::string, std::string, int>> {};
 
 TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
-  const std::string stem = std::get<0>(GetParam());
-  const std::string level = "-O" + std::to_string(std::get<1>(GetParam()));
+  const std::string compiler = std::get<0>(GetParam());
+  const std::string stem = std::get<1>(GetParam());
+  const std::string level = "-O" + std::to_string(std::get<2>(GetParam()));
   const std::string device = "PIC18F452";
   const std::string source = Read(kPrograms + stem + ".c");
   const std::vector<std::string> names = oracle::CheckedNames(source);
@@ -206,7 +210,7 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   pic_source.replace(main_at, 15, "void program_main(void)");
   pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
   ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", pic_source));
-  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, level, "prog.c"});
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/" + compiler, "-t", device, level, "prog.c"});
   ASSERT_EQ(0, compiled.code) << compiled.output;
   ToolRun linked = Link(device, {level});
   ASSERT_EQ(0, linked.code) << linked.output;
@@ -242,11 +246,24 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   }
 }
 
+std::string LinkedCProgramName(const ::testing::TestParamInfo<std::tuple<std::string, std::string, int>>& info) {
+  const std::string front = std::get<0>(info.param) == "ardix_pic18" ? "c_" : "";
+  return front + std::get<1>(info.param) + "_O" + std::to_string(std::get<2>(info.param));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
-                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments")), ::testing::Values(0, 1)),
-                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
-                           return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
-                         });
+                         ::testing::Combine(::testing::Values(std::string("ardix++_pic18")),
+                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members")),
+                                            ::testing::Values(0, 1)),
+                         LinkedCProgramName);
+
+// The C compiler translates with the same walk over its own tree: the same
+// programs.
+INSTANTIATE_TEST_SUITE_P(CPrograms, LinkedCProgram,
+                         ::testing::Combine(::testing::Values(std::string("ardix_pic18")),
+                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members")),
+                                            ::testing::Values(0, 1)),
+                         LinkedCProgramName);
 
 // The device header declares the special function registers the linker
 // also names for itself (STATUS, PRODL, FSR0L...): the same register at the

@@ -70,8 +70,6 @@ Build CompileAndLink(const std::string& stem, const std::string& compiler, const
     platform::ReadWholeFile(folder + "/main.stat", &build.stat);
   } else if (output.find("is not available in this linker yet") != std::string::npos) {
     build.skip = "lintrel_picmicro cannot write a HEX file yet:\n" + output;
-  } else if (compiler == "ardix_pic18" && output.find("Couldn't find function/label by name:main") != std::string::npos) {
-    build.skip = "ardix_pic18 does not translate function bodies yet (its object holds no main)";
   } else {
     build.failure = "lintrel_picmicro failed:\n" + output;
   }

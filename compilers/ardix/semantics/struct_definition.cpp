@@ -18,6 +18,7 @@
 #include "semantics/typedef_translation.h"
 #include "semantics/variable_declaration.h"
 #include "semantics/code_helpers.h"
+#include "semantics/translation_context.h"
 
 namespace tarvix {
 namespace ardix {
@@ -212,7 +213,8 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
       delete declared;
     }
     if (HasBitMember(type)) {
-      ReportError(where, "class/struct/union can't have 'bit' data members");
+      ReportError(where, std::string(TranslationFlags().classes ? "class/" : "") +
+                             "struct/union can't have 'bit' data members");
       failed = true;
     }
   }

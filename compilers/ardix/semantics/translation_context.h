@@ -23,6 +23,8 @@ struct FrontEndFlags {
   bool delete_allowed = true;    // ids 75 and 155
   bool templates_allowed = true; // id 35
   bool prepass = false;          // the BASIC build walks the unit twice
+  bool overloads = true;         // false: a name calls its one function
+  bool classes = true;           // false: structs and unions only
 };
 FrontEndFlags& TranslationFlags();
 

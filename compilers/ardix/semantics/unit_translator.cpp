@@ -5,11 +5,13 @@
 #include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/compile_file.h"
+#include "driver/driver_environment.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
 #include "semantics/function_definition.h"
 #include "semantics/object_lifetime.h"
 #include "semantics/translate_node.h"
+#include "semantics/translation_context.h"
 #include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
@@ -22,6 +24,11 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   SetLongPromotion(Settings().LongPromotion != 0);
+  // The C build has no classes (nor their objects to release) and no overloads.
+  const bool c_only = CurrentVariant().front_end == FrontEnd::C;
+  TranslationFlags().delete_allowed = !c_only;
+  TranslationFlags().overloads = !c_only;
+  TranslationFlags().classes = !c_only;
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
   COperand* rest = TranslateNode(NodeRange{unit->nodes.begin(), unit->nodes.end()}, nullptr, false);

@@ -271,11 +271,18 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         }
         int32_t fixed = int32_t(uint16_t(address.address));
         if (address.has_bit) {
-          if (type->GetBitSize() == 1)
+          if (type->GetBitSize() == 1) {
+            // A bit past 7 would silently land in a later byte.
+            if (address.bit < 0 || address.bit > 7) {
+              ReportError(*name_node,
+                          "failed to set fixed address for variable '" + BoundedText(name) + "'");
+              return Fail(code);
+            }
             fixed = int32_t(uint16_t(address.address) * 8 + address.bit);
-          else
+          } else {
             ReportWarning(*name_node, "bit offset of fixed address used for non-bit variable (ignored)",
                           -1);
+          }
         }
         var->SetAddress(fixed);
       }

@@ -23,6 +23,7 @@
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/translate_node.h"
+#include "semantics/translation_context.h"
 #include "semantics/expressions/trial_cache.h"
 
 namespace tarvix {
@@ -295,7 +296,10 @@ COperand* TranslateOverloadedCall(ParseNodeIterator* position, ParseNodeIterator
   std::string name = candidates.front()->name;
   std::vector<CFunction*> list = candidates;
   CFunction* chosen = nullptr;
-  if (!MatchOverloads(&list, arguments, last, &chosen)) {
+  // Without overloads the call's own argument checks name what is wrong.
+  if (!TranslationFlags().overloads && candidates.size() == 1) {
+    chosen = candidates.front();
+  } else if (!MatchOverloads(&list, arguments, last, &chosen)) {
     delete result;
     return nullptr;
   }

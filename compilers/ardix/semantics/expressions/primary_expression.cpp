@@ -586,9 +586,15 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
       return TranslateSelectionAfterValue(value, first, end, incoming, result, flag, address_mode);
     return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
   }
+  // '::name' passes over the locals to the global of that name.
+  CScope* lookup = CurrentScope();
+  if (TrimmedText(*first) == "::" && first + 1 != end && (first + 1)->id == identifier_ID) {
+    lookup = GlobalScope();
+    ++first;
+  }
   if (first->id == identifier_ID) {
     std::string name = TrimmedText(*first);
-    CVar* var = CurrentScope()->FindVar(name, nullptr, true, nullptr);
+    CVar* var = lookup->FindVar(name, nullptr, true, nullptr);
     if (!var) {
       ReportError(*first, "unknown identifier '" + BoundedText(name) + "'");
       return Fail(incoming);

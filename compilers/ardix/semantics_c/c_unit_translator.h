@@ -1,0 +1,15 @@
+// The translation step of the C compilers: the shared walk over the C tree.
+#pragma once
+
+#include "driver/unit_parse.h"
+
+namespace tarvix {
+namespace ardix {
+
+void TranslateCUnit(const UnitParse& unit);
+
+// Installs TranslateCUnit as the driver's translation step.
+void InstallCUnitTranslator();
+
+}  // namespace ardix
+}  // namespace tarvix
