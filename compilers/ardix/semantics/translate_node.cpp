@@ -85,9 +85,23 @@ void AppendConstantJump(COperand* operand, int64_t value, const COpResult* resul
     operand->list1.push_back(MakeInstrAt(INSTR_ALWAYS_TRUE, 0, result->target2, node));
 }
 
+COperand* DeclareVariables(ParseNodeIterator node, ParseNodeIterator end, COperand* code) {
+  if (TranslationFlags().declaration) return TranslationFlags().declaration(node, end, code);
+  return TranslateVariableDeclaration(node, end, code, CurrentScope(), nullptr);
+}
+
 Step TranslateDeclarationNode(Walk* walk) {
   const ParseNode& node = *walk->node;
   bool global = CurrentScope() == GlobalScope();
+  // Walking twice, globals are declared by the first walk only, so that
+  // functions anywhere in the unit see them.
+  if (TranslationFlags().prepass) {
+    if (PrepassMode && !global) {
+      ReportInternalError(node, "unexpected declaration at pre-pass");
+      return Step::kNext;
+    }
+    if (!PrepassMode && global) return Step::kNext;
+  }
   if (!node.children.empty() && (node.children.front().id == declaration_helper_ID ||
                                  node.children.front().id == call_declaration_helper_ID)) {
     for (auto child = node.children.begin(); child != node.children.end() &&
@@ -95,8 +109,7 @@ Step TranslateDeclarationNode(Walk* walk) {
                                               child->id == call_declaration_helper_ID);
          ++child) {
       int errors = ErrorCount;
-      walk->operand = TranslateVariableDeclaration(child, node.children.end(), walk->operand,
-                                                   CurrentScope(), nullptr);
+      walk->operand = DeclareVariables(child, node.children.end(), walk->operand);
       if (!walk->operand) ReportSilentFailure(*child, errors);
       if (walk->operand && global) {
         AppendToGlobalCode(walk->operand);
@@ -106,8 +119,7 @@ Step TranslateDeclarationNode(Walk* walk) {
     return Step::kNext;
   }
   int errors = ErrorCount;
-  walk->operand =
-      TranslateVariableDeclaration(walk->node, walk->last, walk->operand, CurrentScope(), nullptr);
+  walk->operand = DeclareVariables(walk->node, walk->last, walk->operand);
   if (!walk->operand) {
     ReportSilentFailure(node, errors);
     return Step::kSkip;

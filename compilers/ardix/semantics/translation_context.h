@@ -14,6 +14,8 @@ namespace ardix {
 
 class COperand;
 class COperation;
+class CFunction;
+struct HeaderOutputs;
 
 // The discarded first walk of the BASIC build; the C/C++ build never sets it.
 extern bool PrepassMode;
@@ -23,6 +25,11 @@ struct FrontEndFlags {
   bool delete_allowed = true;    // ids 75 and 155
   bool templates_allowed = true; // id 35
   bool prepass = false;          // the BASIC build walks the unit twice
+  // The BASIC build reads its own function headers and declarators; null
+  // keeps the C/C++ readers.
+  CFunction* (*function_header)(ParseNodeIterator node, HeaderOutputs* out) = nullptr;
+  COperand* (*declaration)(ParseNodeIterator node, ParseNodeIterator end, COperand* code) =
+      nullptr;
 };
 FrontEndFlags& TranslationFlags();
 
