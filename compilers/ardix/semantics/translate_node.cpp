@@ -581,6 +581,10 @@ Step TranslateOne(Walk* walk) {
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case asm_statement_ID:
+      // Walking twice, top-level assembly is emitted by the first walk, in
+      // order among the global initialisations.
+      if (TranslationFlags().prepass && !PrepassMode && CurrentScope() == GlobalScope())
+        return Step::kNext;
       return TranslateBlock(walk, false);
     case pragma_ID:
       if (PrepassMode) return Step::kNext;

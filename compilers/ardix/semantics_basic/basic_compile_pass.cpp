@@ -7,6 +7,7 @@
 #include "driver/compile_file.h"
 #include "driver/compiler_settings.h"
 #include "model/global_scope.h"
+#include "model/instr_description.h"
 #include "model/operand.h"
 #include "semantics/expressions/trial_cache.h"
 #include "semantics/object_lifetime.h"
@@ -21,6 +22,16 @@ namespace {
 
 const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
+// The top-level code the second walk gave back, for the -dev listing.
+InstrList& ReturnedCode() {
+  static InstrList code;
+  return code;
+}
+
+void ListReturnedCode() {
+  for (const SInstr& record : ReturnedCode()) FormatInstrDescription(record);
+}
+
 void RunBasicTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   SetLongPromotion(Settings().LongPromotion != 0);
@@ -29,14 +40,20 @@ void RunBasicTranslation(const UnitParse* unit) {
   NodeRange top{unit->nodes.begin(), unit->nodes.end()};
 
   // Every function and global is known before any body is translated.
+  ReturnedCode().clear();
   PrepassMode = true;
-  delete TranslateNode(top, nullptr, false);
+  // A unit of one top-level element has no entry node to take the code of
+  // its first walk (top-level assembly).
+  COperand* declared = TranslateNode(top, nullptr, false);
   PrepassMode = false;
+  if (declared && GlobalScope()) GlobalScope()->AppendCode(declared->FlattenCode()->list1);
+  delete declared;
   COperand* rest = TranslateNode(top, nullptr, false);
   if (rest) {
     rest->FlattenCode();
     while (OptimizeJumps(&rest->list1)) {
     }
+    ReturnedCode() = rest->list1;
     if (GlobalScope()) GlobalScope()->AppendCode(rest->list1);
     delete rest;
   }
@@ -78,7 +95,10 @@ void TranslateBasicUnit(const UnitParse& unit) {
   pthread_join(thread, nullptr);
 }
 
-void InstallBasicUnitTranslator() { SetUnitTranslator(TranslateBasicUnit); }
+void InstallBasicUnitTranslator() {
+  SetUnitTranslator(TranslateBasicUnit);
+  SetGlobalCodeLister(ListReturnedCode);
+}
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -79,6 +79,28 @@ TEST(BasicCompilePass, SubsDeclaredBeforeBodiesAreTranslated) {
   EXPECT_NE(run.out.find("later: -----"), std::string::npos) << run.out;
 }
 
+// Both walks meet the top-level assembly block; its code is in the global
+// code once, also when it is the unit's only element.
+TEST(BasicCompilePass, TopLevelAssemblyIsEmittedOnce) {
+  const char* sources[] = {
+      "dim x as byte\nasm\n{\n movlw 7\n}\nsub main()\n x = 1\nend sub\n",
+      "asm\n{\n movlw 7\n}\n",
+  };
+  int index = 0;
+  for (const char* source : sources) {
+    std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_asm" + std::to_string(index++));
+    ToolRun run = CompileBasic(folder, source, {"-dev"});
+    ASSERT_EQ(run.exit_code, 0) << source << run.out << run.err;
+    size_t function_code = run.out.find("Function code ---");
+    size_t first = run.out.find("N(0x7)[0] -> W");
+    ASSERT_NE(first, std::string::npos) << run.out;
+    EXPECT_GT(first, function_code);
+    EXPECT_LT(first, run.out.find("main: -----")) << run.out;
+    EXPECT_EQ(run.out.find("N(0x7)[0] -> W", first + 1), std::string::npos) << run.out;
+  }
+}
+
 struct Refusal {
   const char* source;
   const char* message;
