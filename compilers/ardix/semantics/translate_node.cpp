@@ -603,8 +603,13 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     case function_decl_ID: {
       HeaderOutputs outputs;
-      if (!TranslateFunctionHeader(walk->node, node.children.begin(), node.children.end(),
-                                   &outputs, nullptr)) {
+      outputs.end = node.children.end();
+      CFunction* declared =
+          TranslationFlags().function_header
+              ? TranslationFlags().function_header(walk->node, &outputs)
+              : TranslateFunctionHeader(walk->node, node.children.begin(), node.children.end(),
+                                        &outputs, nullptr);
+      if (!declared) {
         ReportSilentFailure(node, errors);
         return Step::kFail;
       }

@@ -101,6 +101,20 @@ TEST(BasicCompilePass, TopLevelAssemblyIsEmittedOnce) {
   }
 }
 
+// Parameters of the built-in scalar types are the sub's variables; a
+// declaration without a body registers the sub too.
+TEST(BasicCompilePass, ScalarParametersAndDeclarations) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_params");
+  ToolRun run = CompileBasic(folder,
+                             "dim x as byte\nextern sub g(a as byte)\n"
+                             "sub f(a as byte, byval b as word)\n  x = a\nend sub\n"
+                             "sub main()\nend sub\n",
+                             {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("f: -----"), std::string::npos) << run.out;
+  EXPECT_TRUE(platform::FileExists(folder + "/t.obj"));
+}
+
 struct Refusal {
   const char* source;
   const char* message;
@@ -114,10 +128,18 @@ TEST(BasicCompilePass, UntranslatedFormsFailAtTheirNode) {
        "t.bas(1:10): error: the data type 'string' is not translated yet"},
       {"dim b(4) as byte\nsub main()\nend sub\n",
        "t.bas(1:5): error: this declaration is not translated yet"},
-      {"sub f(a as byte)\nend sub\nsub main()\nend sub\n",
-       "t.bas(1:7): error: a parameter list is not translated yet"},
-      {"function f() as byte\nend function\nsub main()\nend sub\n",
-       "t.bas(1:14): error: a function's return type is not translated yet"},
+      {"sub f(byref a as byte)\nend sub\nsub main()\nend sub\n",
+       "t.bas(1:7): error: a 'byref' parameter is not translated yet"},
+      {"sub f(a() as byte)\nend sub\n", "t.bas(1:7): error: this parameter is not translated yet"},
+      {"function f() as string\nend function\n",
+       "t.bas(1:14): error: this return type is not translated yet"},
+      {"sub interrupt(a as byte)\nend sub\n",
+       "t.bas(1:5): error: interrupt handler must have 'void' argument list"},
+      {"function interrupt() as byte\nend function\n",
+       "t.bas(1:10): error: interrupt handler must have 'void' return type"},
+      {"function f() as byte\nend function\nsub f()\nend sub\n",
+       "t.bas(3:5): error: function with the same name 'f' but different return type already "
+       "exists"},
       {"sub main()\n  dim y as float\n  y = 1\nend sub\nsub main()\nend sub\n",
        "t.bas(5:5): error: Function 'main' already has a body"},
   };
