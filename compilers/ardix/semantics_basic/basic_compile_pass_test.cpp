@@ -67,8 +67,8 @@ TEST(BasicCompilePass, GlobalAssignedInMainReachesTheObject) {
   EXPECT_NE(run.out.find("Function end", main_code), std::string::npos) << run.out;
 }
 
-// A call of a sub defined further down finds it: the first walk has
-// declared every sub.
+// Bodies with labels, a goto to a label further down and Exit Sub; the
+// sub after main is translated as well.
 TEST(BasicCompilePass, SubsDeclaredBeforeBodiesAreTranslated) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_order");
   ToolRun run = CompileBasic(folder,
@@ -113,6 +113,28 @@ TEST(BasicCompilePass, ScalarParametersAndDeclarations) {
   ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
   EXPECT_NE(run.out.find("f: -----"), std::string::npos) << run.out;
   EXPECT_TRUE(platform::FileExists(folder + "/t.obj"));
+}
+
+// Exit Sub leaves a handler through its interrupt exit label, which ends
+// with the context restore; the high-priority handler returns with RETFIE 1.
+TEST(BasicCompilePass, ExitSubOfAHandlerJumpsToItsExit) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_exit");
+  ToolRun run = CompileBasic(folder,
+                             "dim x as byte\nsub interrupt_low()\n  exit sub\n  x = 1\nend sub\n"
+                             "sub interrupt()\n  x = 2\nend sub\nsub main()\nend sub\n",
+                             {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  size_t low = run.out.find("interrupt_low: -----");
+  ASSERT_NE(low, std::string::npos) << run.out;
+  size_t jump = run.out.find("GOTO label ", low);
+  ASSERT_NE(jump, std::string::npos) << run.out;
+  std::string label = run.out.substr(jump + 11, run.out.find('\n', jump) - jump - 11);
+  EXPECT_NE(run.out.find("label: " + label + "\n\tContext restore\n\tRETFIE\n", jump),
+            std::string::npos)
+      << run.out;
+  size_t high = run.out.find("interrupt: -----");
+  ASSERT_NE(high, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("RETFIE 1", high), std::string::npos) << run.out;
 }
 
 struct Refusal {
