@@ -142,8 +142,8 @@ struct Refusal {
   const char* message;
 };
 
-// Every form not translated yet is reported at its node: exit 1 and no
-// object, never a silent success.
+// Every form not translated yet is reported at its node, as are the
+// header and label errors: exit 1 and no object, never a silent success.
 TEST(BasicCompilePass, UntranslatedFormsFailAtTheirNode) {
   const Refusal cases[] = {
       {"dim s as string\nsub main()\nend sub\n",
@@ -162,6 +162,8 @@ TEST(BasicCompilePass, UntranslatedFormsFailAtTheirNode) {
       {"function f() as byte\nend function\nsub f()\nend sub\n",
        "t.bas(3:5): error: function with the same name 'f' but different return type already "
        "exists"},
+      {"sub main()\nl:\nl:\nend sub\n", "t.bas(3:1): error: label 'l' redefined"},
+      {"sub main()\n  goto nowhere\nend sub\n", "t.bas(2): error: undefined label 'nowhere'"},
       {"sub main()\n  dim y as float\n  y = 1\nend sub\nsub main()\nend sub\n",
        "t.bas(5:5): error: Function 'main' already has a body"},
   };
