@@ -21,6 +21,7 @@ namespace ardix {
 namespace {
 
 UnitTranslator unit_translator = nullptr;
+GlobalCodeLister global_code_lister = nullptr;
 
 void PrintDone(uint64_t started) {
   std::cout << "done (" << (platform::TickCount() - started) << "ms)" << std::endl;
@@ -29,6 +30,7 @@ void PrintDone(uint64_t started) {
 }  // namespace
 
 void SetUnitTranslator(UnitTranslator translator) { unit_translator = translator; }
+void SetGlobalCodeLister(GlobalCodeLister lister) { global_code_lister = lister; }
 
 UnitParser FrontEndParser() {
   switch (CurrentVariant().front_end) {
@@ -97,6 +99,7 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
   if (settings.DevMode) {
     PrintDone(started);
     std::cout << "Global code --------------------------------------" << std::endl;
+    if (global_code_lister) global_code_lister();
     std::cout << "Function code ------------------------------------" << std::endl;
     if (GlobalScope()) DumpModelGlobalScope(std::cout, GlobalScope());
   }

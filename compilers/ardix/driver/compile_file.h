@@ -14,6 +14,11 @@ namespace ardix {
 using UnitTranslator = void (*)(const UnitParse& unit);  // reports through ErrorCount
 void SetUnitTranslator(UnitTranslator translator);
 
+// What the translation lists under the -dev "Global code" header (the
+// BASIC pass's leftover top-level code); null lists nothing.
+using GlobalCodeLister = void (*)();
+void SetGlobalCodeLister(GlobalCodeLister lister);
+
 // The grammar of this build's front end.
 UnitParser FrontEndParser();
 

@@ -6,6 +6,9 @@
 #elif ARDIX_SEMANTICS
 #include "semantics/unit_translator.h"
 #endif
+#if ARDIX_BASIC_SEMANTICS
+#include "semantics_basic/basic_compile_pass.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace tarvix::ardix;
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
   InstallCUnitTranslator();
 #elif ARDIX_SEMANTICS
   InstallUnitTranslator();
+#endif
+#if ARDIX_BASIC_SEMANTICS
+  InstallBasicUnitTranslator();
 #endif
   return CompilerMain(argc, argv, GetBuildVariant(FrontEnd::ARDIX_FRONT_END, ARDIX_PIC16 != 0));
 }

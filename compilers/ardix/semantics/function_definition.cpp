@@ -126,10 +126,33 @@ void CompileBody(CFunction* function, ParseNodeIterator body_start, ParseNodeIte
   delete body;
 }
 
+// A definition whose header the front end reads: the body follows the
+// header directly and ends before the definition's closing node.
+CFunction* DefineWithFrontEndHeader(ParseNodeIterator node) {
+  const ParseNode& definition = *node;
+  HeaderOutputs header;
+  header.end = definition.children.end();
+  CFunction* function = TranslationFlags().function_header(node, &header);
+  if (!function || PrepassMode) return function;
+  if (function->defined) {
+    ReportError(definition, "Function '" + function->name + "' already has a body");
+    return nullptr;
+  }
+  ParseNodeIterator last = definition.children.end();
+  if (header.end == definition.children.begin() || header.end == last) {
+    ReportInternalError(definition, "function definition without an end");
+    return nullptr;
+  }
+  // The body is translated from the node after the one given.
+  CompileBody(function, header.end - 1, last, definition, header);
+  return function;
+}
+
 }  // namespace
 
 CFunction* TranslateFunctionDefinition(ParseNodeIterator node, CDataType* class_type, bool body) {
   OptimizeScope optimize;
+  if (TranslationFlags().function_header) return DefineWithFrontEndHeader(node);
   const ParseNode& definition = *node;
   ParseNodeIterator it = definition.children.begin();
   ParseNodeIterator last = definition.children.end();

@@ -85,9 +85,23 @@ void AppendConstantJump(COperand* operand, int64_t value, const COpResult* resul
     operand->list1.push_back(MakeInstrAt(INSTR_ALWAYS_TRUE, 0, result->target2, node));
 }
 
+COperand* DeclareVariables(ParseNodeIterator node, ParseNodeIterator end, COperand* code) {
+  if (TranslationFlags().declaration) return TranslationFlags().declaration(node, end, code);
+  return TranslateVariableDeclaration(node, end, code, CurrentScope(), nullptr);
+}
+
 Step TranslateDeclarationNode(Walk* walk) {
   const ParseNode& node = *walk->node;
   bool global = CurrentScope() == GlobalScope();
+  // Walking twice, globals are declared by the first walk only, so that
+  // functions anywhere in the unit see them.
+  if (TranslationFlags().prepass) {
+    if (PrepassMode && !global) {
+      ReportInternalError(node, "unexpected declaration at pre-pass");
+      return Step::kNext;
+    }
+    if (!PrepassMode && global) return Step::kNext;
+  }
   if (!node.children.empty() && (node.children.front().id == declaration_helper_ID ||
                                  node.children.front().id == call_declaration_helper_ID)) {
     for (auto child = node.children.begin(); child != node.children.end() &&
@@ -95,8 +109,7 @@ Step TranslateDeclarationNode(Walk* walk) {
                                               child->id == call_declaration_helper_ID);
          ++child) {
       int errors = ErrorCount;
-      walk->operand = TranslateVariableDeclaration(child, node.children.end(), walk->operand,
-                                                   CurrentScope(), nullptr);
+      walk->operand = DeclareVariables(child, node.children.end(), walk->operand);
       if (!walk->operand) ReportSilentFailure(*child, errors);
       if (walk->operand && global) {
         AppendToGlobalCode(walk->operand);
@@ -106,8 +119,7 @@ Step TranslateDeclarationNode(Walk* walk) {
     return Step::kNext;
   }
   int errors = ErrorCount;
-  walk->operand =
-      TranslateVariableDeclaration(walk->node, walk->last, walk->operand, CurrentScope(), nullptr);
+  walk->operand = DeclareVariables(walk->node, walk->last, walk->operand);
   if (!walk->operand) {
     ReportSilentFailure(node, errors);
     return Step::kSkip;
@@ -569,6 +581,10 @@ Step TranslateOne(Walk* walk) {
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case asm_statement_ID:
+      // Walking twice, top-level assembly is emitted by the first walk, in
+      // order among the global initialisations.
+      if (TranslationFlags().prepass && !PrepassMode && CurrentScope() == GlobalScope())
+        return Step::kNext;
       return TranslateBlock(walk, false);
     case pragma_ID:
       if (PrepassMode) return Step::kNext;
@@ -587,8 +603,13 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     case function_decl_ID: {
       HeaderOutputs outputs;
-      if (!TranslateFunctionHeader(walk->node, node.children.begin(), node.children.end(),
-                                   &outputs, nullptr)) {
+      outputs.end = node.children.end();
+      CFunction* declared =
+          TranslationFlags().function_header
+              ? TranslationFlags().function_header(walk->node, &outputs)
+              : TranslateFunctionHeader(walk->node, node.children.begin(), node.children.end(),
+                                        &outputs, nullptr);
+      if (!declared) {
         ReportSilentFailure(node, errors);
         return Step::kFail;
       }

@@ -14,6 +14,8 @@ namespace ardix {
 
 class COperand;
 class COperation;
+class CFunction;
+struct HeaderOutputs;
 
 // The discarded first walk of the BASIC build; the C/C++ build never sets it.
 extern bool PrepassMode;
@@ -25,6 +27,11 @@ struct FrontEndFlags {
   bool prepass = false;          // the BASIC build walks the unit twice
   bool overloads = true;         // false: a name calls its one function
   bool classes = true;           // false: structs and unions only
+  // The BASIC build reads its own function headers and declarators; null
+  // keeps the C/C++ readers.
+  CFunction* (*function_header)(ParseNodeIterator node, HeaderOutputs* out) = nullptr;
+  COperand* (*declaration)(ParseNodeIterator node, ParseNodeIterator end, COperand* code) =
+      nullptr;
 };
 FrontEndFlags& TranslationFlags();
 
