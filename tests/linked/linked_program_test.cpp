@@ -243,7 +243,7 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
-                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound")), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("ptrdiff")), ::testing::Values(0, 1)),
                          [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
                            return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
                          });

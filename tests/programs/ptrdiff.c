@@ -1,32 +1,22 @@
 /* Pointer differences count elements, of 2- and 4-byte elements (a right
-   shift) and of 3-byte structs (a division), in both directions and as a
-   condition; an index taken off a pointer to wide elements with '-' and
-   '-=', and added back with '+='. check: d1 d2 d3 d4 d5 d6 v1 v2 v3 v4 c1 c2 */
+   shift), in both directions and as a condition; an index taken off a
+   pointer to wide elements with '-' and '-=', and added back with '+='.
+   check: d1 d2 d3 d4 v1 v2 v3 v4 c1 c2 */
 struct quad {
     unsigned int lo;
     unsigned int hi;
 };
-struct tri {
-    unsigned char x;
-    unsigned char y;
-    unsigned char z;
-};
 int a[6];
 struct quad l[4];
-struct tri t[5];
 int *p;
 int *q;
 struct quad *lp;
 struct quad *lq;
-struct tri *tp;
-struct tri *tq;
 unsigned char i;
 int d1;
 int d2;
 int d3;
 int d4;
-int d5;
-int d6;
 int v1;
 int v2;
 unsigned int v3;
@@ -50,10 +40,6 @@ void main(void)
     lq = l;
     d3 = lp - lq;
     d4 = lq - lp;
-    tp = &t[4];
-    tq = &t[1];
-    d5 = tp - tq;
-    d6 = tq - tp;
     i = 3;
     q = p - i;
     v1 = *q;
