@@ -107,17 +107,25 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "control", "initialisers",
                                            "compound", "arrays", "members", "muldiv", "wide_index",
-                                           "operand_expressions"));
+                                           "operand_expressions", "ptrdiff", "ptrdiff_div"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
-// both index sizes. Wide elements under 16-bit indexes scale the index
-// with a 16-bit product, so that program keeps to byte elements.
+// both index sizes; wide elements under 16-bit indexes scale the index
+// with a 16-bit product.
 TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
   for (int pointer_size : {1, 2}) {
-    ExpectGlobalsOfTheHost("sizes", "arrays", pointer_size, 1);
-    ExpectGlobalsOfTheHost("sizes", "members", pointer_size, 1);
+    for (int index_size : {1, 2}) {
+      ExpectGlobalsOfTheHost("sizes", "arrays", pointer_size, index_size);
+      ExpectGlobalsOfTheHost("sizes", "members", pointer_size, index_size);
+    }
     ExpectGlobalsOfTheHost("sizes", "byte_arrays", pointer_size, 2);
   }
+  // 16-bit elements past index 127: the product needs all 16 bits.
+  ExpectGlobalsOfTheHost("sizes", "wide_index", 2, 2);
+  // Pointer differences from 8-bit pointers are read as ints too.
+  ExpectGlobalsOfTheHost("sizes", "ptrdiff", 1, 1);
+  ExpectGlobalsOfTheHost("sizes", "ptrdiff", 2, 2);
+  ExpectGlobalsOfTheHost("sizes", "ptrdiff_div", 1, 1);
   // With 16-bit indexes an array may cross a 256-byte page: the index
   // carries into FSR0H.
   ExpectGlobalsOfTheHost("sizes", "byte_arrays", 2, 2, {{"a", 0x1FC}});

@@ -198,7 +198,8 @@ TEST_F(AdditiveLinkTest, AVariableIndexIsMultipliedFirst) {
 }
 
 // p - i and p -= i on an int pointer multiply i by 2 first; p - q of two
-// pointers gets no code (it would need a division by the element size).
+// int pointers shifts the byte difference right by one into an int, and as
+// a condition only tests the bytes.
 TEST_F(AdditiveLinkTest, AVariableIndexTakenOffIsMultipliedFirst) {
   CVar* p = Pointer("p", 16);
   CVar* q = Pointer("q", 16);
@@ -220,7 +221,24 @@ TEST_F(AdditiveLinkTest, AVariableIndexTakenOffIsMultipliedFirst) {
   EXPECT_TRUE(multiplies(s.get()));
   COpResult word(Int(16, true), 0);
   CMinusBitOperation pointers(qo.get(), po.get(), &word, false);
-  EXPECT_EQ(std::unique_ptr<COperand>(pointers.generate(1, 1)), nullptr);
+  std::unique_ptr<COperand> elements(pointers.generate(1, 1));
+  ASSERT_NE(elements, nullptr);
+  auto halves = [](const COperand* code) {
+    for (uint32_t c : Codes(code))
+      if (c == INSTR_RSHIFT_MEM_TO_MEM || c == INSTR_RSHIFT_NO_C_MEM_TO_MEM ||
+          c == INSTR_ARITH_RSHIFT_MEM_TO_MEM || c == INSTR_RSHIFT_NO_C_MEM_TO_W ||
+          c == INSTR_ARITH_RSHIFT_MEM_TO_W || c == INSTR_RSHIFT_VAL_TO_W)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(halves(elements.get()));
+  EXPECT_EQ(elements->data_type, Int(16, true));
+  COpResult condition;
+  condition.InitTargets(AllocObjectId(), AllocObjectId());
+  CMinusBitOperation differ(qo.get(), po.get(), &condition, false);
+  std::unique_ptr<COperand> test(differ.generate(1, 1));
+  ASSERT_NE(test, nullptr);
+  EXPECT_FALSE(halves(test.get()));
 }
 
 }  // namespace

@@ -45,6 +45,41 @@ void TypeConstantAddress(const COperand* left, const COperand* right, COpResult*
   }
 }
 
+// p - q of two pointers to elements of `size` bytes counts elements: the
+// byte difference, read as an int, divided by the size. The two pointers
+// lie in one array, so the division is exact and a power of two may be an
+// arithmetic right shift. Whether the difference is 0 is whether the bytes
+// differ.
+COperand* PointerDifference(COperand* left, COperand* right, COpResult* result, bool order_flag,
+                            int size, int32_t file_id, uint16_t line) {
+  if (!result) return nullptr;
+  if (result->kind == kResultCondition) {
+    CMinusOperation bytes(left, right, result, order_flag);
+    return bytes.generate(file_id, line);
+  }
+  CScope* scope = CurrentScope();
+  CDataType* int_type = scope ? scope->FindIntegerType(16, true, false) : nullptr;
+  if (!int_type) return nullptr;
+  COpResult int_result(int_type, 0);
+  std::unique_ptr<COperand> bytes;
+  {
+    CMinusOperation difference(left, right, &int_result, order_flag);
+    bytes.reset(difference.generate(file_id, line));
+  }
+  if (!bytes) return nullptr;
+  COpResult* out = result->data_type && result->pointer_level == 0 ? result : &int_result;
+  int k = 0;
+  while ((1 << k) < size) ++k;
+  if ((1 << k) == size) {
+    std::unique_ptr<COperand> count(NewConstOperand(k, GetConstantType(k), 0));
+    CRshiftBitOperation shift(count.get(), bytes.get(), out, true);
+    return shift.generate(file_id, line);
+  }
+  std::unique_ptr<COperand> divisor(NewConstOperand(size, GetConstantType(size), 0));
+  CDivBitOperation quotient(divisor.get(), bytes.get(), out, true);
+  return quotient.generate(file_id, line);
+}
+
 }  // namespace
 
 // A sum nobody typed takes the pointer's type, or the wider operand's
@@ -202,15 +237,15 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
     return CMinusOperation::generate(file_id, line);
   }
   // An index against a pointer counts elements: a constant is scaled, a
-  // variable multiplied by the element size. A second pointer needs the
-  // division by it, which this compiler does not make yet: no code rather
-  // than a difference in bytes.
+  // variable multiplied by the element size. A second pointer divides the
+  // byte difference by it.
   if (int size = WideElementBytes(right)) {
     if (IsConstant(left)) {
       ScaleConstantIndex(left, size);
       return CMinusOperation::generate(file_id, line);
     }
-    if (left->pointer_level != 0) return nullptr;
+    if (left->pointer_level != 0)
+      return PointerDifference(left, right, result, order_flag, size, file_id, line);
     std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
     if (!product) return nullptr;
     CMinusOperation difference(product.get(), right, result, true);
@@ -337,9 +372,9 @@ COperand* CMinusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
   }
   // A pointer destination steps by whole elements: a constant is scaled, a
   // variable multiplied by the element size.
-  CDataType* pointer = GetPointerDataType();
-  if (right && left && right->pointer_level != left->pointer_level && pointer &&
-      pointer->GetBitSize() > 8) {
+  // (8-bit data pointers step by elements too: a byte step would leave
+  // the pointer between elements.)
+  if (right && left && right->pointer_level != left->pointer_level) {
     if (int size = WideElementBytes(right)) {
       if (IsConstant(left)) {
         ScaleConstantIndex(left, size);

@@ -136,9 +136,9 @@ COperand* CPlusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
       }
     }
   }
-  CDataType* pointer = GetPointerDataType();
-  if (right && left && right->pointer_level != left->pointer_level && pointer &&
-      pointer->GetBitSize() > 8) {
+  // (8-bit data pointers step by elements too: a byte step would leave
+  // the pointer between elements.)
+  if (right && left && right->pointer_level != left->pointer_level) {
     if (int size = WideElementBytes(right)) {
       if (IsConstant(left)) {
         ScaleConstantIndex(left, size);

@@ -258,6 +258,20 @@ TEST_F(OperandChecks, BinaryOperands) {
   EXPECT_EQ(b->pointer_level, 0);
   EXPECT_EQ(messages, "");
 
+  // A difference of int pointers stays one of pointers, to be divided by
+  // the element size; one of byte pointers is a difference of addresses.
+  COperand* c = Var("p");
+  COperand* d = Var("p2");
+  EXPECT_TRUE(Binary(c, d, "-", &messages));
+  EXPECT_EQ(c->pointer_level, 1);
+  EXPECT_EQ(d->pointer_level, 1);
+  COperand* e = Var("uq");
+  COperand* f = Var("uq");
+  EXPECT_TRUE(Binary(e, f, "-", &messages));
+  EXPECT_EQ(e->data_type, GetPointerDataType());
+  EXPECT_EQ(e->pointer_level, 0);
+  EXPECT_EQ(messages, "");
+
   EXPECT_FALSE(Binary(Var("p"), Var("q"), "+", &messages));
   EXPECT_EQ(messages,
             "t.c(1:1): error: illegal operation for operands 'signed int*' and 'signed int*'\n");

@@ -296,6 +296,12 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
     if (pf && pg) {
       if (IsSameDataType(F->data_type, F->pointer_level, G->data_type, G->pointer_level) &&
           (comparison || op == "-")) {
+        // A difference of pointers to wide elements keeps them: code
+        // selection divides the bytes by the element size.
+        CDataType* pointer = GetPointerDataType();
+        uint16_t element_bits = F->GetPointerLevel() > 1 ? (pointer ? pointer->GetBitSize() : 0)
+                                                         : BaseBits(F);
+        if (op == "-" && element_bits > 8) return true;
         for (COperand* operand : {F, G}) {
           operand->data_type = GetPointerDataType();
           operand->SetPointerLevel(0);
