@@ -113,21 +113,22 @@ struct ConfigCase {
 };
 
 TEST(HalcyraPragma, ConfigStatementsOnPic18f452) {
+  // A word starts from its default (0x27 at 0x300001, 0x0F at 0x300003).
   const ConfigCase cases[] = {
-      {"#pragma config OSC = HS", {{0x300001, 0x02}}, ""},
-      {"#pragma config OSC = HS, OSCS = OFF", {{0x300001, 0x22}}, ""},
+      {"#pragma config OSC = HS", {{0x300001, 0x22}}, ""},
+      {"#pragma config OSC = HS, OSCS = ON", {{0x300001, 0x02}}, ""},
       // A later setting of the same field replaces the earlier one.
-      {"#pragma config OSC = RCIO, OSC = XT", {{0x300001, 0x01}}, ""},
+      {"#pragma config OSC = RCIO, OSC = XT", {{0x300001, 0x21}}, ""},
       // Bits outside the field's mask are dropped.
-      {"#pragma config OSC = 0x12", {{0x300001, 0x02}}, ""},
-      // A number naming a setting selects it: 128 is the setting 0xE.
-      {"#pragma config WDTPS = 128", {{0x300003, 0x0E}}, ""},
-      {"#pragma config WDTPS = 16, OSC = 0x10", {{0x300001, 0x00}, {0x300003, 0x08}}, ""},
+      {"#pragma config OSC = 0x12", {{0x300001, 0x22}}, ""},
+      // A number naming a setting selects it: 16 is the setting 0x8.
+      {"#pragma config WDTPS = 16", {{0x300003, 0x09}}, ""},
+      {"#pragma config WDTPS = 128, OSC = 0x10", {{0x300001, 0x20}, {0x300003, 0x0F}}, ""},
       {"#pragma config FOO = 0x10, OSC = EC",
-       {{0x300001, 0x04}},
+       {{0x300001, 0x24}},
        "t.c(1):  error: invalid config statement 'FOO = 16'\n"},
       {"#pragma config OSC = hs\n, OSC = -1",
-       {{0x300001, 0x07}},
+       {{0x300001, 0x27}},
        "t.c(1):  error: invalid config statement 'OSC = hs'\n"},
   };
   for (const ConfigCase& c : cases) {

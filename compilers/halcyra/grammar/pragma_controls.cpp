@@ -1,20 +1,37 @@
 #include "grammar/pragma_controls.h"
 
+#include <cstdio>
+
 #include "driver/print_manager.h"
 #include "grammar/tgx_reader.h"
+#include "tgx/config_defaults.h"
 
 namespace tarvix {
 namespace halcyra {
 
 namespace {
 
-// A later setting of a field replaces the earlier one: its bits are cleared
-// before the new ones go in, and bits outside the field stay as they were.
-void set_field(const SConfigControlPtr& control, const ConfigElement& element, int64_t value) {
+// The value a configuration word has while no setting names its fields, as
+// the target description records it; 0 when it gives none.
+uint32_t word_default(const tgx_config_table& config, int32_t address) {
+  char name[40];
+  std::snprintf(name, sizeof name, "%s%X", tgx::kConfigDefaultPrefix,
+                static_cast<uint32_t>(address));
+  auto found = config.find(name);
+  if (found == config.end() || found->second.settings.empty()) return 0;
+  return static_cast<uint32_t>(found->second.settings.front().value);
+}
+
+// A word starts from its default, so the fields a unit does not name keep
+// it; a later setting of a field replaces the earlier one.
+void set_field(const tgx_config_table& config, const SConfigControlPtr& control,
+               const ConfigElement& element, int64_t value) {
   uint32_t mask = static_cast<uint32_t>(element.mask);
   std::lock_guard<std::mutex> hold(control->lock);
-  uint32_t& word = control->registers[element.address];
-  word = (word & ~mask) | (static_cast<uint32_t>(value) & mask);
+  auto entry = control->registers.find(element.address);
+  if (entry == control->registers.end())
+    entry = control->registers.emplace(element.address, word_default(config, element.address)).first;
+  entry->second = (entry->second & ~mask) | (static_cast<uint32_t>(value) & mask);
 }
 
 void report_invalid(const position_range& at, const std::string& name, const std::string& value) {
@@ -54,7 +71,7 @@ void config_value_impl(const position_range& at, const SConfigControlPtr& contro
   auto element = config ? config->find(name) : tgx_config_table::const_iterator();
   if (config && element != config->end()) {
     const ConfigSetting* named = find_setting(element->second, std::to_string(number));
-    set_field(control, element->second, named ? named->value : number);
+    set_field(*config, control, element->second, named ? named->value : number);
     return;
   }
   report_invalid(at, name, std::to_string(number));
@@ -67,7 +84,7 @@ void config_setting_impl(const position_range& at, const SConfigControlPtr& cont
     auto element = config->find(name);
     if (element != config->end()) {
       if (const ConfigSetting* found = find_setting(element->second, setting)) {
-        set_field(control, element->second, found->value);
+        set_field(*config, control, element->second, found->value);
         return;
       }
     }
