@@ -28,6 +28,7 @@ class CGlobal_Scope;
 class CLabel;
 class CVar;
 class IContext;
+class IControl;
 class IOperation;
 
 using ScopePtr = std::shared_ptr<CScope>;
@@ -193,6 +194,7 @@ struct SUnit {
   std::shared_ptr<COperand> operand;
   std::shared_ptr<IOperation> operation;
   std::shared_ptr<CScope> scope;
+  std::shared_ptr<IControl> control;  // a #pragma line's record
 };
 
 class IUnitContainer : public IContainer<IUnitContainer> {

@@ -35,10 +35,10 @@ TEST(SymbolDump, TypesWithTheirPointerLevelsBetweenTheMarkers) {
 TEST(SymbolDump, NestedScopesAreBracedTwoBlanksIn) {
   auto global = make_global_scope(kNowhere);
   auto block = make_type<CScope>(kNowhere, "true", nullptr, kNoContainer);
-  global->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block});
+  global->add_unit(SUnit{kScopeUnit, nullptr, nullptr, block, nullptr});
   EXPECT_EQ(block->get_parent(), global);
   auto type = block->add_type(make_type<CDummyType>(kNowhere, block, "T"));
-  global->add_unit(SUnit{kOperandUnit, nullptr, nullptr, nullptr});
+  global->add_unit(SUnit{kOperandUnit, nullptr, nullptr, nullptr, nullptr});
   std::vector<std::string> lines;
   dump_global_scope(global, [&lines](const std::string& line) { lines.push_back(line); });
   ASSERT_EQ(lines.size(), 2u + 24u + 4u);

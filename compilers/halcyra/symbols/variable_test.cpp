@@ -272,7 +272,7 @@ TEST(Cloning, AFunctionAsUnitAndInTheContainerGivesTwoCopies) {
   auto global = make_global_scope(kNowhere);
   auto s = make_type<CScope>(kNowhere, "S", global, kClassContainer);
   auto method = std::make_shared<CFunction>(kNowhere, "m", s, nullptr, false, false);
-  s->add_unit(SUnit{kFunctionUnit, nullptr, nullptr, method});
+  s->add_unit(SUnit{kFunctionUnit, nullptr, nullptr, method, nullptr});
   s->add_function(method);
   auto copy = s->clone(global)->as_scope();
   auto units = copy->get_units();

@@ -77,16 +77,16 @@ TEST(StatVisitor, NestedScopesAreVisitedUnitByUnit) {
   auto first = MakeIntOperand(1, global, 1, 1);
   auto inner = MakeIntOperand(2, global, 1, 1);
   auto jump = std::make_shared<CJumpOperation>(std::make_shared<CLabel>(), 1, 1);
-  block->add_unit(SUnit{kOperandUnit, inner, nullptr, nullptr});
-  block->add_unit(SUnit{kOperationUnit, nullptr, jump, nullptr});
+  block->add_unit(SUnit{kOperandUnit, inner, nullptr, nullptr, nullptr});
+  block->add_unit(SUnit{kOperationUnit, nullptr, jump, nullptr, nullptr});
   std::vector<std::string> seen;
   SStatVisitor visitor{[&](const OperandPtr& o) { seen.push_back(o->print(0)); },
                        [&](const OperationPtr& o) { seen.push_back(o->get_name()); }};
-  stat_visitor(SUnit{kOperandUnit, first, nullptr, nullptr}, visitor);
-  stat_visitor(SUnit{kScopeUnit, nullptr, nullptr, block}, visitor);
+  stat_visitor(SUnit{kOperandUnit, first, nullptr, nullptr, nullptr}, visitor);
+  stat_visitor(SUnit{kScopeUnit, nullptr, nullptr, block, nullptr}, visitor);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  stat_visitor(SUnit{kPragmaUnit, nullptr, nullptr, nullptr}, visitor);
+  stat_visitor(SUnit{kPragmaUnit, nullptr, nullptr, nullptr, nullptr}, visitor);
   flush_thread_messages();
   std::string text = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", jump->get_name()}));

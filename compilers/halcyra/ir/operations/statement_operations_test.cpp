@@ -118,9 +118,9 @@ TEST(StatementOperations, CopiedBranchHasItsOwnVariablesAndJumpsLandOnThePlacedL
   auto branch = make_type<CScope>(nowhere, "true", function, kNoContainer);
   auto v = branch->add_var(std::make_shared<CVar>(nowhere, "v", global->find_type("int", false)));
   auto skip = branch->add_label(std::make_shared<CLabel>());
-  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CJumpOperation>(skip, 1, 1), nullptr});
-  branch->add_unit(SUnit{kOperandUnit, MakeVarOperand(v, true, 1, 2), nullptr, nullptr});
-  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CLabelOperation>(skip, 1, 3), nullptr});
+  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CJumpOperation>(skip, 1, 1), nullptr, nullptr});
+  branch->add_unit(SUnit{kOperandUnit, MakeVarOperand(v, true, 1, 2), nullptr, nullptr, nullptr});
+  branch->add_unit(SUnit{kOperationUnit, nullptr, std::make_shared<CLabelOperation>(skip, 1, 3), nullptr, nullptr});
   auto inactive = make_type<CScope>(nowhere, "false", function, kNoContainer);
   inactive->set_active(false);
   auto conditional = std::make_shared<CConditionalOperation>(

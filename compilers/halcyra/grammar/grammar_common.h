@@ -1,0 +1,55 @@
+// The grammar of a whole translation unit: declarations, functions and
+// pragmas in any order, defined functions and pragma records appended to
+// the unit list in source order, and the reports for text nothing accepts.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "grammar/grammar_identifier.h"
+#include "grammar/grammar_literal.h"
+#include "grammar/grammar_pragma.h"
+#include "grammar/grammar_skipper.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class CGlobal_Scope;
+
+// A 64-bit integer in decimal, a double as a stream writes it by default.
+std::string const_value_to_text(const constant_value& value);
+
+void unexpected_identifier_error(const position_range& at, const std::string& text);
+void unexpected_constant_error(const position_range& at, const constant_value& value);
+void unexpected_char_error(const position_range& at, const std::string& text);
+// A null record (a data pragma whose address was refused) adds no unit.
+void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const ControlPtr& control);
+
+// STAND-IN until the declaration and function grammars land: both match
+// nothing, so only pragmas are top-level items for now.
+struct grammar_declaration_standin
+    : qi::grammar<my_position_iterator, void(scope_arg), grammar_skipper> {
+  grammar_declaration_standin();
+  qi::rule<my_position_iterator, void(scope_arg), grammar_skipper> start;
+};
+
+struct grammar_common
+    : qi::grammar<my_position_iterator, grammar_skipper, qi::locals<position_range>> {
+  // The scope is referred to, never owned; it outlives the parse.
+  explicit grammar_common(const std::shared_ptr<CGlobal_Scope>& global);
+  grammar_common(const grammar_common&) = delete;
+  grammar_common& operator=(const grammar_common&) = delete;
+
+  qi::rule<my_position_iterator, grammar_skipper, qi::locals<position_range>> start;
+  grammar_declaration_standin declaration;
+  grammar_declaration_standin function;
+  grammar_pragma pragma;
+  grammar_identifier identifier;
+  grammar_literal literal;
+
+ private:
+  const std::shared_ptr<CGlobal_Scope>& global_;
+};
+
+}  // namespace halcyra
+}  // namespace tarvix
