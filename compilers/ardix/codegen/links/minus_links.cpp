@@ -173,16 +173,8 @@ COperand* CMinusBitOperation::generate(int32_t file_id, uint16_t line) {
     return code;
   }
   if (lb || rb) {
-    COperand* bit = lb ? left : right;
-    CScope* scope = CurrentScope();
-    CDataType* byte = scope ? scope->FindIntegerType(8, false, false) : nullptr;
-    CVar* temp = byte ? scope->AddTempVar(byte, 0) : nullptr;
-    std::unique_ptr<COperand> t(temp ? NewVarOperand(temp, byte, 0) : nullptr);
+    std::unique_ptr<COperand> t = BitInByte(lb ? left : right, file_id, line);
     if (!t) return nullptr;
-    CAssignOperation assign(bit, t.get(), nullptr, false);
-    std::unique_ptr<COperand> stored(assign.generate(file_id, line));
-    if (!stored) return nullptr;
-    t->MoveCodeFrom(stored.get());
     CMinusOptimOperation rest(lb ? t.get() : left, lb ? right : t.get(), result, order_flag);
     return rest.generate(file_id, line);
   }
