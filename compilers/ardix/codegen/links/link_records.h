@@ -96,5 +96,28 @@ void ScaleConstantIndex(COperand* index, int element_bytes);
 std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_t file_id,
                                       uint16_t line);
 
+// A compound step of a pointer destination (p += i, p -= i) moves by whole
+// elements, with 8-bit data pointers too (a byte step would leave the
+// pointer between elements): a constant is scaled in place and `plain`
+// generates, a variable is multiplied by the element size first and the
+// `Step` operation adds or takes off the product. Anything else is `plain`.
+template <typename Step, typename Plain>
+COperand* StepByElements(COperand* left, COperand* right, COpResult* result, bool order_flag,
+                         int32_t file_id, uint16_t line, Plain plain) {
+  if (right && left && right->pointer_level != left->pointer_level) {
+    if (int size = WideElementBytes(right)) {
+      if (IsConstant(left)) {
+        ScaleConstantIndex(left, size);
+        return plain();
+      }
+      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
+      if (!product) return nullptr;
+      Step step(product.get(), right, result, order_flag);
+      return step.generate(file_id, line);
+    }
+  }
+  return plain();
+}
+
 }  // namespace ardix
 }  // namespace tarvix

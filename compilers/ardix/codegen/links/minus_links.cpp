@@ -362,23 +362,9 @@ COperand* CMinusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
     CMinusminusBitOperation bit(right, result);
     return bit.generate(file_id, line);
   }
-  // A pointer destination steps by whole elements: a constant is scaled, a
-  // variable multiplied by the element size.
-  // (8-bit data pointers step by elements too: a byte step would leave
-  // the pointer between elements.)
-  if (right && left && right->pointer_level != left->pointer_level) {
-    if (int size = WideElementBytes(right)) {
-      if (IsConstant(left)) {
-        ScaleConstantIndex(left, size);
-        return CMinusassignOperation::generate(file_id, line);
-      }
-      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
-      if (!product) return nullptr;
-      CMinusassignOperation difference(product.get(), right, result, order_flag);
-      return difference.generate(file_id, line);
-    }
-  }
-  return CMinusassignOperation::generate(file_id, line);
+  return StepByElements<CMinusassignOperation>(
+      left, right, result, order_flag, file_id, line,
+      [&] { return CMinusassignOperation::generate(file_id, line); });
 }
 
 }  // namespace ardix

@@ -136,21 +136,9 @@ COperand* CPlusassignOptimOperation::generate(int32_t file_id, uint16_t line) {
       }
     }
   }
-  // (8-bit data pointers step by elements too: a byte step would leave
-  // the pointer between elements.)
-  if (right && left && right->pointer_level != left->pointer_level) {
-    if (int size = WideElementBytes(right)) {
-      if (IsConstant(left)) {
-        ScaleConstantIndex(left, size);
-        return CPlusassignOperation::generate(file_id, line);
-      }
-      std::unique_ptr<COperand> product = ScaledIndex(left, size, file_id, line);
-      if (!product) return nullptr;
-      CPlusassignOperation sum(product.get(), right, result, order_flag);
-      return sum.generate(file_id, line);
-    }
-  }
-  return CPlusassignOperation::generate(file_id, line);
+  return StepByElements<CPlusassignOperation>(
+      left, right, result, order_flag, file_id, line,
+      [&] { return CPlusassignOperation::generate(file_id, line); });
 }
 
 }  // namespace ardix
