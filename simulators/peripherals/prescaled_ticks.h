@@ -17,6 +17,12 @@ inline int64_t InstructionTicksThrough(int32_t c, int32_t phase) {
   return c >= first ? (c - first) / 4 + 1 : 0;
 }
 
+// The counter of the first instruction-clock tick after clock `after` (the
+// counters c with c % 4 == phase); clocks never run below 0.
+inline int64_t FirstInstructionTickAfter(int64_t after, int32_t phase) {
+  return after + 1 + ((phase - (after + 1) % 4) + 4) % 4;
+}
+
 // The counter increments that `ticks` further ticks make through a prescaler
 // of `prescale` (0: none), advancing its count.
 template <typename Count>

@@ -118,8 +118,7 @@ void CTIMER1::UpdateTicks() {
   // then one every 4 clocks.
   int64_t left = 0x10000 - static_cast<int64_t>(count_);
   int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
-  int64_t first = (static_cast<int64_t>(synced_) / 4 + 1) * 4;
-  set_due_clock(DueAfterTicks(first, ticks));
+  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(synced_, 0), ticks));
 }
 
 void CTIMER1::WriteLow(uint8_t v) {

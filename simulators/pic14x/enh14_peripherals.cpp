@@ -93,8 +93,7 @@ void CTMR0::UpdateTicks() {
   // then one every 4 clocks.
   int64_t left = 0x100 - static_cast<int64_t>(count_);
   int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
-  int64_t first = synced_ + 1 + ((3 - (synced_ + 1) % 4) + 4) % 4;
-  set_due_clock(DueAfterTicks(first, ticks));
+  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(synced_, 3), ticks));
 }
 
 void CTMR0::WriteOption(uint8_t v) {

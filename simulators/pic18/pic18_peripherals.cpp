@@ -123,8 +123,7 @@ void CTMR0::UpdateTicks() {
   int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
   // The first tick after synced_ (and after a write's hold), then one every 4 clocks.
   int32_t from = std::max(synced_, inhibit_until_ - 1);
-  int64_t first = from + 1 + ((3 - (from + 1) % 4) + 4) % 4;
-  set_due_clock(DueAfterTicks(first, ticks));
+  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(from, 3), ticks));
 }
 
 void CTMR0::ClockTick(int32_t counter) {
