@@ -20,19 +20,6 @@ namespace ardix {
 
 namespace {
 
-void ReportInvalidOperand(const ParseNode& node) {
-  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
-}
-
-// A one-bit constant takes the smallest integer type of its value.
-void WidenBitConstant(COperand** operand) {
-  COperand* c = *operand;
-  if (c->kind != kOperandConst || c->GetBitSize() != 1) return;
-  int64_t value = int64_t(int32_t(c->GetConstValue()));
-  *operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
-  delete c;
-}
-
 CDataType* UnsignedByteType() { return GlobalScope()->FindIntegerType(8, false, false); }
 
 bool TranslateAssignmentOperands(ParseNodeIterator dest_node, ParseNodeIterator value_node,

@@ -20,20 +20,8 @@ namespace ardix {
 
 namespace {
 
-void ReportInvalidOperand(const ParseNode& node) {
-  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
-}
-
 COperand* TranslateOne(ParseNodeIterator node, COpResult* result) {
   return TranslateNode(NodeRange{node, node + 1}, result, false);
-}
-
-void WidenBitConstant(COperand** operand) {
-  COperand* c = *operand;
-  if (c->kind != kOperandConst || c->GetBitSize() != 1) return;
-  int64_t value = int64_t(int32_t(c->GetConstValue()));
-  *operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
-  delete c;
 }
 
 bool TranslateOperandPair(ParseNodeIterator first_node, ParseNodeIterator second_node,

@@ -320,5 +320,17 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
   return true;
 }
 
+void ReportInvalidOperand(const ParseNode& node) {
+  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
+}
+
+void WidenBitConstant(COperand** operand) {
+  COperand* c = *operand;
+  if (c->kind != kOperandConst || c->GetBitSize() != 1) return;
+  int64_t value = int64_t(int32_t(c->GetConstValue()));
+  *operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
+  delete c;
+}
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -30,5 +30,11 @@ bool CheckOperandTypesAt(const ParseNode& node, COperand* source, COperand* dest
 bool CheckBinaryOperands(const ParseNode& node, COperand* first, COperand* second,
                          const std::string& op);
 
+// Reports an operand the operators cannot work on.
+void ReportInvalidOperand(const ParseNode& node);
+
+// A one-bit constant takes the smallest integer type of its value.
+void WidenBitConstant(COperand** operand);
+
 }  // namespace ardix
 }  // namespace tarvix
