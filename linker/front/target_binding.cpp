@@ -1,10 +1,11 @@
 #include "linker/front/target_binding.h"
 
-#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <vector>
+
+#include <boost/algorithm/string/predicate.hpp>
 
 #include "linker/model/linker_settings.h"
 #include "linker/model/register_file.h"
@@ -39,13 +40,6 @@ void TakeOverRegisters(const tgx::TargetDescription& description) {
   Settings().ram_bank_count = static_cast<int>(file.HighestBank()) + 1;
 }
 
-bool SameDeviceName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 // The COFF processor id of the device from the table beside map.txt (one
 // "DEVICE 0xID" line per device); 0 when the table or the device is missing,
 // and the debug file then names no processor.
@@ -54,7 +48,7 @@ uint32_t ReadCoffProcessorType(const std::string& path, const std::string& devic
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
     std::string name, id;
-    if (!(fields >> name >> id) || !SameDeviceName(name, device_name)) continue;
+    if (!(fields >> name >> id) || !boost::algorithm::iequals(name, device_name)) continue;
     try {
       return static_cast<uint32_t>(std::stoul(id, nullptr, 0));
     } catch (const std::exception&) {

@@ -219,7 +219,6 @@ void AddBankSelectsOptimised(COpcodeList& list) {
   std::vector<std::pair<COpcodeList::iterator, COpcodeList::iterator>> pending;
   uint64_t steps = 0;
   auto at = list.begin();
-  switching = true;
   for (;;) {
     while (at == list.end()) {
       if (pending.empty()) break;
