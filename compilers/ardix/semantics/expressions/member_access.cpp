@@ -29,17 +29,12 @@ namespace ardix {
 
 namespace {
 
-constexpr int kDotSelector = 76;
-constexpr int kArrowSelector = 77;
 constexpr int kOpenBracket = 48;
 constexpr int kCloseBracket = 49;
 
 bool IsOpen(const ParseNode& node) { return node.id == kOpenBracket || TextStartsWith(node, '['); }
 bool IsClose(const ParseNode& node) {
   return node.id == kCloseBracket || TextStartsWith(node, ']');
-}
-bool IsSelector(const ParseNode& node) {
-  return node.id == kDotSelector || node.id == kArrowSelector;
 }
 
 int32_t FileOf(const ParseNode& node) { return int32_t(NodeFileId(node)); }

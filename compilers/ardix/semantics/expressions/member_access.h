@@ -15,6 +15,13 @@ class COperand;
 class COpResult;
 class CVar;
 
+// The member selectors of the expression trees: '.' and '->'.
+constexpr int kDotSelector = 76;
+constexpr int kArrowSelector = 77;
+inline bool IsSelector(const ParseNode& node) {
+  return node.id == kDotSelector || node.id == kArrowSelector;
+}
+
 // The value an access left behind FSR0 as the operations read such a
 // value: a code operand with the stacked mark, FSR0 at its first byte.
 // Other operands come back unchanged.

@@ -31,16 +31,11 @@ namespace ardix {
 
 namespace {
 
-constexpr int kDotSelector = 76;
-constexpr int kArrowSelector = 77;
 constexpr int kNewKeyword = 74;
 constexpr int kBracketNode = 48;
 
 bool IsBracket(const ParseNode& node) {
   return node.id == kBracketNode || (node.id == 0 && TextStartsWith(node, '['));
-}
-bool IsSelector(const ParseNode& node) {
-  return node.id == kDotSelector || node.id == kArrowSelector;
 }
 
 // The incoming code runs first.

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kBasicToId = 58;
 
-bool IsToken(ParseNodeIterator node, char c) { return node->id == 0 && TextStartsWith(*node, c); }
 
 // The parts of a for statement's head and step: an expression list element
 // by element, any other node as one statement.

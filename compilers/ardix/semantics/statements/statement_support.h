@@ -21,6 +21,9 @@ void AppendGoto(COperand* code, uint32_t label_id, const ParseNode& at);
 // list 1; null when it produced nothing.
 COperand* TranslateStatementNode(ParseNodeIterator node);
 
+// A token node (id 0) whose text starts with `c`.
+inline bool IsToken(ParseNodeIterator node, char c) { return node->id == 0 && TextStartsWith(*node, c); }
+
 // Translates the condition node (an expression list: all but the last
 // element as statements) so that its code jumps to `false_target` when the
 // condition is false and to `true_target` when it holds, and appends that

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kBasicToId = 58;
 
-bool IsToken(ParseNodeIterator node, char c) { return node->id == 0 && TextStartsWith(*node, c); }
 
 class SwitchTranslation {
  public:
