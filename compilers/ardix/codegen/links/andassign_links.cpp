@@ -26,8 +26,7 @@ COperand* CAndassignOperation::PrepareResult(COperand* out, int32_t, uint16_t) {
   for (size_t p = 0; p + 2 < list.size(); ++p) {
     const SInstr& load = list[p];
     if (load.code != INSTR_NUM_TO_W || load.kind != kRecordConstant) continue;
-    uint32_t byte = load.byte_index < 4 ? (load.operand >> (8 * load.byte_index)) & 0xFF : 0;
-    if (byte != 0xFF || list[p + 1].code != INSTR_MEM_AND_W_TO_MEM ||
+    if (LiteralByte(load) != 0xFF || list[p + 1].code != INSTR_MEM_AND_W_TO_MEM ||
         list[p + 2].code != INSTR_MEM_TO_W)
       continue;
     list.erase(list.begin() + long(p), list.begin() + long(p) + 2);

@@ -4,6 +4,7 @@
 
 #include "codegen/links/operator_links.h"
 #include "codegen/operand_marks.h"
+#include "codegen/selection_frame.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -17,6 +18,19 @@ namespace {
 uint16_t BaseBits(const COperand* op) { return op->data_type ? op->data_type->GetBitSize() : 0; }
 
 }  // namespace
+
+void TypeConstantPointerResult(const COperand* l, const COperand* r, COpResult* result) {
+  if (result && result->kind == kResultTyped && result->pointer_level > 0 && IsConstant(l) &&
+      IsConstant(r)) {
+    result->data_type = GetPointerDataType();
+    result->pointer_level = 0;
+  }
+}
+
+uint32_t ConstByte(const COperand* constant, int i) {
+  if (i >= 8) return ConstAtWidth(constant) < 0 ? 0xFF : 0;
+  return uint32_t(uint64_t(ConstAtWidth(constant)) >> (8 * i)) & 0xFF;
+}
 
 void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result) {
   if (!result || !left || !right) return;

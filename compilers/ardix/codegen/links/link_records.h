@@ -61,6 +61,13 @@ inline bool IsVarOrCode(const COperand* op) {
 inline int OperandBytes(const COperand* op) { return (op->GetBitSize() + 7) / 8; }
 inline int ResultBytes(const COpResult* result) { return (result->GetBitSize() + 7) / 8; }
 
+// Byte `i` of a constant's value at its own width, extended by its sign.
+uint32_t ConstByte(const COperand* constant, int i);
+// The byte a literal record loads (0 beyond a 32-bit value).
+inline uint32_t LiteralByte(const SInstr& record) {
+  return record.byte_index < 4 ? (record.operand >> (8 * record.byte_index)) & 0xFF : 0;
+}
+
 // "error swapping operands" at the operation's source position.
 void ReportSwapError(int32_t file_id, uint16_t line);
 
@@ -68,6 +75,9 @@ void ReportSwapError(int32_t file_id, uint16_t line);
 // wider operand's type, an unsigned char for two bits), and a plain number
 // for a pointer-typed result of two constants.
 void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result);
+
+// Two constants wanted as a pointer: the pointer-sized unsigned integer.
+void TypeConstantPointerResult(const COperand* l, const COperand* r, COpResult* result);
 
 // What the constructors of '&=', '|=' and '^=' settle: the destination is
 // written, a wider source is read at the destination's width, and a result

@@ -447,14 +447,6 @@ COperand* ThroughTemporary(C2OpOperation* op, int32_t file_id, uint16_t line) {
   return stored.release();
 }
 
-void TypeConstantPointerResult(COperand* l, COperand* r, COpResult* result) {
-  if (result && result->kind == kResultTyped && result->pointer_level > 0 && IsConstant(l) &&
-      IsConstant(r)) {
-    result->data_type = GetPointerDataType();
-    result->pointer_level = 0;
-  }
-}
-
 // '/=' and '%=': the destination is written; an undecided result is the
 // destination's type.
 void TypeAssignment(COperand* l, COperand* r, COpResult* result) {

@@ -14,18 +14,6 @@ namespace ardix {
 
 namespace {
 
-// The byte `i` of a constant's value at its own width, extended by its own
-// sign.
-uint32_t ConstByte(const COperand* constant, int i) {
-  if (i >= 8) return ConstAtWidth(constant) < 0 ? 0xFF : 0;
-  return uint32_t(uint64_t(ConstAtWidth(constant)) >> (8 * i)) & 0xFF;
-}
-
-// The value of the literal byte a record loads.
-uint32_t LiteralByte(const SInstr& record) {
-  return record.byte_index < 4 ? (record.operand >> (8 * record.byte_index)) & 0xFF : 0;
-}
-
 // Result byte `i` takes byte `i` of `x` (selector `sel`), or its sign
 // beyond its width.
 void CopyByte(LinkRecords* r, const COperand* x, uint32_t sel, int i) {

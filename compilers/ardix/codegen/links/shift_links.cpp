@@ -78,15 +78,6 @@ void ReportBitOperand(int32_t file_id, uint16_t line, const char* op) {
 bool BaseSigned(const COperand* op) { return op->data_type && op->data_type->IsSigned(); }
 int BaseBits(const COperand* op) { return op->data_type ? op->data_type->GetBitSize() : 0; }
 
-// Two constants wanted as a pointer: the pointer-sized unsigned integer.
-void TypeConstantPointerResult(COperand* l, COperand* r, COpResult* result) {
-  if (result && result->kind == kResultTyped && result->pointer_level > 0 && IsConstant(l) &&
-      IsConstant(r)) {
-    result->data_type = GetPointerDataType();
-    result->pointer_level = 0;
-  }
-}
-
 // The carry that a right shift of `value` brings into its top bit: its sign
 // (a constant's sign is known now, so the carry is set or cleared instead of
 // rotating a literal), or 0.

@@ -13,12 +13,6 @@ namespace ardix {
 
 namespace {
 
-// Byte `i` of a constant's value at its own width, extended by its sign.
-uint32_t ConstByte(const COperand* constant, int i) {
-  if (i >= 8) return ConstAtWidth(constant) < 0 ? 0xFF : 0;
-  return uint32_t(uint64_t(ConstAtWidth(constant)) >> (8 * i)) & 0xFF;
-}
-
 // W is exclusive-ored with 1 when the right operand's bit is set.
 void ToggleWByRightBit(LinkRecords* r) {
   uint32_t n = AllocObjectId();
