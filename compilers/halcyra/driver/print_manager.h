@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "driver/grammar_standin.h"
+#include "grammar/my_position_iterator.h"
 
 namespace tarvix {
 namespace halcyra {

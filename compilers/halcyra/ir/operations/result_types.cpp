@@ -23,14 +23,7 @@ DatatypePtr Named(const std::shared_ptr<CScope>& scope, const char* name) {
 }
 
 DatatypePtr BySize(const std::shared_ptr<CScope>& scope, unsigned bits, bool is_signed) {
-  switch (bits) {
-    case 1: return Named(scope, "bit");
-    case 8: return Named(scope, is_signed ? "signed char" : "unsigned char");
-    case 16: return Named(scope, is_signed ? "signed short" : "unsigned short");
-    case 24: return Named(scope, is_signed ? "signed int24" : "unsigned int24");
-    case 32: return Named(scope, is_signed ? "signed long" : "unsigned long");
-    default: return nullptr;
-  }
+  return scope ? scope->find_integer_type(static_cast<uint16_t>(bits), is_signed) : nullptr;
 }
 
 bool Floating(const DatatypePtr& type) { return type->get_kind() == kFloatingKind; }
