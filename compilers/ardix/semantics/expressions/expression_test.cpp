@@ -109,6 +109,7 @@ class OperandChecks : public ::testing::Test {
     unit = Translate(
         "char c; unsigned char uc; signed char sc; int i; float f; float g; int *p; int *p2;\n"
         "int *q; rom char *r; unsigned char *uq; bit b;\n"
+        "struct S { int a; char k; }; struct S st; struct S *sp;\n"
         "typedef unsigned char " + std::string(150, 'T') + ";\n" + std::string(150, 'T') +
         " lt;\n");
     ASSERT_EQ(unit->errors, 0) << unit->messages;
@@ -283,6 +284,37 @@ TEST_F(OperandChecks, BinaryOperands) {
   COperand* s2 = Own(NewStringOperand("b", unit->Var("c")->GetDataType()));
   EXPECT_TRUE(Binary(s1, s2, "+", &messages));
   EXPECT_FALSE(Binary(s1, s2, "-", &messages));
+}
+
+// A pointer to a structure steps by an integer variable as it does by a
+// constant; other operands stay refused.
+TEST_F(OperandChecks, StructurePointersStepByIntegerVariables) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* op;
+    bool binary;  // else a store of `first` into `second`
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"sp", "i", "+", true, true},    {"i", "sp", "+", true, true},
+      {"sp", "uc", "-", true, true},   {"i", "sp", "-", true, false},
+      {"sp", "f", "+", true, false},   {"st", "i", "+", true, false},
+      {"i", "sp", "+=", false, true},
+      {"uc", "sp", "-=", false, true}, {"i", "sp", "*=", false, false},
+      {"i", "st", "+=", false, false}, {"f", "sp", "+=", false, false},
+  };
+  for (const Case& c : cases) {
+    std::string messages;
+    bool ok = c.binary ? Binary(Var(c.first), Var(c.second), c.op, &messages)
+                       : Store(Var(c.first), Var(c.second, true), c.op, &messages);
+    EXPECT_EQ(ok, c.accepted) << c.first << c.op << c.second << "\n" << messages;
+    EXPECT_EQ(messages.empty(), c.accepted) << c.first << c.op << c.second << "\n" << messages;
+  }
+  std::string messages;
+  Binary(Var("i"), Var("sp"), "-", &messages);
+  EXPECT_EQ(messages,
+            "t.c(1:1): error: illegal operation for operands 'struct S*' and 'signed int'\n");
 }
 
 bool EndsWith(const std::vector<std::string>& all, const std::vector<std::string>& tail) {
