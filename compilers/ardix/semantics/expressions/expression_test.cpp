@@ -90,6 +90,14 @@ TEST(ExpressionMessages, EachAtItsPosition) {
        "t.c(3:3): error: arguments of 'f' don't match the parameters of call", true},
       {"void (*fp)(int, int);\nvoid m(void) {\n  fp(1);\n}",
        "t.c(3:3): error: invalid number of arguments in call to 'fp'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::m;\n}",
+       "t.c(4:7): error: unknown data type 'Z'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::g();\n}",
+       "t.c(4:7): error: unknown data type 'Z'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = C::m;\n}",
+       "t.c(4:10): error: unknown identifier 'm'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = C::g();\n}",
+       "t.c(4:10): error: unknown identifier 'g'", true},
   };
   for (const MessageCase& c : cases) {
     TranslateOptions options;
@@ -699,6 +707,49 @@ TEST(ExpressionRecords, InlineBodyIsCopiedWithFreshLabelsAndScopes) {
   // The body's own labels stay its own.
   for (const SInstr& r : t->Function("twice")->code)
     if (r.code == INSTR_LABEL) EXPECT_TRUE(r.operand != labels[0] && r.operand != labels[1]);
+}
+
+// 'C::name': a static member is its global and a static method is called
+// without an object; inside a method a member is reached through "this"
+// and the named class's method is called directly, not through a slot.
+TEST(ExpressionRecords, ClassQualifiedNames) {
+  auto t = Translate(
+      "class B { public: int m; virtual int get(void) { return m; } };\n"
+      "class C : public B { public: static int s; int k;\n"
+      "  static int sf(int a) { return a; }\n"
+      "  int get(void) { return B::get() + C::k; } };\n"
+      "int C::s; int r;\n"
+      "void main(void) {\n  C::s = 5;\n  r = C::sf(3);\n}\n");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  auto method = [&](const char* cls, const char* name) -> CFunction* {
+    for (CFunction* f : t->global()->functions)
+      if (f->name == name && f->GetOwnerClass() &&
+          f->GetOwnerClass() == t->global()->FindDataType(cls, nullptr))
+        return f;
+    return nullptr;
+  };
+  CFunction* sf = method("C", "sf");
+  CFunction* base_get = method("B", "get");
+  CFunction* own_get = method("C", "get");
+  ASSERT_TRUE(sf && base_get && own_get);
+  CVar* s = t->global()->FindStaticMemberVar("s", t->global()->FindDataType("C", nullptr));
+  ASSERT_NE(s, nullptr);
+  const InstrList& main_code = t->Function("main")->code;
+  auto has = [](const InstrList& code, uint32_t op, uint32_t operand) {
+    return std::any_of(code.begin(), code.end(), [&](const SInstr& r) {
+      return r.code == op && r.operand == operand;
+    });
+  };
+  EXPECT_TRUE(has(main_code, kMarkerCode, s->id));
+  EXPECT_TRUE(sf->called);
+  int sf_slots = 0;
+  for (CVar* var : t->Function("main")->variables)
+    if (var->function_id == sf->id) ++sf_slots;
+  EXPECT_EQ(sf_slots, 1);  // the argument alone
+  EXPECT_TRUE(base_get->called);
+  std::vector<uint32_t> codes = Codes(own_get->code);
+  const std::vector<uint32_t> slot0 = {96, 99, 96};  // the virtual table's slot 0 through FSR
+  EXPECT_EQ(std::search(codes.begin(), codes.end(), slot0.begin(), slot0.end()), codes.end());
 }
 
 TEST(ExpressionRecords, RomElementIsReadThroughRomGet) {
