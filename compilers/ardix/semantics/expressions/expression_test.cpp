@@ -110,6 +110,34 @@ TEST(ExpressionMessages, EachAtItsPosition) {
   }
 }
 
+// '*', '/', '%' and their assignments call run-time routines that the
+// library's header declares: a unit without them hears which one it lacks.
+TEST(ExpressionMessages, MissingRunTimeRoutineIsNamed) {
+  const MessageCase cases[] = {
+      {"unsigned char x; unsigned char y;\nvoid f(void) {\n  x = x / y;\n}",
+       "t.c(3:9): error: failed to find run-time routine '__div_8_8' (declared in ardix.h)", true},
+      {"int x; int y;\nvoid f(void) {\n  x = x % y;\n}",
+       "t.c(3:9): error: failed to find run-time routine '__rem_16_16' (declared in ardix.h)", true},
+      {"long x; long y;\nvoid f(void) {\n  x *= y;\n}",
+       "t.c(3:5): error: failed to find run-time routine '__mul_32_32' (declared in ardix.h)", true},
+      {"unsigned char __div_8_8(unsigned char a, unsigned char b);\n"
+       "unsigned char x; unsigned char y;\nvoid f(void) {\n  x = x / y;\n}",
+       "", false},
+  };
+  for (const MessageCase& c : cases) {
+    TranslateOptions real;
+    real.fake_generator = false;
+    auto t = Translate(c.source, real);
+    ASSERT_TRUE(t->parsed) << c.source << "\n" << t->messages;
+    EXPECT_EQ(t->errors > 0, c.error) << c.source << "\n" << t->messages;
+    if (*c.message)
+      EXPECT_NE(t->messages.find(std::string(c.message) + "\n"), std::string::npos)
+          << c.source << "\n" << t->messages;
+    else
+      EXPECT_EQ(t->messages.find("run-time routine"), std::string::npos) << t->messages;
+  }
+}
+
 // Operands made by hand on the variables of a translated unit.
 class OperandChecks : public ::testing::Test {
  protected:
