@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "codegen/harness/gpsim_harness.h"
+#include "codegen/instr_codes.h"
 #include "grammar_cpp/node_ids.h"
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/expressions/operand_checks.h"
@@ -778,6 +780,55 @@ TEST(ExpressionRecords, ClassQualifiedNames) {
   std::vector<uint32_t> codes = Codes(own_get->code);
   const std::vector<uint32_t> slot0 = {96, 99, 96};  // the virtual table's slot 0 through FSR
   EXPECT_EQ(std::search(codes.begin(), codes.end(), slot0.begin(), slot0.end()), codes.end());
+}
+
+// A bit selected in an inline body stands for a bit of the expansion's own
+// variables: the copy of a local, the variable of a value parameter, or
+// the caller's variable passed by reference, at its member's offset.
+TEST(ExpressionRecords, InlineBitAliasesFollowTheExpansionsVariables) {
+  TranslateOptions real;
+  real.fake_generator = false;
+  auto t = Translate(
+      "struct T { unsigned char a; unsigned char b; } st; unsigned char g; unsigned char w;\n"
+      "inline void byvalue(unsigned char v) { g = v.3; }\n"
+      "inline void byref(unsigned char &r) { r.2 = 1; }\n"
+      "inline void local(void) { unsigned char k; k = g; g = k.1; }\n"
+      "void m(void) {\n  byvalue(w);\n  byref(w);\n  byref(st.b);\n  local();\n}\n",
+      real);
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* m = t->Function("m");
+  // Every alias the expansions made, by its offset.
+  std::map<uint16_t, const CVar*> aliases;
+  for (const CVar* var : m->variables)
+    if (var->alias_target) aliases[var->alias_offset] = var;
+  ASSERT_EQ(aliases.size(), 4u) << t->messages;
+  auto target = [&](uint16_t offset) { return m->FindVarById(aliases[offset]->alias_target, true); };
+  // The value parameter's own variable in m, the one its argument fills.
+  const CVar* v = target(3);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->function_id, 0xFFFFFFFFu);
+  EXPECT_TRUE(std::find(m->variables.begin(), m->variables.end(), v) != m->variables.end());
+  // By reference: the caller's variables, the member's bits added.
+  EXPECT_EQ(aliases[2]->alias_target, t->Var("w")->id);
+  ASSERT_TRUE(aliases.count(10));
+  EXPECT_EQ(aliases[10]->alias_target, t->Var("st")->id);
+  // The local's copy, not the body's own k.
+  const CVar* k = target(1);
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(std::find(m->variables.begin(), m->variables.end(), k) != m->variables.end());
+  // Every record naming an alias names one of m's, and every jump of the
+  // copies (the bit tests among them) goes to a label of m's own.
+  std::vector<uint32_t> labels;
+  for (const SInstr& r : m->code)
+    if (r.code == INSTR_LABEL) labels.push_back(r.operand);
+  for (const SInstr& r : m->code) {
+    if (r.kind == 2 && HasDataOperand(r.code))
+      if (const CVar* named = m->FindVarById(r.operand, true))
+        if (named->alias_target) EXPECT_EQ(aliases[named->alias_offset], named);
+    uint32_t label = 0;
+    if (GetJumpTarget(r, &label))
+      EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << r.code;
+  }
 }
 
 TEST(ExpressionRecords, RomElementIsReadThroughRomGet) {
