@@ -236,15 +236,25 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   rom_get->SetCalled();
   if (result && result->kind == kResultCondition) {
     code->list1.push_back(MakeInstr(INSTR_VAL_AND_W_TO_W, 1, 0xFF, 0, file, line));
-    code->list1.push_back(MakeInstr(INSTR_GOTO_IF_Z, 0, result->target1, 0, file, line));
+    SInstr jump = MakeInstr(INSTR_GOTO_IF_Z, 0, 0, 0, file, line);
+    jump.extra = result->target1;  // a conditional jump's label pointer
+    code->list1.push_back(jump);
     return code;
   }
   CDataType* type = result && result->data_type ? result->data_type : var->GetDataType();
   CVar* temp = CurrentScope()->AddTempVar(type, 0);
   temp->assigned = true;
   code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, temp->id, 0, file, line));
-  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte)
+  // A signed element keeps its sign in the wider bytes.
+  const bool sign = var->GetDataType()->IsSigned();
+  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte) {
     code->list1.push_back(MakeInstr(INSTR_CLR_MEM, 2, temp->id, byte, file, line));
+    if (!sign) continue;
+    SInstr positive = MakeInstr(INSTR_TEST_BIT_SKIP_IF_CLR, 2, temp->id, 0, file, line);
+    positive.extra = 7;
+    code->list1.push_back(positive);
+    code->list1.push_back(MakeInstr(INSTR_DEC_MEM, 2, temp->id, byte, file, line));
+  }
   COperand* value = NewVarOperand(temp, type, 0);
   value->list1.swap(code->list1);
   delete code;
