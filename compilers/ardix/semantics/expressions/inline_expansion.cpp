@@ -224,7 +224,9 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
   // caller's variable, at the argument's own bits.
   for (const auto& link : parameter_links) {
     CVar* param = function->GetParam(link.second);
-    if (!param) return fail("can't handle references in inline call");
+    if (!param)
+      return fail("can't find associated parent variable of '" + link.first->GetOriginalName() +
+                  "'");
     if (param->reference) {
       const CVarBinding* actual = nullptr;
       for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
