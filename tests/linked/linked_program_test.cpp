@@ -253,7 +253,7 @@ std::string LinkedCProgramName(const ::testing::TestParamInfo<std::tuple<std::st
 
 INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
                          ::testing::Combine(::testing::Values(std::string("ardix++_pic18")),
-                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members"), std::string("ptrdiff")),
+                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members"), std::string("ptrdiff"), std::string("struct_steps"), std::string("rom_tables"), std::string("enums")),
                                             ::testing::Values(0, 1)),
                          LinkedCProgramName);
 
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, LinkedCProgram,
 // programs.
 INSTANTIATE_TEST_SUITE_P(CPrograms, LinkedCProgram,
                          ::testing::Combine(::testing::Values(std::string("ardix_pic18")),
-                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members"), std::string("ptrdiff")),
+                                            ::testing::Values(std::string("bytes"), std::string("words"), std::string("loops"), std::string("switch"), std::string("control"), std::string("initialisers"), std::string("compound"), std::string("operand_expressions"), std::string("call_arguments"), std::string("arrays"), std::string("byte_arrays"), std::string("members"), std::string("ptrdiff"), std::string("struct_steps"), std::string("rom_tables"), std::string("enums")),
                                             ::testing::Values(0, 1)),
                          LinkedCProgramName);
 

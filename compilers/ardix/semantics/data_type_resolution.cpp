@@ -1,5 +1,7 @@
 #include "semantics/data_type_resolution.h"
 
+#include <cctype>
+
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/data_type.h"
@@ -174,7 +176,10 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     ++it;
     if (it == range.last) return nullptr;
     ParseNodeIterator name = range.last;
-    if (it->id == identifier_ID) {
+    // A name the parser already knows as a type's comes as a plain leaf.
+    const std::string text = TrimmedText(*it);
+    if (it->id == identifier_ID ||
+        (it->id == 0 && !text.empty() && (std::isalpha(uint8_t(text[0])) || text[0] == '_'))) {
       name = it;
       ++it;
     }
@@ -186,7 +191,7 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     }
     if (name == range.last) return nullptr;
     *stop = name + 1;
-    return CurrentScope()->FindDataType("enum " + name->text, nullptr);
+    return CurrentScope()->FindDataType("enum " + TrimmedText(*name), nullptr);
   }
 
   if (words->is_static && words->is_extern) {

@@ -107,7 +107,7 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "control", "initialisers",
                                            "compound", "arrays", "members", "muldiv", "wide_index",
-                                           "operand_expressions", "ptrdiff", "ptrdiff_div"));
+                                           "operand_expressions", "ptrdiff", "ptrdiff_div", "struct_steps", "enums"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
 // both index sizes; wide elements under 16-bit indexes scale the index

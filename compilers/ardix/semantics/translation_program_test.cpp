@@ -161,6 +161,10 @@ TEST(TranslationProgram, ExpressionMessagesComeFirst) {
        "t.c(3:7): error: call of a function that doesn't return any value", 1},
       {"void k(char *a); void k(int *a); void k(long *a); long s;\nvoid m(void) {\n  k(s);\n}\n",
        "t.c(3:3): error: arguments of 3 overloads of 'k' don't match the parameters of call", 1},
+      {"unsigned char x; unsigned char y;\nvoid f(void) {\n  x = x % y;\n}\n",
+       "t.c(3:9): error: failed to find run-time routine '__rem_8_8' (declared in ardix.h)", 1},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::m;\n}\n",
+       "t.c(4:7): error: unknown data type 'Z'", 1},
   };
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_expression_messages");
   for (const Case& c : cases) {

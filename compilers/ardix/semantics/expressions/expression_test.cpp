@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "codegen/harness/gpsim_harness.h"
+#include "codegen/instr_codes.h"
 #include "grammar_cpp/node_ids.h"
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/expressions/operand_checks.h"
@@ -90,6 +92,14 @@ TEST(ExpressionMessages, EachAtItsPosition) {
        "t.c(3:3): error: arguments of 'f' don't match the parameters of call", true},
       {"void (*fp)(int, int);\nvoid m(void) {\n  fp(1);\n}",
        "t.c(3:3): error: invalid number of arguments in call to 'fp'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::m;\n}",
+       "t.c(4:7): error: unknown data type 'Z'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::g();\n}",
+       "t.c(4:7): error: unknown data type 'Z'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = C::m;\n}",
+       "t.c(4:10): error: unknown identifier 'm'", true},
+      {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = C::g();\n}",
+       "t.c(4:10): error: unknown identifier 'g'", true},
   };
   for (const MessageCase& c : cases) {
     TranslateOptions options;
@@ -102,6 +112,34 @@ TEST(ExpressionMessages, EachAtItsPosition) {
   }
 }
 
+// '*', '/', '%' and their assignments call run-time routines that the
+// library's header declares: a unit without them hears which one it lacks.
+TEST(ExpressionMessages, MissingRunTimeRoutineIsNamed) {
+  const MessageCase cases[] = {
+      {"unsigned char x; unsigned char y;\nvoid f(void) {\n  x = x / y;\n}",
+       "t.c(3:9): error: failed to find run-time routine '__div_8_8' (declared in ardix.h)", true},
+      {"int x; int y;\nvoid f(void) {\n  x = x % y;\n}",
+       "t.c(3:9): error: failed to find run-time routine '__rem_16_16' (declared in ardix.h)", true},
+      {"long x; long y;\nvoid f(void) {\n  x *= y;\n}",
+       "t.c(3:5): error: failed to find run-time routine '__mul_32_32' (declared in ardix.h)", true},
+      {"unsigned char __div_8_8(unsigned char a, unsigned char b);\n"
+       "unsigned char x; unsigned char y;\nvoid f(void) {\n  x = x / y;\n}",
+       "", false},
+  };
+  for (const MessageCase& c : cases) {
+    TranslateOptions real;
+    real.fake_generator = false;
+    auto t = Translate(c.source, real);
+    ASSERT_TRUE(t->parsed) << c.source << "\n" << t->messages;
+    EXPECT_EQ(t->errors > 0, c.error) << c.source << "\n" << t->messages;
+    if (*c.message)
+      EXPECT_NE(t->messages.find(std::string(c.message) + "\n"), std::string::npos)
+          << c.source << "\n" << t->messages;
+    else
+      EXPECT_EQ(t->messages.find("run-time routine"), std::string::npos) << t->messages;
+  }
+}
+
 // Operands made by hand on the variables of a translated unit.
 class OperandChecks : public ::testing::Test {
  protected:
@@ -109,6 +147,7 @@ class OperandChecks : public ::testing::Test {
     unit = Translate(
         "char c; unsigned char uc; signed char sc; int i; float f; float g; int *p; int *p2;\n"
         "int *q; rom char *r; unsigned char *uq; bit b;\n"
+        "struct S { int a; char k; }; struct S st; struct S *sp;\n"
         "typedef unsigned char " + std::string(150, 'T') + ";\n" + std::string(150, 'T') +
         " lt;\n");
     ASSERT_EQ(unit->errors, 0) << unit->messages;
@@ -283,6 +322,37 @@ TEST_F(OperandChecks, BinaryOperands) {
   COperand* s2 = Own(NewStringOperand("b", unit->Var("c")->GetDataType()));
   EXPECT_TRUE(Binary(s1, s2, "+", &messages));
   EXPECT_FALSE(Binary(s1, s2, "-", &messages));
+}
+
+// A pointer to a structure steps by an integer variable as it does by a
+// constant; other operands stay refused.
+TEST_F(OperandChecks, StructurePointersStepByIntegerVariables) {
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* op;
+    bool binary;  // else a store of `first` into `second`
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"sp", "i", "+", true, true},    {"i", "sp", "+", true, true},
+      {"sp", "uc", "-", true, true},   {"i", "sp", "-", true, false},
+      {"sp", "f", "+", true, false},   {"st", "i", "+", true, false},
+      {"i", "sp", "+=", false, true},
+      {"uc", "sp", "-=", false, true}, {"i", "sp", "*=", false, false},
+      {"i", "st", "+=", false, false}, {"f", "sp", "+=", false, false},
+  };
+  for (const Case& c : cases) {
+    std::string messages;
+    bool ok = c.binary ? Binary(Var(c.first), Var(c.second), c.op, &messages)
+                       : Store(Var(c.first), Var(c.second, true), c.op, &messages);
+    EXPECT_EQ(ok, c.accepted) << c.first << c.op << c.second << "\n" << messages;
+    EXPECT_EQ(messages.empty(), c.accepted) << c.first << c.op << c.second << "\n" << messages;
+  }
+  std::string messages;
+  Binary(Var("i"), Var("sp"), "-", &messages);
+  EXPECT_EQ(messages,
+            "t.c(1:1): error: illegal operation for operands 'struct S*' and 'signed int'\n");
 }
 
 bool EndsWith(const std::vector<std::string>& all, const std::vector<std::string>& tail) {
@@ -667,6 +737,98 @@ TEST(ExpressionRecords, InlineBodyIsCopiedWithFreshLabelsAndScopes) {
   // The body's own labels stay its own.
   for (const SInstr& r : t->Function("twice")->code)
     if (r.code == INSTR_LABEL) EXPECT_TRUE(r.operand != labels[0] && r.operand != labels[1]);
+}
+
+// 'C::name': a static member is its global and a static method is called
+// without an object; inside a method a member is reached through "this"
+// and the named class's method is called directly, not through a slot.
+TEST(ExpressionRecords, ClassQualifiedNames) {
+  auto t = Translate(
+      "class B { public: int m; virtual int get(void) { return m; } };\n"
+      "class C : public B { public: static int s; int k;\n"
+      "  static int sf(int a) { return a; }\n"
+      "  int get(void) { return B::get() + C::k; } };\n"
+      "int C::s; int r;\n"
+      "void main(void) {\n  C::s = 5;\n  r = C::sf(3);\n}\n");
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  auto method = [&](const char* cls, const char* name) -> CFunction* {
+    for (CFunction* f : t->global()->functions)
+      if (f->name == name && f->GetOwnerClass() &&
+          f->GetOwnerClass() == t->global()->FindDataType(cls, nullptr))
+        return f;
+    return nullptr;
+  };
+  CFunction* sf = method("C", "sf");
+  CFunction* base_get = method("B", "get");
+  CFunction* own_get = method("C", "get");
+  ASSERT_TRUE(sf && base_get && own_get);
+  CVar* s = t->global()->FindStaticMemberVar("s", t->global()->FindDataType("C", nullptr));
+  ASSERT_NE(s, nullptr);
+  const InstrList& main_code = t->Function("main")->code;
+  auto has = [](const InstrList& code, uint32_t op, uint32_t operand) {
+    return std::any_of(code.begin(), code.end(), [&](const SInstr& r) {
+      return r.code == op && r.operand == operand;
+    });
+  };
+  EXPECT_TRUE(has(main_code, kMarkerCode, s->id));
+  EXPECT_TRUE(sf->called);
+  int sf_slots = 0;
+  for (CVar* var : t->Function("main")->variables)
+    if (var->function_id == sf->id) ++sf_slots;
+  EXPECT_EQ(sf_slots, 1);  // the argument alone
+  EXPECT_TRUE(base_get->called);
+  std::vector<uint32_t> codes = Codes(own_get->code);
+  const std::vector<uint32_t> slot0 = {96, 99, 96};  // the virtual table's slot 0 through FSR
+  EXPECT_EQ(std::search(codes.begin(), codes.end(), slot0.begin(), slot0.end()), codes.end());
+}
+
+// A bit selected in an inline body stands for a bit of the expansion's own
+// variables: the copy of a local, the variable of a value parameter, or
+// the caller's variable passed by reference, at its member's offset.
+TEST(ExpressionRecords, InlineBitAliasesFollowTheExpansionsVariables) {
+  TranslateOptions real;
+  real.fake_generator = false;
+  auto t = Translate(
+      "struct T { unsigned char a; unsigned char b; } st; unsigned char g; unsigned char w;\n"
+      "inline void byvalue(unsigned char v) { g = v.3; }\n"
+      "inline void byref(unsigned char &r) { r.2 = 1; }\n"
+      "inline void local(void) { unsigned char k; k = g; g = k.1; }\n"
+      "void m(void) {\n  byvalue(w);\n  byref(w);\n  byref(st.b);\n  local();\n}\n",
+      real);
+  ASSERT_EQ(t->errors, 0) << t->messages;
+  CFunction* m = t->Function("m");
+  // Every alias the expansions made, by its offset.
+  std::map<uint16_t, const CVar*> aliases;
+  for (const CVar* var : m->variables)
+    if (var->alias_target) aliases[var->alias_offset] = var;
+  ASSERT_EQ(aliases.size(), 4u) << t->messages;
+  auto target = [&](uint16_t offset) { return m->FindVarById(aliases[offset]->alias_target, true); };
+  // The value parameter's own variable in m, the one its argument fills.
+  const CVar* v = target(3);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->function_id, 0xFFFFFFFFu);
+  EXPECT_TRUE(std::find(m->variables.begin(), m->variables.end(), v) != m->variables.end());
+  // By reference: the caller's variables, the member's bits added.
+  EXPECT_EQ(aliases[2]->alias_target, t->Var("w")->id);
+  ASSERT_TRUE(aliases.count(10));
+  EXPECT_EQ(aliases[10]->alias_target, t->Var("st")->id);
+  // The local's copy, not the body's own k.
+  const CVar* k = target(1);
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(std::find(m->variables.begin(), m->variables.end(), k) != m->variables.end());
+  // Every record naming an alias names one of m's, and every jump of the
+  // copies (the bit tests among them) goes to a label of m's own.
+  std::vector<uint32_t> labels;
+  for (const SInstr& r : m->code)
+    if (r.code == INSTR_LABEL) labels.push_back(r.operand);
+  for (const SInstr& r : m->code) {
+    if (r.kind == 2 && HasDataOperand(r.code))
+      if (const CVar* named = m->FindVarById(r.operand, true))
+        if (named->alias_target) EXPECT_EQ(aliases[named->alias_offset], named);
+    uint32_t label = 0;
+    if (GetJumpTarget(r, &label))
+      EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << r.code;
+  }
 }
 
 TEST(ExpressionRecords, RomElementIsReadThroughRomGet) {

@@ -19,9 +19,15 @@ namespace ardix {
 
 namespace {
 
-bool IsLabelJump(uint32_t code) {
-  return code == 107 || code == 108 || code == 116 || code == 117 ||
-         (code >= 193 && code <= 196) || code == INSTR_GOTO;
+// Where a jump keeps its label: the conditional jumps in their label
+// pointer (their operand may name the tested variable), the others in
+// their operand. Null for any other record.
+uint32_t* JumpLabel(SInstr& record) {
+  const uint32_t code = record.code;
+  if (code == 107 || code == 108 || code == 116 || code == 117 || (code >= 193 && code <= 196))
+    return &record.extra;
+  uint32_t label = 0;
+  return GetJumpTarget(record, &label) ? &record.operand : nullptr;
 }
 
 bool NamesVariable(const SInstr& record) { return record.kind == 2 && HasDataOperand(record.code); }
@@ -107,15 +113,20 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
     code->list1.push_back(record);
   }
   for (size_t i = first_copied; i < code->list1.size(); ++i) {
-    SInstr& record = code->list1[i];
-    if (!IsLabelJump(record.code) || record.kind != 0) continue;
-    auto found = renumbered.find(record.operand);
+    uint32_t* label = JumpLabel(code->list1[i]);
+    if (!label) continue;
+    auto found = renumbered.find(*label);
     if (found == renumbered.end()) return fail("can't resolve label in inline code");
-    record.operand = found->second;
+    *label = found->second;
   }
 
   // 2. The body's locals, scope by scope, as new variables of the caller.
   std::map<uint32_t, uint32_t> new_vars;
+  // Aliases (bits selected of a variable) that stand for a part of a
+  // parameter: bound once the parameter's variable of this expansion is
+  // known. Those of locals are renumbered once every local is copied.
+  std::vector<std::pair<CVar*, size_t>> parameter_links;
+  std::vector<std::pair<CVar*, const CVar*>> local_links;
   for (const auto& scope : scopes) {
     for (CVar* local : function->variables) {
       if (local->owner_scope != scope.second) continue;
@@ -123,7 +134,10 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       if (function->GetParamIndex(local->id, &param)) continue;
       std::string name = local->GetOriginalName();
       CVar* added = nullptr;
-      if (name == "$ret") {
+      if (local->alias_target != 0) {
+        // Unnamed: the name is its target's, which the caller may have too.
+        added = nested->AddTempVar(local->GetDataType(), local->GetOwnPointerLevel());
+      } else if (name == "$ret") {
         CVarContainer* target = container ? container : outer;
         added = target->AddTempVar(local->GetDataType(), local->GetOwnPointerLevel());
         if (added) {
@@ -138,7 +152,26 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       added->function_id = local->function_id;
       added->param_number = local->param_number;
       new_vars[local->id] = added->id;
+      if (local->alias_target != 0) {
+        added->alias_target = local->alias_target;
+        added->alias_offset = local->alias_offset;
+        size_t number = 0;
+        const CVar* linked = function->FindVarById(local->alias_target, false);
+        if (function->GetParamIndex(local->alias_target, &number))
+          parameter_links.emplace_back(added, number);
+        else if (linked && linked->function_id == function->id)
+          parameter_links.emplace_back(added, linked->param_number);
+        else
+          local_links.emplace_back(added, local);
+      }
     }
+  }
+  for (const auto& link : local_links) {
+    auto found = new_vars.find(link.second->alias_target);
+    if (found == new_vars.end())
+      return fail("can't find associated parent variable of '" + link.second->GetOriginalName() +
+                  "'");
+    link.first->alias_target = found->second;
   }
   for (size_t i = first_copied; i < code->list1.size(); ++i) {
     SInstr& record = code->list1[i];
@@ -185,6 +218,31 @@ COperand* ResolveInlineCodeRefs(const ParseNode& where, COperand* code, CFunctio
       target->assigned = true;
     }
     record.operand = target->id;
+  }
+  // The parameters' aliases: a value parameter's stand for its variable
+  // here (made now if no record named it), a reference parameter's for the
+  // caller's variable, at the argument's own bits.
+  for (const auto& link : parameter_links) {
+    CVar* param = function->GetParam(link.second);
+    if (!param)
+      return fail("can't find associated parent variable of '" + link.first->GetOriginalName() +
+                  "'");
+    if (param->reference) {
+      const CVarBinding* actual = nullptr;
+      for (size_t k = 0; k < parameters.size() && k < actuals.size(); ++k)
+        if (parameters[k].var == param) actual = &actuals[k];
+      if (!actual || !actual->var) return fail("can't handle references in inline call");
+      link.first->alias_target = actual->var->id;
+      link.first->alias_offset = uint16_t(link.first->alias_offset + actual->offset);
+      continue;
+    }
+    CVar*& target = param_vars[link.second];
+    if (!target) {
+      target = AddLocal(outer, param, param->GetOriginalName());
+      if (!target) return fail("can't add variable '" + param->GetOriginalName() + "'");
+      target->assigned = true;
+    }
+    link.first->alias_target = target->id;
   }
   // Nothing is copied back after an expansion.
   if (slots)

@@ -39,6 +39,11 @@ bool IsConst(const COperand* operand) { return operand->kind == kOperandConst; }
 bool IsStruct(const COperand* operand) {
   return operand->data_type && operand->data_type->IsStructType();
 }
+// A whole number held in a variable or computed: what may index a pointer.
+bool IsIntegerValue(const COperand* operand) {
+  return !IsConst(operand) && BaseKind(operand) == kKindScalar && !IsFloat(operand) &&
+         operand->GetPointerLevel() == 0 && operand->GetBitSize() > 1;
+}
 uint16_t BaseBits(const COperand* operand) { return Base(operand) ? Base(operand)->GetBitSize() : 0; }
 bool BaseSigned(const COperand* operand) { return Base(operand) && Base(operand)->IsSigned(); }
 int Storage(const COperand* operand) {
@@ -129,6 +134,10 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
     return fail("l-value specifies const object");
 
   const bool is_assign = op == "=";
+  const bool compound_step = op == "+=" || op == "-=";
+  // A pointer to a structure stepped by an integer variable, as by a
+  // constant: whole elements.
+  const bool struct_step = compound_step && IsStruct(D) && ptr_d != 0 && IsIntegerValue(S);
   if (IsFloat(D) && is_assign && (IsConst(S) || IsFloat(S))) {
     // any constant, or another float, may be stored into a float
   } else if (IsFloat(D) && IsFloat(S)) {
@@ -152,7 +161,7 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
       return true;
     }
   } else if (op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=") {
-    bool pointer_step = (op == "+=" || op == "-=") && IsConst(S) && ptr_d != 0;
+    bool pointer_step = (compound_step && IsConst(S) && ptr_d != 0) || struct_step;
     if (!pointer_step) {
       if (ptr_d != ptr_s && ptr_s != 0) return fail(Quote("illegal, right operand has type ", tsrc));
       if (IsStruct(D) || IsStruct(S)) return fail(illegal_pair);
@@ -170,9 +179,9 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
     }
   }
 
-  const bool compound_step = op == "+=" || op == "-=";
   if (BaseKind(D) != BaseKind(S) && BaseKind(S) != kKindEnum) {
-    bool null_or_step = own_d != 0 && IsConst(S) && (S->GetConstValue() == 0 || compound_step);
+    bool null_or_step = (own_d != 0 && IsConst(S) && (S->GetConstValue() == 0 || compound_step)) ||
+                        struct_step;
     if (!null_or_step) {
       if (ptr_d == ptr_s) return fail("incompatible types " + pair);
       return fail(illegal_pair);
@@ -184,6 +193,7 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
 
   if (IsStruct(D)) {
     if (ptr_d != 0 && IsConst(S) && (S->GetConstValue() == 0 || compound_step)) return true;
+    if (struct_step) return true;
     if (IsSameDataType(D->data_type, own_d, S->data_type, own_s)) return true;
     return fail(cant_convert);
   }
@@ -273,6 +283,8 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
     } else if (IsConst(F)) {
       if ((F->GetConstValue() == 0 && comparison) || op == "+") return true;
       if (logical) second_side = true; else return refuse();
+    } else if (op == "+" && IsIntegerValue(F) && IsStructLikeKind(BaseKind(G)) && pg) {
+      return true;  // an index before the pointer it steps
     } else if (logical) {
       second_side = true;
     } else {
@@ -283,6 +295,8 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
       } else if (IsConst(G)) {
         if ((G->GetConstValue() == 0 && comparison) || op == "+" || op == "-") return true;
         if (!logical) return refuse();
+      } else if ((op == "+" || op == "-") && IsIntegerValue(G) && pf) {
+        return true;  // a pointer stepped by a variable index, as by a constant one
       } else if (!logical) {
         return refuse();
       }

@@ -54,6 +54,52 @@ COperand* PrependIncoming(COperand* incoming, COperand* produced) {
 
 CDataType* UnsignedByteType() { return GlobalScope()->FindIntegerType(8, false, false); }
 
+// A class name and "::" (the name's own node may be an identifier or a
+// leaf of the type names).
+bool IsClassQualifier(ParseNodeIterator first, ParseNodeIterator end) {
+  return first != end && (first->id == identifier_ID || first->id == 0) &&
+         TrimmedText(*first) != "::" && first + 1 != end && TrimmedText(*(first + 1)) == "::";
+}
+
+// 'C::name': a class qualifier and a name.
+bool IsClassQualified(ParseNodeIterator first, ParseNodeIterator end) {
+  return IsClassQualifier(first, end) && first + 2 != end && (first + 2)->id == identifier_ID;
+}
+
+// The class that `name` (a class name before "::") denotes; null, after the
+// message, when it is none.
+CDataType* QualifyingClass(const ParseNode& name) {
+  CDataType* type = CurrentScope()->FindDataType(TrimmedText(name), nullptr);
+  if (!type || !type->IsStructType()) {
+    ReportError(name, "unknown data type '" + BoundedText(TrimmedText(name)) + "'");
+    return nullptr;
+  }
+  return type;
+}
+
+// A member named with its class: a static one is the global that holds
+// it (*var); any other leaves *var null, a member of an object. False
+// after a message.
+bool StaticMemberOf(CDataType* type, const ParseNode& member, CVar** var) {
+  const std::string name = TrimmedText(member);
+  *var = type->GetStaticMemberVar(name);
+  CVar* declared = *var ? nullptr : type->FindMember(name);
+  if (declared && declared->IsStatic()) {
+    ReportError(member, "undeclared static member '" + BoundedText(name) + "'");
+    return false;
+  }
+  return true;
+}
+
+// The object of the method being translated; null outside a method and in
+// a static one.
+CVar* ThisOfMethod() {
+  CFunction* method = CurrentScope()->GetFunction();
+  return method && method->GetOwnerClass() && !method->is_static
+             ? CurrentScope()->FindVar("this", nullptr, true, nullptr)
+             : nullptr;
+}
+
 // The container of the scope chain that holds the variable.
 CVarContainer* HoldingScope(const CVar* var) {
   for (CVarContainer* scope = CurrentScope(); scope; scope = scope->parent) {
@@ -190,15 +236,25 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   rom_get->SetCalled();
   if (result && result->kind == kResultCondition) {
     code->list1.push_back(MakeInstr(INSTR_VAL_AND_W_TO_W, 1, 0xFF, 0, file, line));
-    code->list1.push_back(MakeInstr(INSTR_GOTO_IF_Z, 0, result->target1, 0, file, line));
+    SInstr jump = MakeInstr(INSTR_GOTO_IF_Z, 0, 0, 0, file, line);
+    jump.extra = result->target1;  // a conditional jump's label pointer
+    code->list1.push_back(jump);
     return code;
   }
   CDataType* type = result && result->data_type ? result->data_type : var->GetDataType();
   CVar* temp = CurrentScope()->AddTempVar(type, 0);
   temp->assigned = true;
   code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, temp->id, 0, file, line));
-  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte)
+  // A signed element keeps its sign in the wider bytes.
+  const bool sign = var->GetDataType()->IsSigned();
+  for (uint16_t byte = 1; byte < type->GetBitSize() / 8; ++byte) {
     code->list1.push_back(MakeInstr(INSTR_CLR_MEM, 2, temp->id, byte, file, line));
+    if (!sign) continue;
+    SInstr positive = MakeInstr(INSTR_TEST_BIT_SKIP_IF_CLR, 2, temp->id, 0, file, line);
+    positive.extra = 7;
+    code->list1.push_back(positive);
+    code->list1.push_back(MakeInstr(INSTR_DEC_MEM, 2, temp->id, byte, file, line));
+  }
   COperand* value = NewVarOperand(temp, type, 0);
   value->list1.swap(code->list1);
   delete code;
@@ -506,7 +562,17 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
   bool global = !call->children.empty() && TrimmedText(call->children.front()) == "::";
   ParseNodeIterator open = call->children.begin();
   if (global) ++open;
-  std::vector<CFunction*> candidates = GlobalScope()->FindFunctions(name);
+  // 'C::f(...)': the methods of that name of class C, called on the
+  // method's own object when there is one, and never through the virtual
+  // slots: the qualification names the very method.
+  CDataType* owner = nullptr;
+  if (!global && IsClassQualifier(call->children.begin(), call->children.end())) {
+    owner = QualifyingClass(call->children.front());
+    if (!owner) return Fail(incoming);
+    open += 2;
+  }
+  std::vector<CFunction*> candidates =
+      owner ? GlobalScope()->FindFunctions(name, owner) : GlobalScope()->FindFunctions(name);
   if (open != call->children.end() && TextStartsWith(*open, '<')) {
     // A function template: its instance for these arguments is the callee.
     CFunction* instance =
@@ -514,8 +580,9 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
     if (!instance) return Fail(incoming);
     candidates.assign(1, instance);
   }
-  CVar* var = global ? GlobalScope()->FindVar(name, nullptr, false, nullptr)
-                     : CurrentScope()->FindVar(name, nullptr, true, nullptr);
+  CVar* var = owner    ? nullptr
+             : global ? GlobalScope()->FindVar(name, nullptr, false, nullptr)
+                      : CurrentScope()->FindVar(name, nullptr, true, nullptr);
   if (!candidates.empty() || (var && var->IsFunctionPointer())) {
     if (open == call->children.end() || !TextStartsWith(*open, '(')) {
       ReportError(*call, "'(' expected");
@@ -524,11 +591,7 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
     // Inside a method its own object goes with a call of another method.
     COperand* object = nullptr;
     if (!candidates.empty()) {
-      CFunction* method = CurrentScope()->GetFunction();
-      CVar* self = method && method->GetOwnerClass() && !method->is_static
-                       ? CurrentScope()->FindVar("this", nullptr, true, nullptr)
-                       : nullptr;
-      if (self) object = NewVarOperand(self, nullptr, 0);
+      if (CVar* self = ThisOfMethod()) object = NewVarOperand(self, nullptr, 0);
     }
     NestedScope nested;
     nested.Enter();
@@ -538,7 +601,7 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
             ? TranslateFunctionCall(&position, call->children.end(), nullptr, nullptr, var, name,
                                     result, flag, *call)
             : TranslateOverloadedCall(&position, call->children.end(), nullptr, candidates,
-                                      result, flag, *call, object, object != nullptr);
+                                      result, flag, *call, object, object && !owner);
     if (produced) produced = WrapInScopeMarkers(produced, nullptr);
     nested.Leave();
     if (!produced) return Fail(incoming);
@@ -587,9 +650,33 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     lookup = GlobalScope();
     ++first;
   }
+  CVar* var = nullptr;
+  if (IsClassQualified(first, end) &&
+      !CurrentScope()->FindVar(TrimmedText(*first), nullptr, true, nullptr)) {
+    ParseNodeIterator member = first + 2;
+    CDataType* type = QualifyingClass(*first);
+    if (!type || !StaticMemberOf(type, *member, &var)) return Fail(incoming);
+    if (!var) {
+      // A member of the method's own object, seen as one of the named
+      // class: as if "this->" stood before it.
+      CVar* self = ThisOfMethod();
+      COperand* through_this = nullptr;
+      if (self) {
+        CAccessPath path(self, type, 1, 0, flag ? 1 : 0, 0, nullptr, nullptr, 0);
+        through_this = TranslateMemberChain(member, end, *member, kArrowSelector, result, &path,
+                                            address_mode, 1);
+      }
+      if (!through_this) {
+        ReportError(*member, "unknown identifier '" + BoundedText(TrimmedText(*member)) + "'");
+        return Fail(incoming);
+      }
+      return PrependIncoming(incoming, through_this);
+    }
+    first = member;
+  }
   if (first->id == identifier_ID) {
     std::string name = TrimmedText(*first);
-    CVar* var = lookup->FindVar(name, nullptr, true, nullptr);
+    if (!var) var = lookup->FindVar(name, nullptr, true, nullptr);
     if (!var) {
       ReportError(*first, "unknown identifier '" + BoundedText(name) + "'");
       return Fail(incoming);
