@@ -1,0 +1,14 @@
+#include "codegen/instr_template.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+TemplateSet g_set = TemplateSet::kA;
+}
+
+TemplateSet ActiveTemplateSet() { return g_set; }
+void SetActiveTemplateSet(TemplateSet set) { g_set = set; }
+
+}  // namespace ardix
+}  // namespace tarvix
