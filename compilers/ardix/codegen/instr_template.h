@@ -52,6 +52,9 @@ enum class TemplateSet : uint8_t { kA, kB };
 // The set the selectors take their cases from; A until a build chooses.
 TemplateSet ActiveTemplateSet();
 void SetActiveTemplateSet(TemplateSet set);
+// The set of a build: B for the PIC12/16 back end and for the BASIC front
+// end, A otherwise.
+TemplateSet TemplateSetOfBuild(bool pic16, bool basic);
 
 namespace templates {
 // A compiled template by name; null when there is none.
