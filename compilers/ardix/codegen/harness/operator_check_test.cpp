@@ -1204,6 +1204,71 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
 SET_B_OPERATOR_CHECKS(OperatorCheckFourteenBit)
 
+
+// Set B's own paths, on both cores and in gpsim on each: an unsigned byte
+// plus an unsigned constant as a condition (0x80 + 0x80 is true, 0 + 0
+// false); the carry out of the low byte (0x00FF + 1 is 0x0100); the carry
+// through the bytes of a 32-bit sum (0xFFFF + 1 is 0x10000); '++' of
+// 0x00FF; the sign fill of '>>=' by 256 or more (0x8000 gives 0xFFFF).
+TEST_F(OperatorCheckSetB, EdgeCasesOnBothCores) {
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;
+    CheckForm form;
+    int result_bits;
+    int64_t left_value, right_value;
+    uint64_t expected;  // the result, the condition (1 or 0) or the destination
+  } cases[] = {
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kConstant, 8, false},
+       CheckForm::kCondition, 0, 0x80, 0x80, 1},
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kConstant, 8, false},
+       CheckForm::kCondition, 0, 0, 0, 0},
+      {CheckOp::kPlus, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 16, false},
+       CheckForm::kValue, 16, 0x00FF, 1, 0x0100},
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kVariable, 16, false},
+       CheckForm::kCondition, 0, 0x01, 0x00FF, 1},
+      {CheckOp::kPlus, {CheckKind::kVariable, 32, false}, {CheckKind::kVariable, 32, false},
+       CheckForm::kValue, 32, 0xFFFF, 1, 0x10000},
+      {CheckOp::kPlusplus, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 8, false},
+       CheckForm::kNone, 0, 0x00FF, 0, 0x0100},
+      {CheckOp::kRshiftassign, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 16, true},
+       CheckForm::kNone, 0, 256, -0x8000, 0xFFFF},
+  };
+  std::mt19937 garbage(31);
+  GpsimBatch pic18;
+  FourteenBitBatch fourteen;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = k.form;
+    row.result_bits = k.result_bits;
+    row.at_selector = k.op == CheckOp::kRshiftassign;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    for (FlagCore core : {FlagCore::kPic18, FlagCore::kFourteenBit}) {
+      CheckRun run;
+      std::string error;
+      ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error, core))
+          << error;
+      uint32_t id = k.form == CheckForm::kNone
+                        ? (k.op == CheckOp::kPlusplus ? c.left_id : c.right_id)
+                        : c.result_id;
+      // (the destinations here are 16 bits wide; a condition is a byte)
+      int bits = k.form == CheckForm::kNone ? 16 : std::max(k.result_bits, 8);
+      EXPECT_EQ(run.values[id] & ((uint64_t(1) << bits) - 1), k.expected) << row.Name();
+      if (core == FlagCore::kPic18) EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    }
+    ASSERT_TRUE(pic18.Add(c, k.left_value, k.right_value, &garbage));
+    std::string error;
+    ASSERT_TRUE(fourteen.Add(c, k.left_value, k.right_value, &garbage, &error));
+    EXPECT_EQ(error, "") << row.Name();
+  }
+  EXPECT_EQ(pic18.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-b-edges")), "");
+  EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-edges")), "");
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
