@@ -88,6 +88,29 @@ TEST(TemplateSetB, ReplacesEverySetATemplateTheCoresCannotRun) {
     EXPECT_EQ(shift_a->rows[i].chosen, shift_b->rows[i].chosen);
 }
 
+// Record counts: the explicit templates as given; the carry rule adds two
+// records per byte above the first; the fill of n bytes takes 3 + n
+// records where set A takes 3n.
+TEST(TemplateSetB, TemplatesHaveTheirRecordCounts) {
+  const struct {
+    const char* name;
+    uint16_t count;
+  } counts[] = {
+      {"PlusB46", 31},               {"PlusB34", 10},
+      {"PlusassignBConst32", 30},    {"PlusassignBConstTest32", 37},
+      {"PlusassignBConst32x8", 31},  {"PlusassignBConst32x16", 32},
+      {"PlusassignBConst32x32", 34}, {"PlusplusTestB16", 5},
+      {"XorB29", 6},                 {"PlusB7", 22},  // Plus7: 16
+      {"PlusassignB22", 22},         // Plusassign22: 16
+      {"RshiftassignB29", 19},       // Rshiftassign29: 20
+  };
+  for (const auto& c : counts) {
+    const InstrTemplate* t = templates::FindTemplate(c.name);
+    ASSERT_NE(t, nullptr) << c.name;
+    EXPECT_EQ(t->count, c.count) << c.name;
+  }
+}
+
 TEST(TemplateSetB, IsTheSetOfThePic16AndBasicBuilds) {
   struct {
     bool pic16, basic;
