@@ -50,7 +50,8 @@ bool ParseCaseTables(const std::string& text, const std::string& source_name,
   bool in_template = false;
   CaseTableDefinition* open = nullptr;
   std::set<std::string> names;
-  for (const CaseTableDefinition& t : *tables) names.insert(t.name);
+  for (const CaseTableDefinition& t : *tables)
+    names.insert(t.set_b_rows ? t.name + " in B" : t.name);
   auto fail = [&](const std::string& why) {
     *error = source_name + ":" + std::to_string(number) + ": " + why;
     return false;
@@ -72,9 +73,11 @@ bool ParseCaseTables(const std::string& text, const std::string& source_name,
         continue;
       }
       if (words[0] != "cases") continue;  // the template notation reports it
-      if (words.size() != 2) return fail("cases needs one name");
-      if (!names.insert(words[1]).second) return fail("cases '" + words[1] + "' defined twice");
-      tables->push_back({words[1], {}});
+      bool set_b = words.size() == 4 && words[2] == "in" && words[3] == "B";
+      if (words.size() != 2 && !set_b) return fail("cases needs one name, or a name and 'in B'");
+      if (!names.insert(set_b ? words[1] + " in B" : words[1]).second)
+        return fail("cases '" + words[1] + "' defined twice");
+      tables->push_back({words[1], {}, set_b});
       open = &tables->back();
       continue;
     }
@@ -123,26 +126,85 @@ bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,
   return true;
 }
 
-std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& tables) {
+namespace {
+
+bool SameShape(const SelectionCase& a, const SelectionCase& b) {
+  return a.family == b.family && a.form == b.form && a.left_width == b.left_width &&
+         a.left_signed == b.left_signed && a.right_width == b.right_width &&
+         a.right_signed == b.right_signed && a.result_width == b.result_width;
+}
+
+}  // namespace
+
+bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
+                     std::vector<CaseTableDefinition>* set_a,
+                     std::vector<CaseTableDefinition>* set_b, std::string* error) {
+  set_a->clear();
+  for (const CaseTableDefinition& t : tables)
+    if (!t.set_b_rows) set_a->push_back(t);
+  *set_b = *set_a;
+  for (const CaseTableDefinition& replacing : tables) {
+    if (!replacing.set_b_rows) continue;
+    CaseTableDefinition* target = nullptr;
+    for (CaseTableDefinition& t : *set_b)
+      if (t.name == replacing.name) target = &t;
+    if (!target) {
+      *error = "cases " + replacing.name + " in B: no such set A table";
+      return false;
+    }
+    for (const CaseRowDefinition& row : replacing.rows) {
+      bool replaced = false;
+      for (CaseRowDefinition& r : target->rows)
+        if (SameShape(r.row, row.row)) {
+          r.template_name = row.template_name;
+          replaced = true;
+        }
+      if (!replaced) {
+        *error = "cases " + replacing.name + " in B: the row for " + row.template_name +
+                 " replaces none of set A";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& set_a,
+                                const std::vector<CaseTableDefinition>& set_b) {
   std::ostringstream out;
   out << "\nnamespace tarvix {\nnamespace ardix {\nnamespace templates {\n\nnamespace {\n";
-  for (const CaseTableDefinition& t : tables) {
-    out << "const SelectionCase k" << t.name << "Cases[] = {\n";
-    for (const CaseRowDefinition& r : t.rows)
-      out << "    {" << unsigned(r.row.family) << ", " << FormName(r.row.form) << ", "
-          << unsigned(r.row.left_width) << ", " << int(r.row.left_signed) << ", "
-          << unsigned(r.row.right_width) << ", " << int(r.row.right_signed) << ", "
-          << unsigned(r.row.result_width) << ", &" << r.template_name << "},\n";
+  auto rows = [&](const std::vector<CaseTableDefinition>& tables, const char* suffix) {
+    for (const CaseTableDefinition& t : tables) {
+      out << "const SelectionCase k" << t.name << "Cases" << suffix << "[] = {\n";
+      for (const CaseRowDefinition& r : t.rows)
+        out << "    {" << unsigned(r.row.family) << ", " << FormName(r.row.form) << ", "
+            << unsigned(r.row.left_width) << ", " << int(r.row.left_signed) << ", "
+            << unsigned(r.row.right_width) << ", " << int(r.row.right_signed) << ", "
+            << unsigned(r.row.result_width) << ", &" << r.template_name << "},\n";
+      out << "};\n";
+    }
+    out << "const CaseTable kAll" << suffix << "[] = {\n";
+    for (const CaseTableDefinition& t : tables)
+      out << "    {" << Quoted(t.name) << ", k" << t.name << "Cases" << suffix << ", "
+          << t.rows.size() << "},\n";
     out << "};\n";
-  }
-  out << "}  // namespace\n\nconst CaseTable* FindCaseTable(const char* name) {\n"
-         "  static const CaseTable kAll[] = {\n";
-  for (const CaseTableDefinition& t : tables)
-    out << "      {" << Quoted(t.name) << ", k" << t.name << "Cases, " << t.rows.size()
-        << "},\n";
-  out << "  };\n"
-         "  for (const CaseTable& t : kAll)\n"
-         "    if (std::strcmp(t.name, name) == 0) return &t;\n"
+  };
+  rows(set_a, "A");
+  rows(set_b, "B");
+  out << "}  // namespace\n\n"
+         "const CaseTable* AllCaseTables(TemplateSet set, size_t* count) {\n"
+         "  if (set == TemplateSet::kB) {\n"
+         "    *count = sizeof(kAllB) / sizeof(kAllB[0]);\n"
+         "    return kAllB;\n"
+         "  }\n"
+         "  *count = sizeof(kAllA) / sizeof(kAllA[0]);\n"
+         "  return kAllA;\n"
+         "}\n\n"
+         "const CaseTable* FindCaseTable(const char* name, TemplateSet set) {\n"
+         "  size_t count = 0;\n"
+         "  const CaseTable* all = AllCaseTables(set, &count);\n"
+         "  for (size_t i = 0; i < count; ++i)\n"
+         "    if (std::strcmp(all[i].name, name) == 0) return &all[i];\n"
          "  return nullptr;\n}\n\n"
          "}  // namespace templates\n}  // namespace ardix\n}  // namespace tarvix\n";
   return out.str();

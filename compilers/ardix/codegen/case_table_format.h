@@ -12,6 +12,10 @@
 // left and right: a width (any signedness), u or s and a width, or `*`
 // (anything); result: a width or `*`. The first row that holds names the
 // template, which must be defined in one of the files.
+//
+//   cases Plus in B           template set B's table: set A's table of that
+//     general value s8 16 16 -> PlusB20     name with each row of the same
+//   end                       shape passing the template given here instead
 #pragma once
 
 #include <string>
@@ -30,6 +34,7 @@ struct CaseRowDefinition {
 struct CaseTableDefinition {
   std::string name;
   std::vector<CaseRowDefinition> rows;
+  bool set_b_rows = false;  // `cases NAME in B`: rows that replace set A's
 };
 
 // Parses every case table of `text` (templates are skipped); false with a
@@ -37,13 +42,21 @@ struct CaseTableDefinition {
 bool ParseCaseTables(const std::string& text, const std::string& source_name,
                      std::vector<CaseTableDefinition>* tables, std::string* error);
 
+// Set B's tables: every set A table, its rows of the same shape as a row of
+// its `in B` table passing that row's template. False with a message for an
+// `in B` table without a set A table or a row that replaces none.
+bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
+                     std::vector<CaseTableDefinition>* set_a,
+                     std::vector<CaseTableDefinition>* set_b, std::string* error);
+
 // False with a message when a row names a template that is not defined.
 bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,
                         const std::vector<TemplateDefinition>& templates, std::string* error);
 
 // The C++ source that defines the tables and FindCaseTable; appended to the
 // templates' source, whose names it uses.
-std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& tables);
+std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& set_a,
+                                const std::vector<CaseTableDefinition>& set_b);
 
 }  // namespace ardix
 }  // namespace tarvix

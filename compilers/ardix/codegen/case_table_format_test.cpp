@@ -74,6 +74,38 @@ TEST(CaseTableFormatTest, EverySelectorHasItsCompiledTable) {
   EXPECT_EQ(templates::FindCaseTable("Nothing"), nullptr);
 }
 
+// Set B's table is set A's with the rows of the same shape replaced; a row
+// that replaces nothing and a set B table without its set A table are
+// errors of the build.
+TEST(CaseTableFormatTest, SetBReplacesRowsOfTheSameShape) {
+  const std::string text =
+      "cases Sum\n  general value 8 8 8 -> A1\n  general value s8 16 16 -> A2\n"
+      "  leftconst value s8 16 16 -> A2\nend\n"
+      "cases Sum in B\n  general value s8 16 16 -> B2\nend\n";
+  std::vector<CaseTableDefinition> tables;
+  std::string error;
+  ASSERT_TRUE(ParseCaseTables(text, "c.tpl", &tables, &error)) << error;
+  std::vector<CaseTableDefinition> a, b;
+  ASSERT_TRUE(BuildSetBTables(tables, &a, &b, &error)) << error;
+  ASSERT_EQ(a.size(), 1u);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(a[0].rows[1].template_name, "A2");
+  EXPECT_EQ(b[0].rows[0].template_name, "A1");
+  EXPECT_EQ(b[0].rows[1].template_name, "B2");
+  EXPECT_EQ(b[0].rows[2].template_name, "A2");
+  for (const char* bad : {"cases Sum\n  general value 8 8 8 -> A1\nend\n"
+                          "cases Sum in B\n  general value 16 8 8 -> B1\nend\n",
+                          "cases Other in B\n  general value 8 8 8 -> B1\nend\n"}) {
+    std::vector<CaseTableDefinition> t;
+    ASSERT_TRUE(ParseCaseTables(bad, "c.tpl", &t, &error)) << error;
+    EXPECT_FALSE(BuildSetBTables(t, &a, &b, &error)) << bad;
+  }
+  std::vector<CaseTableDefinition> twice;
+  EXPECT_FALSE(ParseCaseTables("cases Sum in B\n  general value 8 8 8 -> B1\nend\n"
+                               "cases Sum in B\n  general value 8 8 8 -> B1\nend\n",
+                               "c.tpl", &twice, &error));
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

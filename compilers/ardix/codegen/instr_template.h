@@ -2,6 +2,7 @@
 // template files: its records and their count, named for look-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/instruction.h"
@@ -43,11 +44,29 @@ struct CaseTable {
   uint16_t count;
 };
 
+// The two template sets: A for the PIC18 C and C++ builds, B (the
+// instructions the 14-bit cores have) for the PIC12/16 builds and the BASIC
+// build for PIC18. The selectors' decisions are the same in both; only the
+// templates some cases pass differ.
+enum class TemplateSet : uint8_t { kA, kB };
+// The set the selectors take their cases from; A until a build chooses.
+TemplateSet ActiveTemplateSet();
+void SetActiveTemplateSet(TemplateSet set);
+// The set of a build: B for the PIC12/16 back end and for the BASIC front
+// end, A otherwise.
+TemplateSet TemplateSetOfBuild(bool pic16, bool basic);
+
 namespace templates {
 // A compiled template by name; null when there is none.
 const InstrTemplate* FindTemplate(const char* name);
-// A compiled case table by name; null when there is none.
-const CaseTable* FindCaseTable(const char* name);
+// A compiled case table of a set by name; null when there is none.
+const CaseTable* FindCaseTable(const char* name, TemplateSet set);
+// The active set's table.
+inline const CaseTable* FindCaseTable(const char* name) {
+  return FindCaseTable(name, ActiveTemplateSet());
+}
+// Every case table of a set, for the checks over a whole set.
+const CaseTable* AllCaseTables(TemplateSet set, size_t* count);
 }  // namespace templates
 
 }  // namespace ardix

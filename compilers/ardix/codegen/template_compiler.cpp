@@ -33,13 +33,15 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  if (!ardix::CheckCaseTemplates(tables, templates, &error)) {
+  std::vector<ardix::CaseTableDefinition> set_a, set_b;
+  if (!ardix::CheckCaseTemplates(tables, templates, &error) ||
+      !ardix::BuildSetBTables(tables, &set_a, &set_b, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
   if (!platform::WriteFileAtomically(argv[1], ardix::TemplateHeaderText(templates)) ||
       !platform::WriteFileAtomically(argv[2], ardix::TemplateSourceText(templates, argv[3]) +
-                                                    ardix::CaseTableSourceText(tables))) {
+                                                    ardix::CaseTableSourceText(set_a, set_b))) {
     std::fprintf(stderr, "cannot write the generated files\n");
     return 1;
   }

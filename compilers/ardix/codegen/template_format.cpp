@@ -174,11 +174,135 @@ bool MatchPattern(const std::string& pattern, const std::string& name, std::stri
   return true;
 }
 
+uint32_t CodeNamed(const char* name) {
+  uint32_t code = 0;
+  InstrCodeByName(name, &code);
+  return code;
+}
+
+bool IsRelativeGoto(const SInstr& r) {
+  return r.code == INSTR_GOTO && r.kind == 0 && r.operand == 0;
+}
+
+// The record a relative GOTO at `at` reaches, counted in real instructions
+// from the GOTO itself (the end of the template is a target too).
+bool RelativeTarget(const std::vector<SInstr>& records, size_t at, size_t* target) {
+  int offset = int16_t(records[at].byte_index);
+  if (offset >= 0) {
+    for (size_t p = at; p < records.size(); ++p) {
+      if (!IsRealInstruction(records[p].code)) continue;
+      if (offset-- == 0) return *target = p, true;
+    }
+    if (offset == 0) return *target = records.size(), true;
+    return false;
+  }
+  for (size_t p = at + 1; p-- > 0;) {
+    if (!IsRealInstruction(records[p].code)) continue;
+    if (offset++ == 0) return *target = p, true;
+  }
+  return false;
+}
+
+int RealBetween(const std::vector<SInstr>& records, size_t from, size_t to) {
+  int n = 0;
+  for (size_t p = from; p < to; ++p) n += IsRealInstruction(records[p].code);
+  return n;
+}
+
+// A rewriting rule: at `at`, the records it replaces (0: none) and what
+// replaces them.
+using RewriteStep = size_t (*)(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out);
+
+// The carry rule of the 14-bit cores: a load of Y[i] and an add with carry
+// into Z[i] become the load, the increment of Y[i] into W on a carry (its
+// skip on a wrap to 0 keeps the carry for the next byte) and a plain add.
+size_t CarryStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  if (at + 1 >= in.size() || in[at + 1].code != INSTR_MEM_ADD_W_ADD_C_TO_MEM) return 0;
+  const SInstr& load = in[at];
+  if (load.code != INSTR_MEM_TO_W && load.code != INSTR_NUM_TO_W) return 0;
+  SInstr on_carry = load;
+  on_carry.code = CodeNamed("IF_C");
+  on_carry.kind = 0;
+  on_carry.operand = 0;
+  on_carry.byte_index = 0;
+  SInstr increment = load;
+  increment.code = INSTR_INC_MEM_TO_W_SKIP_IF_Z;
+  SInstr add = in[at + 1];
+  add.code = INSTR_MEM_ADD_W_TO_MEM;
+  out->insert(out->end(), {load, on_carry, increment, add});
+  return 2;
+}
+
+// The sign fill without setf: clearing the bytes and setting each on a
+// carry becomes 0 or 0xFF in W, chosen once by the carry, stored into each.
+size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  size_t p = at;
+  std::vector<SInstr> cleared;
+  while (p < in.size() && in[p].code == INSTR_CLR_MEM) cleared.push_back(in[p++]);
+  if (cleared.empty()) return 0;
+  const uint32_t if_c = CodeNamed("IF_C");
+  for (const SInstr& c : cleared) {
+    if (p + 1 >= in.size() || in[p].code != if_c || in[p + 1].code != INSTR_SET_MEM ||
+        in[p + 1].operand != c.operand || in[p + 1].byte_index != c.byte_index ||
+        in[p + 1].kind != c.kind)
+      return 0;
+    p += 2;
+  }
+  SInstr r = cleared[0];
+  r.kind = 0;
+  r.operand = 0;
+  r.byte_index = 0;
+  SInstr zero = r, on_carry = r, ones = r;
+  zero.code = CodeNamed("ZERO_TO_W");
+  on_carry.code = if_c;
+  ones.code = CodeNamed("FF_TO_W");
+  out->insert(out->end(), {zero, on_carry, ones});
+  for (SInstr c : cleared) {
+    c.code = INSTR_W_TO_MEM;
+    out->push_back(c);
+  }
+  return p - at;
+}
+
+// `records` rewritten by `step`, the relative GOTOs reaching the same
+// records as before; false when the rule changes nothing or a GOTO lands
+// inside a rewritten run.
+bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<SInstr>* out,
+             std::string* why) {
+  const size_t kInside = size_t(-1);
+  std::vector<size_t> moved(records.size() + 1, kInside);
+  bool changed = false;
+  out->clear();
+  for (size_t at = 0; at < records.size();) {
+    moved[at] = out->size();
+    size_t used = step(records, at, out);
+    if (used) {
+      changed = true;
+      at += used;
+    } else {
+      out->push_back(records[at++]);
+    }
+  }
+  moved[records.size()] = out->size();
+  if (!changed) return *why = "the rule changes nothing", false;
+  for (size_t at = 0; at < records.size(); ++at) {
+    if (!IsRelativeGoto(records[at])) continue;
+    size_t target;
+    if (!RelativeTarget(records, at, &target) || moved[target] == kInside || moved[at] == kInside)
+      return *why = "a relative GOTO reaches into a rewritten run", false;
+    size_t from = moved[at], to = moved[target];
+    int offset = to >= from ? RealBetween(*out, from, to) : -RealBetween(*out, to, from);
+    (*out)[from].byte_index = uint16_t(int16_t(offset));
+  }
+  return true;
+}
+
 // Every template defined so far whose name fits `from` gives a template
 // named by `to`: its records with `records` put in after its first `at`,
-// and with `constant` (a selector, or 0) loaded into W as a literal.
+// and with `constant` (a selector, or 0) loaded into W as a literal, or
+// rewritten by `step`.
 bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
-                 const std::vector<SInstr>& records, uint32_t constant,
+                 const std::vector<SInstr>& records, uint32_t constant, RewriteStep step,
                  std::vector<TemplateDefinition>* templates, std::set<std::string>* names,
                  std::string* why) {
   std::vector<TemplateDefinition> made;
@@ -197,6 +321,17 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
       return false;
     }
     TemplateDefinition d{name, t.records};
+    if (step) {
+      std::string rule_why;
+      if (!Rewrite(t.records, step, &d.records, &rule_why)) {
+        *why = "'" + t.name + "': " + rule_why;
+        return false;
+      }
+      if (d.records.size() > 255) {
+        *why = "template '" + name + "' is too long";
+        return false;
+      }
+    }
     d.records.insert(d.records.begin() + long(at), records.begin(), records.end());
     if (constant)
       for (SInstr& r : d.records)
@@ -231,6 +366,7 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
   std::string rule_from, rule_to;
   size_t rule_at = 0;
   uint32_t rule_constant = 0;  // a `constant X` rule: X's selector
+  RewriteStep rule_step = nullptr;  // a `rule R` rule
   std::vector<SInstr> rule_records;
   std::set<std::string> names;
   for (const TemplateDefinition& t : *templates) names.insert(t.name);
@@ -270,8 +406,8 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
     if (!open && !in_rule && words[0] == "derive") {
       // derive FROM -> TO after N: a family given by its rule.
       if (words.size() != 6 || words[2] != "->" ||
-          (words[4] != "after" && words[4] != "constant"))
-        return fail("derive needs 'derive FROM -> TO after N' or '... constant X'");
+          (words[4] != "after" && words[4] != "constant" && words[4] != "rule"))
+        return fail("derive needs 'derive FROM -> TO after N', '... constant X' or '... rule R'");
       rule_from = words[1];
       rule_to = words[3];
       if (std::count(rule_from.begin(), rule_from.end(), '*') > 1 ||
@@ -280,7 +416,12 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
         return fail("derive patterns need the same single '*'");
       rule_constant = 0;
       rule_at = 0;
-      if (words[4] == "constant") {
+      rule_step = nullptr;
+      if (words[4] == "rule") {
+        if (words[5] == "carry") rule_step = CarryStep;
+        if (words[5] == "fill") rule_step = FillStep;
+        if (!rule_step) return fail("derive rule needs 'carry' or 'fill'");
+      } else if (words[4] == "constant") {
         // The operand X is a constant: its loads into W take the literal.
         if (words[5] == "L" || words[5] == "B") rule_constant = kSelectLeft;
         if (words[5] == "R" || words[5] == "A") rule_constant = kSelectRight;
@@ -305,10 +446,10 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
       }
       in_rule = false;
       std::string why;
-      if (rule_constant && !rule_records.empty())
-        return fail("derive constant takes no records");
-      if (!ApplyDerive(rule_from, rule_to, rule_at, rule_records, rule_constant, templates,
-                       &names, &why))
+      if ((rule_constant || rule_step) && !rule_records.empty())
+        return fail("derive constant and derive rule take no records");
+      if (!ApplyDerive(rule_from, rule_to, rule_at, rule_records, rule_constant, rule_step,
+                       templates, &names, &why))
         return fail(why);
       continue;
     }

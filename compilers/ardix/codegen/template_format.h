@@ -24,6 +24,14 @@
 //   derive X*_v -> X*_k constant B
 //   end                     the same with B a constant: MEM_TO_W B[i] reads
 //                           NUM_TO_W B[i].
+//   derive Plus7 -> PlusB7 rule carry
+//   end                     the same rewritten by a rule of the 14-bit
+//                           cores, relative jumps kept on their records:
+//     carry: a load of Y[i] (MEM_TO_W or NUM_TO_W) then MEM_ADD_W_ADD_C_TO_MEM
+//            Z[i] becomes the load; IF_C; INC_MEM_TO_W_SKIP_IF_Z Y[i];
+//            MEM_ADD_W_TO_MEM Z[i];
+//     fill:  CLR_MEM X[a]..X[b] then IF_C; SET_MEM X[i] for each of them
+//            becomes ZERO_TO_W; IF_C; FF_TO_W; W_TO_MEM X[a]..X[b].
 #pragma once
 
 #include <string>

@@ -42,6 +42,52 @@ TEST(TemplateFormatTest, DerivesAFamilyByItsRule) {
   }
 }
 
+// The rules of set B rewrite runs of records; a relative GOTO keeps the
+// record it reached, whatever the run before it became.
+TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
+  std::vector<TemplateDefinition> t;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates("template Sum\n  MEM_TO_W L[0]\n  MEM_ADD_W_TO_MEM RES[0]\n"
+                             "  NUM_TO_W R[1]\n  MEM_ADD_W_ADD_C_TO_MEM RES[1]\nend\n"
+                             "derive Sum -> SumB rule carry\nend\n"
+                             "template Fill\n  GOTO +8\n  CLR_MEM R[0]\n  CLR_MEM R[1]\n"
+                             "  IF_C\n  SET_MEM R[0]\n  IF_C\n  SET_MEM R[1]\n  GOTO +2\n"
+                             "  DEC_MEM T7[0]\n  GOTO -2\nend\n"
+                             "derive Fill -> FillB rule fill\nend\n",
+                             "r.tpl", &t, &error))
+      << error;
+  ASSERT_EQ(t.size(), 4u);
+  const std::vector<SInstr>& sum = t[1].records;
+  ASSERT_EQ(sum.size(), 6u);
+  EXPECT_EQ(sum[2].code, INSTR_NUM_TO_W);
+  EXPECT_EQ(sum[3].code, 19u);  // IF_C
+  EXPECT_EQ(sum[4].code, INSTR_INC_MEM_TO_W_SKIP_IF_Z);
+  EXPECT_EQ(sum[4].operand, kSelectRight);
+  EXPECT_EQ(sum[4].byte_index, 1);
+  EXPECT_EQ(sum[5].code, INSTR_MEM_ADD_W_TO_MEM);
+  EXPECT_EQ(sum[5].operand, kSelectResult);
+  EXPECT_EQ(sum[5].byte_index, 1);
+  // GOTO +7 past ZERO_TO_W; IF_C; FF_TO_W; W_TO_MEM R[0]; W_TO_MEM R[1];
+  // GOTO +2, which now lands on DEC_MEM as before; GOTO -2 unchanged.
+  const std::vector<SInstr>& fill = t[3].records;
+  ASSERT_EQ(fill.size(), 9u);
+  EXPECT_EQ(int16_t(fill[0].byte_index), 7);
+  EXPECT_EQ(fill[1].code, 10u);  // ZERO_TO_W
+  EXPECT_EQ(fill[3].code, 12u);  // FF_TO_W
+  EXPECT_EQ(fill[4].code, INSTR_W_TO_MEM);
+  EXPECT_EQ(fill[5].byte_index, 1);
+  EXPECT_EQ(fill[7].code, INSTR_DEC_MEM);
+  EXPECT_EQ(int16_t(fill[8].byte_index), -2);
+  for (const char* bad : {"derive Sum -> X rule nothing\nend\n",
+                          "derive Fill -> Y rule carry\nend\n",  // no add with carry
+                          "derive Sum -> Z rule carry\n  CLR_MEM RES[1]\nend\n",
+                          "template J\n  GOTO +2\n  CLR_MEM R[0]\n  IF_C\n  SET_MEM R[0]\nend\n"
+                          "derive J -> JB rule fill\nend\n"}) {
+    std::vector<TemplateDefinition> u = t;
+    EXPECT_FALSE(ParseTemplates(bad, "r.tpl", &u, &error)) << bad;
+  }
+}
+
 TEST(TemplateFormatTest, ReadsTheNotation) {
   std::vector<TemplateDefinition> t;
   std::string error;

@@ -107,7 +107,8 @@ TEST_P(ProgramInGpsim, GlobalsEqualTheHosts) {
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramInGpsim,
                          ::testing::Values("bytes", "words", "loops", "control", "initialisers",
                                            "compound", "arrays", "members", "muldiv", "wide_index",
-                                           "operand_expressions", "ptrdiff", "ptrdiff_div", "struct_steps", "enums"));
+                                           "operand_expressions", "ptrdiff", "ptrdiff_div", "struct_steps", "enums",
+                                           "ptrdiff_paths"));
 
 // Addresses, indexes and dereferences under both data pointer sizes and
 // both index sizes; wide elements under 16-bit indexes scale the index
@@ -126,6 +127,7 @@ TEST(ProgramInGpsimSizes, AccessCodeUnderPointerAndIndexSizes) {
   ExpectGlobalsOfTheHost("sizes", "ptrdiff", 1, 1);
   ExpectGlobalsOfTheHost("sizes", "ptrdiff", 2, 2);
   ExpectGlobalsOfTheHost("sizes", "ptrdiff_div", 1, 1);
+  ExpectGlobalsOfTheHost("sizes", "ptrdiff_paths", 1, 1);
   // With 16-bit indexes an array may cross a 256-byte page: the index
   // carries into FSR0H.
   ExpectGlobalsOfTheHost("sizes", "byte_arrays", 2, 2, {{"a", 0x1FC}});

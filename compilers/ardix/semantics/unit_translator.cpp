@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include "codegen/instr_template.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/compile_file.h"
@@ -23,6 +24,9 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
+  // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
+  const BuildVariant& build = CurrentVariant();
+  SetActiveTemplateSet(TemplateSetOfBuild(build.pic16, build.front_end == FrontEnd::Basic));
   SetLongPromotion(Settings().LongPromotion != 0);
   // The C build has no classes (nor their objects to release) and no overloads.
   const bool c_only = CurrentVariant().front_end == FrontEnd::C;

@@ -3,9 +3,11 @@
 #include <pthread.h>
 
 #include "codegen/optimizer/jump_optimizer.h"
+#include "codegen/instr_template.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "driver/compile_file.h"
 #include "driver/compiler_settings.h"
+#include "driver/driver_environment.h"
 #include "model/global_scope.h"
 #include "model/instr_description.h"
 #include "model/operand.h"
@@ -34,6 +36,9 @@ void ListReturnedCode() {
 
 void RunBasicTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
+  // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
+  const BuildVariant& build = CurrentVariant();
+  SetActiveTemplateSet(TemplateSetOfBuild(build.pic16, build.front_end == FrontEnd::Basic));
   SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;

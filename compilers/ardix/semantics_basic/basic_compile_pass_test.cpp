@@ -191,6 +191,25 @@ unsigned GlobalAddress(const std::string& map, const std::string& symbol) {
   return ~0u;
 }
 
+// The BASIC build selects from the templates of the 14-bit cores: a 32-bit
+// sum carries by an increment that skips the add on a wrap, not by addwfc.
+TEST(BasicCompilePass, SelectsFromTheTemplatesOfTheFourteenBitCores) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_set_b");
+  ToolRun run = CompileBasic(folder,
+                             "dim x as long\n"
+                             "dim y as long\n"
+                             "\n"
+                             "sub main()\n"
+                             "  x = x + y\n"
+                             "end sub\n",
+                             {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  size_t main_code = run.out.find("main: -----");
+  ASSERT_NE(main_code, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("skip if ++V(", main_code), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("+= W + C", main_code), std::string::npos) << run.out;
+}
+
 TEST(BasicCompilePass, LinkedProgramSetsTheGlobalInGpsim) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_gpsim");
   ToolRun compiled = CompileBasic(folder, kAssignProgram, {"-t", "PIC18F452"});

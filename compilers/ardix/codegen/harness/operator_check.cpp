@@ -390,9 +390,9 @@ CheckCase GenerateCase(const CheckRow& row, int64_t left_value, int64_t right_va
 }
 
 bool RunCaseOnHost(const CheckCase& c, int64_t left, int64_t right, std::mt19937* garbage,
-                   CheckRun* run, std::string* error) {
+                   CheckRun* run, std::string* error, FlagCore core) {
   if (!c.error.empty()) return *error = c.error, false;
-  Pic18FlagModel model;
+  Pic18FlagModel model(core);
   run->inputs.clear();
   for (const DataLayout::Block& b : c.layout.Blocks()) {
     uint64_t value = 0;

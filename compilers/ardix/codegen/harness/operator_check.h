@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/harness/pic18_flag_model.h"
 #include "codegen/harness/pic18_lowering.h"
 #include "codegen/harness/pic_reference.h"
 
@@ -82,7 +83,7 @@ struct CheckRun {
   std::map<uint32_t, uint64_t> inputs;  // variable id -> value before
 };
 bool RunCaseOnHost(const CheckCase& c, int64_t left, int64_t right, std::mt19937* garbage,
-                   CheckRun* run, std::string* error);
+                   CheckRun* run, std::string* error, FlagCore core = FlagCore::kPic18);
 
 // Compares a run (or a folded or decided case) with the reference; empty
 // when it agrees, else what differs.

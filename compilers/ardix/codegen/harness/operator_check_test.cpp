@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "codegen/harness/arithmetic_routines.h"
+#include "codegen/harness/fourteen_bit_batch.h"
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/instr_template.h"
 #include "codegen/selectors/selection_template_counts.h"
@@ -185,11 +186,12 @@ class OperatorCheck : public CodegenTest {
           if (c.generated) report(row.Name() + ": code where the selection has none");
           return;
         }
+        if (OutsideCore(row, c)) return;
         CheckRun run;
         std::string error;
         const CheckRun* ran = nullptr;
         if (c.generated && !c.folded && !c.decided) {
-          if (!RunCaseOnHost(c, l, r, &garbage, &run, &error)) {
+          if (!RunCaseOnHost(c, l, r, &garbage, &run, &error, core_)) {
             report(row.Name() + ": " + error);
             return;
           }
@@ -360,8 +362,136 @@ class OperatorCheck : public CodegenTest {
     return kept;
   }
 
+  // The rows of the operators whose templates the two sets give.
+  // '+' through its links, bits included, and at its selector.
+  std::vector<CheckRow> PlusRows() {
+    std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
+    for (size_t i = 0, n = rows.size(); i < n; ++i) {
+      CheckRow r = rows[i];
+      r.at_selector = true;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  // '|' and '^' through their links, bits included; the constant shapes the
+  // Optim links decide are met at the selectors too.
+  std::vector<CheckRow> OrXorRows(CheckOp op) {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows = Rows(op, all, all, false);
+    for (size_t i = 0, n = rows.size(); i < n; ++i) {
+      if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
+      CheckRow r = rows[i];
+      r.at_selector = true;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  // '>>' and '>>=' at the selector (left the count): the links only
+  // forward, and every pair of 8-bit values through loops of up to 255
+  // passes would take minutes.
+  std::vector<CheckRow> ShiftRows(CheckOp op) {
+    std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
+                                    CheckKind::kNarrowedConstant, CheckKind::kCode};
+    std::vector<CheckRow> rows =
+        op == CheckOp::kRshift ? Rows(op, kinds, kinds, false)
+                               : Rows(op, kinds, {CheckKind::kVariable}, true);
+    for (CheckRow& r : rows) r.at_selector = true;
+    return rows;
+  }
+  // '+=': bits through its Bit link; every other shape reaches the selector.
+  std::vector<CheckRow> PlusassignRows() {
+    std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows =
+        Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable, CheckKind::kBit}, true);
+    // Destinations without the mark, sampled.
+    for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+      CheckRow r = rows[i];
+      r.destination_mark = false;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  // '|=' and '^=' through their links, bit sources and destinations
+  // included; a constant source is the Optim link's, so the constant-source
+  // templates are met at the selector itself.
+  std::vector<CheckRow> OrXorassignRows(CheckOp op) {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows = Rows(op, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+    for (size_t i = 0, n = rows.size(); i < n; ++i) {
+      if (!IsConstant(rows[i].left.kind)) continue;
+      CheckRow r = rows[i];
+      r.at_selector = true;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  std::vector<CheckRow> IncrementRows() {
+    std::vector<CheckRow> rows;
+    for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
+      for (int bits : kWidths)
+        for (bool is_signed : {false, true})
+          for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition, CheckForm::kValue}) {
+            if (!Int(bits, false)) continue;
+            CheckRow row;
+            row.op = CheckOp::kPlusplus;
+            row.left = {k, bits, is_signed};
+            row.right = {CheckKind::kVariable, 8, false};
+            row.form = form;
+            // A value of the operand's own type: the new value.
+            row.result_bits = bits;
+            row.result_signed = is_signed;
+            rows.push_back(row);
+            if (form == CheckForm::kValue && bits != 32) {
+              row.result_bits = 32;  // another type: no code
+              rows.push_back(row);
+            }
+          }
+    return rows;
+  }
+
+  // Every template that the tables of the active set name was chosen.
+  void ExpectEveryTableTemplate(std::initializer_list<const char*> tables) {
+    for (const char* name : tables) {
+      const CaseTable* table = templates::FindCaseTable(name);
+      ASSERT_NE(table, nullptr) << name;
+      for (size_t i = 0; i < table->count; ++i)
+        EXPECT_TRUE(samples_.count(table->rows[i].chosen->name))
+            << table->rows[i].chosen->name << " never chosen";
+    }
+  }
+
+  // The sampled cases on PIC16F1823 in gpsim against the 14-bit model.
+  void RunFourteenBitSample(const std::string& name) {
+    std::mt19937 garbage(4343);
+    std::vector<FourteenBitBatch> batches(1);
+    for (const auto& s : samples_) {
+      CheckCase c = GenerateCase(s.second.row, s.second.left, s.second.right);
+      if (!c.generated || c.folded || c.decided || OutsideCore(s.second.row, c)) continue;
+      std::string error;
+      if (!batches.back().Add(c, s.second.left, s.second.right, &garbage, &error)) {
+        batches.emplace_back();
+        ASSERT_TRUE(batches.back().Add(c, s.second.left, s.second.right, &garbage, &error))
+            << error;
+      }
+      EXPECT_EQ(error, "") << s.first << ": " << s.second.row.Name();
+    }
+    for (size_t i = 0; i < batches.size(); ++i) {
+      if (!batches[i].Size()) continue;
+      std::string folder =
+          oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-" + name + std::to_string(i));
+      EXPECT_EQ(batches[i].Compare(folder), "") << "batch " << i;
+    }
+  }
+
+  // Cases whose code the core under test does not take from these
+  // operators' templates.
+  virtual bool OutsideCore(const CheckRow&, const CheckCase&) const { return false; }
+
+  FlagCore core_ = FlagCore::kPic18;
   std::map<std::string, Sample> samples_;
 };
+
 
 TEST(SelectionTemplates, EachTemplateHasItsRecordCount) {
   for (const SelectionTemplateCount& t : kSelectionTemplateCounts) {
@@ -554,46 +684,20 @@ TEST_F(OperatorCheck, LogicalExclusiveOr) {
   RunGpsimSample("lxor");
 }
 
-// '+' through its links, bits included, and at its selector.
 TEST_F(OperatorCheck, Plus) {
-  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kPlus, kinds, kinds, false);
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    CheckRow r = rows[i];
-    r.at_selector = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(PlusRows(), 2);
   ExpectEveryTemplate({"Plus"}, {"Plusplus", "Plusassign"});
   RunGpsimSample("plus");
 }
 
-// '|' and '^' through their links, bits included; the constant shapes the
-// Optim links decide are met at the selectors too.
 TEST_F(OperatorCheck, Or) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kOr, all, all, false);
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
-    CheckRow r = rows[i];
-    r.at_selector = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(OrXorRows(CheckOp::kOr), 2);
   ExpectEveryTemplate({"Or"}, {"Orassign"});
   RunGpsimSample("or");
 }
 
 TEST_F(OperatorCheck, Xor) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows = Rows(CheckOp::kXor, all, all, false);
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    if (!IsConstant(rows[i].left.kind) && !IsConstant(rows[i].right.kind)) continue;
-    CheckRow r = rows[i];
-    r.at_selector = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(OrXorRows(CheckOp::kXor), 2);
   ExpectEveryTemplate({"Xor"}, {"Xorassign"});
   RunGpsimSample("xor");
 }
@@ -646,15 +750,8 @@ TEST_F(OperatorCheck, LshiftassignSignedDestination) {
   }
 }
 
-// '>>' likewise (left the count, right the value).
 TEST_F(OperatorCheck, Rshift) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  // At the selector: the links only forward, and every pair of 8-bit
-  // values through loops of up to 255 passes would take minutes.
-  std::vector<CheckRow> rows = Rows(CheckOp::kRshift, kinds, kinds, false);
-  for (CheckRow& r : rows) r.at_selector = true;
-  CheckRows(rows, 2);
+  CheckRows(ShiftRows(CheckOp::kRshift), 2);
   ExpectEveryTemplate({"Rshift"}, {"Rshiftassign"});
   RunGpsimSample("rshift");
 }
@@ -746,63 +843,26 @@ TEST_F(OperatorCheck, SignedConstantShiftedByVariableCount) {
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-rshift-sign")), "");
 }
 
-// '+=': bits through its Bit link; every other shape reaches the selector.
 TEST_F(OperatorCheck, Plusassign) {
-  std::vector<CheckKind> kinds(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows =
-      Rows(CheckOp::kPlusassign, kinds, {CheckKind::kVariable, CheckKind::kBit}, true);
-  // Destinations without the mark, sampled.
-  for (size_t i = 0, n = rows.size(); i < n; i += 7) {
-    CheckRow r = rows[i];
-    r.destination_mark = false;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(PlusassignRows(), 2);
   ExpectEveryTemplate({"Plusassign"});
   RunGpsimSample("plusassign");
 }
 
-// '|=' and '^=' through their links, bit sources and destinations
-// included; a constant source is the Optim link's, so the constant-source
-// templates are met at the selector itself.
 TEST_F(OperatorCheck, Orassign) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows =
-      Rows(CheckOp::kOrassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    if (!IsConstant(rows[i].left.kind)) continue;
-    CheckRow r = rows[i];
-    r.at_selector = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(OrXorassignRows(CheckOp::kOrassign), 2);
   ExpectEveryTemplate({"Orassign"});
   RunGpsimSample("orassign");
 }
 
 TEST_F(OperatorCheck, Xorassign) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows =
-      Rows(CheckOp::kXorassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
-  for (size_t i = 0, n = rows.size(); i < n; ++i) {
-    if (!IsConstant(rows[i].left.kind)) continue;
-    CheckRow r = rows[i];
-    r.at_selector = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(OrXorassignRows(CheckOp::kXorassign), 2);
   ExpectEveryTemplate({"Xorassign"});
   RunGpsimSample("xorassign");
 }
 
-// '>>=' likewise (left the count), at the selector: loops of up to 255
-// passes over every pair of 8-bit values would take minutes.
 TEST_F(OperatorCheck, Rshiftassign) {
-  std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,
-                                  CheckKind::kNarrowedConstant, CheckKind::kCode};
-  std::vector<CheckRow> rows = Rows(CheckOp::kRshiftassign, kinds, {CheckKind::kVariable}, true);
-  for (CheckRow& r : rows) r.at_selector = true;
-  CheckRows(rows, 2);
+  CheckRows(ShiftRows(CheckOp::kRshiftassign), 2);
   ExpectEveryTemplate({"Rshiftassign"});
   RunGpsimSample("rshiftassign");
 }
@@ -874,27 +934,7 @@ TEST_F(OperatorCheck, PlusassignSmallConstantIntoInt) {
 }
 
 TEST_F(OperatorCheck, Increment) {
-  std::vector<CheckRow> rows;
-  for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
-    for (int bits : kWidths)
-      for (bool is_signed : {false, true})
-        for (CheckForm form : {CheckForm::kNone, CheckForm::kCondition, CheckForm::kValue}) {
-          if (!Int(bits, false)) continue;
-          CheckRow row;
-          row.op = CheckOp::kPlusplus;
-          row.left = {k, bits, is_signed};
-          row.right = {CheckKind::kVariable, 8, false};
-          row.form = form;
-          // A value of the operand's own type: the new value.
-          row.result_bits = bits;
-          row.result_signed = is_signed;
-          rows.push_back(row);
-          if (form == CheckForm::kValue && bits != 32) {
-            row.result_bits = 32;  // another type: no code
-            rows.push_back(row);
-          }
-        }
-  CheckRows(rows, 6);
+  CheckRows(IncrementRows(), 6);
   ExpectEveryTemplate({"Plusplus"});
   RunGpsimSample("plusplus");
 }
@@ -1088,6 +1128,145 @@ TEST_F(OperatorCheck, SignedArithmeticInGpsim) {
     ASSERT_TRUE(batch.Add(c, k.left_value, k.right_value, &garbage));
   }
   EXPECT_EQ(batch.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-signed-arith")), "");
+}
+
+
+// Template set B as zorbel_pic18 runs it: the same selections on the PIC18,
+// every template of the set's tables chosen, a sample in gpsim.
+class OperatorCheckSetB : public OperatorCheck {
+ protected:
+  void SetUp() override {
+    OperatorCheck::SetUp();
+    SetActiveTemplateSet(TemplateSet::kB);
+  }
+  void TearDown() override {
+    SetActiveTemplateSet(TemplateSet::kA);
+    OperatorCheck::TearDown();
+  }
+  // The rows on the host model of the core; every template of the tables
+  // chosen; the sample in gpsim on that core.
+  void CheckOperator(const std::vector<CheckRow>& rows, int random,
+                     std::initializer_list<const char*> tables, const std::string& name) {
+    CheckRows(rows, random);
+    ExpectEveryTableTemplate(tables);
+    if (core_ == FlagCore::kPic18)
+      RunGpsimSample("b-" + name);
+    else
+      RunFourteenBitSample(name);
+  }
+};
+
+// The same on the 14-bit cores: their flags on the host model, the sample
+// on a PIC16F1823 in gpsim.
+class OperatorCheckFourteenBit : public OperatorCheckSetB {
+ protected:
+  void SetUp() override {
+    OperatorCheckSetB::SetUp();
+    core_ = FlagCore::kFourteenBit;
+  }
+  // Not the templates of these operators: the code of the Bit links for
+  // bit operands (its toggles are the PIC12/16 linker's to encode), and
+  // '-', whose templates '+' of a negative constant reaches.
+  bool OutsideCore(const CheckRow& row, const CheckCase& c) const override {
+    if (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit) return true;
+    for (const InstrTemplate* t : c.templates)
+      if (std::strncmp(t->name, "Minus", 5) == 0) return true;
+    return false;
+  }
+};
+
+#define SET_B_OPERATOR_CHECKS(Fixture)                                                     \
+  TEST_F(Fixture, Plus) { CheckOperator(PlusRows(), 2, {"Plus"}, "plus"); }               \
+  TEST_F(Fixture, Or) { CheckOperator(OrXorRows(CheckOp::kOr), 2, {"Or"}, "or"); }        \
+  TEST_F(Fixture, Xor) { CheckOperator(OrXorRows(CheckOp::kXor), 2, {"Xor"}, "xor"); }    \
+  TEST_F(Fixture, Increment) {                                                            \
+    CheckOperator(IncrementRows(), 6, {"Plusplus"}, "plusplus");                          \
+  }                                                                                       \
+  TEST_F(Fixture, Rshift) {                                                               \
+    CheckOperator(ShiftRows(CheckOp::kRshift), 2, {"Rshift"}, "rshift");                  \
+  }                                                                                       \
+  TEST_F(Fixture, Plusassign) {                                                           \
+    CheckOperator(PlusassignRows(), 2, {"Plusassign", "PlusassignConst"}, "plusassign");  \
+  }                                                                                       \
+  TEST_F(Fixture, Orassign) {                                                             \
+    CheckOperator(OrXorassignRows(CheckOp::kOrassign), 2, {"Orassign", "OrassignConst"},  \
+                  "orassign");                                                            \
+  }                                                                                       \
+  TEST_F(Fixture, Xorassign) {                                                            \
+    CheckOperator(OrXorassignRows(CheckOp::kXorassign), 2, {"Xorassign", "XorassignConst"}, \
+                  "xorassign");                                                           \
+  }                                                                                       \
+  TEST_F(Fixture, Rshiftassign) {                                                         \
+    CheckOperator(ShiftRows(CheckOp::kRshiftassign), 2,                                   \
+                  {"Rshiftassign", "RshiftassignConst"}, "rshiftassign");                 \
+  }
+
+SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
+SET_B_OPERATOR_CHECKS(OperatorCheckFourteenBit)
+
+
+// Set B's own paths, on both cores and in gpsim on each: an unsigned byte
+// plus an unsigned constant as a condition (0x80 + 0x80 is true, 0 + 0
+// false); the carry out of the low byte (0x00FF + 1 is 0x0100); the carry
+// through the bytes of a 32-bit sum (0xFFFF + 1 is 0x10000); '++' of
+// 0x00FF; the sign fill of '>>=' by 256 or more (0x8000 gives 0xFFFF).
+TEST_F(OperatorCheckSetB, EdgeCasesOnBothCores) {
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;
+    CheckForm form;
+    int result_bits;
+    int64_t left_value, right_value;
+    uint64_t expected;  // the result, the condition (1 or 0) or the destination
+  } cases[] = {
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kConstant, 8, false},
+       CheckForm::kCondition, 0, 0x80, 0x80, 1},
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kConstant, 8, false},
+       CheckForm::kCondition, 0, 0, 0, 0},
+      {CheckOp::kPlus, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 16, false},
+       CheckForm::kValue, 16, 0x00FF, 1, 0x0100},
+      {CheckOp::kPlus, {CheckKind::kVariable, 8, false}, {CheckKind::kVariable, 16, false},
+       CheckForm::kCondition, 0, 0x01, 0x00FF, 1},
+      {CheckOp::kPlus, {CheckKind::kVariable, 32, false}, {CheckKind::kVariable, 32, false},
+       CheckForm::kValue, 32, 0xFFFF, 1, 0x10000},
+      {CheckOp::kPlusplus, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 8, false},
+       CheckForm::kNone, 0, 0x00FF, 0, 0x0100},
+      {CheckOp::kRshiftassign, {CheckKind::kVariable, 16, false}, {CheckKind::kVariable, 16, true},
+       CheckForm::kNone, 0, 256, -0x8000, 0xFFFF},
+  };
+  std::mt19937 garbage(31);
+  GpsimBatch pic18;
+  FourteenBitBatch fourteen;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = k.form;
+    row.result_bits = k.result_bits;
+    row.at_selector = k.op == CheckOp::kRshiftassign;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    for (FlagCore core : {FlagCore::kPic18, FlagCore::kFourteenBit}) {
+      CheckRun run;
+      std::string error;
+      ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error, core))
+          << error;
+      uint32_t id = k.form == CheckForm::kNone
+                        ? (k.op == CheckOp::kPlusplus ? c.left_id : c.right_id)
+                        : c.result_id;
+      // (the destinations here are 16 bits wide; a condition is a byte)
+      int bits = k.form == CheckForm::kNone ? 16 : std::max(k.result_bits, 8);
+      EXPECT_EQ(run.values[id] & ((uint64_t(1) << bits) - 1), k.expected) << row.Name();
+      if (core == FlagCore::kPic18) EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    }
+    ASSERT_TRUE(pic18.Add(c, k.left_value, k.right_value, &garbage));
+    std::string error;
+    ASSERT_TRUE(fourteen.Add(c, k.left_value, k.right_value, &garbage, &error));
+    EXPECT_EQ(error, "") << row.Name();
+  }
+  EXPECT_EQ(pic18.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-b-edges")), "");
+  EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-edges")), "");
 }
 
 }  // namespace

@@ -18,9 +18,15 @@ const Fsr kFsrs[] = {
     {0xFD9, 0xFDA, 0xFDF, 0xFDE, 0xFDD, 0xFDC},
 };
 
+// What the 14-bit cores lack of the PIC18's instructions.
+const char* const kPic18Only[] = {"addwfc", "subwfb", "subfwb", "setf", "negf", "tstfsz",
+                                  "infsnz", "dcfsnz", "cpfseq", "cpfsgt", "cpfslt", "mulwf",
+                                  "mullw",  "rlncf",  "rrncf",  "movff",  "btg",    "lfsr",
+                                  "bn",     "bnn",    "bov",    "bnov"};
+
 }  // namespace
 
-Pic18FlagModel::Pic18FlagModel() : ram_(0x1000, 0) {}
+Pic18FlagModel::Pic18FlagModel(FlagCore core) : core_(core), ram_(0x1000, 0) {}
 
 uint32_t Pic18FlagModel::Resolve(uint32_t address) {
   address &= 0xFFF;
@@ -45,7 +51,7 @@ uint32_t Pic18FlagModel::Resolve(uint32_t address) {
 void Pic18FlagModel::SetZN(uint8_t value) {
   uint8_t s = ram_[kStatus] & uint8_t(~(kFlagZ | kFlagN));
   if (value == 0) s |= kFlagZ;
-  if (value & 0x80) s |= kFlagN;
+  if ((value & 0x80) && core_ == FlagCore::kPic18) s |= kFlagN;
   ram_[kStatus] = s;
 }
 
@@ -58,12 +64,19 @@ uint8_t Pic18FlagModel::Add(uint8_t a, uint8_t b, int carry_in) {
   if (r == 0) s |= kFlagZ;
   if (((a ^ r) & (b ^ r) & 0x80) != 0) s |= kFlagOV;
   if (r & 0x80) s |= kFlagN;
+  if (core_ == FlagCore::kFourteenBit) s &= kFlagC | kFlagDC | kFlagZ;
   ram_[kStatus] = uint8_t((ram_[kStatus] & 0xE0) | s);
   return r;
 }
 
 bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
   const std::string& m = p.mnemonic;
+  if (core_ == FlagCore::kFourteenBit)
+    for (const char* lacking : kPic18Only)
+      if (m == lacking) {
+        *error = "the 14-bit cores have no " + m;
+        return false;
+      }
   uint8_t w = ram_[kWreg];
   int c = ram_[kStatus] & kFlagC;
 
@@ -146,6 +159,10 @@ bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
     put(Add(f, uint8_t(~w), c));
   } else if (m == "subfwb") {
     put(Add(w, uint8_t(~f), c));
+  } else if ((m == "incf" || m == "decf") && core_ == FlagCore::kFourteenBit) {
+    uint8_t r = uint8_t(m == "incf" ? f + 1 : f - 1);
+    put(r);
+    SetZN(r);
   } else if (m == "incf") {
     put(Add(f, 1, 0));
   } else if (m == "decf") {
@@ -165,7 +182,7 @@ bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
     uint8_t r = left ? uint8_t((f << 1) | c) : uint8_t((f >> 1) | (c << 7));
     int out = left ? f >> 7 : f & 1;
     put(r);
-    SetZN(r);
+    if (core_ == FlagCore::kPic18) SetZN(r);
     ram_[kStatus] = uint8_t((ram_[kStatus] & ~kFlagC) | out);
   } else if (m == "rlncf" || m == "rrncf") {
     uint8_t r = m == "rlncf" ? uint8_t((f << 1) | (f >> 7)) : uint8_t((f >> 1) | (f << 7));
@@ -233,6 +250,12 @@ bool Pic18FlagModel::Run(const std::vector<PicInstr>& code, std::string* error,
                    (m == "bnz" && !(s & kFlagZ)) || (m == "bn" && (s & kFlagN)) ||
                    (m == "bnn" && !(s & kFlagN)) || (m == "bov" && (s & kFlagOV)) ||
                    (m == "bnov" && !(s & kFlagOV));
+      if (core_ == FlagCore::kFourteenBit)
+        for (const char* lacking : kPic18Only)
+          if (m == lacking) {
+            *error = "the 14-bit cores have no " + m;
+            return false;
+          }
       if (!taken) {
         ++pc;
         continue;

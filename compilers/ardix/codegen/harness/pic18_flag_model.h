@@ -18,9 +18,15 @@ constexpr uint8_t kFlagZ = 0x04;
 constexpr uint8_t kFlagOV = 0x08;
 constexpr uint8_t kFlagN = 0x10;
 
+// The flags each core sets: the PIC18, or the 14-bit cores (PIC12/16),
+// whose incf and decf set Z alone, whose rotates set C alone and which have
+// no N and OV flags. The 14-bit model refuses the instructions those cores
+// lack (a bz or bc stands for the bit test and goto a linker makes of it).
+enum class FlagCore : uint8_t { kPic18, kFourteenBit };
+
 class Pic18FlagModel {
  public:
-  Pic18FlagModel();
+  explicit Pic18FlagModel(FlagCore core = FlagCore::kPic18);
 
   uint8_t W() const { return ram_[kWreg]; }
   void SetW(uint8_t value) { ram_[kWreg] = value; }
@@ -47,6 +53,7 @@ class Pic18FlagModel {
   // Executes one instruction; sets *skip when the next one is skipped.
   bool Step(const PicInstr& p, bool* skip, std::string* error);
 
+  FlagCore core_;
   std::vector<uint8_t> ram_;
 };
 

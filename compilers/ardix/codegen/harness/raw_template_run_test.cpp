@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/instr_template.h"
@@ -246,9 +247,22 @@ class RawTemplateTest : public CodegenTest {
   void CheckAll() {
     std::mt19937 rng(2024);
     size_t failures = 0, compared = 0;
+    // Set A's templates, then those that set B's tables add.
+    std::vector<const InstrTemplate*> all;
+    std::set<const InstrTemplate*> seen;
     for (const SelectionTemplateCount& entry : kSelectionTemplateCounts) {
       const InstrTemplate* t = templates::FindTemplate(entry.name);
       ASSERT_NE(t, nullptr) << entry.name;
+      all.push_back(t);
+      seen.insert(t);
+    }
+    size_t tables = 0;
+    const CaseTable* set_b = templates::AllCaseTables(TemplateSet::kB, &tables);
+    for (size_t i = 0; i < tables; ++i)
+      for (size_t k = 0; k < set_b[i].count; ++k)
+        if (seen.insert(set_b[i].rows[k].chosen).second) all.push_back(set_b[i].rows[k].chosen);
+    for (const InstrTemplate* t : all) {
+      SelectionTemplateCount entry{t->name, t->count};
       TemplateUse u = UseOf(*t);
       bool lc = u.needs_constant[kSelectLeft], rc = u.needs_constant[kSelectRight];
       if ((lc && u.needs_variable[kSelectLeft]) || (rc && u.needs_variable[kSelectRight])) {

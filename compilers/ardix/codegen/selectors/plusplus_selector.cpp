@@ -68,14 +68,11 @@ COperand* CPlusplusOperation::generate(int32_t file_id, uint16_t line) {
       return nullptr;
     }
   }
-  const char* name = nullptr;
-  switch (operand->GetBitSize()) {
-    case 8: name = condition ? "PlusplusTest8" : "Plusplus8"; break;
-    case 16: name = condition ? "PlusplusTest16" : "Plusplus16"; break;
-    case 32: name = condition ? "PlusplusTest32" : "Plusplus32"; break;
-    default: return nullptr;
-  }
-  const InstrTemplate* chosen = templates::FindTemplate(name);
+  SelectionKey key;
+  key.form = condition ? ResultForm::kCondition : ResultForm::kNone;
+  key.left_width = uint16_t(operand->GetBitSize());
+  const InstrTemplate* chosen = FindCase(templates::FindCaseTable("Plusplus"), key);
+  if (!chosen) return nullptr;
   if (!chosen || !result || result->kind != kResultTyped) return frame.Expand(chosen);
   return frame.Expand(WithValue(chosen, operand->GetBitSize() / 8));
 }

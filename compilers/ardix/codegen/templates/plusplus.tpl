@@ -41,3 +41,14 @@ template PlusplusTest32
   IF_Z
   GOTO_FALSE
 end
+
+# The cases of '++': the operand's width; a value is the operand's own.
+cases Plusplus
+  # family     form       left right result -> template
+  general     none       8    *     *      -> Plusplus8
+  general     none       16   *     *      -> Plusplus16
+  general     none       32   *     *      -> Plusplus32
+  general     condition  8    *     *      -> PlusplusTest8
+  general     condition  16   *     *      -> PlusplusTest16
+  general     condition  32   *     *      -> PlusplusTest32
+end
