@@ -102,8 +102,9 @@ Step TranslateDeclarationNode(Walk* walk) {
     }
     if (!PrepassMode && global) return Step::kNext;
   }
-  if (!node.children.empty() && (node.children.front().id == declaration_helper_ID ||
-                                 node.children.front().id == call_declaration_helper_ID)) {
+  if (!TranslationFlags().declaration && !node.children.empty() &&
+      (node.children.front().id == declaration_helper_ID ||
+       node.children.front().id == call_declaration_helper_ID)) {
     for (auto child = node.children.begin(); child != node.children.end() &&
                                              (child->id == declaration_helper_ID ||
                                               child->id == call_declaration_helper_ID);
@@ -563,7 +564,17 @@ Step TranslateOne(Walk* walk) {
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case struct_definition_ID:
-      walk->operand = TranslateStructDefinition(walk->node, walk->operand, nullptr);
+      if (TranslationFlags().prepass) {
+        // Walking twice, global types are defined by the first walk only.
+        if (PrepassMode && CurrentScope() != GlobalScope()) {
+          ReportInternalError(node, "unexpected declaration at pre-pass");
+          return Step::kNext;
+        }
+        if (!PrepassMode && CurrentScope() == GlobalScope()) return Step::kNext;
+      }
+      walk->operand = TranslationFlags().struct_definition
+                          ? TranslationFlags().struct_definition(walk->node, walk->operand)
+                          : TranslateStructDefinition(walk->node, walk->operand, nullptr);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case sizeof_expression_ID:
@@ -683,7 +694,14 @@ int OperatorIndexOf(const ParseNode& node, bool* swap) {
   }
 }
 
+namespace {
+const ParseNode* last_walk_failure = nullptr;
+}  // namespace
+
+const ParseNode* LastWalkFailure() { return last_walk_failure; }
+
 COperand* TranslateNode(NodeRange range, COpResult* result, bool flag) {
+  last_walk_failure = nullptr;
   if (range.empty()) return nullptr;
   Walk walk;
   walk.last = range.last;
@@ -693,8 +711,10 @@ COperand* TranslateNode(NodeRange range, COpResult* result, bool flag) {
     Step step = TranslateOne(&walk);
     if (step == Step::kFail) {
       delete walk.operand;
+      last_walk_failure = &*walk.node;
       return nullptr;
     }
+    last_walk_failure = nullptr;
     if (step == Step::kReturn) return walk.operand;
     if (step == Step::kNext && walk.operand && walk.node + 1 != range.last) {
       walk.operand->MoveCode(walk.operand, 2, 1);

@@ -30,8 +30,10 @@ struct FrontEndFlags {
   // The BASIC build reads its own function headers and declarators; null
   // keeps the C/C++ readers.
   CFunction* (*function_header)(ParseNodeIterator node, HeaderOutputs* out) = nullptr;
+  // Given the whole declaration statement, which it walks group by group.
   COperand* (*declaration)(ParseNodeIterator node, ParseNodeIterator end, COperand* code) =
       nullptr;
+  COperand* (*struct_definition)(ParseNodeIterator node, COperand* code) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 

@@ -14,6 +14,9 @@
 #include "semantics/translate_node.h"
 #include "semantics_basic/basic_declaration.h"
 #include "semantics_basic/basic_function_header.h"
+#include "semantics_basic/basic_struct_definition.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
 
 namespace tarvix {
 namespace ardix {
@@ -32,23 +35,49 @@ void ListReturnedCode() {
   for (const SInstr& record : ReturnedCode()) FormatInstrDescription(record);
 }
 
+// The unit's top-level elements: the entry node's children, or the one
+// element a unit of one element is.
+NodeRange TopLevel(const UnitParse* unit) {
+  if (unit->nodes.size() == 1 && unit->nodes.front().id == entry_ID)
+    return ChildrenOf(unit->nodes.front());
+  return {unit->nodes.begin(), unit->nodes.end()};
+}
+
+// A top-level element that fails without any message would leave the
+// later ones untranslated and the object written as if complete.
+COperand* WalkTopLevel(NodeRange top) {
+  int errors = ErrorCount;
+  COperand* code = TranslateNode(top, nullptr, false);
+  const ParseNode* failed = LastWalkFailure();
+  if (failed && ErrorCount == errors)
+    ReportInternalError(*failed, "failed to translate '" + BoundedText(TrimmedText(*failed)) + "'");
+  return code;
+}
+
+// Types defined in the walk leave no value behind them.
+COperand* DefineTypeStatement(ParseNodeIterator node, COperand* code) {
+  code = TranslateBasicStructDefinition(node, code, nullptr);
+  if (code) code->data_type = nullptr;
+  return code;
+}
+
 void RunBasicTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
-  NodeRange top{unit->nodes.begin(), unit->nodes.end()};
+  NodeRange top = TopLevel(unit);
 
   // Every function and global is known before any body is translated.
   ReturnedCode().clear();
   PrepassMode = true;
   // A unit of one top-level element has no entry node to take the code of
   // its first walk (top-level assembly).
-  COperand* declared = TranslateNode(top, nullptr, false);
+  COperand* declared = WalkTopLevel(top);
   PrepassMode = false;
   if (declared && GlobalScope()) GlobalScope()->AppendCode(declared->FlattenCode()->list1);
   delete declared;
-  COperand* rest = TranslateNode(top, nullptr, false);
+  COperand* rest = WalkTopLevel(top);
   if (rest) {
     rest->FlattenCode();
     while (OptimizeJumps(&rest->list1)) {
@@ -77,6 +106,7 @@ void UseBasicTranslation() {
   flags.prepass = true;
   flags.function_header = RegisterBasicFunction;
   flags.declaration = TranslateBasicDeclaration;
+  flags.struct_definition = DefineTypeStatement;
 }
 
 void TranslateBasicUnit(const UnitParse& unit) {
