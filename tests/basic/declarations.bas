@@ -6,7 +6,19 @@ Type Point
   X As Byte
   Y As Integer
 End Type
+Type Line
+  A As Point
+  B As Point
+End Type
 Dim p As Point = {4, -2}
+' Two 3-byte points over res(8) to res(13)
+Dim ln @ $108 As Line
+Enum Colors
+  Red
+  Green = 5
+  Blue
+End Enum
+Dim c As Enum Colors
 Dim s As String(7) = "abc"
 
 Function Twice(v As Byte) As Byte
@@ -29,4 +41,10 @@ Sub main()
   res(5) = w >> 8
   res(6) = w - 768
   res(7) = s(1)
+  ln.A.X = 1
+  ln.B.X = 2
+  ln.B.Y = 300
+  c = Blue
+  res(14) = c
+  res(15) = Green
 End Sub

@@ -605,9 +605,14 @@ Step TranslateOne(Walk* walk) {
       }
       return Step::kNext;
     case enum_statement_ID:
+      // Walking twice, a global enumeration is defined by the first walk,
+      // before the global declarations that name it.
       if (PrepassMode) {
-        if (CurrentScope() != GlobalScope())
+        if (CurrentScope() != GlobalScope()) {
           ReportInternalError(node, "unexpected declaration at pre-pass");
+          return Step::kNext;
+        }
+      } else if (TranslationFlags().prepass && CurrentScope() == GlobalScope()) {
         return Step::kNext;
       }
       if (!TranslateEnum(ChildrenOf(node))) ReportError(node, "error in enum declaration");
