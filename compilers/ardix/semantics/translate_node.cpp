@@ -545,15 +545,22 @@ Step TranslateOne(Walk* walk) {
                             errors, false);
     case while_loop_statement_ID:
     case do_while_loop_statement_ID:
-      walk->operand = node.id == while_loop_statement_ID
-                          ? TranslateWhile(walk->node, walk->operand)
-                          : TranslateDoWhile(walk->node, walk->operand);
+      if (node.id == while_loop_statement_ID)
+        walk->operand = TranslationFlags().while_loop
+                            ? TranslationFlags().while_loop(walk->node, walk->operand)
+                            : TranslateWhile(walk->node, walk->operand);
+      else
+        walk->operand = TranslationFlags().do_loop
+                            ? TranslationFlags().do_loop(walk->node, walk->operand)
+                            : TranslateDoWhile(walk->node, walk->operand);
       if (!walk->operand) ReportError(node, "error in 'while' loop statement");
       return Step::kNext;
     case for_loop_statement_ID: {
       NestedScope nested;
       nested.Enter();
-      COperand* loop = TranslateFor(walk->node, walk->operand);
+      COperand* loop = TranslationFlags().for_loop
+                           ? TranslationFlags().for_loop(walk->node, walk->operand)
+                           : TranslateFor(walk->node, walk->operand);
       walk->operand = loop ? WrapInScopeMarkers(loop, loop) : nullptr;
       nested.Leave();
       if (!loop) ReportError(node, "error in 'for' loop statement");

@@ -34,6 +34,11 @@ struct FrontEndFlags {
   COperand* (*declaration)(ParseNodeIterator node, ParseNodeIterator end, COperand* code) =
       nullptr;
   COperand* (*struct_definition)(ParseNodeIterator node, COperand* code) = nullptr;
+  // The loops of the BASIC build: condition at the top (id 118), at the
+  // bottom (120), and the counted loop (119).
+  COperand* (*while_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  COperand* (*do_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  COperand* (*for_loop)(ParseNodeIterator node, COperand* code) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 

@@ -14,6 +14,7 @@
 #include "semantics/translate_node.h"
 #include "semantics_basic/basic_declaration.h"
 #include "semantics_basic/basic_function_header.h"
+#include "semantics_basic/basic_loops.h"
 #include "semantics_basic/basic_struct_definition.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -107,6 +108,9 @@ void UseBasicTranslation() {
   flags.function_header = RegisterBasicFunction;
   flags.declaration = TranslateBasicDeclaration;
   flags.struct_definition = DefineTypeStatement;
+  flags.while_loop = TranslateBasicWhile;
+  flags.do_loop = TranslateBasicDoLoop;
+  flags.for_loop = TranslateBasicFor;
 }
 
 void TranslateBasicUnit(const UnitParse& unit) {
