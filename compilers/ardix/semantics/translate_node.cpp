@@ -506,7 +506,9 @@ Step TranslateOne(Walk* walk) {
     case expression_ID:
       return TranslateExpressionList(walk);
     case selection_statement_ID:
-      walk->operand = TranslateIf(ChildrenOf(node), walk->operand);
+      walk->operand = TranslationFlags().if_statement
+                          ? TranslationFlags().if_statement(ChildrenOf(node), walk->operand)
+                          : TranslateIf(ChildrenOf(node), walk->operand);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case statement_ID:
@@ -567,7 +569,9 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     }
     case switch_statement_ID:
-      walk->operand = TranslateSwitch(walk->node, walk->operand);
+      walk->operand = TranslationFlags().select_case
+                          ? TranslationFlags().select_case(walk->node, walk->operand)
+                          : TranslateSwitch(walk->node, walk->operand);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case struct_definition_ID:

@@ -20,6 +20,16 @@ struct HeaderOutputs;
 // The discarded first walk of the BASIC build; the C/C++ build never sets it.
 extern bool PrepassMode;
 
+// A half-open range of sibling nodes.
+struct NodeRange {
+  ParseNodeIterator first;
+  ParseNodeIterator last;
+  bool empty() const { return first == last; }
+};
+inline NodeRange ChildrenOf(const ParseNode& node) {
+  return {node.children.begin(), node.children.end()};
+}
+
 // What tells the front ends of the family apart in the walk.
 struct FrontEndFlags {
   bool delete_allowed = true;    // ids 75 and 155
@@ -39,6 +49,9 @@ struct FrontEndFlags {
   COperand* (*while_loop)(ParseNodeIterator node, COperand* code) = nullptr;
   COperand* (*do_loop)(ParseNodeIterator node, COperand* code) = nullptr;
   COperand* (*for_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  // If with its ElseIf chain (104) and Select Case (121).
+  COperand* (*if_statement)(NodeRange children, COperand* code) = nullptr;
+  COperand* (*select_case)(ParseNodeIterator node, COperand* code) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 
@@ -48,15 +61,6 @@ using OperationGenerator = COperand* (*)(COperation* operation, int32_t file_id,
 void SetOperationGenerator(OperationGenerator generator);  // null: the real one
 COperand* GenerateOperation(COperation* operation, int32_t file_id, uint16_t line);
 
-// A half-open range of sibling nodes.
-struct NodeRange {
-  ParseNodeIterator first;
-  ParseNodeIterator last;
-  bool empty() const { return first == last; }
-};
-inline NodeRange ChildrenOf(const ParseNode& node) {
-  return {node.children.begin(), node.children.end()};
-}
 
 // The id of the node's file in the unit's file list.
 uint32_t NodeFileId(const ParseNode& node);

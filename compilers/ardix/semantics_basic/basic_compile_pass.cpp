@@ -15,6 +15,7 @@
 #include "semantics_basic/basic_declaration.h"
 #include "semantics_basic/basic_function_header.h"
 #include "semantics_basic/basic_loops.h"
+#include "semantics_basic/basic_selection.h"
 #include "semantics_basic/basic_struct_definition.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -111,6 +112,8 @@ void UseBasicTranslation() {
   flags.while_loop = TranslateBasicWhile;
   flags.do_loop = TranslateBasicDoLoop;
   flags.for_loop = TranslateBasicFor;
+  flags.if_statement = TranslateBasicIf;
+  flags.select_case = TranslateBasicSelectCase;
 }
 
 void TranslateBasicUnit(const UnitParse& unit) {
