@@ -1,7 +1,7 @@
 // BASIC programs end to end: zorbel_pic18, lintrel_picmicro for the
-// PIC18F452 and gpsim. A program leaves its results in `res` (16 bytes at
-// 0x100); "<name>.expected" holds the bytes worked out by hand, "--" where
-// the program writes nothing.
+// PIC18F452 with the run-time library, and gpsim. A program leaves its
+// results in `res` (16 bytes at 0x100); "<name>.expected" holds the bytes
+// worked out by hand, "--" where the program writes nothing.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,8 +57,8 @@ TEST_P(BasicLinkedProgram, WritesTheBytesWorkedOutByHand) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + name + ".bas", source));
   ToolRun compiled = RunIn(folder, {kBin + "/zorbel_pic18", "-t", "PIC18F452", name + ".bas"});
   ASSERT_EQ(compiled.exit_code, 0) << compiled.out;
-  ToolRun linked =
-      RunIn(folder, {kBin + "/lintrel_picmicro", "-t", "PIC18F452", name + ".obj"});
+  ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", "PIC18F452", "-p", name,
+                                  name + ".obj", kBin + "/lib/libc.pic18.lib"});
   ASSERT_EQ(linked.exit_code, 0) << linked.out;
 
   std::vector<unsigned> addresses;
@@ -72,7 +72,7 @@ TEST_P(BasicLinkedProgram, WritesTheBytesWorkedOutByHand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram, ::testing::Values("declarations", "loops", "selection"));
+INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram, ::testing::Values("declarations", "loops", "selection", "arithmetic"));
 
 }  // namespace
 }  // namespace tarvix

@@ -106,6 +106,8 @@ void UseBasicTranslation() {
   flags.delete_allowed = false;
   flags.templates_allowed = false;
   flags.prepass = true;
+  flags.overloads = false;
+  flags.classes = false;
   flags.function_header = RegisterBasicFunction;
   flags.declaration = TranslateBasicDeclaration;
   flags.struct_definition = DefineTypeStatement;

@@ -1,0 +1,36 @@
+' The run-time routines for / Mod and *, ByRef copy-back and bit selection
+#include "zorbel.bas"
+Dim res(16) @ $100 As Byte
+Dim a As Word
+Dim b As Byte
+Dim c As Byte
+Dim x As Byte
+
+Sub Swap(ByRef p As Byte, ByRef q As Byte)
+  Dim t As Byte
+  t = p
+  p = q
+  q = t
+End Sub
+
+Sub main()
+  a = 1000
+  b = 7
+  res(0) = a / b
+  res(1) = a Mod b
+  c = 12
+  res(2) = c * b
+  b = 3
+  c = 9
+  Call Swap(b, c)
+  res(3) = b
+  res(4) = c
+  x = $81
+  If x.7 Then
+    res(5) = 1
+  Else
+    res(5) = 2
+  End If
+  res(6) = x.0
+  res(7) = x.1
+End Sub
