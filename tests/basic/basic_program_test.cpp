@@ -72,7 +72,7 @@ TEST_P(BasicLinkedProgram, WritesTheBytesWorkedOutByHand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram, ::testing::Values("declarations", "loops", "selection", "arithmetic"));
+INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram, ::testing::Values("declarations", "loops", "selection", "arithmetic", "strings"));
 
 }  // namespace
 }  // namespace tarvix

@@ -404,6 +404,15 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     }
     case string_literal_ID:
+      if (TranslationFlags().string_literal) {
+        delete walk->operand;
+        walk->operand = TranslationFlags().string_literal(walk->node);
+        if (!walk->operand) {
+          ReportInternalError(node, "can't get string data");
+          return Step::kFail;
+        }
+        return Step::kReturn;
+      }
       return TranslateStringLiteral(walk);
     case BREAK_ID:
     case CONTINUE_ID:

@@ -52,6 +52,8 @@ struct FrontEndFlags {
   // If with its ElseIf chain (104) and Select Case (121).
   COperand* (*if_statement)(NodeRange children, COperand* code) = nullptr;
   COperand* (*select_case)(ParseNodeIterator node, COperand* code) = nullptr;
+  // A string literal (8) as an operand of its own.
+  COperand* (*string_literal)(ParseNodeIterator node) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 

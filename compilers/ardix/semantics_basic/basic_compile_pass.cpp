@@ -16,6 +16,9 @@
 #include "semantics_basic/basic_function_header.h"
 #include "semantics_basic/basic_loops.h"
 #include "semantics_basic/basic_selection.h"
+#include "semantics_basic/basic_string_links.h"
+#include "semantics/code_helpers.h"
+#include "model/scope.h"
 #include "semantics_basic/basic_struct_definition.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -54,6 +57,16 @@ COperand* WalkTopLevel(NodeRange top) {
   if (failed && ErrorCount == errors)
     ReportInternalError(*failed, "failed to translate '" + BoundedText(TrimmedText(*failed)) + "'");
   return code;
+}
+
+// A literal is an operand of its own that the string links read.
+COperand* StringLiteralOperand(ParseNodeIterator node) {
+  std::vector<uint8_t> bytes;
+  if (!GetStringLiteralBytes(*node, &bytes)) return nullptr;
+  std::string text(bytes.begin(), bytes.end());
+  size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return NewStringOperand(text, CurrentScope()->FindDataType("string", nullptr));
 }
 
 // Types defined in the walk leave no value behind them.
@@ -116,6 +129,8 @@ void UseBasicTranslation() {
   flags.for_loop = TranslateBasicFor;
   flags.if_statement = TranslateBasicIf;
   flags.select_case = TranslateBasicSelectCase;
+  flags.string_literal = StringLiteralOperand;
+  InstallBasicStringLinks();
 }
 
 void TranslateBasicUnit(const UnitParse& unit) {
