@@ -5,6 +5,9 @@ Dim a As Word
 Dim b As Byte
 Dim c As Byte
 Dim x As Byte
+' Bits of res(10) and res(11), the byte written as a number before As
+Dim flag @ 0x10A.3 As Bit
+Dim low @ 267.0 As Bit
 
 Sub Swap(ByRef p As Byte, ByRef q As Byte)
   Dim t As Byte
@@ -33,4 +36,8 @@ Sub main()
   End If
   res(6) = x.0
   res(7) = x.1
+  res(10) = 0
+  res(11) = 0
+  flag = 1
+  low = 1
 End Sub

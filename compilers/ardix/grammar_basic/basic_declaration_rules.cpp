@@ -43,7 +43,11 @@ void DefineDeclarationRules(BasicGrammarDefinition& g) {
        (tok_p('{') >> g.value_expression >> *(tok_p(',') >> g.value_expression) >>
         !drop_d[tok_p(',')] >> (tok_p('}') | error_p("missing right brace"))) |
        g.string_literal);
-  g.fixed_address = tok_p('@') >> (g.value_expression | g.fixaddr_constant |
+  // Before "as", a byte[.bit] address is read as numbers: 32.3 is byte 32,
+  // bit 3, never the float 32.3, and 0x20.3 parses too.
+  auto byte_bit = g.int_constant >> !(set_id<DOT_ID>(tok_p('.')) >> g.int_constant);
+  g.fixed_address = tok_p('@') >> ((ahead(byte_bit >> g.AS) >> byte_bit) | g.value_expression |
+                                   g.fixaddr_constant |
                                    error_p("missing fixed address"));
 
   g.struct_definition =

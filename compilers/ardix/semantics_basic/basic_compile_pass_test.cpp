@@ -226,6 +226,9 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
       {"dim a(2) as byte = {1, 2, 3}\n", "t.bas(1:27): error: too many initializers"},
       {"dim a(2) as byte = {1, 2, 3}\n", "t.bas(1:18): error: failed to initialize variable 'a'"},
       {"dim x as byte = {7, 8}\n", "t.bas(1:21): error: too many initializers"},
+      // A float is never an address, nor is a bit number past 7.
+      {"dim y @ 1.5 + 1 as byte\n", "t.bas(1:7): error: failed to set fixed address for variable 'y'"},
+      {"dim f @ 32.8 as bit\n", "t.bas(1:7): error: failed to set fixed address for variable 'f'"},
       {"dim m(2)(0) as byte = {1, 2}\n",
        "error: can't initialize multy dimensional array with empty dimension"},
       {"dim t(3) as rom byte = {1, 2, 3}\n",
