@@ -1,4 +1,5 @@
-' The run-time routines for / Mod and *, ByRef copy-back and bit selection
+' The run-time routines for / Mod and *, ByRef copy-back, array parameters,
+' bit selection and bit addresses
 #include "zorbel.bas"
 Dim res(16) @ $100 As Byte
 Dim a As Word
@@ -14,6 +15,11 @@ Sub Swap(ByRef p As Byte, ByRef q As Byte)
   t = p
   p = q
   q = t
+End Sub
+
+' An array parameter is a pointer to the caller's array
+Sub Poke(b() As Byte)
+  b(8) = $4D
 End Sub
 
 Sub main()
@@ -36,6 +42,7 @@ Sub main()
   End If
   res(6) = x.0
   res(7) = x.1
+  Call Poke(res)
   res(10) = 0
   res(11) = 0
   flag = 1

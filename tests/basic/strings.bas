@@ -5,6 +5,8 @@ Dim s As String(3)
 Dim t As String(5)
 Dim u As String(9)
 Dim ok As Boolean
+' String(3) has four bytes: res(12) to res(15)
+Dim r @ $10C As String(3)
 
 Sub main()
   s = "abcdef"
@@ -37,4 +39,6 @@ Sub main()
   End If
   t = s
   res(11) = t(2)
+  res(15) = $EE
+  r = "wxyz"
 End Sub

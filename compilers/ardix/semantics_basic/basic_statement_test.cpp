@@ -118,6 +118,20 @@ TEST(BasicStatements, ListingShapes) {
        {"-dev"},
        {"CALL __div_16_16 ("},
        {}},
+      // With a constant selector only a clause none of whose values can
+      // match is dropped.
+      {"dim x as byte\nsub main()\n select case 2\n case 1, 2\n  x = 5\n case 3\n  x = 6\n"
+       " end select\nend sub\n",
+       {"-dev", "-W2"},
+       {"N(0x5)[0] -> W", "warning: expression is always false, 'case' body was optimised out"},
+       {"N(0x6)[0] -> W"}},
+      // A literal as long as the variable is unequal without reading past
+      // the variable's last byte.
+      {"dim s as string(2)\ndim x as byte\nsub main()\n if s = \"abc\" then\n  x = 1\n end if\n"
+       "end sub\n",
+       {"-dev"},
+       {"main: -----"},
+       {"[3]", "N(0x63)"}},
       // A range as wide as the values go is kept as one interval.
       {"dim k as long\nsub main()\n select case k\n case 0 to 2147483647\n  k = 1\n end select\n"
        "end sub\n",
