@@ -118,6 +118,18 @@ TEST(BasicStatements, ListingShapes) {
        {"-dev"},
        {"CALL __div_16_16 ("},
        {}},
+      // Two consecutive values are two equality tests, a longer range two
+      // '<=' tests.
+      {"dim k as byte\ndim x as byte\nsub main()\n select case k\n case 3 to 4\n  x = 1\n"
+       " end select\nend sub\n",
+       {"-dev", "-O0"},
+       {"N(0x3)[0] -> W\n\tskip if V(0x19)[0] == W", "N(0x4)[0] -> W\n\tskip if V(0x19)[0] == W"},
+       {"< W"}},
+      {"dim k as byte\ndim x as byte\nsub main()\n select case k\n case 5 to 3\n  x = 1\n"
+       " end select\nend sub\n",
+       {"-dev", "-O0"},
+       {"N(0x3)[0] -> W\n\tskip if V(0x19)[0] < W", "N(0x5)[0] - W -> W"},
+       {"== W"}},
       // With a constant selector only a clause none of whose values can
       // match is dropped.
       {"dim x as byte\nsub main()\n select case 2\n case 1, 2\n  x = 5\n case 3\n  x = 6\n"
