@@ -41,4 +41,6 @@ Sub main()
   res(11) = t(2)
   res(15) = $EE
   r = "wxyz"
+  ' A number is the first character alone
+  r = 65
 End Sub

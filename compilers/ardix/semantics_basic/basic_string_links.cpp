@@ -132,10 +132,13 @@ COperand* AssignString(C2OpOperation* operation, int32_t file_id, uint16_t line,
   }
   // A number goes into the first character.
   CDataType* saved = target->data_type;
+  uint16_t saved_level = target->pointer_level;
   target->data_type = GlobalScope()->FindIntegerType(8, true, false);
+  target->pointer_level = 0;
   auto* assign = static_cast<CAssignStringOperation*>(operation);
   COperand* out = assign->CAssignBitOperation::generate(file_id, line);
   target->data_type = saved;
+  target->pointer_level = saved_level;
   return out;
 }
 
