@@ -8,11 +8,16 @@ Dim ok As Boolean
 ' String(3) has four bytes: res(12) to res(15)
 Dim r @ $10C As String(3)
 
+' A String parameter gets a copy of the argument's bytes
+Sub Second(v As String(5))
+  res(1) = v(1)
+End Sub
+
 Sub main()
   s = "abcdef"
   res(0) = s(0)
-  res(1) = s(3)
   t = "ab"
+  Call Second(t)
   ok = t = "ab"
   If ok Then
     res(2) = 1
