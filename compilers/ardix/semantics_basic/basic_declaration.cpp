@@ -38,7 +38,7 @@ bool AddressPart(ParseNodeIterator node, int64_t* value) {
 }
 
 // The "@ address[.bit]" node of a declarator into the variable.
-bool SetFixedAddress(const ParseNode& fixed, CVar* var, bool has_dimensions) {
+bool SetFixedAddress(const ParseNode& fixed, CVar* var) {
   auto it = fixed.children.begin();
   auto end = fixed.children.end();
   const ParseNode& at = it != end ? *it : fixed;
@@ -78,12 +78,10 @@ bool SetFixedAddress(const ParseNode& fixed, CVar* var, bool has_dimensions) {
     }
     if (bit_variable) {
       fixed_address = int32_t(uint16_t(address) * 8 + bit);
-      has_dimensions = false;
     } else {
       ReportWarning(at, "bit offset of fixed address used for non-bit variable (ignored)", -1);
     }
   }
-  (void)has_dimensions;
   var->SetAddress(fixed_address);
   return true;
 }
@@ -229,7 +227,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     }
     if (pos == end || pos->id != basic::kFixedAddress) return Fail(code);
     dims.insert(dims.end(), type_dims.begin(), type_dims.end());
-    if (!SetFixedAddress(*pos, var, !dims.empty())) return Fail(code);
+    if (!SetFixedAddress(*pos, var)) return Fail(code);
     if (!dims.empty()) var->SetDimensions(&dims, file, line);
     bool zero_dimension = false;
     for (uint16_t d : var->GetDimensions()) zero_dimension = zero_dimension || d == 0;
