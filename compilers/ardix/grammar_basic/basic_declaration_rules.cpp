@@ -26,11 +26,14 @@ void DefineDeclarationRules(BasicGrammarDefinition& g) {
       g.identifier >> *(set_id<kOpenIndex>(tok_p('(')) >> set_id<kCloseIndex>(tok_p(')'))) >>
       !g.fixed_address >> drop_d[g.AS] >> !g.VOLATILE >> g.datatype;
 
-  g.datatype = *g.ROM >> sc::longest_d[nesting_guard_d[g.struct_definition] | g.BIT | g.BOOLEAN |
+  // Any other name parses as a type too, so that the translation can say
+  // which type it does not know.
+  g.datatype = *g.ROM >> (sc::longest_d[nesting_guard_d[g.struct_definition] | g.BIT | g.BOOLEAN |
                                        g.CHAR | g.INTEGER | g.LONG | g.BYTE | g.WORD | g.DWORD |
                                        g.ZIRKOTASK | (g.STRING >> g.array_def) | g.FLOAT |
                                        g.DOUBLE | prefix(type_names) |
-                                       (g.ENUM >> prefix(enum_names))];
+                                       (g.ENUM >> prefix(enum_names))] |
+                          set_id<datatype_ID>(g.identifier));
 
   g.array_def = *(set_id<kOpenIndex>(tok_p('(')) >> nesting_guard_d[g.value_expression] >>
                   set_id<kCloseIndex>(tok_p(')')));
@@ -40,7 +43,11 @@ void DefineDeclarationRules(BasicGrammarDefinition& g) {
        (tok_p('{') >> g.value_expression >> *(tok_p(',') >> g.value_expression) >>
         !drop_d[tok_p(',')] >> (tok_p('}') | error_p("missing right brace"))) |
        g.string_literal);
-  g.fixed_address = tok_p('@') >> (g.value_expression | g.fixaddr_constant |
+  // Before "as", a byte[.bit] address is read as numbers: 32.3 is byte 32,
+  // bit 3, never the float 32.3, and 0x20.3 parses too.
+  auto byte_bit = g.int_constant >> !(set_id<DOT_ID>(tok_p('.')) >> g.int_constant);
+  g.fixed_address = tok_p('@') >> ((ahead(byte_bit >> g.AS) >> byte_bit) | g.value_expression |
+                                   g.fixaddr_constant |
                                    error_p("missing fixed address"));
 
   g.struct_definition =

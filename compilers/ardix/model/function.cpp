@@ -64,6 +64,9 @@ CVar* CFunction::FindVar(const std::string& wanted, bool* member_flag, bool sear
   if (wanted.empty()) return nullptr;
   if (wanted.compare(0, 2, "::") == 0)
     return CVarContainer::FindVar(wanted, member_flag, search_parents, owner);
+  // A BASIC function sets its result by assigning to its own name.
+  if (BasicGlobalScope() && wanted == name && !owner)
+    if (CVar* ret = FindOwnVar("$ret", nullptr)) return ret;
   if (CVar* var = FindOwnVar(wanted, owner)) return var;
   for (CVar* param : prototype->params)
     if (param->name == wanted && param->owner_class == owner) return param;

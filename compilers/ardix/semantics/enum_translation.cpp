@@ -29,15 +29,22 @@ CEnumInfo* TranslateEnum(NodeRange range) {
       return nullptr;
     }
   }
+  // A BASIC body has no braces, and one element stands alone in place of
+  // the body; "end" closes it.
+  bool braced = !TranslationFlags().prepass;
   if (it->id == enum_body_ID) {
     last = it->children.end();
     it = it->children.begin();
+  } else if (!braced && it->id == identifier_ID) {
+    last = it + 1;
   }
-  if (it == last || !TextStartsWith(*it, '{')) {
-    ReportError(it == last ? *keyword : *it, "unexpected end of enum declaration");
-    return nullptr;
+  if (braced) {
+    if (it == last || !TextStartsWith(*it, '{')) {
+      ReportError(it == last ? *keyword : *it, "unexpected end of enum declaration");
+      return nullptr;
+    }
+    ++it;
   }
-  ++it;
   if (it == last) return nullptr;
   CEnumInfo* info = CurrentScope()->AddEnum(name);
   if (!info) return nullptr;

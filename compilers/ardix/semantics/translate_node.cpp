@@ -102,8 +102,9 @@ Step TranslateDeclarationNode(Walk* walk) {
     }
     if (!PrepassMode && global) return Step::kNext;
   }
-  if (!node.children.empty() && (node.children.front().id == declaration_helper_ID ||
-                                 node.children.front().id == call_declaration_helper_ID)) {
+  if (!TranslationFlags().declaration && !node.children.empty() &&
+      (node.children.front().id == declaration_helper_ID ||
+       node.children.front().id == call_declaration_helper_ID)) {
     for (auto child = node.children.begin(); child != node.children.end() &&
                                              (child->id == declaration_helper_ID ||
                                               child->id == call_declaration_helper_ID);
@@ -403,6 +404,15 @@ Step TranslateOne(Walk* walk) {
       return Step::kNext;
     }
     case string_literal_ID:
+      if (TranslationFlags().string_literal) {
+        delete walk->operand;
+        walk->operand = TranslationFlags().string_literal(walk->node);
+        if (!walk->operand) {
+          ReportInternalError(node, "can't get string data");
+          return Step::kFail;
+        }
+        return Step::kReturn;
+      }
       return TranslateStringLiteral(walk);
     case BREAK_ID:
     case CONTINUE_ID:
@@ -505,7 +515,9 @@ Step TranslateOne(Walk* walk) {
     case expression_ID:
       return TranslateExpressionList(walk);
     case selection_statement_ID:
-      walk->operand = TranslateIf(ChildrenOf(node), walk->operand);
+      walk->operand = TranslationFlags().if_statement
+                          ? TranslationFlags().if_statement(ChildrenOf(node), walk->operand)
+                          : TranslateIf(ChildrenOf(node), walk->operand);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case statement_ID:
@@ -544,26 +556,45 @@ Step TranslateOne(Walk* walk) {
                             errors, false);
     case while_loop_statement_ID:
     case do_while_loop_statement_ID:
-      walk->operand = node.id == while_loop_statement_ID
-                          ? TranslateWhile(walk->node, walk->operand)
-                          : TranslateDoWhile(walk->node, walk->operand);
+      if (node.id == while_loop_statement_ID)
+        walk->operand = TranslationFlags().while_loop
+                            ? TranslationFlags().while_loop(walk->node, walk->operand)
+                            : TranslateWhile(walk->node, walk->operand);
+      else
+        walk->operand = TranslationFlags().do_loop
+                            ? TranslationFlags().do_loop(walk->node, walk->operand)
+                            : TranslateDoWhile(walk->node, walk->operand);
       if (!walk->operand) ReportError(node, "error in 'while' loop statement");
       return Step::kNext;
     case for_loop_statement_ID: {
       NestedScope nested;
       nested.Enter();
-      COperand* loop = TranslateFor(walk->node, walk->operand);
+      COperand* loop = TranslationFlags().for_loop
+                           ? TranslationFlags().for_loop(walk->node, walk->operand)
+                           : TranslateFor(walk->node, walk->operand);
       walk->operand = loop ? WrapInScopeMarkers(loop, loop) : nullptr;
       nested.Leave();
       if (!loop) ReportError(node, "error in 'for' loop statement");
       return Step::kNext;
     }
     case switch_statement_ID:
-      walk->operand = TranslateSwitch(walk->node, walk->operand);
+      walk->operand = TranslationFlags().select_case
+                          ? TranslationFlags().select_case(walk->node, walk->operand)
+                          : TranslateSwitch(walk->node, walk->operand);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case struct_definition_ID:
-      walk->operand = TranslateStructDefinition(walk->node, walk->operand, nullptr);
+      if (TranslationFlags().prepass) {
+        // Walking twice, global types are defined by the first walk only.
+        if (PrepassMode && CurrentScope() != GlobalScope()) {
+          ReportInternalError(node, "unexpected declaration at pre-pass");
+          return Step::kNext;
+        }
+        if (!PrepassMode && CurrentScope() == GlobalScope()) return Step::kNext;
+      }
+      walk->operand = TranslationFlags().struct_definition
+                          ? TranslationFlags().struct_definition(walk->node, walk->operand)
+                          : TranslateStructDefinition(walk->node, walk->operand, nullptr);
       if (!walk->operand) ReportSilentFailure(node, errors);
       return Step::kNext;
     case sizeof_expression_ID:
@@ -594,9 +625,14 @@ Step TranslateOne(Walk* walk) {
       }
       return Step::kNext;
     case enum_statement_ID:
+      // Walking twice, a global enumeration is defined by the first walk,
+      // before the global declarations that name it.
       if (PrepassMode) {
-        if (CurrentScope() != GlobalScope())
+        if (CurrentScope() != GlobalScope()) {
           ReportInternalError(node, "unexpected declaration at pre-pass");
+          return Step::kNext;
+        }
+      } else if (TranslationFlags().prepass && CurrentScope() == GlobalScope()) {
         return Step::kNext;
       }
       if (!TranslateEnum(ChildrenOf(node))) ReportError(node, "error in enum declaration");
@@ -683,7 +719,14 @@ int OperatorIndexOf(const ParseNode& node, bool* swap) {
   }
 }
 
+namespace {
+const ParseNode* last_walk_failure = nullptr;
+}  // namespace
+
+const ParseNode* LastWalkFailure() { return last_walk_failure; }
+
 COperand* TranslateNode(NodeRange range, COpResult* result, bool flag) {
+  last_walk_failure = nullptr;
   if (range.empty()) return nullptr;
   Walk walk;
   walk.last = range.last;
@@ -693,8 +736,10 @@ COperand* TranslateNode(NodeRange range, COpResult* result, bool flag) {
     Step step = TranslateOne(&walk);
     if (step == Step::kFail) {
       delete walk.operand;
+      last_walk_failure = &*walk.node;
       return nullptr;
     }
+    last_walk_failure = nullptr;
     if (step == Step::kReturn) return walk.operand;
     if (step == Step::kNext && walk.operand && walk.node + 1 != range.last) {
       walk.operand->MoveCode(walk.operand, 2, 1);

@@ -18,6 +18,10 @@ inline COperand* TranslateNode(ParseNodeIterator first, ParseNodeIterator last,
   return TranslateNode(NodeRange{first, last}, result, flag);
 }
 
+// The node on which the latest TranslateNode call failed, or null: a null
+// result is otherwise a range that produced nothing.
+const ParseNode* LastWalkFailure();
+
 // The operator number of an operator node's text (-1: unknown) and whether
 // its operands change places.
 int OperatorIndexOf(const ParseNode& node, bool* swap);

@@ -20,6 +20,16 @@ struct HeaderOutputs;
 // The discarded first walk of the BASIC build; the C/C++ build never sets it.
 extern bool PrepassMode;
 
+// A half-open range of sibling nodes.
+struct NodeRange {
+  ParseNodeIterator first;
+  ParseNodeIterator last;
+  bool empty() const { return first == last; }
+};
+inline NodeRange ChildrenOf(const ParseNode& node) {
+  return {node.children.begin(), node.children.end()};
+}
+
 // What tells the front ends of the family apart in the walk.
 struct FrontEndFlags {
   bool delete_allowed = true;    // ids 75 and 155
@@ -30,8 +40,20 @@ struct FrontEndFlags {
   // The BASIC build reads its own function headers and declarators; null
   // keeps the C/C++ readers.
   CFunction* (*function_header)(ParseNodeIterator node, HeaderOutputs* out) = nullptr;
+  // Given the whole declaration statement, which it walks group by group.
   COperand* (*declaration)(ParseNodeIterator node, ParseNodeIterator end, COperand* code) =
       nullptr;
+  COperand* (*struct_definition)(ParseNodeIterator node, COperand* code) = nullptr;
+  // The loops of the BASIC build: condition at the top (id 118), at the
+  // bottom (120), and the counted loop (119).
+  COperand* (*while_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  COperand* (*do_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  COperand* (*for_loop)(ParseNodeIterator node, COperand* code) = nullptr;
+  // If with its ElseIf chain (104) and Select Case (121).
+  COperand* (*if_statement)(NodeRange children, COperand* code) = nullptr;
+  COperand* (*select_case)(ParseNodeIterator node, COperand* code) = nullptr;
+  // A string literal (8) as an operand of its own.
+  COperand* (*string_literal)(ParseNodeIterator node) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 
@@ -41,15 +63,6 @@ using OperationGenerator = COperand* (*)(COperation* operation, int32_t file_id,
 void SetOperationGenerator(OperationGenerator generator);  // null: the real one
 COperand* GenerateOperation(COperation* operation, int32_t file_id, uint16_t line);
 
-// A half-open range of sibling nodes.
-struct NodeRange {
-  ParseNodeIterator first;
-  ParseNodeIterator last;
-  bool empty() const { return first == last; }
-};
-inline NodeRange ChildrenOf(const ParseNode& node) {
-  return {node.children.begin(), node.children.end()};
-}
 
 // The id of the node's file in the unit's file list.
 uint32_t NodeFileId(const ParseNode& node);

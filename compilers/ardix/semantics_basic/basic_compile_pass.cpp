@@ -16,6 +16,14 @@
 #include "semantics/translate_node.h"
 #include "semantics_basic/basic_declaration.h"
 #include "semantics_basic/basic_function_header.h"
+#include "semantics_basic/basic_loops.h"
+#include "semantics_basic/basic_selection.h"
+#include "semantics_basic/basic_string_links.h"
+#include "semantics/code_helpers.h"
+#include "model/scope.h"
+#include "semantics_basic/basic_struct_definition.h"
+#include "driver/diagnostics.h"
+#include "grammar_cpp/node_ids.h"
 
 namespace tarvix {
 namespace ardix {
@@ -34,6 +42,42 @@ void ListReturnedCode() {
   for (const SInstr& record : ReturnedCode()) FormatInstrDescription(record);
 }
 
+// The unit's top-level elements: the entry node's children, or the one
+// element a unit of one element is.
+NodeRange TopLevel(const UnitParse* unit) {
+  if (unit->nodes.size() == 1 && unit->nodes.front().id == entry_ID)
+    return ChildrenOf(unit->nodes.front());
+  return {unit->nodes.begin(), unit->nodes.end()};
+}
+
+// A top-level element that fails without any message would leave the
+// later ones untranslated and the object written as if complete.
+COperand* WalkTopLevel(NodeRange top) {
+  int errors = ErrorCount;
+  COperand* code = TranslateNode(top, nullptr, false);
+  const ParseNode* failed = LastWalkFailure();
+  if (failed && ErrorCount == errors)
+    ReportInternalError(*failed, "failed to translate '" + BoundedText(TrimmedText(*failed)) + "'");
+  return code;
+}
+
+// A literal is an operand of its own that the string links read.
+COperand* StringLiteralOperand(ParseNodeIterator node) {
+  std::vector<uint8_t> bytes;
+  if (!GetStringLiteralBytes(*node, &bytes)) return nullptr;
+  std::string text(bytes.begin(), bytes.end());
+  size_t zero = text.find('\0');
+  if (zero != std::string::npos) text.resize(zero);
+  return NewStringOperand(text, CurrentScope()->FindDataType("string", nullptr));
+}
+
+// Types defined in the walk leave no value behind them.
+COperand* DefineTypeStatement(ParseNodeIterator node, COperand* code) {
+  code = TranslateBasicStructDefinition(node, code, nullptr);
+  if (code) code->data_type = nullptr;
+  return code;
+}
+
 void RunBasicTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
@@ -42,18 +86,18 @@ void RunBasicTranslation(const UnitParse* unit) {
   SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
-  NodeRange top{unit->nodes.begin(), unit->nodes.end()};
+  NodeRange top = TopLevel(unit);
 
   // Every function and global is known before any body is translated.
   ReturnedCode().clear();
   PrepassMode = true;
   // A unit of one top-level element has no entry node to take the code of
   // its first walk (top-level assembly).
-  COperand* declared = TranslateNode(top, nullptr, false);
+  COperand* declared = WalkTopLevel(top);
   PrepassMode = false;
   if (declared && GlobalScope()) GlobalScope()->AppendCode(declared->FlattenCode()->list1);
   delete declared;
-  COperand* rest = TranslateNode(top, nullptr, false);
+  COperand* rest = WalkTopLevel(top);
   if (rest) {
     rest->FlattenCode();
     while (OptimizeJumps(&rest->list1)) {
@@ -80,8 +124,18 @@ void UseBasicTranslation() {
   flags.delete_allowed = false;
   flags.templates_allowed = false;
   flags.prepass = true;
+  flags.overloads = false;
+  flags.classes = false;
   flags.function_header = RegisterBasicFunction;
   flags.declaration = TranslateBasicDeclaration;
+  flags.struct_definition = DefineTypeStatement;
+  flags.while_loop = TranslateBasicWhile;
+  flags.do_loop = TranslateBasicDoLoop;
+  flags.for_loop = TranslateBasicFor;
+  flags.if_statement = TranslateBasicIf;
+  flags.select_case = TranslateBasicSelectCase;
+  flags.string_literal = StringLiteralOperand;
+  InstallBasicStringLinks();
 }
 
 void TranslateBasicUnit(const UnitParse& unit) {

@@ -137,24 +137,117 @@ TEST(BasicCompilePass, ExitSubOfAHandlerJumpsToItsExit) {
   EXPECT_NE(run.out.find("RETFIE 1", high), std::string::npos) << run.out;
 }
 
+// The text after `from` up to the next "Function end", or the global code.
+std::string CodeOf(const std::string& dump, const std::string& from) {
+  size_t start = dump.find(from);
+  if (start == std::string::npos) return std::string();
+  size_t end = dump.find("Function end", start);
+  return dump.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// A static local is initialised once, behind a guard that the start-up
+// code clears; a global static needs no guard; -Su leaves statics alone.
+TEST(BasicCompilePass, StaticsAreInitialisedOnceBehindAGuard) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> options;
+    const char* code_of;
+    size_t guards;  // "skip if" tests of a guard bit
+    size_t zero_stores;
+    size_t five_loads;
+  };
+  const Case cases[] = {
+      {"sub main()\n static n as byte\n n = 1\nend sub\n", {"-dev"}, "main: -----", 1, 1, 0},
+      {"sub main()\n static n as byte = 5\n n = 1\nend sub\n", {"-dev"}, "main: -----", 1, 1, 1},
+      {"sub main()\n static n as byte\n n = 1\nend sub\n", {"-dev", "-Su"}, "main: -----", 0, 0,
+       0},
+      {"static n as byte\nsub main()\nend sub\n", {"-dev"}, "code:", 0, 1, 0},
+      // Arrays without an address are cleared element by element too.
+      {"sub main()\n static a(3) as byte\n a(0) = 1\nend sub\n", {"-dev"}, "main: -----", 1, 3, 0},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_static" + std::to_string(index++));
+    ToolRun run = CompileBasic(folder, c.source, c.options);
+    ASSERT_EQ(run.exit_code, 0) << c.source << run.out << run.err;
+    std::string code = CodeOf(run.out, c.code_of);
+    EXPECT_EQ(Count(code, "Slave code start"), c.guards) << c.source << code;
+    EXPECT_EQ(Count(code, "skip if V("), c.guards) << c.source << code;
+    EXPECT_EQ(Count(code, "0 -> V("), c.zero_stores) << c.source << code;
+    EXPECT_EQ(Count(code, "N(0x5)[0] -> W"), c.five_loads) << c.source << code;
+  }
+}
+
+// A rom string variable holds the address of its text's constant object,
+// one object for every variable with the same text.
+TEST(BasicCompilePass, RomStringsShareOneConstantObject) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_pass_rom");
+  ToolRun run = CompileBasic(
+      folder, "dim r as rom string = \"abc\"\ndim q as rom string = \"abc\"\nsub main()\nend sub\n",
+      {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  size_t first = run.out.find("Rom obj(0x");
+  ASSERT_NE(first, std::string::npos) << run.out;
+  std::string object = run.out.substr(first, run.out.find('\n', first) - first);
+  EXPECT_EQ(Count(run.out, object), 2u) << run.out;
+  EXPECT_EQ(Count(run.out, "Rom obj(0x"), 2u) << run.out;
+}
+
 struct Refusal {
   const char* source;
   const char* message;
 };
 
-// Every form not translated yet is reported at its node, as are the
-// header and label errors: exit 1 and no object, never a silent success.
-TEST(BasicCompilePass, UntranslatedFormsFailAtTheirNode) {
+// Declaration, type and header errors are reported at their node: exit 1
+// and no object, never a silent success.
+TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
   const Refusal cases[] = {
-      {"dim s as string\nsub main()\nend sub\n",
-       "t.bas(1:10): error: the data type 'string' is not translated yet"},
-      {"dim b(4) as byte\nsub main()\nend sub\n",
-       "t.bas(1:5): error: this declaration is not translated yet"},
-      {"sub f(byref a as byte)\nend sub\nsub main()\nend sub\n",
-       "t.bas(1:7): error: a 'byref' parameter is not translated yet"},
-      {"sub f(a() as byte)\nend sub\n", "t.bas(1:7): error: this parameter is not translated yet"},
-      {"function f() as string\nend function\n",
-       "t.bas(1:14): error: this return type is not translated yet"},
+      // An unknown header type stops the object write.
+      {"extern sub f(a as Foo)\nsub main()\nend sub\n",
+       "t.bas(1:19): error: unknown data type 'Foo'"},
+      {"dim p as Point\n", "t.bas(1:10): error: unknown data type 'Point'"},
+      {"dim w as rom word\n",
+       "t.bas(1:10): error: only 8 bits long data types with 'rom' storage type are supported"},
+      {"dim flags(8) as bit\n",
+       "t.bas(1:5): error: arrays of 'bit' data types are not supported"},
+      {"dim g(0) @ $20 as byte\n",
+       "t.bas(1:5): error: array with undefined or zero dimension"},
+      {"dim x as byte\ndim x as byte\n", "t.bas(2:5): error: variable 'x' already exists"},
+      {"function f() as byte\n dim f as byte\n dim f as byte\nend function\n",
+       "t.bas(3:6): error: variable name can't match name of the current function"},
+      {"dim a(2) as byte = {1, 2, 3}\n", "t.bas(1:27): error: too many initializers"},
+      {"dim a(2) as byte = {1, 2, 3}\n", "t.bas(1:18): error: failed to initialize variable 'a'"},
+      {"dim x as byte = {7, 8}\n", "t.bas(1:21): error: too many initializers"},
+      // A float is never an address, nor is a bit number past 7.
+      {"dim y @ 1.5 + 1 as byte\n", "t.bas(1:7): error: failed to set fixed address for variable 'y'"},
+      {"dim f @ 32.8 as bit\n", "t.bas(1:7): error: failed to set fixed address for variable 'f'"},
+      {"dim m(2)(0) as byte = {1, 2}\n",
+       "error: can't initialize multy dimensional array with empty dimension"},
+      {"dim t(3) as rom byte = {1, 2, 3}\n",
+       "t.bas(1:24): internal error: (temporarily) 'rom' pointers can be initialized with "
+       "strings or constants only"},
+      {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",
+       "t.bas(4:1): error: struct/union can't have 'bit' data members"},
+      {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",
+       "t.bas(5:10): error: unknown data type 'Point'"},
+      {"type Point\n x as byte\nend type\ntype Point\n x as byte\nend type\n",
+       "t.bas(4:1): error: redefinition of 'struct Point' data type"},
+      {"sub f(a as rom byte)\nend sub\n",
+       "t.bas(1:7): error: (temporarily) only pointers can have 'rom' storage type"},
+      {"sub f(a as void, b as byte)\nend sub\n",
+       "t.bas(1:7): error: unexpected 'void' parameter in function 'f'"},
+      // The function is still declared: main's call finds it.
+      {"sub f(b() as bit)\nend sub\nsub main()\n call f(0)\nend sub\n",
+       "t.bas(1:7): error: invalid argument 'b', function arguments can't be a pointer to data "
+       "type of one bit long"},
       {"sub interrupt(a as byte)\nend sub\n",
        "t.bas(1:5): error: interrupt handler must have 'void' argument list"},
       {"function interrupt() as byte\nend function\n",

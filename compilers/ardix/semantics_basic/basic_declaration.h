@@ -1,5 +1,6 @@
-// BASIC declarators (`name as type`) and the built-in type a type node
-// names.
+// BASIC declarations (Dim, Static, Extern and the member lines of a Type):
+// the variable of each declarator with its storage, dimensions, fixed
+// address and the code that initialises it.
 #pragma once
 
 #include "semantics/translation_context.h"
@@ -7,19 +8,20 @@
 namespace tarvix {
 namespace ardix {
 
-class CDataType;
+class COperand;
+class CVarContainer;
 
-// The built-in type of a type keyword node, or null for any other node.
-CDataType* BasicBuiltinType(const ParseNode& type_node);
+// One declarator, optionally behind a "static" or "extern" keyword node;
+// an initializer node right behind the declarator among the siblings up to
+// `last` belongs to it. Returns `code` (new when null) with the
+// initialisation code, or null after a report (`code` is then destroyed).
+COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIterator last,
+                                            COperand* code, CVarContainer* container);
 
-// One declarator node (children: type, name, ...): the variable in the
-// current scope. Returns `code` (new when null), or null after a report;
-// `code` is then destroyed.
+// A declaration statement of the walk: its declarators group by group in
+// the current scope.
 COperand* TranslateBasicDeclaration(ParseNodeIterator node, ParseNodeIterator end,
                                     COperand* code);
-
-// Forms the translation does not handle yet fail at their node.
-void ReportNotTranslated(const ParseNode& node, const std::string& what);
 
 }  // namespace ardix
 }  // namespace tarvix

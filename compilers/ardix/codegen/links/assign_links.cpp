@@ -7,6 +7,7 @@
 #include "codegen/links/link_records.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/links/string_links.h"
 #include "codegen/selection_frame.h"
 #include "model/base_type.h"
 #include "model/data_type.h"
@@ -116,6 +117,11 @@ COperand* CAssignBaseOperation::PrepareResult(COperand* out, int32_t, uint16_t) 
 }
 
 COperand* CAssignStringOperation::generate(int32_t file_id, uint16_t line) {
+  if (StringLinkFunction link = StringLinks().assign) {
+    bool handled = false;
+    COperand* string_out = link(this, file_id, line, &handled);
+    if (handled) return string_out;
+  }
   COperand* out = CAssignBitOperation::generate(file_id, line);
   if (!out) return nullptr;
   const InstrList& l = out->list1;

@@ -158,6 +158,12 @@ CFunction* FindRoutine(const std::string& prefix, int width) {
   std::vector<CVar*> params = {&p0, &p1};
   std::string n = std::to_string(width);
   std::string name = prefix + n + "_" + n;
+  // A BASIC unit has no overloads: the name alone finds the routine, whose
+  // own parameters then take the operands.
+  if (BasicGlobalScope()) {
+    std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
+    return named.empty() ? nullptr : named.front();
+  }
   if (CFunction* exact = global->FindFunction(name, &params, nullptr, false)) return exact;
   // The unit may spell the type differently ("unsigned int" and "unsigned
   // short" are both the unsigned 16-bit integer): any two unsigned

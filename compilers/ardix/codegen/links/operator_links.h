@@ -164,7 +164,7 @@ class CEquBitOperation : public CEquOptimOperation {
   using CEquOptimOperation::CEquOptimOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CEquStringOperation, CEquBitOperation);
+TARVIX_2OP_OWN_LINK(CEquStringOperation, CEquBitOperation);  // string_links.cpp
 TARVIX_2OP_LINK(CEquOperation, CEquStringOperation);
 
 // '&&'
@@ -294,7 +294,7 @@ class CNequBitOperation : public CNequOptimOperation {
   using CNequOptimOperation::CNequOptimOperation;
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
-TARVIX_2OP_LINK(CNequStringOperation, CNequBitOperation);
+TARVIX_2OP_OWN_LINK(CNequStringOperation, CNequBitOperation);  // string_links.cpp
 TARVIX_2OP_LINK(CNequOperation, CNequStringOperation);
 
 // '|' (links in or_links.cpp)
@@ -325,7 +325,7 @@ TARVIX_2OP_OWN_LINK(COrassignBitOperation, COrassignOptimOperation);
 TARVIX_2OP_TYPED_BASE(CPlusBaseOperation);  // the selector; constructor in minus_links.cpp
 TARVIX_2OP_OWN_LINK(CPlusOptimOperation, CPlusBaseOperation);
 TARVIX_2OP_OWN_LINK(CPlusBitOperation, CPlusOptimOperation);  // in plusassign_links.cpp
-TARVIX_2OP_LINK(CPlusStringOperation, CPlusBitOperation);
+TARVIX_2OP_OWN_LINK(CPlusStringOperation, CPlusBitOperation);  // string_links.cpp
 TARVIX_2OP_LINK(CPlusOperation, CPlusStringOperation);
 
 // '+=' (the constructor and the links in plusassign_links.cpp)

@@ -520,7 +520,10 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       continue;
     }
     COperand* slot_operand = NewVarOperand(slot, param_type, 0);
-    slot_operand->pointer_level = uint16_t(param_level);
+    // A parameter with dimensions of its own (a BASIC String(n)) is an
+    // array, filled element by element.
+    slot_operand->pointer_level =
+        uint16_t(param_level + (slot->GetDimensionCount() != 0 ? 1 : 0));
     CBaseType* slot_base = param_type ? param_type->GetBaseType() : nullptr;
     CBaseType* arg_base = argument->data_type ? argument->data_type->GetBaseType() : nullptr;
     bool slot_rom = slot_base && slot_base->memory_space == kProgramMemory;

@@ -113,6 +113,10 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
 
   if (IsStringLike(D)) {
     if (IsStringLike(S) || ptr_d == ptr_s) return true;
+    // A number stored into a string variable becomes its first character.
+    if (op == "=" && ptr_s == 0 && S->kind != kOperandString && D->kind != kOperandString &&
+        Base(S) && !Base(S)->IsFloat() && !IsStruct(S))
+      return true;
     return fail("incompatible operands");
   }
   if (IsStringLike(S)) {

@@ -1,0 +1,183 @@
+// Statements, calls and strings of BASIC units through the real compiler:
+// the messages at their lines and the shapes of the -dev code listing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct Compiled {
+  int exit_code = -1;
+  std::string out;  // stdout and stderr
+};
+
+Compiled Compile(const std::string& name, const std::string& source,
+                 const std::vector<std::string>& options) {
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_statement_" + name);
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/t.bas", source));
+  std::vector<std::string> argv = {kBin + "/zorbel_pic18"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back("t.bas");
+  platform::ProcessOptions process;
+  process.working_folder = folder;
+  process.stdout_path = folder + "/stdout.txt";
+  process.stderr_path = folder + "/stderr.txt";
+  Compiled run;
+  run.exit_code = platform::RunProgram(argv, 60000, process).exit_code;
+  std::string err;
+  platform::ReadWholeFile(process.stdout_path, &run.out);
+  platform::ReadWholeFile(process.stderr_path, &err);
+  run.out += err;
+  return run;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+struct Refusal {
+  const char* source;
+  const char* message;
+};
+
+TEST(BasicStatements, ErrorsAtTheirLines) {
+  const Refusal cases[] = {
+      {"dim x as byte\ndim b as bit\nsub main()\n b = x.8\nend sub\n",
+       "t.bas(4:8): error: bit offset is too big"},
+      {"dim x as byte\ndim y as byte\ndim b as bit\nsub main()\n b = x.y\nend sub\n",
+       "t.bas(5:7): error: unexpected '.' operator"},
+      {"dim v as byte\nsub main()\n call v(1)\nend sub\n",
+       "t.bas(3:7): error: variable 'v' is not a function pointer"},
+      {"sub f(a as byte)\nend sub\nsub main()\n call f(1, 2)\nend sub\n",
+       "error: too many arguments in function call"},
+      {"sub f(a as byte, b as byte)\nend sub\nsub main()\n call f(1)\nend sub\n",
+       "error: invalid number of arguments in call to 'f'"},
+      {"sub f(byref a as byte)\nend sub\nsub main()\n call f(1)\nend sub\n",
+       "error: error in function argument 0 (only variables can be used as reference function "
+       "arguments)"},
+      {"dim k as byte\nsub main()\n select case k\n case 1 to 3\n  k = 0\n case 2\n  k = 1\n"
+       " end select\nend sub\n",
+       "t.bas(6:7): error: case value '2' already used"},
+      // The first used value of the new range, in the order it was used.
+      {"dim k as byte\nsub main()\n select case k\n case 7\n  k = 0\n case 4 to 9\n  k = 1\n"
+       " end select\nend sub\n",
+       "t.bas(6:7): error: case value '7' already used"},
+      {"dim k as byte\nsub main()\n select case k\n case else\n  k = 0\n case 1\n  k = 1\n"
+       " case else\n  k = 2\n end select\nend sub\n",
+       "t.bas(8:7): error: multiple 'default' statements"},
+      // Without the run-time routine's declaration there is nothing to call.
+      {"dim a as byte\ndim w as word\nsub main()\n w = w / a\nend sub\n",
+       "error: failed to generate expression"},
+  };
+  int index = 0;
+  for (const Refusal& c : cases) {
+    Compiled run = Compile("refusal" + std::to_string(index++), c.source, {});
+    EXPECT_EQ(run.exit_code, 1) << c.source << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.source << run.out;
+  }
+}
+
+struct Listing {
+  const char* source;
+  std::vector<std::string> options;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+};
+
+TEST(BasicStatements, ListingShapes) {
+  const Listing cases[] = {
+      // A loop that never runs keeps only its labels.
+      {"dim x as byte\nsub main()\n do while 0\n  x = 1\n loop\nend sub\n",
+       {"-dev", "-W2"},
+       {"warning: expression is always false", "warning: 'while' body was optimised out"},
+       {"N(0x1)[0] -> W"}},
+      // A sub named as a statement is no call.
+      {"sub f()\nend sub\nsub main()\n f\nend sub\n",
+       {"-dev", "-W1"},
+       {"warning: expression has no effect, optimized out"},
+       {"CALL"}},
+      // An enumerator 0 as a condition is known to be false.
+      {"enum e\n red\nend enum\ndim x as byte\nsub main()\n if red then\n  x = 1\n end if\nend sub\n",
+       {"-dev", "-W2"},
+       {"warning: expression is always false", "warning: 'if' body was optimised out"},
+       {}},
+      // Declared, the run-time routine does an 8-by-16 division.
+      {"extern function __div_16_16(a as word, b as word) as word\ndim a as byte\ndim w as word\n"
+       "sub main()\n w = w / a\nend sub\n",
+       {"-dev"},
+       {"CALL __div_16_16 ("},
+       {}},
+      // Two consecutive values are two equality tests, a longer range two
+      // '<=' tests.
+      {"dim k as byte\ndim x as byte\nsub main()\n select case k\n case 3 to 4\n  x = 1\n"
+       " end select\nend sub\n",
+       {"-dev", "-O0"},
+       {"N(0x3)[0] -> W\n\tskip if V(0x19)[0] == W", "N(0x4)[0] -> W\n\tskip if V(0x19)[0] == W"},
+       {"< W"}},
+      {"dim k as byte\ndim x as byte\nsub main()\n select case k\n case 5 to 3\n  x = 1\n"
+       " end select\nend sub\n",
+       {"-dev", "-O0"},
+       {"N(0x3)[0] -> W\n\tskip if V(0x19)[0] < W", "N(0x5)[0] - W -> W"},
+       {"== W"}},
+      // With a constant selector only a clause none of whose values can
+      // match is dropped.
+      {"dim x as byte\nsub main()\n select case 2\n case 1, 2\n  x = 5\n case 3\n  x = 6\n"
+       " end select\nend sub\n",
+       {"-dev", "-W2"},
+       {"N(0x5)[0] -> W", "warning: expression is always false, 'case' body was optimised out"},
+       {"N(0x6)[0] -> W"}},
+      // A literal as long as the variable is unequal without reading past
+      // the variable's last byte.
+      {"dim s as string(2)\ndim x as byte\nsub main()\n if s = \"abc\" then\n  x = 1\n end if\n"
+       "end sub\n",
+       {"-dev"},
+       {"main: -----"},
+       {"[3]", "N(0x63)"}},
+      // A range as wide as the values go is kept as one interval.
+      {"dim k as long\nsub main()\n select case k\n case 0 to 2147483647\n  k = 1\n end select\n"
+       "end sub\n",
+       {"-dev"},
+       {"success"},
+       {}},
+  };
+  int index = 0;
+  for (const Listing& c : cases) {
+    Compiled run = Compile("listing" + std::to_string(index++), c.source, c.options);
+    EXPECT_EQ(run.exit_code, 0) << c.source << run.out;
+    for (const std::string& text : c.present)
+      EXPECT_NE(run.out.find(text), std::string::npos) << c.source << text << run.out;
+    size_t code = run.out.find("main: -----");
+    for (const std::string& text : c.absent)
+      EXPECT_EQ(run.out.find(text, code == std::string::npos ? 0 : code), std::string::npos)
+          << c.source << text << run.out;
+  }
+}
+
+// A literal longer than the String(3) keeps three characters and the
+// terminator in the variable's last byte.
+TEST(BasicStatements, StringLiteralIsCutToTheVariable) {
+  Compiled run = Compile("cut", "dim s as string(3)\nsub main()\n s = \"abcdef\"\nend sub\n", {"-dev"});
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  size_t main_code = run.out.find("main: -----");
+  ASSERT_NE(main_code, std::string::npos) << run.out;
+  std::string code = run.out.substr(main_code);
+  EXPECT_EQ(Count(code, "[0] -> W\n\tW -> V(0x"), 3u) << code;
+  EXPECT_NE(code.find("N(0x63)[0] -> W\n\tW -> V(0x19)[2]\n\t0 -> V(0x19)[3]"), std::string::npos)
+      << code;
+  EXPECT_EQ(code.find("N(0x64)"), std::string::npos) << code;
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
