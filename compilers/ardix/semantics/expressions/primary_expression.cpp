@@ -601,8 +601,16 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
       return TranslateSelectors(operand, next, end, name, incoming, flag, result, address_mode);
     }
-    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
-      return TranslateBitSelection(var, next, end, incoming, result, flag);
+    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType())) {
+      COperand* bit = TranslateBitSelection(var, next, end, incoming, result, flag);
+      if (!bit || !address_mode) return bit;
+      // One bit has no address: the address operation refuses it.
+      CVarAddrOperation address(bit, result, 0);
+      COperand* generated = GenerateOperation(&address, int32_t(NodeFileId(*next)), NodeLine(*next));
+      if (generated && generated != bit) generated->MoveAllCode(bit);
+      if (generated != bit) delete bit;
+      return generated;
+    }
     if (IsSelector(*next)) {
       CAccessPath path(var, var->GetDataType(), var->GetOwnPointerLevel(), 0, flag ? 1 : 0, 0,
                        nullptr, nullptr, 0);
