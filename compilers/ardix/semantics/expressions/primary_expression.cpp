@@ -255,8 +255,8 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
     ParseNodeIterator index = next + 1;
     bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
                   index + 2 == end;
-    if (var && base && base->memory_space == kProgramMemory && !var->GetDimensions().empty() &&
-        var->GetDimensions().size() == 1) {
+    // A rom array and a rom pointer both hold the handle of a rom object.
+    if (var && base && base->memory_space == kProgramMemory && var->GetDimensions().size() <= 1) {
       if (!simple) {
         ReportError(*next, "too complex index used with rom based variable");
         delete operand;
