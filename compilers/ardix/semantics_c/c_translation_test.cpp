@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -278,6 +279,33 @@ TEST(CTranslation, SameCodeForSameMeaning) {
   ASSERT_EQ(CompileWithDump(callee + "void g(void) " + body, &output, "-O0"), 0) << output;
   EXPECT_EQ(plain, CodeOf(output, "g"));
   EXPECT_NE(optimized, plain);
+}
+
+// The name of a variable's type, from the dump's lists of types and
+// variables.
+std::string TypeNameOf(const std::string& output, const std::string& var) {
+  std::smatch m;
+  if (!std::regex_search(output, m,
+                         std::regex("\n" + var + "\\(0x[0-9a-f]+, sc: 0x[0-9a-f]+, type: (0x[0-9a-f]+)\\)")))
+    return "";
+  const std::string id = m[1];
+  if (!std::regex_search(output, m, std::regex("\n([^\n(]*)\\(" + id + ", sc: 0x1\\)\n")))
+    return "";
+  return m[1];
+}
+
+// The type words without a size or sign name the types of the target's
+// widths: 'unsigned' is 16 bits, a plain char is unsigned, double is float.
+TEST(CTranslation, TypeWordsNameTheBuiltInTypes) {
+  std::string output;
+  ASSERT_EQ(CompileWithDump("unsigned u;\nchar c;\ndouble d;\nsigned s;\nlong l;\nshort h;\n",
+                            &output),
+            0)
+      << output;
+  const std::pair<const char*, const char*> expected[] = {
+      {"u", "unsigned int"}, {"c", "unsigned char"}, {"d", "float"},
+      {"s", "signed int"},   {"l", "signed long"},   {"h", "signed short"}};
+  for (const auto& e : expected) EXPECT_EQ(TypeNameOf(output, e.first), e.second) << output;
 }
 
 // A typedef's rom type is made once, in the typedef's scope.
