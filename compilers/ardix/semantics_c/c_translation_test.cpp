@@ -239,6 +239,9 @@ TEST(CTranslation, CodeShapes) {
        ""},
       {"void f(void) { static int z; }\n", "f",
        "\tFunction start (#)\n\tRETURN\n\tFunction end (#)\n", "-Su"},
+      // A value returned from a void function leaves no code.
+      {"void f(void) { return 1; }\n", "f", "\tFunction start (#)\n\tRETURN\n\tFunction end (#)\n",
+       ""},
       // A string returned as a rom pointer: the constant object into $ret.
       {"rom char *s(void) { return \"ab\"; }\n", "s",
        "\tFunction start (#)\n\tRom obj(#) -> W\n\tW -> V(#)[0]\n\tRETURN\n"
