@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -88,6 +89,33 @@ std::vector<unsigned> HostResults(const std::string& folder, const std::string& 
   return bytes;
 }
 
+// Compiles `source` for PIC18F452 at `level`, links it and runs it in
+// gpsim; the bytes at `addresses`.
+std::map<unsigned, unsigned> RunOnTarget(const std::string& folder, const std::string& source,
+                                         const std::string& level,
+                                         const std::vector<unsigned>& addresses) {
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", source));
+  ToolRun compiled = RunIn(
+      folder, {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-t", "PIC18F452", level, "prog.c"},
+      "compile.txt");
+  EXPECT_EQ(compiled.code, 0) << compiled.output;
+  if (compiled.code != 0) return {};
+  ToolRun linked = RunIn(folder,
+                         {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", "PIC18F452",
+                          "-p", "prog", level, "prog.obj"},
+                         "link.txt");
+  EXPECT_EQ(linked.code, 0) << linked.output;
+  if (linked.code != 0) return {};
+  oracle::SimulationResult run = oracle::Simulate(folder + "/prog.hex", "p18f452", 300000, addresses);
+  EXPECT_TRUE(run.ok) << run.error;
+  return run.memory;
+}
+
+unsigned ByteAt(const std::map<unsigned, unsigned>& memory, unsigned address) {
+  auto byte = memory.find(address);
+  return byte == memory.end() ? 0x100u : byte->second;
+}
+
 class ResultProgram : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
 TEST_P(ResultProgram, BytesEqualTheHosts) {
@@ -103,26 +131,27 @@ TEST_P(ResultProgram, BytesEqualTheHosts) {
       HostResults(oracle::FreshFolder(folder, "host"), source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
 
-  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", source));
-  ToolRun compiled = RunIn(
-      folder, {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-t", "PIC18F452", level, "prog.c"},
-      "compile.txt");
-  ASSERT_EQ(compiled.code, 0) << compiled.output;
-  ToolRun linked = RunIn(folder,
-                         {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", "PIC18F452",
-                          "-p", "prog", level, "prog.obj"},
-                         "link.txt");
-  ASSERT_EQ(linked.code, 0) << linked.output;
-
   std::vector<unsigned> addresses;
   for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(kResults + k);
-  oracle::SimulationResult run = oracle::Simulate(folder + "/prog.hex", "p18f452", 300000, addresses);
-  ASSERT_TRUE(run.ok) << run.error;
-  for (unsigned k = 0; k < kResultCount; ++k) {
-    auto byte = run.memory.find(kResults + k);
-    EXPECT_EQ(byte == run.memory.end() ? 0x100u : byte->second, expected[k])
-        << stem << level << " res[" << k << "]";
-  }
+  const std::map<unsigned, unsigned> memory = RunOnTarget(folder, source, level, addresses);
+  ASSERT_FALSE(memory.empty());
+  for (unsigned k = 0; k < kResultCount; ++k)
+    EXPECT_EQ(ByteAt(memory, kResults + k), expected[k]) << stem << level << " res[" << k << "]";
+}
+
+// A bit's fixed address names a bit inside its byte; a byte variable's
+// bit number is ignored (with a warning) and the byte address kept.
+TEST(FixedAddressProgram, BitsLandInsideTheirByte) {
+  const std::string folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, "results_fixed_" + std::to_string(::getpid()));
+  const std::map<unsigned, unsigned> memory = RunOnTarget(
+      folder,
+      "bit flag @ 0x20.3;\nunsigned char port @ 0x20;\nchar c @ 0x21.3;\n"
+      "void main(void)\n{\n    port = 0x80;\n    flag = 1;\n    c = 5;\n"
+      "    while (1) {\n        asm clrwdt\n    }\n}\n",
+      "-O1", {0x20, 0x21});
+  EXPECT_EQ(ByteAt(memory, 0x20), 0x88u);
+  EXPECT_EQ(ByteAt(memory, 0x21), 0x05u);
 }
 
 std::string ResultProgramName(const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
