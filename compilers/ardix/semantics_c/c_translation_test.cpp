@@ -104,6 +104,8 @@ TEST(CTranslation, MessagesStandAtTheirNode) {
       {"typedef int A[4];\n", 1, {"t.c(1:1): error: arrays can't be used inside typedefs"}},
       {"struct S { bit b; int a; };\n", 1,
        {"t.c(1:1): error: struct/union can't have 'bit' data members"}},
+      {"struct S { int b; };\nunion S { int x; } u;\n", 1,
+       {"t.c(2:1): error: invalid data type of 'union S'"}},
       {"void f(void) { L: ; L: ; }\n", 1, {"t.c(1:21): error: label 'L' redefined"}},
       {"void f(void) {}\nvoid f(void) {}\n", 1,
        {"t.c(2:6): error: Function 'f' already has a body"}},
@@ -309,6 +311,17 @@ TEST(CTranslation, TypeWordsNameTheBuiltInTypes) {
       {"u", "unsigned int"}, {"c", "unsigned char"}, {"d", "float"},
       {"s", "signed int"},   {"l", "signed long"},   {"h", "signed short"}};
   for (const auto& e : expected) EXPECT_EQ(TypeNameOf(output, e.first), e.second) << output;
+}
+
+// A struct refused for its bit member takes its tag with it: the tag is
+// free for a union afterwards.
+TEST(CTranslation, RefusedStructLeavesNoTag) {
+  std::string output;
+  EXPECT_EQ(CompileWithDump("struct S { bit b; int a; };\nunion S { int x; } u;\n", &output), 1);
+  EXPECT_NE(output.find("t.c(1:1): error: struct/union can't have 'bit' data members"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("invalid data type"), std::string::npos) << output;
 }
 
 // A typedef's rom type is made once, in the typedef's scope.
