@@ -68,9 +68,10 @@ bool IsRomValue(const COperand* value) {
 }
 
 // A rom value is the one-byte handle of a rom object: it goes into the
-// parameter's temporary as it is. Code that computes it into a variable of
-// its own computes it into the temporary instead; only the records of that
-// variable are redirected, so the code still reads its own operands.
+// parameter's temporary as it is. Code that computes it into a temporary of
+// its own computes it into the parameter's instead; only the records of that
+// temporary are redirected, so the code still reads its own operands. A
+// named variable keeps its stores and is copied.
 bool PassRomHandle(COperand* value, CVar* slot, const ParseNode& at, const ParseNode& where,
                    COperand* result) {
   const uint32_t file = NodeFileId(where);
@@ -87,7 +88,7 @@ bool PassRomHandle(COperand* value, CVar* slot, const ParseNode& at, const Parse
     return false;
   }
   bool redirected = false;
-  for (int list = 1; list <= 3; ++list)
+  for (int list = 1; list <= 3 && own->name.empty(); ++list)
     for (SInstr& record : *value->GetCodeList(list))
       if (record.kind == 2 && record.operand == own->id) {
         record.operand = slot->id;
