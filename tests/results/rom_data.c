@@ -1,6 +1,7 @@
 /* Tables and strings in program memory: read by a constant and by a
    computed index, through rom pointers, passed to a function as its rom
-   argument, and a string returned as a rom pointer. */
+   argument, a string returned as a rom pointer, and tables and strings
+   assigned to a rom pointer. */
 #include <ardix.h>
 unsigned char res[16] @ 0x100;
 
@@ -46,6 +47,10 @@ void main(void)
     q = answer(0);
     res[12] = q[1];
     res[13] = pick(answer(1), 0);
+    q = squares;
+    res[14] = q[5];
+    q = "xyz";
+    res[15] = q[2];
     while (1) {
         asm clrwdt
     }
