@@ -258,7 +258,7 @@ TEST(CTranslation, CodeShapes) {
 }
 
 // 'a > b' is 'b < a'; a '#pragma OPTIMIZE' level holds for the next
-// function only.
+// function (or prototype) only.
 TEST(CTranslation, SameCodeForSameMeaning) {
   std::string output;
   ASSERT_EQ(CompileWithDump("unsigned char a, b, r;\nvoid f(void) { if (a > b) r = 1; }\n"
@@ -284,6 +284,12 @@ TEST(CTranslation, SameCodeForSameMeaning) {
   ASSERT_EQ(CompileWithDump(callee + "void g(void) " + body, &output, "-O0"), 0) << output;
   EXPECT_EQ(plain, CodeOf(output, "g"));
   EXPECT_NE(optimized, plain);
+  // A prototype in between takes the level with it.
+  ASSERT_EQ(CompileWithDump(callee + "#pragma OPTIMIZE \"a\"\nvoid p(void);\nvoid g(void) " + body,
+                            &output, "-O0"),
+            0)
+      << output;
+  EXPECT_EQ(plain, CodeOf(output, "g"));
 }
 
 // The name of a variable's type, from the dump's lists of types and
