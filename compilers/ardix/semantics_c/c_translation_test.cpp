@@ -132,6 +132,9 @@ TEST(CTranslation, MessagesStandAtTheirNode) {
        {"t.c(1:6): error: interrupt handler must have 'void' argument list"}},
       {"unsigned char *interrupt(void) {}\n", 1,
        {"t.c(1:16): error: interrupt handler must have 'void' return type"}},
+      {"void f(void);\nvoid g(void) { f(); }\ninline void f(void);\nvoid f(void) {}\n", 0,
+       {"t.c(3:13): warning: inline function 'f' was called before its body was defined, "
+        "keyword 'inline' ignored"}},
       {"void f(unsigned char &r) {}\nvoid g(void) { f(1 + 2); }\n", 1,
        {"t.c(2:20): error: error in function argument 0 (only variables can be used as reference "
         "function arguments)"}},
