@@ -64,7 +64,9 @@ COperand* CVarAddrOperation::PrepareResult(COperand* res, int32_t, uint16_t) {
 
 COperand* CVarAddrOperation::generate(int32_t file_id, uint16_t line) {
   if (!operand || operand->kind != kOperandVar || !operand->var) return nullptr;
-  if (operand->GetBitSize() == 1) {
+  // The '&' translation hands the variable over typed as a pointer, so the
+  // variable itself tells a bit apart.
+  if (operand->GetBitSize() == 1 || operand->var->GetBitSize() == 1) {
     Reporter().ReportErrorAt(FileName(file_id), line, "can not get address of a 'bit' variable");
     return nullptr;
   }

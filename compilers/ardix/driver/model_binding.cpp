@@ -37,6 +37,7 @@ void BindModelToDriver() {
   model.TgxDirectory = settings.TgxDirectory;
   model.TargetName = settings.TargetName;
   if (CurrentVariant().front_end == FrontEnd::C) model.CompilerId = container::kCompilerArdix;
+  model.Classes = CurrentVariant().front_end != FrontEnd::C;
   // Zorbel objects name their built-in types in BASIC; the id tells the
   // linker's reader so.
   if (CurrentVariant().front_end == FrontEnd::Basic) model.CompilerId = container::kCompilerZorbel;

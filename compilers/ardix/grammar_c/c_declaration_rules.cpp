@@ -37,8 +37,10 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
 
   g.initializer = root_node_d[tok_p('=')] >> g.initializer_helper;
   auto element = nesting_guard_d[g.initializer_helper];
+  // An element that follows the one before without a comma stays in the
+  // list: the initialisation names it as the unexpected token.
   g.initializer_helper = g.assignment_expression |
-                         (tok_p('{') >> element >> *(tok_p(',') >> element) >>
+                         (tok_p('{') >> element >> *((tok_p(',') >> element) | element) >>
                           drop_d[!tok_p(',')] >> (tok_p('}') | error_p("missing right brace")));
 
   auto pointer_parameter = nesting_guard_d[g.function_pointer_declaration] |

@@ -85,8 +85,11 @@ CDataType::CDataType(uint32_t id, int complex_kind, CVarContainer* parent,
       base_type = new CUnionDataType(id, name, parent);
       break;
     case kComplexClass:
-      base_type = new CClassDataType(id, name, parent);
-      break;
+      if (GetModelSettings().Classes) {
+        base_type = new CClassDataType(id, name, parent);
+        break;
+      }
+      [[fallthrough]];
     default:
       Reporter().PrintInternalError("Invalid ID of a complex object (#2)");
       break;
@@ -337,7 +340,7 @@ bool CDataType::GetParamDimensions(size_t i, DimensionList* dims) const {
 
 bool CDataType::AddBases(const std::vector<CDataType*>& bases) {
   std::vector<CDataType*>* own = GetBases();
-  if (!own) return false;
+  if (!own || !GetModelSettings().Classes) return false;
   bool is_class = GetKind() == kKindClass;
   for (CDataType* base : bases) {
     if (!base || (base->GetKind() == kKindClass) != is_class) return false;
@@ -421,7 +424,7 @@ bool CDataType::IsDerivedFrom(const CDataType* type) const {
 
 bool CDataType::IsAbstract() const {
   CStructDataType* st = Struct();
-  if (!st) return false;
+  if (!st || !GetModelSettings().Classes) return false;
   for (CFunction* method : st->methods)
     if (method->pure_virtual) return true;
   return false;

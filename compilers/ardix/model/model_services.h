@@ -28,6 +28,9 @@ struct ModelSettings {
   bool EnhancedCore = false;  // PIC12/16 builds: enhanced 14-bit core selected
   std::string TgxDirectory;   // -T
   std::string TargetName = "PIC18F8720";
+  // false in the C compilers: no class types, no base classes, nothing
+  // abstract.
+  bool Classes = true;
 
   // What the object file says about the unit and the compiler that made it.
   uint8_t CompilerId = container::kCompilerArdixPlusPlus;  // 1 Ardix, 2 Zorbel, 3 Ardix++

@@ -211,6 +211,29 @@ TEST_F(StructTypeTest, AbstractClassCannotBeInstantiated) {
   EXPECT_NE(global->AddVar("p", shape, 1, nullptr, nullptr), nullptr);
 }
 
+// The C compilers' model: a class kind is an internal fault, a struct takes
+// no bases, and no struct is abstract.
+TEST_F(StructTypeTest, ClassFreeBuildHasNoClassesBasesOrAbstractTypes) {
+  GetModelSettings().Classes = false;
+  CDataType cls(AllocObjectId(), kComplexClass, global.get(), "class C");
+  EXPECT_EQ(cls.base_type, nullptr);
+  EXPECT_EQ(reporter.messages,
+            std::vector<std::string>{"internal error: Invalid ID of a complex object (#2)"});
+  reporter.messages.clear();
+  CDataType* base = Compound(kComplexStruct, "struct B");
+  Member(base, "a", "int");
+  CDataType* s = Compound(kComplexStruct, "struct S");
+  Member(s, "b", "char");
+  EXPECT_FALSE(s->AddBases({base}));
+  EXPECT_TRUE(s->GetBases()->empty());
+  EXPECT_EQ(s->GetMemberOffsetByName("b"), 0);
+  EXPECT_EQ(s->GetBitSize(), 8);
+  Method(s, "area", true)->pure_virtual = true;
+  EXPECT_FALSE(s->IsAbstract());
+  EXPECT_NE(global->AddVar("v", s, 0, nullptr, nullptr), nullptr);
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 TEST_F(StructTypeTest, TypedefCopiesMembers) {
   CDataType* s = Compound(kComplexStruct, "struct s");
   Member(s, "a", "char");

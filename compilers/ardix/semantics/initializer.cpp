@@ -329,6 +329,7 @@ COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* co
     for (size_t i = 0; i < bytes.size(); ++i) {
       COperand* value = NewConstOperand(bytes[i], GetUnsignedCharType(), 0);
       COperand* target = NewVarOperand(hidden, nullptr, uint16_t(i * element->GetBitSize()));
+      target->SetPointerLevel(target->pointer_level - 1);  // one element, not the array
       if (!AppendAssignment(value, target, literal, code)) return Fail(code);
     }
     hidden->assigned = true;
@@ -358,6 +359,7 @@ COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* co
   for (size_t i = 0; i < bytes.size(); ++i) {
     COperand* value = NewConstOperand(bytes[i], GetUnsignedCharType(), 0);
     COperand* target = NewVarOperand(var, nullptr, uint16_t(i * element_bits + bit_offset));
+    target->SetPointerLevel(target->pointer_level - 1);  // one element, not the array
     if (!AppendAssignment(value, target, literal, code)) return Fail(code);
   }
   return code;

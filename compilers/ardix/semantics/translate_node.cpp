@@ -388,7 +388,8 @@ Step TranslateOne(Walk* walk) {
     case identifier_ID: {
       bool handled = false;
       COperand* member = nullptr;
-      if (node.text.empty() || node.text[0] != ':')
+      // Only a method has members to reach by their bare names.
+      if (TranslationFlags().classes && (node.text.empty() || node.text[0] != ':'))
         member = TranslateMemberOfThis(walk->node, walk->operand, walk->result, walk->flag,
                                        &handled);
       if (handled) {
@@ -496,8 +497,10 @@ Step TranslateOne(Walk* walk) {
     }
     case primary_expression_ID: {
       bool handled = false;
-      COperand* member = TranslateMemberOfThis(walk->node, walk->operand, walk->result,
-                                               walk->flag, &handled);
+      COperand* member = TranslationFlags().classes
+                             ? TranslateMemberOfThis(walk->node, walk->operand, walk->result,
+                                                     walk->flag, &handled)
+                             : nullptr;
       if (handled) {
         walk->operand = member;
         if (!member) {

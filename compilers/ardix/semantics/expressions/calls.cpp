@@ -62,6 +62,54 @@ COperand* Store(COperand* value, COperand* destination, const ParseNode& where) 
   return generated;
 }
 
+bool IsRomValue(const COperand* value) {
+  CBaseType* base = value->data_type ? value->data_type->GetBaseType() : nullptr;
+  return base && base->memory_space == kProgramMemory;
+}
+
+// A rom value is the one-byte handle of a rom object: it goes into the
+// parameter's temporary as it is. Code that computes it into a temporary of
+// its own computes it into the parameter's instead; only the records of that
+// temporary are redirected, so the code still reads its own operands. A
+// named variable keeps its stores and is copied.
+bool PassRomHandle(COperand* value, CVar* slot, const ParseNode& at, const ParseNode& where,
+                   COperand* result) {
+  const uint32_t file = NodeFileId(where);
+  const uint16_t line = NodeLine(where);
+  if (value->kind == kOperandConst) {
+    result->list1.push_back(
+        MakeInstr(INSTR_NUM_TO_W, 1, uint32_t(value->GetConstValue()) & 0xFF, 0, file, line));
+    result->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slot->id, 0, file, line));
+    return true;
+  }
+  CVar* own = value->GetVar();
+  if (!own) {
+    ReportInternalError(at, "failed to generate expression");
+    return false;
+  }
+  bool redirected = false;
+  for (int list = 1; list <= 3 && own->name.empty(); ++list)
+    for (SInstr& record : *value->GetCodeList(list))
+      if (record.kind == 2 && record.operand == own->id) {
+        record.operand = slot->id;
+        redirected = true;
+      }
+  if (value->list1.empty() && value->list2.empty() && value->list3.empty()) {
+    // The check's verdict does not stop the argument; its warnings stand.
+    COperand* target = NewVarOperand(slot, value->data_type, 0);
+    target->pointer_level = value->pointer_level;
+    target->access_flag1 = 1;
+    CheckOperandTypesAt(at, value, target, "=", nullptr);
+    delete target;
+  }
+  MoveAllToList1(result, value);
+  if (redirected) return true;
+  result->list1.push_back(
+      MakeInstr(INSTR_MEM_TO_W, 2, own->id, uint16_t(value->byte_offset / 8), file, line));
+  result->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slot->id, 0, file, line));
+  return true;
+}
+
 // The call of a virtual method through the object in `object_slot`: FSR0
 // goes to the object, its first byte leads to the virtual slots, the slot
 // of the method gives the method's address in W, and the call goes through
@@ -489,6 +537,15 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     if (!argument) {
       ReportError(*at, "invalid index");
       return fail();
+    }
+    if (IsRomValue(argument)) {
+      if (!result) result = NewCodeOperand();
+      const bool passed = PassRomHandle(argument, slot, *at, where, result);
+      delete argument;
+      if (!passed) return fail();
+      nested.Leave();
+      if (!next_argument()) return fail();
+      continue;
     }
     const bool reference = prototype->IsParamReference(i);
     if (reference && argument->kind != kOperandVar) {

@@ -211,6 +211,7 @@ TEST_F(OperandChecks, StoresTable) {
        "warning: conversion from 'rom unsigned char*' to 'unsigned char*'\n"},
       {"q", "p", "=", true, ""},
       {"i", "p", "=", false, "error: can't convert 'signed int' to 'signed int*'"},
+      {"i", "c", "==", false, "internal error: unknown operation '=='"},
   };
   for (const Case& c : cases) {
     COperand* source = std::isalpha(c.source[0]) ? Var(c.source) : Const(std::atoi(c.source));

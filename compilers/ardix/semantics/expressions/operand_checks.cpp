@@ -92,7 +92,19 @@ struct Where {
     if (node) ReportWarning(*node, text, 2);
     else ReportWarningAt(file, line, text, 2);
   }
+  void InternalError(const std::string& text) const {
+    if (node) ReportInternalError(*node, text);
+    else ReportInternalErrorAt(file, line, text);
+  }
 };
+
+bool IsStoreOperator(const std::string& op) {
+  static const char* const kOperators[] = {"=",  "+=", "-=", "*=", "/=",  "%=",
+                                           "&=", "|=", "^=", "<<=", ">>="};
+  for (const char* known : kOperators)
+    if (op == known) return true;
+  return false;
+}
 
 bool CheckStore(const Where& where, COperand* source, COperand* destination, std::string op,
                 bool* conversion) {
@@ -100,6 +112,12 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
   COperand* D = destination;
   if (conversion) *conversion = false;
   op = TrimRight(op);
+  // Only the translation itself can hand over another text: a fault of
+  // ours, reported as such, that fails the compile instead of ending it.
+  if (!IsStoreOperator(op)) {
+    where.InternalError("unknown operation '" + op + "'");
+    return false;
+  }
   auto fail = [&](const std::string& text) {
     if (!conversion) where.Error(text);
     return false;

@@ -311,8 +311,8 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
     ParseNodeIterator index = next + 1;
     bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
                   index + 2 == end;
-    if (var && base && base->memory_space == kProgramMemory && !var->GetDimensions().empty() &&
-        var->GetDimensions().size() == 1) {
+    // A rom array and a rom pointer both hold the handle of a rom object.
+    if (var && base && base->memory_space == kProgramMemory && var->GetDimensions().size() <= 1) {
       if (!simple) {
         ReportError(*next, "too complex index used with rom based variable");
         delete operand;
@@ -688,8 +688,16 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
       operand->array_flag = var->GetDimensions().empty() ? 0 : 1;
       return TranslateSelectors(operand, next, end, name, incoming, flag, result, address_mode);
     }
-    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType()))
-      return TranslateBitSelection(var, next, end, incoming, result, flag);
+    if (next->id == kDotSelector && !(var->GetDataType() && var->GetDataType()->IsStructType())) {
+      COperand* bit = TranslateBitSelection(var, next, end, incoming, result, flag);
+      if (!bit || !address_mode) return bit;
+      // One bit has no address: the address operation refuses it.
+      CVarAddrOperation address(bit, result, 0);
+      COperand* generated = GenerateOperation(&address, int32_t(NodeFileId(*next)), NodeLine(*next));
+      if (generated && generated != bit) generated->MoveAllCode(bit);
+      if (generated != bit) delete bit;
+      return generated;
+    }
     if (IsSelector(*next)) {
       CAccessPath path(var, var->GetDataType(), var->GetOwnPointerLevel(), 0, flag ? 1 : 0, 0,
                        nullptr, nullptr, 0);

@@ -1,0 +1,171 @@
+// The programs of this folder leave 16 result bytes in `res` at 0x100 and
+// end in a loop that clears the watchdog. Each is compiled by ardix_pic18
+// for PIC18F452, linked, and run in gpsim; the host builds the same source
+// with the PIC's type widths (char unsigned 8 bits, int 16, long 32) and
+// prints its bytes. Every intermediate of the programs is held in a variable
+// of its own width, so the host's promotions do not change a value.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace {
+
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/results/";
+constexpr unsigned kResults = 0x100;
+constexpr unsigned kResultCount = 16;
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+struct ToolRun {
+  int code = -1;
+  std::string output;
+};
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
+              const std::string& output_name) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/" + output_name;
+  options.stderr_to_stdout = true;
+  ToolRun run;
+  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
+  run.code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
+  run.output = Read(options.stdout_path);
+  return run;
+}
+
+// The program as host C++ (the one host language with reference
+// parameters): fixed addresses dropped, rom data constant, bit variables
+// bool, one bit of a byte written as shifts and masks, and the watchdog
+// loop returning from main.
+std::string HostSource(const std::string& source) {
+  std::string text = std::regex_replace(source, std::regex("#include\\s*<ardix\\.h>"), "");
+  text = std::regex_replace(text, std::regex("@\\s*0x[0-9A-Fa-f]+"), "");
+  text = std::regex_replace(text, std::regex("asm\\s+clrwdt"), "return;");
+  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\s*=\\s*([01])\\s*;"),
+                            "$1 = ($1 & ~(1u << $2)) | ($3u << $2);");
+  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\b"), "(($1 >> $2) & 1)");
+  return "#define int short\n#define long short __attribute__((mode(SI)))\n"
+         "#define main program_main\n#define rom const\n#define bit bool\n" +
+         text +
+         "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
+         "int main(void) {\n  program_main();\n"
+         "  for (unsigned i = 0; i < sizeof res; ++i) printf(\"%u\\n\", res[i]);\n"
+         "  return 0;\n}\n";
+}
+
+// The result bytes as the host computes them; empty when the host build
+// failed (its messages in `error`).
+std::vector<unsigned> HostResults(const std::string& folder, const std::string& source,
+                                  std::string* error) {
+  if (!platform::WriteFileAtomically(folder + "/host.cpp", HostSource(source))) return {};
+  ToolRun built = RunIn(folder,
+                        {"/usr/bin/g++", "-x", "c++", "-fpermissive", "-w", "-funsigned-char",
+                         "-fpack-struct", "-o", "host", "host.cpp"},
+                        "host_build.txt");
+  if (built.code != 0) {
+    *error = built.output;
+    return {};
+  }
+  ToolRun run = RunIn(folder, {folder + "/host"}, "host.txt");
+  std::vector<unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (unsigned value; lines >> value;) bytes.push_back(value);
+  return bytes;
+}
+
+// Compiles `source` for PIC18F452 at `level`, links it and runs it in
+// gpsim; the bytes at `addresses`.
+std::map<unsigned, unsigned> RunOnTarget(const std::string& folder, const std::string& source,
+                                         const std::string& level,
+                                         const std::vector<unsigned>& addresses) {
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", source));
+  ToolRun compiled = RunIn(
+      folder, {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-t", "PIC18F452", level, "prog.c"},
+      "compile.txt");
+  EXPECT_EQ(compiled.code, 0) << compiled.output;
+  if (compiled.code != 0) return {};
+  ToolRun linked = RunIn(folder,
+                         {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", "PIC18F452",
+                          "-p", "prog", level, "prog.obj"},
+                         "link.txt");
+  EXPECT_EQ(linked.code, 0) << linked.output;
+  if (linked.code != 0) return {};
+  oracle::SimulationResult run = oracle::Simulate(folder + "/prog.hex", "p18f452", 300000, addresses);
+  EXPECT_TRUE(run.ok) << run.error;
+  return run.memory;
+}
+
+unsigned ByteAt(const std::map<unsigned, unsigned>& memory, unsigned address) {
+  auto byte = memory.find(address);
+  return byte == memory.end() ? 0x100u : byte->second;
+}
+
+class ResultProgram : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(ResultProgram, BytesEqualTheHosts) {
+  const std::string stem = std::get<0>(GetParam());
+  const std::string level = "-O" + std::to_string(std::get<1>(GetParam()));
+  const std::string folder = oracle::FreshFolder(
+      TARVIX_TEST_TMP, "results_" + stem + level + "_" + std::to_string(::getpid()));
+  const std::string source = Read(kPrograms + stem + ".c");
+  ASSERT_FALSE(source.empty()) << stem;
+
+  std::string error;
+  const std::vector<unsigned> expected =
+      HostResults(oracle::FreshFolder(folder, "host"), source, &error);
+  ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
+
+  std::vector<unsigned> addresses;
+  for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(kResults + k);
+  const std::map<unsigned, unsigned> memory = RunOnTarget(folder, source, level, addresses);
+  ASSERT_FALSE(memory.empty());
+  for (unsigned k = 0; k < kResultCount; ++k)
+    EXPECT_EQ(ByteAt(memory, kResults + k), expected[k]) << stem << level << " res[" << k << "]";
+}
+
+// A bit's fixed address names a bit inside its byte; a byte variable's
+// bit number is ignored (with a warning) and the byte address kept.
+TEST(FixedAddressProgram, BitsLandInsideTheirByte) {
+  const std::string folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, "results_fixed_" + std::to_string(::getpid()));
+  const std::map<unsigned, unsigned> memory = RunOnTarget(
+      folder,
+      "bit flag @ 0x20.3;\nunsigned char port @ 0x20;\nchar c @ 0x21.3;\n"
+      "void main(void)\n{\n    port = 0x80;\n    flag = 1;\n    c = 5;\n"
+      "    while (1) {\n        asm clrwdt\n    }\n}\n",
+      "-O1", {0x20, 0x21});
+  EXPECT_EQ(ByteAt(memory, 0x20), 0x88u);
+  EXPECT_EQ(ByteAt(memory, 0x21), 0x05u);
+}
+
+std::string ResultProgramName(const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+  return std::get<0>(info.param) + "_O" + std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ResultProgram,
+                         ::testing::Combine(::testing::Values(std::string("arithmetic"),
+                                                              std::string("control"),
+                                                              std::string("data"),
+                                                              std::string("rom_data"),
+                                                              std::string("bits")),
+                                            ::testing::Values(0, 1)),
+                         ResultProgramName);
+
+}  // namespace
+}  // namespace tarvix
