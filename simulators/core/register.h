@@ -125,8 +125,10 @@ class CRegister : public CXArchive {
   // aliases one after the other (TMR0IE and T0IE), and each must find it.
   void SetBitName(int bit, const std::string& text);
 
-  uint8_t value() const { return value_; }
-  uint8_t* value_ptr() { return &value_; }
+  uint8_t value() const { return static_cast<uint8_t>(value_); }
+  // Byte access to the value is allowed to alias anything, so the observers
+  // that take this pointer see and change the value as it is.
+  uint8_t* value_ptr() { return reinterpret_cast<uint8_t*>(&value_); }
 
   // No side effects, nothing stored.
   uint8_t Peek() {
@@ -134,7 +136,7 @@ class CRegister : public CXArchive {
       uint8_t flag = 0;
       return read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
     }
-    return value_;
+    return value();
   }
   // A read by the executing program.
   uint8_t Read() {
@@ -142,7 +144,7 @@ class CRegister : public CXArchive {
       uint8_t flag = 1;
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
     }
-    return value_;
+    return value();
   }
   void Write(uint8_t v) {
     if (write_hook_.fn) {
@@ -156,8 +158,8 @@ class CRegister : public CXArchive {
   // cycle's changed list: for the others the end-of-cycle passes would call
   // nothing.
   void Store(uint8_t v) {
-    if (v == value_) return;
-    value_ = v;
+    if (v == value()) return;
+    value_ = static_cast<Byte>(v);
     if (change_flag_) *change_flag_ = 1;
     if (observer_kinds_ && !changed_mark_) {
       changed_mark_ = true;
@@ -166,7 +168,7 @@ class CRegister : public CXArchive {
   }
   // Clear keeps the value of a register owned by a peripheral.
   void Clear() {
-    if (!write_hook_.fn) value_ = 0;
+    if (!write_hook_.fn) value_ = Byte{0};
   }
   // Writes the raw value (state archive); no hooks, no notification.
   void archive(CArcStream& stream) override { stream.value(value_); }
@@ -190,7 +192,11 @@ class CRegister : public CXArchive {
  private:
   std::string name_;
   std::unique_ptr<std::array<std::vector<std::string>, 8>> bit_names_;
-  uint8_t value_ = 0;
+  // A register's value is not a plain byte: a store through a plain byte
+  // may alias any object, and the simulation loop would then load every
+  // field of the core again after each register store.
+  enum class Byte : uint8_t {};
+  Byte value_ = Byte{0};
   bool changed_mark_ = false;
   ChangedList* changed_;
   uint8_t observer_kinds_ = 0;  // a bit per non-empty list below

@@ -58,7 +58,7 @@ int CTargetCore::EndInstructionCycle() {
   int result = FinishInstructionCycle(delta);
   pins_.SolveQueuedPins();
   CallClockCallbacks();
-  CallInstructionCallbacks();
+  if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
   RunChangedRegisterPasses();
   return result;
 }

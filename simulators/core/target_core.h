@@ -352,27 +352,42 @@ class CTargetCore : public CXArchive {
   // steps are passed in so that they are called directly.
   template <class Fetch, class Execute, class Finish>
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
-    if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+    const int32_t start = clock_;
+    if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+    if (ticks_changed_ || !clock_ticks_idle_ || pins_.has_queued()) return RunTickedCycle(fetch, execute, finish);
+    // Phases 0 to 2 have nothing to do: the clock moves to the execution
+    // at once. A peripheral due within them is brought up to date before
+    // the execution: nothing looks at it in between.
+    instr_ = fetch();
+    const int32_t at_execution = start + 4;
+    clock_ = at_execution;
+    if (at_execution >= next_due_) CatchUpDue();
+    execute(instr_);
+    return EndCycle(finish);
+  }
+  // The cycle with peripherals that tick per clock, or with queued pins.
+  template <class Fetch, class Execute, class Finish>
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish) {
     ++clock_;
     instr_ = fetch();
-    if (clock_ticks_idle_ && !ticks_changed_ && !pins_.has_queued()) {
-      // Phases 0 to 2 have nothing to do. A peripheral due within them is
-      // brought up to date below, before the execution: nothing looks at
-      // it in between.
-      clock_ += 3;
-    } else {
-      for (int phase = 0; phase < 3; ++phase) {
-        TickPeripheralsClock();
-        if (clock_ >= next_due_) CatchUpDue();
-        if (pins_.has_queued()) pins_.SolveQueuedPins();
-        ++clock_;
-      }
+    for (int phase = 0; phase < 3; ++phase) {
       TickPeripheralsClock();
+      if (clock_ >= next_due_) CatchUpDue();
+      if (pins_.has_queued()) pins_.SolveQueuedPins();
+      ++clock_;
     }
+    TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(instr_);
-    uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
-    clock_at_cycle_end_ = clock_;
+    return EndCycle(finish);
+  }
+  // After the execution: instruction ticks, the family's end of cycle, pins,
+  // instruction callbacks and the changed-register passes.
+  template <class Finish>
+  SIM_ALWAYS_INLINE int EndCycle(Finish finish) {
+    const int32_t clock = clock_;
+    const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+    clock_at_cycle_end_ = clock;
     if (!instruction_ticks_idle_ || ticks_changed_) TickPeripheralsInstruction(delta);
     int result = finish(delta);
     if (pins_.has_queued()) pins_.SolveQueuedPins();
@@ -394,9 +409,13 @@ class CTargetCore : public CXArchive {
   // End-of-cycle passes over the registers changed in this cycle.
   void RunChangedRegisterPasses();
   void CallClockCallbacks();
+  // For a list that is not empty. A callback may add or remove callbacks:
+  // the list is read again after each call.
   void CallInstructionCallbacks() {
-    for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
-      ClockCallback c = instruction_callbacks_[i];
+    ClockCallback c = instruction_callbacks_.front();
+    c.fn(c.user, clock_);
+    for (size_t i = 1; i < instruction_callbacks_.size(); ++i) {
+      c = instruction_callbacks_[i];
       c.fn(c.user, clock_);
     }
   }
