@@ -27,6 +27,7 @@ int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(c
 
 bool CSimulator::StopLoop() {
   run_flag_ = false;
+  attention_ = true;
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -40,6 +41,7 @@ bool CSimulator::StopLoop() {
 
 void CSimulator::Post(int32_t command) {
   pending_ = command;
+  attention_ = true;
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -49,6 +51,7 @@ void CSimulator::Post(int32_t command) {
 
 void CSimulator::RequestStop() {
   stop_request_ = true;
+  attention_ = true;
   std::lock_guard<std::mutex> g(wake_mutex_);
   woken_ = true;
   wake_.notify_all();
@@ -157,16 +160,19 @@ int CSimulator::Loop() {
 // instruction that could queue a status (a breakpoint, a watch hit, a stack
 // over- or underflow) or end the batch, so the statuses are the same as
 // when each instruction is stepped by itself.
+//
+// Within the core's run the attention flag stands for the command, the
+// watch, the stop request and the run flag: each of them sets it after
+// changing. It is cleared before the flags themselves are looked at, so a
+// change that comes after the look sets it again and is not missed.
 void CSimulator::RunBatch() {
   RunLimits limits;
   limits.breakpoint_mark = core_->breakpoint_mark();
-  limits.pending = &pending_;
-  limits.no_command = kNoCommand;
-  limits.watch_hit = &watch_hit_;
   limits.lock = &lock_;
-  limits.stop_request = &stop_request_;
-  limits.run_flag = &run_flag_;
+  limits.attention = &attention_;
   for (int n = 0; n < kRunBatch;) {
+    attention_ = false;
+    if (pending_ != kNoCommand || watch_hit_ || stop_request_ || !run_flag_) attention_ = true;
     n += core_->RunInstructions(kRunBatch - n, limits);
     AfterInstruction();
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
@@ -247,6 +253,7 @@ void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
     if (v != w.last_value) {
       w.last_value = v;
       sim->watch_hit_ = true;
+      sim->attention_ = true;
     }
   }
 }

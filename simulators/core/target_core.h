@@ -213,18 +213,16 @@ void PinThunk(void* context, int, void*) {
 }
 
 // What ends a run of instructions before its length: the prefetched word
-// is the breakpoint mark, the return stack over- or underflowed, a watch
-// was hit, a command was posted (a host callback may post one), another
-// thread waits for the simulator lock, a stop is requested or the loop is
-// to end. The simulation loop owns the flags; the core only reads them.
+// is the breakpoint mark, the return stack over- or underflowed, another
+// thread waits for the simulator lock, or the loop's attention flag is set.
+// The simulation loop sets that flag whenever a command is posted (a host
+// callback may post one), a watch is hit, a stop is requested or the loop
+// is to end, so one load stands for all of them. The simulation loop owns
+// the flags; the core only reads them.
 struct RunLimits {
   int32_t breakpoint_mark = -1;
-  const int32_t* pending = nullptr;
-  int32_t no_command = 0;
-  const bool* watch_hit = nullptr;
   const CThreadLock* lock = nullptr;
-  const std::atomic<bool>* stop_request = nullptr;
-  const std::atomic<bool>* run_flag = nullptr;
+  const std::atomic<bool>* attention = nullptr;
 };
 
 class CTargetCore : public CXArchive {
@@ -323,20 +321,16 @@ class CTargetCore : public CXArchive {
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
   int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
-    const int32_t mark = limits.breakpoint_mark, no_command = limits.no_command;
-    const int32_t* pending = limits.pending;
-    const bool* watch_hit = limits.watch_hit;
+    const int32_t mark = limits.breakpoint_mark;
     const CThreadLock* lock = limits.lock;
-    const std::atomic<bool>* stop_request = limits.stop_request;
-    const std::atomic<bool>* run_flag = limits.run_flag;
+    const std::atomic<bool>* attention = limits.attention;
     int n = 0;
     while (n < count) {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || stack_.overflow || stack_.underflow || *watch_hit || *pending != no_command ||
-          lock->Contended() || stop_request->load(std::memory_order_relaxed) ||
-          !run_flag->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || stack_.overflow || stack_.underflow ||
+          attention->load(std::memory_order_relaxed) || lock->Contended())
         break;
     }
     return n;
