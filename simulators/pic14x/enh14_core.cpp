@@ -267,6 +267,7 @@ void CEnh14Core::RecomputeIndex(int n) {
   int32_t index = Fsr(n);
   CRegister* r = map_.at(static_cast<uint32_t>(index));
   fsr_index_[n] = (r && (r == indf_[0] || r == indf_[1])) ? -1 : index;
+  indf_settled_ = false;
 }
 
 void CEnh14Core::SetFsr(int n, int32_t value) {
@@ -294,6 +295,7 @@ void CEnh14Core::StoreIndf() {
     int32_t index = fsr_index_[n];
     indf_[n]->Store(index < 0 ? 0 : ReadIndirect(index, false));
   }
+  indf_settled_ = fsr_index_[0] < 0 && fsr_index_[1] < 0;
 }
 
 // ---- stack ------------------------------------------------------------------------
@@ -414,7 +416,9 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   completion_ = 0;
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  const uint32_t carry = status_ ? (status_->Peek() & kC) : 0;
+  // The carry as the instruction found it, read by the instructions that
+  // use it only: nothing an instruction does before that read changes STATUS.
+  auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
   const uint32_t bsr = bsr_ ? bsr_->Read() : 0xFFFF;
   const uint32_t address = bsr * 128 + (word & 0x7F);
   const bool to_file = (word & 0x80) != 0;
@@ -549,8 +553,8 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         case 0x9: dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break;
         case 0xA: dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break;
         case 0xB: dest((f - 1) & 0xFF); if (((f - 1) & 0xFF) == 0) Skip(); break;
-        case 0xC: dest(((carry << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
-        case 0xD: dest(((f << 1) | carry) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
+        case 0xC: dest(((carry() << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
+        case 0xD: dest(((f << 1) | carry()) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
         case 0xE: dest(((f << 4) | (f >> 4)) & 0xFF); break;
         case 0xF: dest((f + 1) & 0xFF); if (((f + 1) & 0xFF) == 0) Skip(); break;
       }
@@ -626,7 +630,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
         case 0xB: {  // SUBWFB
           uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, ~w & 0xFF, carry, &r);
+          flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
           dest(r);
           mask = kMaskCDCZ;
           break;
@@ -641,7 +645,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         }
         case 0xD: {  // ADDWFC
           uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, w, carry, &r);
+          flags = AddWithCarry(f, w, carry(), &r);
           dest(r);
           mask = kMaskCDCZ;
           break;
@@ -691,6 +695,7 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(fsr_index_[0]);
   stream.tag("FSR1_addr:");
   stream.value(fsr_index_[1]);
+  indf_settled_ = false;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);

@@ -109,10 +109,9 @@ class CEnh14Core : public CTargetCore {
   void ShadowSave();
   void ShadowRestore();
   void RefreshIndf() {
-    if (!indirect_valid_) return;
     // FSRs that point at an INDF show 0 there; when both do and both INDFs
     // hold 0 already, the stores would change nothing.
-    if (fsr_index_[0] < 0 && fsr_index_[1] < 0 && indf_[0]->value() == 0 && indf_[1]->value() == 0) return;
+    if (indf_settled_ || !indirect_valid_) return;
     StoreIndf();
   }
   void StoreIndf();
@@ -143,6 +142,10 @@ class CEnh14Core : public CTargetCore {
   CRegister* shad_[8] = {};
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
+  // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores
+  // into the INDFs (their writes go elsewhere), so the flag stays true until
+  // an FSR moves or a state is restored.
+  bool indf_settled_ = false;
   Enh14Stack stack14_;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;
