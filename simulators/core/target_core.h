@@ -347,8 +347,12 @@ class CTargetCore : public CXArchive {
   template <class Fetch, class Execute, class Finish>
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     const int32_t start = clock_;
-    if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
-    if (ticks_changed_ || !clock_ticks_idle_ || pins_.has_queued()) return RunTickedCycle(fetch, execute, finish);
+    // One test for the common case that none of the slower paths is needed.
+    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_ticks_idle_)) != 0 ||
+        !clock_callbacks_.empty() || pins_.has_queued()) {
+      if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+      return RunTickedCycle(fetch, execute, finish);
+    }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
     // the execution: nothing looks at it in between.

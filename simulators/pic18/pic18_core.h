@@ -127,7 +127,7 @@ class CPic18Core : public CTargetCore {
   int FinishInline(uint8_t clocks) {
     interrupts_.Update(clocks);
     ApplyDeferredFsrUpdates();
-    if (interrupts_.high_request() || interrupts_.low_request()) EnterInterrupt();
+    if (interrupts_.any_request()) EnterInterrupt();
     return prefetched_ == -1 ? 3 : completion_;
   }
   void EnterInterrupt();

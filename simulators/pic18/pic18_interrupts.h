@@ -27,8 +27,8 @@ class CPic18InterruptController : public CXArchive {
     // GIE/GIEH clear holds back every interrupt in both schemes; entering the
     // high-priority handler clears it, so a low-priority request cannot nest
     // inside that handler. It also makes a program without interrupts cheap.
-    if (!gieh_.Peek()) {
-      high_request_ = low_request_ = 0;
+    if (!(gieh_.reg()->Peek() & gieh_.mask())) {  // bound: GIEH is there
+      high_request_ = low_request_ = false;
       snapshot_valid_ = false;
       return;
     }
@@ -39,11 +39,12 @@ class CPic18InterruptController : public CXArchive {
     if (compare_inputs_) SameInputs();
     inputs_changed_ = 0;
     snapshot_valid_ = true;
-    high_request_ = low_request_ = 0;
+    high_request_ = low_request_ = false;
     UpdateEnabled();
   }
-  bool high_request() const { return high_request_ != 0; }
-  bool low_request() const { return low_request_ != 0; }
+  bool high_request() const { return high_request_; }
+  bool low_request() const { return low_request_; }
+  bool any_request() const { return high_request_ | low_request_; }
   void AcknowledgeHigh();
   void AcknowledgeLow();
   void ReturnFromInterrupt();
@@ -71,8 +72,10 @@ class CPic18InterruptController : public CXArchive {
   uint8_t inputs_changed_ = 1;  // set by the input registers' stores
 
   uint8_t bound_ = 0;
-  uint8_t high_request_ = 0;
-  uint8_t low_request_ = 0;
+  // Not plain bytes: a store through one may alias anything, and the core
+  // stores them every cycle.
+  bool high_request_ = false;
+  bool low_request_ = false;
   std::vector<Source> peripheral_group_;
   std::vector<Source> core_group_;
   CRegisterBit gieh_, giel_, ipen_;
