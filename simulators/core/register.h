@@ -160,11 +160,7 @@ class CRegister : public CXArchive {
   void Store(uint8_t v) {
     if (v == value()) return;
     value_ = static_cast<Byte>(v);
-    if (change_flag_) *change_flag_ = 1;
-    if (observer_kinds_ && !changed_mark_) {
-      changed_mark_ = true;
-      changed_->push_back(this);
-    }
+    if (observer_kinds_) NoteChange();
   }
   // Clear keeps the value of a register owned by a peripheral.
   void Clear() {
@@ -179,7 +175,10 @@ class CRegister : public CXArchive {
   bool has_read_hook() const { return read_hook_.fn != nullptr; }
   // A byte set to 1 whenever a store changes the value at once (not at the
   // end of the cycle); for the one reader that must know within the cycle.
-  void set_change_flag(uint8_t* flag) { change_flag_ = flag; }
+  void set_change_flag(uint8_t* flag) {
+    change_flag_ = flag;
+    observer_kinds_ = static_cast<uint8_t>(flag ? (observer_kinds_ | kChangeFlag) : (observer_kinds_ & ~kChangeFlag));
+  }
   uint8_t* change_flag() const { return change_flag_; }
 
   ObserverList<Hook<ValueObserverFn>>& internal_observers() { return internal_observers_; }
@@ -187,9 +186,17 @@ class CRegister : public CXArchive {
   ObserverList<HostCallback>& host_callbacks() { return host_callbacks_; }
 
   void ClearChangedMark() { changed_mark_ = false; }
-  bool observed() const { return observer_kinds_ != 0; }
+  bool observed() const { return (observer_kinds_ & kObserverLists) != 0; }
 
  private:
+  void NoteChange() {
+    if (change_flag_) *change_flag_ = 1;
+    if ((observer_kinds_ & kObserverLists) && !changed_mark_) {
+      changed_mark_ = true;
+      changed_->push_back(this);
+    }
+  }
+
   std::string name_;
   std::unique_ptr<std::array<std::vector<std::string>, 8>> bit_names_;
   // A register's value is not a plain byte: a store through a plain byte
@@ -199,7 +206,10 @@ class CRegister : public CXArchive {
   Byte value_ = Byte{0};
   bool changed_mark_ = false;
   ChangedList* changed_;
-  uint8_t observer_kinds_ = 0;  // a bit per non-empty list below
+  // A bit per non-empty list below, and one for a change flag: a store
+  // that changes the value asks this byte alone whether to tell anybody.
+  static constexpr uint8_t kObserverLists = 7, kChangeFlag = 8;
+  uint8_t observer_kinds_ = 0;
   ObserverList<Hook<ValueObserverFn>> internal_observers_{&observer_kinds_, 1};
   ObserverList<Hook<WatchObserverFn>> watch_observers_{&observer_kinds_, 2};
   ObserverList<HostCallback> host_callbacks_{&observer_kinds_, 4};

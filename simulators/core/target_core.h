@@ -64,6 +64,11 @@ class ProgramMemory {
     ++count_[index];
     return word_[index];
   }
+  // Fetch() for an index the caller knows is below size().
+  uint16_t FetchInside(uint32_t index) {
+    ++count_[index];
+    return word_[index];
+  }
   void Count(uint32_t index) {
     if (index < size()) ++count_[index];
   }

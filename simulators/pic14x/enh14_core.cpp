@@ -347,7 +347,7 @@ inline int32_t CEnh14Core::FetchInline() {
     pc_ = (pc_ + 1) & pc_mask_;
     if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
   }
-  prefetched_ = program_.Fetch(pc_);
+  prefetched_ = program_.FetchInside(pc_);  // the PC mask keeps it inside
   return word;
 }
 

@@ -121,7 +121,8 @@ class CPic18Core : public CTargetCore {
       pc_ = (pc_ + 2) & pc_mask_;
       if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
     }
-    prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
+    // Below the limit the word index is inside program memory.
+    prefetched_ = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : 0xFFFF;
     return word;
   }
   int FinishInline(uint8_t clocks) {
