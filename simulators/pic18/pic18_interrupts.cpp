@@ -51,7 +51,7 @@ void CPic18InterruptController::ReleaseInputs() {
   inputs_.clear();
   inputs_ready_ = false;
   snapshot_valid_ = false;
-  held_ = false;
+  settled_ = false;
 }
 
 void CPic18InterruptController::CollectInputs() {
@@ -142,7 +142,7 @@ void CPic18InterruptController::Reset() {
   if (!bound_) return;
   high_request_ = low_request_ = false;
   snapshot_valid_ = false;
-  held_ = false;
+  settled_ = false;
   ipen_.Set(false);
 }
 
@@ -158,7 +158,7 @@ void CPic18InterruptController::archive(CArcStream& stream) {
   stream.value(high_request_);
   stream.value(low_request_);
   snapshot_valid_ = false;
-  held_ = false;
+  settled_ = false;
 }
 
 }  // namespace sim
