@@ -419,8 +419,17 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   // The carry as the instruction found it, read by the instructions that
   // use it only: nothing an instruction does before that read changes STATUS.
   auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
-  const uint32_t bsr = bsr_ ? bsr_->Read() : 0xFFFF;
-  const uint32_t address = bsr * 128 + (word & 0x7F);
+  // The file register's address through BSR, worked out at the first use
+  // by an instruction that has one: nothing before it changes BSR.
+  uint32_t address = 0;
+  bool have_address = false;
+  auto file_address = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if (!have_address) {
+      address = (bsr_ ? bsr_->Read() : 0xFFFF) * 128 + (word & 0x7F);
+      have_address = true;
+    }
+    return address;
+  };
   const bool to_file = (word & 0x80) != 0;
 
   auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
@@ -428,12 +437,12 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto readf = [this, address]() SIM_ALWAYS_INLINE -> uint32_t {
-    CRegister* r = map_.at(address);
+  auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    CRegister* r = map_.at(file_address());
     return r ? r->Read() : 0;
   };
-  auto writef = [this, address](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = map_.at(address)) r->Write(static_cast<uint8_t>(v));
+  auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
+    if (CRegister* r = map_.at(file_address())) r->Write(static_cast<uint8_t>(v));
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
