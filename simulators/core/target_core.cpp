@@ -77,7 +77,10 @@ int CTargetCore::RunInstructionCycle() {
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
-  if (stream.storing()) CatchUpPeripherals();
+  if (stream.storing()) {
+    CatchUpPeripherals();
+    SyncShownRegisters();
+  }
   stream.tag("CoreArchiveStart");
   stream.tag("Clock:");
   stream.value(clock_);
@@ -145,6 +148,7 @@ void CTargetCore::CatchUpDue() {
 }
 
 void CTargetCore::AfterObserversChange() {
+  SyncShownRegisters();
   for (auto& p : peripherals_) p->ObserversChanged();
   RebuildActiveSets();
 }

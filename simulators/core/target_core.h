@@ -303,6 +303,10 @@ class CTargetCore : public CXArchive {
   // peripheral is brought up to date; after it, each looks again whether
   // it may defer its work.
   void BeforeObserversChange() { CatchUpPeripherals(); }
+  // Registers whose stored byte a core keeps up to date only while they are
+  // observed (their reads answer from the core's state) are caught up, and
+  // the core looks again which are observed.
+  virtual void SyncShownRegisters() {}
   void AfterObserversChange();
   // prefetched() without the call, for the simulation loop.
   int32_t prefetched_word() const { return prefetched_; }

@@ -246,7 +246,15 @@ static void PclWrite(void* ctx, int, uint8_t* v) {
 static uint8_t PclRead(void* ctx, int, uint8_t* flag) {
   CPic18Core* core = static_cast<CPic18Core*>(ctx);
   if (*flag) core->LoadPcLatches();
-  return core->map().at(0xFF9)->value();
+  return static_cast<uint8_t>(core->pc());
+}
+
+void CPic18Core::SyncShownRegisters() {
+  if (!pcl_) return;
+  // Only catches the stored byte up with what the register shows already:
+  // nothing to tell anybody.
+  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
+  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
 }
 
 void CPic18Core::LoadPcLatches() {
