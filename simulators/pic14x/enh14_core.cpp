@@ -40,6 +40,7 @@ uint8_t AddWithCarry(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t* result
 CEnh14Core* Core(void* ctx) { return static_cast<CEnh14Core*>(ctx); }
 
 void PclHook(void* ctx, int, uint8_t* v) { Core(ctx)->PclWritten(*v); }
+uint8_t PclRead(void* ctx, int, uint8_t*) { return static_cast<uint8_t>(Core(ctx)->pc()); }
 void StkptrHook(void* ctx, int, uint8_t* v) { Core(ctx)->StkptrWritten(*v); }
 void IndfHook(void* ctx, int n, uint8_t* v) { Core(ctx)->IndfWritten(n, *v); }
 void StatusHook(void* ctx, int, uint8_t* v) { Core(ctx)->StatusWritten(*v); }
@@ -71,6 +72,7 @@ CEnh14Core::~CEnh14Core() {
   for (CRegister* r : {pcl_, stack14_.stkptr, stack14_.tosl, stack14_.tosh, indf_[0], indf_[1], fsrl_[0],
                        fsrh_[0], fsrl_[1], fsrh_[1], status_})
     if (r) r->SetWriteHook({});
+  if (pcl_) pcl_->SetReadHook({});
 }
 
 // ---- program memory -------------------------------------------------------------
@@ -126,7 +128,10 @@ void CEnh14Core::SetUpCore() {
   pclath_shad_ = map_.at(kShadows[3]);
   for (CRegister* r : {pcl_, pclath_})
     if (r) r->Write(0);
-  if (pcl_) pcl_->SetWriteHook({this, &PclHook, 0});
+  if (pcl_) {
+    pcl_->SetWriteHook({this, &PclHook, 0});
+    pcl_->SetReadHook({this, &PclRead, 0});
+  }
 
   // W is the WREG slot where the device has one, so that file operations on
   // WREG act on W as on the device.
@@ -222,6 +227,14 @@ void CEnh14Core::ResetCore() {
 }
 
 // ---- register hooks ---------------------------------------------------------------
+
+void CEnh14Core::SyncShownRegisters() {
+  if (!pcl_) return;
+  // Only catches the stored byte up with what the register shows already:
+  // nothing to tell anybody.
+  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
+  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
+}
 
 void CEnh14Core::PclWritten(uint8_t v) {
   pcl_->Store(v);
@@ -345,7 +358,7 @@ inline int32_t CEnh14Core::FetchInline() {
   int32_t word = prefetched_;
   if (word != -1) {
     pc_ = (pc_ + 1) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
   }
   prefetched_ = program_.FetchInside(pc_);  // the PC mask keeps it inside
   return word;

@@ -67,6 +67,7 @@ class CEnh14Core : public CTargetCore {
   bool RequiresTimer1Pin() const override { return false; }
 
   void archive(CArcStream& stream) override;
+  void SyncShownRegisters() override;
 
   bool stack_valid() const { return stack14_.valid; }
   bool sleeping() const { return sleeping_ != 0; }
@@ -94,14 +95,21 @@ class CEnh14Core : public CTargetCore {
   inline int32_t FetchInline();
   inline int FinishInline();
   void EnterInterrupt();
+  // PCL shows the low byte of the PC. The program and the host read it
+  // through its read hook, which answers from the PC, so the byte stored in
+  // the register is kept up to date only while somebody observes it (the
+  // store tells them) and before an archive or a change of observers.
+  SIM_ALWAYS_INLINE void ShowPcl() {
+    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
+  }
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
   }
   void Skip() {
     pc_ = (pc_ + 1) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
   }
   void Push(int32_t value);
@@ -128,6 +136,7 @@ class CEnh14Core : public CTargetCore {
   uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0x7FFF;
   CRegister* pcl_ = nullptr;
+  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
   int32_t stall_ = 0;
