@@ -388,7 +388,7 @@ TEST(Enh14Core, PclShowsThePcAndItsObserversHearEachChange) {
   tgx::TargetDescription d;
   ASSERT_TRUE(Describe("PIC16F1823", &d));
   Enh14 m(d);
-  ASSERT_TRUE(m.Load("p16f1823", "top:\n  movf PCL, W\n  nop\n  goto top\n"));
+  ASSERT_TRUE(m.Load("p16f1823", "top:\n  nop\n  nop\n  goto top\n  movf PCL, W\n"));
   CRegister* pcl = m.core().map().at(0x02);
   const HostCallback callback{0x02, &CountPclCall, 0, 0};
   auto observe = [&](bool on) {
@@ -414,7 +414,6 @@ TEST(Enh14Core, PclShowsThePcAndItsObserversHearEachChange) {
     }
   };
   m.Steps(2);
-  EXPECT_EQ(m.w(), 1);  // PCL as the MOVF at 0 read it
   observe(true);
   expect_each_change_heard();
   step_until_pcl(2);
@@ -422,6 +421,9 @@ TEST(Enh14Core, PclShowsThePcAndItsObserversHearEachChange) {
   step_until_pcl(1);
   observe(true);
   expect_each_change_heard();
+  m.core().SetPc(3);
+  m.Steps(2);  // the cycle that fills the pipeline, then the MOVF
+  EXPECT_EQ(m.w(), 4);  // PCL as the MOVF at 3 read it
 }
 
 TEST(Enh14Core, MovlbAfterReturnCompletesWithZero) {
