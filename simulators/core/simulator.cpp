@@ -5,7 +5,9 @@
 namespace tarvix {
 namespace sim {
 
-CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {}
+CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {
+  lock_.set_wake_flag(&attention_);
+}
 
 CSimulator::~CSimulator() {
   StopLoop();
@@ -162,17 +164,19 @@ int CSimulator::Loop() {
 // when each instruction is stepped by itself.
 //
 // Within the core's run the attention flag stands for the command, the
-// watch, the stop request and the run flag: each of them sets it after
-// changing. It is cleared before the flags themselves are looked at, so a
-// change that comes after the look sets it again and is not missed.
+// watch, the stop request, the run flag and another thread's wait for the
+// lock: each of them sets it after changing (the lock also before). It is
+// cleared before the flags themselves are looked at, so a change that comes
+// after the look sets it again and is not missed.
 void CSimulator::RunBatch() {
   RunLimits limits;
   limits.breakpoint_mark = core_->breakpoint_mark();
-  limits.lock = &lock_;
   limits.attention = &attention_;
   for (int n = 0; n < kRunBatch;) {
     attention_ = false;
-    if (pending_ != kNoCommand || watch_hit_ || stop_request_ || !run_flag_) attention_ = true;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (pending_ != kNoCommand || watch_hit_ || stop_request_ || !run_flag_ || lock_.Contended())
+      attention_ = true;
     n += core_->RunInstructions(kRunBatch - n, limits);
     AfterInstruction();
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||

@@ -218,15 +218,14 @@ void PinThunk(void* context, int, void*) {
 }
 
 // What ends a run of instructions before its length: the prefetched word
-// is the breakpoint mark, the return stack over- or underflowed, another
-// thread waits for the simulator lock, or the loop's attention flag is set.
-// The simulation loop sets that flag whenever a command is posted (a host
-// callback may post one), a watch is hit, a stop is requested or the loop
-// is to end, so one load stands for all of them. The simulation loop owns
-// the flags; the core only reads them.
+// is the breakpoint mark, the return stack over- or underflowed, or the
+// loop's attention flag is set. That flag is set whenever a command is
+// posted (a host callback may post one), a watch is hit, a stop is
+// requested, the loop is to end or another thread waits for the simulator
+// lock, so one load stands for all of them. The simulation loop owns the
+// flags; the core only reads them.
 struct RunLimits {
   int32_t breakpoint_mark = -1;
-  const CThreadLock* lock = nullptr;
   const std::atomic<bool>* attention = nullptr;
 };
 
@@ -331,15 +330,13 @@ class CTargetCore : public CXArchive {
   template <class Cycle>
   int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
     const int32_t mark = limits.breakpoint_mark;
-    const CThreadLock* lock = limits.lock;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
     while (n < count) {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || stack_.overflow || stack_.underflow ||
-          attention->load(std::memory_order_relaxed) || lock->Contended())
+      if (prefetched_ == mark || stack_.overflow || stack_.underflow || attention->load(std::memory_order_relaxed))
         break;
     }
     return n;
