@@ -174,6 +174,7 @@ void CTargetCore::RebuildActiveSets() {
   for (CPicPeripheral* p : instruction_set_)
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
   clock_ticks_idle_ = active_clock_set_.empty();
+  clock_phases_idle_ = clock_ticks_idle_ && clock_callbacks_.empty();
   instruction_ticks_idle_ = active_instruction_set_.empty();
 }
 

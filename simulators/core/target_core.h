@@ -291,7 +291,12 @@ class CTargetCore : public CXArchive {
   CBusList& buses() { return buses_; }
   // Connections the host made and has not released (their pins own them).
   std::vector<CConnection*>& connections() { return connections_; }
-  std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
+  // Whoever takes the list may change it: the cycle looks again whether it
+  // has clock callbacks to call.
+  std::vector<ClockCallback>& clock_callbacks() {
+    ticks_changed_ = true;
+    return clock_callbacks_;
+  }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
@@ -336,7 +341,8 @@ class CTargetCore : public CXArchive {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || stack_.overflow || stack_.underflow || attention->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ||
+          attention->load(std::memory_order_relaxed))
         break;
     }
     return n;
@@ -354,8 +360,8 @@ class CTargetCore : public CXArchive {
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_ticks_idle_)) != 0 ||
-        !clock_callbacks_.empty() || pins_.has_queued()) {
+    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_phases_idle_)) != 0 ||
+        pins_.has_queued()) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
       return RunTickedCycle(fetch, execute, finish);
     }
@@ -392,7 +398,8 @@ class CTargetCore : public CXArchive {
     const int32_t clock = clock_;
     const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock;
-    if (!instruction_ticks_idle_ || ticks_changed_) TickPeripheralsInstruction(delta);
+    if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
+      TickPeripheralsInstruction(delta);
     int result = finish(delta);
     if (pins_.has_queued()) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
@@ -461,6 +468,8 @@ class CTargetCore : public CXArchive {
   bool ticks_changed_ = true;
   // The active sets are empty (kept by RebuildActiveSets).
   bool clock_ticks_idle_ = false;
+  // Also no clock callbacks: phases 0 to 2 have nothing to call.
+  bool clock_phases_idle_ = false;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
