@@ -10,11 +10,23 @@
 # does not count. Exits non-zero when any pair disagrees.
 # Each simulator runs RUNS times (default 3) and its fastest run counts, so
 # that a moment of load from elsewhere on the machine weighs on neither side.
-# Usage: bench/sim_speed.sh [CYCLES [RUNS]]
+#
+# With --instructions the loops run under valgrind instead, and each
+# simulator's host instructions per simulated cycle are printed: the
+# difference between a run of CYCLES and one of a sixth of them, so start-up
+# cancels out. The count does not depend on the machine's load, which makes
+# it the measure to compare changes by on a busy machine; it is not the
+# speed ratio, since the two simulators' instructions differ in cost.
+# Usage: bench/sim_speed.sh [--instructions] [CYCLES [RUNS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${TARVIX_BUILD_DIR:-build}/bin
-cycles=${1:-20000000}
+mode=time
+if [[ ${1:-} == --instructions ]]; then
+  mode=instructions
+  shift
+fi
+cycles=${1:-$([[ $mode == time ]] && echo 20000000 || echo 1200000)}
 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -81,6 +93,33 @@ ASM
 now() { date +%s.%N; }
 failed=0
 
+# Host instructions a command executes, as valgrind counts them.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+
+# count NAME DEVICE GPSIM_PROCESSOR: host instructions per simulated cycle.
+count() {
+  local name=$1 device=$2 processor=$3 c ours=() theirs=()
+  gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
+  for c in $((cycles / 6)) "$cycles"; do
+    printf 'break c %s\nrun\nquit\n' "$((c - 2))" > "$work/$name.stc"
+    ours+=("$(instructions "$bin/simrun" -t "$device" -c "$c" "$work/$name.hex")")
+    theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name.hex")")
+  done
+  python3 - "$name" "$((cycles - cycles / 6))" "${ours[@]}" "${theirs[@]}" <<'PY'
+import sys
+name, span = sys.argv[1], int(sys.argv[2])
+o1, o2, g1, g2 = map(int, sys.argv[3:7])
+ours, gp = (o2 - o1) / span, (g2 - g1) / span
+print(f"{name}:")
+print(f"  ours:   {ours:.0f} host instructions per cycle")
+print(f"  gpsim:  {gp:.0f} host instructions per cycle")
+print(f"  gpsim / ours: {gp/ours:.2f} (instructions, not time: they differ in cost)")
+PY
+}
+
 # bench NAME DEVICE GPSIM_PROCESSOR ADDRESS...
 bench() {
   local name=$1 device=$2 processor=$3
@@ -132,6 +171,12 @@ print(f"  ratio:  {rate/gp:.2f}")
 PY
 }
 
+if [[ $mode == instructions ]]; then
+  count pic18 PIC18F452 p18f452
+  count enhanced14 PIC16F1823 p16f1823
+  count pic18-timers PIC18F452 p18f452
+  exit 0
+fi
 bench pic18 PIC18F452 p18f452 0x20 0x21
 bench enhanced14 PIC16F1823 p16f1823 0x20 0x21
 bench pic18-timers PIC18F452 p18f452 0x20 0x21 0x22 0x23

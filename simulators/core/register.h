@@ -125,8 +125,10 @@ class CRegister : public CXArchive {
   // aliases one after the other (TMR0IE and T0IE), and each must find it.
   void SetBitName(int bit, const std::string& text);
 
-  uint8_t value() const { return value_; }
-  uint8_t* value_ptr() { return &value_; }
+  uint8_t value() const { return static_cast<uint8_t>(value_); }
+  // Byte access to the value is allowed to alias anything, so the observers
+  // that take this pointer see and change the value as it is.
+  uint8_t* value_ptr() { return reinterpret_cast<uint8_t*>(&value_); }
 
   // No side effects, nothing stored.
   uint8_t Peek() {
@@ -134,7 +136,7 @@ class CRegister : public CXArchive {
       uint8_t flag = 0;
       return read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
     }
-    return value_;
+    return value();
   }
   // A read by the executing program.
   uint8_t Read() {
@@ -142,7 +144,7 @@ class CRegister : public CXArchive {
       uint8_t flag = 1;
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
     }
-    return value_;
+    return value();
   }
   void Write(uint8_t v) {
     if (write_hook_.fn) {
@@ -156,17 +158,13 @@ class CRegister : public CXArchive {
   // cycle's changed list: for the others the end-of-cycle passes would call
   // nothing.
   void Store(uint8_t v) {
-    if (v == value_) return;
-    value_ = v;
-    if (change_flag_) *change_flag_ = 1;
-    if (observer_kinds_ && !changed_mark_) {
-      changed_mark_ = true;
-      changed_->push_back(this);
-    }
+    if (v == value()) return;
+    value_ = static_cast<Byte>(v);
+    if (observer_kinds_) NoteChange();
   }
   // Clear keeps the value of a register owned by a peripheral.
   void Clear() {
-    if (!write_hook_.fn) value_ = 0;
+    if (!write_hook_.fn) value_ = Byte{0};
   }
   // Writes the raw value (state archive); no hooks, no notification.
   void archive(CArcStream& stream) override { stream.value(value_); }
@@ -177,7 +175,10 @@ class CRegister : public CXArchive {
   bool has_read_hook() const { return read_hook_.fn != nullptr; }
   // A byte set to 1 whenever a store changes the value at once (not at the
   // end of the cycle); for the one reader that must know within the cycle.
-  void set_change_flag(uint8_t* flag) { change_flag_ = flag; }
+  void set_change_flag(uint8_t* flag) {
+    change_flag_ = flag;
+    observer_kinds_ = static_cast<uint8_t>(flag ? (observer_kinds_ | kChangeFlag) : (observer_kinds_ & ~kChangeFlag));
+  }
   uint8_t* change_flag() const { return change_flag_; }
 
   ObserverList<Hook<ValueObserverFn>>& internal_observers() { return internal_observers_; }
@@ -185,15 +186,30 @@ class CRegister : public CXArchive {
   ObserverList<HostCallback>& host_callbacks() { return host_callbacks_; }
 
   void ClearChangedMark() { changed_mark_ = false; }
-  bool observed() const { return observer_kinds_ != 0; }
+  bool observed() const { return (observer_kinds_ & kObserverLists) != 0; }
 
  private:
+  void NoteChange() {
+    if (change_flag_) *change_flag_ = 1;
+    if ((observer_kinds_ & kObserverLists) && !changed_mark_) {
+      changed_mark_ = true;
+      changed_->push_back(this);
+    }
+  }
+
   std::string name_;
   std::unique_ptr<std::array<std::vector<std::string>, 8>> bit_names_;
-  uint8_t value_ = 0;
+  // A register's value is not a plain byte: a store through a plain byte
+  // may alias any object, and the simulation loop would then load every
+  // field of the core again after each register store.
+  enum class Byte : uint8_t {};
+  Byte value_ = Byte{0};
   bool changed_mark_ = false;
   ChangedList* changed_;
-  uint8_t observer_kinds_ = 0;  // a bit per non-empty list below
+  // A bit per non-empty list below, and one for a change flag: a store
+  // that changes the value asks this byte alone whether to tell anybody.
+  static constexpr uint8_t kObserverLists = 7, kChangeFlag = 8;
+  uint8_t observer_kinds_ = 0;
   ObserverList<Hook<ValueObserverFn>> internal_observers_{&observer_kinds_, 1};
   ObserverList<Hook<WatchObserverFn>> watch_observers_{&observer_kinds_, 2};
   ObserverList<HostCallback> host_callbacks_{&observer_kinds_, 4};

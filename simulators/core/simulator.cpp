@@ -5,7 +5,9 @@
 namespace tarvix {
 namespace sim {
 
-CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {}
+CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {
+  lock_.set_wake_flag(&attention_);
+}
 
 CSimulator::~CSimulator() {
   StopLoop();
@@ -27,6 +29,7 @@ int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(c
 
 bool CSimulator::StopLoop() {
   run_flag_ = false;
+  attention_ = true;
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -40,6 +43,7 @@ bool CSimulator::StopLoop() {
 
 void CSimulator::Post(int32_t command) {
   pending_ = command;
+  attention_ = true;
   {
     std::lock_guard<std::mutex> g(wake_mutex_);
     woken_ = true;
@@ -49,6 +53,7 @@ void CSimulator::Post(int32_t command) {
 
 void CSimulator::RequestStop() {
   stop_request_ = true;
+  attention_ = true;
   std::lock_guard<std::mutex> g(wake_mutex_);
   woken_ = true;
   wake_.notify_all();
@@ -157,16 +162,21 @@ int CSimulator::Loop() {
 // instruction that could queue a status (a breakpoint, a watch hit, a stack
 // over- or underflow) or end the batch, so the statuses are the same as
 // when each instruction is stepped by itself.
+//
+// Within the core's run the attention flag stands for the command, the
+// watch, the stop request, the run flag and another thread's wait for the
+// lock: each of them sets it after changing (the lock also before). It is
+// cleared before the flags themselves are looked at, so a change that comes
+// after the look sets it again and is not missed.
 void CSimulator::RunBatch() {
   RunLimits limits;
   limits.breakpoint_mark = core_->breakpoint_mark();
-  limits.pending = &pending_;
-  limits.no_command = kNoCommand;
-  limits.watch_hit = &watch_hit_;
-  limits.lock = &lock_;
-  limits.stop_request = &stop_request_;
-  limits.run_flag = &run_flag_;
+  limits.attention = &attention_;
   for (int n = 0; n < kRunBatch;) {
+    attention_ = false;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (pending_ != kNoCommand || watch_hit_ || stop_request_ || !run_flag_ || lock_.Contended())
+      attention_ = true;
     n += core_->RunInstructions(kRunBatch - n, limits);
     AfterInstruction();
     if (pending_ != kNoCommand || !status_queue_.empty() || lock_.Contended() ||
@@ -247,6 +257,7 @@ void CSimulator::WatchObserver(void* context, int extra, CRegister* reg) {
     if (v != w.last_value) {
       w.last_value = v;
       sim->watch_hit_ = true;
+      sim->attention_ = true;
     }
   }
 }

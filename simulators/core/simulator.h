@@ -138,6 +138,10 @@ class CSimulator {
   std::atomic<bool> stop_request_{false};
   int32_t idle_count_ = 0;
   std::atomic<bool> run_flag_{true};
+  // Set after any of the above or the command or watch changes, and by a
+  // thread that asks for the lock; the core asks it after each instruction
+  // of a batch.
+  std::atomic<bool> attention_{false};
   std::atomic<bool> in_loop_{false};
   // Wakes an idle loop as soon as a command is posted, so a stepping host is
   // not held back by the idle polling interval.

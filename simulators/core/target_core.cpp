@@ -58,7 +58,7 @@ int CTargetCore::EndInstructionCycle() {
   int result = FinishInstructionCycle(delta);
   pins_.SolveQueuedPins();
   CallClockCallbacks();
-  CallInstructionCallbacks();
+  if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
   RunChangedRegisterPasses();
   return result;
 }
@@ -77,7 +77,10 @@ int CTargetCore::RunInstructionCycle() {
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
-  if (stream.storing()) CatchUpPeripherals();
+  if (stream.storing()) {
+    CatchUpPeripherals();
+    SyncShownRegisters();
+  }
   stream.tag("CoreArchiveStart");
   stream.tag("Clock:");
   stream.value(clock_);
@@ -145,6 +148,7 @@ void CTargetCore::CatchUpDue() {
 }
 
 void CTargetCore::AfterObserversChange() {
+  SyncShownRegisters();
   for (auto& p : peripherals_) p->ObserversChanged();
   RebuildActiveSets();
 }
@@ -170,6 +174,7 @@ void CTargetCore::RebuildActiveSets() {
   for (CPicPeripheral* p : instruction_set_)
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
   clock_ticks_idle_ = active_clock_set_.empty();
+  clock_phases_idle_ = clock_ticks_idle_ && clock_callbacks_.empty();
   instruction_ticks_idle_ = active_instruction_set_.empty();
 }
 

@@ -64,6 +64,11 @@ class ProgramMemory {
     ++count_[index];
     return word_[index];
   }
+  // Fetch() for an index the caller knows is below size().
+  uint16_t FetchInside(uint32_t index) {
+    ++count_[index];
+    return word_[index];
+  }
   void Count(uint32_t index) {
     if (index < size()) ++count_[index];
   }
@@ -213,18 +218,15 @@ void PinThunk(void* context, int, void*) {
 }
 
 // What ends a run of instructions before its length: the prefetched word
-// is the breakpoint mark, the return stack over- or underflowed, a watch
-// was hit, a command was posted (a host callback may post one), another
-// thread waits for the simulator lock, a stop is requested or the loop is
-// to end. The simulation loop owns the flags; the core only reads them.
+// is the breakpoint mark, the return stack over- or underflowed, or the
+// loop's attention flag is set. That flag is set whenever a command is
+// posted (a host callback may post one), a watch is hit, a stop is
+// requested, the loop is to end or another thread waits for the simulator
+// lock, so one load stands for all of them. The simulation loop owns the
+// flags; the core only reads them.
 struct RunLimits {
   int32_t breakpoint_mark = -1;
-  const int32_t* pending = nullptr;
-  int32_t no_command = 0;
-  const bool* watch_hit = nullptr;
-  const CThreadLock* lock = nullptr;
-  const std::atomic<bool>* stop_request = nullptr;
-  const std::atomic<bool>* run_flag = nullptr;
+  const std::atomic<bool>* attention = nullptr;
 };
 
 class CTargetCore : public CXArchive {
@@ -289,7 +291,12 @@ class CTargetCore : public CXArchive {
   CBusList& buses() { return buses_; }
   // Connections the host made and has not released (their pins own them).
   std::vector<CConnection*>& connections() { return connections_; }
-  std::vector<ClockCallback>& clock_callbacks() { return clock_callbacks_; }
+  // Whoever takes the list may change it: the cycle looks again whether it
+  // has clock callbacks to call.
+  std::vector<ClockCallback>& clock_callbacks() {
+    ticks_changed_ = true;
+    return clock_callbacks_;
+  }
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
@@ -300,6 +307,10 @@ class CTargetCore : public CXArchive {
   // peripheral is brought up to date; after it, each looks again whether
   // it may defer its work.
   void BeforeObserversChange() { CatchUpPeripherals(); }
+  // Registers whose stored byte a core keeps up to date only while they are
+  // observed (their reads answer from the core's state) are caught up, and
+  // the core looks again which are observed.
+  virtual void SyncShownRegisters() {}
   void AfterObserversChange();
   // prefetched() without the call, for the simulation loop.
   int32_t prefetched_word() const { return prefetched_; }
@@ -323,20 +334,15 @@ class CTargetCore : public CXArchive {
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
   int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
-    const int32_t mark = limits.breakpoint_mark, no_command = limits.no_command;
-    const int32_t* pending = limits.pending;
-    const bool* watch_hit = limits.watch_hit;
-    const CThreadLock* lock = limits.lock;
-    const std::atomic<bool>* stop_request = limits.stop_request;
-    const std::atomic<bool>* run_flag = limits.run_flag;
+    const int32_t mark = limits.breakpoint_mark;
+    const std::atomic<bool>* attention = limits.attention;
     int n = 0;
     while (n < count) {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || stack_.overflow || stack_.underflow || *watch_hit || *pending != no_command ||
-          lock->Contended() || stop_request->load(std::memory_order_relaxed) ||
-          !run_flag->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ||
+          attention->load(std::memory_order_relaxed))
         break;
     }
     return n;
@@ -352,28 +358,48 @@ class CTargetCore : public CXArchive {
   // steps are passed in so that they are called directly.
   template <class Fetch, class Execute, class Finish>
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
-    if ((clock_ & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+    const int32_t start = clock_;
+    // One test for the common case that none of the slower paths is needed.
+    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_phases_idle_)) != 0 ||
+        pins_.has_queued()) {
+      if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
+      return RunTickedCycle(fetch, execute, finish);
+    }
+    // Phases 0 to 2 have nothing to do: the clock moves to the execution
+    // at once. A peripheral due within them is brought up to date before
+    // the execution: nothing looks at it in between.
+    instr_ = fetch();
+    const int32_t at_execution = start + 4;
+    clock_ = at_execution;
+    if (at_execution >= next_due_) CatchUpDue();
+    execute(instr_);
+    return EndCycle(finish);
+  }
+  // The cycle with peripherals that tick per clock, or with queued pins.
+  template <class Fetch, class Execute, class Finish>
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish) {
     ++clock_;
     instr_ = fetch();
-    if (clock_ticks_idle_ && !ticks_changed_ && !pins_.has_queued()) {
-      // Phases 0 to 2 have nothing to do. A peripheral due within them is
-      // brought up to date below, before the execution: nothing looks at
-      // it in between.
-      clock_ += 3;
-    } else {
-      for (int phase = 0; phase < 3; ++phase) {
-        TickPeripheralsClock();
-        if (clock_ >= next_due_) CatchUpDue();
-        if (pins_.has_queued()) pins_.SolveQueuedPins();
-        ++clock_;
-      }
+    for (int phase = 0; phase < 3; ++phase) {
       TickPeripheralsClock();
+      if (clock_ >= next_due_) CatchUpDue();
+      if (pins_.has_queued()) pins_.SolveQueuedPins();
+      ++clock_;
     }
+    TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(instr_);
-    uint8_t delta = static_cast<uint8_t>((clock_ & 0xFF) - (clock_at_cycle_end_ & 0xFF));
-    clock_at_cycle_end_ = clock_;
-    if (!instruction_ticks_idle_ || ticks_changed_) TickPeripheralsInstruction(delta);
+    return EndCycle(finish);
+  }
+  // After the execution: instruction ticks, the family's end of cycle, pins,
+  // instruction callbacks and the changed-register passes.
+  template <class Finish>
+  SIM_ALWAYS_INLINE int EndCycle(Finish finish) {
+    const int32_t clock = clock_;
+    const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
+    clock_at_cycle_end_ = clock;
+    if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
+      TickPeripheralsInstruction(delta);
     int result = finish(delta);
     if (pins_.has_queued()) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
@@ -394,9 +420,13 @@ class CTargetCore : public CXArchive {
   // End-of-cycle passes over the registers changed in this cycle.
   void RunChangedRegisterPasses();
   void CallClockCallbacks();
+  // For a list that is not empty. A callback may add or remove callbacks:
+  // the list is read again after each call.
   void CallInstructionCallbacks() {
-    for (size_t i = 0; i < instruction_callbacks_.size(); ++i) {
-      ClockCallback c = instruction_callbacks_[i];
+    ClockCallback c = instruction_callbacks_.front();
+    c.fn(c.user, clock_);
+    for (size_t i = 1; i < instruction_callbacks_.size(); ++i) {
+      c = instruction_callbacks_[i];
       c.fn(c.user, clock_);
     }
   }
@@ -438,6 +468,8 @@ class CTargetCore : public CXArchive {
   bool ticks_changed_ = true;
   // The active sets are empty (kept by RebuildActiveSets).
   bool clock_ticks_idle_ = false;
+  // Also no clock callbacks: phases 0 to 2 have nothing to call.
+  bool clock_phases_idle_ = false;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;

@@ -31,10 +31,17 @@ class CThreadLock {
   bool Contended() const {
     return next_ticket_.load(std::memory_order_relaxed) != serving_.load(std::memory_order_relaxed) + 1;
   }
+  // A flag set by every thread that asks for the lock, both before and
+  // after it takes its ticket, so that an owner can watch this flag beside
+  // its own: an owner that clears it, then (after a full fence) finds the
+  // lock not contended, sees the flag set again by a later waiter. Set
+  // before other threads use the lock.
+  void set_wake_flag(std::atomic<bool>* flag) { wake_flag_ = flag; }
 
  private:
   void SkipAbandoned();  // with mutex_ held
 
+  std::atomic<bool>* wake_flag_ = nullptr;
   std::atomic<std::thread::id> owner_{std::thread::id()};
   int recursion_ = 0;  // touched by the owner only
   std::atomic<uint64_t> next_ticket_{0};

@@ -40,6 +40,7 @@ uint8_t AddWithCarry(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t* result
 CEnh14Core* Core(void* ctx) { return static_cast<CEnh14Core*>(ctx); }
 
 void PclHook(void* ctx, int, uint8_t* v) { Core(ctx)->PclWritten(*v); }
+uint8_t PclRead(void* ctx, int, uint8_t*) { return static_cast<uint8_t>(Core(ctx)->pc()); }
 void StkptrHook(void* ctx, int, uint8_t* v) { Core(ctx)->StkptrWritten(*v); }
 void IndfHook(void* ctx, int n, uint8_t* v) { Core(ctx)->IndfWritten(n, *v); }
 void StatusHook(void* ctx, int, uint8_t* v) { Core(ctx)->StatusWritten(*v); }
@@ -71,6 +72,7 @@ CEnh14Core::~CEnh14Core() {
   for (CRegister* r : {pcl_, stack14_.stkptr, stack14_.tosl, stack14_.tosh, indf_[0], indf_[1], fsrl_[0],
                        fsrh_[0], fsrl_[1], fsrh_[1], status_})
     if (r) r->SetWriteHook({});
+  if (pcl_) pcl_->SetReadHook({});
 }
 
 // ---- program memory -------------------------------------------------------------
@@ -126,7 +128,10 @@ void CEnh14Core::SetUpCore() {
   pclath_shad_ = map_.at(kShadows[3]);
   for (CRegister* r : {pcl_, pclath_})
     if (r) r->Write(0);
-  if (pcl_) pcl_->SetWriteHook({this, &PclHook, 0});
+  if (pcl_) {
+    pcl_->SetWriteHook({this, &PclHook, 0});
+    pcl_->SetReadHook({this, &PclRead, 0});
+  }
 
   // W is the WREG slot where the device has one, so that file operations on
   // WREG act on W as on the device.
@@ -223,6 +228,14 @@ void CEnh14Core::ResetCore() {
 
 // ---- register hooks ---------------------------------------------------------------
 
+void CEnh14Core::SyncShownRegisters() {
+  if (!pcl_) return;
+  // Only catches the stored byte up with what the register shows already:
+  // nothing to tell anybody.
+  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
+  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
+}
+
 void CEnh14Core::PclWritten(uint8_t v) {
   pcl_->Store(v);
   uint32_t lath = pclath_ ? pclath_->Peek() : 0;
@@ -267,6 +280,7 @@ void CEnh14Core::RecomputeIndex(int n) {
   int32_t index = Fsr(n);
   CRegister* r = map_.at(static_cast<uint32_t>(index));
   fsr_index_[n] = (r && (r == indf_[0] || r == indf_[1])) ? -1 : index;
+  indf_settled_ = false;
 }
 
 void CEnh14Core::SetFsr(int n, int32_t value) {
@@ -294,6 +308,7 @@ void CEnh14Core::StoreIndf() {
     int32_t index = fsr_index_[n];
     indf_[n]->Store(index < 0 ? 0 : ReadIndirect(index, false));
   }
+  indf_settled_ = fsr_index_[0] < 0 && fsr_index_[1] < 0;
 }
 
 // ---- stack ------------------------------------------------------------------------
@@ -343,9 +358,9 @@ inline int32_t CEnh14Core::FetchInline() {
   int32_t word = prefetched_;
   if (word != -1) {
     pc_ = (pc_ + 1) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
   }
-  prefetched_ = program_.Fetch(pc_);
+  prefetched_ = program_.FetchInside(pc_);  // the PC mask keeps it inside
   return word;
 }
 
@@ -414,9 +429,20 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   completion_ = 0;
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  const uint32_t carry = status_ ? (status_->Peek() & kC) : 0;
-  const uint32_t bsr = bsr_ ? bsr_->Read() : 0xFFFF;
-  const uint32_t address = bsr * 128 + (word & 0x7F);
+  // The carry as the instruction found it, read by the instructions that
+  // use it only: nothing an instruction does before that read changes STATUS.
+  auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
+  // The file register's address through BSR, worked out at the first use
+  // by an instruction that has one: nothing before it changes BSR.
+  uint32_t address = 0;
+  bool have_address = false;
+  auto file_address = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    if (!have_address) {
+      address = (bsr_ ? bsr_->Read() : 0xFFFF) * 128 + (word & 0x7F);
+      have_address = true;
+    }
+    return address;
+  };
   const bool to_file = (word & 0x80) != 0;
 
   auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
@@ -424,12 +450,12 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
-  auto readf = [this, address]() SIM_ALWAYS_INLINE -> uint32_t {
-    CRegister* r = map_.at(address);
+  auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
+    CRegister* r = map_.at(file_address());
     return r ? r->Read() : 0;
   };
-  auto writef = [this, address](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = map_.at(address)) r->Write(static_cast<uint8_t>(v));
+  auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
+    if (CRegister* r = map_.at(file_address())) r->Write(static_cast<uint8_t>(v));
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
@@ -549,8 +575,8 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         case 0x9: dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break;
         case 0xA: dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break;
         case 0xB: dest((f - 1) & 0xFF); if (((f - 1) & 0xFF) == 0) Skip(); break;
-        case 0xC: dest(((carry << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
-        case 0xD: dest(((f << 1) | carry) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
+        case 0xC: dest(((carry() << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
+        case 0xD: dest(((f << 1) | carry()) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
         case 0xE: dest(((f << 4) | (f >> 4)) & 0xFF); break;
         case 0xF: dest((f + 1) & 0xFF); if (((f + 1) & 0xFF) == 0) Skip(); break;
       }
@@ -626,7 +652,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
         case 0xB: {  // SUBWFB
           uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, ~w & 0xFF, carry, &r);
+          flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
           dest(r);
           mask = kMaskCDCZ;
           break;
@@ -641,7 +667,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
         }
         case 0xD: {  // ADDWFC
           uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, w, carry, &r);
+          flags = AddWithCarry(f, w, carry(), &r);
           dest(r);
           mask = kMaskCDCZ;
           break;
@@ -691,6 +717,7 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(fsr_index_[0]);
   stream.tag("FSR1_addr:");
   stream.value(fsr_index_[1]);
+  indf_settled_ = false;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);

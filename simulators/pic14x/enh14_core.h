@@ -67,6 +67,7 @@ class CEnh14Core : public CTargetCore {
   bool RequiresTimer1Pin() const override { return false; }
 
   void archive(CArcStream& stream) override;
+  void SyncShownRegisters() override;
 
   bool stack_valid() const { return stack14_.valid; }
   bool sleeping() const { return sleeping_ != 0; }
@@ -94,14 +95,21 @@ class CEnh14Core : public CTargetCore {
   inline int32_t FetchInline();
   inline int FinishInline();
   void EnterInterrupt();
+  // PCL shows the low byte of the PC. The program and the host read it
+  // through its read hook, which answers from the PC, so the byte stored in
+  // the register is kept up to date only while somebody observes it (the
+  // store tells them) and before an archive or a change of observers.
+  SIM_ALWAYS_INLINE void ShowPcl() {
+    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
+  }
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
   }
   void Skip() {
     pc_ = (pc_ + 1) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
   }
   void Push(int32_t value);
@@ -109,10 +117,9 @@ class CEnh14Core : public CTargetCore {
   void ShadowSave();
   void ShadowRestore();
   void RefreshIndf() {
-    if (!indirect_valid_) return;
     // FSRs that point at an INDF show 0 there; when both do and both INDFs
     // hold 0 already, the stores would change nothing.
-    if (fsr_index_[0] < 0 && fsr_index_[1] < 0 && indf_[0]->value() == 0 && indf_[1]->value() == 0) return;
+    if (indf_settled_ || !indirect_valid_) return;
     StoreIndf();
   }
   void StoreIndf();
@@ -129,6 +136,7 @@ class CEnh14Core : public CTargetCore {
   uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0x7FFF;
   CRegister* pcl_ = nullptr;
+  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
   int32_t stall_ = 0;
@@ -143,6 +151,10 @@ class CEnh14Core : public CTargetCore {
   CRegister* shad_[8] = {};
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
+  // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores
+  // into the INDFs (their writes go elsewhere), so the flag stays true until
+  // an FSR moves or a state is restored.
+  bool indf_settled_ = false;
   Enh14Stack stack14_;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;

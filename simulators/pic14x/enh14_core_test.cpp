@@ -378,6 +378,54 @@ TEST(Enh14Core, Fsr1IntoProgramMemoryShowsTheWordsLowByte) {
   EXPECT_EQ(m.w(), 0xC3);
 }
 
+int g_pcl_calls = 0;
+void CountPclCall(int, int, int) { ++g_pcl_calls; }
+
+// PCL shows the PC's low byte to the program and the host, and an observer
+// hears of each change and of nothing else, also when it comes back while
+// PCL holds the byte before the one it held when the observer left.
+TEST(Enh14Core, PclShowsThePcAndItsObserversHearEachChange) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", "top:\n  nop\n  nop\n  goto top\n  movf PCL, W\n"));
+  CRegister* pcl = m.core().map().at(0x02);
+  const HostCallback callback{0x02, &CountPclCall, 0, 0};
+  auto observe = [&](bool on) {
+    m.core().BeforeObserversChange();
+    if (on)
+      pcl->host_callbacks().push_back(callback);
+    else
+      RemoveFirst(pcl->host_callbacks(), callback);
+    m.core().AfterObserversChange();
+  };
+  auto step_until_pcl = [&](uint8_t value) {
+    for (int i = 0; i < 20 && m.reg(0x02) != value; ++i) m.Step();
+    ASSERT_EQ(m.reg(0x02), value);
+  };
+  auto expect_each_change_heard = [&] {
+    for (int i = 0; i < 12; ++i) {
+      uint8_t before = m.reg(0x02);
+      int calls = g_pcl_calls;
+      m.Step();
+      uint8_t after = m.reg(0x02);
+      EXPECT_EQ(after, static_cast<uint8_t>(m.core().pc())) << "step " << i;
+      EXPECT_EQ(g_pcl_calls - calls, after != before ? 1 : 0) << "step " << i;
+    }
+  };
+  m.Steps(2);
+  observe(true);
+  expect_each_change_heard();
+  step_until_pcl(2);
+  observe(false);
+  step_until_pcl(1);
+  observe(true);
+  expect_each_change_heard();
+  m.core().SetPc(3);
+  m.Steps(2);  // the cycle that fills the pipeline, then the MOVF
+  EXPECT_EQ(m.w(), 4);  // PCL as the MOVF at 3 read it
+}
+
 TEST(Enh14Core, MovlbAfterReturnCompletesWithZero) {
   tgx::TargetDescription d;
   ASSERT_TRUE(Describe("PIC16F1823", &d));

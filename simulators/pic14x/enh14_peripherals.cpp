@@ -256,11 +256,11 @@ void CInterruptController::WatchInputs() {
 void CInterruptController::EvaluateTick() {
   if (!bound_) return;
   if (!inputs_watched_) WatchInputs();
-  if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;
+  if (fixed_point_ && !inputs_changed_) return;
   inputs_changed_ = 0;
   uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
   Evaluate();
-  fixed_point_ = before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
+  fixed_point_ = !always_evaluate_ && before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
                  before[3] == previous_pir2_;
 }
 

@@ -95,7 +95,7 @@ class CInterruptController : public CPicPeripheral {
   void Reset() override;
   void InstructionTick(uint8_t) override { Tick(); }
   void Tick() {
-    if (fixed_point_ && !inputs_changed_ && !always_evaluate_) return;
+    if (fixed_point_ && !inputs_changed_) return;
     EvaluateTick();
   }
   bool WantsInstructionTicks() const override { return true; }
@@ -114,7 +114,7 @@ class CInterruptController : public CPicPeripheral {
   // no input changed since a tick that left the state as it was, the next
   // tick would leave it as it is too.
   uint8_t inputs_changed_ = 1;  // set by the input registers' stores
-  bool fixed_point_ = false;
+  bool fixed_point_ = false;  // never while always_evaluate_
   bool inputs_watched_ = false;
   bool always_evaluate_ = false;
   uint8_t bound_ = 0;

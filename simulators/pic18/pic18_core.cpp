@@ -246,7 +246,15 @@ static void PclWrite(void* ctx, int, uint8_t* v) {
 static uint8_t PclRead(void* ctx, int, uint8_t* flag) {
   CPic18Core* core = static_cast<CPic18Core*>(ctx);
   if (*flag) core->LoadPcLatches();
-  return core->map().at(0xFF9)->value();
+  return static_cast<uint8_t>(core->pc());
+}
+
+void CPic18Core::SyncShownRegisters() {
+  if (!pcl_) return;
+  // Only catches the stored byte up with what the register shows already:
+  // nothing to tell anybody.
+  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
+  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
 }
 
 void CPic18Core::LoadPcLatches() {
@@ -436,8 +444,10 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
   completion_ = 0;
-  const uint8_t status = status_ ? status_->Peek() : 0;
-  const uint32_t carry = status & kC;
+  // STATUS as the instruction found it, read by the instructions that use
+  // it only: nothing an instruction does before that read changes STATUS.
+  auto status = [this]() SIM_ALWAYS_INLINE -> uint8_t { return status_ ? status_->Peek() : 0; };
+  auto carry = [&]() SIM_ALWAYS_INLINE -> uint32_t { return status() & kC; };
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
   auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
@@ -465,14 +475,15 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
             stack_.Pop();
             break;
           case 0x0007: {  // DAW
+            const uint8_t st = status();
             uint32_t w = w_ ? w_->Peek() : 0;
             uint32_t g = w;
-            if ((w & 0xF) > 9 || (status & kDC)) g += 6;
-            if ((g & 0xF0) > 0x90 || (status & kC)) g += 0x60;
+            if ((w & 0xF) > 9 || (st & kDC)) g += 6;
+            if ((g & 0xF0) > 0x90 || (st & kC)) g += 0x60;
             writew(g);
             // A carry that came in stays set, so multi-byte BCD sums keep it.
             mask = static_cast<uint8_t>(~kC);
-            flags = (g > 0xFF || carry) ? kC : 0;
+            flags = (g > 0xFF || (st & kC)) ? kC : 0;
             break;
           }
           case 0x0008: case 0x0009: case 0x000A: case 0x000B: {  // TBLRD
@@ -594,9 +605,9 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
         case 0x07: r = (~f) & 0xFF; mask = kZN; flags = ZeroNegative(r); break;   // COMF
         case 0x08: {  // ADDWFC
           uint32_t w = readw();
-          r = f + w + carry;
+          r = f + w + carry();
           mask = kAllFlags;
-          flags = AdditionFlags(f, w, carry, r);
+          flags = AdditionFlags(f, w, carry(), r);
           break;
         }
         case 0x09: {  // ADDWF
@@ -614,12 +625,12 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
           break;
         case 0x0B: r = f - 1; skip = (r & 0xFF) == 0; break;  // DECFSZ
         case 0x0C:  // RRCF
-          r = (carry << 7) | ((f & 0xFF) >> 1);
+          r = (carry() << 7) | ((f & 0xFF) >> 1);
           mask = kCZN;
           flags = ZeroNegative(r) | ((f & 1) ? kC : 0);
           break;
         case 0x0D:  // RLCF
-          r = ((f << 1) | carry) & 0xFF;
+          r = ((f << 1) | carry()) & 0xFF;
           mask = kCZN;
           flags = ZeroNegative(r) | ((f & 0x80) ? kC : 0);
           break;
@@ -641,16 +652,16 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
         case 0x15: {  // SUBFWB
           uint32_t w = readw();
           uint32_t nf = (~f) & 0xFF;
-          r = w + nf + carry;
+          r = w + nf + carry();
           mask = kAllFlags;
-          flags = AdditionFlags(w, nf, carry, r);
+          flags = AdditionFlags(w, nf, carry(), r);
           break;
         }
         case 0x16: {  // SUBWFB
           uint32_t nw = (~readw()) & 0xFF;
-          r = f + nw + carry;
+          r = f + nw + carry();
           mask = kAllFlags;
-          flags = AdditionFlags(f, nw, carry, r);
+          flags = AdditionFlags(f, nw, carry(), r);
           break;
         }
         case 0x17: {  // SUBWF
@@ -733,15 +744,16 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
     case 0xE: {
       if ((word & 0xF800) == 0xE000) {  // conditional branches
         bool taken = false;
+        const uint8_t st = status();
         switch ((word >> 8) & 7) {
-          case 0: taken = (status & kZ) != 0; break;
-          case 1: taken = (status & kZ) == 0; break;
-          case 2: taken = (status & kC) != 0; break;
-          case 3: taken = (status & kC) == 0; break;
-          case 4: taken = (status & kOV) != 0; break;
-          case 5: taken = (status & kOV) == 0; break;
-          case 6: taken = (status & kN) != 0; break;
-          case 7: taken = (status & kN) == 0; break;
+          case 0: taken = (st & kZ) != 0; break;
+          case 1: taken = (st & kZ) == 0; break;
+          case 2: taken = (st & kC) != 0; break;
+          case 3: taken = (st & kC) == 0; break;
+          case 4: taken = (st & kOV) != 0; break;
+          case 5: taken = (st & kOV) == 0; break;
+          case 6: taken = (st & kN) != 0; break;
+          case 7: taken = (st & kN) == 0; break;
         }
         if (taken) {
           int32_t n = static_cast<int8_t>(word & 0xFF);

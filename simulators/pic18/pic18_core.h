@@ -60,6 +60,7 @@ class CPic18Core : public CTargetCore {
   std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
 
   void archive(CArcStream& stream) override;
+  void SyncShownRegisters() override;
   int RunInstructionCycle() override;
   int RunInstructions(int count, const RunLimits& limits) override;
 
@@ -82,15 +83,22 @@ class CPic18Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
   int FinishInstructionCycle(uint8_t clocks) override;
+  // PCL shows the low byte of the PC. The program and the host read it
+  // through its read hook, which answers from the PC, so the byte stored in
+  // the register is kept up to date only while somebody observes it (the
+  // store tells them) and before an archive or a change of observers.
+  SIM_ALWAYS_INLINE void ShowPcl() {
+    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
+  }
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
   }
   SIM_ALWAYS_INLINE int SkipNextInstruction() {
     int code = IsTwoWord(prefetched_) ? 3 : 0;
     pc_ = (pc_ + 2) & pc_mask_;
-    if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+    ShowPcl();
     prefetched_ = -1;
     return code;
   }
@@ -119,15 +127,16 @@ class CPic18Core : public CTargetCore {
     int32_t word = prefetched_;
     if (word != -1) {
       pc_ = (pc_ + 2) & pc_mask_;
-      if (pcl_) pcl_->Store(static_cast<uint8_t>(pc_));
+      ShowPcl();
     }
-    prefetched_ = pc_ < kProgramLimit ? program_.Fetch(pc_ / 2) : 0xFFFF;
+    // Below the limit the word index is inside program memory.
+    prefetched_ = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : 0xFFFF;
     return word;
   }
   int FinishInline(uint8_t clocks) {
     interrupts_.Update(clocks);
     ApplyDeferredFsrUpdates();
-    if (interrupts_.high_request() || interrupts_.low_request()) EnterInterrupt();
+    if (interrupts_.any_request()) EnterInterrupt();
     return prefetched_ == -1 ? 3 : completion_;
   }
   void EnterInterrupt();
@@ -153,6 +162,7 @@ class CPic18Core : public CTargetCore {
   uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0xFFFFF;
   CRegister* pcl_ = nullptr;
+  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;

@@ -211,6 +211,49 @@ TEST(Pic18Execution, ResetInstructionRestartsAtZero) {
   EXPECT_EQ(m.reg(0x20), 1);
 }
 
+int g_pcl_calls = 0;
+void CountPclCall(int, int, int) { ++g_pcl_calls; }
+
+// PCL shows the PC's low byte to every reader, and an observer hears of
+// each change and of nothing else, also when it comes back while PCL holds
+// the byte before the one it held when the observer left.
+TEST(Pic18Execution, PclShowsThePcAndItsObserversHearEachChange) {
+  Pic18 m;
+  ASSERT_TRUE(m.Load("pcl", "top:\n  nop\n  nop\n  bra top"));
+  CRegister* pcl = m.core().map().at(0xFF9);
+  const HostCallback callback{0xFF9, &CountPclCall, 0, 0};
+  auto observe = [&](bool on) {
+    m.core().BeforeObserversChange();
+    if (on)
+      pcl->host_callbacks().push_back(callback);
+    else
+      RemoveFirst(pcl->host_callbacks(), callback);
+    m.core().AfterObserversChange();
+  };
+  auto step_until_pcl = [&](uint8_t value) {
+    for (int i = 0; i < 20 && m.reg(0xFF9) != value; ++i) m.Steps(1);
+    ASSERT_EQ(m.reg(0xFF9), value);
+  };
+  auto expect_each_change_heard = [&] {
+    for (int i = 0; i < 12; ++i) {
+      uint8_t before = m.reg(0xFF9);
+      int calls = g_pcl_calls;
+      m.Steps(1);
+      uint8_t after = m.reg(0xFF9);
+      EXPECT_EQ(after, static_cast<uint8_t>(m.core().pc())) << "step " << i;
+      EXPECT_EQ(g_pcl_calls - calls, after != before ? 1 : 0) << "step " << i;
+    }
+  };
+  m.Steps(3);
+  observe(true);
+  expect_each_change_heard();
+  step_until_pcl(4);
+  observe(false);
+  step_until_pcl(2);
+  observe(true);
+  expect_each_change_heard();
+}
+
 // The address of the program's last "bra done" (it branches to itself).
 static void FindDone(const std::string& dir, uint32_t* done) {
   oracle::ToolResult d = oracle::Disassemble(dir + "/prog.hex", "p18f452");

@@ -51,6 +51,7 @@ void CPic18InterruptController::ReleaseInputs() {
   inputs_.clear();
   inputs_ready_ = false;
   snapshot_valid_ = false;
+  settled_ = false;
 }
 
 void CPic18InterruptController::CollectInputs() {
@@ -104,9 +105,9 @@ void CPic18InterruptController::UpdateEnabled() {
       for (const Source& s : *group) {
         if (!pending(s)) continue;
         if (!s.priority.bound() || s.priority.Peek())
-          high_request_ = 1;
+          high_request_ = true;
         else if (giel)
-          low_request_ = 1;
+          low_request_ = true;
       }
     }
     return;
@@ -114,7 +115,7 @@ void CPic18InterruptController::UpdateEnabled() {
   bool core_pending = false, peripheral_pending = false;
   for (const Source& s : core_group_) core_pending = core_pending || pending(s);
   for (const Source& s : peripheral_group_) peripheral_pending = peripheral_pending || pending(s);
-  if (core_pending || (giel_.Peek() && peripheral_pending)) high_request_ = 1;
+  if (core_pending || (giel_.Peek() && peripheral_pending)) high_request_ = true;
 }
 
 void CPic18InterruptController::AcknowledgeHigh() {
@@ -139,8 +140,9 @@ void CPic18InterruptController::ReturnFromInterrupt() {
 
 void CPic18InterruptController::Reset() {
   if (!bound_) return;
-  high_request_ = low_request_ = 0;
+  high_request_ = low_request_ = false;
   snapshot_valid_ = false;
+  settled_ = false;
   ipen_.Set(false);
 }
 
@@ -156,6 +158,7 @@ void CPic18InterruptController::archive(CArcStream& stream) {
   stream.value(high_request_);
   stream.value(low_request_);
   snapshot_valid_ = false;
+  settled_ = false;
 }
 
 }  // namespace sim

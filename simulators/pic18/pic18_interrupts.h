@@ -23,27 +23,30 @@ class CPic18InterruptController : public CXArchive {
   void RegisterSource(const Source& source, bool core_group);
   void Update(uint8_t clocks) {
     (void)clocks;
+    // The requests depend on nothing but the values of the flag, enable and
+    // priority registers and of GIEH: while no store has changed one of
+    // them since the requests were worked out, they stay as they are.
+    if (settled_ && !inputs_changed_) return;
     if (!bound_) return;
+    if (!inputs_ready_) CollectInputs();
     // GIE/GIEH clear holds back every interrupt in both schemes; entering the
     // high-priority handler clears it, so a low-priority request cannot nest
     // inside that handler. It also makes a program without interrupts cheap.
-    if (!gieh_.Peek()) {
-      high_request_ = low_request_ = 0;
+    if (!(gieh_.reg()->Peek() & gieh_.mask())) {  // bound: GIEH is there
+      high_request_ = low_request_ = false;
       snapshot_valid_ = false;
-      return;
+    } else if (!snapshot_valid_ || inputs_changed_ || (compare_inputs_ && !SameInputs())) {
+      if (compare_inputs_) SameInputs();
+      snapshot_valid_ = true;
+      high_request_ = low_request_ = false;
+      UpdateEnabled();
     }
-    // The requests depend on nothing but the values of the flag, enable and
-    // priority registers: while none has changed, they stay as they are.
-    if (!inputs_ready_) CollectInputs();
-    if (snapshot_valid_ && !inputs_changed_ && (!compare_inputs_ || SameInputs())) return;
-    if (compare_inputs_) SameInputs();
     inputs_changed_ = 0;
-    snapshot_valid_ = true;
-    high_request_ = low_request_ = 0;
-    UpdateEnabled();
+    settled_ = !compare_inputs_;
   }
-  bool high_request() const { return high_request_ != 0; }
-  bool low_request() const { return low_request_ != 0; }
+  bool high_request() const { return high_request_; }
+  bool low_request() const { return low_request_; }
+  bool any_request() const { return high_request_ | low_request_; }
   void AcknowledgeHigh();
   void AcknowledgeLow();
   void ReturnFromInterrupt();
@@ -69,10 +72,16 @@ class CPic18InterruptController : public CXArchive {
   // is compared with its last value instead.
   bool compare_inputs_ = false;
   uint8_t inputs_changed_ = 1;  // set by the input registers' stores
+  // The requests are up to date, and every input tells its stores through
+  // inputs_changed_. Cleared wherever values change without a store (a
+  // reset's clear, a restored state) or the inputs are released.
+  bool settled_ = false;
 
   uint8_t bound_ = 0;
-  uint8_t high_request_ = 0;
-  uint8_t low_request_ = 0;
+  // Not plain bytes: a store through one may alias anything, and the core
+  // stores them every cycle.
+  bool high_request_ = false;
+  bool low_request_ = false;
   std::vector<Source> peripheral_group_;
   std::vector<Source> core_group_;
   CRegisterBit gieh_, giel_, ipen_;
