@@ -17,15 +17,6 @@
 namespace tarvix {
 namespace halcyra {
 
-SDecodedImage STestUnit::Decode() const {
-  container::ImageWriter out;
-  EXPECT_TRUE(serialize_unit(global, GatherUnitTables(global), out));
-  SDecodedImage image;
-  std::string error;
-  EXPECT_TRUE(DecodeImage(out.bytes(), &image, &error)) << error;
-  return image;
-}
-
 namespace {
 
 class ObjectWriterTest : public ::testing::Test {
