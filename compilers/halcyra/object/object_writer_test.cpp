@@ -131,6 +131,37 @@ TEST_F(ObjectWriterTest, MovffIsTwoRecordsAndANestedBlockCountsOne) {
   EXPECT_EQ(function->get_instruction_count(), 4u);
 }
 
+TEST_F(ObjectWriterTest, LfsrOffsetGoesIntoTheExtraField) {
+  STestUnit unit;
+  auto function = unit.Function("f", 2);
+  SInstr lfsr = unit.Instr(219, 2, 0x41);
+  lfsr.byte_index = 2;
+  lfsr.extra = 3;
+  unit.Code(function, {lfsr});
+  SDecodedImage image = unit.Decode();
+  const SDecodedFunction* written = Find(image, "f");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->body.code[0].record.extra, 3u);
+  EXPECT_EQ(written->body.code[0].record.byte_index, 2);
+}
+
+TEST_F(ObjectWriterTest, RenumberedTextsOfOneUnitBuiltTwiceAreEqual) {
+  auto build = [] {
+    STestUnit unit;
+    unit.global->add_var(std::make_shared<CVar>(unit.At(3), "g", unit.Type("int")));
+    auto function = unit.Function("f", 4);
+    function->add_var(std::make_shared<CVar>(unit.At(5), "local", unit.Type("char")));
+    unit.Code(function, {unit.Instr(102, 2, function->find_var("local", false)->get_id())});
+    return RenumberedText(unit.Decode());
+  };
+  std::string first = build();
+  // Other ids in between.
+  for (int i = 0; i < 50; ++i) CVar(SourceRange(), "x", nullptr);
+  std::string second = build();
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first.find("102 m2 #"), std::string::npos) << first;
+}
+
 TEST_F(ObjectWriterTest, LabelPlacementsGoWithoutModeAndResolvedJumps) {
   STestUnit unit;
   auto function = unit.Function("f", 2);
