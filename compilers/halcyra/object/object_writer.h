@@ -30,7 +30,7 @@ struct SUnitTables {
   std::map<uint32_t, uint32_t> config_words;  // address -> value
 };
 
-// What the global scope gathered of the pragma records of its unit.
+// The pragma records of the unit's global units.
 SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>& global);
 
 // Writes the unit's object file; false, with no file left behind (not even

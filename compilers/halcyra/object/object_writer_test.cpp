@@ -12,6 +12,7 @@
 #include "container/object_key.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "grammar/pragma_controls.h"
 #include "object/object_test_unit.h"
 
 namespace tarvix {
@@ -229,6 +230,50 @@ TEST_F(ObjectWriterTest, HeaderRecordsFamilyAndSizes) {
   std::string expected("\x0c\x00\x00\x30\x00\x04\x00", 7);
   for (uint32_t value : {1u, 65u, 66u, 255u}) expected += std::string(reinterpret_cast<char*>(&value), 4);
   EXPECT_EQ(out.bytes(), expected + "\x02");
+}
+
+TEST_F(ObjectWriterTest, PragmaRecordsOfTheUnitGoIntoTheHeader) {
+  STestUnit unit;
+  auto add = [&unit](std::shared_ptr<IControl> control) {
+    SUnit record;
+    record.kind = kPragmaUnit;
+    record.control = std::move(control);
+    unit.global->add_unit(record);
+  };
+  auto data = std::make_shared<SDataControl>(0x300000);
+  data->items = {int64_t{1}, std::string("AB"), int64_t{255}, std::string()};
+  add(data);
+  add(std::make_shared<SClockControl>(8000000));
+  add(std::make_shared<SClockControl>(20000000));
+  for (uint32_t bits : {0x21u, 0x0Cu}) {
+    auto config = std::make_shared<SConfigControl>();
+    config->registers[0x300001] = bits;
+    add(config);
+  }
+  SDecodedImage image = unit.Decode();
+  EXPECT_EQ(image.prologue.clock_frequency, 20000000u);
+  ASSERT_EQ(image.user_data.size(), 2u);
+  EXPECT_EQ(image.user_data[0].address, 0x300000u);
+  EXPECT_EQ(image.user_data[0].values, (std::vector<uint32_t>{1, 65, 66, 255}));
+  EXPECT_EQ(image.user_data[1].address, 0x300001u);
+  EXPECT_EQ(image.user_data[1].values, std::vector<uint32_t>{0x2D});
+}
+
+TEST_F(ObjectWriterTest, WithoutPragmasTheFileSectionFollowsTheHeader) {
+  STestUnit unit;
+  container::ImageWriter out;
+  ASSERT_TRUE(serialize_unit(unit.global, GatherUnitTables(unit.global), out));
+  container::ImageReader in(out.bytes());
+  in.Bytes(5);
+  ASSERT_EQ(in.U8(), container::kTagReserved);
+  container::ReservedBlock reserved;
+  ASSERT_TRUE(container::ReadReservedBlockFields(in, &reserved));
+  EXPECT_EQ(in.U8(), container::kTagObjHeader);
+  EXPECT_EQ(in.U16(), container::kFormatVersion);
+  EXPECT_EQ(in.U8(), container::kTagTarget);
+  in.U8();
+  in.Text();
+  EXPECT_EQ(in.U8(), container::kTagFileSection);
 }
 
 TEST_F(ObjectWriterTest, BitFieldRunsBecomeUnnamedBytes) {

@@ -1,6 +1,7 @@
 // The image of a unit: header, pragma records, files, rom strings, the
 // global scope block and one record per function.
 #include "driver/print_manager.h"
+#include "grammar/pragma_controls.h"
 #include "driver/settings.h"
 #include "object/object_writer.h"
 #include "symbols/function.h"
@@ -18,9 +19,27 @@ uint8_t CoreFamily() {
 
 }  // namespace
 
-SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>&) {
-  // The global scope keeps no pragma tables yet; the unit has none.
-  return SUnitTables();
+SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>& global) {
+  // Read from the unit's #pragma records in their order: the last clock
+  // counts, data records go out in order, configuration bits accumulate.
+  SUnitTables tables;
+  if (!global) return tables;
+  for (const SUnit& unit : global->get_units()) {
+    if (unit.kind != kPragmaUnit || !unit.control) continue;
+    if (auto clock = std::dynamic_pointer_cast<SClockControl>(unit.control)) {
+      tables.clock_frequency = static_cast<uint32_t>(clock->frequency);
+    } else if (auto data = std::dynamic_pointer_cast<SDataControl>(unit.control)) {
+      container::UserDataRecord record;
+      record.address = static_cast<uint32_t>(data->address);
+      for (uint8_t byte : data_bytes(*data)) record.values.push_back(byte);
+      tables.data.push_back(record);
+    } else if (auto config = std::dynamic_pointer_cast<SConfigControl>(unit.control)) {
+      std::lock_guard<std::mutex> hold(config->lock);
+      for (const auto& word : config->registers)
+        tables.config_words[static_cast<uint32_t>(word.first)] |= word.second;
+    }
+  }
+  return tables;
 }
 
 bool write_function_record(const std::shared_ptr<CFunction>& function,
