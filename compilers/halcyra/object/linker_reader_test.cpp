@@ -11,6 +11,8 @@
 #include "driver/settings.h"
 #include "linker/front/object_test_writer.h"
 #include "linker/model/var_table.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
 #include "object/object_test_unit.h"
 
 namespace tarvix {
@@ -152,6 +154,49 @@ TEST_F(LinkerReaderTest, ReadsTheEnhancedCoreFamilyOnlyOnItsCore) {
   std::string bytes = container::EncodeContainer(image.bytes(), linker::TestKey());
   EXPECT_FALSE(Read(bytes));
   EXPECT_NE(errors_.find("incompatible target type"), std::string::npos) << errors_;
+}
+
+TEST(LinkerProgram, DeveloperViewShowsWhatWasWritten) {
+  reset_settings(Pic18Variant());
+  SRichUnit unit;
+  std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "halcyra-object-link");
+  container::ImageWriter image;
+  ASSERT_TRUE(serialize_unit(unit.global, unit.tables, image));
+  std::string error;
+  ASSERT_TRUE(container::WriteObjectFile(folder + "/t.obj", image.bytes(), linker::TestKey(), &error))
+      << error;
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/link.txt";
+  options.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgram(
+      {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", "PIC18F452", "-dev", "t.obj"}, 60000,
+      options);
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(folder + "/link.txt", &text));
+  EXPECT_EQ(result.exit_code, 0) << text;
+  EXPECT_NE(text.find("\nsuccess"), std::string::npos) << text;
+  std::string view;
+  ASSERT_TRUE(platform::ReadWholeFile(folder + "/tview.txt", &view));
+  const char* shown[] = {
+      "User data: 0x00300001 0x00000022",
+      "0x61 0x62 0x63 0x00",
+      " S ID:",
+      "struct u32 members:",
+      " U ID:",
+      "union u32 members:",
+      " fp ID:",
+      "func ptr",
+      " g        ID:",
+      "Fixed Addr:0x00000020",
+      "Fixed Addr:0x0000010B",
+      " pp        ID:",
+      "ptr depth:*",
+      " handler        ID:",
+      "Func: main ID:",
+      "Func: twice ID:",
+  };
+  for (const char* line : shown) EXPECT_NE(view.find(line), std::string::npos) << line << "\n" << view;
 }
 
 }  // namespace
