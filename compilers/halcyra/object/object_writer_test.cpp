@@ -32,6 +32,13 @@ class ObjectWriterTest : public ::testing::Test {
   }
 };
 
+std::string Folder() {
+  std::string folder = std::string(TARVIX_TEST_TMP) + "/halcyra_object_" + std::to_string(::getpid());
+  ::mkdir(TARVIX_TEST_TMP, 0777);
+  ::mkdir(folder.c_str(), 0777);
+  return folder;
+}
+
 std::vector<uint32_t> Codes(const SDecodedBlock& block) {
   std::vector<uint32_t> codes;
   for (const SDecodedEntry& entry : block.code)
@@ -130,6 +137,55 @@ TEST_F(ObjectWriterTest, MovffIsTwoRecordsAndANestedBlockCountsOne) {
   EXPECT_EQ(entries[2].block->count, 2);
   EXPECT_EQ(entries[3].record.code, 200);
   EXPECT_EQ(function->get_instruction_count(), 4u);
+}
+
+TEST_F(ObjectWriterTest, FunctionRecordFields) {
+  STestUnit unit;
+  auto enumeration = std::make_shared<CEnumType>(unit.At(2), unit.global, "E", unit.Type("unsigned char"));
+  unit.global->add_type(enumeration);
+  auto alias = unit.global->make_typedef(unit.At(2), "TE", enumeration, {}, false, false);
+  auto returns = unit.global->create_pointer_type(alias, false, true);
+  auto b = unit.Function("b", 3, returns);
+  auto a = unit.Function("a", 4);
+  a->set_static(true);
+  a->add_use();
+  b->set_fixed_address(0x400);
+  auto prototype = std::make_shared<CFunction>(unit.At(5), "p", unit.global, nullptr, false, false);
+  prototype->set_extern(true);
+  unit.global->add_function(prototype);
+  auto inlined = std::make_shared<CFunction>(unit.At(6), "i", unit.global, nullptr, true, false);
+  inlined->set_has_body();
+  unit.global->add_function(inlined);
+  SDecodedImage image = unit.Decode();
+  ASSERT_EQ(image.functions.size(), 3u);  // by name; the inline one is not written
+  EXPECT_EQ(image.functions[0].head.name, "a");
+  EXPECT_EQ(image.functions[1].head.name, "b");
+  EXPECT_EQ(image.functions[2].head.name, "p");
+  EXPECT_EQ(image.functions[0].head.flags, container::kFunStatic);
+  EXPECT_EQ(image.functions[0].head.root_flag, container::kCallTreeRoot);
+  EXPECT_EQ(image.functions[0].head.fixed_address, container::kNoneId);
+  EXPECT_EQ(image.functions[0].head.line, 4);
+  EXPECT_EQ(image.functions[1].head.return_type, unit.Type("unsigned char")->get_id());
+  EXPECT_EQ(image.functions[1].head.root_flag, container::kNotRoot);
+  EXPECT_EQ(image.functions[1].head.fixed_address, 0x400u);
+  EXPECT_EQ(image.functions[2].head.flags, container::kFunExtern);
+  EXPECT_TRUE(image.functions[2].body.code.empty());  // a prototype has no code
+  EXPECT_EQ(image.functions[0].head.file_id, unit.file);
+}
+
+TEST_F(ObjectWriterTest, UnwritableFolderLeavesNoFileAndSaysSoInDeveloperMode) {
+  settings().developer = true;
+  STestUnit unit;
+  unit.Function("main", 2);
+  std::string path = Folder() + "/missing/t.obj";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(write_object_file(unit.global, path));
+  flush_thread_messages();
+  std::string text = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_NE(text.find("error: failed to create output file '" + path + "'"), std::string::npos) << text;
+  struct stat info;
+  EXPECT_NE(::stat(path.c_str(), &info), 0);
 }
 
 TEST_F(ObjectWriterTest, LfsrOffsetGoesIntoTheExtraField) {
@@ -446,13 +502,6 @@ TEST_F(ObjectWriterTest, ListingFramesTheInstructionsAndAFailedUnitHasNoEnd) {
       EXPECT_LT(nop, end);
     }
   }
-}
-
-std::string Folder() {
-  std::string folder = std::string(TARVIX_TEST_TMP) + "/halcyra_object_" + std::to_string(::getpid());
-  ::mkdir(TARVIX_TEST_TMP, 0777);
-  ::mkdir(folder.c_str(), 0777);
-  return folder;
 }
 
 std::string ReadAll(const std::string& path) {
