@@ -18,6 +18,10 @@ bool write_object_file(const std::shared_ptr<CGlobal_Scope>& global, const std::
     serialized = global && serialize_unit(global, GatherUnitTables(global), image);
   } catch (const std::exception& e) {
     report_internal_error("", "exception: ", e.what());
+  } catch (...) {
+    // A thrown text is the compile's to report; the old object goes first.
+    std::remove(path.c_str());
+    throw;
   }
   std::string key;
   std::string error;
