@@ -1,7 +1,7 @@
-// STAND-IN for what the driver calls of the intermediate representation,
-// the code generation and the object writer, until those exist. Each entry
-// has the real interface's name and does nothing (the object writer writes
-// no file and answers success); the optimisation counters stay 0.
+// STAND-IN for what the driver calls of the code generation, until it
+// exists. Each entry has the real interface's name and does nothing: the
+// unit walk hands the units to no generator; the optimisation counters
+// stay 0. The object writer is the real one.
 #pragma once
 
 #include <atomic>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/grammar_standin.h"
+#include "object/object_writer.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -21,7 +22,6 @@ extern std::atomic<uint32_t> optimised_registers;
 void generate_units(const std::shared_ptr<CGlobal_Scope>& scope);
 void ghost_parser(const std::shared_ptr<CGlobal_Scope>& scope);
 void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>& scope);
-bool write_object_file(const std::shared_ptr<CGlobal_Scope>& scope, const std::string& path);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -70,6 +70,16 @@ void IOperation::AddOperand(OperandPtr operand) {
   op_list_.push_back(std::move(operand));
 }
 
+bool IOperation::HasNoOperands() const {
+  Shared hold(OperationLock());
+  return op_list_.empty();
+}
+
+void IOperation::DropFirstOperands(uint32_t count) {
+  Unique hold(OperationLock());
+  for (uint32_t i = 0; i < count && !op_list_.empty(); ++i) op_list_.pop_front();
+}
+
 OperandList IOperation::get_operands() const {
   Shared hold(OperationLock());
   return op_list_;

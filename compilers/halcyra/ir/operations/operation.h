@@ -49,6 +49,9 @@ class IOperation : public CNamedObject, public std::enable_shared_from_this<IOpe
   // Registers an operand the generation made; the operation owns it.
   void AddOperand(OperandPtr operand);
   OperandList get_operands() const;
+  bool HasNoOperands() const;
+  // Removes the first `count` generated operands (at most all of them).
+  void DropFirstOperands(uint32_t count);
   OperandPtr GetResult() const;
   OperandPtr SetResult(OperandPtr operand);
 

@@ -5,6 +5,9 @@
 #include <shared_mutex>
 #include <utility>
 
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -68,6 +71,11 @@ CUnaryOperation::CUnaryOperation(const CUnaryOperation& source, SCloneMap& clone
     : IOperation(source, clones, scope), operand_(source.GetOperand()) {}
 
 OperandPtr CUnaryOperation::GetOperand() const { return Read(UnaryLock(), operand_); }
+
+void CUnaryOperation::SetOperand(OperandPtr operand) {
+  Unique hold(UnaryLock());
+  operand_ = std::move(operand);
+}
 
 uint32_t CUnaryOperation::get_source_file() const {
   OperandPtr operand = GetOperand();
@@ -404,6 +412,13 @@ OperandPtr CMemberOperation::GetObject() const { return Read(MemberLock(), objec
 DatatypePtr CMemberOperation::GetObjectType() const {
   Shared hold(MemberLock());
   return object_type_;
+}
+
+std::shared_ptr<CVar> CMemberOperation::FindMember() const {
+  DatatypePtr type = GetObjectType();
+  std::shared_ptr<CScope> aggregate =
+      type && type->get_kind() == kScopeKind ? type->as_scope() : nullptr;
+  return aggregate ? aggregate->find_member(member_) : nullptr;
 }
 
 void CMemberOperation::SetObjectType(DatatypePtr type) {

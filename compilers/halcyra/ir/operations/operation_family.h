@@ -17,11 +17,14 @@
 namespace tarvix {
 namespace halcyra {
 
+class CVar;
+
 // One input operand; reports its operand's source position.
 class CUnaryOperation : public IOperation {
  public:
   CUnaryOperation(const char* name, OperandPtr operand);
   OperandPtr GetOperand() const;
+  void SetOperand(OperandPtr operand);
   uint32_t get_source_file() const override;
   uint16_t get_source_line() const override;
 
@@ -421,6 +424,9 @@ class CMemberOperation final : public IOperation {
   DatatypePtr GetObjectType() const;
   void SetObjectType(DatatypePtr type);
   std::string GetMemberName() const { return member_; }
+  // The member the access names in its object's aggregate; empty before the
+  // object type is known or when it is no aggregate.
+  std::shared_ptr<CVar> FindMember() const;
   int32_t access_kind() const { return access_kind_; }
   // Replaces the object operand; the index is not used.
   void SetOp(OperandPtr operand, int index) override;

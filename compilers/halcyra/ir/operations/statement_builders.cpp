@@ -24,22 +24,26 @@ std::shared_ptr<CScope> AppendStep(const std::shared_ptr<CScope>& scope, const O
   auto test = std::make_shared<Test>(left, MakeIntOperand(decided, scope, file, line));
   auto condition = std::make_shared<CConditionalOperation>(MakeCodeOperand(test, file, line),
                                                            scope, nullptr, group, false);
-  scope->add_unit(SUnit{kOperandUnit, MakeCodeOperand(condition, file, line), nullptr, nullptr});
+  scope->add_unit(SUnit{kOperandUnit, MakeCodeOperand(condition, file, line), nullptr, nullptr,
+                        nullptr});
 
   auto decided_label = scope->add_label(std::make_shared<CLabel>());
   group->SetTrue(decided_label);
   scope->add_unit(SUnit{kOperationUnit, nullptr,
-                        std::make_shared<CLabelOperation>(decided_label, file, line), nullptr});
+                        std::make_shared<CLabelOperation>(decided_label, file, line), nullptr,
+                        nullptr});
   auto store = std::make_shared<CAssignOperation>(MakeVarOperand(result, true, file, line),
                                                   MakeIntOperand(decided, scope, file, line));
-  scope->add_unit(SUnit{kOperationUnit, nullptr, store, nullptr});
+  scope->add_unit(SUnit{kOperationUnit, nullptr, store, nullptr, nullptr});
   scope->add_unit(SUnit{kOperationUnit, nullptr,
-                        std::make_shared<CJumpOperation>(end_label, file, line), nullptr});
+                        std::make_shared<CJumpOperation>(end_label, file, line), nullptr,
+                        nullptr});
 
   auto next_label = scope->add_label(std::make_shared<CLabel>());
   group->SetFalse(next_label);
   scope->add_unit(SUnit{kOperationUnit, nullptr,
-                        std::make_shared<CLabelOperation>(next_label, file, line), nullptr});
+                        std::make_shared<CLabelOperation>(next_label, file, line), nullptr,
+                        nullptr});
   return scope;
 }
 

@@ -71,6 +71,43 @@ TEST(MessageArguments, RenderedFromTheScope) {
   EXPECT_EQ(render_msg_arguments(arguments, global), "n=12 m=M 1.5 f long nothing");
 }
 
+TEST(MessageOperations, EachGenerationReportsTheRenderedTextAtTheStatement) {
+  struct Case {
+    std::shared_ptr<IMsgOperation> operation;
+    const char* line;
+    uint32_t errors;
+    uint32_t warnings;
+  };
+  std::vector<msg_argument> arguments = {std::string("n="), SConstantName{"N"}};
+  auto global = make_global_scope(kNowhere);
+  global->add_file_name("m.c");
+  uint32_t file = global->find_file_id("m.c");
+  Case cases[] = {
+      {std::make_shared<CDisplayOperation>(file, 9, arguments), "m.c(9):  n=3", 0, 0},
+      {std::make_shared<CErrorOperation>(file, 9, arguments), "m.c(9):  error: n=3", 2, 0},
+      {std::make_shared<CInternalErrorOperation>(file, 9, arguments),
+       "m.c(9):  internal error: n=3", 2, 0},
+      {std::make_shared<CWarningOperation>(file, 9, arguments), "m.c(9):  warning: n=3", 0, 2},
+  };
+  global->add_constant(kNowhere, "N", global->find_type("int", false), const_value(int64_t{3}));
+  for (const Case& c : cases) {
+    reset_messages();
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(c.operation->generate(nullptr, global, false, nullptr), nullptr);
+    EXPECT_EQ(c.operation->generate(nullptr, global, false, nullptr), nullptr);
+    flush_thread_messages();
+    std::string text =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.operation->GetText(), "n=3");
+    // Both reports are counted; the queue prints a repeated line once.
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    EXPECT_EQ(error_count.load(), c.errors) << c.line;
+    EXPECT_EQ(warning_count.load(), c.warnings) << c.line;
+  }
+  reset_messages();
+}
+
 TEST(StatVisitor, NestedScopesAreVisitedUnitByUnit) {
   auto global = make_global_scope(kNowhere);
   auto block = make_type<CScope>(kNowhere, "true", global, kNoContainer);

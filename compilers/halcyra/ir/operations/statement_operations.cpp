@@ -5,7 +5,10 @@
 #include <sstream>
 #include <utility>
 
+#include "driver/print_manager.h"
+#include "ir/operations/statement_builders.h"
 #include "ir/scope_labels.h"
+#include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -134,6 +137,27 @@ void IMsgOperation::SetText(std::string text) {
   std::unique_lock<std::shared_mutex> hold(MessageLock());
   text_ = std::move(text);
 }
+
+OperandPtr IMsgOperation::generate(const ContextPtr&, const ScopePtr& scope, bool,
+                                   const OperandPtr&) {
+  static std::shared_mutex generation_lock;
+  return GenerateOnce(generation_lock, [this, &scope]() -> OperandPtr {
+    std::string text = render_msg_arguments(arguments_, scope);
+    SetText(text);
+    const char* file = scope ? scope->get_file_name(file_) : nullptr;
+    Report(format_source_position(file, line_), text);
+    return nullptr;
+  });
+}
+
+namespace traits {
+void Display::Report(const char* prefix, const char* text) { report_info(prefix, text); }
+void Error::Report(const char* prefix, const char* text) { report_error(prefix, text); }
+void InternalError::Report(const char* prefix, const char* text) {
+  report_internal_error(prefix, text);
+}
+void Warning::Report(const char* prefix, const char* text) { report_warning(prefix, text); }
+}  // namespace traits
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -100,10 +100,17 @@ class IMsgOperation : public IOperation {
   void SetText(std::string text);
   uint32_t get_source_file() const override { return file_; }
   uint16_t get_source_line() const override { return line_; }
+  // Renders the arguments as seen from the scope, keeps the text and reports
+  // it at the statement's position. The result is always empty, so every
+  // generation reports the message again.
+  OperandPtr generate(const ContextPtr& context, const ScopePtr& scope, bool flag,
+                      const OperandPtr& operand) override;
 
  protected:
   // The text is not copied: a copy renders its own.
   IMsgOperation(const IMsgOperation& source, SCloneMap& clones, const ScopePtr& scope);
+  // Reports the rendered text under the statement's position prefix.
+  virtual void Report(const std::string& prefix, const std::string& text) const = 0;
 
  private:
   const std::vector<msg_argument> arguments_;
@@ -122,20 +129,29 @@ class TMsgOperation final : public IMsgOperation {
   std::shared_ptr<IOperation> clone(SCloneMap& clones, const ScopePtr& scope) override {
     return std::make_shared<TMsgOperation>(*this, clones, scope);
   }
+
+ protected:
+  void Report(const std::string& prefix, const std::string& text) const override {
+    Tag::Report(prefix.c_str(), text.c_str());
+  }
 };
 
 namespace traits {
 struct Display {
   static constexpr const char* kName = "display";
+  static void Report(const char* prefix, const char* text);
 };
 struct Error {
   static constexpr const char* kName = "error";
+  static void Report(const char* prefix, const char* text);
 };
 struct InternalError {
   static constexpr const char* kName = "internal error";
+  static void Report(const char* prefix, const char* text);
 };
 struct Warning {
   static constexpr const char* kName = "warning";
+  static void Report(const char* prefix, const char* text);
 };
 }  // namespace traits
 

@@ -1,0 +1,155 @@
+#include "ir/call_resolution.h"
+
+#include <mutex>
+
+#include "driver/print_manager.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "symbols/function.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+std::shared_ptr<CFunction> FirstWithParameterCount(
+    const std::shared_ptr<CScope>& scope, const std::string& name,
+    const std::vector<std::shared_ptr<IParam>>& arguments,
+    const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+  if (!scope) return nullptr;
+  for (const auto& function : scope->find_functions(name, true))
+    if (function && function->get_params().size() == arguments.size()) return function;
+  return nullptr;
+}
+
+std::mutex& ResolverLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+CallResolver& Resolver() {
+  static CallResolver resolver = &FirstWithParameterCount;
+  return resolver;
+}
+
+std::shared_ptr<CFunction> Resolve(
+    const std::shared_ptr<CScope>& scope, const std::string& name,
+    const std::vector<std::shared_ptr<IParam>>& arguments,
+    const boost::optional<std::vector<TemplateArgumentValue>>& template_arguments, int mode) {
+  CallResolver resolver;
+  {
+    std::lock_guard<std::mutex> hold(ResolverLock());
+    resolver = Resolver();
+  }
+  return resolver ? resolver(scope, name, arguments, template_arguments, mode) : nullptr;
+}
+
+// One argument in the resolution: an unnamed parameter of the type.
+std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const COperand& at,
+                                   const DatatypePtr& type) {
+  my_position_iterator position = MakeDeclRecordAt(scope, at);
+  auto variable = std::make_shared<CVar>(SourceRange{position, position}, "", type);
+  return std::make_shared<IParam>(nullptr, variable, boost::none);
+}
+
+bool EvaluateTemplateArguments(const std::vector<TemplateArgument>& arguments,
+                               const std::shared_ptr<IContext>& context,
+                               const std::shared_ptr<CScope>& scope,
+                               std::vector<TemplateArgumentValue>* values) {
+  for (const TemplateArgument& argument : arguments) {
+    if (const DatatypePtr* type = boost::get<DatatypePtr>(&argument)) {
+      values->push_back(*type);
+      continue;
+    }
+    OperandPtr operand = boost::get<OperandPtr>(argument);
+    if (!operand || !operand->generate(context, scope, false, nullptr)) return false;
+    OperandPtr value = operand->get_value_operand();
+    if (!value) return false;
+    bool is_constant = false;
+    const_value constant = value->get_const_value(&is_constant);
+    values->push_back(constant);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetCallResolver(CallResolver resolver) {
+  std::lock_guard<std::mutex> hold(ResolverLock());
+  Resolver() = resolver ? std::move(resolver) : CallResolver(&FirstWithParameterCount);
+}
+
+std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature,
+                                             const my_position_iterator& position,
+                                             const std::shared_ptr<IContext>& context,
+                                             const std::shared_ptr<CScope>& scope,
+                                             const std::vector<OperandPtr>& arguments) {
+  std::vector<TemplateArgumentValue> values;
+  if (!EvaluateTemplateArguments(signature.GetTemplateArguments(), context, scope, &values))
+    return nullptr;
+  const std::string name = signature.GetCalleeName();
+  std::vector<std::shared_ptr<IParam>> descriptors;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const OperandPtr& argument = arguments[i];
+    if (!argument || !argument->generate(context, scope, false, nullptr)) return nullptr;
+    if (!CheckIdentifierResolved(argument, scope)) return nullptr;
+    OperandPtr value = argument->get_value_operand();
+    DatatypePtr type = value ? value->get_type() : nullptr;
+    if (!type) {
+      std::string text = "failed to get type of call argument " + std::to_string(i) +
+                         " in call to '" + name + "'";
+      report_internal_error_at(position, text.c_str());
+      return nullptr;
+    }
+    if (value->is_indirect() && type->get_pointee_type()) type = type->get_pointee_type();
+    descriptors.push_back(Descriptor(scope, *argument, type));
+  }
+  boost::optional<std::vector<TemplateArgumentValue>> template_arguments;
+  if (!values.empty()) template_arguments = values;
+  std::shared_ptr<CFunction> function = Resolve(scope, name, descriptors, template_arguments, 0);
+  if (function && !function->is_inline()) {
+    std::vector<DatatypePtr> types;
+    function->get_param_types(&types);
+    for (size_t i = 0; i < arguments.size() && i < types.size(); ++i)
+      if (types[i] && !types[i]->is_reference()) WarnUninitialisedUse(arguments[i], scope);
+  }
+  return function;
+}
+
+std::shared_ptr<CFunction> FindOperatorFunction(
+    std::vector<std::pair<uint32_t, int32_t>>* pairs, const my_position_iterator& position,
+    const std::shared_ptr<IContext>&, const std::string& name,
+    const std::shared_ptr<CScope>& scope, const std::vector<OperandPtr>& operands,
+    const boost::optional<std::vector<TemplateArgumentValue>>& template_arguments, int mode) {
+  if (pairs) pairs->clear();
+  std::vector<std::shared_ptr<IParam>> descriptors;
+  for (size_t i = 0; i < operands.size(); ++i) {
+    const OperandPtr& operand = operands[i];
+    if (!operand) return nullptr;
+    OperandPtr value = operand->get_value_operand();
+    std::shared_ptr<CVar> variable;
+    if (auto named = std::dynamic_pointer_cast<CVarOperand>(value)) variable = named->GetVar();
+    if (auto bit = std::dynamic_pointer_cast<CBitAccessOperand>(value)) variable = bit->GetVar();
+    if (variable && pairs) pairs->emplace_back(variable->get_id(), static_cast<int32_t>(i));
+    DatatypePtr type = operand->get_type();
+    if (!type) {
+      std::string text = "type in op" + std::to_string(i) + " not set";
+      report_internal_error_at(position, text.c_str());
+      return nullptr;
+    }
+    if (type->is_reference() && type->get_pointee_type()) type = type->get_pointee_type();
+    for (int step = 0; step < 64; ++step) {
+      auto as_enum = type->as_enum();
+      if (!as_enum || !as_enum->get_base_type()) break;
+      type = as_enum->get_base_type();
+    }
+    descriptors.push_back(Descriptor(scope, *operand, type));
+  }
+  return Resolve(scope, name, descriptors, template_arguments, mode);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,115 @@
+#include "ir/operand_checks.h"
+
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "symbols/function.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+my_position_iterator At(const std::shared_ptr<CScope>& scope, const COperand& operand) {
+  return MakeDeclRecordAt(scope, operand);
+}
+
+std::shared_ptr<CVar> VariableOf(const OperandPtr& operand) {
+  auto variable = std::dynamic_pointer_cast<CVarOperand>(operand);
+  return variable ? variable->GetVar() : nullptr;
+}
+
+}  // namespace
+
+bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  if (!operand) return false;
+  OperandPtr value = operand->get_value_operand();
+  const bool identifier = operand->get_kind() == kIdOperand;
+  if (value && !(identifier && value == operand)) return true;
+  if (identifier) {
+    std::string text = "unknown identifier '" + operand->get_name() + "'";
+    report_error_at(At(scope, *operand), text.c_str());
+  }
+  return false;
+}
+
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  if (!operand) return;
+  OperandPtr value = operand->get_value_operand();
+  DatatypePtr type = value ? value->get_type() : nullptr;
+  if (!type || !type->is_const()) return;
+  std::string text = "const operand '" + value->print(0) + "' can't be used as l-value";
+  report_error_at(At(scope, *operand), text.c_str());
+}
+
+void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  if (!operand) return;
+  OperandPtr value = operand->get_value_operand();
+  if (!value || value->get_kind() != kVarOperand) return;
+  std::shared_ptr<CVar> variable = VariableOf(value);
+  if (!variable || variable->is_initialised() || variable->is_volatile()) return;
+  DatatypePtr type = variable->get_type();
+  if (type && type->is_reference()) return;
+  if (type && type->is_container() && !type->is_pointer()) return;
+  std::string name = variable->get_name();
+  if (name.empty()) return;
+  if (!settings().developer) {
+    FunctionPtr function = scope ? scope->get_function() : nullptr;
+    if (function && function->is_system()) return;
+  }
+  std::string text = "variable '" + name + "' may be used un-initialised";
+  report_warning_at(At(scope, *operand), text.c_str());
+}
+
+OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
+                               const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  DatatypePtr type = operand->get_type();
+  if (!type || !type->is_pointer()) {
+    const char* file = scope ? scope->get_file_name(operand->get_source_file()) : nullptr;
+    std::string prefix = format_source_position(file, operand->get_source_line());
+    report_error(prefix.c_str(), "operand is not a pointer");
+    return nullptr;
+  }
+  my_position_iterator at = At(scope, *operand);
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, type->get_pointee_type());
+  auto target = MakeVarOperand(temporary, true, operand->get_source_file(),
+                               operand->get_source_line());
+  auto load = std::make_shared<CAssignOperation>(target, operand);
+  OperandPtr result = load->generate(context, scope, false, nullptr);
+  if (!result) return nullptr;
+  return MakeCodeOperandTyped(load, result->get_type(), operand->get_source_file(),
+                              operand->get_source_line());
+}
+
+void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScope>& function,
+                          const SCloneMap& clones) {
+  if (!operand || operand->get_kind() != kVarOperand || !function) return;
+  std::shared_ptr<CVar> variable = VariableOf(operand);
+  uint32_t source = 0;
+  if (!variable || !clones.FindSource(variable->get_id(), &source)) return;
+  std::shared_ptr<CVar> parameter = function->find_var_by_id(source, true);
+  if (!parameter) parameter = function->find_param_by_id(source, true);
+  if (parameter && parameter->is_initialised()) variable->set_initialised(true);
+}
+
+bool IsRomOperand(const OperandPtr& operand) {
+  DatatypePtr type = operand ? operand->get_type() : nullptr;
+  return type && type->is_rom();
+}
+
+bool HasMachineInstruction(const InstrList& code) {
+  for (const SInstr& record : code) {
+    if ((record.code >= 3 && record.code <= 255) ||
+        (record.code >= 0x2000 && record.code <= 0xEFFF))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,38 @@
+// The checks the code generation runs on the operands of an operation
+// before it emits their code, each reporting at the operand's position, and
+// the small operand and code-list queries used around them.
+#pragma once
+
+#include <memory>
+
+#include "ir/clone_map.h"
+#include "ir/instr_list.h"
+#include "ir/operands/operand.h"
+
+namespace tarvix {
+namespace halcyra {
+
+// False, with "unknown identifier 'x'" for an identifier, when the operand
+// stands for nothing.
+bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
+// Reports a const target; the caller goes on either way.
+void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
+// Warns at every read of a named, plain, never initialised variable (not
+// inside a system function, unless in developer mode).
+void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
+// Loads the object reached through the pointer into a new temporary: the
+// code operand of that load, or empty ("operand is not a pointer" for an
+// operand that has no pointer type).
+OperandPtr CheckPointerOperand(const std::shared_ptr<IContext>& context,
+                               const std::shared_ptr<CScope>& scope, const OperandPtr& operand);
+// After an operator function was expanded inline: a variable passed for a
+// parameter the body initialised is initialised.
+void PropagateInitialised(const OperandPtr& operand, const std::shared_ptr<CScope>& function,
+                          const SCloneMap& clones);
+bool IsRomOperand(const OperandPtr& operand);
+// Whether the list holds a record the processor executes (codes 3..255 and
+// 0x2000..0xEFFF), not only pseudo-operations.
+bool HasMachineInstruction(const InstrList& code);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,126 @@
+// The image of a unit: header, pragma records, files, rom strings, the
+// global scope block and one record per function.
+#include "driver/print_manager.h"
+#include "grammar/pragma_controls.h"
+#include "driver/settings.h"
+#include "object/object_writer.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+uint8_t CoreFamily() {
+  if (!variant().pic16) return container::kCorePic18;
+  return settings().enhanced_core ? container::kCorePic16Enhanced : container::kCorePic16;
+}
+
+}  // namespace
+
+SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>& global) {
+  // Read from the unit's #pragma records in their order: the last clock
+  // counts, data records go out in order, configuration bits accumulate.
+  SUnitTables tables;
+  if (!global) return tables;
+  for (const SUnit& unit : global->get_units()) {
+    if (unit.kind != kPragmaUnit || !unit.control) continue;
+    if (auto clock = std::dynamic_pointer_cast<SClockControl>(unit.control)) {
+      tables.clock_frequency = static_cast<uint32_t>(clock->frequency);
+    } else if (auto data = std::dynamic_pointer_cast<SDataControl>(unit.control)) {
+      container::UserDataRecord record;
+      record.address = static_cast<uint32_t>(data->address);
+      for (uint8_t byte : data_bytes(*data)) record.values.push_back(byte);
+      tables.data.push_back(record);
+    } else if (auto config = std::dynamic_pointer_cast<SConfigControl>(unit.control)) {
+      std::lock_guard<std::mutex> hold(config->lock);
+      for (const auto& word : config->registers)
+        tables.config_words[static_cast<uint32_t>(word.first)] |= word.second;
+    }
+  }
+  return tables;
+}
+
+bool write_function_record(const std::shared_ptr<CFunction>& function,
+                           container::ImageWriter& out) {
+  container::FunctionHead head;
+  head.id = function->get_id();
+  head.name = function->get_name();
+  if (function->is_extern()) head.flags |= container::kFunExtern;
+  if (function->is_static()) head.flags |= container::kFunStatic;
+  head.file_id = object_file_id(function, function->get_source_range().begin, &head.line);
+  head.return_type = base_type_id(function->get_return_type());
+  // Called other than directly: its address was taken.
+  head.root_flag = function->get_use_count() != 0 ? container::kCallTreeRoot : container::kNotRoot;
+  head.fixed_address = function->get_fixed_address().value_or(container::kNoneId);
+  container::WriteFunctionHead(out, head);
+
+  auto params = function->get_params();
+  out.Tag(container::kTagVarSection);
+  out.U16(static_cast<uint16_t>(params.size()));
+  std::shared_ptr<CScope> global = function->get_global_scope();
+  for (const auto& param : params) {
+    auto variable = param ? param->get_var() : nullptr;
+    if (!variable || !serialize_var(*variable, global, out)) return false;
+  }
+  out.Tag(container::kTagEnd);
+  if (!write_scope_block(function, out)) return false;
+  out.Tag(container::kTagEnd);
+  return true;
+}
+
+bool serialize_unit(const std::shared_ptr<CGlobal_Scope>& global, const SUnitTables& tables,
+                    container::ImageWriter& out) {
+  const bool listing = settings().listing;
+  if (listing) print_info("\nListing start --------------------");
+  container::ImagePrologue prologue;
+  prologue.reserved.compiler_id = container::kCompilerNone;
+  prologue.reserved.text1 = "Tarvix";
+  prologue.reserved.text2 = "Halcyra";
+  prologue.reserved.word1 = container::kFormatVersion;
+  prologue.core_family = CoreFamily();
+  prologue.has_clock = tables.clock_frequency.has_value();
+  prologue.clock_frequency = tables.clock_frequency.value_or(0);
+  container::WriteImagePrologue(out, prologue);
+  for (const container::UserDataRecord& record : tables.data) container::WriteUserData(out, record);
+  for (const auto& word : tables.config_words)
+    container::WriteUserData(out, container::UserDataRecord{word.first, {word.second}});
+  // The list directive's texts stay in the listing: the container has no
+  // section for them.
+
+  auto files = global->get_file_names();
+  out.Tag(container::kTagFileSection);
+  out.U16(static_cast<uint16_t>(files.size()));
+  for (const auto& file : files) {
+    out.U32(file.first);
+    out.Text(file.second);
+  }
+  out.Tag(container::kTagEnd);
+
+  out.U8(2);
+  out.U8(static_cast<uint8_t>(settings().index_size == 2 ? 2 : 1));
+
+  auto rom_strings = global->get_rom_strings();
+  out.Tag(container::kTagRomSection);
+  out.U16(static_cast<uint16_t>(rom_strings.size()));
+  for (const auto& rom : rom_strings) {
+    out.U32(rom.first);
+    out.U16(static_cast<uint16_t>(rom.second.size() + 1));
+    out.Bytes(rom.second.data(), rom.second.size());
+    out.U8(0);
+  }
+  out.Tag(container::kTagEnd);
+
+  if (!write_scope_block(global, out)) return false;
+  for (const auto& entry : global->get_functions()) {
+    if (!entry.second || entry.second->is_inline()) continue;
+    if (!write_function_record(entry.second, out)) return false;
+  }
+  out.Tag(container::kTagEnd);
+  if (listing) print_info("\nListing end ----------------------");
+  return true;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
