@@ -39,6 +39,18 @@ struct ModelSettings {
 };
 ModelSettings& GetModelSettings();
 
+// The routines in which the PIC12/16 programs differ from the PIC18 ones
+// (translation, fixed addresses, the -dev listing). Those programs install
+// theirs at start-up; a null member keeps the PIC18 routine.
+struct VariantRoutines {
+  bool (*IsInterruptName)(const std::string& name, bool* low_priority) = nullptr;
+  void (*ResolveGotoLabel)(CFunction* function) = nullptr;
+  // Runs after CVar::SetAddress has stored the address.
+  void (*CheckFixedAddress)(const CVar& var, bool skip_check) = nullptr;
+  std::string (*InstrDescriptionLine)(const SInstr& record) = nullptr;
+};
+VariantRoutines& GetVariantRoutines();
+
 // The message functions of the diagnostics.
 class ModelReporter {
  public:

@@ -1,0 +1,35 @@
+// The routines of the PIC12/16 programs that replace the PIC18 ones. The
+// three PIC12/16 compilers install them at start-up; everything else of
+// translation and code generation they share with the PIC18 builds.
+#pragma once
+
+#include <string>
+
+#include "model/instruction.h"
+
+namespace tarvix {
+namespace ardix {
+
+class CFunction;
+class CVar;
+
+void InstallPic16Routines();
+
+// Only "interrupt" names the handler; "interrupt_low" is an ordinary name
+// and the low-priority flag is never set.
+bool Pic16IsInterruptName(const std::string& name, bool* low_priority);
+
+// Reports the jumps of the function's code whose label never became
+// defined: the pending GOTO and BRANCH (16 and 46), and GOTO to a label
+// that has no label record.
+void Pic16ResolveGotoLabel(CFunction* function);
+
+// On the enhanced core only arrays (or 'far') may lie in the linear range.
+void Pic16CheckFixedAddress(const CVar& var, bool skip_check);
+
+// The -dev listing line of a record: the PIC18 texts, except the pending
+// branches, the IRP texts, and CALL, RETURN and RETFIE without suffix.
+std::string Pic16InstrDescriptionLine(const SInstr& record);
+
+}  // namespace ardix
+}  // namespace tarvix
