@@ -19,6 +19,9 @@ class CDataType;
 class CFunction;
 class CVar;
 class COperand;
+class COpResult;
+class CMulOperation;
+class CMulassignOperation;
 
 // The values of the run that the model reads. The driver keeps them in step
 // with its command line and pragmas.
@@ -48,6 +51,12 @@ struct VariantRoutines {
   // Runs after CVar::SetAddress has stored the address.
   void (*CheckFixedAddress)(const CVar& var, bool skip_check) = nullptr;
   std::string (*InstrDescriptionLine)(const SInstr& record) = nullptr;
+  // Multiplication through run-time routines in every case.
+  CFunction* (*FindMulRoutine)(const COperand* first, const COperand* second,
+                               const COpResult* result) = nullptr;
+  COperand* (*GenerateMul)(CMulOperation* operation, int32_t file_id, uint16_t line) = nullptr;
+  COperand* (*GenerateMulassign)(CMulassignOperation* operation, int32_t file_id,
+                                 uint16_t line) = nullptr;
 };
 VariantRoutines& GetVariantRoutines();
 

@@ -11,6 +11,10 @@ namespace tarvix {
 namespace ardix {
 
 class CFunction;
+class CMulOperation;
+class CMulassignOperation;
+class COperand;
+class COpResult;
 class CVar;
 
 void InstallPic16Routines();
@@ -30,6 +34,14 @@ void Pic16CheckFixedAddress(const CVar& var, bool skip_check);
 // The -dev listing line of a record: the PIC18 texts, except the pending
 // branches, the IRP texts, and CALL, RETURN and RETFIE without suffix.
 std::string Pic16InstrDescriptionLine(const SInstr& record);
+
+// "__mul_" and the suffix of the result's width and the operands' widths
+// and signs, with parameter types to match; null when the unit declares
+// no such routine.
+CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, const COpResult* result);
+// '*' as a call of that routine; '*=' as that product stored.
+COperand* Pic16GenerateMul(CMulOperation* operation, int32_t file_id, uint16_t line);
+COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id, uint16_t line);
 
 }  // namespace ardix
 }  // namespace tarvix

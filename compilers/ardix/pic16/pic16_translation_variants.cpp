@@ -60,6 +60,9 @@ void InstallPic16Routines() {
   routines.ResolveGotoLabel = Pic16ResolveGotoLabel;
   routines.CheckFixedAddress = Pic16CheckFixedAddress;
   routines.InstrDescriptionLine = Pic16InstrDescriptionLine;
+  routines.FindMulRoutine = Pic16FindMulRoutine;
+  routines.GenerateMul = Pic16GenerateMul;
+  routines.GenerateMulassign = Pic16GenerateMulassign;
 }
 
 }  // namespace ardix
