@@ -27,14 +27,19 @@ struct MulRoutineShape {
   bool is_signed[2] = {false, false};
 };
 
-// Parameter 0 takes the second operand (the source's left-hand one), 1 the
-// first; a signed first operand makes both signed, a signed second operand
-// alone parameter 0 only.
+// Exactly one factor signed: it goes into the signed parameter 0 and the
+// unsigned one into parameter 1. Otherwise parameter 0 takes the second
+// operand (the source's left-hand one) and 1 the first. (Passing an
+// unsigned factor to a signed parameter would read 200 as -56.)
+bool SwapsFactors(const COperand* first, const COperand* second) {
+  return first->IsSigned() && !second->IsSigned();
+}
+
 MulRoutineShape SignedShape(int width, const COperand* first, const COperand* second,
                             const char* tail) {
   MulRoutineShape shape;
   bool s0 = first->IsSigned() || second->IsSigned();
-  bool s1 = first->IsSigned();
+  bool s1 = first->IsSigned() && second->IsSigned();
   std::string n = std::to_string(width);
   shape.suffix = n + (s0 ? "s" : "u") + "_" + n + (s1 ? "s" : "u") + tail;
   shape.widths[0] = shape.widths[1] = width;
@@ -219,9 +224,13 @@ COperand* Pic16GenerateMul(CMulOperation* op, int32_t file_id, uint16_t line) {
   if (!ret) return nullptr;
   CVar* args[2] = {nullptr, nullptr};
   if (!MakeArguments(routine, args)) return nullptr;
+  // The 8_8__8 and 32-bit routines take unsigned parameters only.
+  bool swap = args[0]->GetDataType() && args[0]->GetDataType()->IsSigned() &&
+              !(args[1]->GetDataType() && args[1]->GetDataType()->IsSigned()) &&
+              SwapsFactors(first, second);
   LinkRecords r;
-  FillArgument(&r, args[0], second, kSelectRight);
-  FillArgument(&r, args[1], first, kSelectLeft);
+  FillArgument(&r, args[0], swap ? first : second, swap ? kSelectLeft : kSelectRight);
+  FillArgument(&r, args[1], swap ? second : first, swap ? kSelectRight : kSelectLeft);
   r.Add(INSTR_CALL, routine->id);
   if (condition)
     TestReturn(&r, ret);

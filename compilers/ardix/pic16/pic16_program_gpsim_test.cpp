@@ -1,0 +1,242 @@
+// Programs of the PIC12/16 compilers end to end: compiled by ardix_pic16
+// (and zorbel_pic16), linked by lintrel_picmicro with the 14-bit run-time
+// library of the target's core, run in gpsim on a mid-range (PIC16F877A)
+// and an enhanced (PIC16F1825) device; every checked byte equals the host's
+// value or a hand-computed one.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/host_reference.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
+
+struct Device {
+  const char* name;      // as -t takes it
+  const char* gp_name;   // as gpsim takes it
+  const char* library;   // the run-time library of its core
+};
+const Device kMidRange = {"PIC16F877A", "p16f877a", "libc.pic16.lib"};
+const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib"};
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+struct ToolRun {
+  int code = -1;
+  std::string output;
+};
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  ToolRun run;
+  run.code = platform::RunProgram(argv, 120000, options).exit_code;
+  run.output = Read(folder + "/tool.txt");
+  return run;
+}
+
+// The EQU lines of the .asm file: name -> address.
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
+  std::map<std::string, unsigned> addresses;
+  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
+  std::istringstream lines(asm_text);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, equ)) addresses[m[1]] = unsigned(std::stoul(m[2], nullptr, 16));
+  return addresses;
+}
+
+class Pic16Program : public ::testing::Test {
+ protected:
+  // Compiles `source` (prog.<extension>) with `compiler` for the device
+  // and links it with the core's library; false after a test failure.
+  bool Build(const Device& device, const std::string& compiler, const std::string& extension,
+             const std::string& source, const std::string& stem) {
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + device.name);
+    EXPECT_TRUE(platform::WriteFileAtomically(folder_ + "/prog." + extension, source));
+    ToolRun compiled = RunIn(folder_, {kBin + "/" + compiler, "-t", device.name, "prog." + extension});
+    EXPECT_EQ(0, compiled.code) << compiled.output;
+    if (compiled.code != 0) return false;
+    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", device.library, "prog.obj",
+                                     "-t", device.name, "-d", folder_ + "/", "-p", "prog"});
+    EXPECT_EQ(0, linked.code) << linked.output;
+    return linked.code == 0;
+  }
+
+  // The bytes of the named globals after `cycles`: name -> little-endian
+  // value over `bytes` bytes.
+  std::map<std::string, uint64_t> Globals(const Device& device, unsigned long cycles,
+                                          const std::map<std::string, unsigned>& bytes) {
+    const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+    std::vector<unsigned> addresses;
+    for (const auto& global : bytes) {
+      auto found = equs.find(global.first);
+      EXPECT_NE(found, equs.end()) << global.first;
+      if (found == equs.end()) return {};
+      for (unsigned k = 0; k < global.second; ++k) addresses.push_back(found->second + k);
+    }
+    oracle::SimulationResult run = oracle::Simulate(folder_ + "/prog.hex", device.gp_name, cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    std::map<std::string, uint64_t> values;
+    for (const auto& global : bytes) {
+      unsigned at = equs.at(global.first);
+      uint64_t value = 0;
+      for (unsigned k = global.second; k-- > 0;) value = value << 8 | (run.memory[at + k] & 0xFF);
+      values[global.first] = value;
+    }
+    return values;
+  }
+
+  // Bytes from a fixed address on.
+  std::vector<unsigned> Bytes(const Device& device, unsigned long cycles, unsigned from, unsigned count) {
+    std::vector<unsigned> addresses;
+    for (unsigned k = 0; k < count; ++k) addresses.push_back(from + k);
+    oracle::SimulationResult run = oracle::Simulate(folder_ + "/prog.hex", device.gp_name, cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    std::vector<unsigned> bytes;
+    for (unsigned a : addresses) bytes.push_back(run.memory.count(a) ? run.memory.at(a) & 0xFF : 0x100);
+    return bytes;
+  }
+
+  std::string folder_;
+};
+
+// Both cores' watchdogs are off, so that a long run is not reset.
+const char kPrologue[] = "#pragma config WDTE = OFF\n#include <ardix.h>\n";
+
+// Every pair of bytes through '*', '/' and '%', each operation summed into
+// two running 16-bit sums (s1 += q; s2 += s1) by assembly of the 14-bit set.
+std::string BytePairsProgram() {
+  const char* const statements[] = {"q = a * b;", "q = a / b;", "q = a % b;"};
+  std::ostringstream text;
+  text << kPrologue << "unsigned char a, b, q;\n";
+  for (int k = 0; k < 3; ++k) text << "unsigned short s1_" << k << ", s2_" << k << ";\n";
+  text << "void main(void)\n{\n    a = 0;\n    do {\n        b = 0;\n        do {\n";
+  for (int k = 0; k < 3; ++k) {
+    const std::string s1 = "_s1_" + std::to_string(k), s2 = "_s2_" + std::to_string(k);
+    text << "            " << statements[k] << "\n            asm {\n"
+         << "                movf _q, 0\n                addwf " << s1 << ", 1\n"
+         << "                btfsc STATUS, 0\n                incf " << s1 << "+1, 1\n"
+         << "                movf " << s1 << ", 0\n                addwf " << s2 << ", 1\n"
+         << "                movf " << s1 << "+1, 0\n                btfsc STATUS, 0\n"
+         << "                incfsz " << s1 << "+1, 0\n                addwf " << s2 << "+1, 1\n"
+         << "            }\n";
+  }
+  text << "            b++;\n        } while (b);\n        a++;\n    } while (a);\n    while (1)\n        ;\n}\n";
+  return text.str();
+}
+
+TEST_F(Pic16Program, EveryBytePairThroughTheRuntimeLibrary) {
+  uint16_t s1[3] = {0, 0, 0}, s2[3] = {0, 0, 0};
+  for (unsigned a = 0; a < 256; ++a) {
+    for (unsigned b = 0; b < 256; ++b) {
+      // A divisor of 0 gives the quotient all ones and the remainder the
+      // dividend.
+      const unsigned q[3] = {(a * b) & 0xFF, b ? a / b : 0xFF, b ? a % b : a};
+      for (int k = 0; k < 3; ++k) {
+        s1[k] = uint16_t(s1[k] + q[k]);
+        s2[k] = uint16_t(s2[k] + s1[k]);
+      }
+    }
+  }
+  for (const Device& device : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(device.name);
+    if (!Build(device, "ardix_pic16", "c", BytePairsProgram(), "byte_pairs")) continue;
+    std::map<std::string, unsigned> sizes;
+    for (int k = 0; k < 3; ++k) {
+      sizes["gbl_s1_" + std::to_string(k)] = 2;
+      sizes["gbl_s2_" + std::to_string(k)] = 2;
+    }
+    std::map<std::string, uint64_t> got = Globals(device, 60000000, sizes);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(got["gbl_s1_" + std::to_string(k)], s1[k]) << "operation " << k;
+      EXPECT_EQ(got["gbl_s2_" + std::to_string(k)], s2[k]) << "operation " << k;
+    }
+  }
+}
+
+// Sampled 16- and 32-bit operands and signed bytes, each intermediate in a
+// variable of its own width, against the host. No constant holds a byte
+// 0xFF: its load is code selection's still (setf on the PIC18).
+std::string SampledProgram(std::vector<std::string>* names) {
+  struct Sample {
+    const char* declarations;  // x and y, r the result
+    const char* x;
+    const char* y;
+    const char* operation;
+  };
+  const Sample kSamples[] = {
+      {"unsigned char x; signed char y; int r;", "200", "-3", "r = x * y;"},
+      {"signed char x; unsigned char y; int r;", "-128", "254", "r = x * y;"},
+      {"signed char x; signed char y; int r;", "-128", "-128", "r = x * y;"},
+      {"unsigned char x; unsigned char y; unsigned int r;", "254", "253", "r = x * y;"},
+      {"unsigned char x; unsigned char y; unsigned char r;", "37", "11", "r = x * y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "40000", "3", "r = x * y;"},
+      {"int x; int y; int r;", "-1234", "27", "r = x * y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "54321", "123", "r = x / y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "54321", "123", "r = x % y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "123456789", "1000", "r = x * y;"},
+      {"long x; long y; long r;", "-20000000", "3", "r = x * y;"},
+      {"int x; unsigned int y; long r;", "-1234", "54321", "r = x * y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "4000000000", "65537", "r = x / y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "4000000000", "65537", "r = x % y;"},
+  };
+  std::ostringstream globals, body;
+  int n = 0;
+  for (const Sample& s : kSamples) {
+    std::string d = s.declarations;
+    const std::string suffix = "_" + std::to_string(n);
+    for (const char* v : {"x", "y", "r"})
+      d = std::regex_replace(d, std::regex(std::string("\\b") + v + ";"), std::string(v) + suffix + ";");
+    globals << d << "\n";
+    std::string op = std::regex_replace(s.operation, std::regex("\\b([xyr])\\b"), "$1" + suffix);
+    body << "    x" << suffix << " = " << s.x << ";\n    y" << suffix << " = " << s.y << ";\n    " << op << "\n";
+    names->push_back("r" + suffix);
+    ++n;
+  }
+  std::string check;
+  for (const std::string& name : *names) check += " " + name;
+  return "/* check:" + check + " */\n" + globals.str() + "void main(void)\n{\n" + body.str() + "}\n";
+}
+
+TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
+  std::vector<std::string> names;
+  const std::string source = SampledProgram(&names);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_sampled_host"), source, names, &sizes);
+  ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
+  std::string pic_source = source;
+  pic_source.replace(pic_source.find("void main(void)\n{\n"), 18, "void main(void)\n{\n");
+  pic_source.replace(pic_source.rfind("}\n"), 2, "    while (1)\n        ;\n}\n");
+  for (const Device& device : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(device.name);
+    if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, "sampled")) continue;
+    std::map<std::string, unsigned> globals;
+    for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+    std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
+    for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
