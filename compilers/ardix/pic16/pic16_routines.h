@@ -3,7 +3,9 @@
 // translation and code generation they share with the PIC18 builds.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/instruction.h"
 
@@ -42,6 +44,14 @@ CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, co
 // '*' as a call of that routine; '*=' as that product stored.
 COperand* Pic16GenerateMul(CMulOperation* operation, int32_t file_id, uint16_t line);
 COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id, uint16_t line);
+
+// Before the low byte of a 16-bit pointer is loaded into FSR: IRP cleared,
+// and set when bit 0 of the pointer's high byte is. False for a pointer
+// that is itself reached through FSR.
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool stacked);
+// A constant step through the pointer variable, or through FSR with 8-bit
+// data pointers; a wider pointer without a variable fails (null).
+COperand* Pic16ApplyConstStep(uint16_t bit_offset, COperand* operand, CVar* pointer);
 
 }  // namespace ardix
 }  // namespace tarvix

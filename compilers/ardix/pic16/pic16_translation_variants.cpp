@@ -63,6 +63,8 @@ void InstallPic16Routines() {
   routines.FindMulRoutine = Pic16FindMulRoutine;
   routines.GenerateMul = Pic16GenerateMul;
   routines.GenerateMulassign = Pic16GenerateMulassign;
+  routines.LoadPointerHigh = Pic16LoadPointerHigh;
+  routines.ApplyConstStep = Pic16ApplyConstStep;
 }
 
 }  // namespace ardix
