@@ -5,6 +5,7 @@
 // value or a hand-computed one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <regex>
@@ -21,7 +22,7 @@ namespace ardix {
 namespace {
 
 const std::string kBin = TARVIX_BIN_DIR;
-const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
+const std::string kPrograms_ = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
 
 struct Device {
   const char* name;      // as -t takes it
@@ -235,6 +236,120 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
     std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
     for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
   }
+}
+
+// The small C programs of tests/programs whose operators the 14-bit code
+// selection covers already, against the host; "words" needs addwfc, which
+// only the enhanced core has.
+TEST_F(Pic16Program, CProgramsEqualTheHost) {
+  const struct {
+    const char* stem;
+    std::vector<Device> devices;
+  } kPrograms[] = {
+      {"call_arguments", {kMidRange, kEnhanced}},
+      {"initialisers", {kMidRange, kEnhanced}},
+      {"words", {kEnhanced}},
+  };
+  for (const auto& program : kPrograms) {
+    const std::string source = Read(kPrograms_ + program.stem + ".c");
+    const std::vector<std::string> names = oracle::CheckedNames(source);
+    ASSERT_FALSE(names.empty()) << program.stem;
+    std::map<std::string, unsigned> sizes;
+    const std::map<std::string, uint64_t> expected = oracle::HostValues(
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("pic16_host_") + program.stem), source, names, &sizes);
+    ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+    // main ends in a loop on the PIC.
+    std::string pic_source = source;
+    const size_t main_at = pic_source.find("void main(void)");
+    ASSERT_NE(std::string::npos, main_at);
+    pic_source.replace(main_at, 15, "void program_main(void)");
+    pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+    for (const Device& device : program.devices) {
+      SCOPED_TRACE(std::string(program.stem) + " " + device.name);
+      if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, program.stem)) continue;
+      std::map<std::string, unsigned> globals;
+      for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+      std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
+      for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+    }
+  }
+}
+
+// BASIC globals of each scalar type set in main, hand-computed.
+TEST_F(Pic16Program, BasicGlobals) {
+  const std::string source =
+      "#pragma config WDTE = OFF\n"
+      "dim x as byte\ndim w as word\ndim c as char\ndim l as dword\n"
+      "sub main()\n  x = 200\n  w = 1000\n  c = 65\n  l = 305419896\nend sub\n";
+  for (const Device& device : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(device.name);
+    if (!Build(device, "zorbel_pic16", "bas", source, "basic_globals")) continue;
+    std::map<std::string, uint64_t> got =
+        Globals(device, 2000, {{"gbl_x", 1}, {"gbl_w", 2}, {"gbl_c", 1}, {"gbl_l", 4}});
+    EXPECT_EQ(got["gbl_x"], 200u);
+    EXPECT_EQ(got["gbl_w"], 1000u);
+    EXPECT_EQ(got["gbl_c"], 65u);
+    EXPECT_EQ(got["gbl_l"], 0x12345678u);
+  }
+}
+
+// Inline assembly of the enhanced core linked for PIC16F1825: the words of
+// the HEX are gpasm's assembly of the same instructions, in order.
+TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {
+  const struct {
+    const char* ours;
+    const char* gpasm;
+  } kLines[] = {
+      {"moviw ++FSR1", "moviw ++FSR1"},   {"movwi FSR0--", "movwi FSR0--"},
+      {"moviw 3[FSR1]", "moviw 3[FSR1]"}, {"movwi -2[FSR0]", "movwi -2[FSR0]"},
+      {"moviw --FSR0", "moviw --FSR0"},   {"movwi FSR1++", "movwi FSR1++"},
+      {"addfsr 1, 5", "addfsr FSR1, 5"},  {"addfsr 0, -32", "addfsr FSR0, -32"},
+      {"movlb 3", "movlb 3"},             {"movlp 0", "movlp 0"},
+      {"brw", "brw"},                     {"callw", "callw"},
+      {"reset", "reset"},                 {"clrw", "clrw"},
+  };
+  std::string c_source = std::string(kPrologue) + "void asm_lines(void)\n{\n    asm {\n";
+  std::string gp_source = "    processor p16f1825\n    include \"p16f1825.inc\"\n    radix dec\n    org 0\n";
+  for (const auto& line : kLines) {
+    c_source += std::string("        ") + line.ours + "\n";
+    gp_source += std::string("    ") + line.gpasm + "\n";
+  }
+  gp_source += "    end\n";
+  c_source += "    }\n}\nvoid main(void)\n{\n    asm_lines();\n    while (1)\n        ;\n}\n";
+  ASSERT_TRUE(Build(kEnhanced, "ardix_pic16", "c", c_source, "enhanced_asm"));
+  oracle::ToolResult reference = oracle::Assemble(folder_, "reference", "p16f1825", gp_source);
+  ASSERT_TRUE(reference.ok) << reference.output << reference.error;
+  std::vector<unsigned> want;
+  oracle::ToolResult want_listing = oracle::Disassemble(folder_ + "/reference.hex", "p16f1825");
+  for (const auto& word : oracle::DisassembledWords(want_listing.output)) want.push_back(word.second);
+  ASSERT_EQ(want.size(), sizeof kLines / sizeof kLines[0]);
+  std::vector<unsigned> got;
+  oracle::ToolResult got_listing = oracle::Disassemble(folder_ + "/prog.hex", "p16f1825");
+  for (const auto& word : oracle::DisassembledWords(got_listing.output)) got.push_back(word.second);
+  EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end())
+      << got_listing.output;
+}
+
+// An image built for the mid-range core holds no instruction that only the
+// enhanced core has, as gpdasm of the enhanced set reads it.
+TEST_F(Pic16Program, MidRangeImagesHoldNoEnhancedInstruction) {
+  ASSERT_TRUE(Build(kMidRange, "ardix_pic16", "c", BytePairsProgram(), "mid_range_words"));
+  oracle::ToolResult listing = oracle::Disassemble(folder_ + "/prog.hex", "p16f1825");
+  ASSERT_TRUE(listing.ok) << listing.error;
+  // Program memory only: the configuration word reads as an instruction too.
+  static const std::regex program_line(R"(^([0-9a-fA-F]+):\s+[0-9a-fA-F]{4}\s+(\S+))");
+  static const std::regex enhanced(
+      "moviw|movwi|addfsr|movlb|movlp|brw|callw|reset|lslf|lsrf|asrf|addwfc|subwfb|bra", std::regex::icase);
+  std::istringstream lines(listing.output);
+  int instructions = 0;
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (!std::regex_search(line, m, program_line) || std::stoul(m[1], nullptr, 16) >= 0x2000) continue;
+    ++instructions;
+    const std::string mnemonic = m[2];
+    EXPECT_FALSE(std::regex_match(mnemonic, enhanced)) << line;
+  }
+  EXPECT_GT(instructions, 50) << listing.output;
 }
 
 }  // namespace
