@@ -234,6 +234,8 @@ TEST_F(AsmPic16LineTest, FailingLines) {
       {"movlb 32", {"bank number 32 out of range 0..31"}},
       {"movlp 128", {"code page 128 out of range 0..127"}},
       {"movlw 1/0", {"division by zero in assembly expression"}},
+      {"bsf _x, 3%0", {"division by zero in assembly expression"}},
+      {"addfsr 1, (-2147483647-1)/-1", {"overflow in assembly expression: -2147483648 divided by -1"}},
       {"addlw _x", {"'addlw' can't take an address; only movlw loads one"}},
       {"addlw HIGH(_x)", {"'addlw' can't take an address; only movlw loads one"}},
       {"retlw LOW(_x)", {"'retlw' can't take an address; only movlw loads one"}},

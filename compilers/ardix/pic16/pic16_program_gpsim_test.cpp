@@ -68,16 +68,20 @@ std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
 class Pic16Program : public ::testing::Test {
  protected:
   // Compiles `source` (prog.<extension>) with `compiler` for the device
-  // and links it with the core's library; false after a test failure.
+  // and links it with the core's library (index size 2: the one in
+  // large/); false after a test failure.
   bool Build(const Device& device, const std::string& compiler, const std::string& extension,
-             const std::string& source, const std::string& stem) {
-    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + device.name);
+             const std::string& source, const std::string& stem, int index_size = 1) {
+    const std::string idx = std::to_string(index_size);
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + device.name + "_idx" + idx);
     EXPECT_TRUE(platform::WriteFileAtomically(folder_ + "/prog." + extension, source));
-    ToolRun compiled = RunIn(folder_, {kBin + "/" + compiler, "-t", device.name, "prog." + extension});
+    ToolRun compiled =
+        RunIn(folder_, {kBin + "/" + compiler, "-t", device.name, "-idx", idx, "prog." + extension});
     EXPECT_EQ(0, compiled.code) << compiled.output;
     if (compiled.code != 0) return false;
-    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", device.library, "prog.obj",
-                                     "-t", device.name, "-d", folder_ + "/", "-p", "prog"});
+    const std::string library_folder = kBin + (index_size == 2 ? "/lib/large/" : "/lib/");
+    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "-ld", library_folder, device.library, "prog.obj",
+                                     "-t", device.name, "-idx", idx, "-d", folder_ + "/", "-p", "prog"});
     EXPECT_EQ(0, linked.code) << linked.output;
     return linked.code == 0;
   }
@@ -158,18 +162,20 @@ TEST_F(Pic16Program, EveryBytePairThroughTheRuntimeLibrary) {
       }
     }
   }
-  for (const Device& device : {kMidRange, kEnhanced}) {
-    SCOPED_TRACE(device.name);
-    if (!Build(device, "ardix_pic16", "c", BytePairsProgram(), "byte_pairs")) continue;
-    std::map<std::string, unsigned> sizes;
-    for (int k = 0; k < 3; ++k) {
-      sizes["gbl_s1_" + std::to_string(k)] = 2;
-      sizes["gbl_s2_" + std::to_string(k)] = 2;
-    }
-    std::map<std::string, uint64_t> got = Globals(device, 60000000, sizes);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(got["gbl_s1_" + std::to_string(k)], s1[k]) << "operation " << k;
-      EXPECT_EQ(got["gbl_s2_" + std::to_string(k)], s2[k]) << "operation " << k;
+  std::map<std::string, unsigned> sizes;
+  for (int k = 0; k < 3; ++k) {
+    sizes["gbl_s1_" + std::to_string(k)] = 2;
+    sizes["gbl_s2_" + std::to_string(k)] = 2;
+  }
+  for (int index_size : {1, 2}) {
+    for (const Device& device : {kMidRange, kEnhanced}) {
+      SCOPED_TRACE(std::string(device.name) + " -idx " + std::to_string(index_size));
+      if (!Build(device, "ardix_pic16", "c", BytePairsProgram(), "byte_pairs", index_size)) continue;
+      std::map<std::string, uint64_t> got = Globals(device, 60000000, sizes);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(got["gbl_s1_" + std::to_string(k)], s1[k]) << "operation " << k;
+        EXPECT_EQ(got["gbl_s2_" + std::to_string(k)], s2[k]) << "operation " << k;
+      }
     }
   }
 }
