@@ -358,6 +358,46 @@ TEST_F(Pic16Program, MidRangeImagesHoldNoEnhancedInstruction) {
   EXPECT_GT(instructions, 50) << listing.output;
 }
 
+// gpsim has no PIC16F1827: its images, of the enhanced core by the target's
+// description alone, are read by gpdasm and run in simrun's enhanced-core
+// simulator as a second check.
+TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
+  const Device device = {"PIC16F1827", "p16f1827", "libc.pic16x.lib"};
+  std::vector<std::string> names;
+  const std::string source = SampledProgram(&names);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16f1827_host"), source, names, &sizes);
+  ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
+  std::string pic_source = source;
+  pic_source.replace(pic_source.rfind("}\n"), 2, "    while (1)\n        ;\n}\n");
+  ASSERT_TRUE(Build(device, "ardix_pic16", "c", kPrologue + pic_source, "pic16f1827"));
+  oracle::ToolResult listing = oracle::Disassemble(folder_ + "/prog.hex", device.gp_name);
+  ASSERT_TRUE(listing.ok) << listing.error;
+  // Banks are selected with movlb: the enhanced core was chosen.
+  EXPECT_NE(listing.output.find("movlb"), std::string::npos) << listing.output;
+
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  std::string list;
+  for (const std::string& name : names) {
+    ASSERT_TRUE(equs.count("gbl_" + name)) << name;
+    for (unsigned k = 0; k < sizes.at(name); ++k)
+      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
+  }
+  ToolRun run = RunIn(folder_, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", device.name, "-c", "200000", "-r",
+                                list, folder_ + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  std::map<unsigned, unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (std::string key, value; lines >> key >> value;)
+    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  for (const std::string& name : names) {
+    uint64_t value = 0;
+    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
+    EXPECT_EQ(value, expected.at(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
