@@ -398,6 +398,29 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
   }
 }
 
+// Objects say which core they were made for: an enhanced-core object does
+// not link for the mid-range core, a mid-range one links for both.
+TEST_F(Pic16Program, ObjectsCarryTheirCore) {
+  const std::string source = std::string(kPrologue) + "unsigned char v;\nvoid main(void)\n{\n    v = 1;\n}\n";
+  const struct {
+    const Device& compiled_for;
+    const Device& linked_for;
+    bool links;
+  } kCases[] = {{kEnhanced, kMidRange, false}, {kMidRange, kEnhanced, true}, {kMidRange, kMidRange, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.compiled_for.name) + " object for " + c.linked_for.name);
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_core");
+    ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", source));
+    ToolRun compiled = RunIn(folder_, {kBin + "/ardix_pic16", "-t", c.compiled_for.name, "prog.c"});
+    ASSERT_EQ(0, compiled.code) << compiled.output;
+    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "prog.obj", "-t", c.linked_for.name, "-d",
+                                     folder_ + "/", "-p", "prog"});
+    EXPECT_EQ(linked.code == 0, c.links) << linked.output;
+    EXPECT_EQ(linked.output.find("wrong or incompatible target type") == std::string::npos, c.links)
+        << linked.output;
+  }
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix
