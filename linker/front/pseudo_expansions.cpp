@@ -679,7 +679,10 @@ void ExpandAddNumToFsr(CTablePseudo& p, COpcodeList& out) {
   p.EmitAnnotation(out);
   CheckMode(p, {1});
   if (!CheckCore(p, kC2)) return;
-  Add(out, new ADDFSR(p.Pos(), p.operand == kIndf1Id ? 1 : 0, static_cast<int32_t>(p.extra)));
+  // The inline assembler writes the FSR number (0 or 1); generated code
+  // names FSR1 by its INDF1 id.
+  const bool fsr1 = p.operand == kIndf1Id || p.operand == 1;
+  Add(out, new ADDFSR(p.Pos(), fsr1 ? 1 : 0, static_cast<int32_t>(p.extra)));
 }
 
 void ExpandIndexedIndirect(CTablePseudo& p, COpcodeList& out) {

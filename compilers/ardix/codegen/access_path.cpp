@@ -351,6 +351,7 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
 
 COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* pointer) {
   if (bits < 8) return operand;
+  if (auto variant = GetVariantRoutines().ApplyConstStep) return variant(bits, operand, pointer);
   int32_t bytes = bits / 8;
   CDataType* index_type = GetIndexDataType();
   CDataType* constant_type = GetConstantType(bytes);

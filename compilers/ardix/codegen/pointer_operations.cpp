@@ -47,7 +47,12 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   bool stacked = operand->access_flag2 != 0;
   SInstrArray array;
   CVar* high = nullptr;
-  if (WidePointers()) {
+  if (auto variant = GetVariantRoutines().LoadPointerHigh; variant && WidePointers()) {
+    std::vector<SInstr> records;
+    if (!variant(&records, stacked)) return nullptr;
+    for (const SInstr& r : records)
+      AppendInstrRecordFlag(&array, r.code, r.kind, r.operand, int16_t(r.byte_index), r.extra);
+  } else if (WidePointers()) {
     if (stacked) {
       // The high byte lies at FSR0 + 1 and is lost once FSR0L changes.
       CScope* scope = CurrentScope();

@@ -213,9 +213,14 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
   int error_total = 0;
   // The files the loop has taken up; a run that stops early names the rest.
   size_t taken = 0;
-  if (!CheckTarget(settings.TargetName, settings.TgxDirectory, variant)) {
+  bool enhanced_target = false;
+  if (!CheckTarget(settings.TargetName, settings.TgxDirectory, variant, &enhanced_target)) {
     failure = true;
     taken = inputs.size();
+  } else if (variant.pic16 && enhanced_target) {
+    // The target's core counts as -16x would.
+    settings.ExtendedCore = true;
+    BindModelToDriver();
   }
   while (taken < inputs.size()) {
     const std::string& input = inputs[taken++];

@@ -9,6 +9,9 @@
 #if ARDIX_BASIC_SEMANTICS
 #include "semantics_basic/basic_compile_pass.h"
 #endif
+#if ARDIX_PIC16
+#include "pic16/pic16_routines.h"
+#endif
 
 int main(int argc, char** argv) {
   using namespace tarvix::ardix;
@@ -20,5 +23,9 @@ int main(int argc, char** argv) {
 #if ARDIX_BASIC_SEMANTICS
   InstallBasicUnitTranslator();
 #endif
-  return CompilerMain(argc, argv, GetBuildVariant(FrontEnd::ARDIX_FRONT_END, ARDIX_PIC16 != 0));
+  const BuildVariant& variant = GetBuildVariant(FrontEnd::ARDIX_FRONT_END, ARDIX_PIC16 != 0);
+#if ARDIX_PIC16
+  if (variant.pic16) InstallPic16Routines();
+#endif
+  return CompilerMain(argc, argv, variant);
 }

@@ -34,6 +34,7 @@ void BindModelToDriver() {
   model.PointerSize = settings.PointerSize;
   model.IndexSize = settings.IndexSize;
   model.EnhancedCore = settings.ExtendedCore;
+  model.Pic16Build = CurrentVariant().pic16;
   model.TgxDirectory = settings.TgxDirectory;
   model.TargetName = settings.TargetName;
   if (CurrentVariant().front_end == FrontEnd::C) model.CompilerId = container::kCompilerArdix;

@@ -19,7 +19,8 @@ bool OfVariantFamily(uint32_t instruction_set, const BuildVariant& variant) {
 }  // namespace
 
 bool CheckTarget(const std::string& target_name, const std::string& tgx_directory,
-                 const BuildVariant& variant) {
+                 const BuildVariant& variant, bool* enhanced_core) {
+  if (enhanced_core) *enhanced_core = false;
   std::string folder = tgx_directory.empty() ? CompilerFolder() + "config/" : tgx_directory;
   folder = platform::NormaliseSeparators(folder);
   if (folder.back() != '/') folder += '/';
@@ -48,6 +49,7 @@ bool CheckTarget(const std::string& target_name, const std::string& tgx_director
               << " architecture" << std::endl;
     return false;
   }
+  if (enhanced_core) *enhanced_core = description.instructionSet == tgx::PIC16_EXT;
   return true;
 }
 

@@ -12,9 +12,27 @@
    Division and remainder: unsigned magnitudes; the caller applies the C
    signs. A divisor of 0 gives the quotient all ones and the remainder the
    dividend. */
+#ifdef _PIC16
+/* The PIC12/16 cores have no multiplier: '*' always calls one of these,
+   named by its parameters' widths and signs (parameter 0 first) and, where
+   it is narrower than their product, the result's ("__16"). */
+unsigned char __mul_8_8__8(unsigned char a, unsigned char b);
+int __mul_8s_8s(signed char a, signed char b);
+int __mul_8s_8u(signed char a, unsigned char b);
+unsigned short __mul_8u_8u(unsigned char a, unsigned char b);
+int __mul_16s_16s__16(int a, int b);
+int __mul_16s_16u__16(int a, unsigned short b);
+unsigned short __mul_16u_16u__16(unsigned short a, unsigned short b);
+long __mul_16s_16s(int a, int b);
+long __mul_16s_16u(int a, unsigned short b);
+unsigned long __mul_16u_16u(unsigned short a, unsigned short b);
+long __mul_32s_32s(unsigned long a, unsigned long b);
+unsigned long __mul_32u_32u(unsigned long a, unsigned long b);
+#else
 unsigned char __mul_8_8(unsigned char a, unsigned char b);
 unsigned short __mul_16_16(unsigned short a, unsigned short b);
 unsigned long __mul_32_32(unsigned long a, unsigned long b);
+#endif
 unsigned char __div_8_8(unsigned char n, unsigned char d);
 unsigned short __div_16_16(unsigned short n, unsigned short d);
 unsigned long __div_32_32(unsigned long n, unsigned long d);

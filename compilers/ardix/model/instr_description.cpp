@@ -6,6 +6,7 @@
 
 #include "model/data_type.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 
 namespace tarvix {
 namespace ardix {
@@ -332,8 +333,7 @@ bool SpecialText(const SInstr& record, std::string* text) {
 
 }  // namespace
 
-std::string InstrDescriptionLine(const SInstr& record) {
-  if (record.code == DBG_OPTIMIZATION) return std::string();
+std::string InstrDescriptionText(const SInstr& record) {
   std::string text;
   if (!SpecialText(record, &text)) {
     const InstrText* row = nullptr;
@@ -341,7 +341,13 @@ std::string InstrDescriptionLine(const SInstr& record) {
       if (candidate.code == record.code) row = &candidate;
     text = row ? Expand(*row, record) : Format("*unknown instruction* (0x%x)", record.code);
   }
-  std::string line = "\t" + text;
+  return text;
+}
+
+std::string InstrDescriptionLine(const SInstr& record) {
+  if (auto variant = GetVariantRoutines().InstrDescriptionLine) return variant(record);
+  if (record.code == DBG_OPTIMIZATION) return std::string();
+  std::string line = "\t" + InstrDescriptionText(record);
   if (record.kind == kInstrHeapTargeted) line += "   (heap targeted instruction)";
   return line + "\n";
 }

@@ -17,6 +17,9 @@ enum InstrOperandKind : uint8_t {
   kInstrHeapTargeted = 5,
 };
 
+// The PIC18 description of the record, without tab and line end.
+std::string InstrDescriptionText(const SInstr& record);
+
 // The record's whole line (tab, text, heap suffix, line end); empty for a
 // record that prints no line (code 284). Variables and functions are looked
 // up in the current global scope.

@@ -55,6 +55,11 @@ ModelSettings& GetModelSettings() {
   return settings;
 }
 
+VariantRoutines& GetVariantRoutines() {
+  static VariantRoutines routines;
+  return routines;
+}
+
 void SetModelReporter(ModelReporter* reporter) { g_reporter = reporter; }
 
 ModelReporter& Reporter() { return g_reporter ? *g_reporter : g_fallback_reporter; }

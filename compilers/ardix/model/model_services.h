@@ -19,6 +19,9 @@ class CDataType;
 class CFunction;
 class CVar;
 class COperand;
+class COpResult;
+class CMulOperation;
+class CMulassignOperation;
 
 // The values of the run that the model reads. The driver keeps them in step
 // with its command line and pragmas.
@@ -41,6 +44,32 @@ struct ModelSettings {
   std::vector<container::UserDataRecord> ConfigurationData;  // #pragma DATA / config
 };
 ModelSettings& GetModelSettings();
+
+// The routines in which the PIC12/16 programs differ from the PIC18 ones
+// (translation, fixed addresses, the -dev listing). Those programs install
+// theirs at start-up; a null member keeps the PIC18 routine.
+struct VariantRoutines {
+  bool (*IsInterruptName)(const std::string& name, bool* low_priority) = nullptr;
+  void (*ResolveGotoLabel)(CFunction* function) = nullptr;
+  // Runs after CVar::SetAddress has stored the address.
+  void (*CheckFixedAddress)(const CVar& var, bool skip_check) = nullptr;
+  std::string (*InstrDescriptionLine)(const SInstr& record) = nullptr;
+  // Multiplication through run-time routines in every case.
+  CFunction* (*FindMulRoutine)(const COperand* first, const COperand* second,
+                               const COpResult* result) = nullptr;
+  COperand* (*GenerateMul)(CMulOperation* operation, int32_t file_id, uint16_t line) = nullptr;
+  COperand* (*GenerateMulassign)(CMulassignOperation* operation, int32_t file_id,
+                                 uint16_t line) = nullptr;
+  // An access through a 16-bit pointer: appends to `records` what makes
+  // the pointer's high byte count before its low byte is loaded (the
+  // pointer is the operation's first operand). False: no such access here.
+  bool (*LoadPointerHigh)(std::vector<SInstr>* records, bool stacked) = nullptr;
+  // A constant step of an access path: `operand` moved on by the whole
+  // bytes of `bit_offset` through `pointer`, or the indirect-access
+  // register when it is null; null (the operand deleted) when it cannot.
+  COperand* (*ApplyConstStep)(uint16_t bit_offset, COperand* operand, CVar* pointer) = nullptr;
+};
+VariantRoutines& GetVariantRoutines();
 
 // The message functions of the diagnostics.
 class ModelReporter {

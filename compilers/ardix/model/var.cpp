@@ -128,6 +128,11 @@ uint16_t CVar::GetIndexStride(uint16_t k) const {
   return uint16_t(k + 1u - n < p ? pointer_bytes : element);
 }
 
+void CVar::SetAddress(int32_t address, bool skip_check) {
+  fixed_address = address;
+  if (auto check = GetVariantRoutines().CheckFixedAddress) check(*this, skip_check);
+}
+
 bool CVar::IsInLinearAddressRange() const {
   if (!GetModelSettings().EnhancedCore) return false;
   if (fixed_address == kLinearAddressRange) return true;

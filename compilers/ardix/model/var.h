@@ -49,7 +49,10 @@ class CVar : public CBase {
   void SetExtern(bool on) { SetAttribute(kVarExtern, on); }
   void SetAttrBit3(bool on) { SetAttribute(kVarAttrBit3, on); }
   bool IsStatic() const { return attributes & kVarStatic; }
-  void SetAddress(int32_t address) { fixed_address = address; }
+  // Stores the address (kNoFixedAddress for none). `skip_check`: the
+  // declaration gives dimensions or 'far', which the enhanced core's
+  // linear range admits.
+  void SetAddress(int32_t address, bool skip_check = false);
 
   uint16_t GetPointerLevel() const;
   bool IsFunctionPointer() const;

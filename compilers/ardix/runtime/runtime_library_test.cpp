@@ -29,8 +29,8 @@ class LibraryFile : public linker::LinkTest {
  protected:
   // The functions the linker takes from a library when it links with
   // `index_size`; members of another index size are skipped.
-  std::set<std::string> FunctionsRead(const std::string& library, int index_size) {
-    Reset(linker::kPic18);
+  std::set<std::string> FunctionsRead(const std::string& library, int index_size, int core = linker::kPic18) {
+    Reset(core);
     linker::Settings().array_index_size = uint16_t(index_size);
     std::string key, error;
     EXPECT_TRUE(container::ReadObjectKey(&key, &error)) << error;
@@ -55,6 +55,30 @@ TEST_F(LibraryFile, EachIndexSizeHasEveryRoutine) {
     for (const char* routine : kRoutines) EXPECT_EQ(names.count(routine), 1u) << library.path << ": " << routine;
     // Linked with the other index size, the linker takes nothing from it.
     EXPECT_TRUE(FunctionsRead(library.path, 3 - library.index_size).empty()) << library.path;
+  }
+}
+
+// The 14-bit libraries of both cores and index sizes hold the products of
+// every width and sign, and division and remainder.
+TEST_F(LibraryFile, The14BitLibrariesHaveEveryRoutine) {
+  const char* const kRoutines14[] = {
+      "__mul_8_8__8",  "__mul_8s_8s",   "__mul_8s_8u",   "__mul_8u_8u",   "__mul_16s_16s__16",
+      "__mul_16s_16u__16", "__mul_16u_16u__16", "__mul_16s_16s", "__mul_16s_16u", "__mul_16u_16u",
+      "__mul_32s_32s", "__mul_32u_32u", "__div_8_8", "__div_16_16", "__div_32_32", "__rem_8_8",
+      "__rem_16_16",   "__rem_32_32"};
+  const struct {
+    std::string path;
+    int index_size;
+    int core;
+  } kLibraries[] = {{kBin + "/lib/libc.pic16.lib", 1, linker::kPic16},
+                    {kBin + "/lib/large/libc.pic16.lib", 2, linker::kPic16},
+                    {kBin + "/lib/libc.pic16x.lib", 1, linker::kPic16Ext},
+                    {kBin + "/lib/large/libc.pic16x.lib", 2, linker::kPic16Ext}};
+  for (const auto& library : kLibraries) {
+    std::set<std::string> names = FunctionsRead(library.path, library.index_size, library.core);
+    for (const char* routine : kRoutines14)
+      EXPECT_EQ(names.count(routine), 1u) << library.path << ": " << routine;
+    EXPECT_TRUE(FunctionsRead(library.path, 3 - library.index_size, library.core).empty()) << library.path;
   }
 }
 

@@ -247,7 +247,7 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         else if (dims.empty())
           ReportWarning(*it, "'far' storage specifier used for non-arrays (ignored)", -1);
         else
-          var->SetAddress(kLinearAddressRange);
+          var->SetAddress(kLinearAddressRange, true);
         ++it;
       } else {
         FixedAddress address;
@@ -284,7 +284,8 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
                           -1);
           }
         }
-        var->SetAddress(fixed);
+        // The dimensions are set below; the check must know of them now.
+        var->SetAddress(fixed, !dims.empty());
       }
     } else if (it != last && it->id == fixed_data_address_ID) {
       // A static member's address as one node: '@' and the address inside.

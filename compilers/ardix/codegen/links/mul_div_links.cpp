@@ -482,6 +482,7 @@ void TypeQuotient(COperand* l, COperand* r, COpResult* result) {
 // ---- routine finders -----------------------------------------------------
 
 CFunction* FindMulRoutine(const COperand* l, const COperand* r, const COpResult* result) {
+  if (auto variant = GetVariantRoutines().FindMulRoutine) return variant(l, r, result);
   if (!result || !l || !r || l->GetBitSize() == 1 || r->GetBitSize() == 1) return nullptr;
   if (result->kind == kResultTyped) return FindRoutine("__mul_", result->GetBitSize());
   if (result->kind == kResultCondition) return FindRoutine("__mul_", OperandRoutineWidth(l, r));
@@ -593,6 +594,7 @@ COperand* CMulOptimOperation::generate(int32_t file_id, uint16_t line) {
 }
 
 COperand* CMulOperation::generate(int32_t file_id, uint16_t line) {
+  if (auto variant = GetVariantRoutines().GenerateMul) return variant(this, file_id, line);
   if (!left || !right || !result) return nullptr;
   int lw = left->GetBitSize(), rw = right->GetBitSize();
   bool condition = result->kind == kResultCondition;
@@ -705,6 +707,7 @@ COperand* CMulassignOptimOperation::generate(int32_t file_id, uint16_t line) {
 }
 
 COperand* CMulassignOperation::generate(int32_t file_id, uint16_t line) {
+  if (auto variant = GetVariantRoutines().GenerateMulassign) return variant(this, file_id, line);
   if (!left || !right) return nullptr;
   if (OperandBytes(right) == 1) {
     LinkRecords r;

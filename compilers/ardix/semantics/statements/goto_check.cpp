@@ -6,11 +6,13 @@
 #include "driver/diagnostics.h"
 #include "model/function.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 
 namespace tarvix {
 namespace ardix {
 
 void ResolveGotoLabel(CFunction* function) {
+  if (auto variant = GetVariantRoutines().ResolveGotoLabel) return variant(function);
   CGlobalScope* global = GlobalScope();
   for (const SInstr& record : function->code) {
     std::string file = global->GetFileName(record.file_id);

@@ -2,6 +2,7 @@
 
 #include "model/enum_type.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/object_id.h"
 
 namespace tarvix {
@@ -22,6 +23,7 @@ void NestedScope::Leave() {
 }
 
 bool IsInterruptName(const std::string& name, bool* low_priority) {
+  if (auto variant = GetVariantRoutines().IsInterruptName) return variant(name, low_priority);
   if (low_priority) *low_priority = false;
   if (name == "interrupt") return true;
   if (name == "interrupt_low") {

@@ -1,0 +1,91 @@
+// Access through pointers on the 14-bit cores: the indirect-access
+// register reaches a 256-byte half of RAM, and IRP (STATUS bit 7) picks the
+// half, so a 16-bit pointer's high byte counts by its bit 0 only. There is
+// no high byte of FSR to carry a wider step.
+#include <memory>
+
+#include "codegen/instr_codes.h"
+#include "codegen/links/operator_links.h"
+#include "model/data_type.h"
+#include "model/global_scope.h"
+#include "model/object_id.h"
+#include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
+#include "pic16/pic16_routines.h"
+
+namespace tarvix {
+namespace ardix {
+
+namespace {
+
+constexpr uint32_t kIrpBit = 7;
+
+SInstr Record(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index, uint32_t extra) {
+  SInstr r;
+  r.code = code;
+  r.kind = kind;
+  r.operand = operand;
+  r.byte_index = byte_index;
+  r.extra = extra;
+  return r;
+}
+
+}  // namespace
+
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool stacked) {
+  // A pointer that itself lies behind FSR would need its high byte read
+  // through FSR before FSR is reloaded; this build does not do that.
+  if (stacked) return false;
+  const uint32_t label = AllocObjectId();
+  records->push_back(Record(INSTR_CLR_BIT, kRecordRegister, kRegisterStatusId, 0, kIrpBit));
+  records->push_back(Record(INSTR_GOTO_IF_BIT_CLEAR, kRecordSelector, kSelectLeft, 1, label));
+  records->push_back(Record(INSTR_SET_BIT, kRecordRegister, kRegisterStatusId, 0, kIrpBit));
+  records->push_back(Record(INSTR_LABEL, kRecordSelector, label, 0, 0));
+  return true;
+}
+
+COperand* Pic16ApplyConstStep(uint16_t bits, COperand* operand, CVar* pointer) {
+  if (bits < 8) return operand;
+  CDataType* pointer_type = GetPointerDataType();
+  CGlobalScope* global = GlobalScope();
+  bool narrow = pointer_type && pointer_type->GetBitSize() == 8;
+  CVar* target_var = pointer;
+  if (!target_var && narrow && global) target_var = global->FindVarById(kRegisterFsrId, false);
+  if (!target_var || !pointer_type) {
+    delete operand;
+    return nullptr;
+  }
+  const int32_t bytes = bits / 8;
+  CDataType* constant_type = GetConstantType(bytes);
+  if (!constant_type || constant_type->GetBitSize() > pointer_type->GetBitSize()) constant_type = pointer_type;
+  std::unique_ptr<COperand> constant(NewConstOperand(bytes, constant_type, 0));
+  std::unique_ptr<COperand> target(NewVarOperand(target_var, pointer_type, 0));
+  if (!constant || !target) {
+    delete operand;
+    return nullptr;
+  }
+  if (pointer) target->SetPointerLevel(int(target->GetPointerLevel()) - int(pointer->pointer_level));
+  std::unique_ptr<COperand> sum;
+  {
+    CPlusassignBitOperation add(constant.get(), target.get(), nullptr, true);
+    sum.reset(add.generate(0, 0));
+  }
+  if (!sum) {
+    delete operand;
+    return nullptr;
+  }
+  CDataType* type = operand->data_type;
+  uint16_t level = operand->pointer_level;
+  uint8_t write_back = operand->access_flag1;
+  uint8_t indirect = operand->access_flag2;
+  operand->MoveCodeFrom(sum.get());
+  operand->data_type = type;
+  operand->pointer_level = level;
+  operand->access_flag1 = write_back;
+  operand->access_flag2 = pointer ? indirect : 1;
+  return operand;
+}
+
+}  // namespace ardix
+}  // namespace tarvix

@@ -1,0 +1,426 @@
+// Programs of the PIC12/16 compilers end to end: compiled by ardix_pic16
+// (and zorbel_pic16), linked by lintrel_picmicro with the 14-bit run-time
+// library of the target's core, run in gpsim on a mid-range (PIC16F877A)
+// and an enhanced (PIC16F1825) device; every checked byte equals the host's
+// value or a hand-computed one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/host_reference.h"
+
+namespace tarvix {
+namespace ardix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+const std::string kPrograms_ = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
+
+struct Device {
+  const char* name;      // as -t takes it
+  const char* gp_name;   // as gpsim takes it
+  const char* library;   // the run-time library of its core
+};
+const Device kMidRange = {"PIC16F877A", "p16f877a", "libc.pic16.lib"};
+const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib"};
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+struct ToolRun {
+  int code = -1;
+  std::string output;
+};
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  ToolRun run;
+  run.code = platform::RunProgram(argv, 120000, options).exit_code;
+  run.output = Read(folder + "/tool.txt");
+  return run;
+}
+
+// The EQU lines of the .asm file: name -> address.
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
+  std::map<std::string, unsigned> addresses;
+  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
+  std::istringstream lines(asm_text);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, equ)) addresses[m[1]] = unsigned(std::stoul(m[2], nullptr, 16));
+  return addresses;
+}
+
+class Pic16Program : public ::testing::Test {
+ protected:
+  // Compiles `source` (prog.<extension>) with `compiler` for the device
+  // and links it with the core's library (index size 2: the one in
+  // large/); false after a test failure.
+  bool Build(const Device& device, const std::string& compiler, const std::string& extension,
+             const std::string& source, const std::string& stem, int index_size = 1) {
+    const std::string idx = std::to_string(index_size);
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + device.name + "_idx" + idx);
+    EXPECT_TRUE(platform::WriteFileAtomically(folder_ + "/prog." + extension, source));
+    ToolRun compiled =
+        RunIn(folder_, {kBin + "/" + compiler, "-t", device.name, "-idx", idx, "prog." + extension});
+    EXPECT_EQ(0, compiled.code) << compiled.output;
+    if (compiled.code != 0) return false;
+    const std::string library_folder = kBin + (index_size == 2 ? "/lib/large/" : "/lib/");
+    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "-ld", library_folder, device.library, "prog.obj",
+                                     "-t", device.name, "-idx", idx, "-d", folder_ + "/", "-p", "prog"});
+    EXPECT_EQ(0, linked.code) << linked.output;
+    return linked.code == 0;
+  }
+
+  // The bytes of the named globals after `cycles`: name -> little-endian
+  // value over `bytes` bytes.
+  std::map<std::string, uint64_t> Globals(const Device& device, unsigned long cycles,
+                                          const std::map<std::string, unsigned>& bytes) {
+    const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+    std::vector<unsigned> addresses;
+    for (const auto& global : bytes) {
+      auto found = equs.find(global.first);
+      EXPECT_NE(found, equs.end()) << global.first;
+      if (found == equs.end()) return {};
+      for (unsigned k = 0; k < global.second; ++k) addresses.push_back(found->second + k);
+    }
+    oracle::SimulationResult run = oracle::Simulate(folder_ + "/prog.hex", device.gp_name, cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    std::map<std::string, uint64_t> values;
+    for (const auto& global : bytes) {
+      unsigned at = equs.at(global.first);
+      uint64_t value = 0;
+      for (unsigned k = global.second; k-- > 0;) value = value << 8 | (run.memory[at + k] & 0xFF);
+      values[global.first] = value;
+    }
+    return values;
+  }
+
+  // Bytes from a fixed address on.
+  std::vector<unsigned> Bytes(const Device& device, unsigned long cycles, unsigned from, unsigned count) {
+    std::vector<unsigned> addresses;
+    for (unsigned k = 0; k < count; ++k) addresses.push_back(from + k);
+    oracle::SimulationResult run = oracle::Simulate(folder_ + "/prog.hex", device.gp_name, cycles, addresses);
+    EXPECT_TRUE(run.ok) << run.error;
+    std::vector<unsigned> bytes;
+    for (unsigned a : addresses) bytes.push_back(run.memory.count(a) ? run.memory.at(a) & 0xFF : 0x100);
+    return bytes;
+  }
+
+  std::string folder_;
+};
+
+// Both cores' watchdogs are off, so that a long run is not reset.
+const char kPrologue[] = "#pragma config WDTE = OFF\n#include <ardix.h>\n";
+
+// Every pair of bytes through '*', '/' and '%', each operation summed into
+// two running 16-bit sums (s1 += q; s2 += s1) by assembly of the 14-bit set.
+std::string BytePairsProgram() {
+  const char* const statements[] = {"q = a * b;", "q = a / b;", "q = a % b;"};
+  std::ostringstream text;
+  text << kPrologue << "unsigned char a, b, q;\n";
+  for (int k = 0; k < 3; ++k) text << "unsigned short s1_" << k << ", s2_" << k << ";\n";
+  text << "void main(void)\n{\n    a = 0;\n    do {\n        b = 0;\n        do {\n";
+  for (int k = 0; k < 3; ++k) {
+    const std::string s1 = "_s1_" + std::to_string(k), s2 = "_s2_" + std::to_string(k);
+    text << "            " << statements[k] << "\n            asm {\n"
+         << "                movf _q, 0\n                addwf " << s1 << ", 1\n"
+         << "                btfsc STATUS, 0\n                incf " << s1 << "+1, 1\n"
+         << "                movf " << s1 << ", 0\n                addwf " << s2 << ", 1\n"
+         << "                movf " << s1 << "+1, 0\n                btfsc STATUS, 0\n"
+         << "                incfsz " << s1 << "+1, 0\n                addwf " << s2 << "+1, 1\n"
+         << "            }\n";
+  }
+  text << "            b++;\n        } while (b);\n        a++;\n    } while (a);\n    while (1)\n        ;\n}\n";
+  return text.str();
+}
+
+TEST_F(Pic16Program, EveryBytePairThroughTheRuntimeLibrary) {
+  uint16_t s1[3] = {0, 0, 0}, s2[3] = {0, 0, 0};
+  for (unsigned a = 0; a < 256; ++a) {
+    for (unsigned b = 0; b < 256; ++b) {
+      // A divisor of 0 gives the quotient all ones and the remainder the
+      // dividend.
+      const unsigned q[3] = {(a * b) & 0xFF, b ? a / b : 0xFF, b ? a % b : a};
+      for (int k = 0; k < 3; ++k) {
+        s1[k] = uint16_t(s1[k] + q[k]);
+        s2[k] = uint16_t(s2[k] + s1[k]);
+      }
+    }
+  }
+  std::map<std::string, unsigned> sizes;
+  for (int k = 0; k < 3; ++k) {
+    sizes["gbl_s1_" + std::to_string(k)] = 2;
+    sizes["gbl_s2_" + std::to_string(k)] = 2;
+  }
+  for (int index_size : {1, 2}) {
+    for (const Device& device : {kMidRange, kEnhanced}) {
+      SCOPED_TRACE(std::string(device.name) + " -idx " + std::to_string(index_size));
+      if (!Build(device, "ardix_pic16", "c", BytePairsProgram(), "byte_pairs", index_size)) continue;
+      std::map<std::string, uint64_t> got = Globals(device, 60000000, sizes);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(got["gbl_s1_" + std::to_string(k)], s1[k]) << "operation " << k;
+        EXPECT_EQ(got["gbl_s2_" + std::to_string(k)], s2[k]) << "operation " << k;
+      }
+    }
+  }
+}
+
+// Sampled 16- and 32-bit operands and signed bytes, each intermediate in a
+// variable of its own width, against the host. No constant holds a byte
+// 0xFF: its load is code selection's still (setf on the PIC18).
+std::string SampledProgram(std::vector<std::string>* names) {
+  struct Sample {
+    const char* declarations;  // x and y, r the result
+    const char* x;
+    const char* y;
+    const char* operation;
+  };
+  const Sample kSamples[] = {
+      {"unsigned char x; signed char y; int r;", "200", "-3", "r = x * y;"},
+      {"signed char x; unsigned char y; int r;", "-128", "254", "r = x * y;"},
+      {"signed char x; signed char y; int r;", "-128", "-128", "r = x * y;"},
+      {"unsigned char x; unsigned char y; unsigned int r;", "254", "253", "r = x * y;"},
+      {"unsigned char x; unsigned char y; unsigned char r;", "37", "11", "r = x * y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "40000", "3", "r = x * y;"},
+      {"int x; int y; int r;", "-1234", "27", "r = x * y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "54321", "123", "r = x / y;"},
+      {"unsigned int x; unsigned int y; unsigned int r;", "54321", "123", "r = x % y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "123456789", "1000", "r = x * y;"},
+      {"long x; long y; long r;", "-20000000", "3", "r = x * y;"},
+      {"int x; unsigned int y; long r;", "-1234", "54321", "r = x * y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "4000000000", "65537", "r = x / y;"},
+      {"unsigned long x; unsigned long y; unsigned long r;", "4000000000", "65537", "r = x % y;"},
+  };
+  std::ostringstream globals, body;
+  int n = 0;
+  for (const Sample& s : kSamples) {
+    std::string d = s.declarations;
+    const std::string suffix = "_" + std::to_string(n);
+    for (const char* v : {"x", "y", "r"})
+      d = std::regex_replace(d, std::regex(std::string("\\b") + v + ";"), std::string(v) + suffix + ";");
+    globals << d << "\n";
+    std::string op = std::regex_replace(s.operation, std::regex("\\b([xyr])\\b"), "$1" + suffix);
+    body << "    x" << suffix << " = " << s.x << ";\n    y" << suffix << " = " << s.y << ";\n    " << op << "\n";
+    names->push_back("r" + suffix);
+    ++n;
+  }
+  std::string check;
+  for (const std::string& name : *names) check += " " + name;
+  return "/* check:" + check + " */\n" + globals.str() + "void main(void)\n{\n" + body.str() + "}\n";
+}
+
+TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
+  std::vector<std::string> names;
+  const std::string source = SampledProgram(&names);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_sampled_host"), source, names, &sizes);
+  ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
+  std::string pic_source = source;
+  pic_source.replace(pic_source.find("void main(void)\n{\n"), 18, "void main(void)\n{\n");
+  pic_source.replace(pic_source.rfind("}\n"), 2, "    while (1)\n        ;\n}\n");
+  for (const Device& device : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(device.name);
+    if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, "sampled")) continue;
+    std::map<std::string, unsigned> globals;
+    for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+    std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
+    for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+  }
+}
+
+// The small C programs of tests/programs whose operators the 14-bit code
+// selection covers already, against the host; "words" needs addwfc, which
+// only the enhanced core has.
+TEST_F(Pic16Program, CProgramsEqualTheHost) {
+  const struct {
+    const char* stem;
+    std::vector<Device> devices;
+  } kPrograms[] = {
+      {"call_arguments", {kMidRange, kEnhanced}},
+      {"initialisers", {kMidRange, kEnhanced}},
+      {"words", {kEnhanced}},
+  };
+  for (const auto& program : kPrograms) {
+    const std::string source = Read(kPrograms_ + program.stem + ".c");
+    const std::vector<std::string> names = oracle::CheckedNames(source);
+    ASSERT_FALSE(names.empty()) << program.stem;
+    std::map<std::string, unsigned> sizes;
+    const std::map<std::string, uint64_t> expected = oracle::HostValues(
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("pic16_host_") + program.stem), source, names, &sizes);
+    ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+    // main ends in a loop on the PIC.
+    std::string pic_source = source;
+    const size_t main_at = pic_source.find("void main(void)");
+    ASSERT_NE(std::string::npos, main_at);
+    pic_source.replace(main_at, 15, "void program_main(void)");
+    pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+    for (const Device& device : program.devices) {
+      SCOPED_TRACE(std::string(program.stem) + " " + device.name);
+      if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, program.stem)) continue;
+      std::map<std::string, unsigned> globals;
+      for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+      std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
+      for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+    }
+  }
+}
+
+// BASIC globals of each scalar type set in main, hand-computed.
+TEST_F(Pic16Program, BasicGlobals) {
+  const std::string source =
+      "#pragma config WDTE = OFF\n"
+      "dim x as byte\ndim w as word\ndim c as char\ndim l as dword\n"
+      "sub main()\n  x = 200\n  w = 1000\n  c = 65\n  l = 305419896\nend sub\n";
+  for (const Device& device : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(device.name);
+    if (!Build(device, "zorbel_pic16", "bas", source, "basic_globals")) continue;
+    std::map<std::string, uint64_t> got =
+        Globals(device, 2000, {{"gbl_x", 1}, {"gbl_w", 2}, {"gbl_c", 1}, {"gbl_l", 4}});
+    EXPECT_EQ(got["gbl_x"], 200u);
+    EXPECT_EQ(got["gbl_w"], 1000u);
+    EXPECT_EQ(got["gbl_c"], 65u);
+    EXPECT_EQ(got["gbl_l"], 0x12345678u);
+  }
+}
+
+// Inline assembly of the enhanced core linked for PIC16F1825: the words of
+// the HEX are gpasm's assembly of the same instructions, in order.
+TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {
+  const struct {
+    const char* ours;
+    const char* gpasm;
+  } kLines[] = {
+      {"moviw ++FSR1", "moviw ++FSR1"},   {"movwi FSR0--", "movwi FSR0--"},
+      {"moviw 3[FSR1]", "moviw 3[FSR1]"}, {"movwi -2[FSR0]", "movwi -2[FSR0]"},
+      {"moviw --FSR0", "moviw --FSR0"},   {"movwi FSR1++", "movwi FSR1++"},
+      {"addfsr 1, 5", "addfsr FSR1, 5"},  {"addfsr 0, -32", "addfsr FSR0, -32"},
+      {"movlb 3", "movlb 3"},             {"movlp 0", "movlp 0"},
+      {"brw", "brw"},                     {"callw", "callw"},
+      {"reset", "reset"},                 {"clrw", "clrw"},
+  };
+  std::string c_source = std::string(kPrologue) + "void asm_lines(void)\n{\n    asm {\n";
+  std::string gp_source = "    processor p16f1825\n    include \"p16f1825.inc\"\n    radix dec\n    org 0\n";
+  for (const auto& line : kLines) {
+    c_source += std::string("        ") + line.ours + "\n";
+    gp_source += std::string("    ") + line.gpasm + "\n";
+  }
+  gp_source += "    end\n";
+  c_source += "    }\n}\nvoid main(void)\n{\n    asm_lines();\n    while (1)\n        ;\n}\n";
+  ASSERT_TRUE(Build(kEnhanced, "ardix_pic16", "c", c_source, "enhanced_asm"));
+  oracle::ToolResult reference = oracle::Assemble(folder_, "reference", "p16f1825", gp_source);
+  ASSERT_TRUE(reference.ok) << reference.output << reference.error;
+  std::vector<unsigned> want;
+  oracle::ToolResult want_listing = oracle::Disassemble(folder_ + "/reference.hex", "p16f1825");
+  for (const auto& word : oracle::DisassembledWords(want_listing.output)) want.push_back(word.second);
+  ASSERT_EQ(want.size(), sizeof kLines / sizeof kLines[0]);
+  std::vector<unsigned> got;
+  oracle::ToolResult got_listing = oracle::Disassemble(folder_ + "/prog.hex", "p16f1825");
+  for (const auto& word : oracle::DisassembledWords(got_listing.output)) got.push_back(word.second);
+  EXPECT_NE(std::search(got.begin(), got.end(), want.begin(), want.end()), got.end())
+      << got_listing.output;
+}
+
+// An image built for the mid-range core holds no instruction that only the
+// enhanced core has, as gpdasm of the enhanced set reads it.
+TEST_F(Pic16Program, MidRangeImagesHoldNoEnhancedInstruction) {
+  ASSERT_TRUE(Build(kMidRange, "ardix_pic16", "c", BytePairsProgram(), "mid_range_words"));
+  oracle::ToolResult listing = oracle::Disassemble(folder_ + "/prog.hex", "p16f1825");
+  ASSERT_TRUE(listing.ok) << listing.error;
+  // Program memory only: the configuration word reads as an instruction too.
+  static const std::regex program_line(R"(^([0-9a-fA-F]+):\s+[0-9a-fA-F]{4}\s+(\S+))");
+  static const std::regex enhanced(
+      "moviw|movwi|addfsr|movlb|movlp|brw|callw|reset|lslf|lsrf|asrf|addwfc|subwfb|bra", std::regex::icase);
+  std::istringstream lines(listing.output);
+  int instructions = 0;
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (!std::regex_search(line, m, program_line) || std::stoul(m[1], nullptr, 16) >= 0x2000) continue;
+    ++instructions;
+    const std::string mnemonic = m[2];
+    EXPECT_FALSE(std::regex_match(mnemonic, enhanced)) << line;
+  }
+  EXPECT_GT(instructions, 50) << listing.output;
+}
+
+// gpsim has no PIC16F1827: its images, of the enhanced core by the target's
+// description alone, are read by gpdasm and run in simrun's enhanced-core
+// simulator as a second check.
+TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
+  const Device device = {"PIC16F1827", "p16f1827", "libc.pic16x.lib"};
+  std::vector<std::string> names;
+  const std::string source = SampledProgram(&names);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16f1827_host"), source, names, &sizes);
+  ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
+  std::string pic_source = source;
+  pic_source.replace(pic_source.rfind("}\n"), 2, "    while (1)\n        ;\n}\n");
+  ASSERT_TRUE(Build(device, "ardix_pic16", "c", kPrologue + pic_source, "pic16f1827"));
+  oracle::ToolResult listing = oracle::Disassemble(folder_ + "/prog.hex", device.gp_name);
+  ASSERT_TRUE(listing.ok) << listing.error;
+  // Banks are selected with movlb: the enhanced core was chosen.
+  EXPECT_NE(listing.output.find("movlb"), std::string::npos) << listing.output;
+
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  std::string list;
+  for (const std::string& name : names) {
+    ASSERT_TRUE(equs.count("gbl_" + name)) << name;
+    for (unsigned k = 0; k < sizes.at(name); ++k)
+      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
+  }
+  ToolRun run = RunIn(folder_, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", device.name, "-c", "200000", "-r",
+                                list, folder_ + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  std::map<unsigned, unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (std::string key, value; lines >> key >> value;)
+    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  for (const std::string& name : names) {
+    uint64_t value = 0;
+    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
+    EXPECT_EQ(value, expected.at(name)) << name;
+  }
+}
+
+// Objects say which core they were made for: an enhanced-core object does
+// not link for the mid-range core, a mid-range one links for both.
+TEST_F(Pic16Program, ObjectsCarryTheirCore) {
+  const std::string source = std::string(kPrologue) + "unsigned char v;\nvoid main(void)\n{\n    v = 1;\n}\n";
+  const struct {
+    const Device& compiled_for;
+    const Device& linked_for;
+    bool links;
+  } kCases[] = {{kEnhanced, kMidRange, false}, {kMidRange, kEnhanced, true}, {kMidRange, kMidRange, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.compiled_for.name) + " object for " + c.linked_for.name);
+    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_core");
+    ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", source));
+    ToolRun compiled = RunIn(folder_, {kBin + "/ardix_pic16", "-t", c.compiled_for.name, "prog.c"});
+    ASSERT_EQ(0, compiled.code) << compiled.output;
+    ToolRun linked = RunIn(folder_, {kBin + "/lintrel_picmicro", "prog.obj", "-t", c.linked_for.name, "-d",
+                                     folder_ + "/", "-p", "prog"});
+    EXPECT_EQ(linked.code == 0, c.links) << linked.output;
+    EXPECT_EQ(linked.output.find("wrong or incompatible target type") == std::string::npos, c.links)
+        << linked.output;
+  }
+}
+
+}  // namespace
+}  // namespace ardix
+}  // namespace tarvix
