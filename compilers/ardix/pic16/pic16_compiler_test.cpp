@@ -2,6 +2,8 @@
 // at start-up show in their messages and their -dev listings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,12 @@ namespace tarvix {
 namespace ardix {
 namespace {
 
+// ctest runs the tests of one program side by side: each process gets
+// folders of its own.
+std::string ScratchFolder(const std::string& name) {
+  return oracle::FreshFolder(TARVIX_TEST_TMP, name + "_" + std::to_string(::getpid()));
+}
+
 struct Compiled {
   int code = -1;
   std::string output;
@@ -20,7 +28,7 @@ struct Compiled {
 // Compiles `source` as t.<extension> in a fresh folder.
 Compiled Compile(const std::string& compiler, const std::string& extension, const std::string& source,
                  const std::vector<std::string>& options) {
-  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_compiler");
+  const std::string folder = ScratchFolder("pic16_compiler");
   EXPECT_TRUE(platform::WriteFileAtomically(folder + "/t." + extension, source));
   std::vector<std::string> argv = {std::string(TARVIX_BIN_DIR) + "/" + compiler};
   argv.insert(argv.end(), options.begin(), options.end());

@@ -10,6 +10,8 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,12 @@
 namespace tarvix {
 namespace ardix {
 namespace {
+
+// ctest runs the tests of one program side by side: each process gets
+// folders of its own.
+std::string ScratchFolder(const std::string& name) {
+  return oracle::FreshFolder(TARVIX_TEST_TMP, name + "_" + std::to_string(::getpid()));
+}
 
 const std::string kBin = TARVIX_BIN_DIR;
 const std::string kPrograms_ = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
@@ -73,7 +81,7 @@ class Pic16Program : public ::testing::Test {
   bool Build(const Device& device, const std::string& compiler, const std::string& extension,
              const std::string& source, const std::string& stem, int index_size = 1) {
     const std::string idx = std::to_string(index_size);
-    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + device.name + "_idx" + idx);
+    folder_ = ScratchFolder(stem + "_" + device.name + "_idx" + idx);
     EXPECT_TRUE(platform::WriteFileAtomically(folder_ + "/prog." + extension, source));
     ToolRun compiled =
         RunIn(folder_, {kBin + "/" + compiler, "-t", device.name, "-idx", idx, "prog." + extension});
@@ -229,7 +237,7 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
   const std::string source = SampledProgram(&names);
   std::map<std::string, unsigned> sizes;
   const std::map<std::string, uint64_t> expected =
-      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_sampled_host"), source, names, &sizes);
+      oracle::HostValues(ScratchFolder("pic16_sampled_host"), source, names, &sizes);
   ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
   std::string pic_source = source;
   pic_source.replace(pic_source.find("void main(void)\n{\n"), 18, "void main(void)\n{\n");
@@ -262,7 +270,7 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
     ASSERT_FALSE(names.empty()) << program.stem;
     std::map<std::string, unsigned> sizes;
     const std::map<std::string, uint64_t> expected = oracle::HostValues(
-        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("pic16_host_") + program.stem), source, names, &sizes);
+        ScratchFolder(std::string("pic16_host_") + program.stem), source, names, &sizes);
     ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
     // main ends in a loop on the PIC.
     std::string pic_source = source;
@@ -367,7 +375,7 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
   const std::string source = SampledProgram(&names);
   std::map<std::string, unsigned> sizes;
   const std::map<std::string, uint64_t> expected =
-      oracle::HostValues(oracle::FreshFolder(TARVIX_TEST_TMP, "pic16f1827_host"), source, names, &sizes);
+      oracle::HostValues(ScratchFolder("pic16f1827_host"), source, names, &sizes);
   ASSERT_EQ(expected.size(), names.size()) << "the host build failed";
   std::string pic_source = source;
   pic_source.replace(pic_source.rfind("}\n"), 2, "    while (1)\n        ;\n}\n");
@@ -409,7 +417,7 @@ TEST_F(Pic16Program, ObjectsCarryTheirCore) {
   } kCases[] = {{kEnhanced, kMidRange, false}, {kMidRange, kEnhanced, true}, {kMidRange, kMidRange, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.compiled_for.name) + " object for " + c.linked_for.name);
-    folder_ = oracle::FreshFolder(TARVIX_TEST_TMP, "pic16_core");
+    folder_ = ScratchFolder("pic16_core");
     ASSERT_TRUE(platform::WriteFileAtomically(folder_ + "/prog.c", source));
     ToolRun compiled = RunIn(folder_, {kBin + "/ardix_pic16", "-t", c.compiled_for.name, "prog.c"});
     ASSERT_EQ(0, compiled.code) << compiled.output;
