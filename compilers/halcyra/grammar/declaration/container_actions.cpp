@@ -22,6 +22,14 @@ uint32_t kind_of(const DatatypePtr& type) {
   return kind;
 }
 
+// A registered type of the name that stands for a declaration of it: a
+// pointer or reference derived from a container carries the same name.
+DatatypePtr find_declared(const scope_arg& scope, const std::string& name, bool search_parents) {
+  DatatypePtr found = scope->find_type(name.c_str(), search_parents);
+  if (found && (found->is_pointer() || found->is_reference())) return nullptr;
+  return found;
+}
+
 scope_arg new_container(const position_range& at, const scope_arg& scope, const std::string& name,
                         uint32_t kind) {
   SourceRange range{at.begin(), at.end()};
@@ -54,7 +62,7 @@ scope_arg container_impl(const lookup_list& lookup, const position_range& at,
     if (auto found = find_type_by_qualified_name(scope, lookup, name)) return found->as_scope();
     // A container of this name already declared in this very scope is the
     // one meant: a second body for it is refused, not given a new scope.
-    if (auto found = scope->find_type(name.c_str(), false)) {
+    if (auto found = find_declared(scope, name, false)) {
       auto container = found->as_scope();
       if (container && container->get_container_kind() == kind) return container;
     }
@@ -82,7 +90,7 @@ bool template_kind_impl(const position_range&, const scope_arg& scope, const std
 bool container_kind_impl(const lookup_list& lookup, const position_range&, const scope_arg& scope,
                          const std::string& name, uint32_t& kind) {
   DatatypePtr found = find_type_by_qualified_name(scope, lookup, name);
-  if (!found) found = scope->find_type(name.c_str(), true);
+  if (!found) found = find_declared(scope, name, true);
   if (found) {
     uint32_t found_kind = kind_of(found);
     if (!is_container_kind(found_kind)) return false;
@@ -140,7 +148,7 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
     case kUseMode: {
       if (templated) return container;
       if (!is_container_kind(container->get_container_kind())) return nullptr;
-      if (auto found = scope->find_type(container->get_name().c_str(), true)) {
+      if (auto found = find_declared(scope, container->get_name(), true)) {
         if (is_container_kind(kind_of(found))) return found;
       }
       return container;

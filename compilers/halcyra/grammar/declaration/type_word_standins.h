@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grammar/declaration/grammar_types.h"
+#include "symbols/datatype.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
@@ -63,8 +64,9 @@ struct grammar_enum
 };
 
 // A new variable of the name and type with the dimensions, placed at `at`.
-std::shared_ptr<CVar> element_impl(const position_range& at, const std::string& name,
-                                   const std::shared_ptr<IDatatype>& type,
+std::shared_ptr<CVar> element_impl(const position_range& at, const scope_arg& scope,
+                                   const std::string& name, const std::shared_ptr<IDatatype>& type,
+                                   const PointerLevels& levels,
                                    const std::vector<int64_t>& dimensions);
 
 struct grammar_element
@@ -80,7 +82,8 @@ struct grammar_element
            grammar_skipper>
       start;
   qi::rule<my_position_iterator, std::shared_ptr<CVar>(scope_arg, std::shared_ptr<IDatatype>),
-           grammar_skipper, qi::locals<position_range, std::string, std::vector<int64_t>>>
+           grammar_skipper,
+           qi::locals<position_range, std::string, std::vector<int64_t>, PointerLevels>>
       declarator;
 };
 
