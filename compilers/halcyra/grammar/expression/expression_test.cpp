@@ -13,6 +13,7 @@
 #include "driver/thread_pool.h"
 #include "grammar/expression/operand_sexpr.h"
 #include "grammar/grammar_test_support.h"
+#include "platform/platform.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -187,6 +188,40 @@ TEST(HalcyraExpression, DeepNestingOnAPoolThread) {
   worker.join();
   EXPECT_TRUE(ok);
   EXPECT_EQ(rest, "");
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+TEST(HalcyraExpressionProbe, PrintsTreeValueTypeAndWhatWasConsumed) {
+  std::string folder = testing_support::TestFolder();
+  struct Case {
+    const char* rule;
+    const char* text;
+    int exit_code;
+    const char* output;
+  } cases[] = {
+      {"expression", "a = b[2] + sizeof(int) * 3;",
+       0, "result: (operator= a (operator+ (operator[] b 2) (operator* 2 3)))\n"
+          "consumed: a = b[2] + sizeof(int) * 3\n"},
+      {"expression", "sizeof()", 1, "no match\nconsumed: \n"},
+      {"num", "(unsigned char)300 + 1 x", 0, "result: 45\nconsumed: (unsigned char)300 + 1\n"},
+      {"datatype", "struct s { int x\nchar c; } v", 1, "result: s\nconsumed: struct s { int x\nchar c; } "},
+  };
+  for (const Case& c : cases) {
+    testing_support::WriteFile(folder + "/e.c", c.text);
+    std::string output;
+    platform::ProcessResult run = platform::RunProgramWithOutput(
+        {TARVIX_TEST_BIN_DIR_EXPRESSION_PROBE, c.rule, folder + "/e.c"},
+        [&](const char* p, size_t n) { output.append(p, n); });
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.text;
+    EXPECT_EQ(output.substr(0, std::string(c.output).size()), c.output) << c.text;
+  }
 }
 
 }  // namespace
