@@ -56,6 +56,7 @@ std::string container_kind_name(uint32_t kind) {
 scope_arg container_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t kind,
                          bool& is_template) {
+  if (!scope) return nullptr;
   if (is_template) return new_container(at, scope, name, kind);
   is_template = is_template_name(scope, name);
   if (!name.empty()) {
@@ -89,6 +90,7 @@ bool template_kind_impl(const position_range&, const scope_arg& scope, const std
 
 bool container_kind_impl(const lookup_list& lookup, const position_range&, const scope_arg& scope,
                          const std::string& name, uint32_t& kind) {
+  if (!scope) return false;
   DatatypePtr found = find_type_by_qualified_name(scope, lookup, name);
   if (!found) found = find_declared(scope, name, true);
   if (found) {
@@ -134,7 +136,7 @@ bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type) {
 
 DatatypePtr validate_container_impl(const position_range& at, const scope_arg& scope,
                                     scope_arg& container, unsigned mode, bool is_template) {
-  if (!container) return nullptr;
+  if (!container || !scope) return nullptr;
   bool templated = is_template || container->is_template();
   switch (mode) {
     case kDefinitionMode:
