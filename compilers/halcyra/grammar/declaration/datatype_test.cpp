@@ -149,6 +149,13 @@ TEST(HalcyraDatatype, ContainerRules) {
   auto forward = fixture.Run("struct f;");
   EXPECT_TRUE(forward.ok && forward.value);
   EXPECT_EQ(forward.rest, ";");
+  // A forward declaration of a template name gives no type.
+  fixture.global->add_template(std::make_shared<CScope>(SourceRange(), "T", fixture.global,
+                                                        kStructContainer));
+  auto templated = fixture.Run("struct T;");
+  EXPECT_NE(templated.err.find("error: template 'T' without body"), std::string::npos)
+      << templated.err;
+  EXPECT_NE(templated.err.find("error: unexpected container definition"), std::string::npos);
 }
 
 }  // namespace
