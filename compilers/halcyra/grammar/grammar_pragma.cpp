@@ -15,7 +15,11 @@ void unexpected_identifier_error_impl(const position_range& at) {
 // After an identifier in the address place there is no record: the values
 // are still read, so the line ends where it would, but nothing keeps them
 // and the rule's result stays a null record, which the top level drops.
-grammar_pragma::grammar_pragma() : grammar_pragma::base_type(start) {
+grammar_pragma::grammar_pragma()
+    : grammar_pragma::base_type(start),
+      enums(lookup),
+      datatypes(lookup, enums),
+      expression(lookup, datatypes) {
   using qi::_1;
   using qi::_a;
   using qi::_b;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "grammar/grammar_expression_standin.h"
+#include "grammar/expression/grammar_expression_num.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
@@ -14,9 +14,6 @@
 
 namespace tarvix {
 namespace halcyra {
-
-class CScope;
-using scope_arg = std::shared_ptr<CScope>;
 
 // An identifier where a data pragma's address belongs.
 void unexpected_identifier_error_impl(const position_range& at);
@@ -30,6 +27,9 @@ struct grammar_pragma
   grammar_identifier identifier;
   grammar_literal literal;
   grammar_string string;
+  lookup_list lookup;  // a pragma names no templated types
+  grammar_enum enums;
+  grammar_datatype datatypes;
   grammar_expression_num expression;
 
   qi::rule<my_position_iterator, ControlPtr(scope_arg), grammar_skipper> start;

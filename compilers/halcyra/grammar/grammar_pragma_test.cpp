@@ -163,3 +163,22 @@ TEST(HalcyraPragma, ConfigWithoutTargetMapReportsBoth) {
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+// Data values are constant expressions; a name ends the list before it.
+TEST(HalcyraPragma, DataValuesAreConstantExpressions) {
+  PragmaRun run = ParsePragma("#pragma data 0x10, 1 + 2 * 3, -1, 8 / 0, x");
+  ASSERT_TRUE(run.ok);
+  SDataControlPtr data = Get<SDataControl>(run);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->items, (std::vector<data_item>{int64_t{7}, int64_t{-1}, int64_t{0}}));
+  EXPECT_EQ(run.rest, ", x");
+  EXPECT_NE(run.err.find("error: division by zero"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

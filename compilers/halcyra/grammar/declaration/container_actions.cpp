@@ -1,0 +1,168 @@
+#include "grammar/declaration/container_actions.h"
+
+#include "driver/print_manager.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+bool is_container_kind(uint32_t kind) {
+  return kind == kStructContainer || kind == kUnionContainer || kind == kClassContainer;
+}
+
+// The kind of a found type as the container tests see it.
+uint32_t kind_of(const DatatypePtr& type) {
+  uint32_t kind = type->get_kind();
+  if (kind == kScopeKind) {
+    if (auto scope = type->as_scope()) return scope->get_container_kind();
+  }
+  return kind;
+}
+
+// A registered type of the name that stands for a declaration of it: a
+// pointer or reference derived from a container carries the same name.
+DatatypePtr find_declared(const scope_arg& scope, const std::string& name, bool search_parents) {
+  DatatypePtr found = scope->find_type(name.c_str(), search_parents);
+  if (found && (found->is_pointer() || found->is_reference())) return nullptr;
+  return found;
+}
+
+scope_arg new_container(const position_range& at, const scope_arg& scope, const std::string& name,
+                        uint32_t kind) {
+  SourceRange range{at.begin(), at.end()};
+  return std::make_shared<CScope>(range, name.c_str(), scope, kind);
+}
+
+bool is_template_name(const scope_arg& scope, const std::string& name) {
+  return scope && !name.empty() && !scope->find_templates(name, true, 0).empty();
+}
+
+}  // namespace
+
+std::string container_kind_name(uint32_t kind) {
+  switch (kind) {
+    case 2: return "struct";
+    case 3: return "union";
+    case 4: return "enum";
+    case 5: return "class";
+    case 200: return "scope";
+    default: return "unknown";
+  }
+}
+
+scope_arg container_impl(const lookup_list& lookup, const position_range& at,
+                         const scope_arg& scope, const std::string& name, uint32_t kind,
+                         bool& is_template) {
+  if (!scope) return nullptr;
+  if (is_template) return new_container(at, scope, name, kind);
+  is_template = is_template_name(scope, name);
+  if (!name.empty()) {
+    if (auto found = find_type_by_qualified_name(scope, lookup, name)) return found->as_scope();
+    // A container of this name already declared in this very scope is the
+    // one meant: a second body for it is refused, not given a new scope.
+    if (auto found = find_declared(scope, name, false)) {
+      auto container = found->as_scope();
+      if (container && container->get_container_kind() == kind) return container;
+    }
+    for (auto outer = scope; outer; outer = outer->get_parent()) {
+      if (outer->get_name() != name) continue;
+      uint32_t existing = outer->get_container_kind();
+      if (existing != kind && !(existing == kNoContainer && kind == kScopeKind)) {
+        report_error_at(at.begin(), "mismatched container type '",
+                        container_kind_name(kind).c_str(), "' ('",
+                        container_kind_name(existing).c_str(), "' expected)");
+      }
+      return outer;
+    }
+  }
+  return new_container(at, scope, name, kind);
+}
+
+bool template_kind_impl(const position_range&, const scope_arg& scope, const std::string& name,
+                        uint32_t& kind) {
+  if (!is_template_name(scope, name)) return false;
+  kind = kScopeKind;
+  return true;
+}
+
+bool container_kind_impl(const lookup_list& lookup, const position_range&, const scope_arg& scope,
+                         const std::string& name, uint32_t& kind) {
+  if (!scope) return false;
+  DatatypePtr found = find_type_by_qualified_name(scope, lookup, name);
+  if (!found) found = find_declared(scope, name, true);
+  if (found) {
+    uint32_t found_kind = kind_of(found);
+    if (!is_container_kind(found_kind)) return false;
+    kind = found_kind;
+    return true;
+  }
+  if (scope->get_name() == name) {
+    kind = scope->get_container_kind();
+    return true;
+  }
+  return false;
+}
+
+bool check_body_impl(const position_range& at, const scope_arg& container) {
+  if (!container) return false;
+  if (container->has_body() && !container->is_template()) {
+    report_error_at(at.begin(), "container ", container->get_name().c_str(), " already has a body");
+    return false;
+  }
+  return true;
+}
+
+void mark_body_impl(const scope_arg& container) {
+  if (container) container->set_has_body();
+}
+
+void add_member_impl(const position_range& at, const scope_arg& container,
+                     const std::shared_ptr<CVar>& member) {
+  if (!container || !member) return;
+  if (member->get_type() == std::static_pointer_cast<IDatatype>(container)) {
+    report_error_at(at.begin(), "can't add member of the same type as parent container");
+    return;
+  }
+  container->add_member(member);
+}
+
+bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type) {
+  if (scope && type) scope->remove_type(*type);
+  return false;
+}
+
+DatatypePtr validate_container_impl(const position_range& at, const scope_arg& scope,
+                                    scope_arg& container, unsigned mode, bool is_template) {
+  if (!container || !scope) return nullptr;
+  bool templated = is_template || container->is_template();
+  switch (mode) {
+    case kDefinitionMode:
+      return container;
+    case kDeclarationMode:
+      if (templated) {
+        report_error_at(at.begin(), "template '", container->get_name().c_str(), "' without body");
+        return nullptr;
+      }
+      return container;
+    case kUseMode: {
+      if (templated) return container;
+      if (!is_container_kind(container->get_container_kind())) return nullptr;
+      if (auto found = find_declared(scope, container->get_name(), true)) {
+        if (is_container_kind(kind_of(found))) return found;
+      }
+      return container;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void datatype_error_impl(const position_range& at, const char* text) {
+  report_error_at(at.begin(), text);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

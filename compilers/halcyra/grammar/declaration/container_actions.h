@@ -1,0 +1,41 @@
+// The actions of struct and union phrases: find or create the container,
+// decide its kind, keep it to one body, add members and validate the phrase.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "grammar/declaration/grammar_types.h"
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class CVar;
+
+// Validation modes of a container phrase.
+enum EContainerMode : unsigned { kDefinitionMode = 1, kDeclarationMode = 2, kUseMode = 3 };
+
+std::string container_kind_name(uint32_t kind);
+
+scope_arg container_impl(const lookup_list& lookup, const position_range& at,
+                         const scope_arg& scope, const std::string& name, uint32_t kind,
+                         bool& is_template);
+bool template_kind_impl(const position_range& at, const scope_arg& scope, const std::string& name,
+                        uint32_t& kind);
+bool container_kind_impl(const lookup_list& lookup, const position_range& at,
+                         const scope_arg& scope, const std::string& name, uint32_t& kind);
+bool check_body_impl(const position_range& at, const scope_arg& container);
+void mark_body_impl(const scope_arg& container);
+void add_member_impl(const position_range& at, const scope_arg& container,
+                     const std::shared_ptr<CVar>& member);
+// Gives a parsed type up again; always false, so its alternative fails.
+bool discard_type_impl(const scope_arg& scope, const DatatypePtr& type);
+DatatypePtr validate_container_impl(const position_range& at, const scope_arg& scope,
+                                    scope_arg& container, unsigned mode, bool is_template);
+// Reports a syntax message at `at`.
+void datatype_error_impl(const position_range& at, const char* text);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,83 @@
+#include "grammar/declaration/fptr_actions.h"
+
+#include "driver/print_manager.h"
+#include "grammar/declaration/variable_init_standin.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+DatatypePtr create_fptr_type(const position_range& at, const scope_arg& scope,
+                             const DatatypePtr& return_type,
+                             const std::vector<DatatypePtr>& parameters) {
+  SourceRange range{at.begin(), at.end()};
+  std::vector<std::shared_ptr<CVar>> variables;
+  bool only_void = parameters.size() == 1 && parameters[0] && parameters[0]->get_size() == 0;
+  if (!only_void)
+    for (const auto& type : parameters) variables.push_back(std::make_shared<CVar>(range, "", type));
+  return make_type<CFPtrType>(range, scope, nullptr, return_type, variables);
+}
+
+namespace {
+
+std::string declared_at(const CVar& variable) {
+  std::string file;
+  uint16_t line = 0;
+  iterator_position_text(variable.get_pos().begin, &file, &line);
+  return file + ":" + std::to_string(line);
+}
+
+}  // namespace
+
+bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
+                           const scope_arg& scope, const DatatypePtr& return_type,
+                           const std::vector<DatatypePtr>& parameters, const std::string& name,
+                           const boost::optional<position_range>& initializer,
+                           const qualifier_words& storage) {
+  DatatypePtr type = create_fptr_type(at, scope, return_type, parameters);
+  if (auto registered = scope->add_type(type)) type = registered;
+  auto earlier = scope->find_var(name, false);
+  if (earlier && !earlier->is_extern()) {
+    report_error_at(at.begin(), "failed to add variable '", name.c_str(),
+                    "', variable with this name already declared on ",
+                    declared_at(*earlier).c_str());
+    return false;
+  }
+  std::shared_ptr<CVar> variable = earlier;
+  if (!variable) {
+    SourceRange range{at.begin(), at.end()};
+    variable = scope->add_var(std::make_shared<CVar>(range, name.c_str(), type));
+  }
+  bool says_extern = false;
+  for (const auto& word : storage) {
+    if (word == "static") {
+      if (earlier && earlier->is_extern()) {
+        report_error_at(at.begin(), "mismatch in variable '", name.c_str(),
+                        "' storage, variable with this name already declared on ",
+                        declared_at(*earlier).c_str(), " as 'extern'");
+        return false;
+      }
+      variable->set_static(true);
+    } else if (word == "volatile") {
+      variable->set_volatile(true);
+    } else if (word == "extern") {
+      if (earlier && earlier->is_static()) {
+        report_error_at(at.begin(), "mismatch in variable '", name.c_str(),
+                        "' storage, variable with this name already declared on ",
+                        declared_at(*earlier).c_str(), " as 'static'");
+        return false;
+      }
+      variable->set_extern(true);
+      says_extern = true;
+    }
+  }
+  // A declaration without extern turns an extern one into the definition.
+  if (variable->is_extern() && !says_extern) variable->set_extern(false);
+  if (!initializer) return true;
+  set_init_text_impl(variable, *initializer);
+  return generate_init_code(variable, lookup, scope);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,34 @@
+// The declaration of one function-pointer variable: its type, the variable
+// found or created in the scope, the storage words with the rules that keep
+// extern and static declarations of a name apart, and its initializer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "grammar/declaration/grammar_types.h"
+#include "grammar/declaration/type_word_standins.h"
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+// A function-pointer type of the return and parameter types; a single
+// parameter of size 0 (void) counts as none.
+DatatypePtr create_fptr_type(const position_range& at, const scope_arg& scope,
+                             const DatatypePtr& return_type,
+                             const std::vector<DatatypePtr>& parameters);
+
+// True when the variable is declared (and, with an initializer, its
+// initialisation generated); false after a message.
+bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
+                           const scope_arg& scope, const DatatypePtr& return_type,
+                           const std::vector<DatatypePtr>& parameters, const std::string& name,
+                           const boost::optional<position_range>& initializer,
+                           const qualifier_words& storage);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,116 @@
+#include "grammar/declaration/grammar_datatype.h"
+
+#include <boost/phoenix.hpp>
+
+#include "grammar/declaration/type_actions.h"
+#include "symbols/scope.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+qualifier_words without_const(const qualifier_words& words) {
+  qualifier_words kept;
+  for (const auto& word : words)
+    if (word != "const") kept.push_back(word);
+  return kept;
+}
+
+}  // namespace
+
+grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enums_)
+    : grammar_datatype::base_type(start),
+      lookup(lookup_),
+      enums(enums_),
+      element(lookup_, *this),
+      plaintype(lookup_) {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_c;
+  using qi::_d;
+  using qi::_e;
+  using qi::_f;
+  using qi::_pass;
+  using qi::_r1;
+  using qi::_r2;
+  using qi::_r3;
+  using qi::_val;
+  using qi::eps;
+  using qi::lit;
+  namespace phx = boost::phoenix;
+  const DatatypePtr no_type;
+  const auto none = phx::val(no_type);
+
+  auto tail = boost::proto::deep_copy(!(qi::alnum | qi::char_('_')));
+  kw_const = qi::lexeme[lit("const") >> tail];
+  kw_struct = qi::lexeme[lit("struct") >> tail];
+  kw_union = qi::lexeme[lit("union") >> tail];
+  kw_enum = qi::lexeme[lit("enum") >> tail];
+  here = qi::raw[eps];
+
+  start = datatype(_r1)[_val = _1];
+
+  datatype = (kw_const[_a = true] | eps[_a = false]) >> naked_datatype(_r1)[_val = _1] >>
+             -kw_const >> eps[_val = phx::bind(&handle_type_impl, _r1, _val, _a)];
+
+  naked_datatype =
+      -memory[_a = phx::bind(&without_const, _1)] >>
+      ((&kw_enum >> enums(_r1)[_val = _1]) |
+       container(_r1, _a, false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]);
+
+  // _a phrase position, _b container, _c kind, _d name, _e mode, _f is-template
+  auto validate = [&](unsigned mode) {
+    return phx::bind(&validate_container_impl, _a, _r1, _b, mode, _f);
+  };
+  container =
+      here[_a = _1] >> eps[_c = 0xFFFFu, _f = _r3] >>
+      ((eps(_f) >> (kw_struct[_c = 2u] | kw_union[_c = 3u]) >> identifier[_d = _1] >>
+        eps[_e = 1u]) |
+       ((kw_struct[_c = 2u] | kw_union[_c = 3u]) >> eps[_e = 0u] >> -identifier[_d = _1]) |
+       (identifier[_d = _1] >> eps[_e = 3u] >>
+        eps[_pass = phx::bind(&template_kind_impl, _a, _r1, _d, _c) ||
+                    phx::bind(&container_kind_impl, phx::cref(lookup), _a, _r1, _d, _c)])) >>
+      eps[_b = phx::bind(&container_impl, phx::cref(lookup), _a, _r1, _d, _c, _f)] >>
+      ((&lit('{') >>
+        ((eps(_e != 3u) >> container_body(_b) >> eps[_val = validate(kDefinitionMode)] >>
+          eps(_val != none)) |
+         (eps(_e != 3u) >>
+          here[phx::bind(&datatype_error_impl, _1, "failed to parse container body"),
+               _val = none]) |
+         here[phx::bind(&datatype_error_impl, _1, "unexpected container body"), _val = none])) |
+       (&lit(';') >>
+        ((eps(_e == 0u) >> eps[_val = validate(kDeclarationMode)] >> eps(_val != none)) |
+         (eps(_e == 3u) >> eps[_val = validate(kUseMode)] >> eps(_val != none)) |
+         here[phx::bind(&datatype_error_impl, _1, "unexpected container definition"),
+              _val = none])) |
+       (!lit('(') >> eps(_e != 1u) >> eps[_val = validate(kUseMode)] >> eps(_val != none)));
+
+  // _a the brace, _b an enum type
+  container_body =
+      qi::raw[lit('{')][_a = _1] >> eps[_pass = phx::bind(&check_body_impl, _a, _r1)] >>
+      *(member(_r1) |
+        (enums(_r1)[_b = _1] >>
+         (+lit(';') | (here[phx::bind(&datatype_error_impl, _1, "missing semicolon")] >>
+                       eps[_pass = phx::bind(&discard_type_impl, _r1, _b)])))) >>
+      (lit('}')[phx::bind(&mark_body_impl, _r1)] |
+       eps[phx::bind(&datatype_error_impl, _a, "missing closing curly bracket")]);
+
+  // _a a declarator's position, _b the member type
+  member = datatype(_r1)[_b = _1] >>
+           ((((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
+              ',') >>
+             (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
+            eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);
+
+  // _a pointer levels, _b reference
+  transform = (&(lit('*') | lit('&')) >>
+               *(lit('*')[phx::push_back(_a, false)] >> -kw_const) >>
+               (lit('&')[_b = true] | eps[_b = false]) >>
+               eps[_val = phx::bind(&derive_type_impl, _r1, _r2, _a, _b)]) |
+              eps[_val = _r2];
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

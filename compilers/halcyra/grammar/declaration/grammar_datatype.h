@@ -1,0 +1,58 @@
+// The type part of a declaration, cast, sizeof argument or template
+// argument: qualifier words, plain types, enums, struct and union phrases
+// with their bodies, and the pointer and reference marks after a type.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grammar/declaration/container_actions.h"
+#include "grammar/declaration/grammar_types.h"
+#include "grammar/declaration/type_word_standins.h"
+#include "grammar/grammar_identifier.h"
+#include "grammar/grammar_literal.h"
+#include "grammar/grammar_skipper.h"
+
+namespace tarvix {
+namespace halcyra {
+
+struct grammar_datatype
+    : qi::grammar<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> {
+  grammar_datatype(const lookup_list& lookup, grammar_enum& enums);
+  grammar_datatype(const grammar_datatype&) = delete;
+  grammar_datatype& operator=(const grammar_datatype&) = delete;
+
+  const lookup_list& lookup;
+  grammar_enum& enums;
+  grammar_identifier identifier;
+  grammar_literal literal;
+  grammar_element element;
+  grammar_plaintype plaintype;
+  grammar_memory_qualifier memory;
+
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> start;
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<bool>>
+      datatype;
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper,
+           qi::locals<qualifier_words>>
+      naked_datatype;
+  // scope, qualifier words, is-template
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words, bool), grammar_skipper,
+           qi::locals<position_range, scope_arg, uint32_t, std::string, unsigned, bool>>
+      container;
+  qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
+           qi::locals<position_range, DatatypePtr>>
+      container_body;
+  qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
+           qi::locals<position_range, DatatypePtr>>
+      member;
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, DatatypePtr), grammar_skipper,
+           qi::locals<PointerLevels, bool>>
+      transform;
+  qi::rule<my_position_iterator, grammar_skipper> kw_const, kw_struct, kw_union, kw_enum;
+  qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
+};
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,38 @@
+#include "grammar/declaration/grammar_fptr_decl.h"
+
+#include <boost/phoenix.hpp>
+
+namespace tarvix {
+namespace halcyra {
+
+grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_expression& expression_)
+    : grammar_fptr_decl::base_type(start), lookup(lookup_), expression(expression_) {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_c;
+  using qi::_d;
+  using qi::_e;
+  using qi::_f;
+  using qi::_r1;
+  using qi::_r2;
+  using qi::_r3;
+  using qi::eps;
+  using qi::lit;
+  namespace phx = boost::phoenix;
+  grammar_datatype& types = expression.datatypes;
+
+  start = fptr_decl(_r1, _r2, _r3);
+
+  fptr_decl =
+      types.transform(_r1, _r2)[_f = _1] >> lit('(') >> lit('*') >> expression.here[_a = _1] >>
+      identifier[_c = _1] >> lit(')') >> lit('(') >>
+      ((types(_r1)[_e = _1] >> types.transform(_r1, _e)[phx::push_back(_b, _1)] >> -identifier) %
+       ',') >>
+      lit(')') >> -(lit('=') >> qi::raw[expression.assignment(_r1, false)][_d = _1]) >>
+      +lit(';') >>
+      eps[phx::bind(&declare_fptr_variable, phx::cref(lookup), _a, _r1, _f, _b, _c, _d, _r3)];
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,41 @@
+// The declaration of one function-pointer variable after its return type:
+// the return type's marks, '(' '*' name ')', the parameter types, an
+// optional initializer and the semicolons.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "grammar/declaration/fptr_actions.h"
+#include "grammar/expression/grammar_expression.h"
+
+namespace tarvix {
+namespace halcyra {
+
+struct grammar_fptr_decl
+    : qi::grammar<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words),
+                  grammar_skipper> {
+  // The expression grammar (and its data-type grammar) must outlive this one.
+  grammar_fptr_decl(const lookup_list& lookup, grammar_expression& expression);
+  grammar_fptr_decl(const grammar_fptr_decl&) = delete;
+  grammar_fptr_decl& operator=(const grammar_fptr_decl&) = delete;
+
+  const lookup_list& lookup;
+  grammar_expression& expression;
+  grammar_identifier identifier;
+
+  qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper>
+      start;
+  // name position, parameter types, name, initializer text, a parameter
+  // type, the return type with its marks
+  qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper,
+           qi::locals<position_range, std::vector<DatatypePtr>, std::string,
+                      boost::optional<position_range>, DatatypePtr, DatatypePtr>>
+      fptr_decl;
+};
+
+}  // namespace halcyra
+}  // namespace tarvix

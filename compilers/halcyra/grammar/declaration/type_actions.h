@@ -1,0 +1,23 @@
+// The actions that qualify a resolved type: a leading const, and the
+// pointer and reference marks written after a type.
+#pragma once
+
+#include <memory>
+
+#include "grammar/declaration/grammar_types.h"
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+// The const form of the type, registered in the scope (an equal type
+// already there is reused); the type itself when `is_const` is false.
+DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const);
+
+// The base type with the pointer levels (in source order, the first next to
+// the base) and the reference applied; the base itself when there are none.
+DatatypePtr derive_type_impl(const scope_arg& scope, const DatatypePtr& base,
+                             const PointerLevels& levels, bool reference);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,444 @@
+#include "grammar/expression/expression_actions.h"
+
+#include "driver/print_manager.h"
+#include "grammar/expression/num_actions.h"
+#include "ir/operands/operand_classes.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+uint64_t& expression_action_calls() {
+  thread_local uint64_t calls = 0;
+  return calls;
+}
+
+namespace {
+
+void count() { ++expression_action_calls(); }
+
+OperandPtr wrap(const OperationPtr& operation, const source_location& at) {
+  return MakeCodeOperand(operation, at.file, at.line);
+}
+
+template <class Operation, class... Inputs>
+OperandPtr build(const position_range& at, const scope_arg& scope, Inputs... inputs) {
+  return wrap(std::make_shared<Operation>(std::move(inputs)...), get_source_location(at, scope));
+}
+
+// A constant of the name in this scope alone: a named constant, else an
+// enum element of one of its types.
+bool find_constant_here(const scope_arg& scope, const std::string& name, const_value* value) {
+  if (scope->find_constant_value(nullptr, name, value)) return true;
+  boost::optional<const_value> element;
+  uint32_t file = 0;
+  uint16_t line = 0;
+  if (scope->find_enum_element(nullptr, name, &element, &file, &line) && element) {
+    *value = *element;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+OperandPtr binary_op_impl(const position_range& at, const scope_arg& scope, const std::string& op,
+                          const OperandPtr& left, const OperandPtr& right) {
+  count();
+  if (!left || !right) return nullptr;
+  if (op == "+") return build<CAddOperation>(at, scope, left, right);
+  if (op == "-") return build<CSubOperation>(at, scope, left, right);
+  if (op == "<") return build<CLessOperation>(at, scope, left, right);
+  if (op == "<=") return build<CLessequOperation>(at, scope, left, right);
+  if (op == ">") return build<CMoreOperation>(at, scope, left, right);
+  if (op == ">=") return build<CMoreequOperation>(at, scope, left, right);
+  if (op == "==") return build<CEquOperation>(at, scope, left, right);
+  if (op == "!=") return build<CNequOperation>(at, scope, left, right);
+  if (op == "&&") return build<CLogicalandOperation>(at, scope, left, right);
+  if (op == "||") return build<CLogicalorOperation>(at, scope, left, right);
+  if (op == "|") return build<CBitwiseorOperation>(at, scope, left, right);
+  if (op == "^") return build<CBitwisexorOperation>(at, scope, left, right);
+  if (op == "&") return build<CBitwiseandOperation>(at, scope, left, right);
+  if (op == "<<") return build<CLeftshiftOperation>(at, scope, left, right);
+  if (op == ">>") return build<CRightshiftOperation>(at, scope, left, right);
+  if (op == "*") return build<CMulOperation>(at, scope, left, right);
+  if (op == "/") return build<CDivOperation>(at, scope, left, right);
+  if (op == "%") return build<CRemOperation>(at, scope, left, right);
+  report_internal_error_at(at.begin(), "unknown operation ", op.c_str());
+  return nullptr;
+}
+
+OperandPtr assign_op_impl(const position_range& at, const scope_arg& scope, char op,
+                          const OperandPtr& left, const OperandPtr& right) {
+  count();
+  if (!left || !right) return nullptr;
+  switch (op) {
+    case '=': return build<CAssignOperation>(at, scope, left, right);
+    case '+': return build<CAssignAddOperation>(at, scope, left, right);
+    case '-': return build<CAssignSubOperation>(at, scope, left, right);
+    case '*': return build<CAssignMulOperation>(at, scope, left, right);
+    case '/': return build<CAssignDivOperation>(at, scope, left, right);
+    case '%': return build<CAssignRemOperation>(at, scope, left, right);
+    case '<': return build<CAssignLeftshiftOperation>(at, scope, left, right);
+    case '>': return build<CAssignRightshiftOperation>(at, scope, left, right);
+    case '&': return build<CAssignBitwiseandOperation>(at, scope, left, right);
+    case '|': return build<CAssignBitwiseorOperation>(at, scope, left, right);
+    case '^': return build<CAssignBitwisexorOperation>(at, scope, left, right);
+    default: {
+      std::string text = std::string("unknown operation '") + op + "='";
+      report_internal_error_at(at.begin(), text.c_str());
+      return nullptr;
+    }
+  }
+}
+
+OperandPtr ternary_impl(const position_range& at, const scope_arg& scope,
+                        const OperandPtr& condition, const OperandPtr& second,
+                        const OperandPtr& third) {
+  count();
+  if (!condition || !second || !third) return nullptr;
+  return build<CTernaryOperation>(at, scope, condition, second, third);
+}
+
+// An empty operand gives no increment: there is nothing to step.
+OperandPtr increment_impl(const position_range& at, const scope_arg& scope,
+                          const OperandPtr& operand, int postfix) {
+  count();
+  if (!operand) return nullptr;
+  if (postfix) {
+    auto where = get_source_location(at, scope);
+    return MakePostFixOperand(operand, 1, where.file, where.line);
+  }
+  return build<CIncOperation>(at, scope, operand);
+}
+
+OperandPtr decrement_impl(const position_range& at, const scope_arg& scope,
+                          const OperandPtr& operand, int postfix) {
+  count();
+  if (!operand) return nullptr;
+  if (postfix) {
+    auto where = get_source_location(at, scope);
+    return MakePostFixOperand(operand, 2, where.file, where.line);
+  }
+  return build<CDecOperation>(at, scope, operand);
+}
+
+bool is_function_name(const position_range&, const scope_arg& scope, const OperandPtr& operand) {
+  count();
+  return operand && operand->get_kind() == kIdOperand &&
+         !scope->find_functions(operand->get_name(), true).empty();
+}
+
+OperandPtr address_of_impl(const position_range& at, const scope_arg& scope,
+                           const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  return build<CAddressOperation>(at, scope, operand);
+}
+
+OperandPtr negation_impl(const position_range& at, const scope_arg& scope,
+                         const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  return build<CNegationOperation>(at, scope, operand);
+}
+
+OperandPtr bitwise_not_impl(const position_range& at, const scope_arg& scope,
+                            const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  return build<CBitwisenotOperation>(at, scope, operand);
+}
+
+OperandPtr cast_impl(const position_range&, const scope_arg&, const OperandPtr& operand,
+                     const DatatypePtr& type) {
+  count();
+  if (!operand) return nullptr;
+  return MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
+                         operand->get_source_file(), operand->get_source_line());
+}
+
+OperandPtr deref_impl(const position_range& at, const scope_arg& scope, const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  return build<CDerefOperation>(at, scope, operand);
+}
+
+OperandPtr logical_not_impl(const position_range& at, const scope_arg& scope,
+                            const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  return build<CLogicalnotOperation>(at, scope, operand);
+}
+
+OperandPtr index_list_impl(const position_range& at, const scope_arg& scope,
+                           const OperandPtr& base, const operand_list& subscripts) {
+  count();
+  if (!base) return nullptr;
+  for (const auto& subscript : subscripts)
+    if (!subscript) return nullptr;
+  auto where = get_source_location(at, scope);
+  if (base->get_kind() == kVarOperand) {
+    auto variable = std::static_pointer_cast<CVarOperand>(base)->GetVar();
+    size_t dimensions = variable ? variable->GetDimensions().size() : 0;
+    if (dimensions < subscripts.size()) {
+      OperandPtr current = base;
+      size_t next = 0;
+      if (dimensions > 0) {
+        operand_list first(subscripts.begin(), subscripts.begin() + dimensions);
+        current = wrap(std::make_shared<CIndexOperation>(current, first), where);
+        next = dimensions;
+      }
+      for (; next < subscripts.size(); ++next)
+        current = wrap(std::make_shared<CIndexOperation>(current, operand_list{subscripts[next]}),
+                       where);
+      return current;
+    }
+  }
+  return wrap(std::make_shared<CIndexOperation>(base, subscripts), where);
+}
+
+// After a member access without an object there is nothing to index.
+OperandPtr index_impl(const position_range& at, const scope_arg& scope, const OperandPtr& base,
+                      const operand_list& subscripts) {
+  count();
+  if (!base) return nullptr;
+  return build<CIndexOperation>(at, scope, base, subscripts);
+}
+
+namespace {
+
+OperandPtr member_access(const position_range& at, const scope_arg& scope,
+                         const OperandPtr& object, const std::string& member, int32_t flag) {
+  count();
+  if (!object) return nullptr;
+  auto where = get_source_location(at, scope);
+  return wrap(std::make_shared<CMemberOperation>(object, member, where.file, where.line, flag),
+              where);
+}
+
+}  // namespace
+
+OperandPtr member_impl(const position_range& at, const scope_arg& scope, const OperandPtr& object,
+                       const std::string& member) {
+  return member_access(at, scope, object, member, 0);
+}
+
+OperandPtr member_ptr_impl(const position_range& at, const scope_arg& scope,
+                           const OperandPtr& object, const std::string& member) {
+  return member_access(at, scope, object, member, 1);
+}
+
+OperandPtr identifier_impl(const lookup_list&, const position_range& at, const scope_arg& scope,
+                           const std::string& name) {
+  count();
+  auto where = get_source_location(at, scope);
+  const_value value;
+  for (scope_arg current = scope; current; current = current->get_parent()) {
+    if (find_constant_here(current, name, &value)) break;
+    if (auto variable = current->find_var(name, false))
+      return MakeVarOperand(variable, false, where.file, where.line);
+  }
+  return MakeIdOperand(name, where.file, where.line);
+}
+
+OperandPtr id_operand_impl(const position_range& at, const scope_arg& scope,
+                           const std::string& name) {
+  count();
+  auto where = get_source_location(at, scope);
+  return MakeIdOperand(name, where.file, where.line);
+}
+
+OperandPtr constant_impl(const position_range& at, const scope_arg& scope,
+                         const constant_value& value) {
+  count();
+  if (const int64_t* integer = boost::get<int64_t>(&value)) {
+    if (*integer > 0xFFFFFFFFll || *integer < -2147483648ll) {
+      report_error_at(at.begin(), "integer constant '", std::to_string(*integer).c_str(),
+                      "' does not fit in any integer type");
+      return nullptr;
+    }
+  }
+  auto where = get_source_location(at, scope);
+  return MakeValueOperand(value, scope, where.file, where.line);
+}
+
+OperandPtr string_operand_impl(const position_range& at, const scope_arg& scope,
+                               const std::string& text) {
+  count();
+  auto where = get_source_location(at, scope);
+  return MakeStringOperand(text, where.file, where.line);
+}
+
+OperandPtr nullptr_impl(const position_range& at, const scope_arg& scope) {
+  count();
+  auto where = get_source_location(at, scope);
+  auto operand = MakeIntOperand(0, scope, where.file, where.line);
+  if (!operand) return nullptr;
+  auto global = scope->get_global_scope();
+  auto void_type = global ? global->find_type("void", true) : nullptr;
+  operand->set_type(void_type ? global->create_pointer_type(void_type, false, true) : nullptr);
+  return operand;
+}
+
+namespace {
+
+bool answer(EQuery query, uint32_t kind) {
+  switch (query) {
+    case kIsclass: return kind == 2 || kind == 5;
+    case kIsenum: return kind == 4;
+    case kIsfptr: return kind == 6;
+    case kIsunion: return kind == 3;
+  }
+  return false;
+}
+
+OperationPtr query_operation(EQuery query, const OperandPtr& operand) {
+  switch (query) {
+    case kIsclass: return std::make_shared<CIsclassOperation>(operand);
+    case kIsenum: return std::make_shared<CIsenumOperation>(operand);
+    case kIsfptr: return std::make_shared<CIsfptrOperation>(operand);
+    case kIsunion: return std::make_shared<CIsunionOperation>(operand);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+OperandPtr query_type_impl(const position_range& at, const scope_arg& scope, EQuery query,
+                           const DatatypePtr& type) {
+  count();
+  if (!type) return nullptr;
+  auto where = get_source_location(at, scope);
+  if (type->get_kind() == kDummyKind)
+    return wrap(query_operation(query, MakeIdOperand(type->get_name(), where.file, where.line)),
+                where);
+  return MakeIntOperand(answer(query, query_kind(type)) ? 1 : 0, scope, where.file, where.line);
+}
+
+OperandPtr query_expr_impl(const lookup_list& lookup, const position_range& at,
+                           const scope_arg& scope, EQuery query, const OperandPtr& operand) {
+  count();
+  if (!operand) return nullptr;
+  auto where = get_source_location(at, scope);
+  DatatypePtr type = operand->get_type();
+  if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
+  if (!type || type->get_kind() == kDummyKind) return wrap(query_operation(query, operand), where);
+  return MakeIntOperand(answer(query, query_kind(type)) ? 1 : 0, scope, where.file, where.line);
+}
+
+OperandPtr sizeof_type_impl(const position_range& at, const scope_arg& scope,
+                            const DatatypePtr& type, int unit) {
+  count();
+  if (!type) return nullptr;
+  auto where = get_source_location(at, scope);
+  if (type->get_kind() == kDummyKind)
+    return wrap(std::make_shared<CSizeofOperation>(
+                    MakeIdOperand(type->get_name(), where.file, where.line), unit),
+                where);
+  uint32_t size = type->get_size();
+  return MakeIntOperand(unit == 1 ? size : size >> 3, scope, where.file, where.line);
+}
+
+OperandPtr sizeof_expr_impl(const lookup_list& lookup, const position_range& at,
+                            const scope_arg& scope, const OperandPtr& operand, int unit) {
+  count();
+  if (!operand) return nullptr;
+  auto where = get_source_location(at, scope);
+  DatatypePtr type = operand->get_type();
+  if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
+  if (!type || type->get_kind() == kDummyKind)
+    return wrap(std::make_shared<CSizeofOperation>(operand, unit), where);
+  uint32_t size = type->get_size();
+  if (unit == 0) size >>= 3;
+  if (operand->get_kind() == kVarOperand) {
+    auto variable = std::static_pointer_cast<CVarOperand>(operand)->GetVar();
+    if (variable && !variable->is_not_array()) {
+      uint16_t elements = variable->get_element_count();
+      if (elements != 0) size *= elements;
+    }
+  }
+  return MakeIntOperand(size, scope, where.file, where.line);
+}
+
+void invalid_operand_impl(const position_range& at) {
+  count();
+  report_error_at(at.begin(), "invalid operand");
+}
+
+// An empty callee has no call: the error that emptied it is reported.
+OperandPtr function_call_impl(const position_range& at, const scope_arg& scope,
+                              const OperandPtr& callee, const template_argument_list& targs,
+                              const operand_list& arguments) {
+  count();
+  if (!callee) return nullptr;
+  auto where = get_source_location(at, scope);
+  auto call = std::make_shared<CCallOperation>(callee, targs, where.file, where.line);
+  for (const auto& argument : arguments) call->AddArgument(argument);
+  return wrap(call, where);
+}
+
+void type_argument_impl(template_argument_list& list, const DatatypePtr& type) {
+  count();
+  list.emplace_back(type);
+}
+
+bool constant_argument_impl(const lookup_list&, const position_range& at, const scope_arg& scope,
+                            template_argument_list& list, const std::string& name) {
+  count();
+  const_value value;
+  bool found = false;
+  for (scope_arg current = scope; current && !found; current = current->get_parent())
+    found = find_constant_here(current, name, &value);
+  if (!found) return false;
+  auto where = get_source_location(at, scope);
+  list.emplace_back(MakeValueOperand(value, scope, where.file, where.line));
+  return true;
+}
+
+void value_argument_impl(const position_range& at, const scope_arg& scope,
+                         template_argument_list& list, const constant_value& value) {
+  count();
+  auto where = get_source_location(at, scope);
+  list.emplace_back(MakeValueOperand(value, scope, where.file, where.line));
+}
+
+void expression_argument_impl(template_argument_list& list, const OperandPtr& operand) {
+  count();
+  list.emplace_back(operand);
+}
+
+OperandPtr qualified_name_impl(const position_range& at, const scope_arg& scope,
+                               const std::string& name,
+                               const std::vector<DatatypePtr>& qualifiers) {
+  count();
+  auto where = get_source_location(at, scope);
+  OperandPtr current = MakeIdOperand(name, where.file, where.line);
+  for (auto qualifier = qualifiers.rbegin(); qualifier != qualifiers.rend(); ++qualifier)
+    current = wrap(
+        std::make_shared<CNamespaceOperation>(current, *qualifier, where.file, where.line), where);
+  return current;
+}
+
+OperandPtr bit_access_impl(const position_range& at, const scope_arg& scope,
+                           const std::string& name, const constant_value& value) {
+  count();
+  const int64_t* bit = boost::get<int64_t>(&value);
+  if (!bit) return nullptr;
+  auto where = get_source_location(at, scope);
+  return MakeBitAccessOperand(name, static_cast<uint16_t>(*bit), false, where.file, where.line);
+}
+
+bool has_template_name(const scope_arg& scope, const OperandPtr& callee) {
+  if (!scope || !callee) return false;
+  int kind = callee->get_kind();
+  if (kind != kIdOperand && kind != kVarOperand) return false;
+  return !scope->find_templates(callee->get_name(), true, 0).empty();
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

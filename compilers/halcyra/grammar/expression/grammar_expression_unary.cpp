@@ -1,0 +1,77 @@
+// The prefix operators, the type queries, sizeof, casts and the postfix
+// increment and decrement.
+#include <boost/phoenix.hpp>
+
+#include "grammar/expression/grammar_expression.h"
+
+namespace tarvix {
+namespace halcyra {
+
+void grammar_expression::define_unary() {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_r1;
+  using qi::_val;
+  using qi::eps;
+  using qi::lit;
+  namespace phx = boost::phoenix;
+  const auto fail = !eps;
+
+  full_type = datatypes(_r1)[_a = _1] >> datatypes.transform(_r1, _a)[_val = _1];
+
+  // Each query reads a type or else an expression between parentheses; when
+  // neither follows, "invalid operand" is reported at the keyword.
+  unary =
+      (qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
+      (qi::raw[lit("--")][_a = _1] >> unary(_r1)[_val = phx::bind(&decrement_impl, _a, _r1, _1, 0)]) |
+      (qi::raw[lit('*')][_a = _1] >> unary(_r1)[_val = phx::bind(&deref_impl, _a, _r1, _1)]) |
+      (qi::raw[lit('&')][_a = _1] >>
+       unary(_r1)[_val = phx::if_else(phx::bind(&is_function_name, _a, _r1, _1), _1,
+                                      phx::bind(&address_of_impl, _a, _r1, _1))]) |
+      (qi::lexeme[lit('+') >> !lit('+')] >> unary(_r1)[_val = _1]) |
+      (qi::raw[qi::lexeme[lit('-') >> !lit('-')]][_a = _1] >>
+       unary(_r1)[_val = phx::bind(&negation_impl, _a, _r1, _1)]) |
+      (qi::raw[lit('!')][_a = _1] >> unary(_r1)[_val = phx::bind(&logical_not_impl, _a, _r1, _1)]) |
+      (qi::raw[lit('~')][_a = _1] >> unary(_r1)[_val = phx::bind(&bitwise_not_impl, _a, _r1, _1)]) |
+      (qi::raw[lit("sizeof")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&sizeof_type_impl, _a, _r1, _1, 0)] |
+        stat(_r1)[_val = phx::bind(&sizeof_expr_impl, phx::cref(lookup), _a, _r1, _1, 0)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit("_sizeof")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&sizeof_type_impl, _a, _r1, _1, 1)] |
+        stat(_r1)[_val = phx::bind(&sizeof_expr_impl, phx::cref(lookup), _a, _r1, _1, 1)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit("isenum")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsenum, _1)] |
+        stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsenum, _1)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit("isclass")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsclass, _1)] |
+        stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsclass, _1)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit("isunion")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsunion, _1)] |
+        stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsunion, _1)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit("isfptr")][_a = _1] >> lit('(') >>
+       (full_type(_r1)[_val = phx::bind(&query_type_impl, _a, _r1, kIsfptr, _1)] |
+        stat(_r1)[_val = phx::bind(&query_expr_impl, phx::cref(lookup), _a, _r1, kIsfptr, _1)] |
+        (eps[phx::bind(&invalid_operand_impl, _a)] >> fail)) >>
+       lit(')')) |
+      (qi::raw[lit('(')][_a = _1] >> full_type(_r1)[_b = _1] >> lit(')') >>
+       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)]) |
+      (full_type(_r1)[_b = _1] >> qi::raw[lit('(')][_a = _1] >>
+       unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)] >> lit(')')) |
+      (postfix(_r1)[_val = _1] >>
+       -((qi::raw[lit("++")][_a = _1] >> eps[_val = phx::bind(&increment_impl, _a, _r1, _val, 1)]) |
+         (qi::raw[lit("--")][_a = _1] >> eps[_val = phx::bind(&decrement_impl, _a, _r1, _val, 1)])));
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
