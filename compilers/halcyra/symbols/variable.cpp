@@ -17,11 +17,6 @@ namespace {
 using Read = std::shared_lock<SymbolLock>;
 using Write = std::unique_lock<SymbolLock>;
 
-DatatypePtr& ReturnTypeSlot() {
-  static DatatypePtr slot;
-  return slot;
-}
-
 std::map<uint32_t, std::weak_ptr<CVar>>& Registry() {
   static std::map<uint32_t, std::weak_ptr<CVar>> registry;
   return registry;
@@ -216,29 +211,19 @@ std::string CElementVar::text(uint16_t indent) const {
 
 CRetVar::CRetVar(const SourceRange& range, DatatypePtr type) : CVar(range, "$ret", type) {
   set_initialised(true);
-  Write change(ReturnTypeLock());
-  ReturnTypeSlot() = std::move(type);
 }
 
-DatatypePtr CRetVar::get_storage_type() const {
-  Read read(ReturnTypeLock());
-  return ReturnTypeSlot();
-}
+DatatypePtr CRetVar::get_storage_type() const { return get_type(); }
 
+// The "$ret" of a unit's function-pointer types serves all of them, so it
+// keeps the widest type it is given.
 void CRetVar::set_type(const DatatypePtr& type) {
-  CVar::set_type(type);
+  // Two widenings at once must not let the narrower win.
+  Write widen(ReturnTypeLock());
+  DatatypePtr current = get_type();
   const uint16_t size = type ? type->get_size() : 0;
-  DatatypePtr slot;
-  {
-    Read read(ReturnTypeLock());
-    slot = ReturnTypeSlot();
-  }
-  // The slot's size is asked outside the lock; a narrower slot is replaced
-  // only if nobody replaced it meanwhile.
-  const bool wider = !slot || slot->get_size() < size;
-  if (!wider) return;
-  Write change(ReturnTypeLock());
-  if (ReturnTypeSlot() == slot) ReturnTypeSlot() = type;
+  if (current && current->get_size() >= size) return;
+  CVar::set_type(type);
 }
 
 bool check_array_index_limit(const CVar& variable, const my_position_iterator& position) {

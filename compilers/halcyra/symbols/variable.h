@@ -112,8 +112,8 @@ class CElementVar : public CVar {
   std::weak_ptr<CVar> parent_;
 };
 
-// The return variable "$ret". Every return variable of the process is as wide
-// as one shared slot says.
+// The return variable "$ret": a function's is as wide as its return type;
+// the one of a unit's function-pointer types widens to the widest of them.
 class CRetVar : public CVar {
  public:
   CRetVar(const SourceRange& range, DatatypePtr type);

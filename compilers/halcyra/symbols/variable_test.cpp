@@ -120,8 +120,12 @@ TEST(Variables, ClonesAndReturnVariables) {
 
   auto wide = std::make_shared<CRetVar>(kNowhere, global->find_type("long", false));
   auto narrow = std::make_shared<CRetVar>(kNowhere, global->find_type("unsigned char", false));
-  EXPECT_EQ(wide->get_storage_type()->get_size(), 8);  // the latest return variable
-  wide->set_type(global->find_type("long", false));
+  // Each return variable is as wide as its own type; a later narrower one
+  // changes no other, and a type given later only widens.
+  EXPECT_EQ(wide->get_storage_type()->get_size(), 32);
+  EXPECT_EQ(narrow->get_storage_type()->get_size(), 8);
+  narrow->set_type(global->find_type("long", false));
+  narrow->set_type(global->find_type("char", false));
   EXPECT_EQ(narrow->get_storage_type()->get_size(), 32);
   EXPECT_EQ(wide->clone(), wide);
 
