@@ -143,6 +143,14 @@ class ITemplateParser {
       const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
       const my_position_iterator& begin, const my_position_iterator& end,
       my_position_iterator* stop) = 0;
+  // Parses a template function's whole definition text for an instance:
+  // the function made in owner (names looked up from lookup), or empty
+  // unless the text parses to its end.
+  virtual std::shared_ptr<CFunction> parse_function(
+      const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& lookup,
+      const std::shared_ptr<CScope>& owner, const std::shared_ptr<SSpecialisation>& record,
+      const std::shared_ptr<CFunction>& template_function, const my_position_iterator& begin,
+      const my_position_iterator& end) = 0;
 };
 void register_template_parser(std::shared_ptr<ITemplateParser> parser);
 std::shared_ptr<ITemplateParser> registered_template_parser();
