@@ -227,8 +227,18 @@ void CRetVar::set_type(const DatatypePtr& type) {
 }
 
 bool check_array_index_limit(const CVar& variable, const my_position_iterator& position) {
+  // Counted wide: sizes are 16-bit, and a count that wraps would pass.
+  uint64_t count = 1;
+  for (uint16_t dimension : variable.GetDimensions()) count *= dimension;
+  DatatypePtr type = variable.get_type();
+  const uint64_t bits = count * (type ? type->get_size() : 0);
+  if (count > 0xFFFF || bits > 0xFFFF) {
+    report_error_at(position, "array '", variable.get_name().c_str(),
+                    "' is too large (its element count and size in bits must fit 16 bits)");
+    return false;
+  }
   if (get_index_size() != 1) return true;
-  if (variable.get_element_count() > 0x100) {
+  if (count > 0x100) {
     report_error_at(position,
                     "total number of array elements can not exceed 0x100 (use -idx 2 compiler "
                     "command line argument to remove this restriction)");

@@ -98,10 +98,20 @@ TEST(Variables, AddressTextsAndIndexLimit) {
     EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {256}), kNowhere.begin));
     EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {16, 16}), kNowhere.begin));
     EXPECT_FALSE(check_array_index_limit(*Var("a", chr, {16, 17}), kNowhere.begin));
+    EXPECT_FALSE(check_array_index_limit(*Var("a", chr, {256, 256}), kNowhere.begin));
   });
   EXPECT_NE(text.find("total number of array elements can not exceed 0x100"), std::string::npos);
   set_index_size(2);
   EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {257}), kNowhere.begin));
+  // Sizes are 16-bit: a count or a size in bits beyond is refused.
+  for (std::vector<uint16_t> dims : {std::vector<uint16_t>{256, 256}, {8192}}) {
+    EXPECT_EQ(Messages([&] {
+                EXPECT_FALSE(check_array_index_limit(*Var("t", chr, dims), kNowhere.begin));
+              }),
+              "?\?\?(1):  error: array 't' is too large (its element count and size in bits must fit 16 "
+              "bits)\n");
+  }
+  EXPECT_TRUE(check_array_index_limit(*Var("t", chr, {8191}), kNowhere.begin));
   set_index_size(1);
 }
 
