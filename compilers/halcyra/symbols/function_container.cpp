@@ -153,6 +153,17 @@ std::vector<std::pair<std::string, FunctionPtr>> IFunctionContainer::get_functio
   return {functions_.begin(), functions_.end()};
 }
 
+FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
+                                                 const FunctionPtr& old) {
+  std::unique_lock<SymbolUpgradeLock> change(FunctionListLock());
+  for (auto& entry : functions_) {
+    if (entry.second != old) continue;
+    entry.second = replacement;
+    return replacement;
+  }
+  return nullptr;
+}
+
 std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
     const std::string& name, const ExplicitArgs& explicit_args) const {
   std::vector<FunctionPtr> named;

@@ -86,6 +86,16 @@ TEST(FunctionContainer, DeclarationFoundFromABlock) {
   EXPECT_EQ(block->find_declaration(again, nullptr, false), nullptr);
 }
 
+TEST(FunctionContainer, ADefinitionTakesItsPrototypesPlace) {
+  auto global = make_global_scope(SourceRange());
+  auto first = global->add_function(Function(global, "f", "void", {"int"}));
+  auto other = global->add_function(Function(global, "f", "void", {"char"}));
+  auto definition = Function(global, "f", "void", {"int"});
+  EXPECT_EQ(global->replace_function(definition, first), definition);
+  EXPECT_EQ(global->find_functions("f", false), (std::vector<FunctionPtr>{definition, other}));
+  EXPECT_EQ(global->replace_function(definition, first), nullptr);
+}
+
 TEST(FunctionContainer, InstancesDifferByConstantArguments) {
   auto global = make_global_scope(SourceRange());
   auto templ = std::make_shared<ITemplate>();

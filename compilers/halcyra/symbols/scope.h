@@ -232,6 +232,9 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
   FunctionPtr find_declaration(const FunctionPtr& function, const SpecialisationPtr& record,
                                bool search_parents) const;
   std::vector<std::pair<std::string, FunctionPtr>> get_functions() const;
+  // A definition takes its prototype's place; empty when the old function
+  // is not here.
+  FunctionPtr replace_function(const FunctionPtr& replacement, const FunctionPtr& old);
   // The functions of the name that fit the explicit template arguments:
   // this scope's first, then each enclosing scope's.
   std::vector<FunctionPtr> find_functions(const std::string& name, bool search_parents) const;
