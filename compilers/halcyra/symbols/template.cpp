@@ -7,6 +7,7 @@
 #include "ir/operands/operand.h"
 #include "symbols/function.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/symbol_parser.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -16,7 +17,7 @@ using Read = std::shared_lock<SymbolLock>;
 using Write = std::unique_lock<SymbolLock>;
 
 std::mutex parser_lock;
-std::shared_ptr<ITemplateParser> parser;
+std::shared_ptr<ISymbolParser> parser;
 
 template <typename T>
 bool same_or_equal(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
@@ -300,7 +301,7 @@ SFunctionText ITemplate::parse_function_header(const std::shared_ptr<IContext>& 
                                                const std::shared_ptr<CScope>& scope) const {
   const my_position_iterator begin = get_text_begin();
   const my_position_iterator end = get_text_end();
-  std::shared_ptr<ITemplateParser> grammar = registered_template_parser();
+  std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
   if (!grammar) return SFunctionText();
   my_position_iterator stop = begin;
   std::shared_ptr<CFunction> function =
@@ -321,12 +322,12 @@ SFunctionText ITemplate::parse_function_header(const std::shared_ptr<IContext>& 
   return SFunctionText(function, stop, end);
 }
 
-void register_template_parser(std::shared_ptr<ITemplateParser> grammar) {
+void register_symbol_parser(std::shared_ptr<ISymbolParser> grammar) {
   std::lock_guard<std::mutex> hold(parser_lock);
   parser = std::move(grammar);
 }
 
-std::shared_ptr<ITemplateParser> registered_template_parser() {
+std::shared_ptr<ISymbolParser> registered_symbol_parser() {
   std::lock_guard<std::mutex> hold(parser_lock);
   return parser;
 }

@@ -132,28 +132,5 @@ struct SSpecialisation {
 };
 using SpecialisationPtr = std::shared_ptr<SSpecialisation>;
 
-// The grammar's entry for re-parsing stored text. The grammar library
-// registers it; until then a re-parse finds nothing.
-class ITemplateParser {
- public:
-  virtual ~ITemplateParser() = default;
-  // Parses a function header from begin in scope: the function made and
-  // where the parse stopped, or an empty function when it does not match.
-  virtual std::shared_ptr<CFunction> parse_function_header(
-      const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
-      const my_position_iterator& begin, const my_position_iterator& end,
-      my_position_iterator* stop) = 0;
-  // Parses a template function's whole definition text for an instance:
-  // the function made in owner (names looked up from lookup), or empty
-  // unless the text parses to its end.
-  virtual std::shared_ptr<CFunction> parse_function(
-      const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& lookup,
-      const std::shared_ptr<CScope>& owner, const std::shared_ptr<SSpecialisation>& record,
-      const std::shared_ptr<CFunction>& template_function, const my_position_iterator& begin,
-      const my_position_iterator& end) = 0;
-};
-void register_template_parser(std::shared_ptr<ITemplateParser> parser);
-std::shared_ptr<ITemplateParser> registered_template_parser();
-
 }  // namespace halcyra
 }  // namespace tarvix

@@ -5,6 +5,7 @@
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_types.h"
 #include "symbols/source_position.h"
+#include "symbols/symbol_parser.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -421,7 +422,7 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
   auto record = std::make_shared<SSpecialisation>();
   record->templ = templ;
   record->arguments = bound;
-  std::shared_ptr<ITemplateParser> grammar = registered_template_parser();
+  std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
   FunctionPtr instance =
       grammar ? grammar->parse_function(instance_context, scope, template_scope->get_parent(),
                                         record, text.get_function(), text.get_begin(),

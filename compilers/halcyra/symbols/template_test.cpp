@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "symbols/symbol_parser.h"
 #include "symbols/symbol_test_support.h"
 #include "symbols/template_context.h"
 #include "symbols/template_instantiation.h"
@@ -182,7 +183,7 @@ TEST(TemplateContext, BindingsDefaultsAndNesting) {
 }
 
 // A grammar stand-in: the template's function is "void f(T)", T as bound.
-class FakeGrammar : public ITemplateParser {
+class FakeGrammar : public ISymbolParser {
  public:
   explicit FakeGrammar(bool parses) : parses_(parses) {}
   FunctionPtr parse_function_header(const ContextPtr& context, const ScopePtr& scope,
@@ -201,6 +202,15 @@ class FakeGrammar : public ITemplateParser {
     function->set_has_body();
     return owner->add_function(function);
   }
+  bool parse_expression(const ContextPtr&, const ScopePtr&, const my_position_iterator&,
+                        const my_position_iterator&, std::shared_ptr<COperand>*) override {
+    return false;
+  }
+  bool parse_initialiser_list(const ContextPtr&, const ScopePtr&, const DatatypePtr&,
+                              const my_position_iterator&, const my_position_iterator&,
+                              SInitNode*) override {
+    return false;
+  }
 
  private:
   FunctionPtr Make(const ContextPtr& context, const ScopePtr& scope) {
@@ -217,7 +227,7 @@ class FakeGrammar : public ITemplateParser {
 TEST(TemplateInstantiation, AnInstanceIsMadeOnceParsedAndIsStatic) {
   auto global = make_global_scope(SourceRange());
   Template(global, "f", {TypeParam("T")});
-  register_template_parser(std::make_shared<FakeGrammar>(true));
+  register_symbol_parser(std::make_shared<FakeGrammar>(true));
   FunctionPtr instance = find_or_instantiate_function(
       global, my_position_iterator(), nullptr, "f", Arguments(global, {"char"}), {}, false);
   ASSERT_TRUE(instance);
@@ -230,14 +240,14 @@ TEST(TemplateInstantiation, AnInstanceIsMadeOnceParsedAndIsStatic) {
                                          Arguments(global, {"char"}), {}, false),
             instance);
 
-  register_template_parser(std::make_shared<FakeGrammar>(false));
+  register_symbol_parser(std::make_shared<FakeGrammar>(false));
   auto caller = std::make_shared<IContext>();
   FunctionPtr failed;
   const std::string printed = Messages([&] {
     failed = find_or_instantiate_function(global, At("t.c", 4).begin, caller, "f",
                                           Arguments(global, {"long"}), {}, false);
   });
-  register_template_parser(nullptr);
+  register_symbol_parser(nullptr);
   EXPECT_EQ(failed, nullptr);
   EXPECT_EQ(printed, "t.c(4):  error: failed to parse template 'f'\n");
   EXPECT_TRUE(caller->is_empty());
