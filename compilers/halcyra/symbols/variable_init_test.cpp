@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,9 @@
 #include "ir/operands/operand_factory.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/statement_operations.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "symbols/layout_builder.h"
 #include "symbols/symbol_parser.h"
 #include "symbols/symbol_test_support.h"
 
@@ -213,6 +218,111 @@ TEST_F(Initialisers, StaticLocalsAreInitialisedOnce) {
   }
   // Each guard is cleared by the global code.
   EXPECT_EQ(Assignments(global_), (Expected{{0, 0}, {0, 0}}));
+}
+
+// Declarations whose bytes the host C compiler lays out: the variable's
+// type as a layout text (or a scalar letter), its dimensions and its
+// initialiser.
+struct SOracleCase {
+  const char* layout;
+  const char* dims;
+  const char* init;
+};
+
+const SOracleCase kOracleCases[] = {
+    {"i", "[4]", "{1, 2}"},
+    {"c", "[2][3]", "{1, 2, 3, 4}"},
+    {"i", "[2][2]", "{{1}, {3, 4}}"},
+    {"s{c i l}", "", "{1, 258, 65539}"},
+    {"s{i[2] c}", "", "{1, 2, 3}"},
+    {"s{c s{i c}[2] l}", "", "{1, {2}, 3, 4, 5}"},
+    {"s{i c}", "[3]", "{1, 2, 3, {4}, 5}"},
+    {"u{c l}", "", "{7}"},
+    {"s{u{c i} c}", "[2]", "{{{9}, 8}, 6}"},
+};
+
+// Our assignments applied to a zeroed image, as hex bytes.
+std::string ImageOf(const ScopePtr& scope, size_t bytes) {
+  std::vector<uint8_t> image(bytes, 0);
+  for (const SUnit& unit : scope->get_units()) {
+    auto assignment = std::dynamic_pointer_cast<CAssignOperation>(unit.operation);
+    if (!assignment) continue;
+    bool is_constant = false;
+    const int64_t value = boost::get<int64_t>(assignment->GetRight()->get_const_value(&is_constant));
+    const size_t at = assignment->GetLeft()->get_offset() / 8;
+    const size_t width = assignment->GetLeft()->get_type()->get_size() / 8;
+    for (size_t i = 0; i < width && at + i < bytes; ++i)
+      image[at + i] = static_cast<uint8_t>(value >> (8 * i));
+  }
+  std::string text;
+  char hex[3];
+  for (uint8_t byte : image) {
+    std::snprintf(hex, sizeof hex, "%02x", byte);
+    text += hex;
+  }
+  return text;
+}
+
+TEST_F(Initialisers, BytesAgreeWithTheHostCompiler) {
+  std::ostringstream program;
+  program << "#include <stdint.h>\n#include <stdio.h>\n"
+          << "typedef struct __attribute__((packed)) { uint8_t b[3]; } int24;\n";
+  test::LayoutBuilder builder(global_, &program);
+  std::vector<std::pair<std::string, size_t>> ours;
+  std::ostringstream objects, prints;
+  int index = 0;
+  for (const SOracleCase& c : kOracleCases) {
+    DatatypePtr type;
+    std::string c_type;
+    const std::string layout = c.layout;
+    if (layout == "c") {
+      type = global_->find_type("unsigned char", false);
+      c_type = "uint8_t";
+    } else if (layout == "i") {
+      type = Int();
+      c_type = "int16_t";
+    } else {
+      size_t at = 0;
+      std::tie(type, c_type) = builder.Aggregate(layout, at);
+    }
+    std::vector<uint16_t> dims;
+    for (const char* at = c.dims; *at == '[';) {
+      char* end = nullptr;
+      dims.push_back(static_cast<uint16_t>(std::strtol(at + 1, &end, 10)));
+      at = end + 1;
+    }
+    auto scope = make_type<CScope>(SourceRange(), nullptr, global_, kNoContainer);
+    auto variable = Declare(scope, type, dims, c.init);
+    ours.emplace_back(ImageOf(scope, variable->get_size() / 8), variable->get_size() / 8);
+    const std::string name = "v" + std::to_string(index++);
+    objects << c_type << " " << name << c.dims << " = " << c.init << ";\n";
+    prints << "  dump(&" << name << ", sizeof " << name << ");\n";
+  }
+  program << objects.str()
+          << "static void dump(const void* p, unsigned n) {\n"
+          << "  for (unsigned i = 0; i < n; ++i) printf(\"%02x\", ((const uint8_t*)p)[i]);\n"
+          << "  printf(\"\\n\");\n}\n"
+          << "int main(void) {\n" << prints.str() << "  return 0;\n}\n";
+
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "halcyra_init_oracle");
+  const std::string c_file = folder + "/init.c", exe = folder + "/init";
+  const std::string out = folder + "/init.txt";
+  ASSERT_TRUE(platform::WriteFileAtomically(c_file, program.str()));
+  platform::ProcessOptions options;
+  options.search_path = true;
+  platform::ProcessResult compiled =
+      platform::RunProgram({"cc", "-O0", "-w", "-o", exe, c_file}, 120000, options);
+  ASSERT_EQ(compiled.exit_code, 0) << compiled.error << program.str();
+  platform::ProcessOptions run;
+  run.stdout_path = out;
+  ASSERT_EQ(platform::RunProgram({exe}, 60000, run).exit_code, 0);
+  std::ifstream lines(out);
+  for (size_t i = 0; i < ours.size(); ++i) {
+    std::string expected;
+    ASSERT_TRUE(lines >> expected);
+    EXPECT_EQ(ours[i].first, expected) << kOracleCases[i].layout << kOracleCases[i].dims << " = "
+                                       << kOracleCases[i].init;
+  }
 }
 
 }  // namespace
