@@ -38,7 +38,10 @@ DatatypePtr IParam::get_type() const {
 
 void IParam::SetType(const DatatypePtr& type) {
   VarPtr variable = get_var();
-  if (variable) variable->set_type(type);
+  if (variable)
+    variable->set_type(type);
+  else
+    report_internal_error("", "nullptr object accessed in IParam::SetType");
 }
 
 std::string IParam::get_text(uint16_t indent) const {
