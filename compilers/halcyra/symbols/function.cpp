@@ -225,17 +225,27 @@ void CFunction::set_prepared() { prepared_.store(true); }
 
 bool CFunction::prepare_once(const std::function<void()>& passes,
                              std::chrono::milliseconds wait) {
-  if (preparing_thread_.load() == std::this_thread::get_id()) return true;
-  std::unique_lock<std::timed_mutex> hold(preparation_lock_, std::defer_lock);
-  if (!hold.try_lock_for(wait)) return false;
+  std::unique_lock<std::mutex> hold(preparation_lock_);
+  if (preparing_ && preparing_thread_ == std::this_thread::get_id()) return true;
+  if (!preparation_done_.wait_for(hold, wait, [this] { return !preparing_; })) return false;
   if (prepared_.load()) return true;
-  preparing_thread_.store(std::this_thread::get_id());
+  preparing_ = true;
+  preparing_thread_ = std::this_thread::get_id();
+  hold.unlock();
+  // Whatever the passes do, the next waiter is let in.
   struct Done {
-    std::atomic<std::thread::id>& thread;
-    ~Done() { thread.store(std::thread::id()); }
-  } done{preparing_thread_};
+    CFunction& function;
+    bool finished = false;
+    ~Done() {
+      std::lock_guard<std::mutex> again(function.preparation_lock_);
+      function.preparing_ = false;
+      function.preparing_thread_ = std::thread::id();
+      if (finished) function.prepared_.store(true);
+      function.preparation_done_.notify_all();
+    }
+  } done{*this};
   passes();
-  prepared_.store(true);
+  done.finished = true;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <shared_mutex>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -139,8 +140,12 @@ class CFunction : public CScope {
   std::vector<ParamPtr> params_;
   std::atomic<uint32_t> use_count_{0};
   mutable std::string signature_text_;  // made on first request
-  std::timed_mutex preparation_lock_;
-  std::atomic<std::thread::id> preparing_thread_{};
+  // The preparation lock: held while the state below is read or changed;
+  // a preparation in progress is waited for on the condition.
+  std::mutex preparation_lock_;
+  std::condition_variable preparation_done_;
+  bool preparing_ = false;
+  std::thread::id preparing_thread_;
   std::atomic<bool> prepared_{false};
   std::shared_ptr<CLabel> interrupt_label_;
 };
