@@ -32,6 +32,7 @@ void set_field(const tgx_config_table& config, const SConfigControlPtr& control,
   if (entry == control->registers.end())
     entry = control->registers.emplace(element.address, word_default(config, element.address)).first;
   entry->second = (entry->second & ~mask) | (static_cast<uint32_t>(value) & mask);
+  control->masks[element.address] |= mask;
 }
 
 void report_invalid(const position_range& at, const std::string& name, const std::string& value) {

@@ -45,6 +45,8 @@ struct SDataControl : IControl, CObject {
 struct SConfigControl : IControl, CObject {
   std::mutex lock;
   std::map<int32_t, uint32_t> registers;
+  // The bits of each word that the record's settings name.
+  std::map<int32_t, uint32_t> masks;
 };
 
 using SOptControlPtr = std::shared_ptr<SOptControl>;

@@ -38,7 +38,10 @@ DatatypePtr IParam::get_type() const {
 
 void IParam::SetType(const DatatypePtr& type) {
   VarPtr variable = get_var();
-  if (variable) variable->set_type(type);
+  if (variable)
+    variable->set_type(type);
+  else
+    report_internal_error("", "nullptr object accessed in IParam::SetType");
 }
 
 std::string IParam::get_text(uint16_t indent) const {
@@ -92,11 +95,12 @@ CFunction::CFunction(const CFunction& source, const ScopePtr& owner) : CScope(so
   {
     Read read(FunctionLock());
     fixed_address_ = source.fixed_address_;
+    specialisation_ = source.specialisation_;
     return_type_ = source.return_type_;
     signature_text_ = source.signature_text_;
     interrupt = source.interrupt_label_;
   }
-  prepared_ = source.is_prepared();
+  prepared_.store(source.is_prepared());
   if (interrupt)
     report_internal_error_at(source.get_source_range().begin,
                              "unexpected cloning of interrupt function");
@@ -181,19 +185,33 @@ uint32_t CFunction::get_last_instruction() const {
   return last_instruction_;
 }
 
-boost::optional<uint32_t> CFunction::get_fixed_address() const {
+AddressValue CFunction::get_fixed_address() const {
   Read read(FunctionLock());
   return fixed_address_;
 }
 
-void CFunction::set_fixed_address(uint32_t address) {
+void CFunction::set_fixed_address(const AddressValue& address) {
   Write change(FunctionLock());
   fixed_address_ = address;
 }
 
 std::string CFunction::get_signature_text() const {
-  Read read(FunctionLock());
-  return signature_text_;
+  {
+    Read read(FunctionLock());
+    if (!signature_text_.empty()) return signature_text_;
+  }
+  DatatypePtr return_type = get_return_type();
+  std::string text = (return_type ? return_type->get_text(0) : std::string()) + " " + get_name() + "(";
+  bool first = true;
+  for (const ParamPtr& param : get_params()) {
+    if (!first) text += ", ";
+    first = false;
+    text += param->get_text(0);
+  }
+  text += ")";
+  Write change(FunctionLock());
+  signature_text_ = text;
+  return text;
 }
 
 void CFunction::set_signature_text(const std::string& text) {
@@ -201,14 +219,44 @@ void CFunction::set_signature_text(const std::string& text) {
   signature_text_ = text;
 }
 
-bool CFunction::is_prepared() const {
-  std::shared_lock<std::shared_mutex> read(preparation_lock_);
-  return prepared_;
+bool CFunction::is_prepared() const { return prepared_.load(); }
+
+void CFunction::set_prepared() { prepared_.store(true); }
+
+bool CFunction::prepare_once(const std::function<void()>& passes,
+                             std::chrono::milliseconds wait) {
+  std::unique_lock<std::mutex> hold(preparation_lock_);
+  if (preparing_ && preparing_thread_ == std::this_thread::get_id()) return true;
+  if (!preparation_done_.wait_for(hold, wait, [this] { return !preparing_; })) return false;
+  if (prepared_.load()) return true;
+  preparing_ = true;
+  preparing_thread_ = std::this_thread::get_id();
+  hold.unlock();
+  // Whatever the passes do, the next waiter is let in.
+  struct Done {
+    CFunction& function;
+    bool finished = false;
+    ~Done() {
+      std::lock_guard<std::mutex> again(function.preparation_lock_);
+      function.preparing_ = false;
+      function.preparing_thread_ = std::thread::id();
+      if (finished) function.prepared_.store(true);
+      function.preparation_done_.notify_all();
+    }
+  } done{*this};
+  passes();
+  done.finished = true;
+  return true;
 }
 
-void CFunction::set_prepared() {
-  std::unique_lock<std::shared_mutex> change(preparation_lock_);
-  prepared_ = true;
+SpecialisationPtr CFunction::get_specialisation() const {
+  Read read(FunctionLock());
+  return specialisation_;
+}
+
+void CFunction::set_specialisation(const SpecialisationPtr& record) {
+  Write change(FunctionLock());
+  specialisation_ = record;
 }
 
 std::shared_ptr<CLabel> CFunction::GetInterruptInfo() const {

@@ -8,7 +8,12 @@
 #include <cstdint>
 #include <memory>
 #include <shared_mutex>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/optional.hpp>
@@ -63,6 +68,7 @@ class CFunction : public CScope {
   VarPtr find_param_by_id(uint32_t id, bool search_up) override;
   VarPtr find_param_by_name(const char* name, bool search_up) override;
 
+  bool is_template() const override { return false; }
   bool is_inline() const { return inline_.load(); }
   bool is_system() const { return system_.load(); }
   bool is_extern() const { return extern_.load(); }
@@ -91,12 +97,31 @@ class CFunction : public CScope {
     }
   }
 
-  boost::optional<uint32_t> get_fixed_address() const;
-  void set_fixed_address(uint32_t address);
+  // A number (kNoAddress without one) or a constant's name still to be
+  // resolved when the function is prepared.
+  AddressValue get_fixed_address() const;
+  void set_fixed_address(const AddressValue& address);
+  // The return type's text, the name and the parameters' texts, made on
+  // first request.
   std::string get_signature_text() const;
   void set_signature_text(const std::string& text);
   bool is_prepared() const;
   void set_prepared();
+  // What a function made from a template was made from; empty otherwise.
+  SpecialisationPtr get_specialisation() const;
+  void set_specialisation(const SpecialisationPtr& record);
+  // Equal as types, of equal templates, parameter for parameter and in
+  // the return type.
+  bool has_same_signature(const CFunction& earlier) const;
+  // 0 every argument exact, 1 some only convertible, 2 not callable.
+  int match_arguments(const ParamList& arguments) const;
+  bool is_defined() const { return has_body(); }
+  // Runs the passes unless the function is prepared, then marks it
+  // prepared; one thread at a time. The thread already preparing it (a
+  // recursive inline function) returns at once; false when another
+  // thread's preparation did not end within the wait.
+  bool prepare_once(const std::function<void()>& passes, std::chrono::milliseconds wait);
+
   // The label an interrupt function starts at; empty for other functions.
   std::shared_ptr<CLabel> GetInterruptInfo() const;
 
@@ -109,15 +134,37 @@ class CFunction : public CScope {
   std::atomic<bool> static_{false};
   std::atomic<uint32_t> instruction_count_{0};
   uint32_t last_instruction_ = 0;
-  boost::optional<uint32_t> fixed_address_;
+  AddressValue fixed_address_{kNoAddress};
+  SpecialisationPtr specialisation_;
   DatatypePtr return_type_;
   std::vector<ParamPtr> params_;
   std::atomic<uint32_t> use_count_{0};
-  std::string signature_text_;
-  mutable std::shared_mutex preparation_lock_;
-  bool prepared_ = false;
+  mutable std::string signature_text_;  // made on first request
+  // The preparation lock: held while the state below is read or changed;
+  // a preparation in progress is waited for on the condition.
+  std::mutex preparation_lock_;
+  std::condition_variable preparation_done_;
+  bool preparing_ = false;
+  std::thread::id preparing_thread_;
+  std::atomic<bool> prepared_{false};
   std::shared_ptr<CLabel> interrupt_label_;
 };
+
+bool is_main_function(const CFunction& function);
+// "interrupt" (high priority, the flag set) or "interrupt_low".
+bool is_interrupt_function(const CFunction& function, bool* high_priority);
+
+// The passes code generation runs over a function's units when it is
+// prepared (inside an instantiation, the type substitution first). The
+// back end registers them.
+using PreparationPass = std::function<void(const FunctionPtr&, const std::shared_ptr<IContext>&)>;
+void register_preparation_pass(PreparationPass pass);
+
+// Makes the function ready to be called once: false, with an error, while
+// its body is not known.
+bool prepare_function(const FunctionPtr& function, const my_position_iterator& position,
+                      const std::shared_ptr<IContext>& context, const ScopePtr& template_scope,
+                      const TemplateArgs& arguments);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "symbols/scope.h"
+#include "symbols/layout_builder.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -34,69 +35,12 @@ const char* const kLayouts[] = {
     "s{s{}[4] c}",
 };
 
-class LayoutBuilder {
- public:
-  LayoutBuilder(std::shared_ptr<CGlobal_Scope> global, std::ostringstream* c_text)
-      : global_(std::move(global)), c_(c_text) {}
-
-  // Builds the aggregate at text[at] ("s{" or "u{") and answers its scope
-  // and its C type name.
-  std::pair<DatatypePtr, std::string> Aggregate(const std::string& text, size_t& at) {
-    const bool is_union = text[at] == 'u';
-    at += 2;  // "s{"
-    const std::string name = "A" + std::to_string(count_++);
-    auto scope = make_type<CScope>(kNowhere, name.c_str(), global_,
-                                   is_union ? kUnionContainer : kStructContainer);
-    std::string members;
-    int index = 0;
-    while (true) {
-      while (text[at] == ' ') ++at;
-      if (text[at] == '}') {
-        ++at;
-        break;
-      }
-      DatatypePtr type;
-      std::string c_type;
-      switch (text[at]) {
-        case 'c': type = Find("unsigned char"); c_type = "uint8_t"; ++at; break;
-        case 'i': type = Find("int"); c_type = "int16_t"; ++at; break;
-        case 'l': type = Find("long"); c_type = "int32_t"; ++at; break;
-        case 't': type = Find("int24"); c_type = "int24"; ++at; break;
-        default: std::tie(type, c_type) = Aggregate(text, at); break;
-      }
-      const std::string member = "m" + std::to_string(index++);
-      auto variable = std::make_shared<CVar>(kNowhere, member.c_str(), type);
-      std::string dims;
-      while (text[at] == '[') {
-        size_t close = text.find(']', at);
-        const int count = std::stoi(text.substr(at + 1, close - at - 1));
-        variable->add_dimension(static_cast<uint16_t>(count));
-        dims += "[" + std::to_string(count) + "]";
-        at = close + 1;
-      }
-      scope->add_member(variable);
-      members += "  " + c_type + " " + member + dims + ";\n";
-    }
-    scope->set_has_body();
-    *c_ << (is_union ? "union" : "struct") << " __attribute__((packed)) " << name << " {\n"
-        << members << "};\n";
-    return {scope, std::string(is_union ? "union " : "struct ") + name};
-  }
-
- private:
-  DatatypePtr Find(const char* name) { return global_->find_type(name, false); }
-
-  std::shared_ptr<CGlobal_Scope> global_;
-  std::ostringstream* c_;
-  int count_ = 0;
-};
-
 TEST(LayoutOracle, AggregateSizesAgreeWithPackedCAggregates) {
   auto global = make_global_scope(kNowhere);
   std::ostringstream program;
   program << "#include <stdint.h>\n#include <stdio.h>\n"
           << "typedef struct __attribute__((packed)) { uint8_t b[3]; } int24;\n";
-  LayoutBuilder builder(global, &program);
+  test::LayoutBuilder builder(global, &program);
   std::vector<std::pair<uint16_t, std::string>> built;
   for (const char* layout : kLayouts) {
     size_t at = 0;

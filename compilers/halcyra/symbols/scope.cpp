@@ -12,6 +12,7 @@
 #include "symbols/function.h"
 #include "symbols/variable.h"
 #include "symbols/symbol_locks.h"
+#include "symbols/template_context.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -204,12 +205,13 @@ ConstantPtr IConstContainer::find_named_constant(const std::string& name) const 
   return found == by_name_.end() ? nullptr : found->second;
 }
 
-ConstantPtr IConstContainer::find_constant_value(const std::shared_ptr<IContext>&,
+ConstantPtr IConstContainer::find_constant_value(const std::shared_ptr<IContext>& context,
                                                 const std::string& name,
                                                 const_value* value) const {
-  // The template context's constants are searched first once templates
-  // carry them.
-  ConstantPtr found = find_named_constant(name);
+  // Inside an instantiation a value parameter's name stands for its
+  // argument.
+  ConstantPtr found = find_template_value(scope()->as_scope(), context, name);
+  if (!found) found = find_named_constant(name);
   if (!found) return nullptr;
   auto held = found->get_value();
   if (!held) return nullptr;
@@ -312,33 +314,6 @@ void IVarContainer::copy_vars(const IVarContainer& source) {
     if (!copy->is_unnamed()) by_name_[copy->get_name()] = copy;
     by_id_[copy->get_id()] = copy;
   }
-}
-
-// Functions.
-
-FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
-  function->set_parent(scope()->as_scope());
-  std::unique_lock<SymbolLock> change(FunctionListLock());
-  return functions_.emplace(function->get_name(), function)->second;
-}
-
-std::vector<std::pair<std::string, FunctionPtr>> IFunctionContainer::get_functions() const {
-  std::shared_lock<SymbolLock> read(FunctionListLock());
-  return {functions_.begin(), functions_.end()};
-}
-
-std::vector<FunctionPtr> IFunctionContainer::find_functions(const std::string& name,
-                                                            bool search_parents) const {
-  std::vector<FunctionPtr> found;
-  {
-    std::shared_lock<SymbolLock> read(FunctionListLock());
-    auto range = functions_.equal_range(name);
-    for (auto entry = range.first; entry != range.second; ++entry) found.push_back(entry->second);
-  }
-  if (found.empty() && search_parents) {
-    if (auto parent = scope()->get_parent()) return parent->find_functions(name, true);
-  }
-  return found;
 }
 
 // Templates.
@@ -498,6 +473,8 @@ CScope::CScope(const CScope& source, const ScopePtr& owner)
       IMemeberContainer(this),
       container_kind_(source.container_kind_) {
   has_body_.store(source.has_body());
+  template_ = source.get_template();
+  template_args_ = source.get_template_args();
   copy_vars(source);
   copy_file_names(source);
   copy_constants(source);

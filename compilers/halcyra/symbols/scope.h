@@ -19,6 +19,8 @@
 #include "symbols/constant.h"
 #include "ir/instr_list.h"
 #include "symbols/datatype.h"
+#include "symbols/template.h"
+#include "symbols/variable.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -30,6 +32,11 @@ class CVar;
 class IContext;
 class IControl;
 class IOperation;
+class IParam;
+struct SClockControl;
+struct SConfigControl;
+struct SDataControl;
+struct SOptControl;
 
 using ScopePtr = std::shared_ptr<CScope>;
 using ConstantPtr = std::shared_ptr<CConstant>;
@@ -211,17 +218,58 @@ class IUnitContainer : public IContainer<IUnitContainer> {
   std::vector<SUnit> units_;
 };
 
+using ParamList = std::vector<std::shared_ptr<IParam>>;
+using ExplicitArgs = boost::optional<TemplateArgs>;
+
 class IFunctionContainer : public IContainer<IFunctionContainer> {
  public:
   using IContainer::IContainer;
-  // The function becomes this scope's; several functions may share a name.
+  // The function becomes this scope's, unless an earlier declaration of
+  // the same function is there: that one is the answer. Several functions
+  // may share a name.
   FunctionPtr add_function(const FunctionPtr& function);
+  // The earlier declaration the function matches, given its record.
+  FunctionPtr find_declaration(const FunctionPtr& function, const SpecialisationPtr& record,
+                               bool search_parents) const;
   std::vector<std::pair<std::string, FunctionPtr>> get_functions() const;
+  // A definition takes its prototype's place; empty when the old function
+  // is not here.
+  FunctionPtr replace_function(const FunctionPtr& replacement, const FunctionPtr& old);
+  // The functions of the name that fit the explicit template arguments:
+  // this scope's first, then each enclosing scope's.
   std::vector<FunctionPtr> find_functions(const std::string& name, bool search_parents) const;
+  std::vector<FunctionPtr> find_functions(const std::string& name, const ExplicitArgs& explicit_args,
+                                          bool search_parents) const;
+  std::vector<FunctionPtr> find_functions_here(const std::string& name,
+                                               const ExplicitArgs& explicit_args) const;
+  // The function a call means, or empty; ambiguities are reported.
+  FunctionPtr resolve_call(const my_position_iterator& position,
+                           const std::shared_ptr<IContext>& context, const std::string& name,
+                           const ParamList& arguments, const ExplicitArgs& explicit_args,
+                           bool search_parents, bool template_flag) const;
+  FunctionPtr resolve_overload(const my_position_iterator& position,
+                               const std::shared_ptr<IContext>& context,
+                               const std::vector<FunctionPtr>& candidates,
+                               const ParamList& arguments, bool search_parents,
+                               bool template_flag) const;
+  FunctionPtr choose_candidate(const my_position_iterator& position,
+                               const std::shared_ptr<IContext>& context,
+                               const std::vector<FunctionPtr>& candidates,
+                               const ParamList& arguments, bool template_flag) const;
+  // A function named without a call.
+  FunctionPtr find_single_function(const my_position_iterator& position, const std::string& name,
+                                   const ExplicitArgs& explicit_args, bool search_parents) const;
 
  private:
-  std::multimap<std::string, FunctionPtr> functions_;
+  using FunctionMap = std::multimap<std::string, FunctionPtr>;
+  static FunctionPtr match_declaration(const FunctionMap& entries, const FunctionPtr& function,
+                                       const SpecialisationPtr& record);
+  FunctionMap functions_;
 };
+
+// The one candidate; several are reported as ambiguous.
+FunctionPtr select_single_candidate(const my_position_iterator& position,
+                                    const std::vector<FunctionPtr>& candidates);
 
 class ITemplateContainer : public IContainer<ITemplateContainer> {
  public:
@@ -233,6 +281,11 @@ class ITemplateContainer : public IContainer<ITemplateContainer> {
   std::vector<std::pair<ScopePtr, uint16_t>> find_templates(const std::string& name,
                                                             bool search_parents,
                                                             uint16_t depth) const;
+  bool has_template_name(const std::string& name, bool search_parents) const;
+  // The template a use of the name with these explicit arguments means:
+  // a specialisation wins when no primary template is nearer.
+  ScopePtr find_template(const my_position_iterator& position, const std::string& name,
+                         const TemplateArgs& explicit_args, bool report) const;
 
  private:
   std::multimap<std::string, ScopePtr> templates_;
@@ -300,9 +353,53 @@ class CScope : public IDatatype,
   bool has_body() const { return has_body_.load(); }
   void set_has_body() { has_body_.store(true); }
 
+  // Templates: the scope's own or an enclosing scope's.
+  bool is_template() const override;
+  TemplatePtr get_template() const;
+  bool has_template() const;
+  void set_template(const TemplatePtr& templ);
+  TemplateParams get_template_params() const;
+  // False without a template here or around.
+  bool set_template_params(const TemplateParams& params);
+  // Declares the parameter in the scope: a placeholder type or a constant.
+  void declare_template_param(const template_param& param);
+  bool is_template_param(const std::string& name, int* kind) const;
+  TemplateArgs get_template_args() const;
+  void set_template_args(const TemplateArgs& arguments);
+  using TypeMap = std::vector<std::pair<DatatypePtr, DatatypePtr>>;
+  TypeMap get_type_map() const;
+  void set_type_map(const TypeMap& map);
+  // "^" and the origin's text, then "<" the arguments ">" when there are any.
+  void mangle(const IDatatype& origin, const TemplateArgs& arguments);
+  std::string get_decorated_name() const;
+  FunctionPtr create_template_function(const char* name, const DatatypePtr& return_type,
+                                       bool is_system, bool is_inline);
+
+  // A named constant with a value, or an enum element made a constant.
+  ConstantPtr find_constant(const std::shared_ptr<IContext>& context, const std::string& name,
+                            const_value* value, bool search_parents);
+
+  // #pragma records of the scope.
+  void add_data_control(const std::shared_ptr<SDataControl>& control);
+  std::vector<std::shared_ptr<SDataControl>> get_data_controls() const;
+  void set_clock_control(const std::shared_ptr<SClockControl>& control);
+  std::shared_ptr<SClockControl> get_clock_control() const;
+  // Keeps the supported option letters, warning about the others.
+  void set_opt_control(const std::shared_ptr<SOptControl>& control);
+  std::shared_ptr<SOptControl> get_opt_control() const;
+  void clear_opt_control();
+
  private:
   const uint32_t container_kind_;
   std::atomic<bool> has_body_{false};
+  TemplatePtr template_;
+  TemplateParams template_params_;
+  TemplateArgs template_args_;
+  TypeMap type_map_;
+  std::string decorated_name_;
+  std::shared_ptr<SOptControl> opt_control_;
+  std::shared_ptr<SClockControl> clock_control_;
+  std::vector<std::shared_ptr<SDataControl>> data_controls_;
 };
 
 class CGlobal_Scope : public CScope {
@@ -328,6 +425,11 @@ class CGlobal_Scope : public CScope {
   DatatypePtr get_index_type() override;
   // Registers the built-in types; call once, right after construction.
   void add_builtin_types();
+  // A touched word starts from the value the first record gives it (its
+  // default with that record's fields); each record then replaces only
+  // the fields it sets.
+  void merge_config(const std::shared_ptr<SConfigControl>& control);
+  std::map<uint32_t, uint32_t> get_config_words() const;
 
  private:
   class GlobalUnits : public IUnitContainer {
@@ -338,10 +440,35 @@ class CGlobal_Scope : public CScope {
   std::map<uint32_t, uint32_t> element_parents_;
   std::vector<std::pair<uint32_t, std::string>> rom_strings_;
   std::map<uint32_t, std::string> list_strings_;
+  std::map<uint32_t, uint32_t> config_words_;
 };
 
 // The global scope of a unit with its built-in types.
 std::shared_ptr<CGlobal_Scope> make_global_scope(const SourceRange& range);
+
+// A function-pointer type of the scope, not registered. A single
+// parameter type of size 0 ("void") gives no parameters. Its return value
+// goes through the global scope's one "$ret", which widens to hold it.
+std::shared_ptr<CFPtrType> create_fptr_type(const SourceRange& position, const ScopePtr& scope,
+                                            const DatatypePtr& return_type,
+                                            const std::vector<DatatypePtr>& param_types,
+                                            const char* name);
+// New variables, not yet in any container: a bit-field member, and one
+// with a fixed address or bit position.
+std::shared_ptr<CVar> create_sized_var(const SourceRange& position, const char* name,
+                                       const DatatypePtr& type, uint16_t explicit_size);
+std::shared_ptr<CVar> make_var(const SourceRange& position, const char* name,
+                               const DatatypePtr& type, const AddressValue& first,
+                               const AddressValue& second);
+
+// A scope with a new template of those parameters.
+ScopePtr create_template_scope(const SourceRange& range, const ScopePtr& owner, const char* name,
+                               const TemplateParams& params);
+// The pattern (a specialisation's argument) fits the given argument: it
+// names one of the type parameters and its pointer and reference shape is
+// a prefix of the argument's.
+bool match_specialisation_argument(const TemplateParams& params, const template_arg& pattern,
+                                   const template_arg& given);
 
 }  // namespace halcyra
 }  // namespace tarvix

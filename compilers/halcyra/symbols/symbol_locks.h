@@ -105,7 +105,7 @@ SymbolLock& ElementListLock();   // taken before the initialiser lock
 SymbolLock& InitialiserLock();
 SymbolLock& ConstantListLock();
 SymbolLock& FileNameListLock();
-SymbolLock& FunctionListLock();
+SymbolUpgradeLock& FunctionListLock();
 SymbolLock& LabelListLock();
 SymbolLock& MemberListLock();
 SymbolLock& TemplateListLock();
@@ -115,9 +115,12 @@ SymbolLock& VariableListLock();
 SymbolLock& FunctionLock();      // parameters, fixed address, signature text of functions
 SymbolLock& ParameterLock();     // the variable of every function parameter
 SymbolLock& ScopeTemplateLock();
+SymbolLock& TemplateObjectLock();  // the fields of every template object
+SymbolLock& ContextLock();       // the stack and call range of every template context
+SymbolLock& BindingLock();       // the bindings of every template call
 SymbolLock& FunctionTextLock();
 SymbolLock& VariableLock();      // the non-atomic fields of every variable
-SymbolLock& ReturnTypeLock();    // the widest return type of all "$ret" variables
+SymbolLock& ReturnTypeLock();    // taken while a "$ret" variable widens its type
 SymbolLock& VarRegistryLock();   // variable ids to variables, for dumps and listings
 SymbolLock& TempSetLock();       // the ids of temporary variables
 SymbolLock& ElementMapLock();    // element variables to their parents

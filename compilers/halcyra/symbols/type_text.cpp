@@ -86,8 +86,20 @@ bool IDatatype::is_equal(const IDatatype& other, bool ignore_qualifiers) const {
   // Named structs of one tag and kind are one type, whatever the object;
   // unnamed ones compare by their members once the other has its body.
   if (my_scope->get_container_kind() != their_scope->get_container_kind()) return false;
-  if (my_scope->is_unnamed() && their_scope->is_unnamed())
-    return their_scope->has_body() && my_scope->members_equal(*their_scope);
+  if (my_scope->is_unnamed() && their_scope->is_unnamed() &&
+      !(their_scope->has_body() && my_scope->members_equal(*their_scope)))
+    return false;
+  // Instances of templates are one type only when made from equal
+  // templates with equal arguments.
+  TemplatePtr my_template = my_scope->get_template();
+  TemplatePtr their_template = their_scope->get_template();
+  if (!my_template && !their_template) return true;
+  if (!my_template || !their_template || !my_template->is_equal(*their_template)) return false;
+  const TemplateArgs my_args = my_scope->get_template_args();
+  const TemplateArgs their_args = their_scope->get_template_args();
+  if (my_args.size() != their_args.size()) return false;
+  for (size_t i = 0; i < my_args.size(); ++i)
+    if (!template_args_equal(my_args[i], their_args[i])) return false;
   return true;
 }
 

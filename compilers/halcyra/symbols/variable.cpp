@@ -17,11 +17,6 @@ namespace {
 using Read = std::shared_lock<SymbolLock>;
 using Write = std::unique_lock<SymbolLock>;
 
-DatatypePtr& ReturnTypeSlot() {
-  static DatatypePtr slot;
-  return slot;
-}
-
 std::map<uint32_t, std::weak_ptr<CVar>>& Registry() {
   static std::map<uint32_t, std::weak_ptr<CVar>> registry;
   return registry;
@@ -216,34 +211,34 @@ std::string CElementVar::text(uint16_t indent) const {
 
 CRetVar::CRetVar(const SourceRange& range, DatatypePtr type) : CVar(range, "$ret", type) {
   set_initialised(true);
-  Write change(ReturnTypeLock());
-  ReturnTypeSlot() = std::move(type);
 }
 
-DatatypePtr CRetVar::get_storage_type() const {
-  Read read(ReturnTypeLock());
-  return ReturnTypeSlot();
-}
+DatatypePtr CRetVar::get_storage_type() const { return get_type(); }
 
+// The "$ret" of a unit's function-pointer types serves all of them, so it
+// keeps the widest type it is given.
 void CRetVar::set_type(const DatatypePtr& type) {
-  CVar::set_type(type);
+  // Two widenings at once must not let the narrower win.
+  Write widen(ReturnTypeLock());
+  DatatypePtr current = get_type();
   const uint16_t size = type ? type->get_size() : 0;
-  DatatypePtr slot;
-  {
-    Read read(ReturnTypeLock());
-    slot = ReturnTypeSlot();
-  }
-  // The slot's size is asked outside the lock; a narrower slot is replaced
-  // only if nobody replaced it meanwhile.
-  const bool wider = !slot || slot->get_size() < size;
-  if (!wider) return;
-  Write change(ReturnTypeLock());
-  if (ReturnTypeSlot() == slot) ReturnTypeSlot() = type;
+  if (current && current->get_size() >= size) return;
+  CVar::set_type(type);
 }
 
 bool check_array_index_limit(const CVar& variable, const my_position_iterator& position) {
+  // Counted wide: sizes are 16-bit, and a count that wraps would pass.
+  uint64_t count = 1;
+  for (uint16_t dimension : variable.GetDimensions()) count *= dimension;
+  DatatypePtr type = variable.get_type();
+  const uint64_t bits = count * (type ? type->get_size() : 0);
+  if (count > 0xFFFF || bits > 0xFFFF) {
+    report_error_at(position, "array '", variable.get_name().c_str(),
+                    "' is too large (its element count and size in bits must fit 16 bits)");
+    return false;
+  }
   if (get_index_size() != 1) return true;
-  if (variable.get_element_count() > 0x100) {
+  if (count > 0x100) {
     report_error_at(position,
                     "total number of array elements can not exceed 0x100 (use -idx 2 compiler "
                     "command line argument to remove this restriction)");

@@ -21,6 +21,7 @@ namespace tarvix {
 namespace halcyra {
 
 class CScope;
+class IContext;
 
 // A fixed address: a number, or a name still to be replaced by one.
 using AddressValue = boost::variant<uint32_t, std::string>;
@@ -74,6 +75,12 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   void set_initialiser_text(const SourceRange& text);
   boost::optional<SourceRange> get_initialiser_text() const;
 
+  // Turns the stored initialiser text into assignments appended to scope
+  // (a static variable's behind a run-once guard). True without a text or
+  // once code is made; false when the text does not parse.
+  bool generate_init_code(const std::shared_ptr<IContext>& context,
+                          const std::shared_ptr<CScope>& scope);
+
   // Binds a temporary to argument index of the called function; true when it
   // was not bound before.
   bool set_param_binding(int32_t function_id, uint8_t index);
@@ -112,8 +119,8 @@ class CElementVar : public CVar {
   std::weak_ptr<CVar> parent_;
 };
 
-// The return variable "$ret". Every return variable of the process is as wide
-// as one shared slot says.
+// The return variable "$ret": a function's is as wide as its return type;
+// the one of a unit's function-pointer types widens to the widest of them.
 class CRetVar : public CVar {
  public:
   CRetVar(const SourceRange& range, DatatypePtr type);

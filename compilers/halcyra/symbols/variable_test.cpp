@@ -98,10 +98,20 @@ TEST(Variables, AddressTextsAndIndexLimit) {
     EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {256}), kNowhere.begin));
     EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {16, 16}), kNowhere.begin));
     EXPECT_FALSE(check_array_index_limit(*Var("a", chr, {16, 17}), kNowhere.begin));
+    EXPECT_FALSE(check_array_index_limit(*Var("a", chr, {256, 256}), kNowhere.begin));
   });
   EXPECT_NE(text.find("total number of array elements can not exceed 0x100"), std::string::npos);
   set_index_size(2);
   EXPECT_TRUE(check_array_index_limit(*Var("a", chr, {257}), kNowhere.begin));
+  // Sizes are 16-bit: a count or a size in bits beyond is refused.
+  for (std::vector<uint16_t> dims : {std::vector<uint16_t>{256, 256}, {8192}}) {
+    EXPECT_EQ(Messages([&] {
+                EXPECT_FALSE(check_array_index_limit(*Var("t", chr, dims), kNowhere.begin));
+              }),
+              "?\?\?(1):  error: array 't' is too large (its element count and size in bits must fit 16 "
+              "bits)\n");
+  }
+  EXPECT_TRUE(check_array_index_limit(*Var("t", chr, {8191}), kNowhere.begin));
   set_index_size(1);
 }
 
@@ -120,8 +130,12 @@ TEST(Variables, ClonesAndReturnVariables) {
 
   auto wide = std::make_shared<CRetVar>(kNowhere, global->find_type("long", false));
   auto narrow = std::make_shared<CRetVar>(kNowhere, global->find_type("unsigned char", false));
-  EXPECT_EQ(wide->get_storage_type()->get_size(), 8);  // the latest return variable
-  wide->set_type(global->find_type("long", false));
+  // Each return variable is as wide as its own type; a later narrower one
+  // changes no other, and a type given later only widens.
+  EXPECT_EQ(wide->get_storage_type()->get_size(), 32);
+  EXPECT_EQ(narrow->get_storage_type()->get_size(), 8);
+  narrow->set_type(global->find_type("long", false));
+  narrow->set_type(global->find_type("char", false));
   EXPECT_EQ(narrow->get_storage_type()->get_size(), 32);
   EXPECT_EQ(wide->clone(), wide);
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "driver/settings.h"
+#include "symbols/symbol_test_support.h"
+#include "symbols/template.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using test::Arguments;
+using test::At;
+using test::Function;
+using test::Messages;
+
+struct Redeclaration {
+  const char* name;
+  const char* first_return;
+  std::vector<const char*> first_params;
+  bool first_inline, first_system;
+  const char* second_return;
+  std::vector<const char*> second_params;
+  bool second_inline, second_system;
+  bool same;
+  std::string messages;
+};
+
+TEST(FunctionContainer, LaterDeclarationsTieToTheEarlierOne) {
+  const Redeclaration cases[] = {
+      {"prototype then definition", "void", {"int"}, false, false, "void", {"int"}, false, false,
+       true, ""},
+      {"inline added", "void", {"int"}, false, false, "void", {"int"}, true, false, true,
+       "a.c(7):  warning: unexpected 'inline' qualifier in function 'f declared earlier in "
+       "a.c:3\n"},
+      {"system dropped", "void", {"int"}, false, true, "void", {"int"}, false, false, true,
+       "a.c(7):  warning: missing 'system' qualifier in function 'f declared earlier in a.c:3\n"},
+      {"both differ, system first", "void", {"int"}, true, false, "void", {"int"}, false, true,
+       true,
+       "a.c(7):  warning: unexpected 'system' qualifier in function 'f declared earlier in "
+       "a.c:3\n"
+       "a.c(7):  warning: missing 'inline' qualifier in function 'f declared earlier in a.c:3\n"},
+      {"return types differ", "int", {"int"}, false, false, "char", {"int"}, false, false, false,
+       ""},
+      {"parameters differ", "void", {"int"}, false, false, "void", {"char"}, false, false, false,
+       ""},
+      {"parameter counts differ", "void", {"int"}, false, false, "void", {"int", "int"}, false,
+       false, false, ""},
+  };
+  for (const Redeclaration& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto global = make_global_scope(SourceRange());
+    auto first = global->add_function(Function(global, "f", c.first_return, c.first_params,
+                                               At("a.c", 3), c.first_inline, c.first_system));
+    FunctionPtr second;
+    const std::string printed = Messages([&] {
+      second = global->add_function(Function(global, "f", c.second_return, c.second_params,
+                                             At("a.c", 7), c.second_inline, c.second_system));
+    });
+    EXPECT_EQ(second == first, c.same);
+    EXPECT_EQ(global->find_functions("f", false).size(), c.same ? 1u : 2u);
+    EXPECT_EQ(printed, c.messages);
+  }
+}
+
+TEST(FunctionContainer, DeveloperModeNamesTheFunctionNotAdded) {
+  auto global = make_global_scope(SourceRange());
+  global->add_function(Function(global, "f", "void", {"int"}));
+  settings().developer = true;
+  const std::string printed =
+      Messages([&] { global->add_function(Function(global, "f", "void", {"int"})); });
+  settings().developer = false;
+  EXPECT_EQ(printed,
+            "--- function 'f' was not added because similar function 'f' already exists ---\n");
+  EXPECT_EQ(Messages([&] { global->add_function(Function(global, "f", "void", {"int"})); }), "");
+}
+
+TEST(FunctionContainer, DeclarationFoundFromABlock) {
+  auto global = make_global_scope(SourceRange());
+  auto declared = global->add_function(Function(global, "f", "void", {"int"}));
+  auto block = make_type<CScope>(SourceRange(), nullptr, global, kNoContainer);
+  auto again = Function(global, "f", "void", {"int"});
+  EXPECT_EQ(block->find_declaration(again, nullptr, true), declared);
+  EXPECT_EQ(block->find_declaration(again, nullptr, false), nullptr);
+}
+
+TEST(FunctionContainer, ADefinitionTakesItsPrototypesPlace) {
+  auto global = make_global_scope(SourceRange());
+  auto first = global->add_function(Function(global, "f", "void", {"int"}));
+  auto other = global->add_function(Function(global, "f", "void", {"char"}));
+  auto definition = Function(global, "f", "void", {"int"});
+  EXPECT_EQ(global->replace_function(definition, first), definition);
+  EXPECT_EQ(global->find_functions("f", false), (std::vector<FunctionPtr>{definition, other}));
+  EXPECT_EQ(global->replace_function(definition, first), nullptr);
+}
+
+TEST(FunctionContainer, InstancesDifferByConstantArguments) {
+  auto global = make_global_scope(SourceRange());
+  auto templ = std::make_shared<ITemplate>();
+  auto integer = global->find_type("int", false);
+  auto instance = [&](int64_t value) {
+    auto function = Function(global, "f", "void", {"int"});
+    auto record = std::make_shared<SSpecialisation>();
+    record->templ = templ;
+    record->arguments.push_back(std::make_shared<CConstant>(SourceRange(), "", integer,
+                                                            const_value(value)));
+    function->set_specialisation(record);
+    return function;
+  };
+  auto one = global->add_function(instance(1));
+  auto two = global->add_function(instance(2));
+  EXPECT_NE(one, two);
+  EXPECT_EQ(global->add_function(instance(1)), one);
+}
+
+// Eight threads add the same two declarations: each is stored once.
+TEST(FunctionContainer, ConcurrentAddsStoreEachFunctionOnce) {
+  auto global = make_global_scope(SourceRange());
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i)
+        global->add_function(Function(global, "f", "void", {(t + i) % 2 ? "int" : "char"}));
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(global->find_functions("f", false).size(), 2u);
+}
+
+TEST(OverloadResolution, ExactBeatsConvertibleAndAmbiguitiesAreListed) {
+  auto global = make_global_scope(SourceRange());
+  auto by_int = global->add_function(Function(global, "f", "void", {"int"}, At("a.c", 1)));
+  auto by_char = global->add_function(Function(global, "f", "void", {"char"}, At("a.c", 2)));
+  auto chosen = global->resolve_call(my_position_iterator(), nullptr, "f",
+                                     Arguments(global, {"char"}), boost::none, true, false);
+  EXPECT_EQ(chosen, by_char);
+  EXPECT_EQ(global->resolve_call(my_position_iterator(), nullptr, "f",
+                                 Arguments(global, {"char", "char"}), boost::none, true, false),
+            nullptr);
+
+  global->add_function(Function(global, "g", "void", {"int"}, At("a.c", 4)));
+  global->add_function(Function(global, "g", "void", {"long"}, At("a.c", 5)));
+  FunctionPtr none;
+  const std::string printed = Messages([&] {
+    none = global->resolve_call(At("a.c", 9).begin, nullptr, "g", Arguments(global, {"char"}),
+                                boost::none, true, false);
+  });
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(printed,
+            "a.c(9):  error: multiple call candidates found (3):\n"
+            "a.c:4: g\n"
+            "a.c:5: g\n");
+  (void)by_int;
+}
+
+TEST(OverloadResolution, SystemFunctionsLeaveTheSecondPass) {
+  auto global = make_global_scope(SourceRange());
+  global->add_function(Function(global, "g", "void", {"long"}, SourceRange(), false, true));
+  auto ordinary = global->add_function(Function(global, "g", "void", {"int"}));
+  EXPECT_EQ(global->resolve_call(my_position_iterator(), nullptr, "g",
+                                 Arguments(global, {"char"}), boost::none, true, false),
+            ordinary);
+  // Under the template flag only exact candidates count.
+  EXPECT_EQ(global->resolve_call(my_position_iterator(), nullptr, "g",
+                                 Arguments(global, {"char"}), boost::none, true, true),
+            nullptr);
+}
+
+TEST(OverloadResolution, NearerScopesComeFirstAndANameWithoutCallNeedsOneFunction) {
+  auto global = make_global_scope(SourceRange());
+  auto outer = global->add_function(Function(global, "h", "void", {"int"}, At("a.c", 1)));
+  auto block = make_type<CScope>(SourceRange(), nullptr, global, kNoContainer);
+  auto inner = block->add_function(Function(block, "h", "void", {"char"}, At("a.c", 2)));
+  EXPECT_EQ(block->find_functions("h", true), (std::vector<FunctionPtr>{inner, outer}));
+  FunctionPtr single;
+  const std::string printed = Messages(
+      [&] { single = block->find_single_function(At("a.c", 3).begin, "h", boost::none, true); });
+  EXPECT_EQ(single, nullptr);
+  EXPECT_EQ(printed,
+            "a.c(3):  error: multiple call candidates found (1):\n"
+            "a.c:2: h\n"
+            "a.c:1: h\n");
+  EXPECT_EQ(global->find_single_function(my_position_iterator(), "h", boost::none, false), outer);
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

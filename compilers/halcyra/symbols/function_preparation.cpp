@@ -1,0 +1,79 @@
+// Making a function ready to be called or instantiated, once.
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "driver/print_manager.h"
+#include "symbols/function.h"
+#include "symbols/template_context.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+// Long enough for any preparation that makes progress; a wait beyond it
+// means two preparations wait on each other.
+constexpr std::chrono::seconds kPreparationWait(120);
+
+std::mutex pass_lock;
+PreparationPass& registered_pass() {
+  static PreparationPass pass;
+  return pass;
+}
+
+void resolve_fixed_address(const FunctionPtr& function, const ContextPtr& context) {
+  const AddressValue address = function->get_fixed_address();
+  const std::string* name = boost::get<std::string>(&address);
+  if (!name) return;
+  auto owner = function->get_parent();
+  const_value value;
+  ConstantPtr constant = owner ? owner->find_constant(context, *name, &value, true) : nullptr;
+  if (!constant) return;  // the object writer reports a name left over
+  int64_t number = 0;
+  if (const_value_as_integer(&value, number)) {
+    function->set_fixed_address(static_cast<uint32_t>(number));
+    return;
+  }
+  const std::string text = "failed to evaluate function fixed address '" + *name + "'";
+  report_error_at(function->get_source_range().begin, text.c_str());
+}
+
+}  // namespace
+
+void register_preparation_pass(PreparationPass pass) {
+  std::lock_guard<std::mutex> hold(pass_lock);
+  registered_pass() = std::move(pass);
+}
+
+bool prepare_function(const FunctionPtr& function, const my_position_iterator& position,
+                      const ContextPtr& context, const ScopePtr& template_scope,
+                      const TemplateArgs& arguments) {
+  if (!function) return false;
+  if (!function->is_defined()) {
+    report_error_at(position, "function '", function->get_name().c_str(),
+                    "' is not resolved yet");
+    return false;
+  }
+  PreparationPass pass;
+  {
+    std::lock_guard<std::mutex> hold(pass_lock);
+    pass = registered_pass();
+  }
+  const bool done = function->prepare_once(
+      [&] {
+        if (template_scope) function->mangle(*template_scope, arguments);
+        if (pass) pass(function, context);
+        resolve_fixed_address(function, context);
+      },
+      std::chrono::duration_cast<std::chrono::milliseconds>(kPreparationWait));
+  if (!done) {
+    report_internal_error_at(position, "preparation of function '", function->get_name().c_str(),
+                             "' did not finish");
+    return false;
+  }
+  std::this_thread::yield();
+  return true;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,301 @@
+// The template side of scopes: a scope's template, its parameters and
+// the arguments it was made with, the decorated name of an instance, and
+// the choice of the template a use of a name means.
+#include <mutex>
+#include <shared_mutex>
+
+#include "driver/print_manager.h"
+#include "symbols/function.h"
+#include "symbols/source_position.h"
+#include "symbols/symbol_locks.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using Read = std::shared_lock<SymbolLock>;
+using Write = std::unique_lock<SymbolLock>;
+
+// The pointer and reference shape from the type inwards ("c*" for a const
+// pointer level) and the type inside it.
+std::string type_shape(DatatypePtr type, DatatypePtr* innermost) {
+  std::string shape;
+  while (type) {
+    if (type->is_pointer()) {
+      shape += type->is_const_pointer() ? "c*" : "*";
+    } else if (type->is_reference()) {
+      shape += type->is_const_reference() ? "c&" : "&";
+    } else {
+      break;
+    }
+    type = type->get_pointee_type();
+  }
+  *innermost = type;
+  return shape;
+}
+
+struct SCandidate {
+  ScopePtr scope;
+  uint16_t depth;
+  TemplatePtr templ;
+};
+
+bool is_specialisation(const SCandidate& candidate) {
+  return candidate.templ && candidate.templ->has_arguments();
+}
+
+// An error and one tab line per listed candidate.
+void report_instances(const my_position_iterator& position, const char* what,
+                      const std::string& name, const std::vector<SCandidate>& listed,
+                      bool with_position) {
+  report_error_at(position, what, name.c_str(), "' found");
+  for (const SCandidate& entry : listed) {
+    std::string line = "\t";
+    if (with_position) {
+      line += position_to_string(entry.scope->get_source_range().begin) + ": " +
+              entry.templ->text(entry.scope->get_name().c_str());
+    } else {
+      line += entry.scope->get_text(0);
+    }
+    report_info(line.c_str());
+  }
+}
+
+bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given) {
+  TemplateArgs complete;
+  if (!candidate.templ->complete_arguments(&complete)) return false;
+  if (complete.size() != given.size()) return false;
+  const TemplateParams params = candidate.templ->get_params();
+  for (size_t i = 0; i < given.size(); ++i) {
+    if (template_args_equal(complete[i], given[i])) continue;
+    if (params.empty() || !match_specialisation_argument(params, complete[i], given[i]))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CScope::is_template() const {
+  {
+    Read read(ScopeTemplateLock());
+    if (template_) return true;
+  }
+  auto parent = get_parent();
+  return parent ? parent->is_template() : false;
+}
+
+TemplatePtr CScope::get_template() const {
+  {
+    Read read(ScopeTemplateLock());
+    if (template_) return template_;
+  }
+  auto parent = get_parent();
+  return parent ? parent->get_template() : nullptr;
+}
+
+bool CScope::has_template() const { return static_cast<bool>(get_template()); }
+
+void CScope::set_template(const TemplatePtr& templ) {
+  Write change(ScopeTemplateLock());
+  template_ = templ;
+}
+
+TemplateParams CScope::get_template_params() const {
+  Read read(ScopeTemplateLock());
+  return template_params_;
+}
+
+bool CScope::set_template_params(const TemplateParams& params) {
+  if (!has_template()) return false;
+  {
+    Write change(ScopeTemplateLock());
+    template_params_ = params;
+  }
+  for (const template_param& param : params) declare_template_param(param);
+  return true;
+}
+
+void CScope::declare_template_param(const template_param& param) {
+  {
+    Write change(ScopeTemplateLock());
+    if (!template_) throw std::string("NULL template");
+    template_->add_param(param);
+  }
+  if (param.which() == kTypeParam) {
+    const auto& type = boost::get<std::shared_ptr<template_type_param>>(param);
+    add_type(make_type<CDummyType>(type->range, as_scope(), type->name.c_str()));
+  } else {
+    const auto& value = boost::get<std::shared_ptr<template_val_param>>(param);
+    DatatypePtr type = value->constant ? value->constant->get_type() : nullptr;
+    boost::optional<const_value> initial;
+    if (value->constant) initial = value->constant->get_value();
+    add_constant(value->range, value->name, type, initial);
+  }
+}
+
+bool CScope::is_template_param(const std::string& name, int* kind) const {
+  for (const template_param& param : get_template_params()) {
+    if (template_param_name(param) != name) continue;
+    if (kind) *kind = param.which() == kTypeParam ? 1 : 0;
+    return true;
+  }
+  auto parent = get_parent();
+  return parent ? parent->is_template_param(name, kind) : false;
+}
+
+TemplateArgs CScope::get_template_args() const {
+  Read read(ScopeTemplateLock());
+  return template_args_;
+}
+
+void CScope::set_template_args(const TemplateArgs& arguments) {
+  Write change(ScopeTemplateLock());
+  template_args_ = arguments;
+}
+
+CScope::TypeMap CScope::get_type_map() const {
+  Read read(ScopeTemplateLock());
+  return type_map_;
+}
+
+void CScope::set_type_map(const TypeMap& map) {
+  Write change(ScopeTemplateLock());
+  type_map_ = map;
+}
+
+void CScope::mangle(const IDatatype& origin, const TemplateArgs& arguments) {
+  std::string text = "^" + origin.get_text(0);
+  if (!arguments.empty()) {
+    text += "<";
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      if (i) text += ",";
+      const template_arg& argument = arguments[i];
+      if (argument.which() == kTypeArg && boost::get<DatatypePtr>(argument)) {
+        text += boost::get<DatatypePtr>(argument)->get_name();
+      } else if (argument.which() == kConstantArg && boost::get<ConstantPtr>(argument)) {
+        const ConstantPtr& constant = boost::get<ConstantPtr>(argument);
+        if (!constant->is_unnamed())
+          text += constant->get_name();
+        else if (auto value = constant->get_value())
+          text += const_value_text(*value);
+      } else {
+        Write change(ScopeTemplateLock());
+        decorated_name_ = text;
+        throw std::string("Unexpected type in CScope::mangle");
+      }
+    }
+    text += ">";
+  }
+  Write change(ScopeTemplateLock());
+  decorated_name_ = text;
+}
+
+std::string CScope::get_decorated_name() const {
+  Read read(ScopeTemplateLock());
+  return decorated_name_;
+}
+
+FunctionPtr CScope::create_template_function(const char* name, const DatatypePtr& return_type,
+                                             bool is_system, bool is_inline) {
+  auto function = std::make_shared<CFunction>(get_source_range(), name, get_parent(),
+                                              return_type, is_inline, is_system);
+  function->set_template(get_template());
+  const TemplateParams params = get_template_params();
+  CScope& as_scope = *function;
+  Write change(ScopeTemplateLock());
+  as_scope.template_params_ = params;
+  return function;
+}
+
+ScopePtr create_template_scope(const SourceRange& range, const ScopePtr& owner, const char* name,
+                               const TemplateParams& params) {
+  auto scope = make_type<CScope>(range, name, owner, kNoContainer);
+  scope->set_template(std::make_shared<ITemplate>());
+  scope->set_template_params(params);
+  return scope;
+}
+
+bool match_specialisation_argument(const TemplateParams& params, const template_arg& pattern,
+                                   const template_arg& given) {
+  if (pattern.which() != kTypeArg || given.which() != kTypeArg) return false;
+  const DatatypePtr& pattern_type = boost::get<DatatypePtr>(pattern);
+  const DatatypePtr& given_type = boost::get<DatatypePtr>(given);
+  if (!pattern_type || !given_type) return false;
+  DatatypePtr pattern_inner, given_inner;
+  const std::string pattern_shape = type_shape(pattern_type, &pattern_inner);
+  const std::string given_shape = type_shape(given_type, &given_inner);
+  if (!pattern_inner) return false;
+  bool names_param = false;
+  for (const template_param& param : params)
+    if (param.which() == kTypeParam && template_param_name(param) == pattern_inner->get_name())
+      names_param = true;
+  return names_param && given_shape.compare(0, pattern_shape.size(), pattern_shape) == 0;
+}
+
+bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {
+  {
+    std::shared_lock<SymbolLock> read(TemplateListLock());
+    if (templates_.count(name)) return true;
+  }
+  if (!search_parents) return false;
+  auto parent = scope()->get_parent();
+  return parent ? parent->has_template_name(name, true) : false;
+}
+
+ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
+                                           const std::string& name,
+                                           const TemplateArgs& explicit_args, bool report) const {
+  std::vector<SCandidate> candidates;
+  for (const auto& entry : find_templates(name, true, 0))
+    candidates.push_back({entry.first, entry.second, entry.first->get_template()});
+  if (candidates.empty()) return nullptr;
+  if (!explicit_args.empty()) {
+    std::vector<SCandidate> primaries;
+    for (const SCandidate& candidate : candidates)
+      if (candidate.templ && !is_specialisation(candidate) &&
+          candidate.templ->check_arguments(explicit_args))
+        primaries.push_back(candidate);
+    std::vector<SCandidate> specialised;
+    if (!primaries.empty()) {
+      for (const SCandidate& candidate : candidates) {
+        if (!is_specialisation(candidate)) continue;
+        TemplatePtr base = candidate.templ->get_base();
+        bool of_primary = false;
+        for (const SCandidate& primary : primaries)
+          if (base && base->is_equal(*primary.templ)) of_primary = true;
+        if (of_primary && specialisation_fits(candidate, explicit_args))
+          specialised.push_back(candidate);
+      }
+    }
+    bool primary_nearer = false;
+    for (const SCandidate& primary : primaries)
+      if (!specialised.empty() && primary.depth < specialised.front().depth) primary_nearer = true;
+    if (!specialised.empty() && !primary_nearer) {
+      if (specialised.size() == 1 || specialised[0].depth != specialised[1].depth)
+        return specialised.front().scope;
+      if (report)
+        report_instances(position, "more than one specialised instance of template '", name,
+                         specialised, true);
+    } else if (!primaries.empty()) {
+      if (primaries.size() == 1 || primaries[0].depth != primaries[1].depth)
+        return primaries.front().scope;
+      if (report)
+        report_instances(position, "more than one instance of template '", name, primaries, true);
+    }
+  } else {
+    if (candidates.size() == 1) return candidates.front().scope;
+    std::vector<SCandidate> kept;
+    for (const SCandidate& candidate : candidates)
+      if (!is_specialisation(candidate)) kept.push_back(candidate);
+    if (!kept.empty()) {
+      if (kept.size() == 1 || kept[0].depth != kept[1].depth) return kept.front().scope;
+      if (report) report_instances(position, "more than one instance of template '", name, kept, false);
+    }
+  }
+  auto parent = scope()->get_parent();
+  return parent ? parent->find_template(position, name, explicit_args, report) : nullptr;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

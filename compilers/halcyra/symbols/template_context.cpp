@@ -1,0 +1,200 @@
+#include "symbols/template_context.h"
+
+#include <mutex>
+#include <shared_mutex>
+
+#include "driver/print_manager.h"
+#include "symbols/scope.h"
+#include "symbols/symbol_locks.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using Read = std::shared_lock<SymbolLock>;
+using Write = std::unique_lock<SymbolLock>;
+
+bool holds_constant(const TemplateArgs& bindings) {
+  for (const template_arg& binding : bindings)
+    if (binding.which() == kConstantArg) return true;
+  return false;
+}
+
+// The type binding of name in one entry, or empty.
+DatatypePtr bound_type(const IContext::_TemplCallArgs& entry, const std::string& name) {
+  for (const template_arg& binding : entry.get_args()) {
+    if (binding.which() != kTypeArg) continue;
+    const DatatypePtr& type = boost::get<DatatypePtr>(binding);
+    if (type && type->get_name() == name) return type;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+IContext::_TemplCallArgs::_TemplCallArgs(TemplateArgs bindings, bool flag)
+    : bindings_(std::move(bindings)), flag_(flag) {}
+
+IContext::_TemplCallArgs::_TemplCallArgs(const _TemplCallArgs& other)
+    : bindings_(other.get_args()), flag_(other.get_flag()) {}
+
+IContext::_TemplCallArgs& IContext::_TemplCallArgs::operator=(const _TemplCallArgs& other) {
+  if (this == &other) return *this;
+  TemplateArgs copy = other.get_args();
+  const bool flag = other.get_flag();
+  {
+    Write change(BindingLock());
+    bindings_.swap(copy);
+  }
+  flag_.store(flag);
+  return *this;
+}
+
+TemplateArgs IContext::_TemplCallArgs::get_args() const {
+  Read read(BindingLock());
+  return bindings_;
+}
+
+bool bind_template_parameters(const my_position_iterator& position,
+                              const std::shared_ptr<CScope>& owner, const TemplateArgs& arguments,
+                              const TemplateParams& params, TemplateArgs* bound) {
+  if (arguments.size() > params.size()) return false;
+  const SourceRange at{position, position};
+  for (size_t i = 0; i < params.size(); ++i) {
+    const bool given = i < arguments.size();
+    if (params[i].which() == kValueParam) {
+      const auto& param = boost::get<std::shared_ptr<template_val_param>>(params[i]);
+      if (!param) return false;
+      ConstantPtr source;
+      if (given) {
+        if (arguments[i].which() != kConstantArg) return false;
+        source = boost::get<ConstantPtr>(arguments[i]);
+      } else {
+        source = param->constant;
+      }
+      if (!source || !source->get_value()) return false;
+      bound->push_back(
+          std::make_shared<CConstant>(at, param->name, source->get_type(), source->get_value()));
+    } else {
+      const auto& param = boost::get<std::shared_ptr<template_type_param>>(params[i]);
+      if (!param) return false;
+      DatatypePtr target;
+      if (given) {
+        if (arguments[i].which() != kTypeArg) return false;
+        target = boost::get<DatatypePtr>(arguments[i]);
+      } else {
+        target = param->default_type;
+      }
+      if (!target) return false;
+      bound->push_back(std::static_pointer_cast<IDatatype>(
+          make_type<CTemplAliasType>(at, owner, param->name.c_str(), target)));
+    }
+  }
+  return true;
+}
+
+bool IContext::begin_call(const std::shared_ptr<CScope>& scope, const SourceRange& call,
+                          const TemplateArgs& arguments, const TemplateParams& params) {
+  TemplateArgs bindings;
+  if (!bind_template_parameters(call.begin, scope, arguments, params, &bindings)) return false;
+  if (is_empty()) set_call_position(call);
+  const bool flag = innermost_flag() || holds_constant(bindings);
+  auto entry = std::make_shared<_TemplCallArgs>(std::move(bindings), flag);
+  Write change(ContextLock());
+  stack_.push_back(*entry);
+  return true;
+}
+
+void IContext::end_call() {
+  if (is_empty()) {
+    report_internal_error("", "internal error");
+    return;
+  }
+  pop_call();
+  if (is_empty()) clear_call_position();
+}
+
+void IContext::set_call_position(const SourceRange& call) {
+  Write change(ContextLock());
+  call_ = call;
+}
+
+void IContext::clear_call_position() {
+  Write change(ContextLock());
+  call_ = boost::none;
+}
+
+boost::optional<SourceRange> IContext::get_call_range() const {
+  Read read(ContextLock());
+  return call_;
+}
+
+void IContext::pop_call() {
+  Write change(ContextLock());
+  if (!stack_.empty()) stack_.pop_back();
+}
+
+std::vector<IContext::_TemplCallArgs> IContext::copy_stack() const {
+  Read read(ContextLock());
+  return stack_;
+}
+
+void IContext::assign_from(const IContext& other) {
+  if (this == &other) return;
+  std::vector<_TemplCallArgs> stack = other.copy_stack();
+  boost::optional<SourceRange> call = other.get_call_range();
+  Write change(ContextLock());
+  stack_.swap(stack);
+  call_ = call;
+}
+
+bool IContext::is_empty() const {
+  Read read(ContextLock());
+  return stack_.empty();
+}
+
+bool IContext::innermost_flag() const {
+  Read read(ContextLock());
+  return !stack_.empty() && stack_.back().get_flag();
+}
+
+ConstantPtr IContext::find_bound_constant(const std::string& name) const {
+  for (const _TemplCallArgs& entry : [this] {
+         std::vector<_TemplCallArgs> copy = copy_stack();
+         return std::vector<_TemplCallArgs>(copy.rbegin(), copy.rend());
+       }()) {
+    for (const template_arg& binding : entry.get_args()) {
+      if (binding.which() != kConstantArg) continue;
+      const ConstantPtr& constant = boost::get<ConstantPtr>(binding);
+      if (constant && constant->get_name() == name) return constant;
+    }
+  }
+  return nullptr;
+}
+
+DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>&, const ContextPtr& context,
+                                        const std::string& name) {
+  if (!context) return nullptr;
+  const std::vector<IContext::_TemplCallArgs> stack = context->copy_stack();
+  std::string wanted = name;
+  for (size_t depth = 0; depth < stack.size(); ++depth) {
+    DatatypePtr found = bound_type(stack[stack.size() - 1 - depth], wanted);
+    if (!found) return nullptr;
+    DatatypePtr resolved = found->resolve(true);
+    if (!resolved) return nullptr;
+    // A placeholder is a parameter of an enclosing template: the next
+    // entry outwards binds it.
+    if (resolved->get_kind() != kDummyKind || depth + 1 == stack.size()) return resolved;
+    wanted = resolved->get_name();
+  }
+  return nullptr;
+}
+
+ConstantPtr find_template_value(const std::shared_ptr<CScope>&, const ContextPtr& context,
+                                const std::string& name) {
+  if (!context || context->is_empty()) return nullptr;
+  return context->find_bound_constant(name);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

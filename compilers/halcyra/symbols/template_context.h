@@ -1,0 +1,75 @@
+// The context of a template instantiation: while a template's text is
+// parsed again, its parameter names stand for the arguments of this use.
+// The context keeps one entry of bindings per instantiation in progress,
+// innermost last, and where the outermost call stands.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "symbols/template.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class CScope;
+
+class IContext {
+ public:
+  // One instantiation's bindings: an alias type per type parameter, a
+  // constant per value parameter, in parameter order.
+  class _TemplCallArgs {
+   public:
+    _TemplCallArgs() = default;
+    _TemplCallArgs(TemplateArgs bindings, bool flag);
+    _TemplCallArgs(const _TemplCallArgs& other);
+    _TemplCallArgs& operator=(const _TemplCallArgs& other);
+    TemplateArgs get_args() const;
+    bool get_flag() const { return flag_.load(); }
+
+   private:
+    TemplateArgs bindings_;
+    std::atomic<bool> flag_{false};
+  };
+
+  IContext() = default;
+  IContext(const IContext& other) { assign_from(other); }
+  IContext& operator=(const IContext&) = delete;
+
+  // Binds parameters to arguments in scope and pushes the bindings.
+  bool begin_call(const std::shared_ptr<CScope>& scope, const SourceRange& call,
+                  const TemplateArgs& arguments, const TemplateParams& params);
+  void end_call();
+  void set_call_position(const SourceRange& call);
+  void clear_call_position();
+  boost::optional<SourceRange> get_call_range() const;
+  void pop_call();
+  std::vector<_TemplCallArgs> copy_stack() const;
+  void assign_from(const IContext& other);
+  bool is_empty() const;
+  bool innermost_flag() const;
+  ConstantPtr find_bound_constant(const std::string& name) const;
+
+ private:
+  std::vector<_TemplCallArgs> stack_;
+  boost::optional<SourceRange> call_;
+};
+
+using ContextPtr = std::shared_ptr<IContext>;
+
+bool bind_template_parameters(const my_position_iterator& position,
+                              const std::shared_ptr<CScope>& owner, const TemplateArgs& arguments,
+                              const TemplateParams& params, TemplateArgs* bound);
+// The type bound to name by the innermost instantiation, a parameter of an
+// enclosing template followed outwards.
+DatatypePtr find_type_by_qualified_name(const std::shared_ptr<CScope>& scope,
+                                        const ContextPtr& context, const std::string& name);
+ConstantPtr find_template_value(const std::shared_ptr<CScope>& scope, const ContextPtr& context,
+                                const std::string& name);
+
+}  // namespace halcyra
+}  // namespace tarvix

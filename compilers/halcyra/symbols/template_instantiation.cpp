@@ -1,0 +1,448 @@
+#include "symbols/template_instantiation.h"
+
+#include "driver/print_manager.h"
+#include "ir/operands/operand.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_types.h"
+#include "symbols/source_position.h"
+#include "symbols/symbol_parser.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+bool is_floating(const DatatypePtr& type) { return type && type->get_kind() == kFloatingKind; }
+
+bool is_dummy(const DatatypePtr& type) { return type && type->get_kind() == kDummyKind; }
+
+// How well a value of the source type passes as the target type.
+int rate_type_match(const DatatypePtr& source, const DatatypePtr& target, int level,
+                    bool relax_const) {
+  if (level == 2 || !source || !target) return 2;
+  auto from = std::make_shared<IParam>(SourceRange(), source, boost::none);
+  auto to = std::make_shared<IParam>(SourceRange(), target, boost::none);
+  const int cost =
+      match_operand_types(*MakeParamOperand(from, 0, 0), *MakeParamOperand(to, 0, 0), 0,
+                          relax_const);
+  return cost > level ? cost : level;
+}
+
+struct SCallCandidate {
+  ScopePtr scope;
+  uint16_t depth;
+  SFunctionText text;
+};
+
+// One try of every candidate with the binding scope; the chosen entry or
+// empty (an ambiguity reported).
+bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidates,
+                      const ScopePtr& binding, const my_position_iterator& position,
+                      const ContextPtr& context, const std::string& name,
+                      const ParamList& arguments, const TemplateArgs& explicit_args,
+                      bool template_flag, SCallCandidate* chosen) {
+  std::vector<SCallCandidate> exact, converted;
+  for (const auto& candidate : candidates) {
+    TemplatePtr templ = candidate.first->get_template();
+    if (!templ) continue;
+    auto copy = std::make_shared<IContext>();
+    TemplateArgs bound;
+    if (!bind_call_template_arguments(binding, position, context, templ, explicit_args, copy,
+                                      &bound))
+      continue;
+    SFunctionText text = templ->parse_function_header(copy, binding);
+    if (FunctionPtr function = text.get_function()) {
+      const int score = function->match_arguments(arguments);
+      if (score == 0)
+        exact.push_back({candidate.first, candidate.second, text});
+      else if (score == 1 && !template_flag)
+        converted.push_back({candidate.first, candidate.second, text});
+    }
+    copy->end_call();
+  }
+  std::vector<SCallCandidate>* listed = nullptr;
+  if (exact.size() == 1) {
+    *chosen = exact.front();
+    return true;
+  }
+  if (exact.empty()) {
+    if (converted.size() == 1) {
+      *chosen = converted.front();
+      return true;
+    }
+    if (converted.empty()) return false;
+    listed = &converted;
+  } else {
+    // A specialisation wins over the primary it specialises.
+    std::vector<SCallCandidate> kept;
+    for (const SCallCandidate& entry : exact) {
+      TemplatePtr mine = entry.scope->get_template();
+      bool is_base = false;
+      for (const SCallCandidate& other : exact) {
+        TemplatePtr base = other.scope->get_template()->get_base();
+        if (base && base == mine) is_base = true;
+      }
+      if (!is_base) kept.push_back(entry);
+    }
+    if (kept.size() == 1) {
+      *chosen = kept.front();
+      return true;
+    }
+    exact.swap(kept);
+    listed = &exact;
+  }
+  std::string text = "multiple candidates for template '" + candidates.front().first->get_name() +
+                     "' found:";
+  for (const SCallCandidate& entry : *listed) {
+    FunctionPtr function = entry.text.get_function();
+    text += "\n    " + position_to_string(entry.scope->get_source_range().begin) + ":  " +
+            (function ? function->get_signature_text() : std::string());
+  }
+  report_error_at(position, text.c_str());
+  (void)name;
+  return false;
+}
+
+}  // namespace
+
+bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scope,
+                                 const TemplateArgs& arguments, TemplateArgs* out) {
+  for (const template_arg& argument : arguments) {
+    if (argument.which() != kOperandArg) {
+      out->push_back(argument);
+      continue;
+    }
+    const OperandPtr& operand = boost::get<OperandPtr>(argument);
+    if (!operand || !operand->generate(context, scope, false, nullptr)) return false;
+    OperandPtr result = operand->get_value_operand();
+    if (!result) return false;
+    bool is_constant = false;
+    const const_value value = result->get_const_value(&is_constant);
+    if (!is_constant) return false;
+    ScopePtr outermost = scope;
+    while (outermost && outermost->get_parent()) outermost = outermost->get_parent();
+    DatatypePtr type = outermost ? outermost->find_value_type(value) : nullptr;
+    if (!type) return false;
+    const my_position_iterator at = MakeDeclRecordAt(scope, *operand);
+    out->push_back(std::make_shared<CConstant>(SourceRange{at, at}, value, type));
+  }
+  return true;
+}
+
+bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
+                              const TemplatePtr& templ, const TemplateArgs& evaluated_own) {
+  TemplatePtr base = templ->get_base();
+  const TemplatePtr primary = base ? base : templ;
+  const TemplateParams params = primary->get_params();
+  if (given.size() > params.size()) return false;
+  if (given.size() < params.size()) {
+    for (size_t i = given.size(); i < params.size(); ++i) {
+      const bool has_default =
+          params[i].which() == kTypeParam
+              ? static_cast<bool>(boost::get<std::shared_ptr<template_type_param>>(params[i])->default_type)
+              : boost::get<std::shared_ptr<template_val_param>>(params[i])->has_default();
+      if (!has_default) return false;
+    }
+    // The given arguments bind the first parameters; defaults the rest.
+    *out = given;
+    return true;
+  }
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (params[i].which() == kTypeParam) {
+      if (given[i].which() != kTypeArg) return false;
+      continue;
+    }
+    if (given[i].which() != kConstantArg) return false;
+    const auto& param = boost::get<std::shared_ptr<template_val_param>>(params[i]);
+    const ConstantPtr& constant = boost::get<ConstantPtr>(given[i]);
+    if (!param || !param->constant || !constant) return false;
+    if (is_floating(param->constant->get_type()) != is_floating(constant->get_type())) return false;
+  }
+  if (base) {
+    for (size_t i = 0; i < evaluated_own.size() && i < given.size(); ++i) {
+      const template_arg& own = evaluated_own[i];
+      if (own.which() == kTypeArg && given[i].which() == kTypeArg) {
+        const DatatypePtr& a = boost::get<DatatypePtr>(own);
+        const DatatypePtr& b = boost::get<DatatypePtr>(given[i]);
+        if (!(is_dummy(a) || is_dummy(b) || (a && b && a->is_equal(*b)))) return false;
+      } else if (own.which() == kConstantArg && given[i].which() == kConstantArg) {
+        auto a = boost::get<ConstantPtr>(own)->get_value();
+        auto b = boost::get<ConstantPtr>(given[i])->get_value();
+        if (a && b && !const_values_equal(*a, *b)) return false;
+      } else {
+        return false;
+      }
+    }
+    TemplateArgs filled;
+    for (const template_param& param : templ->get_params()) {
+      const std::string& name = template_param_name(param);
+      for (size_t i = 0; i < evaluated_own.size(); ++i) {
+        const template_arg& own = evaluated_own[i];
+        std::string own_name;
+        if (own.which() == kTypeArg && boost::get<DatatypePtr>(own))
+          own_name = boost::get<DatatypePtr>(own)->get_name();
+        else if (own.which() == kConstantArg && boost::get<ConstantPtr>(own))
+          own_name = boost::get<ConstantPtr>(own)->get_name();
+        else
+          return false;
+        const bool wanted = param.which() == kTypeParam ? own.which() == kTypeArg
+                                                        : own.which() == kConstantArg;
+        if (!wanted || own_name != name) continue;
+        if (i >= given.size()) return false;
+        filled.push_back(given[i]);
+        break;
+      }
+    }
+    *out = filled;
+    return true;
+  }
+  *out = given;
+  return true;
+}
+
+bool bind_call_template_arguments(const ScopePtr& scope, const my_position_iterator& position,
+                                  const ContextPtr& caller, const TemplatePtr& templ,
+                                  const TemplateArgs& explicit_args, const ContextPtr& out_context,
+                                  TemplateArgs* out) {
+  TemplateArgs own;
+  if (!evaluate_template_arguments(caller, scope, templ->get_arguments(), &own)) return false;
+  if (!match_template_arguments(out, explicit_args, templ, own)) return false;
+  if (caller) out_context->assign_from(*caller);
+  return out_context->begin_call(scope, SourceRange{position, position}, *out,
+                                 templ->get_params());
+}
+
+bool assign_template_parameter_types(std::vector<SAssignedType>* out, const ParamList& arguments,
+                                     const TemplateParams& params) {
+  if (arguments.size() > params.size()) return false;
+  out->resize(params.size());
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (params[i].which() == kTypeParam) {
+      (*out)[i] = {true, arguments[i] ? arguments[i]->get_type() : nullptr};
+      continue;
+    }
+    const auto& param = boost::get<std::shared_ptr<template_val_param>>(params[i]);
+    if (!param || !param->constant) {
+      report_internal_error("", "N template arg does not have an associated type");
+      return false;
+    }
+    DatatypePtr type = param->constant->get_type();
+    if (!type) report_internal_error("", "N template arg does not have an associated type");
+    (*out)[i] = {true, type};
+  }
+  for (size_t j = arguments.size(); j < params.size(); ++j) {
+    if (params[j].which() == kTypeParam) {
+      const auto& param = boost::get<std::shared_ptr<template_type_param>>(params[j]);
+      if (!param || !param->default_type) return false;
+      (*out)[j] = {true, param->default_type};
+    } else {
+      const auto& param = boost::get<std::shared_ptr<template_val_param>>(params[j]);
+      if (!param || !param->constant) return false;
+      (*out)[j] = {true, nullptr};
+    }
+  }
+  return true;
+}
+
+bool substitute_dummy_type(int* status, DatatypePtr param_type, const DatatypePtr& arg_type,
+                           std::vector<DatatypePtr>* types) {
+  if (!param_type) {
+    report_internal_error("", "NULL type (1)");
+    return false;
+  }
+  if (param_type->is_reference()) param_type = param_type->get_pointee_type();
+  while (param_type && param_type->is_pointer()) param_type = param_type->get_pointee_type();
+  if (!param_type) {
+    report_internal_error("", "NULL type (2)");
+    return false;
+  }
+  if (param_type->get_kind() != kDummyKind) return false;
+  for (DatatypePtr& entry : *types) {
+    if (*status == 2) break;
+    if (!entry || !entry->is_equal(*param_type)) continue;
+    if (arg_type) {
+      entry = arg_type;
+    } else {
+      report_internal_error("", "NULL type (3)");
+      *status = 2;
+    }
+  }
+  return true;
+}
+
+ScopePtr select_template_function_with_args(const ScopePtr& scope,
+                                            const my_position_iterator& position,
+                                            const ContextPtr& context, const std::string& name,
+                                            const ParamList& arguments,
+                                            const TemplateArgs& explicit_args, SFunctionText* out,
+                                            bool search_parents, bool template_flag) {
+  const auto candidates = scope->find_templates(name, search_parents, 0);
+  if (candidates.empty()) return nullptr;
+  for (ScopePtr binding = scope; binding; binding = binding->get_parent()) {
+    SCallCandidate chosen;
+    if (choose_with_args(candidates, binding, position, context, name, arguments, explicit_args,
+                         template_flag, &chosen)) {
+      if (out) *out = chosen.text;
+      return chosen.scope;
+    }
+  }
+  return nullptr;
+}
+
+ScopePtr select_template_function(const ScopePtr& scope, const my_position_iterator& position,
+                                  const ContextPtr& context, const std::string& name,
+                                  const ParamList& arguments, TemplateArgs* out_args,
+                                  SFunctionText* out, bool template_flag) {
+  struct SDeduced {
+    ScopePtr scope;
+    std::vector<DatatypePtr> types;
+    SFunctionText text;
+  };
+  std::vector<SDeduced> exact, converted;
+  for (const auto& candidate : scope->find_templates(name, true, 0)) {
+    const ScopePtr& k = candidate.first;
+    TemplatePtr templ = k->get_template();
+    if (!templ) continue;
+    const TemplateParams params = templ->get_params();
+    std::vector<SAssignedType> assigned;
+    if (!assign_template_parameter_types(&assigned, arguments, params)) continue;
+    std::vector<DatatypePtr> deduced;
+    bool complete = true;
+    for (const SAssignedType& entry : assigned) {
+      if (!entry.assigned || !entry.type) complete = false;
+      deduced.push_back(entry.type);
+    }
+    if (!complete) continue;
+    TemplateArgs as_args(deduced.begin(), deduced.end());
+    SFunctionText text;
+    ScopePtr found = select_template_function_with_args(scope, position, context, name,
+                                                        arguments, as_args, &text, true,
+                                                        template_flag);
+    FunctionPtr function = text.get_function();
+    if (!found || found->get_id() != k->get_id() || !function) continue;
+    int status = 2;
+    const std::vector<ParamPtr> function_params = function->get_params();
+    if (function_params.size() == arguments.size()) {
+      status = 0;
+      for (size_t i = 0; i < function_params.size() && status != 2; ++i) {
+        DatatypePtr param_type = function_params[i]->get_type();
+        DatatypePtr arg_type = arguments[i] ? arguments[i]->get_type() : nullptr;
+        if (!param_type) {
+          report_internal_error_at(position, "NULL type");
+          continue;
+        }
+        if (substitute_dummy_type(&status, param_type, arg_type, &deduced)) {
+          function_params[i]->SetType(arg_type);
+          param_type = arg_type;
+        }
+        if (status != 2) status = rate_type_match(arg_type, param_type, status, function->is_system());
+      }
+    }
+    if (status == 0)
+      exact.push_back({k, deduced, text});
+    else if (status == 1 && !template_flag)
+      converted.push_back({k, deduced, text});
+  }
+  const SDeduced* chosen = nullptr;
+  if (exact.size() == 1)
+    chosen = &exact.front();
+  else if (exact.empty() && converted.size() == 1)
+    chosen = &converted.front();
+  if (!chosen) {
+    const std::vector<SDeduced>* listed =
+        exact.size() >= 2 ? &exact : converted.size() >= 2 ? &converted : nullptr;
+    if (listed) {
+      report_error_at(position, "more than one matching template '", name.c_str(), "' found");
+      for (const SDeduced& entry : *listed) {
+        const std::string line = "\t" + position_to_string(entry.scope->get_source_range().begin) +
+                                 ": " +
+                                 entry.scope->get_template()->text(entry.scope->get_name().c_str());
+        report_info(line.c_str());
+      }
+    }
+    return nullptr;
+  }
+  TemplateArgs completed;
+  size_t next_type = 0;
+  for (const template_param& param : chosen->scope->get_template()->get_params()) {
+    if (param.which() == kValueParam) {
+      const auto& value = boost::get<std::shared_ptr<template_val_param>>(param);
+      if (!value || !value->constant) return nullptr;
+      completed.push_back(value->constant);
+      continue;
+    }
+    const auto& type = boost::get<std::shared_ptr<template_type_param>>(param);
+    if (next_type < chosen->types.size()) {
+      completed.push_back(chosen->types[next_type++]);
+    } else if (type && type->default_type) {
+      completed.push_back(type->default_type);
+    } else {
+      return nullptr;
+    }
+  }
+  if (out_args) *out_args = completed;
+  if (out) *out = chosen->text;
+  return chosen->scope;
+}
+
+FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
+                                         const my_position_iterator& position,
+                                         const ContextPtr& context, const std::string& name,
+                                         const ParamList& arguments,
+                                         const TemplateArgs& explicit_args, bool template_flag) {
+  const bool consider = template_flag || !explicit_args.empty() ||
+                        scope->has_template_name(name, false);
+  const ExplicitArgs given = explicit_args.empty() ? ExplicitArgs() : ExplicitArgs(explicit_args);
+  if (FunctionPtr function =
+          scope->resolve_call(position, context, name, arguments, given, true, consider)) {
+    if (function->is_inline() &&
+        !prepare_function(function, position, context, nullptr, TemplateArgs()))
+      return nullptr;
+    return function;
+  }
+  TemplateArgs chosen_args;
+  SFunctionText text;
+  ScopePtr template_scope;
+  if (!explicit_args.empty()) {
+    template_scope = select_template_function_with_args(scope, position, context, name, arguments,
+                                                        explicit_args, &text, true, template_flag);
+    chosen_args = explicit_args;
+  } else {
+    template_scope = select_template_function(scope, position, context, name, arguments,
+                                              &chosen_args, &text, template_flag);
+  }
+  TemplatePtr templ = template_scope ? template_scope->get_template() : nullptr;
+  if (!templ) return nullptr;
+  // The instance is parsed in a context of its own; the caller's stays as
+  // it was.
+  auto instance_context = std::make_shared<IContext>();
+  TemplateArgs bound;
+  if (!bind_call_template_arguments(scope, position, context, templ, chosen_args,
+                                    instance_context, &bound))
+    return nullptr;
+  auto record = std::make_shared<SSpecialisation>();
+  record->templ = templ;
+  record->arguments = bound;
+  std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
+  FunctionPtr instance =
+      grammar ? grammar->parse_function(instance_context, scope, template_scope->get_parent(),
+                                        record, text.get_function(), text.get_begin(),
+                                        text.get_end())
+              : nullptr;
+  if (!instance) {
+    report_error_at(position, "failed to parse template '", template_scope->get_name().c_str(),
+                    "'");
+    instance_context->end_call();
+    return nullptr;
+  }
+  if (!prepare_function(instance, position, instance_context, template_scope, bound))
+    return nullptr;
+  if (!instance->is_inline()) {
+    instance->set_extern(false);
+    instance->set_static(true);
+  }
+  instance_context->end_call();
+  return instance;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

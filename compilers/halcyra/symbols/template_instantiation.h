@@ -1,0 +1,62 @@
+// Calls that a template supplies: the choice of a function template by
+// explicit or deduced arguments, the match of arguments against a template
+// or one of its specialisations, and the instance made by parsing the
+// template's text again with its parameters bound.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "symbols/function.h"
+#include "symbols/template_context.h"
+
+namespace tarvix {
+namespace halcyra {
+
+// Expression arguments become constants; false when one has no value.
+bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scope,
+                                 const TemplateArgs& arguments, TemplateArgs* out);
+// The given arguments fit the template (or the primary it specialises);
+// out gets one argument per parameter of the template.
+bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
+                              const TemplatePtr& templ, const TemplateArgs& evaluated_own);
+// Matches the template against the explicit arguments and pushes their
+// bindings onto a copy of the caller's context.
+bool bind_call_template_arguments(const ScopePtr& scope, const my_position_iterator& position,
+                                  const ContextPtr& caller, const TemplatePtr& templ,
+                                  const TemplateArgs& explicit_args, const ContextPtr& out_context,
+                                  TemplateArgs* out);
+
+struct SAssignedType {
+  bool assigned = false;
+  DatatypePtr type;
+};
+// The type each parameter takes from the call's arguments, or its default.
+bool assign_template_parameter_types(std::vector<SAssignedType>* out, const ParamList& arguments,
+                                     const TemplateParams& params);
+// When the parameter type (through a reference and pointers) is a
+// placeholder, its entries in types become the argument type.
+bool substitute_dummy_type(int* status, DatatypePtr param_type, const DatatypePtr& arg_type,
+                           std::vector<DatatypePtr>* types);
+
+ScopePtr select_template_function_with_args(const ScopePtr& scope,
+                                            const my_position_iterator& position,
+                                            const ContextPtr& context, const std::string& name,
+                                            const ParamList& arguments,
+                                            const TemplateArgs& explicit_args, SFunctionText* out,
+                                            bool search_parents, bool template_flag);
+ScopePtr select_template_function(const ScopePtr& scope, const my_position_iterator& position,
+                                  const ContextPtr& context, const std::string& name,
+                                  const ParamList& arguments, TemplateArgs* out_args,
+                                  SFunctionText* out, bool template_flag);
+// The function a call means: an ordinary one, or an instance of a
+// function template made for it.
+FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
+                                         const my_position_iterator& position,
+                                         const ContextPtr& context, const std::string& name,
+                                         const ParamList& arguments,
+                                         const TemplateArgs& explicit_args, bool template_flag);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,258 @@
+#include "symbols/template.h"
+
+#include <gtest/gtest.h>
+
+#include "symbols/symbol_parser.h"
+#include "symbols/symbol_test_support.h"
+#include "symbols/template_context.h"
+#include "symbols/template_instantiation.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using test::Arguments;
+using test::At;
+using test::Messages;
+
+template_param TypeParam(const char* name, DatatypePtr default_type = nullptr) {
+  return std::make_shared<template_type_param>(SourceRange(), name, default_type);
+}
+
+template_param ValueParam(const char* name, const DatatypePtr& type,
+                          boost::optional<const_value> value = boost::none) {
+  return std::make_shared<template_val_param>(
+      SourceRange(), name, std::make_shared<CConstant>(SourceRange(), name, type, value));
+}
+
+ConstantPtr Constant(const DatatypePtr& type, int64_t value) {
+  return std::make_shared<CConstant>(SourceRange(), const_value(value), type);
+}
+
+ScopePtr Template(const std::shared_ptr<CGlobal_Scope>& global, const char* name,
+                  const TemplateParams& params, const SourceRange& at = SourceRange()) {
+  return global->add_template(create_template_scope(at, global, name, params));
+}
+
+TEST(Templates, TextsEqualityAndArguments) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  ITemplate templ;
+  templ.add_param(TypeParam("T"));
+  templ.add_param(ValueParam("N", integer, const_value(int64_t{4})));
+  EXPECT_EQ(templ.params_text(), "<class T,int N=4>");
+  EXPECT_EQ(templ.text("int f"), "template <class T,int N=4> int f ");
+  ITemplate with_default;
+  with_default.add_param(TypeParam("T", character));
+  EXPECT_EQ(with_default.params_text(), "<class T=char>");
+
+  EXPECT_TRUE(templ.check_arguments({integer, Constant(integer, 3)}));
+  EXPECT_FALSE(templ.check_arguments({Constant(integer, 3), Constant(integer, 3)}));
+  EXPECT_FALSE(templ.check_arguments({integer}));
+
+  auto primary = std::make_shared<ITemplate>();
+  primary->add_param(TypeParam("T"));
+  primary->add_param(TypeParam("U", character));
+  auto special = [&](const DatatypePtr& argument) {
+    auto made = std::make_shared<ITemplate>();
+    made->add_argument(argument);
+    made->set_base(primary);
+    return made;
+  };
+  TemplateArgs completed;
+  EXPECT_TRUE(special(integer)->complete_arguments(&completed));
+  EXPECT_EQ(completed.size(), 2u);
+  EXPECT_TRUE(special(integer)->is_equal(*special(integer)));
+  EXPECT_FALSE(special(integer)->is_equal(*special(global->find_type("unsigned int", false))));
+
+  auto rebased = special(integer);
+  EXPECT_EQ(Messages([&] { rebased->set_base(primary); }),
+            "internal error: ITemplate::set_base: overwriting base\n");
+}
+
+TEST(Templates, SpecialisationChosenByPointerShape) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto primary = Template(global, "X", {TypeParam("T")});
+  auto make_special = [&](bool const_level) {
+    auto scope = create_template_scope(SourceRange(), global, "X", {TypeParam("T")});
+    auto placeholder = scope->find_type("T", false);
+    scope->get_template()->add_argument(
+        scope->create_pointer_type(placeholder, const_level, true));
+    scope->get_template()->set_base(primary->get_template());
+    return scope;
+  };
+  auto pointer_to_int = global->create_pointer_type(integer, false, true);
+
+  auto special = global->add_template(make_special(false));
+  EXPECT_EQ(global->find_template(my_position_iterator(), "X", {pointer_to_int}, true), special);
+  EXPECT_EQ(global->find_template(my_position_iterator(), "X", {integer}, true), primary);
+
+  auto other = make_global_scope(SourceRange());
+  auto other_primary = Template(other, "X", {TypeParam("T")});
+  primary = other_primary;
+  other->add_template(make_special(true));  // X<T* const> does not take int*
+  EXPECT_EQ(other->find_template(my_position_iterator(), "X",
+                                 {other->create_pointer_type(other->find_type("int", false),
+                                                             false, true)},
+                                 true),
+            other_primary);
+}
+
+TEST(Templates, TwoPrimariesOfOneNameAreAmbiguous) {
+  auto global = make_global_scope(SourceRange());
+  Template(global, "Y", {TypeParam("T")}, At("t.c", 1));
+  Template(global, "Y", {TypeParam("T")}, At("t.c", 2));
+  const TemplateArgs arguments{global->find_type("int", false)};
+  ScopePtr found;
+  const std::string printed = Messages(
+      [&] { found = global->find_template(At("t.c", 5).begin, "Y", arguments, true); });
+  EXPECT_EQ(found, nullptr);
+  // The information lines are printed on standard output, the error on
+  // standard error.
+  EXPECT_EQ(printed,
+            "\tt.c:1: template <class T> Y \n"
+            "\tt.c:2: template <class T> Y \n"
+            "t.c(5):  error: more than one instance of template 'Y' found\n");
+  EXPECT_EQ(Messages([&] { global->find_template(At("t.c", 5).begin, "Y", arguments, false); }),
+            "");
+}
+
+TEST(Templates, ParametersDeclaredInTheirScope) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto scope = Template(global, "Z", {TypeParam("T"), ValueParam("N", integer, const_value(int64_t{4}))});
+  EXPECT_EQ(scope->find_type("T", false)->get_kind(), kDummyKind);
+  const_value value;
+  ASSERT_TRUE(scope->find_constant(nullptr, "N", &value, false));
+  EXPECT_EQ(boost::get<int64_t>(value), 4);
+  int kind = -1;
+  auto block = make_type<CScope>(SourceRange(), nullptr, scope, kNoContainer);
+  EXPECT_TRUE(block->is_template());
+  EXPECT_TRUE(block->is_template_param("T", &kind));
+  EXPECT_EQ(kind, 1);
+  EXPECT_FALSE(global->is_template_param("T", &kind));
+  EXPECT_THROW(global->declare_template_param(TypeParam("U")), std::string);
+}
+
+TEST(Templates, DecoratedNames) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto origin = Template(global, "f", {TypeParam("T")});
+  auto function = std::make_shared<CFunction>(SourceRange(), "f", global, integer, false, false);
+  function->mangle(*origin, {integer, Constant(integer, 5)});
+  EXPECT_EQ(function->get_decorated_name(), "^f<int,5>");
+  function->mangle(*origin, {});
+  EXPECT_EQ(function->get_decorated_name(), "^f");
+  EXPECT_THROW(function->mangle(*origin, {integer, std::shared_ptr<COperand>()}), std::string);
+  EXPECT_EQ(function->get_decorated_name(), "^f<int,");
+}
+
+TEST(TemplateContext, BindingsDefaultsAndNesting) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  auto outer = std::make_shared<IContext>();
+  EXPECT_FALSE(outer->begin_call(global, At("t.c", 1), {integer}, {TypeParam("T"), TypeParam("U")}));
+  EXPECT_TRUE(outer->is_empty());
+  EXPECT_TRUE(outer->begin_call(global, At("t.c", 1), {integer},
+                                {TypeParam("T"), TypeParam("U", character)}));
+  EXPECT_EQ(outer->get_call_range()->begin.line, 1u);
+  EXPECT_TRUE(find_type_by_qualified_name(global, outer, "U")->is_equal(*character));
+  EXPECT_FALSE(outer->innermost_flag());
+
+  // An inner instantiation given the outer's placeholder follows it outwards.
+  auto inner_scope = create_template_scope(SourceRange(), global, "g", {TypeParam("T")});
+  auto placeholder = inner_scope->find_type("T", false);
+  auto long_type = global->find_type("long", false);
+  EXPECT_TRUE(outer->begin_call(global, At("t.c", 9), {placeholder, Constant(long_type, 7)},
+                                {TypeParam("V"), ValueParam("N", integer)}));
+  EXPECT_EQ(outer->get_call_range()->begin.line, 1u);
+  EXPECT_TRUE(find_type_by_qualified_name(global, outer, "V")->is_equal(*integer));
+  EXPECT_TRUE(outer->innermost_flag());
+  const_value value;
+  ConstantPtr bound = global->find_constant(outer, "N", &value, true);
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(boost::get<int64_t>(value), 7);
+  EXPECT_TRUE(bound->get_type()->is_equal(*long_type));  // the argument's type
+  outer->end_call();
+  outer->end_call();
+  EXPECT_FALSE(outer->get_call_range());
+  EXPECT_EQ(Messages([&] { outer->end_call(); }), "internal error: internal error\n");
+}
+
+// A grammar stand-in: the template's function is "void f(T)", T as bound.
+class FakeGrammar : public ISymbolParser {
+ public:
+  explicit FakeGrammar(bool parses) : parses_(parses) {}
+  FunctionPtr parse_function_header(const ContextPtr& context, const ScopePtr& scope,
+                                    const my_position_iterator& begin,
+                                    const my_position_iterator&,
+                                    my_position_iterator* stop) override {
+    *stop = begin;
+    return Make(context, scope);
+  }
+  FunctionPtr parse_function(const ContextPtr& context, const ScopePtr&, const ScopePtr& owner,
+                             const SpecialisationPtr& record, const FunctionPtr&,
+                             const my_position_iterator&, const my_position_iterator&) override {
+    if (!parses_) return nullptr;
+    auto function = Make(context, owner);
+    function->set_specialisation(record);
+    function->set_has_body();
+    return owner->add_function(function);
+  }
+  bool parse_expression(const ContextPtr&, const ScopePtr&, const my_position_iterator&,
+                        const my_position_iterator&, std::shared_ptr<COperand>*) override {
+    return false;
+  }
+  bool parse_initialiser_list(const ContextPtr&, const ScopePtr&, const DatatypePtr&,
+                              const my_position_iterator&, const my_position_iterator&,
+                              SInitNode*) override {
+    return false;
+  }
+
+ private:
+  FunctionPtr Make(const ContextPtr& context, const ScopePtr& scope) {
+    auto function = std::make_shared<CFunction>(SourceRange(), "f", scope,
+                                                scope->find_type("void", true), false, false);
+    function->add_param(std::make_shared<CVar>(SourceRange(), "a",
+                                               find_type_by_qualified_name(scope, context, "T")),
+                        boost::none);
+    return function;
+  }
+  const bool parses_;
+};
+
+TEST(TemplateInstantiation, AnInstanceIsMadeOnceParsedAndIsStatic) {
+  auto global = make_global_scope(SourceRange());
+  Template(global, "f", {TypeParam("T")});
+  register_symbol_parser(std::make_shared<FakeGrammar>(true));
+  FunctionPtr instance = find_or_instantiate_function(
+      global, my_position_iterator(), nullptr, "f", Arguments(global, {"char"}), {}, false);
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(instance->get_decorated_name(), "^f<char>");
+  EXPECT_TRUE(instance->is_static());
+  EXPECT_FALSE(instance->is_extern());
+  EXPECT_TRUE(instance->is_prepared());
+  // The next call finds the instance as an ordinary function.
+  EXPECT_EQ(find_or_instantiate_function(global, my_position_iterator(), nullptr, "f",
+                                         Arguments(global, {"char"}), {}, false),
+            instance);
+
+  register_symbol_parser(std::make_shared<FakeGrammar>(false));
+  auto caller = std::make_shared<IContext>();
+  FunctionPtr failed;
+  const std::string printed = Messages([&] {
+    failed = find_or_instantiate_function(global, At("t.c", 4).begin, caller, "f",
+                                          Arguments(global, {"long"}), {}, false);
+  });
+  register_symbol_parser(nullptr);
+  EXPECT_EQ(failed, nullptr);
+  EXPECT_EQ(printed, "t.c(4):  error: failed to parse template 'f'\n");
+  EXPECT_TRUE(caller->is_empty());
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
