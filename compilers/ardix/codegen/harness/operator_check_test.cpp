@@ -426,6 +426,32 @@ class OperatorCheck : public CodegenTest {
     }
     return rows;
   }
+  // '-' through its links, bits included.
+  std::vector<CheckRow> MinusRows() {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    return Rows(CheckOp::kMinus, all, all, false);
+  }
+  // '-=': bit destinations included; volatile destinations sampled.
+  std::vector<CheckRow> MinusassignRows() {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows =
+        Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+    for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+      CheckRow r = rows[i];
+      r.volatile_destination = true;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  // '--' without a result (the statement's own) and as a condition on the
+  // new value; the value of the operand is the operand itself.
+  std::vector<CheckRow> DecrementRows() {
+    std::vector<CheckRow> rows;
+    for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
+                                    {CheckKind::kVariable}, true))
+      if (row.form != CheckForm::kValue) rows.push_back(row);
+    return rows;
+  }
   std::vector<CheckRow> IncrementRows() {
     std::vector<CheckRow> rows;
     for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
@@ -574,13 +600,7 @@ TEST_F(OperatorCheck, Negation) {
 }
 
 TEST_F(OperatorCheck, Decrement) {
-  // Without a result (the statement's own '--') and as a condition on the
-  // new value; the value of the operand is the operand itself.
-  std::vector<CheckRow> rows;
-  for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
-                                  {CheckKind::kVariable}, true))
-    if (row.form != CheckForm::kValue) rows.push_back(row);
-  CheckRows(rows, 6);
+  CheckRows(DecrementRows(), 6);
   ExpectEveryTemplate({"Minusminus"});
   RunGpsimSample("minusminus");
 }
@@ -602,22 +622,13 @@ TEST_F(OperatorCheck, LessOrEqual) {
 }
 
 TEST_F(OperatorCheck, Subtraction) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
+  CheckRows(MinusRows(), 2);
   ExpectEveryTemplate({"Minus"}, {"Minusminus", "Minusassign"});
   RunGpsimSample("minus");
 }
 
 TEST_F(OperatorCheck, SubtractAssign) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows =
-      Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
-  for (size_t i = 0; i < rows.size(); i += 7) {
-    CheckRow r = rows[i];
-    r.volatile_destination = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(MinusassignRows(), 2);
   ExpectEveryTemplate({"Minusassign"});
   RunGpsimSample("minusassign");
 }
@@ -1165,13 +1176,9 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
     core_ = FlagCore::kFourteenBit;
   }
   // Not the templates of these operators: the code of the Bit links for
-  // bit operands (its toggles are the PIC12/16 linker's to encode), and
-  // '-', whose templates '+' of a negative constant reaches.
-  bool OutsideCore(const CheckRow& row, const CheckCase& c) const override {
-    if (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit) return true;
-    for (const InstrTemplate* t : c.templates)
-      if (std::strncmp(t->name, "Minus", 5) == 0) return true;
-    return false;
+  // bit operands (its toggles are the PIC12/16 linker's to encode).
+  bool OutsideCore(const CheckRow& row, const CheckCase&) const override {
+    return row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit;
   }
 };
 
@@ -1199,6 +1206,14 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
   TEST_F(Fixture, Rshiftassign) {                                                         \
     CheckOperator(ShiftRows(CheckOp::kRshiftassign), 2,                                   \
                   {"Rshiftassign", "RshiftassignConst"}, "rshiftassign");                 \
+  }                                                                                       \
+  TEST_F(Fixture, Subtraction) { CheckOperator(MinusRows(), 2, {"Minus"}, "minus"); }     \
+  TEST_F(Fixture, SubtractAssign) {                                                       \
+    CheckOperator(MinusassignRows(), 2, {"Minusassign", "MinusassignConst"},              \
+                  "minusassign");                                                         \
+  }                                                                                       \
+  TEST_F(Fixture, Decrement) {                                                            \
+    CheckOperator(DecrementRows(), 6, {"Minusminus"}, "minusminus");                      \
   }
 
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
