@@ -1175,11 +1175,6 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
     OperatorCheckSetB::SetUp();
     core_ = FlagCore::kFourteenBit;
   }
-  // Not the templates of these operators: the code of the Bit links for
-  // bit operands (its toggles are the PIC12/16 linker's to encode).
-  bool OutsideCore(const CheckRow& row, const CheckCase&) const override {
-    return row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit;
-  }
 };
 
 #define SET_B_OPERATOR_CHECKS(Fixture)                                                     \

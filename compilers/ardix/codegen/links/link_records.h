@@ -49,6 +49,11 @@ class LinkRecords {
   SInstrArray array_;
 };
 
+// Toggles bit variable `selector`: btg in set A; set B keeps to the
+// instructions of the 14-bit cores, which have none, so there the bit is
+// tested and cleared or set.
+void AddBitToggle(LinkRecords* r, uint32_t selector);
+
 // A variable of one bit (bit, bool).
 inline bool IsBitVariable(const COperand* op) {
   return op && op->kind == kOperandVar && op->GetBitSize() == 1;
