@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 
 #include "codegen/harness/arithmetic_routines.h"
 #include "codegen/harness/fourteen_bit_batch.h"
@@ -1277,6 +1278,62 @@ TEST_F(OperatorCheckSetB, EdgeCasesOnBothCores) {
   }
   EXPECT_EQ(pic18.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-b-edges")), "");
   EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-edges")), "");
+}
+
+// The links' own code in set B keeps to the 14-bit cores: a 0xFF stored
+// without setf, bytes tested without tstfsz, a bit toggled without btg, a
+// byte less 1 tested without dcfsnz; each run on the 14-bit model against
+// the reference and in gpsim on a PIC16F1823.
+TEST_F(OperatorCheckSetB, LinksKeepToTheFourteenBitCores) {
+  const CheckOperandShape kVar16 = {CheckKind::kVariable, 16, false};
+  const CheckOperandShape kConst16 = {CheckKind::kConstant, 16, false};
+  const CheckOperandShape kBit = {CheckKind::kBit, 1, false};
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;
+    CheckForm form;
+    int result_bits;
+    int64_t left_value, right_value;
+  } cases[] = {
+      {CheckOp::kAssign, kConst16, kVar16, CheckForm::kNone, 0, 0xFFFF, 0x1234},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kCondition, 0, 0x0100, 5},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 5},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kValue, 8, 0, 5},
+      {CheckOp::kEqu, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 0},
+      {CheckOp::kEqu, kVar16, kConst16, CheckForm::kValue, 8, 0, 0},
+      {CheckOp::kNequ, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 0},
+      {CheckOp::kRshiftassign, kConst16, kVar16, CheckForm::kCondition, 0, 3, 0x0100},
+      {CheckOp::kRshiftassign, kConst16, kVar16, CheckForm::kCondition, 0, 3, 0x0004},
+      {CheckOp::kPlusassign, {CheckKind::kConstant, 8, false}, kBit, CheckForm::kNone, 0, 1, 1},
+      {CheckOp::kXorassign, {CheckKind::kVariable, 8, false}, kBit, CheckForm::kCondition, 0, 1, 0},
+      {CheckOp::kPlusplus, kBit, {CheckKind::kVariable, 8, false}, CheckForm::kValue, 8, 1, 0},
+      {CheckOp::kMinus, {CheckKind::kConstant, 8, false}, {CheckKind::kVariable, 8, false},
+       CheckForm::kCondition, 0, 1, 1},
+  };
+  const std::set<uint32_t> kLacking = {INSTR_TOGGLE_BIT, 124, 125, 126, 129, 130,
+                                       131, 132, 133, 134, 135};
+  std::mt19937 garbage(57);
+  FourteenBitBatch fourteen;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = k.form;
+    row.result_bits = k.result_bits;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    for (const SInstr& r : c.records) EXPECT_EQ(kLacking.count(r.code), 0u) << row.Name() << ": " << r.code;
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error,
+                              FlagCore::kFourteenBit))
+        << row.Name() << ": " << error;
+    EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    ASSERT_TRUE(fourteen.Add(c, k.left_value, k.right_value, &garbage, &error));
+    EXPECT_EQ(error, "") << row.Name();
+  }
+  EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-links")), "");
 }
 
 }  // namespace

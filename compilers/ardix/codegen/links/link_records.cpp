@@ -43,6 +43,15 @@ void AddBitToggle(LinkRecords* r, uint32_t selector) {
   r->AddLabel(done);
 }
 
+void AddSkipIfZero(LinkRecords* r, uint32_t selector, int byte) {
+  if (ActiveTemplateSet() != TemplateSet::kB) {
+    r->Add(INSTR_MEM_TEST_SKIP_IF_Z, selector, byte);
+    return;
+  }
+  r->Add(INSTR_TEST_MEM, selector, byte);
+  r->Add(INSTR_SKIP_IF_Z);
+}
+
 uint32_t ConstByte(const COperand* constant, int i) {
   if (i >= 8) return ConstAtWidth(constant) < 0 ? 0xFF : 0;
   return uint32_t(uint64_t(ConstAtWidth(constant)) >> (8 * i)) & 0xFF;

@@ -54,6 +54,10 @@ class LinkRecords {
 // tested and cleared or set.
 void AddBitToggle(LinkRecords* r, uint32_t selector);
 
+// Skips the next record when byte `byte` of `selector` is 0: tstfsz in set
+// A; in set B, which has none, the byte is tested (Z changes) and Z skips.
+void AddSkipIfZero(LinkRecords* r, uint32_t selector, int byte);
+
 // A variable of one bit (bit, bool).
 inline bool IsBitVariable(const COperand* op) {
   return op && op->kind == kOperandVar && op->GetBitSize() == 1;
