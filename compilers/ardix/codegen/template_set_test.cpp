@@ -13,13 +13,15 @@ namespace tarvix {
 namespace ardix {
 namespace {
 
-// The tables of '|', '^', '+', '-', '++', '--', '>>' and their assignments.
+// The tables of '|', '^', '+', '-', '++', '--', '>>', their assignments,
+// '!', unary '-' and '~'.
 const char* const kSetBTables[] = {"Or",           "Xor",           "Plus",
                                    "Plusplus",     "Rshift",        "Orassign",
                                    "OrassignConst", "Xorassign",    "XorassignConst",
                                    "Plusassign",   "PlusassignConst", "Rshiftassign",
                                    "RshiftassignConst", "Minus",    "Minusassign",
-                                   "MinusassignConst", "Minusminus"};
+                                   "MinusassignConst", "Minusminus", "Lnot", "Neg",
+                                   "Comp"};
 
 // addwfc (into W and into the register), subwfb (both), subfwb (both),
 // tstfsz, setf, negf, infsnz and dcfsnz (both), cpfseq/gt/lt, and the
@@ -82,7 +84,7 @@ TEST(TemplateSetB, ReplacesEverySetATemplateTheCoresCannotRun) {
           i = t->count - 1;
           break;
         }
-  EXPECT_EQ(lacking, 139u);
+  EXPECT_EQ(lacking, 146u);
   // '>>' is the same in both sets.
   const CaseTable* shift_a = templates::FindCaseTable("Rshift", TemplateSet::kA);
   const CaseTable* shift_b = templates::FindCaseTable("Rshift", TemplateSet::kB);

@@ -1210,6 +1210,15 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
   }                                                                                       \
   TEST_F(Fixture, Decrement) {                                                            \
     CheckOperator(DecrementRows(), 6, {"Minusminus"}, "minusminus");                      \
+  }                                                                                       \
+  TEST_F(Fixture, UnaryOperators) {                                                       \
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));               \
+    CheckOperator(Rows(CheckOp::kLnot, all, {CheckKind::kVariable}, true), 4, {"Lnot"},   \
+                  "lnot");                                                                \
+    CheckOperator(Rows(CheckOp::kNeg, all, {CheckKind::kVariable}, true), 4, {"Neg"},     \
+                  "neg");                                                                 \
+    CheckOperator(Rows(CheckOp::kComp, all, {CheckKind::kVariable}, true), 4, {"Comp"},   \
+                  "comp");                                                                \
   }
 
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
