@@ -233,6 +233,30 @@ size_t CarryStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* 
   return 2;
 }
 
+// The borrow rule of the 14-bit cores: a load of Y[i] and a subtract with
+// borrow from Z[i] become the load parked in T4, its increment into W on a
+// borrow (a wrap to 0 skips the subtract, which leaves Z[i] and the borrow
+// as they are) and a plain subtract. T4 takes constants and variables alike.
+size_t BorrowStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  if (at + 1 >= in.size() || in[at + 1].code != INSTR_MEM_SUB_W_SUB_C_TO_MEM) return 0;
+  const SInstr& load = in[at];
+  if (load.code != INSTR_MEM_TO_W && load.code != INSTR_NUM_TO_W) return 0;
+  SInstr park = load;
+  park.code = INSTR_W_TO_MEM;
+  park.kind = 0;
+  park.operand = kSelectTempA;
+  park.byte_index = 0;
+  SInstr on_borrow = park;
+  on_borrow.code = CodeNamed("IF_NOT_C");
+  on_borrow.operand = 0;
+  SInstr increment = park;
+  increment.code = INSTR_INC_MEM_TO_W_SKIP_IF_Z;
+  SInstr subtract = in[at + 1];
+  subtract.code = INSTR_MEM_SUB_W_TO_MEM;
+  out->insert(out->end(), {load, park, on_borrow, increment, subtract});
+  return 2;
+}
+
 // The sign fill without setf: clearing the bytes and setting each on a
 // carry becomes 0 or 0xFF in W, chosen once by the carry, stored into each.
 size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
@@ -420,7 +444,8 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
       if (words[4] == "rule") {
         if (words[5] == "carry") rule_step = CarryStep;
         if (words[5] == "fill") rule_step = FillStep;
-        if (!rule_step) return fail("derive rule needs 'carry' or 'fill'");
+        if (words[5] == "borrow") rule_step = BorrowStep;
+        if (!rule_step) return fail("derive rule needs 'carry', 'fill' or 'borrow'");
       } else if (words[4] == "constant") {
         // The operand X is a constant: its loads into W take the literal.
         if (words[5] == "L" || words[5] == "B") rule_constant = kSelectLeft;

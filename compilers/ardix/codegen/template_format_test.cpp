@@ -53,10 +53,13 @@ TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
                              "template Fill\n  GOTO +8\n  CLR_MEM R[0]\n  CLR_MEM R[1]\n"
                              "  IF_C\n  SET_MEM R[0]\n  IF_C\n  SET_MEM R[1]\n  GOTO +2\n"
                              "  DEC_MEM T7[0]\n  GOTO -2\nend\n"
-                             "derive Fill -> FillB rule fill\nend\n",
+                             "derive Fill -> FillB rule fill\nend\n"
+                             "template Diff\n  GOTO +3\n  NUM_TO_W L[1]\n"
+                             "  MEM_SUB_W_SUB_C_TO_MEM RES[1]\n  DEC_MEM RES[0]\nend\n"
+                             "derive Diff -> DiffB rule borrow\nend\n",
                              "r.tpl", &t, &error))
       << error;
-  ASSERT_EQ(t.size(), 4u);
+  ASSERT_EQ(t.size(), 6u);
   const std::vector<SInstr>& sum = t[1].records;
   ASSERT_EQ(sum.size(), 6u);
   EXPECT_EQ(sum[2].code, INSTR_NUM_TO_W);
@@ -78,8 +81,24 @@ TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
   EXPECT_EQ(fill[5].byte_index, 1);
   EXPECT_EQ(fill[7].code, INSTR_DEC_MEM);
   EXPECT_EQ(int16_t(fill[8].byte_index), -2);
+  // The subtrahend's byte parked in T4, incremented into W on a borrow, a
+  // plain subtract; GOTO +3 still lands on DEC_MEM.
+  const std::vector<SInstr>& diff = t[5].records;
+  ASSERT_EQ(diff.size(), 7u);
+  EXPECT_EQ(int16_t(diff[0].byte_index), 6);
+  EXPECT_EQ(diff[1].code, INSTR_NUM_TO_W);
+  EXPECT_EQ(diff[2].code, INSTR_W_TO_MEM);
+  EXPECT_EQ(diff[2].operand, kSelectTempA);
+  EXPECT_EQ(diff[3].code, 20u);  // IF_NOT_C
+  EXPECT_EQ(diff[4].code, INSTR_INC_MEM_TO_W_SKIP_IF_Z);
+  EXPECT_EQ(diff[4].operand, kSelectTempA);
+  EXPECT_EQ(diff[5].code, INSTR_MEM_SUB_W_TO_MEM);
+  EXPECT_EQ(diff[5].operand, kSelectResult);
+  EXPECT_EQ(diff[5].byte_index, 1);
+  EXPECT_EQ(diff[6].code, INSTR_DEC_MEM);
   for (const char* bad : {"derive Sum -> X rule nothing\nend\n",
                           "derive Fill -> Y rule carry\nend\n",  // no add with carry
+                          "derive Sum -> W rule borrow\nend\n",   // no subtract with borrow
                           "derive Sum -> Z rule carry\n  CLR_MEM RES[1]\nend\n",
                           "template J\n  GOTO +2\n  CLR_MEM R[0]\n  IF_C\n  SET_MEM R[0]\nend\n"
                           "derive J -> JB rule fill\nend\n"}) {

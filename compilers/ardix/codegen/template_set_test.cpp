@@ -13,16 +13,21 @@ namespace tarvix {
 namespace ardix {
 namespace {
 
-// The tables of '|', '^', '+', '++', '>>' and their assignments.
+// The tables of '|', '^', '+', '-', '++', '--', '>>', their assignments,
+// '!', unary '-' and '~'.
 const char* const kSetBTables[] = {"Or",           "Xor",           "Plus",
                                    "Plusplus",     "Rshift",        "Orassign",
                                    "OrassignConst", "Xorassign",    "XorassignConst",
                                    "Plusassign",   "PlusassignConst", "Rshiftassign",
-                                   "RshiftassignConst"};
+                                   "RshiftassignConst", "Minus",    "Minusassign",
+                                   "MinusassignConst", "Minusminus", "Lnot", "Neg",
+                                   "Comp"};
 
-// addwfc (into W and into the register), tstfsz, setf, infsnz and the
-// skips on N, OV and not OV.
-const uint32_t kLackingCodes[] = {97, 98, 129, 130, 132, 35, 37, 38};
+// addwfc (into W and into the register), subwfb (both), subfwb (both),
+// tstfsz, setf, negf, infsnz and dcfsnz (both), cpfseq/gt/lt, and the
+// skips on N, not N, OV and not OV.
+const uint32_t kLackingCodes[] = {97,  98,  127, 128, 136, 137, 129, 130, 131, 132, 133,
+                                  134, 135, 124, 125, 126, 35,  36,  37,  38};
 
 std::set<const InstrTemplate*> SetTemplates(TemplateSet set) {
   std::set<const InstrTemplate*> all;
@@ -79,7 +84,7 @@ TEST(TemplateSetB, ReplacesEverySetATemplateTheCoresCannotRun) {
           i = t->count - 1;
           break;
         }
-  EXPECT_EQ(lacking, 97u);
+  EXPECT_EQ(lacking, 146u);
   // '>>' is the same in both sets.
   const CaseTable* shift_a = templates::FindCaseTable("Rshift", TemplateSet::kA);
   const CaseTable* shift_b = templates::FindCaseTable("Rshift", TemplateSet::kB);
@@ -89,8 +94,8 @@ TEST(TemplateSetB, ReplacesEverySetATemplateTheCoresCannotRun) {
 }
 
 // Record counts: the explicit templates as given; the carry rule adds two
-// records per byte above the first; the fill of n bytes takes 3 + n
-// records where set A takes 3n.
+// records per byte above the first, the borrow rule three; the fill of n
+// bytes takes 3 + n records where set A takes 3n.
 TEST(TemplateSetB, TemplatesHaveTheirRecordCounts) {
   const struct {
     const char* name;
@@ -103,6 +108,8 @@ TEST(TemplateSetB, TemplatesHaveTheirRecordCounts) {
       {"XorB29", 6},                 {"PlusB7", 22},  // Plus7: 16
       {"PlusassignB22", 22},         // Plusassign22: 16
       {"RshiftassignB29", 19},       // Rshiftassign29: 20
+      {"MinusassignB16", 7},         // Minusassign16: 4
+      {"MinusassignBTest32", 24},    // MinusassignTest32: 15
   };
   for (const auto& c : counts) {
     const InstrTemplate* t = templates::FindTemplate(c.name);

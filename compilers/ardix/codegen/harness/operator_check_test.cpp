@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <set>
 
 #include "codegen/harness/arithmetic_routines.h"
 #include "codegen/harness/fourteen_bit_batch.h"
@@ -426,6 +427,32 @@ class OperatorCheck : public CodegenTest {
     }
     return rows;
   }
+  // '-' through its links, bits included.
+  std::vector<CheckRow> MinusRows() {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    return Rows(CheckOp::kMinus, all, all, false);
+  }
+  // '-=': bit destinations included; volatile destinations sampled.
+  std::vector<CheckRow> MinusassignRows() {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows =
+        Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
+    for (size_t i = 0, n = rows.size(); i < n; i += 7) {
+      CheckRow r = rows[i];
+      r.volatile_destination = true;
+      rows.push_back(r);
+    }
+    return rows;
+  }
+  // '--' without a result (the statement's own) and as a condition on the
+  // new value; the value of the operand is the operand itself.
+  std::vector<CheckRow> DecrementRows() {
+    std::vector<CheckRow> rows;
+    for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
+                                    {CheckKind::kVariable}, true))
+      if (row.form != CheckForm::kValue) rows.push_back(row);
+    return rows;
+  }
   std::vector<CheckRow> IncrementRows() {
     std::vector<CheckRow> rows;
     for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
@@ -574,13 +601,7 @@ TEST_F(OperatorCheck, Negation) {
 }
 
 TEST_F(OperatorCheck, Decrement) {
-  // Without a result (the statement's own '--') and as a condition on the
-  // new value; the value of the operand is the operand itself.
-  std::vector<CheckRow> rows;
-  for (const CheckRow& row : Rows(CheckOp::kMinusminus, {CheckKind::kVariable, CheckKind::kBit},
-                                  {CheckKind::kVariable}, true))
-    if (row.form != CheckForm::kValue) rows.push_back(row);
-  CheckRows(rows, 6);
+  CheckRows(DecrementRows(), 6);
   ExpectEveryTemplate({"Minusminus"});
   RunGpsimSample("minusminus");
 }
@@ -602,22 +623,13 @@ TEST_F(OperatorCheck, LessOrEqual) {
 }
 
 TEST_F(OperatorCheck, Subtraction) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  CheckRows(Rows(CheckOp::kMinus, all, all, false), 2);
+  CheckRows(MinusRows(), 2);
   ExpectEveryTemplate({"Minus"}, {"Minusminus", "Minusassign"});
   RunGpsimSample("minus");
 }
 
 TEST_F(OperatorCheck, SubtractAssign) {
-  std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
-  std::vector<CheckRow> rows =
-      Rows(CheckOp::kMinusassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);
-  for (size_t i = 0; i < rows.size(); i += 7) {
-    CheckRow r = rows[i];
-    r.volatile_destination = true;
-    rows.push_back(r);
-  }
-  CheckRows(rows, 2);
+  CheckRows(MinusassignRows(), 2);
   ExpectEveryTemplate({"Minusassign"});
   RunGpsimSample("minusassign");
 }
@@ -1164,15 +1176,6 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
     OperatorCheckSetB::SetUp();
     core_ = FlagCore::kFourteenBit;
   }
-  // Not the templates of these operators: the code of the Bit links for
-  // bit operands (its toggles are the PIC12/16 linker's to encode), and
-  // '-', whose templates '+' of a negative constant reaches.
-  bool OutsideCore(const CheckRow& row, const CheckCase& c) const override {
-    if (row.left.kind == CheckKind::kBit || row.right.kind == CheckKind::kBit) return true;
-    for (const InstrTemplate* t : c.templates)
-      if (std::strncmp(t->name, "Minus", 5) == 0) return true;
-    return false;
-  }
 };
 
 #define SET_B_OPERATOR_CHECKS(Fixture)                                                     \
@@ -1199,6 +1202,23 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
   TEST_F(Fixture, Rshiftassign) {                                                         \
     CheckOperator(ShiftRows(CheckOp::kRshiftassign), 2,                                   \
                   {"Rshiftassign", "RshiftassignConst"}, "rshiftassign");                 \
+  }                                                                                       \
+  TEST_F(Fixture, Subtraction) { CheckOperator(MinusRows(), 2, {"Minus"}, "minus"); }     \
+  TEST_F(Fixture, SubtractAssign) {                                                       \
+    CheckOperator(MinusassignRows(), 2, {"Minusassign", "MinusassignConst"},              \
+                  "minusassign");                                                         \
+  }                                                                                       \
+  TEST_F(Fixture, Decrement) {                                                            \
+    CheckOperator(DecrementRows(), 6, {"Minusminus"}, "minusminus");                      \
+  }                                                                                       \
+  TEST_F(Fixture, UnaryOperators) {                                                       \
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));               \
+    CheckOperator(Rows(CheckOp::kLnot, all, {CheckKind::kVariable}, true), 4, {"Lnot"},   \
+                  "lnot");                                                                \
+    CheckOperator(Rows(CheckOp::kNeg, all, {CheckKind::kVariable}, true), 4, {"Neg"},     \
+                  "neg");                                                                 \
+    CheckOperator(Rows(CheckOp::kComp, all, {CheckKind::kVariable}, true), 4, {"Comp"},   \
+                  "comp");                                                                \
   }
 
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
@@ -1267,6 +1287,62 @@ TEST_F(OperatorCheckSetB, EdgeCasesOnBothCores) {
   }
   EXPECT_EQ(pic18.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck-b-edges")), "");
   EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-edges")), "");
+}
+
+// The links' own code in set B keeps to the 14-bit cores: a 0xFF stored
+// without setf, bytes tested without tstfsz, a bit toggled without btg, a
+// byte less 1 tested without dcfsnz; each run on the 14-bit model against
+// the reference and in gpsim on a PIC16F1823.
+TEST_F(OperatorCheckSetB, LinksKeepToTheFourteenBitCores) {
+  const CheckOperandShape kVar16 = {CheckKind::kVariable, 16, false};
+  const CheckOperandShape kConst16 = {CheckKind::kConstant, 16, false};
+  const CheckOperandShape kBit = {CheckKind::kBit, 1, false};
+  struct Case {
+    CheckOp op;
+    CheckOperandShape left, right;
+    CheckForm form;
+    int result_bits;
+    int64_t left_value, right_value;
+  } cases[] = {
+      {CheckOp::kAssign, kConst16, kVar16, CheckForm::kNone, 0, 0xFFFF, 0x1234},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kCondition, 0, 0x0100, 5},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 5},
+      {CheckOp::kLand, kVar16, kConst16, CheckForm::kValue, 8, 0, 5},
+      {CheckOp::kEqu, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 0},
+      {CheckOp::kEqu, kVar16, kConst16, CheckForm::kValue, 8, 0, 0},
+      {CheckOp::kNequ, kVar16, kConst16, CheckForm::kValue, 8, 0x0100, 0},
+      {CheckOp::kRshiftassign, kConst16, kVar16, CheckForm::kCondition, 0, 3, 0x0100},
+      {CheckOp::kRshiftassign, kConst16, kVar16, CheckForm::kCondition, 0, 3, 0x0004},
+      {CheckOp::kPlusassign, {CheckKind::kConstant, 8, false}, kBit, CheckForm::kNone, 0, 1, 1},
+      {CheckOp::kXorassign, {CheckKind::kVariable, 8, false}, kBit, CheckForm::kCondition, 0, 1, 0},
+      {CheckOp::kPlusplus, kBit, {CheckKind::kVariable, 8, false}, CheckForm::kValue, 8, 1, 0},
+      {CheckOp::kMinus, {CheckKind::kConstant, 8, false}, {CheckKind::kVariable, 8, false},
+       CheckForm::kCondition, 0, 1, 1},
+  };
+  const std::set<uint32_t> kLacking = {INSTR_TOGGLE_BIT, 124, 125, 126, 129, 130,
+                                       131, 132, 133, 134, 135};
+  std::mt19937 garbage(57);
+  FourteenBitBatch fourteen;
+  for (const Case& k : cases) {
+    CheckRow row;
+    row.op = k.op;
+    row.left = k.left;
+    row.right = k.right;
+    row.form = k.form;
+    row.result_bits = k.result_bits;
+    CheckCase c = GenerateCase(row, k.left_value, k.right_value);
+    ASSERT_TRUE(c.generated) << row.Name();
+    for (const SInstr& r : c.records) EXPECT_EQ(kLacking.count(r.code), 0u) << row.Name() << ": " << r.code;
+    CheckRun run;
+    std::string error;
+    ASSERT_TRUE(RunCaseOnHost(c, k.left_value, k.right_value, &garbage, &run, &error,
+                              FlagCore::kFourteenBit))
+        << row.Name() << ": " << error;
+    EXPECT_EQ(JudgeCase(row, c, k.left_value, k.right_value, &run), "");
+    ASSERT_TRUE(fourteen.Add(c, k.left_value, k.right_value, &garbage, &error));
+    EXPECT_EQ(error, "") << row.Name();
+  }
+  EXPECT_EQ(fourteen.Compare(oracle::FreshFolder(TARVIX_TEST_TMP, "ardix-opcheck14-links")), "");
 }
 
 }  // namespace

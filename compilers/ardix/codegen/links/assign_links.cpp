@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "codegen/instr_template.h"
 #include "codegen/links/link_records.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
@@ -63,6 +64,8 @@ void CleanUpLiteralStores(InstrList* list) {
       if (load.code != INSTR_NUM_TO_W || load.kind != kRecordConstant) continue;
       uint32_t byte = load.byte_index < 4 ? (load.operand >> (8 * load.byte_index)) & 0xFF : 1;
       if (byte != 0xFF && byte != 0) continue;
+      // Set B has no setf: 0xFF stays a load and stores.
+      if (byte == 0xFF && ActiveTemplateSet() == TemplateSet::kB) continue;
       size_t q = p + 1;
       for (; q < list->size() && (*list)[q].code == INSTR_W_TO_MEM; ++q)
         (*list)[q].code = byte ? INSTR_SET_MEM : INSTR_CLR_MEM;

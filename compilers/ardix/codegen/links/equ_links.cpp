@@ -83,7 +83,7 @@ COperand* EquOptim(C2OpOperation* op, bool equal, const std::function<COperand*(
       if (equal) {
         rec.Add(INSTR_INC_MEM, kSelectResult, 0);
         for (int i = 0; i < bytes; ++i) {
-          rec.Add(INSTR_MEM_TEST_SKIP_IF_Z, kSelectLeft, i);
+          AddSkipIfZero(&rec, kSelectLeft, i);
           rec.Add(INSTR_CLR_BIT, kSelectResult, 0, 0);
         }
       } else if (width == 32) {
@@ -94,7 +94,7 @@ COperand* EquOptim(C2OpOperation* op, bool equal, const std::function<COperand*(
         rec.Add(INSTR_SET_BIT, kSelectResult, 0, 0);
       } else {
         for (int i = 0; i < bytes; ++i) {
-          rec.Add(INSTR_MEM_TEST_SKIP_IF_Z, kSelectLeft, i);
+          AddSkipIfZero(&rec, kSelectLeft, i);
           rec.Add(INSTR_SET_BIT, kSelectResult, 0, 0);
         }
       }

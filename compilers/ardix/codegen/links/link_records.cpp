@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "codegen/instr_template.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/operand_marks.h"
 #include "codegen/selection_frame.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
+#include "model/object_id.h"
 #include "model/scope.h"
 
 namespace tarvix {
@@ -25,6 +27,29 @@ void TypeConstantPointerResult(const COperand* l, const COperand* r, COpResult* 
     result->data_type = GetPointerDataType();
     result->pointer_level = 0;
   }
+}
+
+void AddBitToggle(LinkRecords* r, uint32_t selector) {
+  if (ActiveTemplateSet() != TemplateSet::kB) {
+    r->Add(INSTR_TOGGLE_BIT, selector);
+    return;
+  }
+  uint32_t set = AllocObjectId(), done = AllocObjectId();
+  r->Add(INSTR_GOTO_IF_BIT_CLEAR, selector, 0, set);
+  r->Add(INSTR_CLR_BIT, selector);
+  r->Add(INSTR_GOTO, done);
+  r->AddLabel(set);
+  r->Add(INSTR_SET_BIT, selector);
+  r->AddLabel(done);
+}
+
+void AddSkipIfZero(LinkRecords* r, uint32_t selector, int byte) {
+  if (ActiveTemplateSet() != TemplateSet::kB) {
+    r->Add(INSTR_MEM_TEST_SKIP_IF_Z, selector, byte);
+    return;
+  }
+  r->Add(INSTR_TEST_MEM, selector, byte);
+  r->Add(INSTR_SKIP_IF_Z);
 }
 
 uint32_t ConstByte(const COperand* constant, int i) {

@@ -49,6 +49,15 @@ class LinkRecords {
   SInstrArray array_;
 };
 
+// Toggles bit variable `selector`: btg in set A; set B keeps to the
+// instructions of the 14-bit cores, which have none, so there the bit is
+// tested and cleared or set.
+void AddBitToggle(LinkRecords* r, uint32_t selector);
+
+// Skips the next record when byte `byte` of `selector` is 0: tstfsz in set
+// A; in set B, which has none, the byte is tested (Z changes) and Z skips.
+void AddSkipIfZero(LinkRecords* r, uint32_t selector, int byte);
+
 // A variable of one bit (bit, bool).
 inline bool IsBitVariable(const COperand* op) {
   return op && op->kind == kOperandVar && op->GetBitSize() == 1;

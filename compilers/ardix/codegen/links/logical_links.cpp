@@ -139,7 +139,7 @@ COperand* CLandOptimOperation::generate(int32_t file_id, uint16_t line) {
   if (result->kind == kResultCondition) {
     for (int i = 0; i < bytes; ++i) {
       if (i + 1 < bytes) {
-        r.Add(INSTR_MEM_TEST_SKIP_IF_Z, x, i);
+        AddSkipIfZero(&r, x, i);
         r.Add(INSTR_GOTO_TRUE);
       } else {
         r.Add(INSTR_TEST_MEM, x, i);
@@ -150,7 +150,7 @@ COperand* CLandOptimOperation::generate(int32_t file_id, uint16_t line) {
   } else {
     ClearAll(&r, result);
     for (int i = 0; i < bytes; ++i) {
-      r.Add(INSTR_MEM_TEST_SKIP_IF_Z, x, i);
+      AddSkipIfZero(&r, x, i);
       r.Add(INSTR_SET_BIT, kSelectResult, 0, 0);
     }
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "codegen/instr_template.h"
 #include "codegen/links/link_records.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
@@ -200,7 +201,13 @@ COperand* CMinusOptimOperation::generate(int32_t file_id, uint16_t line) {
   if (plain && IsConstant(left) && left->value == 1 && result && right->GetBitSize() == 8) {
     LinkRecords r;
     if (result->kind == kResultCondition) {
-      r.Add(INSTR_DEC_MEM_TO_W_SKIP_IF_NOT_Z, kSelectRight, 0);
+      // The 14-bit cores have no dcfsnz: their decf into W sets Z.
+      if (ActiveTemplateSet() == TemplateSet::kB) {
+        r.Add(INSTR_DEC_VAL_TO_W, kSelectRight, 0);
+        r.Add(INSTR_SKIP_IF_NOT_Z);
+      } else {
+        r.Add(INSTR_DEC_MEM_TO_W_SKIP_IF_NOT_Z, kSelectRight, 0);
+      }
       r.Add(INSTR_GOTO_FALSE);
       return r.Expand(this, file_id, line);
     }

@@ -1,9 +1,11 @@
 // The links of '|', '|=', '^', '^=' and the Bit link of '+=' on the shapes
 // they single out, and the values C gives where the links decide alone.
+#include <algorithm>
 #include <memory>
 
 #include "codegen/harness/codegen_test_support.h"
 #include "codegen/harness/operator_check.h"
+#include "codegen/instr_template.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/selection_frame.h"
 #include "model/object_id.h"
@@ -223,6 +225,15 @@ TEST_F(OrXorLinkTest, AddingToABitTogglesItByTheLowestBit) {
   CPlusassignBitOperation plus3(three.get(), bo.get(), nullptr, true);
   EXPECT_EQ(codes(std::unique_ptr<COperand>(plus3.generate(1, 1)).get()),
             std::vector<uint32_t>{INSTR_TOGGLE_BIT});
+  // Set B has no btg: the bit is tested, then cleared or set.
+  SetActiveTemplateSet(TemplateSet::kB);
+  CPlusassignBitOperation plus3b(three.get(), bo.get(), nullptr, true);
+  std::vector<uint32_t> b_codes = codes(std::unique_ptr<COperand>(plus3b.generate(1, 1)).get());
+  SetActiveTemplateSet(TemplateSet::kA);
+  EXPECT_EQ(std::count(b_codes.begin(), b_codes.end(), INSTR_TOGGLE_BIT), 0);
+  EXPECT_EQ(b_codes.front(), INSTR_GOTO_IF_BIT_CLEAR);
+  EXPECT_EQ(std::count(b_codes.begin(), b_codes.end(), INSTR_CLR_BIT), 1);
+  EXPECT_EQ(std::count(b_codes.begin(), b_codes.end(), INSTR_SET_BIT), 1);
   // b ^= c is generated as b += c.
   CXorassignBitOperation xored(co.get(), bo.get(), nullptr, false);
   CPlusassignBitOperation added(co.get(), bo.get(), nullptr, false);

@@ -68,12 +68,12 @@ COperand* CPlusassignBitOperation::generate(int32_t file_id, uint16_t line) {
     if (value)
       for (int i = 0; i < ResultBytes(result); ++i) r.Add(INSTR_CLR_MEM, kSelectResult, i);
     if (IsConstant(left)) {
-      if (ConstAtWidth(left) & 1) r.Add(INSTR_TOGGLE_BIT, kSelectRight);
+      if (ConstAtWidth(left) & 1) AddBitToggle(&r, kSelectRight);
       else if (!result) r.Add(INSTR_NONE);
     } else {
       uint32_t n = AllocObjectId();
       r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, n);
-      r.Add(INSTR_TOGGLE_BIT, kSelectRight);
+      AddBitToggle(&r, kSelectRight);
       r.AddLabel(n);
     }
     if (condition) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "codegen/links/link_records.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/operand_marks.h"
 #include "codegen/selection_frame.h"
@@ -179,7 +180,7 @@ COperand* ShiftBitDestination(C2OpOperation* op, int32_t file_id, uint16_t line)
 // set falls through, all clear jump to the false target.
 void RightNotZeroCondition(LinkRecords* r, int bytes, const COpResult* result) {
   for (int j = 0; j + 1 < bytes; ++j) {
-    r->Add(INSTR_MEM_TEST_SKIP_IF_Z, kSelectRight, j);
+    AddSkipIfZero(r, kSelectRight, j);
     r->Add(INSTR_GOTO, result->target2);
   }
   r->Add(INSTR_TEST_MEM, kSelectRight, bytes - 1);
@@ -526,7 +527,7 @@ COperand* CRshiftOptimOperation::generate(int32_t file_id, uint16_t line) {
       first = 1;
     }
     for (int j = first; j < top; ++j) {
-      r.Add(INSTR_MEM_TEST_SKIP_IF_Z, kSelectRight, j);
+      AddSkipIfZero(&r, kSelectRight, j);
       r.Add(INSTR_GOTO, result->target2);
     }
     r.Add(INSTR_TEST_MEM, kSelectRight, top);

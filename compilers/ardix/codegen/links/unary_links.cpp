@@ -192,18 +192,18 @@ COperand* CPlusplusBitOperation::generate(int32_t file_id, uint16_t line) {
   // A step of one bit toggles it; the value is the new bit.
   LinkRecords r;
   if (result && result->kind == kResultCondition) {
-    r.Add(INSTR_TOGGLE_BIT, kSelectLeft, 0);
+    AddBitToggle(&r, kSelectLeft);
     r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, result->target1);
   } else if (result) {
     for (int i = 0; i < std::max(1, ResultBytes(result)); ++i)
       r.Add(INSTR_CLR_MEM, kSelectResult, i);
-    r.Add(INSTR_TOGGLE_BIT, kSelectLeft, 0);
+    AddBitToggle(&r, kSelectLeft);
     uint32_t clear = AllocObjectId();
     r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, clear);
     r.Add(INSTR_INC_MEM, kSelectResult, 0);
     r.AddLabel(clear);
   } else {
-    r.Add(INSTR_TOGGLE_BIT, kSelectLeft, 0);
+    AddBitToggle(&r, kSelectLeft);
   }
   return r.Expand(this, file_id, line);
 }

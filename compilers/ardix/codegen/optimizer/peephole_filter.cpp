@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "codegen/instr_codes.h"
+#include "codegen/instr_template.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
@@ -351,6 +352,8 @@ bool Rule18(InstrList& l, size_t i) {
     if (!Kind2(r[k])) return false;
   uint32_t t = r[0].operand, x = r[1].operand, y = r[4].operand;
   if (r[2].operand != t || r[5].operand != t || r[6].operand != y) return false;
+  // A bit's own negation is a toggle, which set B's cores do not have.
+  if (x == y && ActiveTemplateSet() == TemplateSet::kB) return false;
   if (x == t || y == t) return false;
   if (r[1].extra != r[3].operand || r[5].extra != r[7].operand) return false;
   if (r[4].byte_index != 0 || r[6].byte_index != 0 || r[4].extra != 0 || r[6].extra != 0)

@@ -2,6 +2,7 @@
 // and the rows where it must not fire.
 #include "codegen/optimizer/peephole_filter.h"
 
+#include "codegen/instr_template.h"
 #include "codegen/optimizer/optimizer_test_support.h"
 #include "model/var.h"
 
@@ -187,6 +188,12 @@ TEST_F(PeepholeTest, Rule18BitNegation) {
   });
   uint32_t t3 = Temp(), l5 = Label(), l6 = Label();
   Run({{"18: flags read after", Join({negation(t3, by, by, l5, l6), {J(193, l5)}})}});
+  // Set B has no toggle: the own negation stays as it is.
+  uint32_t t4 = Temp(), l7 = Label(), l8 = Label();
+  SetActiveTemplateSet(TemplateSet::kB);
+  Run({{"18: own negation in set B",
+        Join({negation(t4, by, by, l7, l8), {R(103, z), R(115, kRegSTATUS)}})}});
+  SetActiveTemplateSet(TemplateSet::kA);
 }
 
 TEST_F(PeepholeTest, Rules19And20StackRenames) {
