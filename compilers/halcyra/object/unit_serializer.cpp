@@ -53,7 +53,10 @@ bool write_function_record(const std::shared_ptr<CFunction>& function,
   head.return_type = base_type_id(function->get_return_type());
   // Called other than directly: its address was taken.
   head.root_flag = function->get_use_count() != 0 ? container::kCallTreeRoot : container::kNotRoot;
-  head.fixed_address = function->get_fixed_address().value_or(container::kNoneId);
+  // A name still standing for the address means preparation never ran: no address.
+  const AddressValue fixed = function->get_fixed_address();
+  const uint32_t* number = boost::get<uint32_t>(&fixed);
+  head.fixed_address = number && *number != kNoAddress ? *number : container::kNoneId;
   container::WriteFunctionHead(out, head);
 
   auto params = function->get_params();
