@@ -1,5 +1,5 @@
 // The -dev listing texts of the PIC12/16 builds. The fixed-format rows are
-// the PIC18 ones; this file holds the rows written piece by piece, and the
+// the PIC18 ones; this file holds the rows put together from several texts, and the
 // codes whose text differs on these cores.
 #include <cstdarg>
 #include <cstdio>
