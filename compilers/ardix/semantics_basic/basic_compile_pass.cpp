@@ -2,15 +2,19 @@
 
 #include <pthread.h>
 
-#include "codegen/optimizer/jump_optimizer.h"
 #include "codegen/instr_template.h"
+#include "codegen/optimizer/jump_optimizer.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "driver/compile_file.h"
 #include "driver/compiler_settings.h"
+#include "driver/diagnostics.h"
 #include "driver/driver_environment.h"
+#include "grammar_cpp/node_ids.h"
 #include "model/global_scope.h"
 #include "model/instr_description.h"
 #include "model/operand.h"
+#include "model/scope.h"
+#include "semantics/code_helpers.h"
 #include "semantics/expressions/trial_cache.h"
 #include "semantics/object_lifetime.h"
 #include "semantics/translate_node.h"
@@ -19,11 +23,7 @@
 #include "semantics_basic/basic_loops.h"
 #include "semantics_basic/basic_selection.h"
 #include "semantics_basic/basic_string_links.h"
-#include "semantics/code_helpers.h"
-#include "model/scope.h"
 #include "semantics_basic/basic_struct_definition.h"
-#include "driver/diagnostics.h"
-#include "grammar_cpp/node_ids.h"
 
 namespace tarvix {
 namespace ardix {

@@ -24,10 +24,6 @@ CFunction* Fail(std::vector<CVar*>* params) {
   return nullptr;
 }
 
-bool IsRomType(const CDataType* type) {
-  return type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
-}
-
 }  // namespace
 
 CFunction* RegisterBasicFunction(ParseNodeIterator node, HeaderOutputs* out) {

@@ -10,16 +10,12 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/later_parts.h"
+#include "semantics_basic/basic_type_resolution.h"
 
 namespace tarvix {
 namespace ardix {
 
 namespace {
-
-bool IsRom(const CVar* var) {
-  const CDataType* type = var->GetDataType();
-  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
-}
 
 // A rom variable holds the program-memory address of its literal's bytes,
 // one object per distinct text.
@@ -60,7 +56,7 @@ COperand* TranslateBasicInitializer(NodeRange initializer, CVar* var, COperand* 
                            BoundedText(var->GetOriginalName()) + "')");
     return Fail(code);
   }
-  if (IsRom(var)) return InitializeRomVariable(first, var, code);
+  if (IsRomType(var->GetDataType())) return InitializeRomVariable(first, var, code);
   // Values, brace lists and strings read as the C front end's do.
   return InitializeVariable(initializer, var, code, byte_offset);
 }

@@ -22,17 +22,6 @@ COperand* ByteConstant(int32_t value) {
   return NewConstOperand(value, GlobalScope()->FindIntegerType(8, false, false), 0);
 }
 
-// Generates the operation over (value, target); both stay the caller's.
-template <typename Operation>
-COperand* Generate(COperand* value, COperand* target, COpResult* result, bool order,
-                   const ParseNode& at) {
-  Operation operation(value, target, result, order);
-  COperand* code = GenerateInto(&operation, at);
-  if (operation.left != value && operation.left != target) delete operation.left;
-  if (operation.right != target && operation.right != value) delete operation.right;
-  return code;
-}
-
 bool Append(COperand* code, COperand* part) {
   if (!part) return false;
   MoveAllToList1(code, part);
@@ -68,7 +57,7 @@ bool AppendLoopCondition(const LoopCondition& loop, ParseNodeIterator condition,
     if (value) {
       value->FlattenCode();
       COperand* zero = ByteConstant(0);
-      test = Generate<CEquOperation>(value, zero, &targets, true, *condition);
+      test = GenerateOver<CEquOperation>(value, zero, &targets, true, *condition);
       if (test) {
         InstrList own = value->list1;
         test->list1.insert(test->list1.begin(), own.begin(), own.end());
@@ -196,7 +185,7 @@ COperand* TranslateBasicFor(ParseNodeIterator node, COperand* code) {
   COperand* start = TranslateNode(NodeRange{it, it + 1}, nullptr, false);
   if (!start) return failed(*it, counter);
   start->FlattenCode();
-  if (!Append(code, Generate<CAssignOperation>(start, counter, nullptr, false, *it)))
+  if (!Append(code, GenerateOver<CAssignOperation>(start, counter, nullptr, false, *it)))
     return failed(*it, counter, start);
   delete start;
   if (counter->GetVar()) counter->GetVar()->assigned = true;
@@ -240,8 +229,8 @@ COperand* TranslateBasicFor(ParseNodeIterator node, COperand* code) {
   if (step->kind == kOperandConst) {
     COperand* tested =
         step->GetConstValue() >= 0
-            ? Generate<CLessequBitOperation>(limit, counter, &to_body, true, at)
-            : Generate<CLessequBitOperation>(counter, limit, &to_body, false, at);
+            ? GenerateOver<CLessequBitOperation>(limit, counter, &to_body, true, at)
+            : GenerateOver<CLessequBitOperation>(counter, limit, &to_body, false, at);
     if (!Append(code, tested)) return failed(at, counter, limit, step);
   } else {
     // Both tests read the limit; its own code runs once, before the sign
@@ -266,20 +255,20 @@ COperand* TranslateBasicFor(ParseNodeIterator node, COperand* code) {
     COpResult sign;
     sign.InitTargets(negative, positive);
     COperand* zero = ByteConstant(0);
-    bool ok = Append(code, Generate<CLessequBitOperation>(step, zero, &sign, true, at));
+    bool ok = Append(code, GenerateOver<CLessequBitOperation>(step, zero, &sign, true, at));
     delete zero;
     if (!ok) return failed(at, counter, limit, step);
     AppendLabel(code, positive, at);
-    if (!Append(code, Generate<CLessequBitOperation>(limit, counter, &to_body, true, at)))
+    if (!Append(code, GenerateOver<CLessequBitOperation>(limit, counter, &to_body, true, at)))
       return failed(at, counter, limit, step);
     AppendGoto(code, join, at);
     AppendLabel(code, negative, at);
-    if (!Append(code, Generate<CLessequBitOperation>(counter, limit, &to_body, false, at)))
+    if (!Append(code, GenerateOver<CLessequBitOperation>(counter, limit, &to_body, false, at)))
       return failed(at, counter, limit, step);
     AppendLabel(code, join, at);
   }
   delete limit;
-  COperand* increment = Generate<CPlusassignBitOperation>(step, counter, nullptr, true, where);
+  COperand* increment = GenerateOver<CPlusassignBitOperation>(step, counter, nullptr, true, where);
   delete step;
   delete counter;
   if (!increment) return failed(where);

@@ -51,11 +51,7 @@ COperand* GenerateTest(COperand* value, COperand* selector, uint32_t false_targe
                        uint32_t true_target, bool order, const ParseNode& at) {
   COpResult targets;
   targets.InitTargets(false_target, true_target);
-  Operation operation(value, selector, &targets, order);
-  COperand* code = GenerateInto(&operation, at);
-  if (operation.left != value && operation.left != selector) delete operation.left;
-  if (operation.right != selector && operation.right != value) delete operation.right;
-  return code;
+  return GenerateOver<Operation>(value, selector, &targets, order, at);
 }
 
 COperand* CaseConstant(int64_t value) {

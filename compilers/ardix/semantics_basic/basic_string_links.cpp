@@ -12,15 +12,12 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/translation_context.h"
+#include "semantics_basic/basic_type_resolution.h"
 
 namespace tarvix {
 namespace ardix {
 
 namespace {
-
-bool IsStringType(const CDataType* type) {
-  return type && type->GetBaseType() && type->GetBaseType()->string_flag;
-}
 
 bool IsLiteral(const COperand* operand) { return operand && operand->kind == kOperandString; }
 
@@ -75,6 +72,8 @@ class Records {
     }
     list_.insert(list_.begin(), before.begin(), before.end());
   }
+
+  const InstrList& list() const { return list_; }
 
   COperand* ToCode() {
     COperand* code = NewCodeOperand();
@@ -155,10 +154,8 @@ COperand* NewResultByte(Records* records, bool initial) {
   return result;
 }
 
-COperand* WithCode(COperand* result, Records* records) {
-  COperand* code = records->ToCode();
-  result->list1 = code->list1;
-  delete code;
+COperand* WithCode(COperand* result, const Records* records) {
+  result->list1 = records->list();
   return result;
 }
 
@@ -368,9 +365,7 @@ COperand* WithOperandCode(C2OpOperation* operation, int32_t file_id, uint16_t li
   if (!out || out == operation->left || out == operation->right) return out;
   Records before(file_id, line);
   before.TakeOperandCode(operation);
-  COperand* code = before.ToCode();
-  out->list1.insert(out->list1.begin(), code->list1.begin(), code->list1.end());
-  delete code;
+  out->list1.insert(out->list1.begin(), before.list().begin(), before.list().end());
   return out;
 }
 

@@ -41,15 +41,15 @@ bool IsClosing(const ParseNode& node) {
   return node.id == basic::kCloseIndex || TextStartsWith(node, ']');
 }
 
+}  // namespace
+
 bool IsRomType(const CDataType* type) {
-  return type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
+  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
 }
 
 bool IsStringType(const CDataType* type) {
-  return type->GetBaseType() && type->GetBaseType()->string_flag;
+  return type && type->GetBaseType() && type->GetBaseType()->string_flag;
 }
-
-}  // namespace
 
 bool ReadBasicDimensions(const ParseNode& array_node, bool bit_type, bool string_type,
                          const ParseNode& where, DimensionList* dims) {

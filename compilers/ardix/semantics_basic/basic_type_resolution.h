@@ -16,6 +16,11 @@ struct BasicStorage {
   bool is_volatile = false;
 };
 
+// A "rom" type: its objects live in program memory.
+bool IsRomType(const CDataType* type);
+// A BASIC String type.
+bool IsStringType(const CDataType* type);
+
 // Null on failure, reported when `report` is set (the dimension messages
 // always). *position is the first node after the type part. A String(n)
 // type appends n + 1 to `dims` when given.

@@ -59,11 +59,25 @@ namespace tarvix {
 namespace ardix {
 
 class COperation;
+class COpResult;
 
 // Generates the operation at the node's file and line and returns a new
 // code operand holding its code (lists 1, 2, 3 joined); null when it could
 // not be generated. The operation's operands stay the caller's.
 COperand* GenerateInto(COperation* operation, const ParseNode& at);
+
+// An `Operation` over (value, target) generated as by GenerateInto; both
+// operands stay the caller's, whatever the operation put in their place is
+// freed here.
+template <typename Operation>
+COperand* GenerateOver(COperand* value, COperand* target, COpResult* result, bool order,
+                       const ParseNode& at) {
+  Operation operation(value, target, result, order);
+  COperand* code = GenerateInto(&operation, at);
+  if (operation.left != value && operation.left != target) delete operation.left;
+  if (operation.right != target && operation.right != value) delete operation.right;
+  return code;
+}
 
 // value → destination; both operands are consumed.
 COperand* GenerateAssignment(COperand* value, COperand* destination, const ParseNode& at);
