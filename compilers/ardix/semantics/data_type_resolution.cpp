@@ -10,7 +10,7 @@
 #include "model/operand.h"
 #include "semantics/enum_translation.h"
 #include "semantics/expressions/expression_entry.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/template_translation.h"
 
 namespace tarvix {

@@ -17,7 +17,7 @@
 #include "semantics/function_definition.h"
 #include "semantics/expressions/calls.h"
 #include "codegen/address_operations.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/template_translation.h"
 #include "semantics/statements/statement_support.h"

@@ -13,7 +13,7 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/function_definition.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/template_translation.h"
 #include "semantics/typedef_translation.h"
 #include "semantics/variable_declaration.h"

@@ -16,7 +16,7 @@
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/function_definition.h"
 #include "semantics/function_header.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/translate_node.h"
 
 namespace tarvix {

@@ -20,7 +20,7 @@
 #include "semantics/function_definition.h"
 #include "semantics/function_header.h"
 #include "semantics/expressions/member_access.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/pragma_handler.h"
 #include "semantics/typedef_translation.h"

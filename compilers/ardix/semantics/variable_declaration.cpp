@@ -12,7 +12,7 @@
 #include "semantics/code_helpers.h"
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/static_guard.h"
 
 namespace tarvix {

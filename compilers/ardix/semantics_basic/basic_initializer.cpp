@@ -9,7 +9,7 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics_basic/basic_type_resolution.h"
 
 namespace tarvix {

@@ -10,7 +10,7 @@
 #include "model/scope.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/translate_node.h"

@@ -6,7 +6,7 @@
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/var.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
 #include "semantics/code_helpers.h"

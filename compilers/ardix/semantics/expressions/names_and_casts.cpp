@@ -13,7 +13,7 @@
 #include "model/scope.h"
 #include "model/var.h"
 #include "semantics/data_type_resolution.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/translate_node.h"
 #include "semantics/expressions/trial_cache.h"

@@ -21,7 +21,7 @@
 #include "semantics/statements/nested_scope.h"
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/expressions/member_access.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/template_translation.h"
 #include "semantics/translate_node.h"

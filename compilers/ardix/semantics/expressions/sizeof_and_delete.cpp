@@ -12,7 +12,7 @@
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/object_lifetime.h"
 #include "semantics/expressions/sizeof_operand_grammar.h"
 #include "semantics/translate_node.h"

@@ -11,7 +11,7 @@
 #include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/expressions/expression_entry.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/expressions/member_access.h"
 #include "semantics/expressions/operation_steps.h"
 #include "codegen/pointer_operations.h"

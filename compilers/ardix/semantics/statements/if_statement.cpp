@@ -4,7 +4,7 @@
 #include "grammar_cpp/node_ids.h"
 #include "model/object_id.h"
 #include "model/operand.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/code_helpers.h"
 

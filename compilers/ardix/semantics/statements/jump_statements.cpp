@@ -3,7 +3,7 @@
 #include "driver/diagnostics.h"
 #include "model/global_scope.h"
 #include "model/operand.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/statement_support.h"
 
 namespace tarvix {

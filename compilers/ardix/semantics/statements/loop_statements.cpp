@@ -5,7 +5,7 @@
 #include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/operand.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/variable_declaration.h"
 #include "semantics/code_helpers.h"

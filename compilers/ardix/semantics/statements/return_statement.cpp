@@ -10,7 +10,7 @@
 #include "model/operand.h"
 #include "semantics/code_helpers.h"
 #include "semantics/expressions/operand_checks.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/statements/nested_scope.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"

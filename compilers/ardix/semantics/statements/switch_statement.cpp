@@ -13,7 +13,7 @@
 #include "model/var.h"
 #include "semantics/statements/case_values.h"
 #include "semantics/expressions/expression_entry.h"
-#include "semantics/later_parts.h"
+#include "semantics/walk_translators.h"
 #include "semantics/expressions/operation_steps.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
