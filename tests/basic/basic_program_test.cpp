@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace {
@@ -20,25 +21,8 @@ const unsigned kResults = 0x100;
 const unsigned kResultCount = 16;
 const unsigned long kCycles = 2000000;
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string out;
-};
-
-ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/stdout.txt";
-  options.stderr_path = folder + "/stderr.txt";
-  platform::ProcessResult result = platform::RunProgram(argv, 60000, options);
-  ToolRun run;
-  run.exit_code = result.exit_code;
-  std::string err;
-  platform::ReadWholeFile(options.stdout_path, &run.out);
-  platform::ReadWholeFile(options.stderr_path, &err);
-  run.out += err;
-  return run;
-}
+using oracle::RunIn;
+using oracle::ToolRun;
 
 class BasicLinkedProgram : public ::testing::TestWithParam<const char*> {};
 
@@ -56,10 +40,10 @@ TEST_P(BasicLinkedProgram, WritesTheBytesWorkedOutByHand) {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_program_" + name);
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + name + ".bas", source));
   ToolRun compiled = RunIn(folder, {kBin + "/zorbel_pic18", "-t", "PIC18F452", name + ".bas"});
-  ASSERT_EQ(compiled.exit_code, 0) << compiled.out;
+  ASSERT_EQ(compiled.code, 0) << compiled.output;
   ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", "PIC18F452", "-p", name,
                                   name + ".obj", kBin + "/lib/libc.pic18.lib"});
-  ASSERT_EQ(linked.exit_code, 0) << linked.out;
+  ASSERT_EQ(linked.code, 0) << linked.output;
 
   std::vector<unsigned> addresses;
   for (unsigned i = 0; i < kResultCount; ++i) addresses.push_back(kResults + i);

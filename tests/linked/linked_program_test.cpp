@@ -20,11 +20,17 @@
 #include "model/var.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 #include "support/host_reference.h"
 
 namespace tarvix {
 namespace linker {
 namespace {
+
+using oracle::EquAddresses;
+using oracle::ReadText;
+using oracle::RunIn;
+using oracle::ToolRun;
 
 const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/programs/";
 
@@ -34,39 +40,6 @@ std::string GpName(const std::string& device) {
   std::string name = "p" + device.substr(3);
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
-}
-
-std::string Read(const std::string& path) {
-  std::string text;
-  platform::ReadWholeFile(path, &text);
-  return text;
-}
-
-struct ToolRun {
-  int code = -1;
-  std::string output;
-};
-
-ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  ToolRun run;
-  run.code = platform::RunProgram(argv, 120000, options).exit_code;
-  run.output = Read(folder + "/tool.txt");
-  return run;
-}
-
-// The EQU lines of the .asm file: unique name -> address.
-std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
-  std::map<std::string, unsigned> addresses;
-  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
-  std::istringstream lines(asm_text);
-  std::smatch m;
-  for (std::string line; std::getline(lines, line);)
-    if (std::regex_search(line, m, equ)) addresses[m[1]] = static_cast<unsigned>(std::stoul(m[2], nullptr, 16));
-  return addresses;
 }
 
 // The words of the listing lines, keyed as gpdasm keys them (by byte
@@ -126,7 +99,7 @@ class LinkedProgram : public ::testing::Test {
   void CheckTexts(const std::string& device, const std::string& tag) {
     const std::map<unsigned, unsigned> hex = HexWords(device);
     ASSERT_FALSE(hex.empty()) << tag;
-    const std::map<unsigned, unsigned> listed = ListingWords(Read(folder_ + "/prog.lst"), IsPic18(device));
+    const std::map<unsigned, unsigned> listed = ListingWords(ReadText(folder_ + "/prog.lst"), IsPic18(device));
     for (const auto& w : listed) {
       auto found = hex.find(w.first);
       EXPECT_TRUE(found != hex.end() && found->second == w.second) << tag << " listed word at " << w.first;
@@ -137,7 +110,7 @@ class LinkedProgram : public ::testing::Test {
     EXPECT_FALSE(listed.empty()) << tag;
 
     // gpasm names its device headers in lower case.
-    std::string source = Read(folder_ + "/prog.asm");
+    std::string source = ReadText(folder_ + "/prog.asm");
     const std::string include = "\tinclude \"P" + device.substr(3) + ".inc\"";
     ASSERT_NE(std::string::npos, source.find(include)) << tag;
     source.replace(source.find(include), include.size(), "\tinclude \"" + GpName(device) + ".inc\"");
@@ -194,7 +167,7 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   const std::string stem = std::get<1>(GetParam());
   const std::string level = "-O" + std::to_string(std::get<2>(GetParam()));
   const std::string device = "PIC18F452";
-  const std::string source = Read(kPrograms + stem + ".c");
+  const std::string source = ReadText(kPrograms + stem + ".c");
   const std::vector<std::string> names = oracle::CheckedNames(source);
   ASSERT_FALSE(names.empty());
   std::map<std::string, unsigned> sizes;
@@ -217,12 +190,12 @@ TEST_P(LinkedCProgram, GlobalsEqualTheHosts) {
   CheckTexts(device, stem + level);
   // The CASM file copies the source, which lies in the working folder, with
   // the code of its lines.
-  const std::string casm = Read(folder_ + "/prog.casm");
+  const std::string casm = ReadText(folder_ + "/prog.casm");
   EXPECT_NE(std::string::npos, casm.find("\nvoid program_main(void)\n")) << casm;
   EXPECT_TRUE(std::regex_search(casm, std::regex("\n    program_main\\(\\);\n[0-9A-F]{4}  [0-9A-F]{8}  \tCALL ")))
       << casm;
 
-  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
   std::vector<unsigned> addresses;
   for (const std::string& name : names) {
     auto found = equs.find("gbl_" + name);
@@ -278,8 +251,8 @@ TEST_F(LinkedProgram, DeviceHeaderRegistersLinkBesideTheLinkersOwn) {
   ASSERT_EQ(0, compiled.code) << compiled.output;
   ToolRun linked = Link(device, {});
   ASSERT_EQ(0, linked.code) << linked.output;
-  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
-  ASSERT_TRUE(equs.count("gbl_seen")) << Read(folder_ + "/prog.asm");
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_seen")) << ReadText(folder_ + "/prog.asm");
   const unsigned seen = equs.at("gbl_seen");
   EXPECT_EQ(0x5Au, RunGpsim(device, 20000, {seen})[seen]);
 }
@@ -309,8 +282,8 @@ TEST_F(LinkedProgram, HandBuiltObjectOnEveryFamily) {
       ToolRun linked = Link(target.device, {level});
       ASSERT_EQ(0, linked.code) << tag << linked.output;
       CheckTexts(target.device, tag);
-      const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
-      ASSERT_TRUE(equs.count("gbl_total")) << tag << Read(folder_ + "/prog.asm");
+      const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+      ASSERT_TRUE(equs.count("gbl_total")) << tag << ReadText(folder_ + "/prog.asm");
       const unsigned total = equs.at("gbl_total");
       if (target.gpsim) EXPECT_EQ(1u, RunGpsim(target.device, 20000, {total})[total]) << tag;
       if (target.simrun) EXPECT_EQ(1u, RunSimrun(target.device, 20000, {total})[total]) << tag;
@@ -348,8 +321,8 @@ TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
   ToolRun linked = Link("PIC18F452", {"-swcs", "20"});
   ASSERT_EQ(0, linked.code) << linked.output;
   CheckTexts("PIC18F452", "swcs");
-  std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
-  ASSERT_TRUE(equs.count("gbl_done") && equs.count("gbl_depth")) << Read(folder_ + "/prog.asm");
+  std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_done") && equs.count("gbl_depth")) << ReadText(folder_ + "/prog.asm");
   std::map<unsigned, unsigned> run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"], equs["gbl_depth"]});
   EXPECT_EQ(0x5Au, run[equs["gbl_done"]]);
   EXPECT_EQ(40u, run[equs["gbl_depth"]]);
@@ -357,7 +330,7 @@ TEST_F(LinkedProgram, DeepCallChainReturnsWithTheSoftwareStack) {
   linked = Link("PIC18F452", {});
   ASSERT_EQ(0, linked.code) << linked.output;
   EXPECT_NE(std::string::npos, linked.output.find("Serious Warning: Call stack usage exceeds:31!")) << linked.output;
-  equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
   run = RunGpsim("PIC18F452", 50000, {equs["gbl_done"]});
   EXPECT_NE(0x5Au, run[equs["gbl_done"]]);
 }
@@ -484,10 +457,10 @@ TEST_F(CountObject, TotalIsFourteen) {
   ToolRun linked = Link("PIC18F452", {});
   ASSERT_EQ(0, linked.code) << linked.output;
   CheckTexts("PIC18F452", "count");
-  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
-  ASSERT_TRUE(equs.count("gbl_total")) << Read(folder_ + "/prog.asm");
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
+  ASSERT_TRUE(equs.count("gbl_total")) << ReadText(folder_ + "/prog.asm");
   const unsigned address = equs.at("gbl_total");
-  EXPECT_EQ(14u, RunGpsim("PIC18F452", 20000, {address})[address]) << Read(folder_ + "/prog.asm");
+  EXPECT_EQ(14u, RunGpsim("PIC18F452", 20000, {address})[address]) << ReadText(folder_ + "/prog.asm");
   EXPECT_EQ(14u, RunSimrun("PIC18F452", 20000, {address})[address]);
 }
 

@@ -17,37 +17,18 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace {
 
+using oracle::ReadText;
+using oracle::RunIn;
+using oracle::ToolRun;
+
 const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/results/";
 constexpr unsigned kResults = 0x100;
 constexpr unsigned kResultCount = 16;
-
-std::string Read(const std::string& path) {
-  std::string text;
-  platform::ReadWholeFile(path, &text);
-  return text;
-}
-
-struct ToolRun {
-  int code = -1;
-  std::string output;
-};
-
-ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
-              const std::string& output_name) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/" + output_name;
-  options.stderr_to_stdout = true;
-  ToolRun run;
-  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
-  run.code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
-  run.output = Read(options.stdout_path);
-  return run;
-}
 
 // The program as host C++ (the one host language with reference
 // parameters): fixed addresses dropped, rom data constant, bit variables
@@ -123,7 +104,7 @@ TEST_P(ResultProgram, BytesEqualTheHosts) {
   const std::string level = "-O" + std::to_string(std::get<1>(GetParam()));
   const std::string folder = oracle::FreshFolder(
       TARVIX_TEST_TMP, "results_" + stem + level + "_" + std::to_string(::getpid()));
-  const std::string source = Read(kPrograms + stem + ".c");
+  const std::string source = ReadText(kPrograms + stem + ".c");
   ASSERT_FALSE(source.empty()) << stem;
 
   std::string error;

@@ -1,0 +1,40 @@
+#include "support/tool_run.h"
+
+#include <regex>
+#include <sstream>
+
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace oracle {
+
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv, const std::string& output_name) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/" + output_name;
+  options.stderr_to_stdout = true;
+  const platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
+  ToolRun run;
+  run.code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
+  run.output = ReadText(options.stdout_path);
+  return run;
+}
+
+std::string ReadText(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
+  std::map<std::string, unsigned> addresses;
+  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
+  std::istringstream lines(asm_text);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, equ)) addresses[m[1]] = static_cast<unsigned>(std::stoul(m[2], nullptr, 16));
+  return addresses;
+}
+
+}  // namespace oracle
+}  // namespace tarvix

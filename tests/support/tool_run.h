@@ -1,0 +1,28 @@
+// Running our own programs from tests: a tool in a folder, its output
+// (standard output and error together) kept in a file there.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvix {
+namespace oracle {
+
+struct ToolRun {
+  int code = -1;       // the exit code; -1 when the tool did not exit by itself
+  std::string output;  // what it printed
+};
+
+// Runs argv in `folder` with at most two minutes to finish.
+ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
+              const std::string& output_name = "tool.txt");
+
+// A whole file as text; empty when it cannot be read.
+std::string ReadText(const std::string& path);
+
+// The EQU lines of a linker .asm file: name -> address.
+std::map<std::string, unsigned> EquAddresses(const std::string& asm_text);
+
+}  // namespace oracle
+}  // namespace tarvix
