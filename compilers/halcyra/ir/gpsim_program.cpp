@@ -25,6 +25,19 @@ struct Layout {
   }
 };
 
+// The variables one after the other from address 0, in id order; `end`
+// receives the first address after them.
+Layout LayOut(const SGpsimProgram& program, unsigned* end) {
+  Layout layout;
+  unsigned next = 0;
+  for (const auto& variable : program.variables) {
+    layout.base[variable.first] = next;
+    next += static_cast<unsigned>(variable.second.size());
+  }
+  *end = next;
+  return layout;
+}
+
 std::string Hex(unsigned value) {
   std::ostringstream out;
   out << "0x" << std::hex << value;
@@ -74,12 +87,8 @@ bool IsTwoInstructions(uint32_t code) { return code == 112 || code == 113; }
 }  // namespace
 
 bool GpasmSource(const SGpsimProgram& program, std::string* source, std::string* error) {
-  Layout layout;
   unsigned next = 0;
-  for (const auto& variable : program.variables) {
-    layout.base[variable.first] = next;
-    next += static_cast<unsigned>(variable.second.size());
-  }
+  const Layout layout = LayOut(program, &next);
   if (next > kAccessRamEnd) {
     *error = "variables do not fit the access RAM";
     return false;
@@ -89,7 +98,7 @@ bool GpasmSource(const SGpsimProgram& program, std::string* source, std::string*
   for (const auto& variable : program.variables) {
     for (size_t i = 0; i < variable.second.size(); ++i) {
       out << "        movlw " << Hex(variable.second[i]) << "\n        movwf "
-          << Hex(layout.base[variable.first] + unsigned(i)) << ", 0\n";
+          << Hex(layout.base.at(variable.first) + unsigned(i)) << ", 0\n";
     }
   }
   for (size_t i = 0; i < program.code.size(); ++i) {
@@ -114,14 +123,10 @@ SGpsimRun RunInGpsim(const std::string& folder, const SGpsimProgram& program) {
     run.error = assembled.error + "\n" + assembled.output + "\n" + run.source;
     return run;
   }
-  std::vector<unsigned> addresses;
-  std::map<uint32_t, unsigned> base;
   unsigned next = 0;
-  for (const auto& variable : program.variables) {
-    base[variable.first] = next;
-    for (size_t i = 0; i < variable.second.size(); ++i) addresses.push_back(next + unsigned(i));
-    next += static_cast<unsigned>(variable.second.size());
-  }
+  const std::map<uint32_t, unsigned> base = LayOut(program, &next).base;
+  std::vector<unsigned> addresses;
+  for (unsigned address = 0; address < next; ++address) addresses.push_back(address);
   // Two cycles per record at most, the presets and room to reach the stop.
   unsigned long cycles = 4 * (program.code.size() + addresses.size()) + 20;
   oracle::SimulationResult simulated =
@@ -133,7 +138,7 @@ SGpsimRun RunInGpsim(const std::string& folder, const SGpsimProgram& program) {
   for (const auto& variable : program.variables) {
     std::vector<uint8_t>& bytes = run.variables[variable.first];
     for (size_t i = 0; i < variable.second.size(); ++i)
-      bytes.push_back(static_cast<uint8_t>(simulated.memory[base[variable.first] + unsigned(i)]));
+      bytes.push_back(static_cast<uint8_t>(simulated.memory[base.at(variable.first) + unsigned(i)]));
   }
   run.w = simulated.w;
   run.ok = true;

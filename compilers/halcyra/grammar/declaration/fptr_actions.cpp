@@ -8,17 +8,6 @@
 namespace tarvix {
 namespace halcyra {
 
-DatatypePtr create_fptr_type(const position_range& at, const scope_arg& scope,
-                             const DatatypePtr& return_type,
-                             const std::vector<DatatypePtr>& parameters) {
-  SourceRange range{at.begin(), at.end()};
-  std::vector<std::shared_ptr<CVar>> variables;
-  bool only_void = parameters.size() == 1 && parameters[0] && parameters[0]->get_size() == 0;
-  if (!only_void)
-    for (const auto& type : parameters) variables.push_back(std::make_shared<CVar>(range, "", type));
-  return make_type<CFPtrType>(range, scope, nullptr, return_type, variables);
-}
-
 namespace {
 
 std::string declared_at(const CVar& variable) {
@@ -35,7 +24,9 @@ bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
                            const std::vector<DatatypePtr>& parameters, const std::string& name,
                            const boost::optional<position_range>& initializer,
                            const qualifier_words& storage) {
-  DatatypePtr type = create_fptr_type(at, scope, return_type, parameters);
+  // Unnamed, so each declaration keeps a type of its own.
+  DatatypePtr type =
+      create_fptr_type(SourceRange{at.begin(), at.end()}, scope, return_type, parameters, "");
   if (auto registered = scope->add_type(type)) type = registered;
   auto earlier = scope->find_var(name, false);
   if (earlier && !earlier->is_extern()) {

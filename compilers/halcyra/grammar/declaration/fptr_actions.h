@@ -16,12 +16,6 @@
 namespace tarvix {
 namespace halcyra {
 
-// A function-pointer type of the return and parameter types; a single
-// parameter of size 0 (void) counts as none.
-DatatypePtr create_fptr_type(const position_range& at, const scope_arg& scope,
-                             const DatatypePtr& return_type,
-                             const std::vector<DatatypePtr>& parameters);
-
 // True when the variable is declared (and, with an initializer, its
 // initialisation generated); false after a message.
 bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,

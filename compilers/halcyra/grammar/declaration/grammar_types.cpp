@@ -1,18 +1,17 @@
 #include "grammar/declaration/grammar_types.h"
 
-#include "driver/print_manager.h"
 #include "symbols/scope.h"
+#include "symbols/source_position.h"
 
 namespace tarvix {
 namespace halcyra {
 
 source_location get_source_location(const position_range& at, const scope_arg& scope) {
-  std::string file;
-  uint16_t line = 0;
-  iterator_position_text(at.begin(), &file, &line);
+  SSourcePosition place = get_source_position(at.begin());
   source_location location;
-  location.line = line;
-  location.file = scope && !file.empty() ? scope->find_file_id(file.c_str()) : 0;
+  location.line = static_cast<uint16_t>(place.line);
+  if (scope && place.file && !place.file->empty())
+    location.file = scope->find_file_id(place.file->c_str());
   return location;
 }
 

@@ -1,5 +1,5 @@
-// STAND-IN until variables carry their initializer text and generate their
-// initialisation: the text is kept here by variable id, and generating the
+// STAND-IN until the grammars register their parser for the symbol model:
+// the initializer text is kept on the variable, and generating the
 // initialisation succeeds without code.
 #pragma once
 
