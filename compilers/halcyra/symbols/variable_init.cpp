@@ -69,8 +69,15 @@ std::vector<SPart> members_of(const SPart& part, bool* is_union) {
 }
 
 void assign(SInitContext& context, const SPart& part, const OperandPtr& value) {
+  // An operand addresses a byte of its variable; a part narrower than a
+  // byte is a bit-field inside it.
   OperandPtr target = MakeVarOperandTyped(context.top, part.type, false, context.file,
-                                          context.line, static_cast<uint16_t>(part.offset));
+                                          context.line, static_cast<uint16_t>(part.offset / 8));
+  const uint32_t bits = part_bits(part);
+  if (bits < 8) {
+    target->set_bitfield_width(static_cast<uint16_t>(bits));
+    target->set_bitfield_offset(static_cast<uint16_t>(part.offset % 8));
+  }
   context.code.push_back(std::make_shared<CAssignOperation>(target, value));
 }
 

@@ -123,7 +123,8 @@ class Initialisers : public ::testing::Test {
       if (!assignment) continue;
       bool is_constant = false;
       const const_value value = assignment->GetRight()->get_const_value(&is_constant);
-      found.emplace_back(assignment->GetLeft()->get_offset(),
+      const OperandPtr& left = assignment->GetLeft();
+      found.emplace_back(left->get_offset() * 8 + left->get_bitfield_offset(),
                          is_constant ? static_cast<int>(boost::get<int64_t>(value)) : -1);
     }
     return found;
@@ -249,7 +250,7 @@ std::string ImageOf(const ScopePtr& scope, size_t bytes) {
     if (!assignment) continue;
     bool is_constant = false;
     const int64_t value = boost::get<int64_t>(assignment->GetRight()->get_const_value(&is_constant));
-    const size_t at = assignment->GetLeft()->get_offset() / 8;
+    const size_t at = assignment->GetLeft()->get_offset();
     const size_t width = assignment->GetLeft()->get_type()->get_size() / 8;
     for (size_t i = 0; i < width && at + i < bytes; ++i)
       image[at + i] = static_cast<uint8_t>(value >> (8 * i));
