@@ -68,7 +68,8 @@ void DefineDeclarationRules(COnlyGrammarDefinition& g) {
   auto typedef_type =
       g.struct_definition | (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) |
       word(type_names) | word(template_type_names) |
-      (g.ENUM >> (word(enum_names) | (!g.identifier[symbol_inserter(enum_names)] >> g.enum_body)));
+      (g.ENUM >> (memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo) |
+                  word(enum_names)));
   g.typedef_declaration =
       g.TYPEDEF >>
       (g.function_pointer_typedef |

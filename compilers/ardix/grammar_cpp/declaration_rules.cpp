@@ -83,7 +83,8 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
                 (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) | word(type_names) |
                 word(template_type_names) |
                 (g.ENUM >> (word(enum_names) |
-                            (!g.identifier[symbol_inserter(enum_names)] >> g.enum_body)))];
+                            memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body,
+                                 g.enum_memo)))];
   g.typedef_declaration =
       g.TYPEDEF >>
       (g.function_pointer_typedef |
