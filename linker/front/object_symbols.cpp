@@ -69,8 +69,7 @@ void AssignVarAsmName(CObjVar* var, const std::string& prefix, int level, int sc
   } else {
     name = prefix + "_" + std::to_string(scope_number) + "_" + var->name;
   }
-  for (char& c : name)
-    if (c == '~') c = '?';
+  MakeAssemblerSafe(name);
   var->assembler_name = ShortenName(name, 32);
 }
 

@@ -7,6 +7,11 @@
 namespace tarvix {
 namespace linker {
 
+void MakeAssemblerSafe(std::string& name) {
+  for (char& c : name)
+    if (c == '~' || c == '$' || c == ':') c = '?';
+}
+
 CUniqueNames& UniqueNames() {
   static CUniqueNames names;
   return names;
@@ -40,7 +45,7 @@ std::string CUniqueNames::MakeFunctionName(const std::string& name, const std::s
   int number = last == overload_counters_.end() ? 0 : last->second + 1;
   overload_counters_[name] = number;
   std::string result = name + "_" + HexText(static_cast<uint32_t>(number), 5, false);
-  std::replace(result.begin(), result.end(), '~', '?');
+  MakeAssemblerSafe(result);
   result = Shorten(result, 16);
   signature_names_[key] = result;
   return result;

@@ -26,6 +26,12 @@ class CUniqueNames {
 
 CUniqueNames& UniqueNames();
 
+// An output name that the assembler reads back as one symbol: the characters
+// that object names may hold and assembly symbols may not ('~' of a
+// destructor, '$' between a class and its static member, ':' of a qualified
+// name) become '?', which no source name holds.
+void MakeAssemblerSafe(std::string& name);
+
 inline std::string ShortenName(const std::string& text, size_t max) { return UniqueNames().Shorten(text, max); }
 inline std::string OverloadName(const std::string& name, const std::string& key) {
   return UniqueNames().MakeFunctionName(name, key);

@@ -108,6 +108,9 @@ TEST(UniqueNamesTest, ShortensAndNumbersOverloads) {
   EXPECT_EQ(names.MakeFunctionName("f", "(int)"), "f_00000");
   EXPECT_EQ(names.MakeFunctionName("interrupt", "()"), "interrupt");
   EXPECT_EQ(names.MakeFunctionName("~C", "()"), "?C_00000");
+  // A static method and a qualified name read back in the assembler too.
+  EXPECT_EQ(names.MakeFunctionName("C$twice", "()"), "C?twice_00000");
+  EXPECT_EQ(names.MakeFunctionName("C::f", "()"), "C??f_00000");
 }
 
 }  // namespace

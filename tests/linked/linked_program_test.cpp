@@ -238,6 +238,56 @@ INSTANTIATE_TEST_SUITE_P(CPrograms, LinkedCProgram,
                                             ::testing::Values(0, 1)),
                          LinkedCProgramName);
 
+// Static members of a class reached by their qualified names (an array
+// element, a selected bit), a method called on an object and a static
+// method by its qualified name: the values in gpsim, and the .asm, which
+// names the class's members and methods, assembles again in gpasm.
+TEST_F(LinkedProgram, ClassMembersByQualifiedNames) {
+  const std::string device = "PIC18F452";
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      folder_ + "/prog.c",
+      "class C {\n"
+      "public:\n"
+      "    static unsigned char arr[3];\n"
+      "    static unsigned char b;\n"
+      "    unsigned char v;\n"
+      "    unsigned char add(unsigned char n) { return v + n; }\n"
+      "    static unsigned char twice(unsigned char n) { return n + n; }\n"
+      "};\n"
+      "unsigned char C::arr[3];\n"
+      "unsigned char C::b;\n"
+      "C obj;\n"
+      "unsigned char i, x1, x2, x3, x4, x5;\n"
+      "void main(void)\n{\n"
+      "    for (i = 0; i < 3; i++)\n"
+      "        C::arr[i] = i + 10;\n"
+      "    i = 2;\n"
+      "    x1 = C::arr[i];\n"
+      "    C::b = 0x41;\n"
+      "    C::b.2 = 1;\n"
+      "    x2 = C::b;\n"
+      "    x3 = C::b.6;\n"
+      "    obj.v = 5;\n"
+      "    x4 = obj.add(C::arr[0]);\n"
+      "    x5 = C::twice(x4);\n"
+      "    while (1)\n        ;\n}\n"));
+  ToolRun compiled = RunIn(folder_, {std::string(TARVIX_BIN_DIR) + "/ardix++_pic18", "-t", device, "prog.c"});
+  ASSERT_EQ(0, compiled.code) << compiled.output;
+  ToolRun linked = Link(device, {});
+  ASSERT_EQ(0, linked.code) << linked.output;
+  CheckTexts(device, "class members");
+  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  const std::pair<const char*, unsigned> expected[] = {
+      {"gbl_x1", 12}, {"gbl_x2", 0x45}, {"gbl_x3", 1}, {"gbl_x4", 15}, {"gbl_x5", 30}};
+  std::vector<unsigned> addresses;
+  for (const auto& e : expected) {
+    ASSERT_TRUE(equs.count(e.first)) << e.first << Read(folder_ + "/prog.asm");
+    addresses.push_back(equs.at(e.first));
+  }
+  const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
+  for (const auto& e : expected) EXPECT_EQ(e.second, values.at(equs.at(e.first))) << e.first;
+}
+
 // The device header declares the special function registers the linker
 // also names for itself (STATUS, PRODL, FSR0L...): the same register at the
 // same address links as one.

@@ -19,11 +19,19 @@ void DefineDatatypeRules(COnlyGrammarDefinition& g) {
   g.type_word = ((g.SIGNED | g.UNSIGNED) ||
                  (g.CHAR | g.SHORT | g.INT | g.LONG | g.VOID | g.BIT | g.BOOL));
 
-  // One size word per type: after "long" the type is complete.
+  // An enum defined where its type is written (`enum E {A, B} x;`). The body
+  // declares its enumerators, which the identifier rule then refuses, so a
+  // second try at the same place (a look-ahead, then the declaration or the
+  // enum statement) takes the remembered match.
+  auto enum_definition =
+      g.ENUM >> memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo);
+  // One size word per type: after "long" the type is complete. An enum's
+  // body is tried before its name alone, which a look-ahead's parse of the
+  // body has already declared.
   g.datatype = *(drop_d[g.AUTO] | g.CONST | g.ROM) >>
                (nesting_guard_d[g.struct_definition] | g.type_word | g.FLOAT | g.DOUBLE |
                 (word(type_names) >> !g.type_args) | word(template_type_names) |
-                (g.ENUM >> word(enum_names)));
+                enum_definition | (g.ENUM >> word(enum_names)));
 
   g.struct_member = g.declaration |
                     (g.identifier >> g.identifier >> error_p("unexpected identifier")) |

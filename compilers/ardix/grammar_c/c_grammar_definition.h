@@ -22,6 +22,7 @@ struct COnlyGrammarDefinition {
   ahead_memo template_call_ahead;
   ahead_memo cast_ahead;
   parse_memo struct_memo;
+  parse_memo enum_memo;
   failure_memo unary_failures;
 
   // Keyword and token rules.

@@ -37,12 +37,18 @@ void DefineDatatypeRules(CppGrammarDefinition& g) {
   g.type_word = ((g.SIGNED | g.UNSIGNED) ||
                  (g.CHAR | g.SHORT | g.INT | g.LONG | g.VOID | g.BIT | g.BOOL));
 
+  // An enum defined where its type is written (`enum E {A, B} x;`). The body
+  // declares its enumerators, which the identifier rule then refuses, so a
+  // second try at the same place (a look-ahead, then the declaration or the
+  // enum statement) takes the remembered match.
+  auto enum_definition =
+      g.ENUM >> memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo);
   // The forms are all tried; the longest wins, a later one on equal length
   // (so a template parameter beats a type name of the same spelling).
   g.datatype = *(drop_d[g.AUTO] | g.CONST | g.ROM) >>
                longest_d[nesting_guard_d[g.struct_definition] | g.type_word | g.FLOAT | g.DOUBLE |
                          (word(type_names) >> !g.type_args) | word(template_type_names) |
-                         (g.ENUM >> word(enum_names))];
+                         (g.ENUM >> word(enum_names)) | enum_definition];
 
   auto access = g.PUBLIC | g.PROTECTED | g.PRIVATE;
   // The access word of a base is optional: a class base is private by default.

@@ -83,7 +83,8 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
                 (*(drop_d[g.AUTO] | g.CONST | g.VOLATILE) >> g.type_word) | word(type_names) |
                 word(template_type_names) |
                 (g.ENUM >> (word(enum_names) |
-                            (!g.identifier[symbol_inserter(enum_names)] >> g.enum_body)))];
+                            memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body,
+                                 g.enum_memo)))];
   g.typedef_declaration =
       g.TYPEDEF >>
       (g.function_pointer_typedef |
@@ -91,10 +92,14 @@ void DefineDeclarationRules(CppGrammarDefinition& g) {
         !g.array_def)) >>
       drop_d[tok_p(';') | error_p("missing semicolon")];
 
-  g.enum_statement = g.ENUM >>
-                     !(g.identifier[symbol_inserter(enum_names)] |
-                       (g.int_constant >> error_p("unexpected constant"))) >>
-                     g.enum_body >> drop_d[tok_p(';') | error_p("missing semicolon")];
+  // The name and body are remembered with a type's enum definition: a
+  // declaration's look-ahead may already have parsed them at this place, and
+  // a second parse would find its own enumerators taken.
+  g.enum_statement =
+      g.ENUM >>
+      ((g.int_constant >> error_p("unexpected constant") >> g.enum_body) |
+       memo(!g.identifier[symbol_inserter(enum_names)] >> g.enum_body, g.enum_memo)) >>
+      drop_d[tok_p(';') | error_p("missing semicolon")];
   auto enumerator = (g.identifier[symbol_inserter(enumerator_names)] |
                      (g.int_constant >> error_p("unexpected constant"))) >>
                     !(tok_p('=') >> g.constant_expression);

@@ -24,9 +24,9 @@ void DefinePrimaryRules(CppGrammarDefinition& g) {
   auto subscripts = tok_p('[') >> nesting_guard_d[g.constant_expression] >> tok_p(']');
 
   g.primary_expression =
-      // a[i], ::a[i][j].m
-      (ahead(!str_p("::") >> g.identifier >> tok_p('[')) >> !str_p("::") >> g.identifier >>
-       +subscripts >> !member) |
+      // a[i], ::a[i][j].m, C::a[i]
+      (ahead(!scope >> g.identifier >> tok_p('[')) >> !scope >> g.identifier >> +subscripts >>
+       !member) |
       // new T, new T(args), new T[n]
       (g.NEW >> g.datatype >>
        !((args >> !(ahead(tok_p('[')) >> error_p("unexpected '['"))) |

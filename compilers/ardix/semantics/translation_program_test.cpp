@@ -165,6 +165,9 @@ TEST(TranslationProgram, ExpressionMessagesComeFirst) {
        "t.c(3:9): error: failed to find run-time routine '__rem_8_8' (declared in ardix.h)", 1},
       {"class C { public: int m; };\nint x;\nvoid f(void) {\n  x = Z::m;\n}\n",
        "t.c(4:7): error: unknown data type 'Z'", 1},
+      {"class C { public: unsigned char v; unsigned char f(unsigned char n) { return v + n; } };\n"
+       "unsigned char x;\nvoid g(void) {\n  x = C::f(2);\n}\n",
+       "t.c(4:7): error: non-static method 'C::f' needs an object", 1},
   };
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "translation_expression_messages");
   for (const Case& c : cases) {

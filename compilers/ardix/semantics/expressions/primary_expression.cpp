@@ -593,6 +593,16 @@ COperand* TranslateCallByName(ParseNodeIterator call, COperand* incoming, COpRes
     if (!candidates.empty()) {
       if (CVar* self = ThisOfMethod()) object = NewVarOperand(self, nullptr, 0);
     }
+    // 'C::f(...)' outside any object: a method with a hidden "this" has
+    // nothing to receive, which the argument match would only report as
+    // a mismatch of the object's pointer.
+    if (owner && !object &&
+        std::none_of(candidates.begin(), candidates.end(),
+                     [](CFunction* f) { return f->is_static || !f->GetOwnerClass(); })) {
+      ReportError(call->children.front(), "non-static method '" + BoundedText(TrimmedText(call->children.front()) + "::" + name) +
+                             "' needs an object");
+      return Fail(incoming);
+    }
     NestedScope nested;
     nested.Enter();
     ParseNodeIterator position = open;
