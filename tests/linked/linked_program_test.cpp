@@ -276,12 +276,12 @@ TEST_F(LinkedProgram, ClassMembersByQualifiedNames) {
   ToolRun linked = Link(device, {});
   ASSERT_EQ(0, linked.code) << linked.output;
   CheckTexts(device, "class members");
-  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
   const std::pair<const char*, unsigned> expected[] = {
       {"gbl_x1", 12}, {"gbl_x2", 0x45}, {"gbl_x3", 1}, {"gbl_x4", 15}, {"gbl_x5", 30}};
   std::vector<unsigned> addresses;
   for (const auto& e : expected) {
-    ASSERT_TRUE(equs.count(e.first)) << e.first << Read(folder_ + "/prog.asm");
+    ASSERT_TRUE(equs.count(e.first)) << e.first << ReadText(folder_ + "/prog.asm");
     addresses.push_back(equs.at(e.first));
   }
   const std::map<unsigned, unsigned> values = RunGpsim(device, 50000, addresses);
