@@ -453,6 +453,24 @@ class OperatorCheck : public CodegenTest {
       if (row.form != CheckForm::kValue) rows.push_back(row);
     return rows;
   }
+  // A comparing operator's rows through its links, then the shapes the
+  // links hand the selector as they are (a lone constant on the side the
+  // constructor puts it) met at the selector itself.
+  std::vector<CheckRow> ComparisonRows(CheckOp op) {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows = Rows(op, all, all, false);
+    for (const CheckRow& row : Rows(op, all, all, false)) {
+      bool left = IsConstant(row.left.kind), right = IsConstant(row.right.kind);
+      bool selector = (op == CheckOp::kEqu && left && !right) ||
+                      (op == CheckOp::kNequ && right && !left) ||
+                      (op == CheckOp::kLor && left != right);
+      if (!selector) continue;
+      rows.push_back(row);
+      rows.back().at_selector = true;
+    }
+    return rows;
+  }
+
   std::vector<CheckRow> IncrementRows() {
     std::vector<CheckRow> rows;
     for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
@@ -1210,6 +1228,24 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
   }                                                                                       \
   TEST_F(Fixture, Decrement) {                                                            \
     CheckOperator(DecrementRows(), 6, {"Minusminus"}, "minusminus");                      \
+  }                                                                                       \
+  TEST_F(Fixture, LessThan) {                                                             \
+    CheckOperator(ComparisonRows(CheckOp::kLess), 2, {"Less"}, "less");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LessOrEqual) {                                                          \
+    CheckOperator(ComparisonRows(CheckOp::kLessequ), 2, {"Lessequ"}, "lessequ");          \
+  }                                                                                       \
+  TEST_F(Fixture, Equality) {                                                             \
+    CheckOperator(ComparisonRows(CheckOp::kEqu), 2, {"Equ"}, "equ");                      \
+  }                                                                                       \
+  TEST_F(Fixture, Inequality) {                                                           \
+    CheckOperator(ComparisonRows(CheckOp::kNequ), 2, {"Nequ"}, "nequ");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LogicalAnd) {                                                           \
+    CheckOperator(ComparisonRows(CheckOp::kLand), 2, {"Land"}, "land");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LogicalOr) {                                                            \
+    CheckOperator(ComparisonRows(CheckOp::kLor), 2, {"Lor"}, "lor");                      \
   }                                                                                       \
   TEST_F(Fixture, UnaryOperators) {                                                       \
     std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));               \
