@@ -347,52 +347,60 @@ bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
 // arithmetic into W and a skip on Z or C; the zero test of X a move of X onto
 // itself and a skip on Z. Where W is read later, W is parked nibble-swapped
 // in a temporary the template leaves alone (T4, else T7) and swapped back
-// before the skip, which keeps the flags.
+// before the skip, which keeps the flags. A compare that a skip passes over
+// is reached through jumps, so that the skip passes over all of it.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
   const SInstr& r = in[at];
   const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
   const uint32_t if_not_z = CodeNamed("IF_NOT_Z");
-  if (r.code == INSTR_MEM_TEST_SKIP_IF_Z) {
-    out->push_back(Derived(r, INSTR_TEST_MEM, r.kind, r.operand, r.byte_index));
-    out->push_back(Derived(r, if_not_z, 0, 0, 0));
-    return 1;
-  }
   if (r.code != INSTR_MEM_SKIP_IF_EQU && r.code != INSTR_MEM_SKIP_IF_LESS &&
-      r.code != INSTR_MEM_SKIP_IF_MORE)
+      r.code != INSTR_MEM_SKIP_IF_MORE && r.code != INSTR_MEM_TEST_SKIP_IF_Z)
     return 0;
   if (SkipsAlways(in, at)) {  // a jump over the next record
     out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
     return 1;
   }
+  std::vector<SInstr> run;
   uint32_t park = 0;
-  if (WIsReadAfter(in, at)) {
+  if (r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at)) {
     if (!UsesTemp(in, kSelectTempA))
       park = kSelectTempA;
     else if (!UsesTemp(in, kSelectTempB))
       park = kSelectTempB;
     else
       return 0;
-    out->push_back(Derived(r, INSTR_W_TO_MEM, kRecordSelector, park, 0));
-    out->push_back(Derived(r, INSTR_MEM_SWAP_TO_MEM, kRecordSelector, park, 0));
+    run.push_back(Derived(r, INSTR_W_TO_MEM, kRecordSelector, park, 0));
+    run.push_back(Derived(r, INSTR_MEM_SWAP_TO_MEM, kRecordSelector, park, 0));
   }
   uint32_t skip;
   switch (r.code) {
+    case INSTR_MEM_TEST_SKIP_IF_Z:
+      run.push_back(Derived(r, INSTR_TEST_MEM, r.kind, r.operand, r.byte_index));
+      skip = if_not_z;
+      break;
     case INSTR_MEM_SKIP_IF_EQU:  // W ^ X is 0 when they are equal
-      out->push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, r.kind, r.operand, r.byte_index));
+      run.push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, r.kind, r.operand, r.byte_index));
       skip = if_not_z;
       break;
     case INSTR_MEM_SKIP_IF_LESS:  // X - W borrows when X < W
-      out->push_back(Derived(r, INSTR_VAL_SUB_W_TO_W, r.kind, r.operand, r.byte_index));
+      run.push_back(Derived(r, INSTR_VAL_SUB_W_TO_W, r.kind, r.operand, r.byte_index));
       skip = if_c;
       break;
     default:  // X + ~W carries when X > W
-      out->push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, kRecordConstant, 0xFF, 0));
-      out->push_back(Derived(r, INSTR_VAL_ADD_W_TO_W, r.kind, r.operand, r.byte_index));
+      run.push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, kRecordConstant, 0xFF, 0));
+      run.push_back(Derived(r, INSTR_VAL_ADD_W_TO_W, r.kind, r.operand, r.byte_index));
       skip = if_not_c;
       break;
   }
-  if (park) out->push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
-  out->push_back(Derived(r, skip, 0, 0, 0));
+  if (park) run.push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
+  run.push_back(Derived(r, skip, 0, 0, 0));
+  if (at > 0 && IsSkipCode(in[at - 1].code)) {
+    // A skip of the compare must skip the whole run: the skip passes over
+    // a jump into the run and onto a jump past it.
+    out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
+    out->push_back(Derived(r, INSTR_GOTO, 0, 0, uint16_t(run.size() + 1)));
+  }
+  out->insert(out->end(), run.begin(), run.end());
   return 1;
 }
 

@@ -110,8 +110,8 @@ TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
 // The compare rule: each skipping compare becomes arithmetic into W and a
 // skip on Z or C, the zero test a move onto itself and a skip on Z; where W
 // is read after a compare (here by the next one) it is parked swapped in T4
-// and swapped back before the skip; the relative GOTO still lands on its
-// record.
+// and swapped back before the skip; a compare that a skip passes over is
+// reached through jumps; the relative GOTO still lands on its record.
 TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
   std::vector<TemplateDefinition> t;
   std::string error;
@@ -130,7 +130,7 @@ TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
     uint32_t operand;
     uint16_t byte;
   } expected[] = {
-      {INSTR_GOTO, 0, 0, 17},
+      {INSTR_GOTO, 0, 0, 19},
       {INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 0},
       {INSTR_VAL_XOR_W_TO_W, kRecordSelector, kSelectRight, 1},
       {18, 0, 0, 0},  // IF_NOT_Z
@@ -145,6 +145,8 @@ TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
       {INSTR_VAL_XOR_W_TO_W, kRecordConstant, 0xFF, 0},
       {INSTR_VAL_ADD_W_TO_W, kRecordSelector, kSelectRight, 0},
       {20, 0, 0, 0},  // IF_NOT_C
+      {INSTR_GOTO, 0, 0, 2},  // the zero test is what the last compare skips
+      {INSTR_GOTO, 0, 0, 3},
       {INSTR_TEST_MEM, kRecordSelector, kSelectLeft, 1},
       {18, 0, 0, 0},
       {INSTR_CLR_MEM, kRecordSelector, kSelectResult, 0},
