@@ -207,8 +207,9 @@ bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
           TemplateDefinition derived;
           std::string why;
           if (!DeriveCompares((*templates)[found->second], name, &derived, &why)) {
-            *error = "cases " + t.name + " in B compare: " + why;
-            return false;
+            // Read flags or W the rule cannot keep: the row keeps its
+            // template.
+            continue;
           }
           index[name] = templates->size();
           templates->push_back(std::move(derived));

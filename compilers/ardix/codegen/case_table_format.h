@@ -55,8 +55,8 @@ bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
 
 // For every `in B compare` table: each template of set B's table that
 // compares (UsesCompares) is rewritten by the compare rule into a template
-// of its name and "_B", which the row passes instead. False with a message
-// when a template cannot be rewritten.
+// of its name and "_B", which the row passes instead. A template the rule
+// cannot rewrite (it reads W or a flag the compare kept) stays.
 bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
                         std::vector<TemplateDefinition>* templates,
                         std::vector<CaseTableDefinition>* set_b, std::string* error);

@@ -290,7 +290,7 @@ size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* o
 
 // Whether W still holds what it held before record `at` where a later record
 // reads it: the record `at` skips and the run after it, up to the first
-// record that sets W without reading it.
+// record that sets W without reading it and that no skip passes over.
 bool SkipsAlways(const std::vector<SInstr>& in, size_t at);
 bool IsCompareCode(uint32_t code);
 
@@ -299,6 +299,7 @@ bool WIsReadAfter(const std::vector<SInstr>& in, size_t at) {
     uint32_t c = in[p].code;
     if (SkipsAlways(in, p)) continue;
     if (ReadsW(c)) return true;
+    if (IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
     if (WritesW(c) || c == CodeNamed("ZERO_TO_W") || c == CodeNamed("FF_TO_W")) return false;
   }
   return false;
@@ -335,6 +336,26 @@ bool SkipsAlways(const std::vector<SInstr>& in, size_t at) {
   return false;
 }
 
+// Whether a record after `at` reads Z (or C, with `carry`) before a record
+// sets it: the compares of the PIC18 keep the flags, their rewriting does
+// not.
+bool FlagsReadAfter(const std::vector<SInstr>& in, size_t at, bool carry) {
+  bool z_live = true, c_live = carry;
+  for (size_t p = at + 1; p < in.size() && (z_live || c_live); ++p) {
+    uint32_t c = in[p].code;
+    bool reads_z = c == 17 || c == 18 || c == 193 || c == 194;
+    bool reads_c = c == 19 || c == 20 || c == 195 || c == 196 || c == 97 || c == 98 ||
+                   c == 112 || c == 113 || c == 127 || c == 128 || c == 136 || c == 137 ||
+                   c == 169 || c == 170;
+    if ((z_live && reads_z) || (c_live && reads_c)) return true;
+    if (IsSkipCode(c) || IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
+    if (ChangesZeroFlag(c)) z_live = false;
+    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161 || (c >= 138 && c <= 141))
+      c_live = false;
+  }
+  return false;
+}
+
 bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
   for (const SInstr& r : in)
     if ((r.kind == kRecordSelector && r.operand == temp && r.code != INSTR_GOTO) ||
@@ -347,8 +368,8 @@ bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
 // arithmetic into W and a skip on Z or C; the zero test of X a move of X onto
 // itself and a skip on Z. Where W is read later, W is parked nibble-swapped
 // in a temporary the template leaves alone (T4, else T7) and swapped back
-// before the skip, which keeps the flags. A compare that a skip passes over
-// is reached through jumps, so that the skip passes over all of it.
+// before the skip, which keeps the flags. A compare that a skip passes over,
+// or whose flags are read later, stays.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
   const SInstr& r = in[at];
   const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
@@ -360,6 +381,8 @@ size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>
     out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
     return 1;
   }
+  if (FlagsReadAfter(in, at, r.code == INSTR_MEM_SKIP_IF_LESS || r.code == INSTR_MEM_SKIP_IF_MORE))
+    return 0;
   std::vector<SInstr> run;
   uint32_t park = 0;
   if (r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at)) {
@@ -394,12 +417,8 @@ size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>
   }
   if (park) run.push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
   run.push_back(Derived(r, skip, 0, 0, 0));
-  if (at > 0 && IsSkipCode(in[at - 1].code)) {
-    // A skip of the compare must skip the whole run: the skip passes over
-    // a jump into the run and onto a jump past it.
-    out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
-    out->push_back(Derived(r, INSTR_GOTO, 0, 0, uint16_t(run.size() + 1)));
-  }
+  // A skip of the compare would pass over the first record of the run only.
+  if (at > 0 && IsSkipCode(in[at - 1].code)) return 0;
   out->insert(out->end(), run.begin(), run.end());
   return 1;
 }
@@ -409,12 +428,14 @@ bool IsCompareCode(uint32_t code) {
          code == INSTR_MEM_SKIP_IF_MORE;
 }
 
-// False with a reason when the compare rule left a compare: W is read after
-// it and cannot be kept.
+// False with a reason when the compare rule left a compare: W that cannot
+// be kept, or a flag, is read after it.
 bool ComparesAllRewritten(const std::vector<SInstr>& records, std::string* why) {
   for (size_t at = 0; at < records.size(); ++at)
     if (IsCompareCode(records[at].code))
-      return *why = "W cannot be kept after the compare #" + std::to_string(at), false;
+      return *why = "the compare #" + std::to_string(at) +
+                    " stays: W or a flag it keeps is read after it",
+             false;
   return true;
 }
 

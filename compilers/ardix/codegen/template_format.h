@@ -37,8 +37,8 @@
 //            TEST_MEM X; IF_NOT_Z; MEM_SKIP_IF_EQU X just after MEM_TO_W X
 //            becomes GOTO +2. Where W is read later, W_TO_MEM T;
 //            MEM_SWAP_TO_MEM T come first and MEM_SWAP_TO_W T before the
-//            skip (T: T4, else T7, one the template does not use). After
-//            a skip, GOTO +2; GOTO +(n+1) come before the n records.
+//            skip (T: T4, else T7, one the template does not use). A
+//            compare after a skip, or whose Z or C is read later, stays.
 //     fill:  CLR_MEM X[a]..X[b] then IF_C; SET_MEM X[i] for each of them
 //            becomes ZERO_TO_W; IF_C; FF_TO_W; W_TO_MEM X[a]..X[b].
 #pragma once

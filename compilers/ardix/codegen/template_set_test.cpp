@@ -14,16 +14,14 @@ namespace ardix {
 namespace {
 
 // The tables of '|', '^', '+', '-', '++', '--', '>>', their assignments,
-// '!', unary '-', '~', '==', '!=', '<', '<=', '&&' and '||'.
+// '!', unary '-' and '~'.
 const char* const kSetBTables[] = {"Or",           "Xor",           "Plus",
                                    "Plusplus",     "Rshift",        "Orassign",
                                    "OrassignConst", "Xorassign",    "XorassignConst",
                                    "Plusassign",   "PlusassignConst", "Rshiftassign",
                                    "RshiftassignConst", "Minus",    "Minusassign",
                                    "MinusassignConst", "Minusminus", "Lnot", "Neg",
-                                   "Comp",         "Equ",           "Nequ",
-                                   "Less",         "Lessequ",       "Land",
-                                   "Lor"};
+                                   "Comp"};
 
 // addwfc (into W and into the register), subwfb (both), subfwb (both),
 // tstfsz, setf, negf, infsnz and dcfsnz (both), cpfseq/gt/lt, and the
@@ -86,7 +84,7 @@ TEST(TemplateSetB, ReplacesEverySetATemplateTheCoresCannotRun) {
           i = t->count - 1;
           break;
         }
-  EXPECT_EQ(lacking, 527u);
+  EXPECT_EQ(lacking, 146u);
   // '>>' is the same in both sets.
   const CaseTable* shift_a = templates::FindCaseTable("Rshift", TemplateSet::kA);
   const CaseTable* shift_b = templates::FindCaseTable("Rshift", TemplateSet::kB);

@@ -253,8 +253,7 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
 }
 
 // The small C programs of tests/programs whose operators the 14-bit code
-// selection covers already, against the host; "words" needs addwfc, which
-// only the enhanced core has.
+// selection covers already, against the host.
 TEST_F(Pic16Program, CProgramsEqualTheHost) {
   const struct {
     const char* stem;
@@ -262,7 +261,11 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
   } kPrograms[] = {
       {"call_arguments", {kMidRange, kEnhanced}},
       {"initialisers", {kMidRange, kEnhanced}},
-      {"words", {kEnhanced}},
+      {"words", {kMidRange, kEnhanced}},
+      {"bytes", {kMidRange, kEnhanced}},
+      {"loops", {kMidRange, kEnhanced}},
+      {"switch", {kMidRange, kEnhanced}},
+      {"compound", {kMidRange, kEnhanced}},
   };
   for (const auto& program : kPrograms) {
     const std::string source = Read(kPrograms_ + program.stem + ".c");
