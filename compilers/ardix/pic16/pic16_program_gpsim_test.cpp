@@ -310,6 +310,23 @@ TEST_F(Pic16Program, BasicGlobals) {
   }
 }
 
+// Mid-range banking: an array at 0x120 (bank 2) filled with its index
+// through FSR with IRP set; the same offsets in banks 0 and 1 keep their
+// power-on zeros.
+TEST_F(Pic16Program, MidRangeArrayInBankTwo) {
+  const std::string source =
+      "#pragma config WDTE = OFF\n"
+      "Dim buf(8) @ $120 As Byte\nDim i As Byte\n"
+      "sub main()\n  For i = 0 To 7\n    buf(i) = i\n  Next i\nend sub\n";
+  ASSERT_TRUE(Build(kMidRange, "zorbel_pic16", "bas", source, "bank_two"));
+  const std::vector<unsigned> bytes = Bytes(kMidRange, 5000, 0x120, 8);
+  for (unsigned k = 0; k < 8; ++k) EXPECT_EQ(bytes[k], k) << k;
+  for (unsigned from : {0xA0u, 0x20u}) {
+    const std::vector<unsigned> other = Bytes(kMidRange, 5000, from, 8);
+    for (unsigned k = 1; k < 8; ++k) EXPECT_EQ(other[k], 0u) << std::hex << from + k;
+  }
+}
+
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
 // the HEX are gpasm's assembly of the same instructions, in order.
 TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {
