@@ -1,6 +1,7 @@
 #include "codegen/case_table_format.h"
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -73,8 +74,21 @@ bool ParseCaseTables(const std::string& text, const std::string& source_name,
         continue;
       }
       if (words[0] != "cases") continue;  // the template notation reports it
-      bool set_b = words.size() == 4 && words[2] == "in" && words[3] == "B";
-      if (words.size() != 2 && !set_b) return fail("cases needs one name, or a name and 'in B'");
+      bool set_b = (words.size() == 4 || words.size() == 5) && words[2] == "in" &&
+                    words[3] == "B";
+      bool compares = set_b && words.size() == 5;
+      if (compares && words[4] != "compare") return fail("'in B' takes only 'compare'");
+      if (words.size() != 2 && !set_b)
+        return fail("cases needs one name, or a name and 'in B'");
+      if (compares) {
+        if (!names.insert(words[1] + " in B compare").second)
+          return fail("cases '" + words[1] + "' defined twice");
+        CaseTableDefinition t{words[1], {}, true};
+        t.set_b_compares = true;
+        tables->push_back(t);
+        open = &tables->back();
+        continue;
+      }
       if (!names.insert(set_b ? words[1] + " in B" : words[1]).second)
         return fail("cases '" + words[1] + "' defined twice");
       tables->push_back({words[1], {}, set_b});
@@ -84,10 +98,12 @@ bool ParseCaseTables(const std::string& text, const std::string& source_name,
     if (words[0][0] == '#') continue;
     if (words[0] == "end") {
       if (words.size() != 1) return fail("bad 'end'");
-      if (open->rows.empty()) return fail("cases '" + open->name + "' has no rows");
+      if (open->rows.empty() && !open->set_b_compares)
+        return fail("cases '" + open->name + "' has no rows");
       open = nullptr;
       continue;
     }
+    if (open->set_b_compares) return fail("'in B compare' takes no rows");
     if (words.size() != 7 || words[5] != "->")
       return fail("a row is: family form left right result -> template");
     CaseRowDefinition r{};
@@ -152,6 +168,7 @@ bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
       *error = "cases " + replacing.name + " in B: no such set A table";
       return false;
     }
+    if (replacing.set_b_compares) continue;
     for (const CaseRowDefinition& row : replacing.rows) {
       bool replaced = false;
       for (CaseRowDefinition& r : target->rows)
@@ -163,6 +180,41 @@ bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
         *error = "cases " + replacing.name + " in B: the row for " + row.template_name +
                  " replaces none of set A";
         return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
+                        std::vector<TemplateDefinition>* templates,
+                        std::vector<CaseTableDefinition>* set_b, std::string* error) {
+  std::map<std::string, size_t> index;
+  for (size_t i = 0; i < templates->size(); ++i) index[(*templates)[i].name] = i;
+  for (const CaseTableDefinition& rule : tables) {
+    if (!rule.set_b_compares) continue;
+    for (CaseTableDefinition& t : *set_b) {
+      if (t.name != rule.name) continue;
+      for (CaseRowDefinition& row : t.rows) {
+        auto found = index.find(row.template_name);
+        if (found == index.end()) {
+          *error = "cases " + t.name + ": no template '" + row.template_name + "'";
+          return false;
+        }
+        if (!UsesCompares((*templates)[found->second])) continue;
+        std::string name = row.template_name + "_B";
+        if (!index.count(name)) {
+          TemplateDefinition derived;
+          std::string why;
+          if (!DeriveCompares((*templates)[found->second], name, &derived, &why)) {
+            // Read flags or W the rule cannot keep: the row keeps its
+            // template.
+            continue;
+          }
+          index[name] = templates->size();
+          templates->push_back(std::move(derived));
+        }
+        row.template_name = name;
       }
     }
   }

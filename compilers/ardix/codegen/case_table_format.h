@@ -13,6 +13,9 @@
 // (anything); result: a width or `*`. The first row that holds names the
 // template, which must be defined in one of the files.
 //
+//   cases Equ in B compare    set B's table of that name with its comparing
+//   end                       templates rewritten (DeriveSetBCompares)
+//
 //   cases Plus in B           template set B's table: set A's table of that
 //     general value s8 16 16 -> PlusB20     name with each row of the same
 //   end                       shape passing the template given here instead
@@ -35,6 +38,7 @@ struct CaseTableDefinition {
   std::string name;
   std::vector<CaseRowDefinition> rows;
   bool set_b_rows = false;  // `cases NAME in B`: rows that replace set A's
+  bool set_b_compares = false;  // `cases NAME in B compare`: no rows
 };
 
 // Parses every case table of `text` (templates are skipped); false with a
@@ -48,6 +52,14 @@ bool ParseCaseTables(const std::string& text, const std::string& source_name,
 bool BuildSetBTables(const std::vector<CaseTableDefinition>& tables,
                      std::vector<CaseTableDefinition>* set_a,
                      std::vector<CaseTableDefinition>* set_b, std::string* error);
+
+// For every `in B compare` table: each template of set B's table that
+// compares (UsesCompares) is rewritten by the compare rule into a template
+// of its name and "_B", which the row passes instead. A template the rule
+// cannot rewrite (it reads W or a flag the compare kept) stays.
+bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
+                        std::vector<TemplateDefinition>* templates,
+                        std::vector<CaseTableDefinition>* set_b, std::string* error);
 
 // False with a message when a row names a template that is not defined.
 bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "codegen/instr_codes.h"
+
 namespace tarvix {
 namespace ardix {
 namespace {
@@ -104,6 +106,38 @@ TEST(CaseTableFormatTest, SetBReplacesRowsOfTheSameShape) {
   EXPECT_FALSE(ParseCaseTables("cases Sum in B\n  general value 8 8 8 -> B1\nend\n"
                                "cases Sum in B\n  general value 8 8 8 -> B1\nend\n",
                                "c.tpl", &twice, &error));
+}
+
+// `in B compare`: set B's rows whose templates compare with W pass the
+// rewritten template (name and "_B"), shared between rows; the others and
+// set A keep theirs; such a table takes no rows.
+TEST(CaseTableFormatTest, SetBComparesPassRewrittenTemplates) {
+  const std::string text =
+      "template Cmp\n  MEM_TO_W L[0]\n  MEM_SKIP_IF_EQU R[0]\n  GOTO_FALSE\nend\n"
+      "template Plain\n  MEM_TO_W L[0]\n  W_TO_MEM RES[0]\nend\n"
+      "cases Equal\n  general condition 8 8 * -> Cmp\n  general value 8 8 8 -> Plain\n"
+      "  leftconst condition 8 8 * -> Cmp\nend\n"
+      "cases Equal in B compare\nend\n";
+  std::vector<TemplateDefinition> templates;
+  std::vector<CaseTableDefinition> tables;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates(text, "c.tpl", &templates, &error)) << error;
+  ASSERT_TRUE(ParseCaseTables(text, "c.tpl", &tables, &error)) << error;
+  std::vector<CaseTableDefinition> a, b;
+  ASSERT_TRUE(BuildSetBTables(tables, &a, &b, &error)) << error;
+  ASSERT_TRUE(DeriveSetBCompares(tables, &templates, &b, &error)) << error;
+  ASSERT_EQ(templates.size(), 3u);
+  EXPECT_EQ(templates[2].name, "Cmp_B");
+  EXPECT_EQ(templates[2].records[1].code, INSTR_VAL_XOR_W_TO_W);
+  EXPECT_EQ(a[0].rows[0].template_name, "Cmp");
+  EXPECT_EQ(b[0].rows[0].template_name, "Cmp_B");
+  EXPECT_EQ(b[0].rows[1].template_name, "Plain");
+  EXPECT_EQ(b[0].rows[2].template_name, "Cmp_B");
+  for (const char* bad : {"cases Equal in B compare\n  general value 8 8 8 -> Plain\nend\n",
+                          "cases Equal in B carry\nend\n"}) {
+    std::vector<CaseTableDefinition> t;
+    EXPECT_FALSE(ParseCaseTables(bad, "c.tpl", &t, &error)) << bad;
+  }
 }
 
 }  // namespace

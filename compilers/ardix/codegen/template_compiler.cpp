@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::vector<ardix::CaseTableDefinition> set_a, set_b;
   if (!ardix::CheckCaseTemplates(tables, templates, &error) ||
-      !ardix::BuildSetBTables(tables, &set_a, &set_b, &error)) {
+      !ardix::BuildSetBTables(tables, &set_a, &set_b, &error) ||
+      !ardix::DeriveSetBCompares(tables, &templates, &set_b, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

@@ -288,6 +288,157 @@ size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* o
   return p - at;
 }
 
+// Whether W still holds what it held before record `at` where a later record
+// reads it: the record `at` skips and the run after it, up to the first
+// record that sets W without reading it and that no skip passes over.
+bool SkipsAlways(const std::vector<SInstr>& in, size_t at);
+bool IsCompareCode(uint32_t code);
+
+bool WIsReadAfter(const std::vector<SInstr>& in, size_t at) {
+  for (size_t p = at + 1; p < in.size(); ++p) {
+    uint32_t c = in[p].code;
+    if (SkipsAlways(in, p)) continue;
+    if (ReadsW(c)) return true;
+    if (IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
+    if (WritesW(c) || c == CodeNamed("ZERO_TO_W") || c == CodeNamed("FF_TO_W")) return false;
+  }
+  return false;
+}
+
+SInstr Derived(const SInstr& from, uint32_t code, uint8_t kind, uint32_t operand,
+               uint16_t byte_index) {
+  SInstr r = from;
+  r.code = code;
+  r.kind = kind;
+  r.operand = operand;
+  r.byte_index = byte_index;
+  r.operand2 = 0;
+  r.byte_index2 = 0;
+  r.extra = 0;
+  return r;
+}
+
+// An equality test of X just after X was loaded into W: a skip without
+// condition.
+bool SkipsAlways(const std::vector<SInstr>& in, size_t at) {
+  const SInstr& r = in[at];
+  if (r.code != INSTR_MEM_SKIP_IF_EQU || at + 1 >= in.size() ||
+      IsCompareCode(in[at + 1].code) || in[at + 1].code == INSTR_MEM_TEST_SKIP_IF_Z)
+    return false;
+  for (size_t p = at; p-- > 0;) {
+    uint32_t c = in[p].code;
+    if (c == INSTR_MEM_TO_W)
+      return in[p].kind == r.kind && in[p].operand == r.operand &&
+             in[p].byte_index == r.byte_index;
+    if (WritesW(c) || IsPseudoCode(c) || c == INSTR_GOTO)
+      return false;
+  }
+  return false;
+}
+
+// Whether a record after `at` reads Z (or C, with `carry`) before a record
+// sets it: the compares of the PIC18 keep the flags, their rewriting does
+// not.
+bool FlagsReadAfter(const std::vector<SInstr>& in, size_t at, bool carry) {
+  bool z_live = true, c_live = carry;
+  for (size_t p = at + 1; p < in.size() && (z_live || c_live); ++p) {
+    uint32_t c = in[p].code;
+    bool reads_z = c == 17 || c == 18 || c == 193 || c == 194;
+    bool reads_c = c == 19 || c == 20 || c == 195 || c == 196 || c == 97 || c == 98 ||
+                   c == 112 || c == 113 || c == 127 || c == 128 || c == 136 || c == 137 ||
+                   c == 169 || c == 170;
+    if ((z_live && reads_z) || (c_live && reads_c)) return true;
+    if (IsSkipCode(c) || IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
+    if (ChangesZeroFlag(c)) z_live = false;
+    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161 || (c >= 138 && c <= 141))
+      c_live = false;
+  }
+  return false;
+}
+
+bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
+  for (const SInstr& r : in)
+    if ((r.kind == kRecordSelector && r.operand == temp && r.code != INSTR_GOTO) ||
+        r.operand2 == temp)
+      return true;
+  return false;
+}
+
+// The compares of the 14-bit cores: a compare of X with W that skips becomes
+// arithmetic into W and a skip on Z or C; the zero test of X a move of X onto
+// itself and a skip on Z. Where W is read later, W is parked nibble-swapped
+// in a temporary the template leaves alone (T4, else T7) and swapped back
+// before the skip, which keeps the flags. A compare that a skip passes over,
+// or whose flags are read later, stays.
+size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  const SInstr& r = in[at];
+  const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
+  const uint32_t if_not_z = CodeNamed("IF_NOT_Z");
+  if (r.code != INSTR_MEM_SKIP_IF_EQU && r.code != INSTR_MEM_SKIP_IF_LESS &&
+      r.code != INSTR_MEM_SKIP_IF_MORE && r.code != INSTR_MEM_TEST_SKIP_IF_Z)
+    return 0;
+  if (SkipsAlways(in, at)) {  // a jump over the next record
+    out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
+    return 1;
+  }
+  if (FlagsReadAfter(in, at, r.code == INSTR_MEM_SKIP_IF_LESS || r.code == INSTR_MEM_SKIP_IF_MORE))
+    return 0;
+  std::vector<SInstr> run;
+  uint32_t park = 0;
+  if (r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at)) {
+    if (!UsesTemp(in, kSelectTempA))
+      park = kSelectTempA;
+    else if (!UsesTemp(in, kSelectTempB))
+      park = kSelectTempB;
+    else
+      return 0;
+    run.push_back(Derived(r, INSTR_W_TO_MEM, kRecordSelector, park, 0));
+    run.push_back(Derived(r, INSTR_MEM_SWAP_TO_MEM, kRecordSelector, park, 0));
+  }
+  uint32_t skip;
+  switch (r.code) {
+    case INSTR_MEM_TEST_SKIP_IF_Z:
+      run.push_back(Derived(r, INSTR_TEST_MEM, r.kind, r.operand, r.byte_index));
+      skip = if_not_z;
+      break;
+    case INSTR_MEM_SKIP_IF_EQU:  // W ^ X is 0 when they are equal
+      run.push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, r.kind, r.operand, r.byte_index));
+      skip = if_not_z;
+      break;
+    case INSTR_MEM_SKIP_IF_LESS:  // X - W borrows when X < W
+      run.push_back(Derived(r, INSTR_VAL_SUB_W_TO_W, r.kind, r.operand, r.byte_index));
+      skip = if_c;
+      break;
+    default:  // X + ~W carries when X > W
+      run.push_back(Derived(r, INSTR_VAL_XOR_W_TO_W, kRecordConstant, 0xFF, 0));
+      run.push_back(Derived(r, INSTR_VAL_ADD_W_TO_W, r.kind, r.operand, r.byte_index));
+      skip = if_not_c;
+      break;
+  }
+  if (park) run.push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
+  run.push_back(Derived(r, skip, 0, 0, 0));
+  // A skip of the compare would pass over the first record of the run only.
+  if (at > 0 && IsSkipCode(in[at - 1].code)) return 0;
+  out->insert(out->end(), run.begin(), run.end());
+  return 1;
+}
+
+bool IsCompareCode(uint32_t code) {
+  return code == INSTR_MEM_SKIP_IF_EQU || code == INSTR_MEM_SKIP_IF_LESS ||
+         code == INSTR_MEM_SKIP_IF_MORE;
+}
+
+// False with a reason when the compare rule left a compare: W that cannot
+// be kept, or a flag, is read after it.
+bool ComparesAllRewritten(const std::vector<SInstr>& records, std::string* why) {
+  for (size_t at = 0; at < records.size(); ++at)
+    if (IsCompareCode(records[at].code))
+      return *why = "the compare #" + std::to_string(at) +
+                    " stays: W or a flag it keeps is read after it",
+             false;
+  return true;
+}
+
 // `records` rewritten by `step`, the relative GOTOs reaching the same
 // records as before; false when the rule changes nothing or a GOTO lands
 // inside a rewritten run.
@@ -295,6 +446,9 @@ bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<S
              std::string* why) {
   const size_t kInside = size_t(-1);
   std::vector<size_t> moved(records.size() + 1, kInside);
+  // Where a relative GOTO inside a rewritten run went, when the rule kept it
+  // as it was (no jump may land on it there).
+  std::vector<size_t> kept(records.size(), kInside);
   bool changed = false;
   out->clear();
   for (size_t at = 0; at < records.size();) {
@@ -302,6 +456,12 @@ bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<S
     size_t used = step(records, at, out);
     if (used) {
       changed = true;
+      for (size_t k = at + 1; k < at + used; ++k) {
+        if (!IsRelativeGoto(records[k])) continue;
+        for (size_t p = moved[at]; p < out->size(); ++p)
+          if (IsRelativeGoto((*out)[p]) && (*out)[p].byte_index == records[k].byte_index)
+            kept[k] = p;
+      }
       at += used;
     } else {
       out->push_back(records[at++]);
@@ -312,9 +472,10 @@ bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<S
   for (size_t at = 0; at < records.size(); ++at) {
     if (!IsRelativeGoto(records[at])) continue;
     size_t target;
-    if (!RelativeTarget(records, at, &target) || moved[target] == kInside || moved[at] == kInside)
+    size_t from = moved[at] != kInside ? moved[at] : kept[at];
+    if (!RelativeTarget(records, at, &target) || moved[target] == kInside || from == kInside)
       return *why = "a relative GOTO reaches into a rewritten run", false;
-    size_t from = moved[at], to = moved[target];
+    size_t to = moved[target];
     int offset = to >= from ? RealBetween(*out, from, to) : -RealBetween(*out, to, from);
     (*out)[from].byte_index = uint16_t(int16_t(offset));
   }
@@ -347,7 +508,10 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
     TemplateDefinition d{name, t.records};
     if (step) {
       std::string rule_why;
-      if (!Rewrite(t.records, step, &d.records, &rule_why)) {
+      bool rewritten = Rewrite(t.records, step, &d.records, &rule_why);
+      if ((step == CompareStep &&
+           !ComparesAllRewritten(rewritten ? d.records : t.records, &rule_why)) ||
+          !rewritten) {
         *why = "'" + t.name + "': " + rule_why;
         return false;
       }
@@ -377,6 +541,25 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
 }
 
 }  // namespace
+
+bool UsesCompares(const TemplateDefinition& t) {
+  for (const SInstr& r : t.records)
+    if (IsCompareCode(r.code) || r.code == INSTR_MEM_TEST_SKIP_IF_Z) return true;
+  return false;
+}
+
+bool DeriveCompares(const TemplateDefinition& from, const std::string& name,
+                    TemplateDefinition* out, std::string* why) {
+  out->name = name;
+  std::string rule_why;
+  bool rewritten = Rewrite(from.records, CompareStep, &out->records, &rule_why);
+  if (!ComparesAllRewritten(rewritten ? out->records : from.records, &rule_why) || !rewritten) {
+    *why = "'" + from.name + "': " + rule_why;
+    return false;
+  }
+  if (out->records.size() > 255) return *why = "template '" + name + "' is too long", false;
+  return true;
+}
 
 bool ParseTemplates(const std::string& text, const std::string& source_name,
                     std::vector<TemplateDefinition>* templates, std::string* error) {
@@ -445,7 +628,8 @@ bool ParseTemplates(const std::string& text, const std::string& source_name,
         if (words[5] == "carry") rule_step = CarryStep;
         if (words[5] == "fill") rule_step = FillStep;
         if (words[5] == "borrow") rule_step = BorrowStep;
-        if (!rule_step) return fail("derive rule needs 'carry', 'fill' or 'borrow'");
+        if (words[5] == "compare") rule_step = CompareStep;
+        if (!rule_step) return fail("derive rule needs 'carry', 'fill', 'borrow' or 'compare'");
       } else if (words[4] == "constant") {
         // The operand X is a constant: its loads into W take the literal.
         if (words[5] == "L" || words[5] == "B") rule_constant = kSelectLeft;

@@ -30,6 +30,15 @@
 //     carry: a load of Y[i] (MEM_TO_W or NUM_TO_W) then MEM_ADD_W_ADD_C_TO_MEM
 //            Z[i] becomes the load; IF_C; INC_MEM_TO_W_SKIP_IF_Z Y[i];
 //            MEM_ADD_W_TO_MEM Z[i];
+//     compare: MEM_SKIP_IF_EQU X becomes VAL_XOR_W_TO_W X; IF_NOT_Z;
+//            MEM_SKIP_IF_LESS X becomes VAL_SUB_W_TO_W X; IF_C;
+//            MEM_SKIP_IF_MORE X becomes VAL_XOR_W_TO_W #255;
+//            VAL_ADD_W_TO_W X; IF_NOT_C; MEM_TEST_SKIP_IF_Z X becomes
+//            TEST_MEM X; IF_NOT_Z; MEM_SKIP_IF_EQU X just after MEM_TO_W X
+//            becomes GOTO +2. Where W is read later, W_TO_MEM T;
+//            MEM_SWAP_TO_MEM T come first and MEM_SWAP_TO_W T before the
+//            skip (T: T4, else T7, one the template does not use). A
+//            compare after a skip, or whose Z or C is read later, stays.
 //     fill:  CLR_MEM X[a]..X[b] then IF_C; SET_MEM X[i] for each of them
 //            becomes ZERO_TO_W; IF_C; FF_TO_W; W_TO_MEM X[a]..X[b].
 #pragma once
@@ -51,6 +60,15 @@ struct TemplateDefinition {
 // ("name:line: ...") on the first error.
 bool ParseTemplates(const std::string& text, const std::string& source_name,
                     std::vector<TemplateDefinition>* templates, std::string* error);
+
+// Whether `t` holds a compare with W or a zero test that skips, which the
+// 14-bit cores lack.
+bool UsesCompares(const TemplateDefinition& t);
+
+// `from` rewritten by the compare rule as template `name`; false with a
+// reason when W cannot be kept after a compare.
+bool DeriveCompares(const TemplateDefinition& from, const std::string& name,
+                    TemplateDefinition* out, std::string* why);
 
 // The C++ header and source that define the templates as arrays.
 std::string TemplateHeaderText(const std::vector<TemplateDefinition>& templates);

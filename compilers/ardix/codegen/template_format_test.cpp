@@ -107,6 +107,76 @@ TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
   }
 }
 
+// The compare rule: each skipping compare becomes arithmetic into W and a
+// skip on Z or C, the zero test a move onto itself and a skip on Z; where W
+// is read after a compare (here by the next one) it is parked swapped in T4
+// and swapped back before the skip; the relative GOTO still lands on its
+// record. A compare after a skip, or whose kept flag is read later, stays,
+// and the rule refuses the template.
+TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
+  std::vector<TemplateDefinition> t;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates("template Cmp\n  GOTO +10\n  MEM_TO_W L[0]\n"
+                             "  MEM_SKIP_IF_EQU R[1]\n  GOTO_FALSE\n  MEM_TO_W L[1]\n"
+                             "  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\n  MEM_SKIP_IF_MORE R[0]\n"
+                             "  GOTO_FALSE\n  MEM_TEST_SKIP_IF_Z L[1]\n  CLR_MEM RES[0]\nend\n"
+                             "derive Cmp -> CmpB rule compare\nend\n",
+                             "c.tpl", &t, &error))
+      << error;
+  ASSERT_EQ(t.size(), 2u);
+  const std::vector<SInstr>& b = t[1].records;
+  const struct {
+    uint32_t code;
+    uint8_t kind;
+    uint32_t operand;
+    uint16_t byte;
+  } expected[] = {
+      {INSTR_GOTO, 0, 0, 18},
+      {INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 0},
+      {INSTR_VAL_XOR_W_TO_W, kRecordSelector, kSelectRight, 1},
+      {18, 0, 0, 0},  // IF_NOT_Z
+      {INSTR_GOTO_FALSE, 0, 0, 0},
+      {INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 1},
+      {INSTR_W_TO_MEM, kRecordSelector, kSelectTempA, 0},
+      {INSTR_MEM_SWAP_TO_MEM, kRecordSelector, kSelectTempA, 0},
+      {INSTR_VAL_SUB_W_TO_W, kRecordSelector, kSelectRight, 0},
+      {INSTR_MEM_SWAP_TO_W, kRecordSelector, kSelectTempA, 0},
+      {19, 0, 0, 0},  // IF_C
+      {INSTR_GOTO_FALSE, 0, 0, 0},
+      {INSTR_VAL_XOR_W_TO_W, kRecordConstant, 0xFF, 0},
+      {INSTR_VAL_ADD_W_TO_W, kRecordSelector, kSelectRight, 0},
+      {20, 0, 0, 0},  // IF_NOT_C
+      {INSTR_GOTO_FALSE, 0, 0, 0},
+      {INSTR_TEST_MEM, kRecordSelector, kSelectLeft, 1},
+      {18, 0, 0, 0},
+      {INSTR_CLR_MEM, kRecordSelector, kSelectResult, 0},
+  };
+  ASSERT_EQ(b.size(), sizeof(expected) / sizeof(expected[0]));
+  for (size_t i = 0; i < b.size(); ++i) {
+    EXPECT_EQ(b[i].code, expected[i].code) << i;
+    EXPECT_EQ(b[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(b[i].operand, expected[i].operand) << i;
+    EXPECT_EQ(b[i].byte_index, expected[i].byte) << i;
+  }
+  // W read after a compare in a template that uses both T4 and T7.
+  std::vector<TemplateDefinition> u;
+  EXPECT_FALSE(ParseTemplates("template Live\n  W_TO_MEM T4[0]\n  W_TO_MEM T7[0]\n"
+                              "  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\n  W_TO_MEM RES[0]\nend\n"
+                              "derive Live -> LiveB rule compare\nend\n",
+                              "c.tpl", &u, &error));
+  EXPECT_NE(error.find("W or a flag it keeps is read after it"), std::string::npos) << error;
+  // Z read after an equality test: the PIC18 compare keeps it; a compare
+  // after a skip.
+  EXPECT_FALSE(ParseTemplates("template Skipped\n  MEM_TO_W L[0]\n  SKIP_IF_NEG L[0]\n"
+                              "  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\nend\n"
+                              "derive Skipped -> SkippedB rule compare\nend\n",
+                              "c.tpl", &u, &error));
+  EXPECT_FALSE(ParseTemplates("template Flag\n  MEM_TO_W L[0]\n  MEM_SKIP_IF_EQU R[0]\n"
+                              "  GOTO_FALSE\n  IF_Z\n  INC_MEM RES[0]\nend\n"
+                              "derive Flag -> FlagB rule compare\nend\n",
+                              "c.tpl", &u, &error));
+}
+
 TEST(TemplateFormatTest, ReadsTheNotation) {
   std::vector<TemplateDefinition> t;
   std::string error;

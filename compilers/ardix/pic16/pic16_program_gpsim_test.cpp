@@ -253,8 +253,7 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
 }
 
 // The small C programs of tests/programs whose operators the 14-bit code
-// selection covers already, against the host; "words" needs addwfc, which
-// only the enhanced core has.
+// selection covers already, against the host.
 TEST_F(Pic16Program, CProgramsEqualTheHost) {
   const struct {
     const char* stem;
@@ -262,7 +261,11 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
   } kPrograms[] = {
       {"call_arguments", {kMidRange, kEnhanced}},
       {"initialisers", {kMidRange, kEnhanced}},
-      {"words", {kEnhanced}},
+      {"words", {kMidRange, kEnhanced}},
+      {"bytes", {kMidRange, kEnhanced}},
+      {"loops", {kMidRange, kEnhanced}},
+      {"switch", {kMidRange, kEnhanced}},
+      {"compound", {kMidRange, kEnhanced}},
   };
   for (const auto& program : kPrograms) {
     const std::string source = Read(kPrograms_ + program.stem + ".c");
@@ -304,6 +307,23 @@ TEST_F(Pic16Program, BasicGlobals) {
     EXPECT_EQ(got["gbl_w"], 1000u);
     EXPECT_EQ(got["gbl_c"], 65u);
     EXPECT_EQ(got["gbl_l"], 0x12345678u);
+  }
+}
+
+// Mid-range banking: an array at 0x120 (bank 2) filled with its index
+// through FSR with IRP set; the same offsets in banks 0 and 1 keep their
+// power-on zeros.
+TEST_F(Pic16Program, MidRangeArrayInBankTwo) {
+  const std::string source =
+      "#pragma config WDTE = OFF\n"
+      "Dim buf(8) @ $120 As Byte\nDim i As Byte\n"
+      "sub main()\n  For i = 0 To 7\n    buf(i) = i\n  Next i\nend sub\n";
+  ASSERT_TRUE(Build(kMidRange, "zorbel_pic16", "bas", source, "bank_two"));
+  const std::vector<unsigned> bytes = Bytes(kMidRange, 5000, 0x120, 8);
+  for (unsigned k = 0; k < 8; ++k) EXPECT_EQ(bytes[k], k) << k;
+  for (unsigned from : {0xA0u, 0x20u}) {
+    const std::vector<unsigned> other = Bytes(kMidRange, 5000, from, 8);
+    for (unsigned k = 1; k < 8; ++k) EXPECT_EQ(other[k], 0u) << std::hex << from + k;
   }
 }
 

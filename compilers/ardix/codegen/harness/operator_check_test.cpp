@@ -453,6 +453,24 @@ class OperatorCheck : public CodegenTest {
       if (row.form != CheckForm::kValue) rows.push_back(row);
     return rows;
   }
+  // A comparing operator's rows through its links, then the shapes the
+  // links hand the selector as they are (a lone constant on the side the
+  // constructor puts it) met at the selector itself.
+  std::vector<CheckRow> ComparisonRows(CheckOp op) {
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));
+    std::vector<CheckRow> rows = Rows(op, all, all, false);
+    for (const CheckRow& row : Rows(op, all, all, false)) {
+      bool left = IsConstant(row.left.kind), right = IsConstant(row.right.kind);
+      bool selector = (op == CheckOp::kEqu && left && !right) ||
+                      (op == CheckOp::kNequ && right && !left) ||
+                      (op == CheckOp::kLor && left != right);
+      if (!selector) continue;
+      rows.push_back(row);
+      rows.back().at_selector = true;
+    }
+    return rows;
+  }
+
   std::vector<CheckRow> IncrementRows() {
     std::vector<CheckRow> rows;
     for (CheckKind k : {CheckKind::kVariable, CheckKind::kConstant})
@@ -1223,6 +1241,27 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
 
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
 SET_B_OPERATOR_CHECKS(OperatorCheckFourteenBit)
+
+// The comparing tables of set B, rewritten without the compares with W that
+// the 14-bit cores lack, on the PIC18 against the reference and in gpsim.
+TEST_F(OperatorCheckSetB, LessThan) {
+  CheckOperator(ComparisonRows(CheckOp::kLess), 2, {"Less"}, "less");
+}
+TEST_F(OperatorCheckSetB, LessOrEqual) {
+  CheckOperator(ComparisonRows(CheckOp::kLessequ), 2, {"Lessequ"}, "lessequ");
+}
+TEST_F(OperatorCheckSetB, Equality) {
+  CheckOperator(ComparisonRows(CheckOp::kEqu), 2, {"Equ"}, "equ");
+}
+TEST_F(OperatorCheckSetB, Inequality) {
+  CheckOperator(ComparisonRows(CheckOp::kNequ), 2, {"Nequ"}, "nequ");
+}
+TEST_F(OperatorCheckSetB, LogicalAnd) {
+  CheckOperator(ComparisonRows(CheckOp::kLand), 2, {"Land"}, "land");
+}
+TEST_F(OperatorCheckSetB, LogicalOr) {
+  CheckOperator(ComparisonRows(CheckOp::kLor), 2, {"Lor"}, "lor");
+}
 
 
 // Set B's own paths, on both cores and in gpsim on each: an unsigned byte

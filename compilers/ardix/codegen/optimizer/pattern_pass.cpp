@@ -4,6 +4,7 @@
 #include "codegen/optimizer/optimization_level.h"
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
+#include "model/model_services.h"
 #include "model/scope.h"
 
 namespace tarvix {
@@ -70,9 +71,12 @@ bool PostDecrement(InstrList& l, size_t i) {
   return true;
 }
 
-// 5: high address byte into FSR0H; low byte into W; W into FSR0L.
+// 5: high address byte into FSR0H; low byte into W; W into FSR0L. The
+// mid-range core has no LFSR: its bank bit (IRP) and FSR stay two loads.
 bool LoadFsr(InstrList& l, size_t i) {
   if (GetOptimizationLevel() < 2 || i + 3 > l.size()) return false;
+  const ModelSettings& settings = GetModelSettings();
+  if (settings.Pic16Build && !settings.EnhancedCore) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
   if (r0.code != INSTR_INDIRECT_BANK || r1.code != INSTR_ADDR_TO_W || r2.operand != kRegFSR0L ||
       r2.code != INSTR_W_TO_MEM)
