@@ -17,11 +17,17 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 #include "support/host_reference.h"
 
 namespace tarvix {
 namespace ardix {
 namespace {
+
+using oracle::EquAddresses;
+using oracle::ReadText;
+using oracle::RunIn;
+using oracle::ToolRun;
 
 // ctest runs the tests of one program side by side: each process gets
 // folders of its own.
@@ -39,39 +45,6 @@ struct Device {
 };
 const Device kMidRange = {"PIC16F877A", "p16f877a", "libc.pic16.lib"};
 const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib"};
-
-std::string Read(const std::string& path) {
-  std::string text;
-  platform::ReadWholeFile(path, &text);
-  return text;
-}
-
-struct ToolRun {
-  int code = -1;
-  std::string output;
-};
-
-ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  ToolRun run;
-  run.code = platform::RunProgram(argv, 120000, options).exit_code;
-  run.output = Read(folder + "/tool.txt");
-  return run;
-}
-
-// The EQU lines of the .asm file: name -> address.
-std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
-  std::map<std::string, unsigned> addresses;
-  static const std::regex equ(R"(^(\S+)\s+EQU\s+0x([0-9A-F]+))");
-  std::istringstream lines(asm_text);
-  std::smatch m;
-  for (std::string line; std::getline(lines, line);)
-    if (std::regex_search(line, m, equ)) addresses[m[1]] = unsigned(std::stoul(m[2], nullptr, 16));
-  return addresses;
-}
 
 class Pic16Program : public ::testing::Test {
  protected:
@@ -98,7 +71,7 @@ class Pic16Program : public ::testing::Test {
   // value over `bytes` bytes.
   std::map<std::string, uint64_t> Globals(const Device& device, unsigned long cycles,
                                           const std::map<std::string, unsigned>& bytes) {
-    const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+    const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
     std::vector<unsigned> addresses;
     for (const auto& global : bytes) {
       auto found = equs.find(global.first);
@@ -268,7 +241,7 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
       {"compound", {kMidRange, kEnhanced}},
   };
   for (const auto& program : kPrograms) {
-    const std::string source = Read(kPrograms_ + program.stem + ".c");
+    const std::string source = ReadText(kPrograms_ + program.stem + ".c");
     const std::vector<std::string> names = oracle::CheckedNames(source);
     ASSERT_FALSE(names.empty()) << program.stem;
     std::map<std::string, unsigned> sizes;
@@ -405,7 +378,7 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
   // Banks are selected with movlb: the enhanced core was chosen.
   EXPECT_NE(listing.output.find("movlb"), std::string::npos) << listing.output;
 
-  const std::map<std::string, unsigned> equs = EquAddresses(Read(folder_ + "/prog.asm"));
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
   std::string list;
   for (const std::string& name : names) {
     ASSERT_TRUE(equs.count("gbl_" + name)) << name;
