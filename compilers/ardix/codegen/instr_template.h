@@ -55,16 +55,20 @@ void SetActiveTemplateSet(TemplateSet set);
 // The set of a build: B for the PIC12/16 back end and for the BASIC front
 // end, A otherwise.
 TemplateSet TemplateSetOfBuild(bool pic16, bool basic);
+// Whether set B's comparison tables (their compares rewritten for the
+// 14-bit cores) apply: for the PIC12/16 builds, not for the BASIC build for
+// PIC18, which keeps the PIC18 compares. On until a build says.
+bool SetBCompares();
+void SetSetBCompares(bool on);
 
 namespace templates {
 // A compiled template by name; null when there is none.
 const InstrTemplate* FindTemplate(const char* name);
 // A compiled case table of a set by name; null when there is none.
 const CaseTable* FindCaseTable(const char* name, TemplateSet set);
-// The active set's table.
-inline const CaseTable* FindCaseTable(const char* name) {
-  return FindCaseTable(name, ActiveTemplateSet());
-}
+// The active set's table; the comparison tables of set B only when the
+// build's core lacks the PIC18 compares.
+const CaseTable* FindCaseTable(const char* name);
 // Every case table of a set, for the checks over a whole set.
 const CaseTable* AllCaseTables(TemplateSet set, size_t* count);
 }  // namespace templates

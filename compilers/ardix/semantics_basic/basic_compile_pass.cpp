@@ -83,6 +83,7 @@ void RunBasicTranslation(const UnitParse* unit) {
   // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
   const BuildVariant& build = CurrentVariant();
   SetActiveTemplateSet(TemplateSetOfBuild(build.pic16, build.front_end == FrontEnd::Basic));
+  SetSetBCompares(build.pic16);
   SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;
