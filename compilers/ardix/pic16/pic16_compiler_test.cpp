@@ -109,22 +109,30 @@ TEST(Pic16Compiler, LinearRangeTakesOnlyArrays) {
   const std::string refused =
       "invalid fixed address for variable 'x' (only arrays can be placed into linear address range)";
   const struct {
+    const char* compiler;
     const char* declaration;
     std::vector<std::string> options;
     bool refused;
   } kCases[] = {
-      {"unsigned char x @ 0x1FFF;", {"-16x"}, true},
-      {"unsigned char x @ 0x1FFF;", {"-t", "PIC16F1825"}, true},
-      {"unsigned char x @ 0x1FFF;", {"-t", "PIC16F877A"}, false},
-      {"unsigned char x @ 0x1FFE;", {"-16x"}, false},
-      {"unsigned char x[100] @ 0x2000;", {"-16x"}, false},
-      {"unsigned char x[4] @ far;", {"-16x"}, false},
+      {"ardix_pic16", "unsigned char x @ 0x1FFF;", {"-16x"}, true},
+      {"ardix_pic16", "unsigned char x @ 0x1FFF;", {"-t", "PIC16F1825"}, true},
+      {"ardix_pic16", "unsigned char x @ 0x1FFF;", {"-t", "PIC16F877A"}, false},
+      {"ardix_pic16", "unsigned char x @ 0x1FFE;", {"-16x"}, false},
+      {"ardix_pic16", "unsigned char x[100] @ 0x2000;", {"-16x"}, false},
+      {"ardix_pic16", "unsigned char x[4] @ far;", {"-16x"}, false},
+      {"zorbel_pic16", "Dim x @ $1FFF As Byte", {"-16x"}, true},
+      {"zorbel_pic16", "Dim x @ $1FFF As Byte", {"-t", "PIC16F877A"}, false},
+      {"zorbel_pic16", "Dim x(4) @ $2000 As Byte", {"-16x"}, false},
+      {"zorbel_pic16", "Dim x(100) @ $2000 As Byte", {"-t", "PIC16F1825"}, false},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.declaration + (" " + c.options.back()));
-    Compiled compiled = Compile("ardix_pic16", "c", std::string(c.declaration) + "\nvoid main(void) { }\n", c.options);
+    SCOPED_TRACE(std::string(c.compiler) + ": " + c.declaration + " " + c.options.back());
+    const bool basic = std::string(c.compiler) == "zorbel_pic16";
+    const std::string body = basic ? "\nSub main()\nEnd Sub\n" : "\nvoid main(void) { }\n";
+    Compiled compiled = Compile(c.compiler, basic ? "bas" : "c", c.declaration + body, c.options);
     EXPECT_EQ(compiled.code != 0, c.refused) << compiled.output;
-    EXPECT_EQ(Contains(compiled.output, "t.c(1): error: " + refused), c.refused) << compiled.output;
+    EXPECT_EQ(Contains(compiled.output, std::string(basic ? "t.bas" : "t.c") + "(1): error: " + refused), c.refused)
+        << compiled.output;
   }
 }
 

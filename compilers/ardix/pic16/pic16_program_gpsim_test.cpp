@@ -300,6 +300,16 @@ TEST_F(Pic16Program, MidRangeArrayInBankTwo) {
   }
 }
 
+// The optimizer joins no FSR loads into an LFSR for the 14-bit cores: an
+// indexed store into the enhanced core's linear memory links.
+TEST_F(Pic16Program, EnhancedLinearStoreLinksWithoutLfsr) {
+  const std::string source =
+      "#pragma config WDTE = OFF\n"
+      "Dim big(100) @ $2000 As Byte\nDim i As Byte\n"
+      "sub main()\n  For i = 0 To 99\n    big(i) = i\n  Next i\nend sub\n";
+  EXPECT_TRUE(Build(kEnhanced, "zorbel_pic16", "bas", source, "linear"));
+}
+
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
 // the HEX are gpasm's assembly of the same instructions, in order.
 TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {

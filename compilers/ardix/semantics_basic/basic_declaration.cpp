@@ -38,7 +38,8 @@ bool AddressPart(ParseNodeIterator node, int64_t* value) {
 }
 
 // The "@ address[.bit]" node of a declarator into the variable.
-bool SetFixedAddress(const ParseNode& fixed, CVar* var) {
+// An array may lie in the enhanced core's linear range; a scalar may not.
+bool SetFixedAddress(const ParseNode& fixed, CVar* var, bool has_dimensions) {
   auto it = fixed.children.begin();
   auto end = fixed.children.end();
   const ParseNode& at = it != end ? *it : fixed;
@@ -82,7 +83,7 @@ bool SetFixedAddress(const ParseNode& fixed, CVar* var) {
       ReportWarning(at, "bit offset of fixed address used for non-bit variable (ignored)", -1);
     }
   }
-  var->SetAddress(fixed_address);
+  var->SetAddress(fixed_address, has_dimensions);
   return true;
 }
 
@@ -227,7 +228,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     }
     if (pos == end || pos->id != basic::kFixedAddress) return Fail(code);
     dims.insert(dims.end(), type_dims.begin(), type_dims.end());
-    if (!SetFixedAddress(*pos, var)) return Fail(code);
+    if (!SetFixedAddress(*pos, var, !dims.empty())) return Fail(code);
     if (!dims.empty()) var->SetDimensions(&dims, file, line);
     bool zero_dimension = false;
     for (uint16_t d : var->GetDimensions()) zero_dimension = zero_dimension || d == 0;

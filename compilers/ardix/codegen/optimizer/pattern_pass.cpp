@@ -72,11 +72,11 @@ bool PostDecrement(InstrList& l, size_t i) {
 }
 
 // 5: high address byte into FSR0H; low byte into W; W into FSR0L. The
-// mid-range core has no LFSR: its bank bit (IRP) and FSR stay two loads.
+// 14-bit cores have no LFSR: their bank bit or FSR0H and FSR0L stay loads.
 bool LoadFsr(InstrList& l, size_t i) {
   if (GetOptimizationLevel() < 2 || i + 3 > l.size()) return false;
   const ModelSettings& settings = GetModelSettings();
-  if (settings.Pic16Build && !settings.EnhancedCore) return false;
+  if (settings.Pic16Build) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1], &r2 = l[i + 2];
   if (r0.code != INSTR_INDIRECT_BANK || r1.code != INSTR_ADDR_TO_W || r2.operand != kRegFSR0L ||
       r2.code != INSTR_W_TO_MEM)
