@@ -300,14 +300,30 @@ TEST_F(Pic16Program, MidRangeArrayInBankTwo) {
   }
 }
 
-// The optimizer joins no FSR loads into an LFSR for the 14-bit cores: an
-// indexed store into the enhanced core's linear memory links.
-TEST_F(Pic16Program, EnhancedLinearStoreLinksWithoutLfsr) {
+// The enhanced core's linear memory: an array at 0x2000 filled with its
+// index lies in the banks' general-purpose bytes, 80 in bank 0 and the rest
+// from the start of bank 1's; the loop variable is placed apart from them.
+// (The optimizer joins no FSR loads into an LFSR for these cores, or the
+// program would not link.) Run in our enhanced-core simulator: gpsim 0.31
+// showed none of these stores in its bank registers.
+TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   const std::string source =
       "#pragma config WDTE = OFF\n"
       "Dim big(100) @ $2000 As Byte\nDim i As Byte\n"
       "sub main()\n  For i = 0 To 99\n    big(i) = i\n  Next i\nend sub\n";
-  EXPECT_TRUE(Build(kEnhanced, "zorbel_pic16", "bas", source, "linear"));
+  ASSERT_TRUE(Build(kEnhanced, "zorbel_pic16", "bas", source, "linear"));
+  std::string list;
+  for (unsigned k = 0; k < 80; ++k) list += (list.empty() ? "" : ",") + std::to_string(0x20 + k);
+  for (unsigned k = 0; k < 20; ++k) list += "," + std::to_string(0xA0 + k);
+  ToolRun run = RunIn(folder_, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", kEnhanced.name, "-c", "20000", "-r",
+                                list, folder_ + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  std::map<unsigned, unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (std::string key, value; lines >> key >> value;)
+    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  for (unsigned k = 0; k < 80; ++k) EXPECT_EQ(bytes[0x20 + k], k) << k;
+  for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bytes[0xA0 + k], 80 + k) << k;
 }
 
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
