@@ -46,6 +46,20 @@ struct Device {
 const Device kMidRange = {"PIC16F877A", "p16f877a", "libc.pic16.lib"};
 const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib"};
 
+// Runs the image in our enhanced-core simulator for `cycles` and reads the
+// listed data addresses (a comma-separated list): address -> byte.
+std::map<unsigned, unsigned> SimrunBytes(const std::string& folder, const std::string& device, const char* cycles,
+                                         const std::string& list) {
+  ToolRun run = RunIn(folder, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", device, "-c", cycles, "-r", list,
+                               folder + "/prog.hex"});
+  EXPECT_EQ(0, run.code) << run.output;
+  std::map<unsigned, unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (std::string key, value; lines >> key >> value;)
+    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  return bytes;
+}
+
 class Pic16Program : public ::testing::Test {
  protected:
   // Compiles `source` (prog.<extension>) with `compiler` for the device
@@ -315,13 +329,7 @@ TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   std::string list;
   for (unsigned k = 0; k < 80; ++k) list += (list.empty() ? "" : ",") + std::to_string(0x20 + k);
   for (unsigned k = 0; k < 20; ++k) list += "," + std::to_string(0xA0 + k);
-  ToolRun run = RunIn(folder_, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", kEnhanced.name, "-c", "20000", "-r",
-                                list, folder_ + "/prog.hex"});
-  ASSERT_EQ(0, run.code) << run.output;
-  std::map<unsigned, unsigned> bytes;
-  std::istringstream lines(run.output);
-  for (std::string key, value; lines >> key >> value;)
-    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  std::map<unsigned, unsigned> bytes = SimrunBytes(folder_, kEnhanced.name, "20000", list);
   for (unsigned k = 0; k < 80; ++k) EXPECT_EQ(bytes[0x20 + k], k) << k;
   for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bytes[0xA0 + k], 80 + k) << k;
 }
@@ -411,13 +419,7 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
     for (unsigned k = 0; k < sizes.at(name); ++k)
       list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
   }
-  ToolRun run = RunIn(folder_, {kBin + "/simrun", "-s", "libemulon14x.so", "-t", device.name, "-c", "200000", "-r",
-                                list, folder_ + "/prog.hex"});
-  ASSERT_EQ(0, run.code) << run.output;
-  std::map<unsigned, unsigned> bytes;
-  std::istringstream lines(run.output);
-  for (std::string key, value; lines >> key >> value;)
-    if (key.compare(0, 2, "0x") == 0) bytes[unsigned(std::stoul(key, nullptr, 16))] = unsigned(std::stoul(value, nullptr, 0));
+  std::map<unsigned, unsigned> bytes = SimrunBytes(folder_, device.name, "200000", list);
   for (const std::string& name : names) {
     uint64_t value = 0;
     for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
