@@ -195,6 +195,7 @@ bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
     if (!rule.set_b_compares) continue;
     for (CaseTableDefinition& t : *set_b) {
       if (t.name != rule.name) continue;
+      t.compares_rewritten = true;
       for (CaseRowDefinition& row : t.rows) {
         auto found = index.find(row.template_name);
         if (found == index.end()) {
@@ -238,7 +239,7 @@ std::string CaseTableSourceText(const std::vector<CaseTableDefinition>& set_a,
     out << "const CaseTable kAll" << suffix << "[] = {\n";
     for (const CaseTableDefinition& t : tables)
       out << "    {" << Quoted(t.name) << ", k" << t.name << "Cases" << suffix << ", "
-          << t.rows.size() << "},\n";
+          << t.rows.size() << ", " << int(t.compares_rewritten) << "},\n";
     out << "};\n";
   };
   rows(set_a, "A");

@@ -39,6 +39,7 @@ struct CaseTableDefinition {
   std::vector<CaseRowDefinition> rows;
   bool set_b_rows = false;  // `cases NAME in B`: rows that replace set A's
   bool set_b_compares = false;  // `cases NAME in B compare`: no rows
+  bool compares_rewritten = false;  // a set-B table the compare rule went over
 };
 
 // Parses every case table of `text` (templates are skipped); false with a

@@ -42,6 +42,7 @@ struct CaseTable {
   const char* name;
   const SelectionCase* rows;
   uint16_t count;
+  bool compares_rewritten;  // set B's compares rewritten for the 14-bit cores
 };
 
 // The two template sets: A for the PIC18 C and C++ builds, B (the
@@ -58,7 +59,6 @@ TemplateSet TemplateSetOfBuild(bool pic16, bool basic);
 // Whether set B's comparison tables (their compares rewritten for the
 // 14-bit cores) apply: for the PIC12/16 builds, not for the BASIC build for
 // PIC18, which keeps the PIC18 compares. On until a build says.
-bool SetBCompares();
 void SetSetBCompares(bool on);
 
 namespace templates {
