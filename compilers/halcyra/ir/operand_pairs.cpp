@@ -151,13 +151,9 @@ OperandPtr SimplifyLogicalOr(const std::shared_ptr<CScope>& scope, const Operand
   return nullptr;
 }
 
-OperandPtr SimplifyAddAssign(const std::shared_ptr<CScope>&, const OperandPtr& left,
-                             const OperandPtr& right) {
-  return Is(right, 0) ? left : nullptr;
-}
-
-OperandPtr SimplifySubAssign(const std::shared_ptr<CScope>&, const OperandPtr& left,
-                             const OperandPtr& right) {
+// x += 0 and x -= 0 leave x as it is.
+OperandPtr SimplifyAddSubAssign(const std::shared_ptr<CScope>&, const OperandPtr& left,
+                                const OperandPtr& right) {
   return Is(right, 0) ? left : nullptr;
 }
 
@@ -198,8 +194,8 @@ SPairRules pair_rules(const std::string& op) {
       {"<=", {&AcceptOperandPair, &NoSimplification}},
       {">", {&AcceptOperandPair, &NoSimplification}},
       {">=", {&AcceptOperandPair, &NoSimplification}},
-      {"+=", {nullptr, &SimplifyAddAssign}},
-      {"-=", {nullptr, &SimplifySubAssign}},
+      {"+=", {nullptr, &SimplifyAddSubAssign}},
+      {"-=", {nullptr, &SimplifyAddSubAssign}},
       {"*=", {nullptr, &SimplifyMulAssign}},
       {"/=", {nullptr, &SimplifyDivAssign}},
   };

@@ -41,10 +41,8 @@ OperandPtr SimplifyLogicalAnd(const std::shared_ptr<CScope>&, const OperandPtr&,
                               const OperandPtr&);
 OperandPtr SimplifyLogicalOr(const std::shared_ptr<CScope>&, const OperandPtr&,
                              const OperandPtr&);
-OperandPtr SimplifyAddAssign(const std::shared_ptr<CScope>&, const OperandPtr&,
-                             const OperandPtr&);
-OperandPtr SimplifySubAssign(const std::shared_ptr<CScope>&, const OperandPtr&,
-                             const OperandPtr&);
+OperandPtr SimplifyAddSubAssign(const std::shared_ptr<CScope>&, const OperandPtr&,
+                                const OperandPtr&);
 OperandPtr SimplifyMulAssign(const std::shared_ptr<CScope>&, const OperandPtr&,
                              const OperandPtr&);
 OperandPtr SimplifyDivAssign(const std::shared_ptr<CScope>&, const OperandPtr&,
