@@ -350,7 +350,8 @@ bool FlagsReadAfter(const std::vector<SInstr>& in, size_t at, bool carry) {
     if ((z_live && reads_z) || (c_live && reads_c)) return true;
     if (IsSkipCode(c) || IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
     if (ChangesZeroFlag(c)) z_live = false;
-    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161 || (c >= 138 && c <= 141))
+    // (rlncf and rrncf keep C)
+    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161)
       c_live = false;
   }
   return false;
@@ -398,13 +399,12 @@ size_t ToggleStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>*
   return 1;
 }
 
-
 // The compares of the 14-bit cores: a compare of X with W that skips becomes
 // arithmetic into W and a skip on Z or C; the zero test of X a move of X onto
 // itself and a skip on Z. Where W is read later, W is parked nibble-swapped
 // in a temporary the template leaves alone (T4, else T7) and swapped back
-// before the skip, which keeps the flags. A compare that a skip passes over,
-// or whose flags are read later, stays.
+// before the skip, which keeps the flags. A compare whose flags are read
+// later stays, unless the flags check found them read the same.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
   const SInstr& r = in[at];
   const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
