@@ -72,7 +72,8 @@ int CTargetCore::RunPhasesOneByOne() {
 }
 
 int CTargetCore::RunInstructionCycle() {
-  return RunCycleWith([this] { return FetchWord(); }, [this](int32_t w) { ExecuteInstruction(w); },
+  return RunCycleWith([this] { return FetchedWord{FetchWord(), 0}; },
+                      [this](const FetchedWord& f) { ExecuteInstruction(f.word); },
                       [this](uint8_t clocks) { return FinishInstructionCycle(clocks); });
 }
 
