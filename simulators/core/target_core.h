@@ -328,6 +328,9 @@ class CTargetCore : public CXArchive {
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
+  // The clock of the last instruction tick: instruction ticks have been
+  // given through it.
+  const int32_t* cycle_end_counter() const { return &clock_at_cycle_end_; }
   // Brings every peripheral that keeps its state as of an earlier clock up
   // to date (before the clock restarts, before the state is archived).
   void CatchUpPeripherals();

@@ -417,9 +417,18 @@ TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
     Pic18F452 m;
     ASSERT_TRUE(m.ok());
     ASSERT_TRUE(m.Load(body));
-    ASSERT_TRUE(m.RunToDone(2000));
-    EXPECT_EQ(m.reg(0x20), c.cycles) << "ADCON0 0x" << std::hex << int(c.adcon0) << " ADCON1 0x" << int(c.adcon1);
-    EXPECT_EQ(m.reg(0x21), 1);
+    // A state saved while the conversion runs, restored after it ended,
+    // runs to the same end.
+    for (int i = 0; i < 100 && !(m.reg(0xFC2) & 0x04); ++i) m.Steps(1);
+    m.Steps(1);
+    SnapshotStore store;
+    ASSERT_TRUE(store.Save(m.core()));
+    for (int run = 0; run < 2; ++run) {
+      if (run == 1) ASSERT_TRUE(store.Restore(m.core()));
+      ASSERT_TRUE(m.RunToDone(2000));
+      EXPECT_EQ(m.reg(0x20), c.cycles) << "ADCON0 0x" << std::hex << int(c.adcon0) << " ADCON1 0x" << int(c.adcon1);
+      EXPECT_EQ(m.reg(0x21), 1);
+    }
   }
 }
 
