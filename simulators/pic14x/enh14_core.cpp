@@ -493,16 +493,18 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
   // The carry as the instruction found it, read by the instructions that
   // use it only: nothing an instruction does before that read changes STATUS.
   auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
-  // The file register's address through BSR, worked out at the first use
-  // by an instruction that has one: nothing before it changes BSR.
-  uint32_t address = 0;
-  bool have_address = false;
-  auto file_address = [&]() SIM_ALWAYS_INLINE -> uint32_t {
-    if (!have_address) {
-      address = (bsr_ ? bsr_->Read() : 0xFFFF) * 128 + (word & 0x7F);
-      have_address = true;
+  // The file register through BSR, looked up at the first use by an
+  // instruction that has one: nothing before it changes BSR. Any BSR byte
+  // addresses a slot inside the map (256 banks of 128 fill it).
+  static_assert(kRegisterSlots >= 256 * 128, "every BSR value addresses a slot");
+  CRegister* file_register = nullptr;
+  bool have_register = false;
+  auto file = [&]() SIM_ALWAYS_INLINE -> CRegister* {
+    if (!have_register) {
+      file_register = bsr_ ? map_.slot(bsr_->Read() * 128u + (word & 0x7F)) : nullptr;
+      have_register = true;
     }
-    return address;
+    return file_register;
   };
   const bool to_file = (word & 0x80) != 0;
 
@@ -512,11 +514,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
   auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
-    CRegister* r = map_.at(file_address());
+    CRegister* r = file();
     return r ? r->Read() : 0;
   };
   auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = map_.at(file_address())) r->Write(static_cast<uint8_t>(v));
+    if (CRegister* r = file()) r->Write(static_cast<uint8_t>(v));
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
