@@ -398,8 +398,7 @@ class CTargetCore : public CXArchive {
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_phases_idle_)) != 0 ||
-        pins_.has_queued()) {
+    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(cycle_work_)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
       return RunTickedCycle(fetch, execute, finish);
     }
@@ -441,7 +440,7 @@ class CTargetCore : public CXArchive {
     if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
       TickPeripheralsInstruction(delta);
     int result = finish(delta);
-    if (pins_.has_queued()) pins_.SolveQueuedPins();
+    if (cycle_work_ & kPinsQueued) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
     if (!changed_.empty()) RunChangedRegisterPasses();
     return result;
@@ -510,6 +509,11 @@ class CTargetCore : public CXArchive {
   bool clock_ticks_idle_ = false;
   // Also no clock callbacks: phases 0 to 2 have nothing to call.
   bool clock_phases_idle_ = false;
+  // What a cycle must do besides fetching and executing, in one byte: the
+  // phases have ticks or callbacks (kept by RebuildActiveSets), pins are
+  // queued (kept by the pin array).
+  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
+  uint8_t cycle_work_ = kPhasesBusy;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;

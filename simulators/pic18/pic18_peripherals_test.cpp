@@ -424,7 +424,9 @@ TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
     SnapshotStore store;
     ASSERT_TRUE(store.Save(m.core()));
     for (int run = 0; run < 2; ++run) {
-      if (run == 1) ASSERT_TRUE(store.Restore(m.core()));
+      if (run == 1) {
+        ASSERT_TRUE(store.Restore(m.core()));
+      }
       ASSERT_TRUE(m.RunToDone(2000));
       EXPECT_EQ(m.reg(0x20), c.cycles) << "ADCON0 0x" << std::hex << int(c.adcon0) << " ADCON1 0x" << int(c.adcon1);
       EXPECT_EQ(m.reg(0x21), 1);
