@@ -119,11 +119,10 @@ class CPic18Core : public CTargetCore {
   // A program read; no register reads as CRegisterMap::kNoValue.
   static SIM_ALWAYS_INLINE uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
   // The Q1 fetch and the end of the cycle, inline in the simulation loop.
+  // Nothing stalls the PIC18 fetch (an interrupt entry empties the
+  // pipeline instead), so it never asks stall_, which stays 0 and is kept
+  // only for the state archive's layout.
   FetchedWord FetchInline() {
-    if (stall_ > 0) {
-      --stall_;
-      return FetchedWord{-1, 0};
-    }
     const FetchedWord fetched{prefetched_, prefetched_op_};
     if (fetched.word != -1) {
       pc_ = (pc_ + 2) & pc_mask_;
