@@ -358,40 +358,51 @@ void ReadTimer2EachPhase(int, int) { g_ticking_core->map().Peek(0xFCC); }
 
 // Timer2 brought up to date only when looked at agrees with one that ticks
 // every clock (a watch on TMR2 keeps it ticking, and a clock callback reads
-// it at every phase): the program reads TMR2 mid-count, writes TMR2, PR2
-// and T2CON with each prescaler and several postscalers, and counts its
-// interrupts; the host reads the registers at each checkpoint.
+// it at every phase). The first program reads TMR2 mid-count, writes TMR2,
+// PR2 and T2CON with each prescaler and several postscalers, counts its
+// interrupts and switches CCP1's PWM on and off; the second switches the
+// PWM on while Timer2 runs with a 1:16 postscaler and never reads TMR2.
+// The host reads the registers at each checkpoint.
 TEST(Pic18Peripherals, DeferredTimer2AgreesWithATickingOne) {
-  const char kBody[] =
+  const char* const kBodies[] = {
       "  bra start\n  org 8\n"
       "  btfss PIR1, TMR2IF\n  retfie FAST\n  bcf PIR1, TMR2IF\n  incf 0x22, F\n  movf TMR2, W\n  addwf 0x23, F\n"
       "  retfie FAST\n"
-      "start:\n  movlw 0x2D\n  movwf PR2\n  movlw 0x0C\n  movwf T2CON\n"  // on, 1:2 postscaler
+      "start:\n  bcf TRISC, 2\n  movlw 0x2D\n  movwf PR2\n  movlw 0x0C\n  movwf T2CON\n"  // on, 1:2 postscaler
       "  bsf PIE1, TMR2IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
-      "loop:\n  movf TMR2, W\n  addwf 0x24, F\n  incf 0x20, F\n  bnz loop\n  incf 0x21, F\n"
+      "loop:\n  movf TMR2, W\n  addwf 0x24, F\n  movf PORTC, W\n  addwf 0x25, F\n  incf 0x20, F\n  bnz loop\n"
+      "  incf 0x21, F\n"
       "  movf 0x21, W\n  andlw 0x7B\n  iorlw 0x04\n  movwf T2CON\n"  // prescaler and postscaler from the count
       "  swapf 0x21, W\n  iorlw 0x07\n  btfsc 0x21, 3\n  movwf PR2\n"
       "  btfsc 0x21, 4\n  movwf TMR2\n"  // now and then above PR2: it wraps through 0xFF
       "  btfsc 0x21, 5\n  bcf T2CON, TMR2ON\n"
-      "  bra loop\n";
-  Pic18F452 deferred, ticking;
-  ASSERT_TRUE(deferred.ok() && ticking.ok());
-  ASSERT_TRUE(deferred.Load(kBody));
-  ASSERT_TRUE(ticking.Load(kBody));
-  g_ticking_core = &ticking.core();
-  ticking.core().clock_callbacks().push_back({&ReadTimer2EachPhase, 0});
-  ticking.core().BeforeObserversChange();
-  ticking.core().map().at(0xFCC)->watch_observers().push_back({nullptr, &NoWatch, 0});
-  ticking.core().AfterObserversChange();
-  const uint32_t kAddresses[] = {0xFCC, 0xFCB, 0xFCA, 0xF9E, 0x20, 0x21, 0x22, 0x23, 0x24};
-  for (int checkpoint : {10, 997, 20000, 70001, 400000}) {
-    while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
-    while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
-    ASSERT_EQ(deferred.cycles(), ticking.cycles());
-    for (uint32_t a : kAddresses) EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a;
+      "  movf 0x21, W\n  movwf CCPR1L\n  andlw 0x06\n  movlw 0x0C\n  btfsc STATUS, Z\n  clrw\n"
+      "  movwf CCP1CON\n"  // PWM on for three counts of four, duty from the count
+      "  bra loop\n",
+      "  bcf TRISC, 2\n  movlw 0x10\n  movwf PR2\n  movlw 0x7C\n  movwf T2CON\n"
+      "  movlw 0x08\n  movwf CCPR1L\n  movlw 0x0C\n  movwf CCP1CON\n"
+      "loop:\n  movf PORTC, W\n  addwf 0x25, F\n  bra loop\n",
+  };
+  for (const char* body : kBodies) {
+    Pic18F452 deferred, ticking;
+    ASSERT_TRUE(deferred.ok() && ticking.ok());
+    ASSERT_TRUE(deferred.Load(body));
+    ASSERT_TRUE(ticking.Load(body));
+    g_ticking_core = &ticking.core();
+    ticking.core().clock_callbacks().push_back({&ReadTimer2EachPhase, 0});
+    ticking.core().BeforeObserversChange();
+    ticking.core().map().at(0xFCC)->watch_observers().push_back({nullptr, &NoWatch, 0});
+    ticking.core().AfterObserversChange();
+    const uint32_t kAddresses[] = {0xFCC, 0xFCB, 0xFCA, 0xF9E, 0xFBF, 0xF82, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25};
+    for (int checkpoint : {60, 997, 20000, 70001, 400000}) {
+      while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
+      while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
+      ASSERT_EQ(deferred.cycles(), ticking.cycles());
+      for (uint32_t a : kAddresses)
+        EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a << "\n" << body;
+    }
+    g_ticking_core = nullptr;
   }
-  EXPECT_GT(deferred.reg(0x22), 0) << "the interrupt ran";
-  g_ticking_core = nullptr;
 }
 
 // An A/D conversion completes after its conversion clocks, counted at the
