@@ -5,6 +5,8 @@
 #   enhanced14   the same loop on the enhanced 14-bit core (libemulon14x.so)
 #   pic18-timers the PIC18 loop with Timer0 and Timer1 running and an
 #                interrupt handler counting their overflows
+#   pic18-timer2 the PIC18 loop with Timer2 matching PR2 and an interrupt
+#                handler counting its flags
 # Each run ends with the loop's registers read from both simulators; a ratio
 # (ours / gpsim's) is printed only when they agree, since a fast wrong result
 # does not count. Exits non-zero when any pair disagrees.
@@ -79,6 +81,31 @@ start:
   movwf T1CON, ACCESS
   bsf PIE1, TMR1IE, ACCESS
   bsf INTCON, TMR0IE, ACCESS
+  bsf INTCON, PEIE, ACCESS
+  bsf INTCON, GIE, ACCESS
+top:
+  incf 0x20, F, ACCESS
+  btfsc STATUS, C, ACCESS
+  incf 0x21, F, ACCESS
+  clrwdt
+  bra top
+  end
+ASM
+
+cat > "$work/pic18-timer2.asm" <<'ASM'
+  #include <p18f452.inc>
+  org 0
+  goto start
+  org 8
+  bcf PIR1, TMR2IF, ACCESS
+  incf 0x22, F, ACCESS
+  retfie FAST
+start:
+  movlw 0x3F
+  movwf PR2, ACCESS
+  movlw 0x0C                   ; Timer2 on, 1:1 prescaler, 1:2 postscaler
+  movwf T2CON, ACCESS
+  bsf PIE1, TMR2IE, ACCESS
   bsf INTCON, PEIE, ACCESS
   bsf INTCON, GIE, ACCESS
 top:
@@ -175,9 +202,11 @@ if [[ $mode == instructions ]]; then
   count pic18 PIC18F452 p18f452
   count enhanced14 PIC16F1823 p16f1823
   count pic18-timers PIC18F452 p18f452
+  count pic18-timer2 PIC18F452 p18f452
   exit 0
 fi
 bench pic18 PIC18F452 p18f452 0x20 0x21
 bench enhanced14 PIC16F1823 p16f1823 0x20 0x21
 bench pic18-timers PIC18F452 p18f452 0x20 0x21 0x22 0x23
+bench pic18-timer2 PIC18F452 p18f452 0x20 0x21 0x22
 exit $failed

@@ -206,6 +206,7 @@ CPin* CPinArray::Add(std::unique_ptr<CPin> pin) {
 void CPinArray::SolveQueuedPins() {
   for (size_t i = 0; i < queue_.size(); ++i) queue_[i]->Solve();
   queue_.clear();
+  if (queued_flag_) *queued_flag_ &= static_cast<uint8_t>(~queued_bit_);
 }
 
 int MatchPinName(const std::string& name, const std::string& list) {

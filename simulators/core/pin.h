@@ -128,14 +128,26 @@ class CPinArray {
   size_t size() const { return pins_.size(); }
   CPin* operator[](size_t i) const { return pins_[i].get(); }
   CPin* Add(std::unique_ptr<CPin> pin);
-  void Enqueue(CPin* pin) { queue_.push_back(pin); }
+  void Enqueue(CPin* pin) {
+    queue_.push_back(pin);
+    if (queued_flag_) *queued_flag_ |= queued_bit_;
+  }
   // Solves every queued pin once, those queued meanwhile included.
   void SolveQueuedPins();
   bool has_queued() const { return !queue_.empty(); }
+  // A bit the array keeps set while pins are queued, so that the owner
+  // asks one byte for several things at once.
+  void set_queued_flag(uint8_t* flag, uint8_t bit) {
+    queued_flag_ = flag;
+    queued_bit_ = bit;
+    if (has_queued()) *flag |= bit;
+  }
 
  private:
   std::vector<std::unique_ptr<CPin>> pins_;
   std::vector<CPin*> queue_;
+  uint8_t* queued_flag_ = nullptr;
+  uint8_t queued_bit_ = 0;
 };
 
 // Position in `list` at which `name` matches up to the end of the list or a

@@ -12,6 +12,11 @@
 
 #include "arc_stream.h"
 
+// For the few calls the simulation loop must not pay for.
+#ifndef SIM_ALWAYS_INLINE
+#define SIM_ALWAYS_INLINE __attribute__((always_inline))
+#endif
+
 namespace tarvix {
 namespace sim {
 
@@ -131,7 +136,7 @@ class CRegister : public CXArchive {
   uint8_t* value_ptr() { return reinterpret_cast<uint8_t*>(&value_); }
 
   // No side effects, nothing stored.
-  uint8_t Peek() {
+  SIM_ALWAYS_INLINE uint8_t Peek() {
     if (read_hook_.fn) {
       uint8_t flag = 0;
       return read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
@@ -139,14 +144,14 @@ class CRegister : public CXArchive {
     return value();
   }
   // A read by the executing program.
-  uint8_t Read() {
+  SIM_ALWAYS_INLINE uint8_t Read() {
     if (read_hook_.fn) {
       uint8_t flag = 1;
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
     }
     return value();
   }
-  void Write(uint8_t v) {
+  SIM_ALWAYS_INLINE void Write(uint8_t v) {
     if (write_hook_.fn) {
       write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
       return;
@@ -157,7 +162,7 @@ class CRegister : public CXArchive {
   // a register that has observers, watches or host callbacks joins the
   // cycle's changed list: for the others the end-of-cycle passes would call
   // nothing.
-  void Store(uint8_t v) {
+  SIM_ALWAYS_INLINE void Store(uint8_t v) {
     if (v == value()) return;
     value_ = static_cast<Byte>(v);
     if (observer_kinds_) NoteChange();

@@ -6,7 +6,9 @@ namespace tarvix {
 namespace sim {
 
 CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots)
-    : map_(register_slots), program_(program_words) {}
+    : map_(register_slots), program_(program_words) {
+  pins_.set_queued_flag(&cycle_work_, kPinsQueued);
+}
 
 CTargetCore::~CTargetCore() {
   for (auto& p : peripherals_) p->Unbind();
@@ -72,7 +74,8 @@ int CTargetCore::RunPhasesOneByOne() {
 }
 
 int CTargetCore::RunInstructionCycle() {
-  return RunCycleWith([this] { return FetchWord(); }, [this](int32_t w) { ExecuteInstruction(w); },
+  return RunCycleWith([this] { return FetchedWord{FetchWord(), 0}; },
+                      [this](const FetchedWord& f) { ExecuteInstruction(f.word); },
                       [this](uint8_t clocks) { return FinishInstructionCycle(clocks); });
 }
 
@@ -175,6 +178,7 @@ void CTargetCore::RebuildActiveSets() {
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
   clock_ticks_idle_ = active_clock_set_.empty();
   clock_phases_idle_ = clock_ticks_idle_ && clock_callbacks_.empty();
+  cycle_work_ = static_cast<uint8_t>((cycle_work_ & ~kPhasesBusy) | (clock_phases_idle_ ? 0 : kPhasesBusy));
   instruction_ticks_idle_ = active_instruction_set_.empty();
 }
 

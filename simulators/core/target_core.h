@@ -16,8 +16,8 @@
 #include "register.h"
 #include "thread_lock.h"
 
-// For the few calls the simulation loop must not pay for.
-#define SIM_ALWAYS_INLINE __attribute__((always_inline))
+// SIM_ALWAYS_INLINE (register.h): for the few calls the simulation loop
+// must not pay for.
 
 namespace tarvix {
 namespace sim {
@@ -36,13 +36,28 @@ struct ClockCallback {
 // exist holds 0xFFFF, so the fetch reads any slot without asking; its
 // count is kept but reads as 0. Counts are 64 bits wide and read
 // saturated at 32, so the fetch needs no test for the limit.
+//
+// Each slot also holds its word decoded by the family's decoder: the fetch
+// hands the core the word with its operation, so an instruction is decoded
+// when it is stored, not each time it is fetched. Every change of a word
+// goes through set_word or EraseAll, which decode it again, so the next
+// fetch of a slot always sees its present word.
 class ProgramMemory {
  public:
+  // The operation of a word, a small number the family's execution
+  // dispatches on.
+  using Decoder = uint8_t (*)(uint16_t word);
+
   explicit ProgramMemory(uint32_t words)
-      : word_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
+      : code_(words, 0xFFFF), valid_(words, 0), count_(words, 0), size_(words) {}
   uint32_t size() const { return size_; }
+  void set_decoder(Decoder decoder) {
+    decoder_ = decoder;
+    for (uint32_t& c : code_) c = Encode(static_cast<uint16_t>(c));
+  }
+  uint8_t Decode(uint16_t word) const { return decoder_ ? decoder_(word) : 0; }
   void EraseAll() {
-    std::fill(word_.begin(), word_.end(), 0xFFFF);
+    std::fill(code_.begin(), code_.end(), Encode(0xFFFF));
     std::fill(valid_.begin(), valid_.end(), 0);
     std::fill(count_.begin(), count_.end(), 0);
   }
@@ -51,33 +66,39 @@ class ProgramMemory {
     if (index < size()) valid_[index] = 1;
   }
   bool valid(uint32_t index) const { return index < size() && valid_[index]; }
-  uint16_t word(uint32_t index) const { return valid(index) ? word_[index] : 0xFFFF; }
+  uint16_t word(uint32_t index) const { return valid(index) ? static_cast<uint16_t>(code_[index]) : 0xFFFF; }
   void set_word(uint32_t index, uint16_t w) {
-    if (valid(index)) word_[index] = w;
+    if (valid(index)) code_[index] = Encode(w);
   }
   uint32_t count(uint32_t index) const {
     return valid(index) ? static_cast<uint32_t>(std::min<uint64_t>(count_[index], 0xFFFFFFFFu)) : 0;
   }
-  // The fetch: the word (0xFFFF where none exists), counted.
-  uint16_t Fetch(uint32_t index) {
-    if (index >= size_) return 0xFFFF;
+  // The fetch: the word (0xFFFF where none exists) in the low 16 bits, its
+  // operation above them; counted.
+  uint32_t Fetch(uint32_t index) {
+    if (index >= size_) return Encode(0xFFFF);
     ++count_[index];
-    return word_[index];
+    return code_[index];
   }
   // Fetch() for an index the caller knows is below size().
-  uint16_t FetchInside(uint32_t index) {
+  uint32_t FetchInside(uint32_t index) {
     ++count_[index];
-    return word_[index];
+    return code_[index];
   }
+  // The fetched entry's parts.
+  static uint16_t WordOf(uint32_t entry) { return static_cast<uint16_t>(entry); }
+  static uint8_t OperationOf(uint32_t entry) { return static_cast<uint8_t>(entry >> 16); }
+  uint32_t Encode(uint16_t w) const { return w | (static_cast<uint32_t>(Decode(w)) << 16); }
   void Count(uint32_t index) {
     if (index < size()) ++count_[index];
   }
 
  private:
-  std::vector<uint16_t> word_;
+  std::vector<uint32_t> code_;  // word | operation << 16
   std::vector<uint8_t> valid_;
   std::vector<uint64_t> count_;
   uint32_t size_;
+  Decoder decoder_ = nullptr;
 };
 
 class CTargetPcStack : public CXArchive {
@@ -224,6 +245,13 @@ void PinThunk(void* context, int, void*) {
 // requested, the loop is to end or another thread waits for the simulator
 // lock, so one load stands for all of them. The simulation loop owns the
 // flags; the core only reads them.
+// A fetched word with its operation as the program memory decoded it; word
+// -1 is a flushed cycle.
+struct FetchedWord {
+  int32_t word;
+  uint8_t op;
+};
+
 struct RunLimits {
   int32_t breakpoint_mark = -1;
   const std::atomic<bool>* attention = nullptr;
@@ -300,6 +328,9 @@ class CTargetCore : public CXArchive {
   std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
+  // The clock of the last instruction tick: instruction ticks have been
+  // given through it.
+  const int32_t* cycle_end_counter() const { return &clock_at_cycle_end_; }
   // Brings every peripheral that keeps its state as of an earlier clock up
   // to date (before the clock restarts, before the state is archived).
   void CatchUpPeripherals();
@@ -319,6 +350,13 @@ class CTargetCore : public CXArchive {
 
   void set_access_bank_boundary(uint32_t b) { access_bank_boundary_ = b; }
 
+  // The words of the pipeline set from outside the fetch (the host, a
+  // breakpoint put back, a restored state) take their operation with them.
+  void SetPrefetched(int32_t word) {
+    prefetched_ = word;
+    prefetched_op_ = program_.Decode(static_cast<uint16_t>(word));
+  }
+
   CPicPeripheral* FindPeripheral(const std::string& name) const;
 
  protected:
@@ -333,7 +371,7 @@ class CTargetCore : public CXArchive {
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
-  int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+  SIM_ALWAYS_INLINE int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
@@ -360,26 +398,27 @@ class CTargetCore : public CXArchive {
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(!clock_phases_idle_)) != 0 ||
-        pins_.has_queued()) {
+    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(cycle_work_)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
       return RunTickedCycle(fetch, execute, finish);
     }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
     // the execution: nothing looks at it in between.
-    instr_ = fetch();
+    const FetchedWord fetched = fetch();
+    instr_ = fetched.word;
     const int32_t at_execution = start + 4;
     clock_ = at_execution;
     if (at_execution >= next_due_) CatchUpDue();
-    execute(instr_);
+    execute(fetched);
     return EndCycle(finish);
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
   template <class Fetch, class Execute, class Finish>
   int RunTickedCycle(Fetch fetch, Execute execute, Finish finish) {
     ++clock_;
-    instr_ = fetch();
+    const FetchedWord fetched = fetch();
+    instr_ = fetched.word;
     for (int phase = 0; phase < 3; ++phase) {
       TickPeripheralsClock();
       if (clock_ >= next_due_) CatchUpDue();
@@ -388,7 +427,7 @@ class CTargetCore : public CXArchive {
     }
     TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
-    execute(instr_);
+    execute(fetched);
     return EndCycle(finish);
   }
   // After the execution: instruction ticks, the family's end of cycle, pins,
@@ -401,7 +440,7 @@ class CTargetCore : public CXArchive {
     if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
       TickPeripheralsInstruction(delta);
     int result = finish(delta);
-    if (pins_.has_queued()) pins_.SolveQueuedPins();
+    if (cycle_work_ & kPinsQueued) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
     if (!changed_.empty()) RunChangedRegisterPasses();
     return result;
@@ -470,6 +509,11 @@ class CTargetCore : public CXArchive {
   bool clock_ticks_idle_ = false;
   // Also no clock callbacks: phases 0 to 2 have nothing to call.
   bool clock_phases_idle_ = false;
+  // What a cycle must do besides fetching and executing, in one byte: the
+  // phases have ticks or callbacks (kept by RebuildActiveSets), pins are
+  // queued (kept by the pin array).
+  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
+  uint8_t cycle_work_ = kPhasesBusy;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
@@ -482,6 +526,9 @@ class CTargetCore : public CXArchive {
   int32_t clock_at_cycle_end_ = 0;
   int32_t instr_ = -1;  // the instruction of the cycle
   int32_t prefetched_ = -1;  // the word fetched for the next instruction; -1: none
+  // The operation of prefetched_ as the program memory decoded it; set
+  // with the word by the fetch or SetPrefetched.
+  uint8_t prefetched_op_ = 0;
   bool device_loaded_ = false;
 };
 

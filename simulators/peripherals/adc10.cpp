@@ -36,6 +36,8 @@ bool CADC10Bit::Bind(CTargetCore& core) {
   }
   adcon0_->SetWriteHook({this, &WriteThunk<CADC10Bit, &CADC10Bit::WriteControl0>, 0});
   adcon1_->SetWriteHook({this, &WriteThunk<CADC10Bit, &CADC10Bit::WriteControl1>, 0});
+  cycle_end_ = core.cycle_end_counter();
+  synced_ = *cycle_end_;
   buses_ = &core.buses();
   buses_->BusSubscribe("CCP1_bus", {this, &BusThunk<CADC10Bit, &CADC10Bit::SpecialEvent>, 0});
   bound_ = 1;
@@ -74,6 +76,7 @@ void CADC10Bit::ApplyPcfg() {
 
 void CADC10Bit::WriteControl0(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   v &= 0xFD;
   if (!converting_ && (v & 0x04)) {
     accumulator_ = 0;
@@ -91,6 +94,7 @@ void CADC10Bit::WriteControl0(uint8_t v) {
 
 void CADC10Bit::WriteControl1(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   v &= 0xCF;
   adfm_ = (v >> 7) & 1;
   uint8_t adcs2 = (v >> 6) & 1;
@@ -103,6 +107,7 @@ void CADC10Bit::WriteControl1(uint8_t v) {
     ApplyPcfg();
   }
   adcon1_->Store(v);
+  UpdateTicks();
 }
 
 void CADC10Bit::Reset() {
@@ -114,9 +119,10 @@ void CADC10Bit::Reset() {
 void CADC10Bit::InstructionTick(uint8_t clocks) {
   if (!bound_) return;
   uint8_t control = adcon0_->Read();
-  if (!converting_ || !(control & 0x01)) return;
+  synced_ = *cycle_end_;
+  if (!converting_ || !(control & 0x01)) return UpdateTicks();
   accumulator_ = static_cast<uint8_t>(accumulator_ + clocks);
-  if (accumulator_ < divisor_) return;
+  if (accumulator_ < divisor_) return UpdateTicks();
   int32_t plus = vref_plus_->voltage, minus = vref_minus_->voltage;
   int32_t result = 0;
   if (plus != minus) {
@@ -134,6 +140,55 @@ void CADC10Bit::InstructionTick(uint8_t clocks) {
   UpdateTicks();
 }
 
+void CADC10Bit::CatchUp() {
+  if (!cycle_end_) return;
+  int32_t now = *cycle_end_;
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
+    UpdateTicks();
+    return;
+  }
+  // The ticks skipped each added their cycle's clocks while ADON was set;
+  // the completing one is never among them (the due clock stops short of it).
+  if (deferring_ && (adcon0_->value() & 0x01))
+    accumulator_ = static_cast<uint8_t>(accumulator_ + static_cast<uint32_t>(now - synced_));
+  synced_ = now;
+  UpdateTicks();
+}
+
+int32_t CADC10Bit::TicksToCompletion() const {
+  if (!(adcon0_->value() & 0x01)) return 0;
+  // The 8-bit accumulator repeats its values after 64 ticks of 4 clocks.
+  uint8_t a = accumulator_;
+  for (int32_t k = 1; k <= 64; ++k) {
+    a = static_cast<uint8_t>(a + 4);
+    if (a >= divisor_) return k;
+  }
+  return 0;
+}
+
+void CADC10Bit::UpdateTicks() {
+  if (!bound_ || !converting_ || !cycle_end_) {
+    deferring_ = false;
+    set_instruction_ticks_active(false);
+    set_due_clock(kNeverDue);
+    return;
+  }
+  const int32_t k = TicksToCompletion();
+  // The next tick completes it: the converter ticks (and stays due at
+  // that cycle's end, which it then is already).
+  deferring_ = k != 1;
+  set_instruction_ticks_active(!deferring_);
+  if (!deferring_ || k == 0) {
+    set_due_clock(kNeverDue);
+    return;
+  }
+  // Due at the cycle whose end is the completing tick: the core calls
+  // CatchUp as that cycle executes, before its tick.
+  const int64_t due = static_cast<int64_t>(synced_) + 4 * static_cast<int64_t>(k);
+  set_due_clock(due < kNeverDue ? static_cast<int32_t>(due) : kNeverDue);
+}
+
 void CADC10Bit::SpecialEvent(int32_t value) {
   if (!bound_ || !(value & 1)) return;
   uint8_t control = adcon0_->Peek();
@@ -141,6 +196,7 @@ void CADC10Bit::SpecialEvent(int32_t value) {
 }
 
 void CADC10Bit::archive(CArcStream& stream) {
+  if (stream.storing()) CatchUp();
   stream.tag("ADC10Bit");
   stream.value(divisor_);
   stream.value(accumulator_);
@@ -150,6 +206,7 @@ void CADC10Bit::archive(CArcStream& stream) {
   stream.value(adcs2_);
   stream.value(pcfg_);
   if (!stream.storing() && bound_) ApplyPcfg();
+  if (!stream.storing() && cycle_end_) synced_ = *cycle_end_;
   UpdateTicks();
 }
 

@@ -18,6 +18,7 @@ class CADC10Bit : public CPicPeripheral {
   void Reset() override;
   void InstructionTick(uint8_t clocks) override;
   bool WantsInstructionTicks() const override { return true; }
+  void CatchUp() override;
   void archive(CArcStream& stream) override;
 
   void WriteControl0(uint8_t v);
@@ -27,10 +28,21 @@ class CADC10Bit : public CPicPeripheral {
 
  private:
   void UpdateDivisor();
-  // Ticks matter only while a conversion is under way.
-  void UpdateTicks() { set_instruction_ticks_active(bound_ && converting_); }
+  // Ticks matter only while a conversion is under way, and until the one
+  // that completes it they only add clocks to the accumulator, which
+  // nothing outside sees. So the converter keeps the accumulator as of the
+  // instruction tick at synced_ and is due at the cycle of the completing
+  // tick; from there it ticks again, and that tick completes the
+  // conversion as before. Each instruction tick adds the clocks of its
+  // cycle, 4 (a reset inside a cycle catches it up and starts anew).
+  void UpdateTicks();
+  // Ticks after the one at synced_ until the completing one; 0: never.
+  int32_t TicksToCompletion() const;
   void ApplyPcfg();
 
+  const int32_t* cycle_end_ = nullptr;
+  int32_t synced_ = 0;
+  bool deferring_ = false;
   CBusList* buses_ = nullptr;
   CRegister* adcon0_ = nullptr;
   CRegister* adcon1_ = nullptr;

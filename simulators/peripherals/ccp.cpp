@@ -32,7 +32,7 @@ bool CCCPx::Bind(CTargetCore& core) {
   BusSubscriber timer2{this, &BusThunk<CCCPx, &CCCPx::Timer2Value>, 0};
   timer2.listening = &pwm_listening_;
   tmr1_bus_ = buses_->BusSubscribe("TMR1_bus", timer1);
-  buses_->BusSubscribe("TMR2_bus", timer2);
+  tmr2_bus_ = buses_->BusSubscribe("TMR2_bus", timer2);
   own_bus_ = buses_->BusOpen(Expand("CCPx_bus"));
   bound_ = 1;
   UpdateListening();
@@ -51,7 +51,7 @@ void CCCPx::Unbind() {
   ccprh_ = ccprl_ = ccpcon_ = nullptr;
   pin_ = nullptr;
   bound_ = 0;
-  tmr1_bus_ = nullptr;  // the bus may be gone
+  tmr1_bus_ = tmr2_bus_ = nullptr;  // the buses may be gone
   UpdateListening();
 }
 

@@ -31,13 +31,21 @@ class CCCPx : public CPicPeripheral {
 
  private:
   // Timer1's values matter only to a compare and a capture (which takes the
-  // bus's last value), Timer2's only to the PWM.
+  // bus's last value), Timer2's only to the PWM. A timer that defers its
+  // values while nobody listens hears of a change twice: before it, to
+  // catch up while the values it publishes then still reach nobody new, and
+  // after it, to look again whether it may defer.
   void UpdateListening() {
     uint8_t timer1 = bound_ && (function_ == kCompare || function_ == kCapture);
-    pwm_listening_ = bound_ && function_ == kPwm;
-    if (timer1 == timer1_listening_) return;
+    uint8_t pwm = bound_ && function_ == kPwm;
+    CBus* changed[2] = {timer1 != timer1_listening_ ? tmr1_bus_ : nullptr,
+                        pwm != pwm_listening_ ? tmr2_bus_ : nullptr};
+    for (CBus* bus : changed)
+      if (bus) bus->ListeningChanged();
     timer1_listening_ = timer1;
-    if (tmr1_bus_) tmr1_bus_->ListeningChanged();
+    pwm_listening_ = pwm;
+    for (CBus* bus : changed)
+      if (bus) bus->ListeningChanged();
   }
   uint8_t timer1_listening_ = 0;
   uint8_t pwm_listening_ = 0;
@@ -50,6 +58,7 @@ class CCCPx : public CPicPeripheral {
   char unit_;
   CBusList* buses_ = nullptr;
   CBus* tmr1_bus_ = nullptr;
+  CBus* tmr2_bus_ = nullptr;
   CBus* own_bus_ = nullptr;
   CPin* pin_ = nullptr;
   CRegister* ccprh_ = nullptr;

@@ -35,7 +35,12 @@ class CEEPROM : public CPicPeripheral {
 
  private:
   void Advance(uint8_t clocks);
-  // Ticks matter only while an unlock sequence or a write is under way.
+  // Ticks matter only while an unlock sequence or a write is under way, so
+  // an idle EEPROM costs nothing. Those last a few instruction cycles, and
+  // nearly every tick of them reads what the program wrote in that cycle
+  // (the EECON2 sequence, WR, EEADR and EEDATA) or changes what it sees
+  // (WR, EEIF): unlike a counter, there is nothing to bring up to date
+  // later, and it ticks them.
   void UpdateTicks() { set_instruction_ticks_active(bound_ && state_ != 0); }
 
   uint8_t bound_ = 0;

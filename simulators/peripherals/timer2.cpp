@@ -1,5 +1,7 @@
 #include "peripherals/timer2.h"
 
+#include "peripherals/prescaled_ticks.h"
+
 namespace tarvix {
 namespace sim {
 
@@ -11,18 +13,26 @@ bool CTIMER2::Bind(CTargetCore& core) {
   if (!tmr2_ || !t2con_ || !pr2_) return false;
   if (!tmr2if_.Bind("TMR2IF", map) && !tmr2if_.Bind("T2IF", map)) return false;
   tmr2_->SetWriteHook({this, &WriteThunk<CTIMER2, &CTIMER2::WriteCount>, 0});
+  tmr2_->SetReadHook({this, &ReadThunk<CTIMER2, &CTIMER2::ReadCount>, 0});
   t2con_->SetWriteHook({this, &WriteThunk<CTIMER2, &CTIMER2::WriteControl>, 0});
   pr2_->SetWriteHook({this, &WriteThunk<CTIMER2, &CTIMER2::WritePeriod>, 0});
+  clock_ = core.clock_counter();
+  synced_ = *clock_;
   buses_ = &core.buses();
   bus_ = buses_->BusOpen("TMR2_bus");
+  bus_->listening_watcher = {this, &BusThunk<CTIMER2, &CTIMER2::ListeningChanged>, 0};
   bound_ = 1;
   UpdateTicks();
   return true;
 }
 
 void CTIMER2::Unbind() {
-  for (CRegister* r : {tmr2_, t2con_, pr2_})
-    if (r) r->SetWriteHook({});
+  for (CRegister* r : {tmr2_, t2con_, pr2_}) {
+    if (!r) continue;
+    r->SetWriteHook({});
+    r->SetReadHook({});
+  }
+  if (bus_) bus_->listening_watcher = {};
   if (bound_) buses_->Close("TMR2_bus");
   tmr2_ = t2con_ = pr2_ = nullptr;
   bus_ = nullptr;
@@ -32,13 +42,16 @@ void CTIMER2::Unbind() {
 
 void CTIMER2::WriteCount(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   count_ = v;
   prescaler_count_ = postscaler_count_ = 0;
   tmr2_->Store(v);
+  UpdateTicks();
 }
 
 void CTIMER2::WriteControl(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   on_ = (v >> 2) & 1;
   postscale_ = static_cast<uint8_t>(((v >> 3) & 0x0F) + 1);
   uint8_t ps = v & 3;
@@ -50,8 +63,20 @@ void CTIMER2::WriteControl(uint8_t v) {
 
 void CTIMER2::WritePeriod(uint8_t v) {
   if (!bound_) return;
+  CatchUp();
   period_ = v;
   pr2_->Store(v);
+  UpdateTicks();
+}
+
+uint8_t CTIMER2::ReadCount(uint8_t) {
+  CatchUp();
+  return tmr2_->value();
+}
+
+void CTIMER2::ListeningChanged(int32_t) {
+  CatchUp();
+  UpdateTicks();
 }
 
 void CTIMER2::PrescalerStep() {
@@ -70,10 +95,7 @@ void CTIMER2::PrescalerStep() {
   tmr2_->Store(count_);
 }
 
-void CTIMER2::ClockTick(int32_t counter) {
-  marker_ = 0;
-  if (!bound_ || !on_) return;
-  if (counter % 4 == 0) PrescalerStep();
+uint32_t CTIMER2::TimeBase(int32_t counter) const {
   uint32_t base = static_cast<uint32_t>(count_) * 4;
   if (prescale_ == 1)
     base |= static_cast<uint32_t>(counter & 3);
@@ -81,8 +103,77 @@ void CTIMER2::ClockTick(int32_t counter) {
     base |= prescaler_count_;
   else
     base |= static_cast<uint32_t>(prescaler_count_ >> 2);
-  time_base_ = base | marker_;
+  return base | marker_;
+}
+
+void CTIMER2::ClockTick(int32_t counter) {
+  marker_ = 0;
+  if (!bound_ || !on_) return;
+  if (counter % 4 == 0) PrescalerStep();
+  time_base_ = TimeBase(counter);
   bus_->Publish(static_cast<int32_t>(time_base_));
+}
+
+bool CTIMER2::may_defer() const {
+  return bound_ && on_ && clock_ && !bus_->Listened() && !tmr2_->observed() && !tmr2_->change_flag();
+}
+
+// The increments since synced_ at once: those to the next match, then whole
+// periods of PR2 + 1. Only TMR2IF shows a match, and the due clock stops
+// the deferral at the first that sets it, so between two catch-ups the
+// postscaler overflows at most at the last increment. TMR2, the bus and
+// the flag end as the last tick would have left them.
+void CTIMER2::CatchUp() {
+  if (!clock_) return;
+  int32_t now = *clock_;
+  if (now < synced_) {  // the clock restarted (a reset or an earlier state)
+    synced_ = now;
+    return;
+  }
+  if (deferring_ && now > synced_) {
+    // Timer2 steps its prescaler at the instruction-clock ticks c % 4 == 0.
+    int64_t ticks = InstructionTicksThrough(now, 0) - InstructionTicksThrough(synced_, 0);
+    int64_t increments = ticks > 0 ? PrescaledIncrements(ticks, prescale_, prescaler_count_) : 0;
+    bool matched_last = false;
+    if (increments > 0) {
+      const int64_t period = static_cast<int64_t>(period_) + 1;
+      const int64_t to_match = ((period_ - count_) & 0xFF) + 1;
+      if (increments < to_match) {
+        count_ = static_cast<uint8_t>(count_ + increments);
+      } else {
+        const int64_t after = increments - to_match;
+        const int64_t matches = 1 + after / period;
+        count_ = static_cast<uint8_t>(after % period);
+        matched_last = after % period == 0;
+        const int64_t posts = postscaler_count_ + matches;
+        postscaler_count_ = static_cast<uint8_t>(posts % postscale_);
+        if (posts >= postscale_) tmr2if_.Set(true);
+      }
+    }
+    // The tick at `now` marks a match only if the last increment came with it.
+    marker_ = (matched_last && now % 4 == 0 && prescaler_count_ == 0) ? 0x80000000u : 0;
+    tmr2_->Store(count_);
+    time_base_ = TimeBase(now);
+    bus_->Publish(static_cast<int32_t>(time_base_));
+  }
+  synced_ = now;
+  UpdateTicks();
+}
+
+void CTIMER2::UpdateTicks() {
+  deferring_ = may_defer();
+  set_clock_ticks_active(bound_ && on_ && !deferring_);
+  if (!deferring_) {
+    set_due_clock(kNeverDue);
+    return;
+  }
+  // Ticks to the increment that overflows the postscaler: to the next match,
+  // then a period for each further match the postscaler needs.
+  const int64_t to_match = ((period_ - count_) & 0xFF) + 1;
+  const int64_t matches = postscale_ - postscaler_count_;
+  const int64_t increments = to_match + (matches - 1) * (static_cast<int64_t>(period_) + 1);
+  int64_t ticks = TicksForIncrements(increments, prescale_, prescaler_count_);
+  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(synced_, 0), ticks));
 }
 
 void CTIMER2::PowerOnReset() {
@@ -98,6 +189,7 @@ void CTIMER2::ClearReset() {
 }
 
 void CTIMER2::archive(CArcStream& stream) {
+  if (stream.storing()) CatchUp();
   stream.tag("TIMER2");
   stream.value(on_);
   stream.value(count_);
@@ -106,6 +198,7 @@ void CTIMER2::archive(CArcStream& stream) {
   stream.value(prescale_);
   stream.value(postscaler_count_);
   stream.value(postscale_);
+  if (!stream.storing() && clock_) synced_ = *clock_;
   UpdateTicks();
 }
 

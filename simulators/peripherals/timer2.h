@@ -25,15 +25,32 @@ class CTIMER2 : public CPicPeripheral {
   bool WantsInstructionTicks() const override { return true; }
   void ClockTick(int32_t counter) override;
   bool WantsClockTicks() const override { return true; }
+  void CatchUp() override;
+  void ObserversChanged() override { UpdateTicks(); }
   void archive(CArcStream& stream) override;
 
   void WriteCount(uint8_t v);
   void WriteControl(uint8_t v);
   void WritePeriod(uint8_t v);
+  uint8_t ReadCount(uint8_t flag);
+  void ListeningChanged(int32_t);
 
  private:
   void PrescalerStep();
-  void UpdateTicks() { set_clock_ticks_active(bound_ && on_); }
+  // The time base of the clock `counter`, as the tick at that clock
+  // publishes it (marker_ set when the counter matched at that tick).
+  uint32_t TimeBase(int32_t counter) const;
+  // While on, it may keep its count as of clock synced_ and be due at the
+  // match that sets TMR2IF, instead of ticking every clock: when nobody
+  // sees the steps in between. That is, no subscriber of its bus listens
+  // (a CCP in PWM mode), and TMR2 has no observers; its reads bring it up
+  // to date.
+  bool may_defer() const;
+  void UpdateTicks();
+
+  const int32_t* clock_ = nullptr;
+  int32_t synced_ = 0;
+  bool deferring_ = false;
 
   CBusList* buses_ = nullptr;
   CBus* bus_ = nullptr;

@@ -37,6 +37,64 @@ uint8_t AddWithCarry(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t* result
                               ((r & 0xFF) == 0 ? kZ : 0));
 }
 
+// ---- decoding ---------------------------------------------------------------------
+
+// The operations the execution dispatches on, one per instruction (form).
+// The byte-oriented ones from SUBWF follow opcode bits 11-8 (0x2 to 0xF).
+enum Op : uint8_t {
+  kInvalid, kNop, kReset, kReturn, kRetfie, kCallw, kBrw, kMoviwModified, kMovlb, kSleep,
+  kMovwf, kClr,
+  kSubwf, kDecf, kIorwf, kAndwf, kXorwf, kAddwf, kMovf, kComf, kIncf, kDecfsz, kRrf, kRlf, kSwapf, kIncfsz,
+  kBcf, kBsf, kBtfsc, kBtfss, kCall, kGoto,
+  kMovlw, kMovlp, kAddfsr, kBra, kRetlw, kLslf, kLsrf, kAsrf, kIorlw, kAndlw, kXorlw, kSubwfb, kSublw,
+  kAddwfc, kAddlw, kMoviwIndexed,
+};
+
+uint8_t DecodeWord(uint16_t word) {
+  if (word > 0x3FFF) return kInvalid;
+  const uint32_t op = (word >> 8) & 0x0F;
+  switch (word >> 12) {
+    case 0x0:
+      if (op == 0 && !(word & 0x80)) {
+        if (word == 0x0000 || word == CEnh14Core::kBreakpointMark || word == 0x0064) return kNop;  // NOP, CLRWDT
+        if (word == 0x0001) return kReset;
+        if (word == 0x0008) return kReturn;
+        if (word == 0x0009) return kRetfie;
+        if (word == 0x000A) return kCallw;
+        if (word == 0x000B) return kBrw;
+        if ((word & 0xF0) == 0x10) return kMoviwModified;
+        if ((word & 0xE0) == 0x20) return kMovlb;
+        if (word == 0x0063) return kSleep;
+        return kInvalid;  // OPTION, TRIS and the unused words
+      }
+      if (op == 0) return kMovwf;
+      if (op == 1) return kClr;
+      return static_cast<uint8_t>(kSubwf + (op - 2));
+    case 0x1:
+      return static_cast<uint8_t>(kBcf + ((word >> 10) & 3));
+    case 0x2:
+      return (word & 0x0800) ? kGoto : kCall;
+    default:
+      switch (op) {
+        case 0x0: return kMovlw;
+        case 0x1: return (word & 0x80) ? kMovlp : kAddfsr;
+        case 0x2: case 0x3: return kBra;
+        case 0x4: return kRetlw;
+        case 0x5: return kLslf;
+        case 0x6: return kLsrf;
+        case 0x7: return kAsrf;
+        case 0x8: return kIorlw;
+        case 0x9: return kAndlw;
+        case 0xA: return kXorlw;
+        case 0xB: return kSubwfb;
+        case 0xC: return kSublw;
+        case 0xD: return kAddwfc;
+        case 0xE: return kAddlw;
+        default: return kMoviwIndexed;
+      }
+  }
+}
+
 CEnh14Core* Core(void* ctx) { return static_cast<CEnh14Core*>(ctx); }
 
 void PclHook(void* ctx, int, uint8_t* v) { Core(ctx)->PclWritten(*v); }
@@ -66,7 +124,7 @@ void Enh14Stack::ShowTop(int32_t index) {
   tosh->Store(static_cast<uint8_t>(e >> 8));
 }
 
-CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) {}
+CEnh14Core::CEnh14Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
 
 CEnh14Core::~CEnh14Core() {
   for (CRegister* r : {pcl_, stack14_.stkptr, stack14_.tosl, stack14_.tosh, indf_[0], indf_[1], fsrl_[0],
@@ -350,21 +408,23 @@ void CEnh14Core::SetStack(int level, int32_t value) {
 
 // ---- fetch and program counter ------------------------------------------------------
 
-inline int32_t CEnh14Core::FetchInline() {
+inline FetchedWord CEnh14Core::FetchInline() {
   if (stall_ > 0) {
     --stall_;
-    return -1;
+    return FetchedWord{-1, 0};
   }
-  int32_t word = prefetched_;
-  if (word != -1) {
+  const FetchedWord fetched{prefetched_, prefetched_op_};
+  if (fetched.word != -1) {
     pc_ = (pc_ + 1) & pc_mask_;
     ShowPcl();
   }
-  prefetched_ = program_.FetchInside(pc_);  // the PC mask keeps it inside
-  return word;
+  const uint32_t entry = program_.FetchInside(pc_);  // the PC mask keeps it inside
+  prefetched_ = ProgramMemory::WordOf(entry);
+  prefetched_op_ = ProgramMemory::OperationOf(entry);
+  return fetched;
 }
 
-int32_t CEnh14Core::FetchWord() { return FetchInline(); }
+int32_t CEnh14Core::FetchWord() { return FetchInline().word; }
 
 int64_t CEnh14Core::CallReturnAddress() const {
   if (prefetched_ < 0 || (prefetched_ & 0x3800) != 0x2000) return -1;
@@ -375,7 +435,7 @@ int64_t CEnh14Core::CallReturnAddress() const {
 
 int CEnh14Core::RunInstructionCycle() {
   return RunCycleWith([this] { return FetchInline(); },
-                      [this](int32_t w) { CEnh14Core::ExecuteInstruction(w); },
+                      [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
                       [this](uint8_t) { return FinishInline(); });
 }
 
@@ -421,9 +481,10 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
   if (status_) status_->Store(static_cast<uint8_t>((status_->value() & mask) | flags));
 }
 
-void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+// The clock-phase path keeps the word only: it decodes it again.
+void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
-inline void CEnh14Core::ExecuteInline(int32_t word_in) {
+inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
   completion_ = 0;
@@ -432,16 +493,18 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   // The carry as the instruction found it, read by the instructions that
   // use it only: nothing an instruction does before that read changes STATUS.
   auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
-  // The file register's address through BSR, worked out at the first use
-  // by an instruction that has one: nothing before it changes BSR.
-  uint32_t address = 0;
-  bool have_address = false;
-  auto file_address = [&]() SIM_ALWAYS_INLINE -> uint32_t {
-    if (!have_address) {
-      address = (bsr_ ? bsr_->Read() : 0xFFFF) * 128 + (word & 0x7F);
-      have_address = true;
+  // The file register through BSR, looked up at the first use by an
+  // instruction that has one: nothing before it changes BSR. Any BSR byte
+  // addresses a slot inside the map (256 banks of 128 fill it).
+  static_assert(kRegisterSlots >= 256 * 128, "every BSR value addresses a slot");
+  CRegister* file_register = nullptr;
+  bool have_register = false;
+  auto file = [&]() SIM_ALWAYS_INLINE -> CRegister* {
+    if (!have_register) {
+      file_register = bsr_ ? map_.slot(bsr_->Read() * 128u + (word & 0x7F)) : nullptr;
+      have_register = true;
     }
-    return address;
+    return file_register;
   };
   const bool to_file = (word & 0x80) != 0;
 
@@ -451,11 +514,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
   auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
-    CRegister* r = map_.at(file_address());
+    CRegister* r = file();
     return r ? r->Read() : 0;
   };
   auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = map_.at(file_address())) r->Write(static_cast<uint8_t>(v));
+    if (CRegister* r = file()) r->Write(static_cast<uint8_t>(v));
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
@@ -465,237 +528,229 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in) {
   };
   auto zero = [](uint32_t r) -> uint8_t { return (r & 0xFF) == 0 ? kZ : 0; };
   auto signed6 = [](uint32_t k) -> int32_t { return (k & 0x20) ? static_cast<int32_t>(k) - 0x40 : static_cast<int32_t>(k); };
+  auto bit = [word]() SIM_ALWAYS_INLINE -> uint32_t { return 1u << ((word >> 7) & 7); };
+  const uint32_t k = word & 0xFF;
 
-  if (word > 0x3FFF) {
-    completion_ = 1;
-    return;
-  }
-
-  switch (word >> 12) {
-    case 0x0: {
-      const uint32_t op = (word >> 8) & 0x0F;
-      if (op == 0 && !to_file) {
-        if (word == 0x0000 || word == kBreakpointMark) break;  // NOP
-        if (word == 0x0001) {  // RESET
-          ResetCore();
-          completion_ = 0;
-          return;
-        }
-        if (word == 0x0008) {  // RETURN
-          SetProgramCounter(static_cast<uint32_t>(Pop()));
-          completion_ = 2;
-          break;
-        }
-        if (word == 0x0009) {  // RETFIE
-          ShadowRestore();
-          SetProgramCounter(static_cast<uint32_t>(Pop()));
-          if (interrupts_) interrupts_->SetGie();
-          completion_ = 2;
-          break;
-        }
-        if (word == 0x000A) {  // CALLW
-          Push(static_cast<int32_t>(pc_));
-          uint32_t lath = pclath_ ? pclath_->Peek() : 0;
-          SetProgramCounter(((lath & 0x7F) << 8) | peekw());
-          break;
-        }
-        if (word == 0x000B) {  // BRW
-          SetProgramCounter(pc_ + peekw());
-          break;
-        }
-        if ((word & 0xF0) == 0x10) {  // MOVIW / MOVWI with pre/post modification
-          int n = (word >> 2) & 1;
-          int32_t fsr = Fsr(n);
-          int32_t at = fsr, next = fsr;
-          switch (word & 3) {
-            case 0: at = next = (fsr + 1) & 0xFFFF; break;
-            case 1: at = next = (fsr - 1) & 0xFFFF; break;
-            case 2: next = (fsr + 1) & 0xFFFF; break;
-            case 3: next = (fsr - 1) & 0xFFFF; break;
-          }
-          if (word & 0x08) {
-            uint8_t w = static_cast<uint8_t>(peekw());
-            SetFsr(n, next);
-            if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), w);
-          } else {
-            uint8_t v = ReadIndirect(at, true);
-            SetFsr(n, next);
-            writew(v);
-            mask = kMaskZ;
-            flags = zero(v);
-          }
-          break;
-        }
-        if ((word & 0xE0) == 0x20) {  // MOVLB
-          if (bsr_) bsr_->Store(static_cast<uint8_t>(word & 0x1F));
-          completion_ = 0;
-          break;
-        }
-        if (word == 0x0063) {  // SLEEP
-          sleeping_ = 1;
-          break;
-        }
-        if (word == 0x0064) break;  // CLRWDT
-        completion_ = 1;  // OPTION, TRIS and the unused words
-        break;
-      }
-      if (op == 0) {  // MOVWF
-        writef(peekw());
-        break;
-      }
-      if (op == 1) {  // CLRW / CLRF
-        dest(0);
-        mask = kMaskZ;
-        flags = kZ;
-        break;
-      }
-      const uint32_t f = readf();
-      switch (op) {
-        case 0x2: {  // SUBWF
-          uint32_t w = readw();
-          uint32_t r = (f - w) & 0xFF;
-          dest(r);
-          mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((f >= w ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
-          break;
-        }
-        case 0x3: dest((f - 1) & 0xFF); mask = kMaskZ; flags = zero(f - 1); break;
-        case 0x4: { uint32_t r = readw() | f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0x5: { uint32_t r = readw() & f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0x6: { uint32_t r = readw() ^ f; dest(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0x7: {  // ADDWF
-          uint32_t w = readw();
-          uint32_t r = w + f;
-          dest(r & 0xFF);
-          mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((w & 0xF) + (f & 0xF) > 0xF ? kDC : 0) | zero(r));
-          break;
-        }
-        case 0x8: dest(f); mask = kMaskZ; flags = zero(f); break;
-        case 0x9: dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break;
-        case 0xA: dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break;
-        case 0xB: dest((f - 1) & 0xFF); if (((f - 1) & 0xFF) == 0) Skip(); break;
-        case 0xC: dest(((carry() << 7) | (f >> 1)) & 0xFF); mask = kMaskC; flags = f & 1 ? kC : 0; break;
-        case 0xD: dest(((f << 1) | carry()) & 0xFF); mask = kMaskC; flags = f & 0x80 ? kC : 0; break;
-        case 0xE: dest(((f << 4) | (f >> 4)) & 0xFF); break;
-        case 0xF: dest((f + 1) & 0xFF); if (((f + 1) & 0xFF) == 0) Skip(); break;
-      }
+  switch (op) {
+    case kNop:
       break;
-    }
-    case 0x1: {  // bit operations
-      const uint32_t bit = 1u << ((word >> 7) & 7);
-      const uint32_t f = readf();
-      switch ((word >> 10) & 3) {
-        case 0: writef(f & ~bit); break;
-        case 1: writef(f | bit); break;
-        case 2: if (!(f & bit)) Skip(); break;
-        case 3: if (f & bit) Skip(); break;
-      }
+    case kReset:
+      ResetCore();
+      completion_ = 0;
+      return;
+    case kReturn:
+      SetProgramCounter(static_cast<uint32_t>(Pop()));
+      completion_ = 2;
       break;
-    }
-    case 0x2: {  // CALL / GOTO
+    case kRetfie:
+      ShadowRestore();
+      SetProgramCounter(static_cast<uint32_t>(Pop()));
+      if (interrupts_) interrupts_->SetGie();
+      completion_ = 2;
+      break;
+    case kCallw: {
+      Push(static_cast<int32_t>(pc_));
       uint32_t lath = pclath_ ? pclath_->Peek() : 0;
-      uint32_t target = ((lath & 0x38) << 8) | (word & 0x7FF);
-      if (!(word & 0x0800)) Push(static_cast<int32_t>(pc_));
-      SetProgramCounter(target);
+      SetProgramCounter(((lath & 0x7F) << 8) | peekw());
       break;
     }
-    case 0x3: {
-      const uint32_t k = word & 0xFF;
-      switch ((word >> 8) & 0x0F) {
-        case 0x0: writew(k); break;  // MOVLW
-        case 0x1:
-          if (word & 0x80) {  // MOVLP
-            if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F));
-          } else {  // ADDFSR
-            int n = (word >> 6) & 1;
-            SetFsr(n, (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF);
-          }
-          break;
-        case 0x2:
-        case 0x3: {  // BRA
-          int32_t offset = (word & 0x100) ? static_cast<int32_t>(word & 0x1FF) - 0x200 : static_cast<int32_t>(word & 0x1FF);
-          SetProgramCounter(static_cast<uint32_t>(static_cast<int32_t>(pc_) + offset));
-          break;
-        }
-        case 0x4:  // RETLW
-          writew(k);
-          SetProgramCounter(static_cast<uint32_t>(Pop()));
-          completion_ = 2;
-          break;
-        case 0x5: {  // LSLF
-          uint32_t f = readf();
-          uint32_t r = (f & 0x7F) << 1;
-          dest(r);
-          mask = kMaskCZ;
-          flags = static_cast<uint8_t>((f & 0x80 ? kC : 0) | zero(r));
-          break;
-        }
-        case 0x6: {  // LSRF
-          uint32_t f = readf();
-          uint32_t r = f >> 1;
-          dest(r);
-          mask = kMaskCZ;
-          flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
-          break;
-        }
-        case 0x7: {  // ASRF
-          uint32_t f = readf();
-          uint32_t r = (f >> 1) | (f & 0x80);
-          dest(r);
-          mask = kMaskCZ;
-          flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
-          break;
-        }
-        case 0x8: { uint32_t r = k | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0x9: { uint32_t r = k & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
-        case 0xB: {  // SUBWFB
-          uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
-          dest(r);
-          mask = kMaskCDCZ;
-          break;
-        }
-        case 0xC: {  // SUBLW
-          uint32_t w = readw();
-          uint32_t r = (k - w) & 0xFF;
-          writew(r);
-          mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((k >= w ? kC : 0) | ((k & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
-          break;
-        }
-        case 0xD: {  // ADDWFC
-          uint32_t f = readf(), w = readw(), r = 0;
-          flags = AddWithCarry(f, w, carry(), &r);
-          dest(r);
-          mask = kMaskCDCZ;
-          break;
-        }
-        case 0xE: {  // ADDLW
-          uint32_t w = readw();
-          uint32_t r = k + w;
-          writew(r & 0xFF);
-          mask = kMaskCDCZ;
-          flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((k & 0xF) + (w & 0xF) > 0xF ? kDC : 0) | zero(r));
-          break;
-        }
-        case 0xF: {  // MOVIW k[n] / MOVWI k[n]
-          int n = (word >> 6) & 1;
-          int32_t at = (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF;
-          if (word & 0x80) {
-            if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), static_cast<uint8_t>(peekw()));
-          } else {
-            uint8_t v = ReadIndirect(at, true);
-            writew(v);
-            mask = kMaskZ;
-            flags = zero(v);
-          }
-          break;
-        }
+    case kBrw:
+      SetProgramCounter(pc_ + peekw());
+      break;
+    case kMoviwModified: {  // MOVIW / MOVWI with pre/post modification
+      int n = (word >> 2) & 1;
+      int32_t fsr = Fsr(n);
+      int32_t at = fsr, next = fsr;
+      switch (word & 3) {
+        case 0: at = next = (fsr + 1) & 0xFFFF; break;
+        case 1: at = next = (fsr - 1) & 0xFFFF; break;
+        case 2: next = (fsr + 1) & 0xFFFF; break;
+        case 3: next = (fsr - 1) & 0xFFFF; break;
+      }
+      if (word & 0x08) {
+        uint8_t w = static_cast<uint8_t>(peekw());
+        SetFsr(n, next);
+        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), w);
+      } else {
+        uint8_t v = ReadIndirect(at, true);
+        SetFsr(n, next);
+        writew(v);
+        mask = kMaskZ;
+        flags = zero(v);
       }
       break;
     }
+    case kMovlb:
+      if (bsr_) bsr_->Store(static_cast<uint8_t>(word & 0x1F));
+      completion_ = 0;
+      break;
+    case kSleep:
+      sleeping_ = 1;
+      break;
+    case kMovwf:
+      writef(peekw());
+      break;
+    case kClr:  // CLRW / CLRF
+      dest(0);
+      mask = kMaskZ;
+      flags = kZ;
+      break;
+    case kSubwf: {
+      const uint32_t f = readf();
+      uint32_t w = readw();
+      uint32_t r = (f - w) & 0xFF;
+      dest(r);
+      mask = kMaskCDCZ;
+      flags = static_cast<uint8_t>((f >= w ? kC : 0) | ((f & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
+      break;
+    }
+    case kDecf: { const uint32_t f = readf(); dest((f - 1) & 0xFF); mask = kMaskZ; flags = zero(f - 1); break; }
+    case kIorwf: { const uint32_t f = readf(); uint32_t r = readw() | f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+    case kAndwf: { const uint32_t f = readf(); uint32_t r = readw() & f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+    case kXorwf: { const uint32_t f = readf(); uint32_t r = readw() ^ f; dest(r); mask = kMaskZ; flags = zero(r); break; }
+    case kAddwf: {
+      const uint32_t f = readf();
+      uint32_t w = readw();
+      uint32_t r = w + f;
+      dest(r & 0xFF);
+      mask = kMaskCDCZ;
+      flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((w & 0xF) + (f & 0xF) > 0xF ? kDC : 0) | zero(r));
+      break;
+    }
+    case kMovf: { const uint32_t f = readf(); dest(f); mask = kMaskZ; flags = zero(f); break; }
+    case kComf: { const uint32_t f = readf(); dest(~f & 0xFF); mask = kMaskZ; flags = zero(~f); break; }
+    case kIncf: { const uint32_t f = readf(); dest((f + 1) & 0xFF); mask = kMaskZ; flags = zero(f + 1); break; }
+    case kDecfsz: {
+      const uint32_t f = readf();
+      dest((f - 1) & 0xFF);
+      if (((f - 1) & 0xFF) == 0) Skip();
+      break;
+    }
+    case kRrf: {
+      const uint32_t f = readf();
+      dest(((carry() << 7) | (f >> 1)) & 0xFF);
+      mask = kMaskC;
+      flags = f & 1 ? kC : 0;
+      break;
+    }
+    case kRlf: {
+      const uint32_t f = readf();
+      dest(((f << 1) | carry()) & 0xFF);
+      mask = kMaskC;
+      flags = f & 0x80 ? kC : 0;
+      break;
+    }
+    case kSwapf: { const uint32_t f = readf(); dest(((f << 4) | (f >> 4)) & 0xFF); break; }
+    case kIncfsz: {
+      const uint32_t f = readf();
+      dest((f + 1) & 0xFF);
+      if (((f + 1) & 0xFF) == 0) Skip();
+      break;
+    }
+    case kBcf: { const uint32_t f = readf(); writef(f & ~bit()); break; }
+    case kBsf: { const uint32_t f = readf(); writef(f | bit()); break; }
+    case kBtfsc: { const uint32_t f = readf(); if (!(f & bit())) Skip(); break; }
+    case kBtfss: { const uint32_t f = readf(); if (f & bit()) Skip(); break; }
+    case kCall:
+      Push(static_cast<int32_t>(pc_));
+      [[fallthrough]];
+    case kGoto: {
+      uint32_t lath = pclath_ ? pclath_->Peek() : 0;
+      SetProgramCounter(((lath & 0x38) << 8) | (word & 0x7FF));
+      break;
+    }
+    case kMovlw: writew(k); break;
+    case kMovlp:
+      if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F));
+      break;
+    case kAddfsr: {
+      int n = (word >> 6) & 1;
+      SetFsr(n, (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF);
+      break;
+    }
+    case kBra: {
+      int32_t offset = (word & 0x100) ? static_cast<int32_t>(word & 0x1FF) - 0x200 : static_cast<int32_t>(word & 0x1FF);
+      SetProgramCounter(static_cast<uint32_t>(static_cast<int32_t>(pc_) + offset));
+      break;
+    }
+    case kRetlw:
+      writew(k);
+      SetProgramCounter(static_cast<uint32_t>(Pop()));
+      completion_ = 2;
+      break;
+    case kLslf: {
+      uint32_t f = readf();
+      uint32_t r = (f & 0x7F) << 1;
+      dest(r);
+      mask = kMaskCZ;
+      flags = static_cast<uint8_t>((f & 0x80 ? kC : 0) | zero(r));
+      break;
+    }
+    case kLsrf: {
+      uint32_t f = readf();
+      uint32_t r = f >> 1;
+      dest(r);
+      mask = kMaskCZ;
+      flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+      break;
+    }
+    case kAsrf: {
+      uint32_t f = readf();
+      uint32_t r = (f >> 1) | (f & 0x80);
+      dest(r);
+      mask = kMaskCZ;
+      flags = static_cast<uint8_t>((f & 1 ? kC : 0) | zero(r));
+      break;
+    }
+    case kIorlw: { uint32_t r = k | readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kAndlw: { uint32_t r = k & readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kXorlw: { uint32_t r = k ^ readw(); writew(r); mask = kMaskZ; flags = zero(r); break; }
+    case kSubwfb: {
+      uint32_t f = readf(), w = readw(), r = 0;
+      flags = AddWithCarry(f, ~w & 0xFF, carry(), &r);
+      dest(r);
+      mask = kMaskCDCZ;
+      break;
+    }
+    case kSublw: {
+      uint32_t w = readw();
+      uint32_t r = (k - w) & 0xFF;
+      writew(r);
+      mask = kMaskCDCZ;
+      flags = static_cast<uint8_t>((k >= w ? kC : 0) | ((k & 0xF) >= (w & 0xF) ? kDC : 0) | zero(r));
+      break;
+    }
+    case kAddwfc: {
+      uint32_t f = readf(), w = readw(), r = 0;
+      flags = AddWithCarry(f, w, carry(), &r);
+      dest(r);
+      mask = kMaskCDCZ;
+      break;
+    }
+    case kAddlw: {
+      uint32_t w = readw();
+      uint32_t r = k + w;
+      writew(r & 0xFF);
+      mask = kMaskCDCZ;
+      flags = static_cast<uint8_t>((r > 0xFF ? kC : 0) | ((k & 0xF) + (w & 0xF) > 0xF ? kDC : 0) | zero(r));
+      break;
+    }
+    case kMoviwIndexed: {  // MOVIW k[n] / MOVWI k[n]
+      int n = (word >> 6) & 1;
+      int32_t at = (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF;
+      if (word & 0x80) {
+        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), static_cast<uint8_t>(peekw()));
+      } else {
+        uint8_t v = ReadIndirect(at, true);
+        writew(v);
+        mask = kMaskZ;
+        flags = zero(v);
+      }
+      break;
+    }
+    default:  // OPTION, TRIS, the unused words and words past 14 bits
+      completion_ = 1;
+      break;
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
 }
@@ -713,6 +768,9 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(stall_);
   stream.value(instr_);
   stream.value(completion_);
+  if (!stream.storing()) {
+    SetPrefetched(prefetched_);
+  }
   stream.tag("FSR0_addr:");
   stream.value(fsr_index_[0]);
   stream.tag("FSR1_addr:");
@@ -732,10 +790,10 @@ void CEnh14Core::archive(CArcStream& stream) {
 // each per cycle would cost as much as the work of a simple instruction.
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
-  auto execute = [this](int32_t w) SIM_ALWAYS_INLINE { ExecuteInline(w); };
+  auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   return RunInstructionsWith(count, limits,
-                             [&]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
 }
 
 }  // namespace sim

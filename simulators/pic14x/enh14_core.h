@@ -56,7 +56,7 @@ class CEnh14Core : public CTargetCore {
   uint32_t pc() const override { return pc_; }
   void SetPc(uint32_t pc) override { SetProgramCounter(pc); }
   int32_t prefetched() const override { return prefetched_; }
-  void set_prefetched(int32_t word) override { prefetched_ = word; }
+  void set_prefetched(int32_t word) override { SetPrefetched(word); }
   int64_t CallReturnAddress() const override;
   uint8_t StackPointer() const override;
   int32_t GetStack(int level) const override;
@@ -89,10 +89,10 @@ class CEnh14Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
-  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The fetch and end of cycle the simulation loop inlines.
-  inline int32_t FetchInline();
+  inline FetchedWord FetchInline();
   inline int FinishInline();
   void EnterInterrupt();
   // PCL shows the low byte of the PC. The program and the host read it

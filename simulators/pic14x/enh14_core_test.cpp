@@ -547,6 +547,37 @@ TEST(Enh14Archive, SnapshotRoundTrip) {
   EXPECT_EQ(m.core().pc(), pc);
 }
 
+// Words are decoded when stored: a word the host rewrites runs as its new
+// instruction at its next fetch, a word already in the pipeline runs as it
+// was fetched, and pipeline words set from outside or restored from a
+// snapshot run as what they are.
+TEST(Enh14Core, RewrittenWordsRunAtTheirNextFetch) {
+  const uint16_t kIncf20 = 0x0AA0;  // incf 0x20, f
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1827", &d));
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1827", "  movlb 0\n  nop\n  nop\n  nop\n  nop\nloop:\n  bra loop\n"));
+  m.Steps(1);  // the word at 1 is in the pipeline now
+  m.core().SetProgMem(1, kIncf20);
+  m.core().SetProgMem(2, kIncf20);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0x20), 1);
+  m.core().set_prefetched(kIncf20);
+  m.Steps(1);
+  EXPECT_EQ(m.reg(0x20), 2);
+  m.core().set_prefetched(kIncf20);
+  SnapshotStore store;
+  ASSERT_TRUE(store.Save(m.core()));
+  m.core().set_prefetched(0x0000);
+  ASSERT_TRUE(store.Restore(m.core()));
+  m.Steps(1);
+  EXPECT_EQ(m.reg(0x20), 3);
+  m.core().SetProgMem(2, 0x0000);
+  m.core().SetPc(2);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0x20), 3);
+}
+
 TEST(Enh14Setup, PortsHToLAreNotCreated) {
   tgx::TargetDescription d;
   ASSERT_TRUE(Describe("PIC16F1827", &d));

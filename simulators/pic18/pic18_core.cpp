@@ -149,6 +149,69 @@ void PlusWWrite(void* ctx, int, uint8_t* v) {
   WriteTarget(Target(s, PlusWAddress(s)), *v);
 }
 
+// ---- decoding ---------------------------------------------------------------------
+
+// The operations the execution dispatches on, one per instruction (form).
+// The byte-oriented ones follow opcode bits 15-10 from IORWF (0x04) to
+// SUBWF (0x17), the CPFSLT group bits 11-9, the bit operations bits 15-12,
+// the literal group bits 10-8 and the conditional branches bits 10-8.
+enum Op : uint8_t {
+  kInvalid, kNop, kSleep, kPush, kPop, kDaw, kTblrd, kTblwt, kRetfie, kReturn, kReset,
+  kMovlb, kMulwf, kDecf,
+  kSublw, kIorlw, kXorlw, kAndlw, kRetlw, kMullw, kMovlw, kAddlw,
+  kIorwf, kAndwf, kXorwf, kComf, kAddwfc, kAddwf, kIncf, kDecfsz, kRrcf, kRlcf, kSwapf, kIncfsz,
+  kRrncf, kRlncf, kInfsnz, kDcfsnz, kMovf, kSubfwb, kSubwfb, kSubwf,
+  kCpfslt, kCpfseq, kCpfsgt, kTstfsz, kSetf, kClrf, kNegf, kMovwf,
+  kBtg, kBsf, kBcf, kBtfss, kBtfsc,
+  kMovff, kBra, kRcall, kBz, kBnz, kBc, kBnc, kBov, kBnov, kBn, kBnn,
+  kCall, kGoto, kLfsr,
+};
+
+uint8_t DecodeWord(uint16_t word) {
+  const unsigned top4 = word >> 12;
+  switch (top4) {
+    case 0x0:
+      if ((word & 0xFF00) == 0x0000) {
+        switch (word) {
+          case 0x0000: case 0x0004: case CPic18Core::kBreakpointMark: return kNop;  // NOP, CLRWDT
+          case 0x0003: return kSleep;
+          case 0x0005: return kPush;
+          case 0x0006: return kPop;
+          case 0x0007: return kDaw;
+          case 0x0008: case 0x0009: case 0x000A: case 0x000B: return kTblrd;
+          case 0x000C: case 0x000D: case 0x000E: case 0x000F: return kTblwt;
+          case 0x0010: case 0x0011: return kRetfie;
+          case 0x0012: case 0x0013: return kReturn;
+          case 0x00FF: return kReset;
+          default: return kInvalid;
+        }
+      }
+      if ((word & 0xFF00) == 0x0100) return (word & 0x00F0) == 0 ? kMovlb : kInvalid;
+      if ((word & 0xFE00) == 0x0200) return kMulwf;
+      if ((word & 0xF800) == 0x0800) return static_cast<uint8_t>(kSublw + ((word >> 8) & 7));
+      if ((word & 0xFC00) == 0x0400) return kDecf;
+      return kInvalid;
+    case 0x1: case 0x2: case 0x3: case 0x4: case 0x5:
+      return static_cast<uint8_t>(kIorwf + ((word >> 10) - 0x04));
+    case 0x6:
+      return static_cast<uint8_t>(kCpfslt + ((word >> 9) & 7));
+    case 0x7: case 0x8: case 0x9: case 0xA: case 0xB:
+      return static_cast<uint8_t>(kBtg + (top4 - 0x7));
+    case 0xC:
+      return kMovff;
+    case 0xD:
+      return (word & 0x0800) ? kRcall : kBra;
+    case 0xE:
+      if ((word & 0xF800) == 0xE000) return static_cast<uint8_t>(kBz + ((word >> 8) & 7));
+      if ((word & 0xFE00) == 0xEC00) return kCall;
+      if ((word & 0xFF00) == 0xEF00) return kGoto;
+      if ((word & 0xFFC0) == 0xEE00) return kLfsr;
+      return kInvalid;  // E8xx-EBxx, EE40-EEFF: extended set, not executed
+    default:
+      return kNop;  // also the second word of a two-word instruction
+  }
+}
+
 // A computed jump: a write to PCL loads the whole PC from the latches.
 struct PclContext {
   CPic18Core* core;
@@ -159,7 +222,7 @@ struct PclContext {
 static void PclWrite(void* ctx, int, uint8_t* v);
 static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {}
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
 
 CPic18Core::~CPic18Core() {
   for (FsrSet& s : fsr_) UnbindFsr(s);
@@ -375,7 +438,7 @@ void CPic18Core::PowerOnResetCore() {
 
 // ---- fetch and program counter ------------------------------------------------
 
-int32_t CPic18Core::FetchWord() { return FetchInline(); }
+int32_t CPic18Core::FetchWord() { return FetchInline().word; }
 
 int64_t CPic18Core::CallReturnAddress() const {
   if (prefetched_ < 0) return -1;
@@ -388,7 +451,7 @@ int64_t CPic18Core::CallReturnAddress() const {
 
 int CPic18Core::RunInstructionCycle() {
   return RunCycleWith([this] { return FetchInline(); },
-                      [this](int32_t w) { CPic18Core::ExecuteInstruction(w); },
+                      [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
                       [this](uint8_t clocks) { return FinishInline(clocks); });
 }
 
@@ -438,9 +501,10 @@ void CPic18Core::SetTablePointer(uint32_t value) {
   map_.Write(0xFF8, static_cast<uint8_t>(value >> 16));
 }
 
-void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word); }
+// The clock-phase path keeps the word only: it decodes it again.
+void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
-inline void CPic18Core::ExecuteInline(int32_t word_in) {
+inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
   completion_ = 0;
@@ -455,278 +519,249 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
     if (w_) w_->Write(static_cast<uint8_t>(v));
   };
   auto branch_to = [this](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounter(target); };
+  auto branch_if = [&](bool taken) SIM_ALWAYS_INLINE {
+    if (taken) branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * static_cast<int8_t>(word & 0xFF)));
+  };
+  auto bit = [word]() SIM_ALWAYS_INLINE { return static_cast<uint8_t>(1u << ((word >> 9) & 7)); };
+  const uint32_t k = word & 0xFF;
+  // The byte-oriented instructions: the register, its value as read, the
+  // result for the destination the d bit chooses and whether to skip.
+  CRegister* reg = nullptr;
+  uint32_t f = 0;
+  uint32_t r = 0;
+  auto file = [&]() SIM_ALWAYS_INLINE {
+    reg = FileRegister(word);
+    f = ReadFile(reg);
+  };
+  // The result to the destination the d bit chooses.
+  auto store = [&]() SIM_ALWAYS_INLINE {
+    if (word & 0x0200) {
+      if (reg) reg->Write(static_cast<uint8_t>(r));
+    } else {
+      writew(r);
+    }
+  };
+  auto store_and_skip = [&](bool skip) SIM_ALWAYS_INLINE {
+    store();
+    if (skip) completion_ = SkipNextInstruction();
+  };
 
-  const unsigned top4 = word >> 12;
-  switch (top4) {
-    case 0x0: {
-      if ((word & 0xFF00) == 0x0000) {
-        switch (word) {
-          case 0x0000:  // NOP
-          case 0x0004:  // CLRWDT
-          case kBreakpointMark:
-            break;
-          case 0x0003:  // SLEEP
-            sleeping_ = 1;
-            break;
-          case 0x0005:  // PUSH
-            stack_.Push(static_cast<int32_t>(pc_));
-            break;
-          case 0x0006:  // POP
-            stack_.Pop();
-            break;
-          case 0x0007: {  // DAW
-            const uint8_t st = status();
-            uint32_t w = w_ ? w_->Peek() : 0;
-            uint32_t g = w;
-            if ((w & 0xF) > 9 || (st & kDC)) g += 6;
-            if ((g & 0xF0) > 0x90 || (st & kC)) g += 0x60;
-            writew(g);
-            // A carry that came in stays set, so multi-byte BCD sums keep it.
-            mask = static_cast<uint8_t>(~kC);
-            flags = (g > 0xFF || (st & kC)) ? kC : 0;
-            break;
-          }
-          case 0x0008: case 0x0009: case 0x000A: case 0x000B: {  // TBLRD
-            uint32_t ptr = TablePointer();
-            if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
-            map_.Write(0xFF5, ReadProgramByte(ptr & 0x1FFFFF));
-            if (word == 0x0009) SetTablePointer(ptr + 1);
-            if (word == 0x000A) SetTablePointer(ptr - 1);
-            break;
-          }
-          case 0x000C: case 0x000D: case 0x000E: case 0x000F: {  // TBLWT
-            // The holding registers are not modelled; the pointer moves as
-            // the form says.
-            uint32_t ptr = TablePointer();
-            if (word == 0x000D) SetTablePointer(ptr + 1);
-            if (word == 0x000E) SetTablePointer(ptr - 1);
-            if (word == 0x000F) SetTablePointer(ptr + 1);
-            break;
-          }
-          case 0x0010: case 0x0011:  // RETFIE
-            branch_to(static_cast<uint32_t>(stack_.Pop()));
-            interrupts_.ReturnFromInterrupt();
-            if (word & 1) ShadowRestore();
-            completion_ = 2;
-            break;
-          case 0x0012: case 0x0013:  // RETURN
-            branch_to(static_cast<uint32_t>(stack_.Pop()));
-            if (word & 1) ShadowRestore();
-            completion_ = 2;
-            break;
-          case 0x00FF:  // RESET
-            ResetCore();
-            completion_ = 0;
-            break;
-          default:
-            completion_ = 1;
-            break;
-        }
-        break;
-      }
-      if ((word & 0xFF00) == 0x0100) {  // MOVLB
-        if ((word & 0x00F0) == 0) {
-          if (bsr_) bsr_->Write(word & 0x0F);
-        } else {
-          completion_ = 1;
-        }
-        break;
-      }
-      if ((word & 0xFE00) == 0x0200) {  // MULWF
-        uint32_t f = ReadFile(FileRegister(word));
-        uint32_t p = (f & 0xFF) * readw();
-        map_.Write(0xFF3, static_cast<uint8_t>(p));
-        map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
-        break;
-      }
-      if ((word & 0xF800) == 0x0800) {  // literal group
-        const uint32_t k = word & 0xFF;
-        switch ((word >> 8) & 0x0F) {
-          case 0x8: {  // SUBLW
-            uint32_t w = readw();
-            uint32_t nw = (~w) & 0xFF;
-            uint32_t r = k + nw + 1;
-            writew(r);
-            mask = kAllFlags;
-            flags = AdditionFlags(k, nw, 1, r);
-            flags = static_cast<uint8_t>((flags & ~kDC) | (((k & 0xF) >= (w & 0xF)) ? kDC : 0));
-            break;
-          }
-          case 0x9: { uint32_t r = k | readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
-          case 0xA: { uint32_t r = k ^ readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
-          case 0xB: { uint32_t r = k & readw(); writew(r); mask = kZN; flags = ZeroNegative(r); break; }
-          case 0xC:  // RETLW
-            writew(k);
-            branch_to(static_cast<uint32_t>(stack_.Pop()));
-            completion_ = 2;
-            break;
-          case 0xD: {  // MULLW
-            uint32_t p = k * readw();
-            map_.Write(0xFF3, static_cast<uint8_t>(p));
-            map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
-            break;
-          }
-          case 0xE:  // MOVLW
-            writew(k);
-            break;
-          case 0xF: {  // ADDLW
-            uint32_t w = readw();
-            uint32_t r = k + w;
-            writew(r);
-            mask = kAllFlags;
-            flags = AdditionFlags(k, w, 0, r);
-            break;
-          }
-        }
-        break;
-      }
-      if ((word & 0xFC00) == 0x0400) goto byte_oriented;  // DECF
-      completion_ = 1;
+  switch (op) {
+    case kNop:
+      break;
+    case kSleep:
+      sleeping_ = 1;
+      break;
+    case kPush:
+      stack_.Push(static_cast<int32_t>(pc_));
+      break;
+    case kPop:
+      stack_.Pop();
+      break;
+    case kDaw: {
+      const uint8_t st = status();
+      uint32_t w = w_ ? w_->Peek() : 0;
+      uint32_t g = w;
+      if ((w & 0xF) > 9 || (st & kDC)) g += 6;
+      if ((g & 0xF0) > 0x90 || (st & kC)) g += 0x60;
+      writew(g);
+      // A carry that came in stays set, so multi-byte BCD sums keep it.
+      mask = static_cast<uint8_t>(~kC);
+      flags = (g > 0xFF || (st & kC)) ? kC : 0;
       break;
     }
-    case 0x1: case 0x2: case 0x3: case 0x4: case 0x5:
-    byte_oriented: {
-      CRegister* const reg = FileRegister(word);
-      const bool to_file = (word & 0x0200) != 0;
-      const uint32_t f = ReadFile(reg);
-      uint32_t r = 0;
-      bool store = true;
-      int skip = -1;  // -1: no skip test
-      switch (word >> 10) {
-        case 0x01:  // DECF
-          r = f + 0xFF;
-          mask = kAllFlags;
-          flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) |
-                  (f == 0x80 ? kOV : 0);
-          break;
-        case 0x04: r = f | readw(); mask = kZN; flags = ZeroNegative(r); break;   // IORWF
-        case 0x05: r = f & readw(); mask = kZN; flags = ZeroNegative(r); break;   // ANDWF
-        case 0x06: r = f ^ readw(); mask = kZN; flags = ZeroNegative(r); break;   // XORWF
-        case 0x07: r = (~f) & 0xFF; mask = kZN; flags = ZeroNegative(r); break;   // COMF
-        case 0x08: {  // ADDWFC
-          uint32_t w = readw();
-          r = f + w + carry();
-          mask = kAllFlags;
-          flags = AdditionFlags(f, w, carry(), r);
-          break;
-        }
-        case 0x09: {  // ADDWF
-          uint32_t w = readw();
-          r = f + w;
-          mask = kAllFlags;
-          flags = AdditionFlags(f, w, 0, r);
-          break;
-        }
-        case 0x0A:  // INCF
-          r = f + 1;
-          mask = kAllFlags;
-          flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) == 0xF ? kDC : 0) |
-                  (f == 0x7F ? kOV : 0);
-          break;
-        case 0x0B: r = f - 1; skip = (r & 0xFF) == 0; break;  // DECFSZ
-        case 0x0C:  // RRCF
-          r = (carry() << 7) | ((f & 0xFF) >> 1);
-          mask = kCZN;
-          flags = ZeroNegative(r) | ((f & 1) ? kC : 0);
-          break;
-        case 0x0D:  // RLCF
-          r = ((f << 1) | carry()) & 0xFF;
-          mask = kCZN;
-          flags = ZeroNegative(r) | ((f & 0x80) ? kC : 0);
-          break;
-        case 0x0E: r = ((f << 4) | ((f & 0xFF) >> 4)) & 0xFF; break;  // SWAPF
-        case 0x0F: r = f + 1; skip = (r & 0xFF) == 0; break;          // INCFSZ
-        case 0x10:  // RRNCF
-          r = (((f & 0xFF) >> 1) | (f << 7)) & 0xFF;
-          mask = kZN;
-          flags = ZeroNegative(r);
-          break;
-        case 0x11:  // RLNCF
-          r = ((f << 1) | ((f & 0xFF) >> 7)) & 0xFF;
-          mask = kZN;
-          flags = ZeroNegative(r);
-          break;
-        case 0x12: r = f + 1; skip = (r & 0xFF) != 0; break;  // INFSNZ
-        case 0x13: r = f - 1; skip = (r & 0xFF) != 0; break;  // DCFSNZ
-        case 0x14: r = f; mask = kZN; flags = ZeroNegative(r); break;  // MOVF
-        case 0x15: {  // SUBFWB
-          uint32_t w = readw();
-          uint32_t nf = (~f) & 0xFF;
-          r = w + nf + carry();
-          mask = kAllFlags;
-          flags = AdditionFlags(w, nf, carry(), r);
-          break;
-        }
-        case 0x16: {  // SUBWFB
-          uint32_t nw = (~readw()) & 0xFF;
-          r = f + nw + carry();
-          mask = kAllFlags;
-          flags = AdditionFlags(f, nw, carry(), r);
-          break;
-        }
-        case 0x17: {  // SUBWF
-          uint32_t nw = (~readw()) & 0xFF;
-          r = f + nw + 1;
-          mask = kAllFlags;
-          flags = AdditionFlags(f, nw, 1, r);
-          break;
-        }
-        default:
-          store = false;
-          completion_ = 1;
-          break;
-      }
-      if (store) {
-        if (to_file) {
-          if (reg) reg->Write(static_cast<uint8_t>(r));
-        } else
-          writew(r);
-      }
-      if (skip == 1) completion_ = SkipNextInstruction();
+    case kTblrd: {
+      uint32_t ptr = TablePointer();
+      if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
+      map_.Write(0xFF5, ReadProgramByte(ptr & 0x1FFFFF));
+      if (word == 0x0009) SetTablePointer(ptr + 1);
+      if (word == 0x000A) SetTablePointer(ptr - 1);
       break;
     }
-    case 0x6: {
-      CRegister* const reg = FileRegister(word);
-      switch ((word >> 9) & 7) {
-        case 0: { uint32_t f = ReadFile(reg); if (f < readw()) completion_ = SkipNextInstruction(); break; }
-        case 1: { uint32_t f = ReadFile(reg); if (f == readw()) completion_ = SkipNextInstruction(); break; }
-        case 2: { uint32_t f = ReadFile(reg); if (f > readw()) completion_ = SkipNextInstruction(); break; }
-        case 3: { uint32_t f = ReadFile(reg); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break; }
-        case 4: if (reg) reg->Write(0xFF); break;  // SETF
-        case 5:                                  // CLRF
-          if (reg) reg->Write(0);
-          mask = static_cast<uint8_t>(~kZ);
-          flags = kZ;
-          break;
-        case 6: {  // NEGF
-          uint32_t f = ReadFile(reg);
-          uint32_t r = ((~f) + 1) & 0xFF;
-          if (reg) reg->Write(static_cast<uint8_t>(r));
-          mask = kAllFlags;
-          flags = ZeroNegative(r) | ((f & 0xFF) == 0 ? kC : 0) | ((f & 0xF) == 0 ? kDC : 0) |
-                  ((f & 0xFF) == 0x80 ? kOV : 0);
-          break;
-        }
-        case 7:  // MOVWF
-          if (reg) reg->Write(static_cast<uint8_t>(readw()));
-          break;
-      }
+    case kTblwt: {
+      // The holding registers are not modelled; the pointer moves as the
+      // form says.
+      uint32_t ptr = TablePointer();
+      if (word == 0x000D) SetTablePointer(ptr + 1);
+      if (word == 0x000E) SetTablePointer(ptr - 1);
+      if (word == 0x000F) SetTablePointer(ptr + 1);
       break;
     }
-    case 0x7: case 0x8: case 0x9: case 0xA: case 0xB: {
-      CRegister* const reg = FileRegister(word);
-      const uint8_t bit = static_cast<uint8_t>(1u << ((word >> 9) & 7));
-      const uint32_t f = ReadFile(reg);
-      switch (top4) {
-        case 0x7: if (reg) reg->Write(static_cast<uint8_t>(f ^ bit)); break;
-        case 0x8: if (reg) reg->Write(static_cast<uint8_t>(f | bit)); break;
-        case 0x9: if (reg) reg->Write(static_cast<uint8_t>(f & ~bit)); break;
-        case 0xA: if (f & bit) completion_ = SkipNextInstruction(); break;
-        case 0xB: if (!(f & bit)) completion_ = SkipNextInstruction(); break;
-      }
+    case kRetfie:
+      branch_to(static_cast<uint32_t>(stack_.Pop()));
+      interrupts_.ReturnFromInterrupt();
+      if (word & 1) ShadowRestore();
+      completion_ = 2;
+      break;
+    case kReturn:
+      branch_to(static_cast<uint32_t>(stack_.Pop()));
+      if (word & 1) ShadowRestore();
+      completion_ = 2;
+      break;
+    case kReset:
+      ResetCore();
+      completion_ = 0;
+      break;
+    case kMovlb:
+      if (bsr_) bsr_->Write(word & 0x0F);
+      break;
+    case kMulwf: {
+      uint32_t p = (ReadFile(FileRegister(word)) & 0xFF) * readw();
+      map_.Write(0xFF3, static_cast<uint8_t>(p));
+      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
       break;
     }
-    case 0xC: {  // MOVFF
+    case kSublw: {
+      uint32_t w = readw();
+      uint32_t nw = (~w) & 0xFF;
+      uint32_t s = k + nw + 1;
+      writew(s);
+      mask = kAllFlags;
+      flags = AdditionFlags(k, nw, 1, s);
+      flags = static_cast<uint8_t>((flags & ~kDC) | (((k & 0xF) >= (w & 0xF)) ? kDC : 0));
+      break;
+    }
+    case kIorlw: { uint32_t s = k | readw(); writew(s); mask = kZN; flags = ZeroNegative(s); break; }
+    case kXorlw: { uint32_t s = k ^ readw(); writew(s); mask = kZN; flags = ZeroNegative(s); break; }
+    case kAndlw: { uint32_t s = k & readw(); writew(s); mask = kZN; flags = ZeroNegative(s); break; }
+    case kRetlw:
+      writew(k);
+      branch_to(static_cast<uint32_t>(stack_.Pop()));
+      completion_ = 2;
+      break;
+    case kMullw: {
+      uint32_t p = k * readw();
+      map_.Write(0xFF3, static_cast<uint8_t>(p));
+      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
+      break;
+    }
+    case kMovlw:
+      writew(k);
+      break;
+    case kAddlw: {
+      uint32_t w = readw();
+      uint32_t s = k + w;
+      writew(s);
+      mask = kAllFlags;
+      flags = AdditionFlags(k, w, 0, s);
+      break;
+    }
+    case kDecf:
+      file();
+      r = f + 0xFF;
+      mask = kAllFlags;
+      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) | (f == 0x80 ? kOV : 0);
+      store(); break;
+    case kIorwf: file(); r = f | readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
+    case kAndwf: file(); r = f & readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
+    case kXorwf: file(); r = f ^ readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
+    case kComf: file(); r = (~f) & 0xFF; mask = kZN; flags = ZeroNegative(r); store(); break;
+    case kAddwfc: {
+      file();
+      uint32_t w = readw();
+      r = f + w + carry();
+      mask = kAllFlags;
+      flags = AdditionFlags(f, w, carry(), r);
+      store(); break;
+    }
+    case kAddwf: {
+      file();
+      uint32_t w = readw();
+      r = f + w;
+      mask = kAllFlags;
+      flags = AdditionFlags(f, w, 0, r);
+      store(); break;
+    }
+    case kIncf:
+      file();
+      r = f + 1;
+      mask = kAllFlags;
+      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) == 0xF ? kDC : 0) | (f == 0x7F ? kOV : 0);
+      store(); break;
+    case kDecfsz: file(); r = f - 1; store_and_skip((r & 0xFF) == 0); break;
+    case kRrcf:
+      file();
+      r = (carry() << 7) | ((f & 0xFF) >> 1);
+      mask = kCZN;
+      flags = ZeroNegative(r) | ((f & 1) ? kC : 0);
+      store(); break;
+    case kRlcf:
+      file();
+      r = ((f << 1) | carry()) & 0xFF;
+      mask = kCZN;
+      flags = ZeroNegative(r) | ((f & 0x80) ? kC : 0);
+      store(); break;
+    case kSwapf: file(); r = ((f << 4) | ((f & 0xFF) >> 4)) & 0xFF; store(); break;
+    case kIncfsz: file(); r = f + 1; store_and_skip((r & 0xFF) == 0); break;
+    case kRrncf:
+      file();
+      r = (((f & 0xFF) >> 1) | (f << 7)) & 0xFF;
+      mask = kZN;
+      flags = ZeroNegative(r);
+      store(); break;
+    case kRlncf:
+      file();
+      r = ((f << 1) | ((f & 0xFF) >> 7)) & 0xFF;
+      mask = kZN;
+      flags = ZeroNegative(r);
+      store(); break;
+    case kInfsnz: file(); r = f + 1; store_and_skip((r & 0xFF) != 0); break;
+    case kDcfsnz: file(); r = f - 1; store_and_skip((r & 0xFF) != 0); break;
+    case kMovf: file(); r = f; mask = kZN; flags = ZeroNegative(r); store(); break;
+    case kSubfwb: {
+      file();
+      uint32_t w = readw();
+      uint32_t nf = (~f) & 0xFF;
+      r = w + nf + carry();
+      mask = kAllFlags;
+      flags = AdditionFlags(w, nf, carry(), r);
+      store(); break;
+    }
+    case kSubwfb: {
+      file();
+      uint32_t nw = (~readw()) & 0xFF;
+      r = f + nw + carry();
+      mask = kAllFlags;
+      flags = AdditionFlags(f, nw, carry(), r);
+      store(); break;
+    }
+    case kSubwf: {
+      file();
+      uint32_t nw = (~readw()) & 0xFF;
+      r = f + nw + 1;
+      mask = kAllFlags;
+      flags = AdditionFlags(f, nw, 1, r);
+      store(); break;
+    }
+    case kCpfslt: file(); if (f < readw()) completion_ = SkipNextInstruction(); break;
+    case kCpfseq: file(); if (f == readw()) completion_ = SkipNextInstruction(); break;
+    case kCpfsgt: file(); if (f > readw()) completion_ = SkipNextInstruction(); break;
+    case kTstfsz: file(); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break;
+    case kSetf:
+      if (CRegister* target = FileRegister(word)) target->Write(0xFF);
+      break;
+    case kClrf:
+      if (CRegister* target = FileRegister(word)) target->Write(0);
+      mask = static_cast<uint8_t>(~kZ);
+      flags = kZ;
+      break;
+    case kNegf: {
+      file();
+      uint32_t s = ((~f) + 1) & 0xFF;
+      if (reg) reg->Write(static_cast<uint8_t>(s));
+      mask = kAllFlags;
+      flags = ZeroNegative(s) | ((f & 0xFF) == 0 ? kC : 0) | ((f & 0xF) == 0 ? kDC : 0) | ((f & 0xFF) == 0x80 ? kOV : 0);
+      break;
+    }
+    case kMovwf:
+      if (CRegister* target = FileRegister(word)) target->Write(static_cast<uint8_t>(readw()));
+      break;
+    case kBtg: file(); if (reg) reg->Write(static_cast<uint8_t>(f ^ bit())); break;
+    case kBsf: file(); if (reg) reg->Write(static_cast<uint8_t>(f | bit())); break;
+    case kBcf: file(); if (reg) reg->Write(static_cast<uint8_t>(f & ~bit())); break;
+    case kBtfsc: file(); if (!(f & bit())) completion_ = SkipNextInstruction(); break;
+    case kBtfss: file(); if (f & bit()) completion_ = SkipNextInstruction(); break;
+    case kMovff: {
       uint16_t value = map_.Read(word & 0xFFF);
       uint32_t dest = prefetched_ >= 0 ? (static_cast<uint32_t>(prefetched_) & 0xFFF) : 0xFFFFFFFF;
       if (map_.at(dest)) map_.Write(dest, static_cast<uint8_t>(value));
@@ -734,59 +769,49 @@ inline void CPic18Core::ExecuteInline(int32_t word_in) {
       completion_ = 0;
       break;
     }
-    case 0xD: {
+    case kRcall:
+      stack_.Push(static_cast<int32_t>(pc_));
+      [[fallthrough]];
+    case kBra: {
       int32_t n = word & 0x7FF;
       if (n & 0x400) n -= 0x800;
-      if (word & 0x0800) stack_.Push(static_cast<int32_t>(pc_));  // RCALL
       branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * n));
       break;
     }
-    case 0xE: {
-      if ((word & 0xF800) == 0xE000) {  // conditional branches
-        bool taken = false;
-        const uint8_t st = status();
-        switch ((word >> 8) & 7) {
-          case 0: taken = (st & kZ) != 0; break;
-          case 1: taken = (st & kZ) == 0; break;
-          case 2: taken = (st & kC) != 0; break;
-          case 3: taken = (st & kC) == 0; break;
-          case 4: taken = (st & kOV) != 0; break;
-          case 5: taken = (st & kOV) == 0; break;
-          case 6: taken = (st & kN) != 0; break;
-          case 7: taken = (st & kN) == 0; break;
-        }
-        if (taken) {
-          int32_t n = static_cast<int8_t>(word & 0xFF);
-          branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * n));
-        }
-        break;
-      }
+    case kBz: branch_if((status() & kZ) != 0); break;
+    case kBnz: branch_if((status() & kZ) == 0); break;
+    case kBc: branch_if((status() & kC) != 0); break;
+    case kBnc: branch_if((status() & kC) == 0); break;
+    case kBov: branch_if((status() & kOV) != 0); break;
+    case kBnov: branch_if((status() & kOV) == 0); break;
+    case kBn: branch_if((status() & kN) != 0); break;
+    case kBnn: branch_if((status() & kN) == 0); break;
+    case kCall: {
       const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
-      if ((word & 0xFE00) == 0xEC00) {  // CALL
-        if (word & 0x0100) ShadowSave();
-        stack_.Push(static_cast<int32_t>((pc_ + 2) & pc_mask_));
-        branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
-        break;
-      }
-      if ((word & 0xFF00) == 0xEF00) {  // GOTO
-        branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
-        break;
-      }
-      if ((word & 0xFFC0) == 0xEE00) {  // LFSR
-        unsigned f = (word >> 4) & 3;
-        if (f < 3) {
-          FsrSet& s = fsr_[f];
-          if (s.fsrh) s.fsrh->Write(word & 0x0F);
-          if (s.fsrl) s.fsrl->Write(static_cast<uint8_t>(second & 0xFF));
-        }
-        SkipNextInstruction();
-        completion_ = 0;
-        break;
-      }
-      completion_ = 1;  // E8xx-EBxx, EE40-EEFF: extended set, not executed
+      if (word & 0x0100) ShadowSave();
+      stack_.Push(static_cast<int32_t>((pc_ + 2) & pc_mask_));
+      branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
       break;
     }
-    case 0xF:  // NOP (also the second word of a two-word instruction)
+    case kGoto: {
+      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
+      branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
+      break;
+    }
+    case kLfsr: {
+      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
+      unsigned n = (word >> 4) & 3;
+      if (n < 3) {
+        FsrSet& s = fsr_[n];
+        if (s.fsrh) s.fsrh->Write(word & 0x0F);
+        if (s.fsrl) s.fsrl->Write(static_cast<uint8_t>(second & 0xFF));
+      }
+      SkipNextInstruction();
+      completion_ = 0;
+      break;
+    }
+    default:  // not an instruction of the standard set
+      completion_ = 1;
       break;
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
@@ -803,6 +828,9 @@ void CPic18Core::archive(CArcStream& stream) {
   stream.value(stall_);
   stream.value(instr_);
   stream.value(completion_);
+  if (!stream.storing()) {
+    SetPrefetched(prefetched_);
+  }
   for (FsrSet& s : fsr_) {
     stream.tag("FSR:");
     stream.value(s.fsr);
@@ -831,10 +859,10 @@ void CPic18Core::archive(CArcStream& stream) {
 // each per cycle would cost as much as the work of a simple instruction.
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
-  auto execute = [this](int32_t w) SIM_ALWAYS_INLINE { ExecuteInline(w); };
+  auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   return RunInstructionsWith(count, limits,
-                             [&]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
 }
 
 }  // namespace sim

@@ -54,7 +54,7 @@ class CPic18Core : public CTargetCore {
   uint32_t pc() const override { return pc_; }
   void SetPc(uint32_t pc) override { SetProgramCounter(pc); }
   int32_t prefetched() const override { return prefetched_; }
-  void set_prefetched(int32_t word) override { prefetched_ = word; }
+  void set_prefetched(int32_t word) override { SetPrefetched(word); }
   int64_t CallReturnAddress() const override;
   CRegister* wreg() const override { return w_; }
   std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
@@ -81,7 +81,7 @@ class CPic18Core : public CTargetCore {
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
-  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word);
+  inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
   // PCL shows the low byte of the PC. The program and the host read it
   // through its read hook, which answers from the PC, so the byte stored in
@@ -102,13 +102,13 @@ class CPic18Core : public CTargetCore {
     prefetched_ = -1;
     return code;
   }
-  static bool IsTwoWord(int32_t w) {
+  static SIM_ALWAYS_INLINE bool IsTwoWord(int32_t w) {
     return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
                       (w & 0xFFC0) == 0xEE00);
   }
   // The register a file instruction addresses: through BSR, or in the
   // access bank (its slots are always inside the map).
-  CRegister* FileRegister(uint16_t word) const {
+  SIM_ALWAYS_INLINE CRegister* FileRegister(uint16_t word) const {
     uint32_t f = word & 0xFF;
     if (word & 0x0100) {
       uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
@@ -117,21 +117,22 @@ class CPic18Core : public CTargetCore {
     return map_.slot(f <= access_bank_boundary_ ? f : 0xF00 + f);
   }
   // A program read; no register reads as CRegisterMap::kNoValue.
-  static uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
+  static SIM_ALWAYS_INLINE uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
   // The Q1 fetch and the end of the cycle, inline in the simulation loop.
-  int32_t FetchInline() {
-    if (stall_ > 0) {
-      --stall_;
-      return -1;
-    }
-    int32_t word = prefetched_;
-    if (word != -1) {
+  // Nothing stalls the PIC18 fetch (an interrupt entry empties the
+  // pipeline instead), so it never asks stall_, which stays 0 and is kept
+  // only for the state archive's layout.
+  FetchedWord FetchInline() {
+    const FetchedWord fetched{prefetched_, prefetched_op_};
+    if (fetched.word != -1) {
       pc_ = (pc_ + 2) & pc_mask_;
       ShowPcl();
     }
     // Below the limit the word index is inside program memory.
-    prefetched_ = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : 0xFFFF;
-    return word;
+    const uint32_t entry = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : program_.Encode(0xFFFF);
+    prefetched_ = ProgramMemory::WordOf(entry);
+    prefetched_op_ = ProgramMemory::OperationOf(entry);
+    return fetched;
   }
   int FinishInline(uint8_t clocks) {
     interrupts_.Update(clocks);

@@ -266,6 +266,36 @@ static void FindDone(const std::string& dir, uint32_t* done) {
 // The same gpasm-built program in gpsim and in our core: equal RAM, W and
 // STATUS at the final loop, and equal cycle counts to reach it (our count
 // has one more: the cycle that fills the pipeline after reset).
+// Words are decoded when stored: a word the host rewrites runs as its new
+// instruction at its next fetch, a word already in the pipeline runs as it
+// was fetched, and pipeline words set from outside or restored from a
+// snapshot run as what they are.
+TEST(Pic18Execution, RewrittenWordsRunAtTheirNextFetch) {
+  const uint16_t kIncf20 = 0x2A20;  // incf 0x20, 1, 0
+  Pic18 m;
+  ASSERT_TRUE(m.Load("rewrite", "  nop\n  nop\n  nop\n  nop\n  nop\n  nop\nhere:\n  bra here"));
+  m.Steps(1);  // the word at 2 is in the pipeline now
+  m.core().SetProgMem(2, kIncf20);
+  m.core().SetProgMem(4, kIncf20);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0x20), 1);
+  m.core().set_prefetched(kIncf20);
+  m.Steps(1);
+  EXPECT_EQ(m.reg(0x20), 2);
+  m.core().set_prefetched(kIncf20);
+  SnapshotStore store;
+  ASSERT_TRUE(store.Save(m.core()));
+  m.core().set_prefetched(0x0000);
+  ASSERT_TRUE(store.Restore(m.core()));
+  m.Steps(1);
+  EXPECT_EQ(m.reg(0x20), 3);
+  // Back to a NOP: the slot's decoding follows its word both ways.
+  m.core().SetProgMem(4, 0x0000);
+  m.core().SetPc(4);
+  m.Steps(2);
+  EXPECT_EQ(m.reg(0x20), 3);
+}
+
 TEST(Pic18Execution, MatchesGpsimOnAMixedProgram) {
   const std::string program =
       "  movlw 0x9C\n  movwf 0x20,0\n  movlw 0x47\n  addwf 0x20,0,0\n  movwf 0x21,0\n"

@@ -352,6 +352,99 @@ TEST(Pic18Peripherals, DeferredTimersAgreeWithTickingOnes) {
   g_ticking_core = nullptr;
 }
 
+namespace {
+void ReadTimer2EachPhase(int, int) { g_ticking_core->map().Peek(0xFCC); }
+}  // namespace
+
+// Timer2 brought up to date only when looked at agrees with one that ticks
+// every clock (a watch on TMR2 keeps it ticking, and a clock callback reads
+// it at every phase). The first program reads TMR2 mid-count, writes TMR2,
+// PR2 and T2CON with each prescaler and several postscalers, counts its
+// interrupts and switches CCP1's PWM on and off; the second switches the
+// PWM on while Timer2 runs with a 1:16 postscaler and never reads TMR2.
+// The host reads the registers at each checkpoint.
+TEST(Pic18Peripherals, DeferredTimer2AgreesWithATickingOne) {
+  const char* const kBodies[] = {
+      "  bra start\n  org 8\n"
+      "  btfss PIR1, TMR2IF\n  retfie FAST\n  bcf PIR1, TMR2IF\n  incf 0x22, F\n  movf TMR2, W\n  addwf 0x23, F\n"
+      "  retfie FAST\n"
+      "start:\n  bcf TRISC, 2\n  movlw 0x2D\n  movwf PR2\n  movlw 0x0C\n  movwf T2CON\n"  // on, 1:2 postscaler
+      "  bsf PIE1, TMR2IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  movf TMR2, W\n  addwf 0x24, F\n  movf PORTC, W\n  addwf 0x25, F\n  incf 0x20, F\n  bnz loop\n"
+      "  incf 0x21, F\n"
+      "  movf 0x21, W\n  andlw 0x7B\n  iorlw 0x04\n  movwf T2CON\n"  // prescaler and postscaler from the count
+      "  swapf 0x21, W\n  iorlw 0x07\n  btfsc 0x21, 3\n  movwf PR2\n"
+      "  btfsc 0x21, 4\n  movwf TMR2\n"  // now and then above PR2: it wraps through 0xFF
+      "  btfsc 0x21, 5\n  bcf T2CON, TMR2ON\n"
+      "  movf 0x21, W\n  movwf CCPR1L\n  andlw 0x06\n  movlw 0x0C\n  btfsc STATUS, Z\n  clrw\n"
+      "  movwf CCP1CON\n"  // PWM on for three counts of four, duty from the count
+      "  bra loop\n",
+      "  bcf TRISC, 2\n  movlw 0x10\n  movwf PR2\n  movlw 0x7C\n  movwf T2CON\n"
+      "  movlw 0x08\n  movwf CCPR1L\n  movlw 0x0C\n  movwf CCP1CON\n"
+      "loop:\n  movf PORTC, W\n  addwf 0x25, F\n  bra loop\n",
+  };
+  for (const char* body : kBodies) {
+    Pic18F452 deferred, ticking;
+    ASSERT_TRUE(deferred.ok() && ticking.ok());
+    ASSERT_TRUE(deferred.Load(body));
+    ASSERT_TRUE(ticking.Load(body));
+    g_ticking_core = &ticking.core();
+    ticking.core().clock_callbacks().push_back({&ReadTimer2EachPhase, 0});
+    ticking.core().BeforeObserversChange();
+    ticking.core().map().at(0xFCC)->watch_observers().push_back({nullptr, &NoWatch, 0});
+    ticking.core().AfterObserversChange();
+    const uint32_t kAddresses[] = {0xFCC, 0xFCB, 0xFCA, 0xF9E, 0xFBF, 0xF82, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25};
+    for (int checkpoint : {60, 997, 20000, 70001, 400000}) {
+      while (deferred.cycles() < static_cast<uint32_t>(checkpoint)) deferred.Steps(1);
+      while (ticking.cycles() < static_cast<uint32_t>(checkpoint)) ticking.Steps(1);
+      ASSERT_EQ(deferred.cycles(), ticking.cycles());
+      for (uint32_t a : kAddresses)
+        EXPECT_EQ(deferred.reg(a), ticking.reg(a)) << checkpoint << " 0x" << std::hex << a << "\n" << body;
+    }
+    g_ticking_core = nullptr;
+  }
+}
+
+// An A/D conversion completes after its conversion clocks, counted at the
+// end of each instruction cycle; its interrupt enters as the cycle ends.
+// Timer1 counts the instruction cycles from the instruction after the one
+// that sets GO to the handler's first instruction.
+TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
+  struct Case {
+    uint8_t adcon0, adcon1;  // ADCS1:ADCS0 with ADON; ADCS2 with PCFG
+    uint8_t cycles;
+  } cases[] = {
+      // Conversion clocks 2, 8, 32, 4, 16, 64: a quarter of them (rounded
+      // up) in cycles, and two more to enter the handler.
+      {0x01, 0x0E, 3}, {0x41, 0x0E, 4}, {0x81, 0x0E, 10}, {0x01, 0x4E, 3}, {0x41, 0x4E, 6}, {0x81, 0x4E, 18},
+  };
+  for (const Case& c : cases) {
+    std::string body =
+        "  bra start\n  org 8\n  movff TMR1L, 0x20\n  bcf PIR1, ADIF\n  incf 0x21, F\n  retfie FAST\n"
+        "start:\n  movlw D'" + std::to_string(c.adcon1) + "'\n  movwf ADCON1\n  movlw D'" + std::to_string(c.adcon0) + "'" +
+        "\n  movwf ADCON0\n  bsf PIE1, ADIE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+        "  clrf TMR1L\n  bsf T1CON, TMR1ON\n  bsf ADCON0, GO\n"
+        "wait:\n  tstfsz 0x21\n  bra done\n  bra wait\n";
+    Pic18F452 m;
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.Load(body));
+    // A state saved while the conversion runs, restored after it ended,
+    // runs to the same end.
+    for (int i = 0; i < 100 && !(m.reg(0xFC2) & 0x04); ++i) m.Steps(1);
+    m.Steps(1);
+    SnapshotStore store;
+    ASSERT_TRUE(store.Save(m.core()));
+    for (int run = 0; run < 2; ++run) {
+      if (run == 1) {
+        ASSERT_TRUE(store.Restore(m.core()));
+      }
+      ASSERT_TRUE(m.RunToDone(2000));
+      EXPECT_EQ(m.reg(0x20), c.cycles) << "ADCON0 0x" << std::hex << int(c.adcon0) << " ADCON1 0x" << int(c.adcon1);
+      EXPECT_EQ(m.reg(0x21), 1);
+    }
+  }
+}
+
 // Peripheral interrupts reach the controller through PIRn/PIEn/IPRn: Timer2
 // on the high priority, Timer1 on the low one, each handler counting. Each
 // alone is cycle-exact against gpsim; together the counts agree, but gpsim
