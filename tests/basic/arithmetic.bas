@@ -47,4 +47,7 @@ Sub main()
   res(11) = 0
   flag = 1
   low = 1
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

@@ -37,4 +37,7 @@ Sub main()
   res(5) = w(0)
   res(6) = w(3)
   Call FromPointer(bytes)
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

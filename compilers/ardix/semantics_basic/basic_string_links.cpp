@@ -112,14 +112,13 @@ bool WidePointers() {
   return pointer && pointer->GetBitSize() != 8;
 }
 
-// FSR addresses the bytes the pointer points at. The PIC18 and the
-// enhanced 14-bit core take the pointer's high byte into FSR0H; the
-// mid-range core picks the RAM half by IRP, set from that byte as any
-// access through a pointer sets it.
+// FSR addresses the bytes the pointer points at. The PIC18 takes the
+// pointer's high byte into FSR0H; the 14-bit cores take it as any access
+// through a pointer there does (IRP on the mid-range core).
 bool LoadFsrFromPointer(COperand* pointer, Records* records, int32_t file_id, uint16_t line) {
   const ModelSettings& model = GetModelSettings();
   auto load_high = GetVariantRoutines().LoadPointerHigh;
-  if (model.Pic16Build && !model.EnhancedCore && load_high && WidePointers()) {
+  if (model.Pic16Build && load_high && WidePointers()) {
     std::vector<SInstr> high;
     if (!load_high(&high, false)) return false;
     for (const SInstr& r : high) {
