@@ -168,6 +168,10 @@ TEST(BasicCompilePass, StaticsAreInitialisedOnceBehindAGuard) {
       {"sub main()\n static n as byte = 5\n n = 1\nend sub\n", {"-dev"}, "main: -----", 1, 1, 1},
       {"sub main()\n static n as byte\n n = 1\nend sub\n", {"-dev", "-Su"}, "main: -----", 0, 0,
        0},
+      // Without the zero initialisation there is no guard: the
+      // initialiser is plain code.
+      {"sub main()\n static n as byte = 5\n n = 1\nend sub\n", {"-dev", "-Su"}, "main: -----", 0, 0,
+       1},
       {"static n as byte\nsub main()\nend sub\n", {"-dev"}, "code:", 0, 1, 0},
       // Arrays without an address are cleared element by element too.
       {"sub main()\n static a(3) as byte\n a(0) = 1\nend sub\n", {"-dev"}, "main: -----", 1, 3, 0},

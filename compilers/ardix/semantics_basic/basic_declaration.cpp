@@ -204,7 +204,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     if (!type_dims.empty()) var->SetDimensions(&type_dims, file, line);
     if (zero_statics && !zero()) return Fail(code);
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     }
   } else if (pos->id == array_def_ID && pos + 1 == end) {
@@ -213,7 +213,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     dims.insert(dims.end(), type_dims.begin(), type_dims.end());
     var->SetDimensions(&dims, file, line);
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     } else if (zero_statics) {
       bool sized = true;
@@ -233,7 +233,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     bool zero_dimension = false;
     for (uint16_t d : var->GetDimensions()) zero_dimension = zero_dimension || d == 0;
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     } else if (zero_statics && !zero_dimension && !zero()) {
       return Fail(code);
