@@ -242,6 +242,8 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
        "t.bas(4:1): error: struct/union can't have 'bit' data members"},
       {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",
        "t.bas(5:10): error: unknown data type 'Point'"},
+      {"type Point\n x as byte\n f as boolean\nend type\n",
+       "t.bas(4:1): error: struct/union can't have 'bit' data members"},
       {"type Point\n x as byte\nend type\ntype Point\n x as byte\nend type\n",
        "t.bas(4:1): error: redefinition of 'struct Point' data type"},
       {"sub f(a as rom byte)\nend sub\n",

@@ -144,6 +144,11 @@ TEST(BasicStatements, ListingShapes) {
        {"-dev"},
        {"main: -----"},
        {"[3]", "N(0x63)"}},
+      // A bit number on a byte's fixed address is dropped, with a word.
+      {"dim b @ 32.3 as byte\nsub main()\n b = 1\nend sub\n",
+       {"-dev"},
+       {"t.bas(1:7): warning: bit offset of fixed address used for non-bit variable (ignored)"},
+       {}},
       // A range as wide as the values go is kept as one interval.
       {"dim k as long\nsub main()\n select case k\n case 0 to 2147483647\n  k = 1\n end select\n"
        "end sub\n",
