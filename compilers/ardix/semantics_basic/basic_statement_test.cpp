@@ -20,10 +20,11 @@ struct Compiled {
 };
 
 Compiled Compile(const std::string& name, const std::string& source,
-                 const std::vector<std::string>& options) {
+                 const std::vector<std::string>& options,
+                 const std::string& program = "zorbel_pic18") {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_statement_" + name);
   EXPECT_TRUE(platform::WriteFileAtomically(folder + "/t.bas", source));
-  std::vector<std::string> argv = {kBin + "/zorbel_pic18"};
+  std::vector<std::string> argv = {kBin + "/" + program};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back("t.bas");
   platform::ProcessOptions process;
@@ -416,6 +417,34 @@ TEST(BasicStatements, StringVariableStaysAnOperandWhileAByteArrayDecays) {
   EXPECT_NE(code.find("N(0x64)[0] -> W\n\tW -> V(0x27)[3]\n\t0 -> V(0x27)[4]"), std::string::npos)
       << code;
   EXPECT_EQ(code.find("V(0x27)[5]"), std::string::npos) << code;
+}
+
+// The 14-bit cores multiply through the routine whose name tells the
+// result's width and the factors' widths and signs, declared in
+// zorbel.bas and found by that name alone.
+TEST(BasicStatements, FourteenBitProductsCallTheRoutineOfTheirName) {
+  const struct {
+    const char* statement;
+    const char* call;
+  } cases[] = {
+      {"w = b * c", "CALL __mul_8s_8u ("},
+      {"w = c * b", "CALL __mul_8s_8u ("},
+      {"w = c * c", "CALL __mul_8s_8s ("},
+      {"u = b * b", "CALL __mul_8u_8u ("},
+      {"x = b * x", "CALL __mul_8_8__8 ("},
+      {"l = w * w", "CALL __mul_16s_16s ("},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    std::string source = std::string("#include \"zorbel.bas\"\ndim b as byte\ndim c as char\n"
+                                     "dim w as integer\ndim u as word\ndim x as byte\n"
+                                     "dim l as long\nsub main()\n ") +
+                         c.statement + "\nend sub\n";
+    Compiled run = Compile("product" + std::to_string(index++), source,
+                           {"-t", "PIC16F877A", "-dev"}, "zorbel_pic16");
+    ASSERT_EQ(run.exit_code, 0) << source << run.out;
+    EXPECT_NE(run.out.find(c.call), std::string::npos) << c.statement << run.out;
+  }
 }
 
 }  // namespace
