@@ -87,25 +87,6 @@ bool SetFixedAddress(const ParseNode& fixed, CVar* var, bool has_dimensions) {
   return true;
 }
 
-// '= 0' into every element of a static variable.
-bool ZeroInitialize(CVar* var, COperand** code, const ParseNode& where) {
-  CDataType* byte = GlobalScope()->FindIntegerType(8, false, false);
-  bool array = !var->GetDimensions().empty();
-  uint16_t element_bits = var->GetElementBitSize();
-  uint32_t elements = array && element_bits ? var->GetBitSize() / element_bits : 1;
-  for (uint32_t i = 0; i < elements; ++i) {
-    COperand* target = NewVarOperand(var, nullptr, 0);
-    target->byte_offset = uint16_t(i * element_bits);
-    if (array) target->pointer_level = uint16_t(target->pointer_level - 1);
-    COperand* generated = GenerateAssignment(NewConstOperand(0, byte, 0), target, where);
-    if (!generated) return false;
-    if (!*code) *code = NewCodeOperand();
-    MoveAllToList1(*code, generated);
-    delete generated;
-  }
-  return true;
-}
-
 }  // namespace
 
 COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIterator last,
@@ -188,7 +169,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
   };
   auto zero = [&]() -> bool {
     guard_head();
-    if (!ZeroInitialize(var, &code, declarator)) {
+    if (!ZeroStatic(var, &code, declarator)) {
       ReportError(declarator, "failed to initialize variable '" + BoundedText(name) + "'");
       return false;
     }
