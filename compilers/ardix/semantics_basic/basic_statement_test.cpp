@@ -145,6 +145,12 @@ TEST(BasicStatements, ListingShapes) {
        {"-dev"},
        {"main: -----"},
        {"[3]", "N(0x63)"}},
+      // Any value other than a text or a byte pointer is a number: it goes
+      // into the string's first byte alone.
+      {"dim s as string(3)\ndim wa(2) as word\nsub main()\n s = wa\nend sub\n",
+       {"-dev"},
+       {"W -> V(0x19)[0]"},
+       {"V(0x19)[1]"}},
       // A bit number on a byte's fixed address is dropped, with a word.
       {"dim b @ 32.3 as byte\nsub main()\n b = 1\nend sub\n",
        {"-dev"},

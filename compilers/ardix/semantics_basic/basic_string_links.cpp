@@ -189,8 +189,6 @@ COperand* AssignString(C2OpOperation* operation, int32_t file_id, uint16_t line,
     *handled = true;
     return CopyThroughPointer(operation, file_id, line);
   }
-  // Any other pointer value is left to the chain.
-  if (!IsLiteral(value) && !IsStringVariable(value) && value->GetPointerLevel() != 0) return nullptr;
   *handled = true;
   Records records(file_id, line);
   if (IsLiteral(value)) {
