@@ -140,8 +140,9 @@ bool LoadFsrFromPointer(COperand* pointer, Records* records, int32_t file_id, ui
 }
 
 // Every byte of the string comes from where the pointer points, the
-// pointed-to terminator and what follows it included. The 14-bit cores
-// have no post-increment register: they step FSR themselves.
+// pointed-to terminator and what follows it included. The mid-range core
+// has no post-increment register: it steps FSR itself (the enhanced core
+// reads with MOVIW FSR0++).
 COperand* CopyThroughPointer(C2OpOperation* operation, int32_t file_id, uint16_t line) {
   COperand* pointer = operation->left;
   COperand* target = operation->right;
@@ -167,7 +168,8 @@ COperand* CopyThroughPointer(C2OpOperation* operation, int32_t file_id, uint16_t
     pointer = kept.get();
   }
   if (!LoadFsrFromPointer(pointer, &records, file_id, line)) return nullptr;
-  const bool post_increment = !GetModelSettings().Pic16Build;
+  const ModelSettings& model = GetModelSettings();
+  const bool post_increment = !model.Pic16Build || model.EnhancedCore;
   const uint16_t size = SizeOf(target);
   for (uint16_t i = 0; i < size; ++i) {
     if (post_increment) {
