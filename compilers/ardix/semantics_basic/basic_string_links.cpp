@@ -6,8 +6,8 @@
 
 #include "codegen/instr_codes.h"
 #include "codegen/links/operator_links.h"
-#include "codegen/operation.h"
 #include "codegen/links/string_links.h"
+#include "codegen/operation.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
