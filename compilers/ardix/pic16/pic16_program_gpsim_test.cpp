@@ -253,6 +253,11 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
       {"loops", {kMidRange, kEnhanced}},
       {"switch", {kMidRange, kEnhanced}},
       {"compound", {kMidRange, kEnhanced}},
+      {"control", {kMidRange, kEnhanced}},
+      {"enums", {kMidRange, kEnhanced}},
+      // (a pointer's stepping register has no mid-range form yet)
+      {"operand_expressions", {kEnhanced}},
+      {"muldiv", {kMidRange, kEnhanced}},
   };
   for (const auto& program : kPrograms) {
     const std::string source = ReadText(kPrograms_ + program.stem + ".c");
