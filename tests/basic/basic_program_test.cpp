@@ -110,15 +110,12 @@ std::string TestName(const ::testing::TestParamInfo<BasicLinkedProgram::ParamTyp
   return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).device;
 }
 
-// Every program on every target, except selection on the 14-bit cores:
-// some of its comparisons have no 14-bit form yet (the link stops at
-// INSTR_MEM_SKIP_IF_LESS).
+// Every program on every target.
 std::vector<std::tuple<const char*, Target>> Cases() {
   std::vector<std::tuple<const char*, Target>> cases;
   for (const char* name :
        {"declarations", "loops", "selection", "arithmetic", "strings", "string_pointers"})
-    for (const Target& target : kTargets)
-      if (std::string(name) != "selection" || target.results == 0x100) cases.emplace_back(name, target);
+    for (const Target& target : kTargets) cases.emplace_back(name, target);
   return cases;
 }
 
