@@ -9,6 +9,8 @@ Dim x As Byte
 ' Bits of res(10) and res(11), the byte written as a number before As
 Dim flag @ 0x10A.3 As Bit
 Dim low @ 267.0 As Bit
+' A byte takes the byte of such an address, its bit number dropped
+Dim whole @ 268.5 As Byte
 
 Sub Swap(ByRef p As Byte, ByRef q As Byte)
   Dim t As Byte
@@ -47,4 +49,8 @@ Sub main()
   res(11) = 0
   flag = 1
   low = 1
+  whole = $5A
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

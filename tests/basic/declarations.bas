@@ -47,4 +47,7 @@ Sub main()
   c = Blue
   res(14) = c
   res(15) = Green
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

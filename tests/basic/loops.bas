@@ -65,4 +65,7 @@ Sub main()
     n = n + 1
   Loop Until 1
   res(10) = n
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

@@ -60,4 +60,7 @@ Sub main()
   Else
     res(12) = 2
   End If
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

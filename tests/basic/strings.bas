@@ -48,4 +48,7 @@ Sub main()
   r = "wxyz"
   ' A number is the first character alone
   r = 65
+  ' main has no caller to return to: stay, rather than start again
+  Do While 1
+  Loop
 End Sub

@@ -2,6 +2,7 @@
 // the compilers' command line, runs the system C preprocessor with the same
 // include folders and defines, and writes the result with `#line N "name"`
 // markers only.
+#include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -103,6 +104,66 @@ std::string Language(const std::string& source) {
   return "c";
 }
 
+// The system preprocessor drops "#pragma" lines of assembler text, and the
+// BASIC compiler reads them. They cross it as a directive it does not know
+// (which it passes on) with the rest of the line in a string literal (so
+// that no macro changes it), and are restored after it.
+const char kPragmaStandIn[] = "#__tarvix_pragma \"";
+
+bool IsPragmaLine(const std::string& line, size_t* word_end) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return false;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 6, "pragma") != 0) return false;
+  size_t end = at + 6;
+  if (end < line.size() && (isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) return false;
+  *word_end = end;
+  return true;
+}
+
+std::string Protect(const std::string& line) {
+  size_t word_end = 0;
+  if (!IsPragmaLine(line, &word_end)) return line;
+  std::string out = kPragmaStandIn;
+  for (size_t k = word_end; k < line.size(); ++k) {
+    if (line[k] == '"' || line[k] == '\\') out += '\\';
+    out += line[k];
+  }
+  return out + '"';
+}
+
+std::string Restore(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line.compare(at, sizeof kPragmaStandIn - 1, kPragmaStandIn) != 0) return line;
+  std::string out = "#pragma";
+  size_t last = line.rfind('"');
+  for (size_t k = at + sizeof kPragmaStandIn - 1; k < last; ++k) {
+    if (line[k] == '\\' && k + 1 < last) ++k;
+    out += line[k];
+  }
+  return out;
+}
+
+// Each line through `change`, the line ends kept.
+std::string EachLine(const std::string& text, std::string (*change)(const std::string&)) {
+  std::string out;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    size_t body_end = end > begin && text[end - 1] == '\r' ? end - 1 : end;
+    out += change(text.substr(begin, body_end - begin));
+    out += text.substr(body_end, end - body_end + (end < text.size() ? 1 : 0));
+    begin = end + 1;
+  }
+  return out;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 std::string MakeTempFile(const char* tag) {
   const char* dir = getenv("TMPDIR");
   std::string tmpl = std::string(dir && *dir ? dir : "/tmp") + "/tarvix-pp-" + tag + "-XXXXXX";
@@ -142,8 +203,32 @@ int main(int argc, char** argv) {
   }
   temps.paths = {text_file, rule_file};
 
-  std::vector<std::string> cmd = {"cpp", "-undef", "-nostdinc", "-ffreestanding",
-                                  "-x", Language(source)};
+  const std::string language = Language(source);
+  std::vector<std::string> cmd = {"cpp", "-undef", "-nostdinc", "-ffreestanding", "-x", language};
+  // A BASIC source goes in as a copy with its pragmas kept; the copy names
+  // the source in its first line, and its includes are looked for beside
+  // the source first.
+  std::string input = source;
+  if (language == "assembler-with-cpp") {
+    std::string text;
+    if (!tarvix::platform::ReadWholeFile(source, &text)) {
+      fprintf(stderr, "pp: cannot read '%s'\n", source.c_str());
+      if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);
+      return 1;
+    }
+    input = MakeTempFile("bas");
+    if (input.empty()) {
+      fprintf(stderr, "pp: cannot create a temporary file\n");
+      return 2;
+    }
+    temps.paths.push_back(input);
+    std::string copy = "#line 1 \"" + source + "\"\n" + EachLine(text, Protect);
+    if (!tarvix::platform::WriteFileAtomically(input, copy)) {
+      fprintf(stderr, "pp: cannot write a temporary file\n");
+      return 2;
+    }
+    cmd.push_back("-iquote" + FolderOf(source));
+  }
   for (const std::string& folder : options.include_folders) cmd.push_back("-I" + folder);
   for (const std::string& define : options.defines) cmd.push_back("-D" + define);
   for (size_t i = 0; i + 1 < options.files.size(); ++i) {
@@ -153,7 +238,7 @@ int main(int argc, char** argv) {
   if (options.dependencies) {
     cmd.insert(cmd.end(), {"-MD", "-MF", rule_file, "-MT", "pp"});
   }
-  cmd.push_back(source);
+  cmd.push_back(input);
   cmd.push_back("-o");
   cmd.push_back(text_file);
 
@@ -180,6 +265,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   text = tarvix::pp::RewriteLineMarkers(text);
+  if (input != source) {
+    // The copy's own name appears only in its first marker.
+    std::string own_marker = "\"" + input + "\"";
+    size_t first_end = text.find('\n');
+    if (text.compare(0, 6, "#line ") == 0 && first_end != std::string::npos &&
+        text.substr(0, first_end).find(own_marker) != std::string::npos)
+      text.erase(0, first_end + 1);
+    text = EachLine(text, Restore);
+  }
 
   if (options.output.empty()) {
     fwrite(text.data(), 1, text.size(), stdout);
@@ -199,7 +293,10 @@ int main(int argc, char** argv) {
       size_t dot = name.rfind('.');
       dep_name = (dot == std::string::npos ? name : name.substr(0, dot)) + ".pp.dep";
     }
-    std::string list = tarvix::pp::FormatDependencyList(tarvix::pp::ParseMakeRulePrerequisites(rule));
+    std::vector<std::string> names = tarvix::pp::ParseMakeRulePrerequisites(rule);
+    for (std::string& name : names)
+      if (name == input) name = source;
+    std::string list = tarvix::pp::FormatDependencyList(names);
     if (!tarvix::platform::WriteFileAtomically(dep_name, list)) {
       fprintf(stderr, "pp: cannot write '%s'\n", dep_name.c_str());
       if (!options.output.empty()) tarvix::platform::DeleteFile(options.output);

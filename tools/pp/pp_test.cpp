@@ -136,3 +136,25 @@ TEST(Pp, BadCommandLinesAreRefused) {
   EXPECT_NE(RunPp({"main.c", "-q"}, dir, dir + "/e3").exit_code, 0);
   EXPECT_NE(Read(dir + "/e3").find("unknown option '-q'"), std::string::npos);
 }
+
+// The system preprocessor drops the pragma lines of assembler text; a
+// BASIC source keeps them as written, no macro applied, at their lines,
+// and its quoted includes are still found beside it.
+TEST(Pp, BasicSourceKeepsItsPragmas) {
+  std::string dir = Folder("basic");
+  platform::RunProgram({"/bin/mkdir", "-p", dir + "/src"}, 5000);
+  Put(dir + "/src/part.bas", "dim y as byte\n");
+  Put(dir + "/src/main.bas",
+      "#define OFF 0\n#pragma config WDTE = OFF\n  # pragma DATA 1, \"a\\\"b\"\n"
+      "' it's a comment\n#include \"part.bas\"\ndim x as byte\n");
+  platform::ProcessResult r = RunPp({"src/main.bas", "-o", "main.pp", "-m"}, dir, dir + "/err.txt");
+  ASSERT_EQ(r.exit_code, 0) << Read(dir + "/err.txt");
+  std::string text = Read(dir + "/main.pp");
+  EXPECT_EQ(text.find("tarvix-pp"), std::string::npos) << text;
+  auto origin = Origins(text);
+  EXPECT_EQ(origin["#pragma config WDTE = OFF"], std::make_pair(std::string("src/main.bas"), 2)) << text;
+  EXPECT_EQ(origin["#pragma DATA 1, \"a\\\"b\""], std::make_pair(std::string("src/main.bas"), 3)) << text;
+  EXPECT_EQ(origin["dim y as byte"], std::make_pair(std::string("src/part.bas"), 1)) << text;
+  EXPECT_EQ(origin["dim x as byte"], std::make_pair(std::string("src/main.bas"), 6)) << text;
+  EXPECT_EQ(Read(dir + "/main.pp.dep"), "src/main.bas src/part.bas\n");
+}

@@ -96,6 +96,11 @@ CFunction* FindRoutine(const MulRoutineShape& shape) {
   CGlobalScope* global = GlobalScope();
   if (!global) return nullptr;
   std::string name = "__mul_" + shape.suffix;
+  // A BASIC unit has no overloads: the name alone finds the routine.
+  if (BasicGlobalScope()) {
+    std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
+    return named.empty() ? nullptr : named.front();
+  }
   CDataType* t0 = global->FindIntegerType(uint16_t(shape.widths[0]), shape.is_signed[0], false);
   CDataType* t1 = global->FindIntegerType(uint16_t(shape.widths[1]), shape.is_signed[1], false);
   if (t0 && t1) {

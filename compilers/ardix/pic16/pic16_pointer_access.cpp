@@ -8,6 +8,7 @@
 #include "codegen/links/operator_links.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
@@ -37,6 +38,13 @@ bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool stacked) {
   // A pointer that itself lies behind FSR would need its high byte read
   // through FSR before FSR is reloaded; this build does not do that.
   if (stacked) return false;
+  // The enhanced core has no IRP: FSR0H takes the high byte, and FSR0
+  // reaches every bank.
+  if (GetModelSettings().EnhancedCore) {
+    records->push_back(Record(INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 1, 0));
+    records->push_back(Record(INSTR_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    return true;
+  }
   const uint32_t label = AllocObjectId();
   records->push_back(Record(INSTR_CLR_BIT, kRecordRegister, kRegisterStatusId, 0, kIrpBit));
   records->push_back(Record(INSTR_GOTO_IF_BIT_CLEAR, kRecordSelector, kSelectLeft, 1, label));

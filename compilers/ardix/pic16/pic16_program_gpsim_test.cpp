@@ -323,8 +323,7 @@ TEST_F(Pic16Program, MidRangeArrayInBankTwo) {
 // index lies in the banks' general-purpose bytes, 80 in bank 0 and the rest
 // from the start of bank 1's; the loop variable is placed apart from them.
 // (The optimizer joins no FSR loads into an LFSR for these cores, or the
-// program would not link.) Run in our enhanced-core simulator: gpsim 0.31
-// showed none of these stores in its bank registers.
+// program would not link.) Run in gpsim and in our enhanced-core simulator.
 TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   const std::string source =
       "#pragma config WDTE = OFF\n"
@@ -337,6 +336,10 @@ TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   std::map<unsigned, unsigned> bytes = SimrunBytes(folder_, kEnhanced.name, "20000", list);
   for (unsigned k = 0; k < 80; ++k) EXPECT_EQ(bytes[0x20 + k], k) << k;
   for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bytes[0xA0 + k], 80 + k) << k;
+  const std::vector<unsigned> bank0 = Bytes(kEnhanced, 20000, 0x20, 80);
+  const std::vector<unsigned> bank1 = Bytes(kEnhanced, 20000, 0xA0, 20);
+  for (unsigned k = 0; k < 80; ++k) EXPECT_EQ(bank0[k], k) << "gpsim " << k;
+  for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bank1[k], 80 + k) << "gpsim " << k;
 }
 
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of

@@ -12,6 +12,7 @@
 namespace tarvix {
 namespace ardix {
 
+class CDataType;
 class COperand;
 class COperation;
 class CFunction;
@@ -54,6 +55,9 @@ struct FrontEndFlags {
   COperand* (*select_case)(ParseNodeIterator node, COperand* code) = nullptr;
   // A string literal (8) as an operand of its own.
   COperand* (*string_literal)(ParseNodeIterator node) = nullptr;
+  // The type named in a cast (129), reported when unknown; *stop is the
+  // first node after it. Null keeps the C/C++ resolver.
+  CDataType* (*cast_type)(NodeRange range, ParseNodeIterator* stop) = nullptr;
 };
 FrontEndFlags& TranslationFlags();
 

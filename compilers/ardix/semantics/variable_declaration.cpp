@@ -13,6 +13,7 @@
 #include "semantics/data_type_resolution.h"
 #include "semantics/fixed_address.h"
 #include "semantics/walk_translators.h"
+#include "semantics/statements/statement_support.h"
 #include "semantics/statements/static_guard.h"
 
 namespace tarvix {
@@ -31,35 +32,28 @@ uint32_t ElementCount(const DimensionList& dims) {
   return count;
 }
 
-// '= 0' into the whole variable, element by element for arrays.
-bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
-  CDataType* uchar = GetUnsignedCharType();
-  uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
-  uint16_t element_bits = var->GetElementBitSize();
-  for (uint32_t i = 0; i < elements; ++i) {
-    COperand* zero = NewConstOperand(0, uchar, 0);
-    COperand* target = NewVarOperand(var, nullptr, uint16_t(i * element_bits));
-    CAssignOperation assign(zero, target, nullptr, false);
-    COperand* generated = GenerateOperation(&assign, int32_t(NodeFileId(where)), NodeLine(where));
-    if (assign.left != zero) delete assign.left;
-    if (assign.right != target) delete assign.right;
-    if (!generated) {
-      delete zero;
-      delete target;
-      return false;
-    }
-    if (!*code) *code = NewCodeOperand();
-    MoveAllToList1(*code, generated);
-    if (generated != zero && generated != target) delete generated;
-    delete zero;
-    delete target;
-  }
-  return true;
-}
-
 bool IsAggregate(const CDataType* type) { return type && type->IsStructType(); }
 
 }  // namespace
+
+bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where) {
+  CDataType* byte = GetUnsignedCharType();
+  const bool array = !var->GetDimensions().empty();
+  const uint16_t element_bits = var->GetElementBitSize();
+  const uint32_t elements = array && element_bits ? var->GetBitSize() / element_bits : 1;
+  for (uint32_t i = 0; i < elements; ++i) {
+    COperand* target = NewVarOperand(var, nullptr, uint16_t(i * element_bits));
+    if (!target) return false;
+    // An array's operand is one pointer level up: the element is its type.
+    if (array) target->SetPointerLevel(int(target->pointer_level) - 1);
+    COperand* generated = GenerateAssignment(NewConstOperand(0, byte, 0), target, where);
+    if (!generated) return false;
+    if (!*code) *code = NewCodeOperand();
+    MoveAllToList1(*code, generated);
+    delete generated;
+  }
+  return true;
+}
 
 bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,
                         bool is_static, bool is_const, bool is_extern, CVar* old_var) {

@@ -25,6 +25,11 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
 bool CheckRedeclaration(const ParseNode& name_node, CDataType* type, uint16_t pointer_level,
                         bool is_static, bool is_const, bool is_extern, CVar* old_var);
 
+// '= 0' into every element of a static variable (the variable itself when
+// it is no array), appended to *code (made when null); false when an
+// assignment fails.
+bool ZeroStatic(CVar* var, COperand** code, const ParseNode& where);
+
 // The number of top-level elements of the brace initialiser after a
 // declarator's dimensions, or -1.
 int CountInitializerElements(NodeRange rest);

@@ -23,6 +23,7 @@
 #include "semantics_basic/basic_loops.h"
 #include "semantics_basic/basic_selection.h"
 #include "semantics_basic/basic_string_links.h"
+#include "semantics_basic/basic_type_resolution.h"
 #include "semantics_basic/basic_struct_definition.h"
 
 namespace tarvix {
@@ -136,6 +137,7 @@ void UseBasicTranslation() {
   flags.if_statement = TranslateBasicIf;
   flags.select_case = TranslateBasicSelectCase;
   flags.string_literal = StringLiteralOperand;
+  flags.cast_type = BasicCastType;
   InstallBasicStringLinks();
 }
 

@@ -168,6 +168,10 @@ TEST(BasicCompilePass, StaticsAreInitialisedOnceBehindAGuard) {
       {"sub main()\n static n as byte = 5\n n = 1\nend sub\n", {"-dev"}, "main: -----", 1, 1, 1},
       {"sub main()\n static n as byte\n n = 1\nend sub\n", {"-dev", "-Su"}, "main: -----", 0, 0,
        0},
+      // Without the zero initialisation there is no guard: the
+      // initialiser is plain code.
+      {"sub main()\n static n as byte = 5\n n = 1\nend sub\n", {"-dev", "-Su"}, "main: -----", 0, 0,
+       1},
       {"static n as byte\nsub main()\nend sub\n", {"-dev"}, "code:", 0, 1, 0},
       // Arrays without an address are cleared element by element too.
       {"sub main()\n static a(3) as byte\n a(0) = 1\nend sub\n", {"-dev"}, "main: -----", 1, 3, 0},
@@ -238,6 +242,8 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
        "t.bas(4:1): error: struct/union can't have 'bit' data members"},
       {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",
        "t.bas(5:10): error: unknown data type 'Point'"},
+      {"type Point\n x as byte\n f as boolean\nend type\n",
+       "t.bas(4:1): error: struct/union can't have 'bit' data members"},
       {"type Point\n x as byte\nend type\ntype Point\n x as byte\nend type\n",
        "t.bas(4:1): error: redefinition of 'struct Point' data type"},
       {"sub f(a as rom byte)\nend sub\n",

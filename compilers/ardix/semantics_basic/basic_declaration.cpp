@@ -87,25 +87,6 @@ bool SetFixedAddress(const ParseNode& fixed, CVar* var, bool has_dimensions) {
   return true;
 }
 
-// '= 0' into every element of a static variable.
-bool ZeroInitialize(CVar* var, COperand** code, const ParseNode& where) {
-  CDataType* byte = GlobalScope()->FindIntegerType(8, false, false);
-  bool array = !var->GetDimensions().empty();
-  uint16_t element_bits = var->GetElementBitSize();
-  uint32_t elements = array && element_bits ? var->GetBitSize() / element_bits : 1;
-  for (uint32_t i = 0; i < elements; ++i) {
-    COperand* target = NewVarOperand(var, nullptr, 0);
-    target->byte_offset = uint16_t(i * element_bits);
-    if (array) target->pointer_level = uint16_t(target->pointer_level - 1);
-    COperand* generated = GenerateAssignment(NewConstOperand(0, byte, 0), target, where);
-    if (!generated) return false;
-    if (!*code) *code = NewCodeOperand();
-    MoveAllToList1(*code, generated);
-    delete generated;
-  }
-  return true;
-}
-
 }  // namespace
 
 COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIterator last,
@@ -188,7 +169,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
   };
   auto zero = [&]() -> bool {
     guard_head();
-    if (!ZeroInitialize(var, &code, declarator)) {
+    if (!ZeroStatic(var, &code, declarator)) {
       ReportError(declarator, "failed to initialize variable '" + BoundedText(name) + "'");
       return false;
     }
@@ -204,7 +185,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     if (!type_dims.empty()) var->SetDimensions(&type_dims, file, line);
     if (zero_statics && !zero()) return Fail(code);
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     }
   } else if (pos->id == array_def_ID && pos + 1 == end) {
@@ -213,7 +194,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     dims.insert(dims.end(), type_dims.begin(), type_dims.end());
     var->SetDimensions(&dims, file, line);
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     } else if (zero_statics) {
       bool sized = true;
@@ -233,7 +214,7 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
     bool zero_dimension = false;
     for (uint16_t d : var->GetDimensions()) zero_dimension = zero_dimension || d == 0;
     if (has_initializer) {
-      if (is_static) guard_head();
+      if (zero_statics) guard_head();
       if (!initialize()) return nullptr;
     } else if (zero_statics && !zero_dimension && !zero()) {
       return Fail(code);

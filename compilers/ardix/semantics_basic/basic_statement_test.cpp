@@ -20,10 +20,11 @@ struct Compiled {
 };
 
 Compiled Compile(const std::string& name, const std::string& source,
-                 const std::vector<std::string>& options) {
+                 const std::vector<std::string>& options,
+                 const std::string& program = "zorbel_pic18") {
   std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "basic_statement_" + name);
   EXPECT_TRUE(platform::WriteFileAtomically(folder + "/t.bas", source));
-  std::vector<std::string> argv = {kBin + "/zorbel_pic18"};
+  std::vector<std::string> argv = {kBin + "/" + program};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back("t.bas");
   platform::ProcessOptions process;
@@ -144,6 +145,17 @@ TEST(BasicStatements, ListingShapes) {
        {"-dev"},
        {"main: -----"},
        {"[3]", "N(0x63)"}},
+      // Any value other than a text or a byte pointer is a number: it goes
+      // into the string's first byte alone.
+      {"dim s as string(3)\ndim wa(2) as word\nsub main()\n s = wa\nend sub\n",
+       {"-dev"},
+       {"W -> V(0x19)[0]"},
+       {"V(0x19)[1]"}},
+      // A bit number on a byte's fixed address is dropped, with a word.
+      {"dim b @ 32.3 as byte\nsub main()\n b = 1\nend sub\n",
+       {"-dev"},
+       {"t.bas(1:7): warning: bit offset of fixed address used for non-bit variable (ignored)"},
+       {}},
       // A range as wide as the values go is kept as one interval.
       {"dim k as long\nsub main()\n select case k\n case 0 to 2147483647\n  k = 1\n end select\n"
        "end sub\n",
@@ -176,6 +188,269 @@ TEST(BasicStatements, StringLiteralIsCutToTheVariable) {
   EXPECT_NE(code.find("N(0x63)[0] -> W\n\tW -> V(0x19)[2]\n\t0 -> V(0x19)[3]"), std::string::npos)
       << code;
   EXPECT_EQ(code.find("N(0x64)"), std::string::npos) << code;
+}
+
+// The code of every loop kind, as translated (-O0): the shape pinned
+// record by record.
+TEST(BasicStatements, LoopShapes) {
+  const struct {
+    const char* body;
+    const char* code;
+  } cases[] = {
+      // Condition at the top: tested before every pass.
+      {" do while x < 3\n  x = x + 1\n loop",
+       R"(	Function start (0x1E)
+	label: 34
+	N(0x3)[0] -> W
+	skip if V(0x19)[0] < W
+	GOTO label 35
+	Scope start (0x25)
+	V(0x19)[0]+1 -> W
+	W -> V(0x26)[0]
+	V(0x26)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x25)
+	GOTO label 34
+	label: 35
+	RETURN
+)"},
+      // Until at the top: the condition as a value, the loop goes on while it is 0.
+      {" do until x = 3\n  x = x + 1\n loop",
+       R"(	Function start (0x1E)
+	label: 34
+	0 -> V(0x26)[0]
+	N(0x3)[0] -> W
+	skip if V(0x19)[0] == W
+	GOTO label 37
+	++V(0x26)[0]
+	label: 37
+	set Z if V(0x26)[0] == 0
+	if !Z goto label 35
+	Scope start (0x27)
+	V(0x19)[0]+1 -> W
+	W -> V(0x28)[0]
+	V(0x28)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x27)
+	GOTO label 34
+	label: 35
+	RETURN
+)"},
+      // Condition at the bottom.
+      {" do\n  x = x + 1\n loop while x < 3",
+       R"(	Function start (0x1E)
+	label: 34
+	Scope start (0x26)
+	V(0x19)[0]+1 -> W
+	W -> V(0x27)[0]
+	V(0x27)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x26)
+	N(0x3)[0] -> W
+	skip if V(0x19)[0] < W
+	GOTO label 35
+	GOTO label 34
+	label: 35
+	RETURN
+)"},
+      // Until at the bottom.
+      {" do\n  x = x + 1\n loop until x = 3",
+       R"(	Function start (0x1E)
+	label: 34
+	Scope start (0x26)
+	V(0x19)[0]+1 -> W
+	W -> V(0x27)[0]
+	V(0x27)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x26)
+	0 -> V(0x29)[0]
+	N(0x3)[0] -> W
+	skip if V(0x19)[0] == W
+	GOTO label 40
+	++V(0x29)[0]
+	label: 40
+	set Z if V(0x29)[0] == 0
+	if !Z goto label 35
+	GOTO label 34
+	label: 35
+	RETURN
+)"},
+      // Counting up by 1: limit - counter, leaving on a borrow.
+      {" for i = 1 to 5\n  x = x + i\n next i",
+       R"(	Function start (0x1E)
+	Scope start (0x22)
+	N(0x1)[0] -> W
+	W -> V(0x1B)[0]
+	label: 35
+	Scope start (0x27)
+	Scope end (0x27)
+	V(0x1B)[0] -> W
+	N(0x5)[0] - W -> W
+	if !C goto label 36
+	Scope start (0x28)
+	V(0x1B)[0] -> W
+	V(0x19)[0] + W -> W
+	W -> V(0x29)[0]
+	V(0x29)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x28)
+	++V(0x1B)[0]
+	GOTO label 35
+	label: 36
+	Scope end (0x22)
+	Scope start (0x2A)
+	Scope end (0x2A)
+	RETURN
+)"},
+      // Counting down: leaving when the counter is below the limit.
+      {" for i = 10 to 1 step -1\n  x = x + 1\n next",
+       R"(	Function start (0x1E)
+	Scope start (0x22)
+	N(0xA)[0] -> W
+	W -> V(0x1B)[0]
+	label: 35
+	Scope start (0x27)
+	Scope end (0x27)
+	N(0x1)[0] -> W
+	skip if V(0x1B)[0] < W
+	GOTO label 37
+	GOTO label 36
+	label: 37
+	Scope start (0x29)
+	V(0x19)[0]+1 -> W
+	W -> V(0x2A)[0]
+	V(0x2A)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x29)
+	Scope start (0x28)
+	Scope end (0x28)
+	N(0xFFFFFFFF)[0] -> W
+	V(0x1B)[0] += W
+	GOTO label 35
+	label: 36
+	Scope end (0x22)
+	RETURN
+)"},
+      // A step known at run time: limit and step in temporaries, the sign picks the test.
+      {" for i = 1 to n step k\n  x = x + 1\n next",
+       R"(	Function start (0x1E)
+	Scope start (0x22)
+	N(0x1)[0] -> W
+	W -> V(0x1B)[0]
+	label: 35
+	Scope start (0x2A)
+	Scope start (0x27)
+	Scope end (0x27)
+	V(0x1C)[0] -> W
+	W -> V(0x29)[0]
+	Scope end (0x2A)
+	Scope start (0x2C)
+	Scope start (0x28)
+	Scope end (0x28)
+	V(0x1D)[0] -> W
+	W -> V(0x2B)[0]
+	Scope end (0x2C)
+	N(0x0)[0] -> W
+	skip if V(0x2B)[0] < W
+	skip if V(0x2B)[0].7) clear
+	GOTO label 46
+	V(0x29)[0] -> W
+	skip if V(0x1B)[0] > W
+	GOTO label 37
+	GOTO label 36
+	GOTO label 47
+	label: 46
+	V(0x1B)[0] -> W
+	skip if V(0x29)[0] > W
+	GOTO label 37
+	GOTO label 36
+	label: 47
+	label: 37
+	Scope start (0x31)
+	V(0x19)[0]+1 -> W
+	W -> V(0x32)[0]
+	V(0x32)[0] -> W
+	W -> V(0x19)[0]
+	Scope end (0x31)
+	V(0x2B)[0] -> W
+	V(0x1B)[0] += W
+	GOTO label 35
+	label: 36
+	Scope end (0x22)
+	RETURN
+)"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    std::string source = std::string("dim x as byte\ndim i as byte\ndim n as byte\ndim k as char\n"
+                                     "sub main()\n") + c.body + "\nend sub\n";
+    Compiled run = Compile("loop" + std::to_string(index++), source, {"-dev", "-O0"});
+    ASSERT_EQ(run.exit_code, 0) << source << run.out;
+    size_t main_code = run.out.find("main: -----");
+    ASSERT_NE(main_code, std::string::npos) << run.out;
+    size_t begin = run.out.find("code:\n", main_code);
+    size_t end = run.out.find("\tFunction end", begin);
+    ASSERT_NE(end, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(begin + 6, end - begin - 6), c.code) << c.body;
+  }
+}
+
+// A String variable is an operand of its own: its bytes are copied. A Byte
+// array stands for its address: the copy goes through FSR, every byte of
+// the String(7)'s eight. Two literals joined make a 5-byte temporary.
+TEST(BasicStatements, StringVariableStaysAnOperandWhileAByteArrayDecays) {
+  Compiled run = Compile("operands",
+                         "dim s as string(7)\ndim t as string(3)\ndim a(4) as byte\nsub main()\n"
+                         " s = t\n s = a\n s = \"ab\" + \"cd\"\nend sub\n",
+                         {"-dev", "-O0"});
+  ASSERT_EQ(run.exit_code, 0) << run.out;
+  size_t main_code = run.out.find("main: -----");
+  ASSERT_NE(main_code, std::string::npos) << run.out;
+  std::string code = run.out.substr(main_code);
+  // s = t: t's four bytes, straight.
+  EXPECT_NE(code.find("V(0x1B)[0] -> W\n\tW -> V(0x19)[0]\n\tV(0x1B)[1] -> W\n\tW -> V(0x19)[1]\n"
+                      "\tV(0x1B)[2] -> W\n\tW -> V(0x19)[2]\n\tV(0x1B)[3] -> W\n\tW -> V(0x19)[3]\n"
+                      "\tScope end"),
+            std::string::npos)
+      << code;
+  // s = a: the address of a into a pointer, the pointer into FSR.
+  EXPECT_NE(code.find("&V(0x1C)[0][0] -> W"), std::string::npos) << code;
+  EXPECT_NE(code.find("W -> FSRH[0]"), std::string::npos) << code;
+  EXPECT_NE(code.find("W -> FSR[0]"), std::string::npos) << code;
+  EXPECT_EQ(Count(code, "POSTINC[0] -> W\n\tW -> V(0x19)["), 8u) << code;
+  EXPECT_EQ(code.find("V(0x1C)[0] -> W"), std::string::npos) << code;
+  // "ab" + "cd": four characters and the terminator at byte 4.
+  EXPECT_NE(code.find("N(0x64)[0] -> W\n\tW -> V(0x27)[3]\n\t0 -> V(0x27)[4]"), std::string::npos)
+      << code;
+  EXPECT_EQ(code.find("V(0x27)[5]"), std::string::npos) << code;
+}
+
+// The 14-bit cores multiply through the routine whose name tells the
+// result's width and the factors' widths and signs, declared in
+// zorbel.bas and found by that name alone.
+TEST(BasicStatements, FourteenBitProductsCallTheRoutineOfTheirName) {
+  const struct {
+    const char* statement;
+    const char* call;
+  } cases[] = {
+      {"w = b * c", "CALL __mul_8s_8u ("},
+      {"w = c * b", "CALL __mul_8s_8u ("},
+      {"w = c * c", "CALL __mul_8s_8s ("},
+      {"u = b * b", "CALL __mul_8u_8u ("},
+      {"x = b * x", "CALL __mul_8_8__8 ("},
+      {"l = w * w", "CALL __mul_16s_16s ("},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    std::string source = std::string("#include \"zorbel.bas\"\ndim b as byte\ndim c as char\n"
+                                     "dim w as integer\ndim u as word\ndim x as byte\n"
+                                     "dim l as long\nsub main()\n ") +
+                         c.statement + "\nend sub\n";
+    Compiled run = Compile("product" + std::to_string(index++), source,
+                           {"-t", "PIC16F877A", "-dev"}, "zorbel_pic16");
+    ASSERT_EQ(run.exit_code, 0) << source << run.out;
+    EXPECT_NE(run.out.find(c.call), std::string::npos) << c.statement << run.out;
+  }
 }
 
 }  // namespace

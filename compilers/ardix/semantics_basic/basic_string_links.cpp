@@ -1,13 +1,16 @@
 #include "semantics_basic/basic_string_links.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "codegen/instr_codes.h"
 #include "codegen/links/operator_links.h"
 #include "codegen/links/string_links.h"
+#include "codegen/operation.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/var.h"
@@ -98,12 +101,96 @@ CDataType* StringType() { return CurrentScope()->FindDataType("string", nullptr)
 
 // ---- assignment ----------------------------------------------------------
 
+// A byte array (its address) or a pointer to bytes.
+bool IsBytePointer(const COperand* operand) {
+  return operand && !IsLiteral(operand) && operand->GetPointerLevel() == 1 && operand->data_type &&
+         operand->data_type->GetBitSize() == 8 && !IsStringType(operand->data_type);
+}
+
+bool WidePointers() {
+  CDataType* pointer = GetPointerDataType();
+  return pointer && pointer->GetBitSize() != 8;
+}
+
+// FSR addresses the bytes the pointer points at. The PIC18 takes the
+// pointer's high byte into FSR0H; the 14-bit cores take it as any access
+// through a pointer there does (IRP on the mid-range core).
+bool LoadFsrFromPointer(COperand* pointer, Records* records, int32_t file_id, uint16_t line) {
+  const ModelSettings& model = GetModelSettings();
+  auto load_high = GetVariantRoutines().LoadPointerHigh;
+  if (model.Pic16Build && load_high && WidePointers()) {
+    std::vector<SInstr> high;
+    if (!load_high(&high, false)) return false;
+    for (const SInstr& r : high) {
+      if (r.kind == kRecordSelector && r.operand == kSelectLeft && r.code != INSTR_LABEL)
+        records->Byte(r.code, pointer, r.byte_index, r.extra);
+      else
+        records->Add(r.code, r.kind, r.operand, r.byte_index, r.extra);
+    }
+  } else {
+    CSetHiPtrValueOperation set_high(pointer, 1);
+    COperand* high = set_high.generate(file_id, line);
+    if (!high) return false;
+    for (const SInstr& r : high->list1) records->Add(r.code, r.kind, r.operand, r.byte_index, r.extra);
+    delete high;
+  }
+  records->Byte(INSTR_MEM_TO_W, pointer, 0);
+  records->Add(INSTR_W_TO_MEM, kRecordRegister, kRegFSR0L);
+  return true;
+}
+
+// Every byte of the string comes from where the pointer points, the
+// pointed-to terminator and what follows it included. The mid-range core
+// has no post-increment register: it steps FSR itself (the enhanced core
+// reads with MOVIW FSR0++).
+COperand* CopyThroughPointer(C2OpOperation* operation, int32_t file_id, uint16_t line) {
+  COperand* pointer = operation->left;
+  COperand* target = operation->right;
+  if (!target->GetVar() || operation->result) return nullptr;
+  Records records(file_id, line);
+  // An address that is worked out (an array's) is kept in a pointer of its
+  // own first.
+  std::unique_ptr<COperand> kept;
+  if (!pointer->GetVar()) {
+    CVar* temp = CurrentScope()->AddTempVar(pointer->data_type, pointer->pointer_level);
+    if (!temp) return nullptr;
+    temp->assigned = true;
+    kept.reset(NewVarOperand(temp, nullptr, 0));
+    COperand* stored = nullptr;
+    {
+      CAssignOperation assign(pointer, kept.get(), nullptr, false);
+      stored = assign.generate(file_id, line);
+    }
+    if (!stored) return nullptr;
+    for (InstrList* list : {&stored->list1, &stored->list2, &stored->list3})
+      for (const SInstr& r : *list) records.Add(r.code, r.kind, r.operand, r.byte_index, r.extra);
+    if (stored != kept.get() && stored != pointer) delete stored;
+    pointer = kept.get();
+  }
+  if (!LoadFsrFromPointer(pointer, &records, file_id, line)) return nullptr;
+  const ModelSettings& model = GetModelSettings();
+  const bool post_increment = !model.Pic16Build || model.EnhancedCore;
+  const uint16_t size = SizeOf(target);
+  for (uint16_t i = 0; i < size; ++i) {
+    if (post_increment) {
+      records.Add(INSTR_MEM_TO_W, kRecordRegister, kRegPOSTINC0);
+    } else {
+      if (i > 0) records.Add(INSTR_INC_MEM, kRecordRegister, kRegFSR0L);
+      records.Add(INSTR_MEM_TO_W, kRecordRegister, kRegINDF0);
+    }
+    records.Byte(INSTR_W_TO_MEM, target, i);
+  }
+  return records.ToCode();
+}
+
 COperand* AssignString(C2OpOperation* operation, int32_t file_id, uint16_t line, bool* handled) {
   COperand* value = operation->left;
   COperand* target = operation->right;
   if (!IsStringType(target->data_type)) return nullptr;
-  // A pointer value is left to the chain.
-  if (!IsLiteral(value) && !IsStringVariable(value) && value->pointer_level != 0) return nullptr;
+  if (IsBytePointer(value)) {
+    *handled = true;
+    return CopyThroughPointer(operation, file_id, line);
+  }
   *handled = true;
   Records records(file_id, line);
   if (IsLiteral(value)) {

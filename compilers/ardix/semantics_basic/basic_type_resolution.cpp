@@ -80,6 +80,11 @@ bool ReadBasicDimensions(const ParseNode& array_node, bool bit_type, bool string
   return true;
 }
 
+CDataType* BasicCastType(NodeRange range, ParseNodeIterator* stop) {
+  BasicStorage storage;
+  return ResolveBasicDataType(range, stop, &storage, true, nullptr);
+}
+
 CDataType* ResolveBasicDataType(NodeRange range, ParseNodeIterator* position,
                                 BasicStorage* storage, bool report, DimensionList* dims) {
   if (range.empty()) return nullptr;

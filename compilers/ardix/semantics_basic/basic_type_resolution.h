@@ -27,6 +27,9 @@ bool IsStringType(const CDataType* type);
 CDataType* ResolveBasicDataType(NodeRange range, ParseNodeIterator* position,
                                 BasicStorage* storage, bool report, DimensionList* dims);
 
+// The type named in a cast, by the BASIC type words.
+CDataType* BasicCastType(NodeRange range, ParseNodeIterator* stop);
+
 // The "( count )" groups of an array node (id 114): "()" gives 0; a count
 // that is no constant is "invalid array dimension" at `where`. One-bit
 // types take no dimensions. False after a report, or for a malformed group

@@ -244,6 +244,12 @@ TEST(CTranslation, CodeShapes) {
        ""},
       {"void f(void) { static int z; }\n", "f",
        "\tFunction start (#)\n\tRETURN\n\tFunction end (#)\n", "-Su"},
+      // A static array is cleared element by element, within its bytes.
+      {"void f(void) { static unsigned char a[3]; }\n", "f",
+       "\tFunction start (#)\n\tSlave code start (#)\n\tskip if V(#)[0].0) clear\n"
+       "\tGOTO label #\n\t0 -> V(#)[0]\n\t0 -> V(#)[1]\n\t0 -> V(#)[2]\n\tset V(#)[0].0\n"
+       "\tlabel: #\n\tSlave code end (#)\n\tRETURN\n\tFunction end (#)\n",
+       ""},
       // A value returned from a void function leaves no code.
       {"void f(void) { return 1; }\n", "f", "\tFunction start (#)\n\tRETURN\n\tFunction end (#)\n",
        ""},

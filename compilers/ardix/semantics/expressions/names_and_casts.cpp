@@ -208,8 +208,11 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
   while (type_end != cast.children.end() && !TextStartsWith(*type_end, '*') &&
          !TextStartsWith(*type_end, ')'))
     ++type_end;
-  CDataType* type = ResolveDataType(NodeRange{child, type_end}, &stop, &words, true, nullptr,
-                                    nullptr);
+  auto front_end_type = TranslationFlags().cast_type;
+  CDataType* type = front_end_type
+                        ? front_end_type(NodeRange{child, type_end}, &stop)
+                        : ResolveDataType(NodeRange{child, type_end}, &stop, &words, true, nullptr,
+                                          nullptr);
   if (!type) {
     ReportError(cast, "invalid data type");
     return nullptr;
