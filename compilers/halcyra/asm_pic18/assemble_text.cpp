@@ -28,8 +28,10 @@ SInstr marker(int32_t level, const asm_location& at) {
 bool only_trailer_left(asm_iterator first, const asm_iterator& last) {
   using qi::standard::char_;
   asm_skipper skipper;
-  const auto comment = qi::lexeme[(qi::lit(';') | "//") >> *(char_ - char_("\r\n"))];
-  return qi::phrase_parse(first, last, *(char_("\r\n") | comment) >> qi::eoi, skipper);
+  return qi::phrase_parse(
+      first, last,
+      *(char_("\r\n") | qi::lexeme[(qi::lit(';') | "//") >> *(char_ - char_("\r\n"))]) >> qi::eoi,
+      skipper);
 }
 
 }  // namespace
