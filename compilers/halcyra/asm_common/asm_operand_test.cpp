@@ -129,6 +129,17 @@ TEST_F(AsmOperandTest, OffsetsSumTheirSignedTerms) {
   EXPECT_FALSE(Offset("4").ok);
 }
 
+TEST(AsmSkipperTest, LinesCountOnceForEveryKindOfLineEnd) {
+  // A marker may hold a line end; CR LF, a lone CR and a lone LF each end
+  // one line.
+  const std::string text = "#\r\n1 #\r2 #\n3 x";
+  asm_skipper skipper;
+  my_position_iterator first = TextStart(text);
+  const my_position_iterator last = end_of(first, text.data() + text.size());
+  EXPECT_TRUE(qi::phrase_parse(first, last, qi::lit('x'), skipper));
+  EXPECT_EQ(first.line, 4u);
+}
+
 TEST_F(AsmOperandTest, SkipperPassesBlanksAndMarkersButNoLineEnd) {
   const struct {
     const char* text;

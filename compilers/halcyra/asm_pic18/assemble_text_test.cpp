@@ -124,7 +124,8 @@ TEST_F(AssembleTextTest, WhatIsNoStatementFailsOnceAtTheTextsStart) {
   // Nothing after a statement is dropped silently; a number where a file
   // register is named is read as far as bc f and then refused.
   for (const char* text : {"movx 5", "", "; only a comment", "movlw 5 junk", "nop 5", "bcf 0x80, 3",
-                           "goto loop+2", "tblrd* +", "movlw 1/0", "return"}) {
+                           "goto loop+2", "movlw _buffer*2", "tblrd* +", "movlw 1/0", "return",
+                           "rcall init, 1", "loop: nop"}) {
     Assembled result = Assemble(text, 3);
     EXPECT_FALSE(result.ok) << text;
     EXPECT_EQ(result.messages, "t.c(3):  error: failed to parse built-in assembly\n") << text;
