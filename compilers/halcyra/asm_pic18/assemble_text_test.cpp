@@ -14,6 +14,7 @@
 #include "asm_common/asm_test_support.h"
 #include "asm_pic18/asm_pic18_grammars.h"
 #include "asm_pic18/assemble_text.h"
+#include "asm_pic18/assembly_statement_parser.h"
 #include "ir/label.h"
 #include "ir/operands/operand.h"
 
@@ -383,6 +384,17 @@ TEST_F(AssembleTextTest, TheSyntaxCheckLooksNothingUp) {
   EXPECT_EQ(records[0].kind, 1);
   EXPECT_EQ(records[0].byte_index, 2);
   EXPECT_TRUE(ParseOne("data 1, 2", true, &rest).empty());
+}
+
+TEST_F(AssembleTextTest, TheCheckServesAGrammarWithAnotherSkipper) {
+  // A C grammar skips line ends; the statement stops before its own.
+  qi::rule<asm_iterator, void(asm_scope), qi::standard::space_type> line = assembly_statement();
+  const std::string text = "  bsf _x, 1 ; set\n}";
+  my_position_iterator first = TextStart(text);
+  const my_position_iterator last = end_of(first, text.data() + text.size());
+  EXPECT_TRUE(qi::phrase_parse(first, last, line(boost::phoenix::val(asm_scope())),
+                               qi::standard::space, qi::skip_flag::dont_postskip));
+  EXPECT_EQ(std::string(first.position, last.position), "\n}");
 }
 
 TEST_F(AssembleTextTest, ConstantsOfATemplateInstanceComeFromItsArguments) {
