@@ -81,7 +81,7 @@ void instr_op__impl::operator()(const asm_scope& r1, const std::string& name,
   if (flag) return;
   asm_location at = asm_location_of(r2, r1);
   int64_t value = 0;
-  if (resolve_asm_constant(context, r1, name, at, &value)) {
+  if (resolve_asm_constant(*context, r1, name, at, &value)) {
     record->operand = low32(value);
     record->kind = kAsmKindNumber;
     return;
@@ -170,7 +170,7 @@ int64_t const_value_impl::operator()(const asm_scope& r1, const std::string& nam
   if (flag) return 0;
   const_value value;
   int64_t number = 0;
-  if (r1->find_constant(context, name, &value, true) && const_value_as_integer(&value, number))
+  if (r1->find_constant(*context, name, &value, true) && const_value_as_integer(&value, number))
     return number;
   pass = false;
   return 0;
@@ -192,7 +192,7 @@ int64_t type_query_impl::operator()(const asm_scope& r1, const std::string& name
                                     bool& pass) const {
   if (flag) return 0;
   DatatypePtr type = r1->find_type(name.c_str(), true);
-  if (!type) type = find_type_by_qualified_name(r1, context, name);
+  if (!type) type = find_type_by_qualified_name(r1, *context, name);
   if (!type) {
     report_error("", "unknown operand '", name.c_str(), "' of assembly '",
                  asm_type_query_keyword(query), "' operation");

@@ -2,8 +2,9 @@
 // the compiler's scopes, fill the record of the statement, append the
 // records of the directives and report what they cannot resolve. Each is a
 // function object bound, when its grammar is built, to the syntax-only flag
-// (by value) and to the record it writes; while the flag is set it does
-// nothing, so a syntax check neither looks up nor reports.
+// (by value), to the record it writes and to the place holding the parse
+// context; while the flag is set it does nothing, so a syntax check neither
+// looks up nor reports.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +41,7 @@ std::shared_ptr<CVar> resolve_asm_variable(const asm_scope& scope, const std::st
 struct instr_op__impl {
   typedef void result_type;
   bool flag;
-  asm_context context;
+  const asm_context* context;
   SInstr* record;
   void operator()(const asm_scope& r1, const std::string& name, const asm_iterator& r2) const;
 };
@@ -51,7 +52,7 @@ struct instr_op__impl {
 struct address_op_impl {
   typedef void result_type;
   bool flag;
-  asm_context context;
+  const asm_context* context;
   SInstr* record;
   void operator()(const asm_scope& r1, const std::string& name, const asm_iterator& r2,
                   uint32_t address_code, bool allowed, bool& pass) const;
@@ -116,7 +117,7 @@ struct str_list_op_impl {
 struct const_value_impl {
   typedef int64_t result_type;
   bool flag;
-  asm_context context;
+  const asm_context* context;
   int64_t operator()(const asm_scope& r1, const std::string& name, bool& pass) const;
 };
 
@@ -127,7 +128,7 @@ const char* asm_type_query_keyword(asm_type_query query);
 struct type_query_impl {
   typedef int64_t result_type;
   bool flag;
-  asm_context context;
+  const asm_context* context;
   asm_type_query query;
   int64_t operator()(const asm_scope& r1, const std::string& name, bool& pass) const;
 };

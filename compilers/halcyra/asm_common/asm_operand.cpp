@@ -21,9 +21,9 @@ grammar_asm_operand::grammar_asm_operand(const asm_context& context, bool syntax
   namespace phx = boost::phoenix;
   const phx::function<asm_binary_impl> binary;
   const phx::function<asm_unary_impl> unary_op;
-  const phx::function<const_value_impl> constant(const_value_impl{syntax_only, context});
+  const phx::function<const_value_impl> constant(const_value_impl{syntax_only, &context});
   auto query = [&](asm_type_query kind) {
-    return phx::function<type_query_impl>(type_query_impl{syntax_only, context, kind});
+    return phx::function<type_query_impl>(type_query_impl{syntax_only, &context, kind});
   };
   const auto sizeof_bytes = query(asm_type_query::kSizeofBytes);
   const auto sizeof_bits = query(asm_type_query::kSizeofBits);

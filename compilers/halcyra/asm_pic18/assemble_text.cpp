@@ -39,26 +39,41 @@ bool only_trailer_left(asm_iterator first, const asm_iterator& last) {
 std::shared_ptr<COperand> AssembleText(const asm_context& context, const asm_iterator& first,
                                        const asm_iterator& last, const asm_scope& scope,
                                        std::shared_ptr<COperand> code, int marker_flag) {
-  const asm_location at = asm_location_of(first, scope);
-  SInstr record = asm_cleared_record(0, at.file, at.line);
-  if (!code) code = MakeTypedCodeOperand(nullptr, at.file, at.line);
-  InstrList output = code->get_code();
-  bool parsed = false;
-  {
-    grammar_asm grammar(context, record, output, false);
+  // Building the grammars costs far more than a statement's parse, so each
+  // thread keeps one, bound to a context slot, a record and a list that
+  // every call sets afresh and leaves empty: no call sees another's state.
+  struct Assembler {
+    asm_context context;
+    SInstr record;
+    InstrList output;
     asm_skipper skipper;
-    if (marker_flag == 0) output.push_back(marker(kMarkerNoOptimisation, at));
-    asm_iterator position = first;
-    parsed = qi::phrase_parse(position, last, grammar(boost::phoenix::val(scope)), skipper,
-                              qi::skip_flag::postskip) &&
-             only_trailer_left(position, last);
-  }
+    grammar_asm grammar{context, record, output, false};
+  };
+  thread_local Assembler assembler;
+  struct Release {
+    Assembler& a;
+    ~Release() {
+      a.context.reset();
+      a.output.clear();
+    }
+  } release{assembler};
+
+  const asm_location at = asm_location_of(first, scope);
+  assembler.context = context;
+  assembler.record = asm_cleared_record(0, at.file, at.line);
+  if (!code) code = MakeTypedCodeOperand(nullptr, at.file, at.line);
+  assembler.output = code->get_code();
+  if (marker_flag == 0) assembler.output.push_back(marker(kMarkerNoOptimisation, at));
+  asm_iterator position = first;
+  const bool parsed = qi::phrase_parse(position, last, assembler.grammar(boost::phoenix::val(scope)),
+                                       assembler.skipper, qi::skip_flag::postskip) &&
+                      only_trailer_left(position, last);
   if (!parsed) {
     report_error_at(first, "failed to parse built-in assembly");
     return nullptr;
   }
-  if (marker_flag == 0) output.push_back(marker(kMarkerDefaultOptimisation, at));
-  code->set_code(std::move(output));
+  if (marker_flag == 0) assembler.output.push_back(marker(kMarkerDefaultOptimisation, at));
+  code->set_code(std::move(assembler.output));
   return code;
 }
 

@@ -19,8 +19,8 @@ class COperand;
 // `marker_flag`). `code` receives the records when given, else a new code
 // operand at the text's start does. Only blanks, line ends, line markers and
 // a comment may follow the statement. On failure "failed to parse built-in
-// assembly" is reported at `first` and the answer is empty. Each call builds
-// its own grammar; nothing is kept between calls.
+// assembly" is reported at `first` and the answer is empty. Nothing is kept
+// between calls.
 std::shared_ptr<COperand> AssembleText(const asm_context& context, const asm_iterator& first,
                                        const asm_iterator& last, const asm_scope& scope,
                                        std::shared_ptr<COperand> code = nullptr,

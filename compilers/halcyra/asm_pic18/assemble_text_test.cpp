@@ -114,6 +114,8 @@ TEST_F(AssembleTextTest, AStatementComesBetweenTheTwoOptimisationMarkers) {
     EXPECT_EQ(result.all[i].file_id, file) << i;
     EXPECT_EQ(result.all[i].line, 7) << i;
   }
+  // The entry holds on to nothing of the call.
+  EXPECT_EQ(program_.context.use_count(), 1);
   // Comments, line ends and markers may follow the statement.
   for (const char* text : {"movlw 5 ; load W", "movlw 5 // load W", "movlw 5\n", "movlw 5\r\n  # 3\n",
                            "movlw 5\n; note\n"}) {

@@ -16,7 +16,7 @@ grammar_asm_bit::grammar_asm_bit(const asm_context& context, SInstr& record_, bo
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
   const phx::function<store_low_bits_impl<uint16_t>> byte_index(
       store_low_bits_impl<uint16_t>{&record.byte_index});

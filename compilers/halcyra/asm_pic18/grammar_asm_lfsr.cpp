@@ -13,7 +13,7 @@ grammar_asm_lfsr::grammar_asm_lfsr(const asm_context& context, SInstr& record, b
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<store_low_bits_impl<uint16_t>> fsr(
       store_low_bits_impl<uint16_t>{&record.byte_index});
   const phx::function<store_low_bits_impl<uint32_t>> address(

@@ -21,8 +21,8 @@ grammar_asm_literal::grammar_asm_literal(const asm_context& context, SInstr& rec
   const uint32_t movlw = instr::INSTR_NUM_TO_W;
   const uint32_t address_low = instr::INSTR_ADDR_TO_W;
   const uint32_t address_high = instr::INSTR_ADDR_HIGH_TO_W;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
-  const phx::function<address_op_impl> address_op(address_op_impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
+  const phx::function<address_op_impl> address_op(address_op_impl{flag, &context, &record});
   const phx::function<store_low_bits_impl<uint32_t>> value(
       store_low_bits_impl<uint32_t>{&record.operand});
   const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});

@@ -12,7 +12,7 @@ grammar_asm_movff::grammar_asm_movff(const asm_context& context, SInstr& record,
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<instr_op2_impl> instr_op2(instr_op2_impl{flag, &record});
   const phx::function<process_offset_impl> offset1(process_offset_impl{&record.byte_index});
   const phx::function<process_offset2_impl> offset2(process_offset2_impl{&record.byte_index2});

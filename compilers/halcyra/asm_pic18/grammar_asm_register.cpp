@@ -16,7 +16,7 @@ grammar_asm_register::grammar_asm_register(const asm_context& context, SInstr& r
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
   const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
   start = mnemonics >> identifier[instr_op(_r1, _1, _r2)] >> -offset(_r1)[byte_index(_1)] >>

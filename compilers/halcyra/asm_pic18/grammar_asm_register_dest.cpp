@@ -27,7 +27,7 @@ grammar_asm_register_dest::grammar_asm_register_dest(const asm_context& context,
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
-  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, context, &record});
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
   const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
   const phx::function<pick_destination_impl> destination(pick_destination_impl{&record});
