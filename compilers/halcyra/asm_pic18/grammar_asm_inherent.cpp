@@ -1,0 +1,14 @@
+#include <boost/phoenix.hpp>
+
+#include "asm_pic18/asm_pic18_grammars.h"
+
+namespace tarvix {
+namespace halcyra {
+
+grammar_asm_inherent::grammar_asm_inherent(SInstr& record, bool)
+    : grammar_asm_inherent::base_type(start), mnemonics(record) {
+  start = mnemonics[boost::phoenix::ref(record.kind) = kAsmKindNone];
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

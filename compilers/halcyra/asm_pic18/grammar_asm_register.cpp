@@ -1,0 +1,27 @@
+#include <boost/phoenix.hpp>
+
+#include "asm_common/asm_actions.h"
+#include "asm_pic18/asm_pic18_grammars.h"
+
+namespace tarvix {
+namespace halcyra {
+
+grammar_asm_register::grammar_asm_register(const asm_context& context, SInstr& record_, bool flag)
+    : grammar_asm_register::base_type(start),
+      record(record_),
+      mnemonics(record_),
+      operand(context, flag),
+      offset(context, flag) {
+  using qi::_1;
+  using qi::_r1;
+  using qi::_r2;
+  namespace phx = boost::phoenix;
+  const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
+  const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
+  const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
+  start = mnemonics >> identifier[instr_op(_r1, _1, _r2)] >> -offset(_r1)[byte_index(_1)] >>
+          -(',' >> (operand(_r1) | identifier[unexpected(_r2, _1)]));
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
