@@ -401,13 +401,20 @@ TEST_F(ServerTest, SessionTableHasItsSchemaAndRowsOfIdleClients) {
 
 TEST_F(ServerTest, FrequentConnectionsAreDelayedAndLogged) {
   StartServer();
-  ScriptedClient first(server_->port());
-  ScriptedClient second(server_->port());
-  OpenSession(first);
-  OpenSession(second);
-  EXPECT_TRUE(server_->WaitForLog("warning: too frequent connection from 127.0.0.1:" +
-                                  std::to_string(server_->port()) + " (delayed "))
-      << server_->Log();
+  const std::string warning = "warning: too frequent connection from 127.0.0.1:" +
+                              std::to_string(server_->port()) + " (delayed ";
+  // The gap is measured between accepts, and each accept writes a session
+  // row first: on a busy machine one burst of two may already be 100 ms apart,
+  // so a few bursts are tried.
+  bool logged = false;
+  for (int burst = 0; burst < 8 && !logged; ++burst) {
+    ScriptedClient first(server_->port());
+    ScriptedClient second(server_->port());
+    OpenSession(first);
+    OpenSession(second);
+    logged = server_->WaitForLog(warning, 1000);
+  }
+  EXPECT_TRUE(logged) << server_->Log();
 }
 
 TEST(ServiceCommands, HelpPrintsUsageAndUnknownArgumentsAreLogged) {
