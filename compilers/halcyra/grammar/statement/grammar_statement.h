@@ -25,7 +25,7 @@ namespace halcyra {
 // How deep statements may nest in one function body. Each level costs a few
 // kilobytes of the parsing thread's stack (the workers have 64 MB); beyond
 // it the function is reported once and the rest of its body skipped.
-constexpr int kMaxStatementNesting = 512;
+constexpr int kMaxStatementNesting = 1024;
 
 // The nesting of the body being parsed; reset when its outermost block ends.
 struct statement_nesting {
