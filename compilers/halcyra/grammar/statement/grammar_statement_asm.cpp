@@ -38,11 +38,12 @@ void grammar_statement::define_asm() {
                    here[phx::bind(&asm_block_impl, _a, _1, _r1)];
 
   // A line that is neither a comment nor assembly is reported, and the text
-  // up to the closing character is passed over.
+  // up to the closing character is passed over. The end of the input is no
+  // such line: there only the missing closing character is reported.
   asm_lines =
       *(qi::lexeme[(lit(';') | lit("//")) >> *(any - line_end - qi::standard::char_(_r2))] |
         asm_line_entry(_r1) |
-        (raw[!qi::standard::char_(_r2)]
+        (raw[&(any - qi::standard::char_(_r2))]
             [phx::bind(&statement_error_impl, _1, "invalid assembly statement")] >>
          (char_ - qi::standard::char_(_r2)) >> *(char_ - qi::standard::char_(_r2))));
 }
