@@ -78,16 +78,18 @@ void grammar_statement::leave_statement() { --nesting_.depth; }
 bool grammar_statement::enter_block(const position_range& brace) {
   const bool outer = nesting_.blocks == 0;
   if (outer) {
-    nesting_ = statement_nesting();
+    nesting_.too_deep = false;
     nesting_.outer_brace = brace.begin();
   }
   ++nesting_.blocks;
   return outer;
 }
 
+// The statement depth needs no reset: every statement entry is paired with
+// its exit, also when the statement fails.
 void grammar_statement::leave_block(bool outer) {
   --nesting_.blocks;
-  if (outer) nesting_ = statement_nesting();
+  if (outer) nesting_.too_deep = false;
 }
 
 // Counts brackets from the outermost '{' on, passing over string and

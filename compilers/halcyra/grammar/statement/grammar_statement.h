@@ -27,7 +27,8 @@ namespace halcyra {
 // it the function is reported once and the rest of its body skipped.
 constexpr int kMaxStatementNesting = 1024;
 
-// The nesting of the body being parsed; reset when its outermost block ends.
+// The nesting of the body being parsed; too_deep is cleared when its
+// outermost block ends.
 struct statement_nesting {
   int depth = 0;
   int blocks = 0;
