@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/position_map.h"
+#include "grammar/grammar_indexer_skipper.h"
 #include "grammar/grammar_test_support.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_kinds.h"
@@ -22,6 +24,7 @@ namespace {
 using namespace testing_support;
 
 struct BodyRun {
+  std::shared_ptr<CGlobal_Scope> global;  // scopes hold their owners weakly
   std::shared_ptr<CFunction> function;
   scope_arg block;  // the body's "code block" scope; empty without its '}'
   std::string err;
@@ -36,7 +39,7 @@ struct StatementFixture {
   // The text as the body of a function of that return type and name, with
   // the int variables x, y, a, b, i and the char array s in the global scope.
   BodyRun Run(const std::string& text, const char* return_type = "void",
-              const char* name = "f") {
+              const char* name = "f", PosMap* map = nullptr) {
     ResetRun();
     register_initialiser_parser_standin();
     auto global = TestGlobal();
@@ -49,8 +52,23 @@ struct StatementFixture {
     global->add_function(function);
     scope_arg scope = function;
     auto kept = std::make_shared<std::string>(text);
-    auto run = RunRule<scope_arg>(grammar.block(boost::phoenix::val(scope)), *kept);
-    return BodyRun{function, run.value, run.err, run.rest, kept};
+    if (map) {
+      global->add_file_name("inc.h");
+      my_position_iterator first(kept->data(), "t.c", map);
+      EXPECT_TRUE(run_indexer(first, kept->data() + kept->size()));
+    }
+    grammar_skipper skipper;
+    BodyRun run{global, function, nullptr, "", "", kept};
+    my_position_iterator first(kept->data(), "t.c", map);
+    my_position_iterator last = end_of(first, kept->data() + kept->size());
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    qi::phrase_parse(first, last, grammar.block(boost::phoenix::val(scope)), skipper,
+                     qi::skip_flag::dont_postskip, run.block);
+    flush_all_messages();
+    run.err = ::testing::internal::GetCapturedStderr() + ::testing::internal::GetCapturedStdout();
+    run.rest = std::string(first.position, last.position);
+    return run;
   }
 };
 
@@ -382,6 +400,22 @@ TEST(StatementMessageOperations, KindsLinesAndArguments) {
   for (const msg_argument& argument : warnings[0]->GetArguments()) kinds.push_back(argument.which());
   EXPECT_EQ(kinds, (std::vector<int>{0, 2, 1, 3}));
   EXPECT_EQ(boost::get<STypeOrFunctionName>(warnings[0]->GetArguments()[3]).name, "x");
+}
+
+// Through the position map: the included file's number in the global
+// file list and the line inside that file.
+TEST(StatementMessageOperations, AnIncludedLineCarriesItsFileAndLine) {
+  PosMap map("t.c", 1);
+  BodyRun run = Fixture().Run("{\n# 7 \"inc.h\"\n_W \"w\";\n_D \"d\";\n}", "void", "f", &map);
+  EXPECT_EQ(run.err, "");
+  auto global = run.global;
+  std::vector<std::pair<uint32_t, uint16_t>> places;
+  for (const SUnit& unit : Units(run.block))
+    if (unit.kind == kOperationUnit)
+      places.emplace_back(unit.operation->get_source_file(), unit.operation->get_source_line());
+  const uint32_t include = global->find_file_id("inc.h");
+  EXPECT_NE(include, 0u);
+  EXPECT_EQ(places, (std::vector<std::pair<uint32_t, uint16_t>>{{include, 7}, {include, 8}}));
 }
 
 TEST(StatementAssembly, FormsAndMessages) {
