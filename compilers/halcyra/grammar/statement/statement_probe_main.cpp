@@ -1,7 +1,7 @@
 // halcyra_statement_probe <file>: reads a file of declarations and function
 // definitions (a return type, a name, parameters of the form `type name`
 // and a body) over a global scope with the built-in types, parsing each body
-// with the statement grammar on a thread with the compiler workers' stack.
+// with the statement grammar on a worker of the compiler's thread pool.
 // Prints the -dump lines of every function, then the messages; exits 1
 // after an error or when the text does not parse to its end. A tool for
 // tests while the compiler's own top level does not parse function bodies.
@@ -9,9 +9,9 @@
 #include <string>
 
 #include <boost/phoenix.hpp>
-#include <boost/thread/thread.hpp>
 
 #include "driver/print_manager.h"
+#include "driver/job.h"
 #include "driver/thread_pool.h"
 #include "grammar/statement/grammar_statement.h"
 #include "platform/platform.h"
@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
     complete = qi::phrase_parse(first, last, grammar(boost::phoenix::val(scope)), skipper) &&
                first == last;
   };
-  boost::thread::attributes attributes;
-  attributes.set_stack_size(CMyThreadPool::kDefaultStackSize);
-  boost::thread worker(attributes, parse);
-  worker.join();
+  // On a worker of the compiler's own pool, with the stack it gives.
+  CMyThreadPool pool(1, [&](In*) { parse(); });
+  In job;
+  pool.run(&job, &job + 1);
   for (const auto& entry : global->get_functions())
     dump_function(entry.second, 0, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
   std::fflush(stdout);

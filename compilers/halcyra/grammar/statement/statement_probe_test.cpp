@@ -1,5 +1,5 @@
 // Whole files through halcyra_statement_probe, which parses each body on a
-// thread with the compiler workers' stack: the -dump of the control
+// worker of the compiler's thread pool: the -dump of the control
 // statements against golden files, a corpus of every statement form, and
 // the nesting bound.
 #include <gtest/gtest.h>
