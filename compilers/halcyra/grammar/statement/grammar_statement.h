@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "grammar/declaration/grammar_datatype.h"
+#include "grammar/declaration/grammar_declaration.h"
 #include "grammar/expression/grammar_expression.h"
 #include "grammar/expression/grammar_expression_num.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_string.h"
 #include "grammar/statement/asm_line.h"
-#include "grammar/statement/declaration_standin.h"
 #include "grammar/statement/statement_actions.h"
 
 namespace tarvix {
@@ -49,7 +49,7 @@ struct grammar_statement
   grammar_string string;
   std::unique_ptr<asm_line_recogniser> asm_line;
   grammar_enum enums;
-  grammar_declaration_standin declaration;
+  grammar_declaration declaration;
   grammar_datatype datatypes;
   grammar_expression expression;
   grammar_expression_num num;

@@ -13,6 +13,7 @@
 #include "driver/print_manager.h"
 #include "driver/job.h"
 #include "driver/thread_pool.h"
+#include "grammar/declaration/declaration_parser.h"
 #include "grammar/statement/grammar_statement.h"
 #include "platform/platform.h"
 #include "symbols/function.h"
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "error: could not open input file %s\n", argv[1]);
     return 1;
   }
-  register_initialiser_parser_standin();
+  register_declaration_parser();
   auto global = make_global_scope(SourceRange());
   global->add_file_name(argv[1]);
   bool complete = false;

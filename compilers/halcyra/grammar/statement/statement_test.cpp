@@ -1,3 +1,4 @@
+#include "grammar/declaration/declaration_parser.h"
 #include "grammar/statement/grammar_statement.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ struct StatementFixture {
   BodyRun Run(const std::string& text, const char* return_type = "void",
               const char* name = "f", PosMap* map = nullptr) {
     ResetRun();
-    register_initialiser_parser_standin();
+    register_declaration_parser();
     auto global = TestGlobal();
     auto type = global->find_type("int", false);
     for (const char* variable : {"x", "y", "a", "b", "i"})
