@@ -78,6 +78,23 @@ TEST(StatementCorpus, EveryStatementFormParses) {
   }
 }
 
+// The corpus without the dialect's statements is C as the host compiler
+// reads it, and the compiler takes every file as a whole.
+TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
+  const std::string folder = kStatementFolder + "/corpus";
+  for (const char* name : {"loops.c", "branches.c"}) {
+    CompilerRun run =
+        RunProgramIn({"/usr/bin/cc", "-std=c99", "-pedantic", "-fsyntax-only", name}, folder);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.err;
+  }
+  const std::string work = TestFolder();
+  for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
+    WriteFile(work + "/" + name, ReadFile(folder + "/" + name));
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-npp", name}, work);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.out << run.err;
+  }
+}
+
 TEST(StatementNesting, ALongElseIfChainParses) {
   std::string folder = TestFolder();
   std::string text = "int x;\nint y;\nvoid f(void) {\n  if (x == 0) y = 0;\n";

@@ -35,12 +35,8 @@ void branches(int v) {
       { int inner = 5; state = inner; }
       break;
   }
-  switch (int w = v + 1) {
-    case 1: state = w;
-  }
   if (v) ; else state = 3;
   if (state = v, state) acc++;
-  if (int z = v) acc += z;
   goto skip;
   state = 99;
 skip:

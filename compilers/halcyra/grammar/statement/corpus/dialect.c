@@ -14,6 +14,11 @@ void dialect(void) {
   asm("movlw 1");
   x = 1, x++, --x;
   if (x) _D "nonzero";
+  switch (int w = x + 1) {
+    case 1: x = w;
+  }
+  if (int z = x) x += z;
+  while (int n = x) x = n - 1;
 }
 
 int main(void) {
