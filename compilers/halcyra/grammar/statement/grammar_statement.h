@@ -22,9 +22,10 @@
 namespace tarvix {
 namespace halcyra {
 
-// How deep statements may nest in one function body. Each level costs a few
-// kilobytes of the parsing thread's stack (the workers have 64 MB); beyond
-// it the function is reported once and the rest of its body skipped.
+// How deep statements may nest in one function body. A level costs up to
+// about 15 KB of the parsing thread's stack (nested for loops, the costliest),
+// so the bound keeps a body within a quarter of the workers' 64 MB; beyond it
+// the function is reported once and the rest of its body skipped.
 constexpr int kMaxStatementNesting = 1024;
 
 // The nesting of the body being parsed; too_deep is cleared when its

@@ -121,7 +121,11 @@ TEST(StatementNesting, OneLevelTooDeepIsReportedOnceAndTheNextFunctionParses) {
   const std::string next = "\n  x = \"}\" ? 2 : 3;\n}\nvoid g(void) {\n  x = 4;\n  L: goto L;\n}\n";
   WriteFile(folder + "/blocks.c", "int x;\nvoid f(void) {\n" + blocks + next);
   WriteFile(folder + "/ifs.c", "int x;\nvoid f(void) {\n" + ifs + "x = 1;\n" + next);
-  for (const char* name : {"blocks.c", "ifs.c"}) {
+  // Far deeper than any stack: the rest of the body is passed over without
+  // recursion.
+  WriteFile(folder + "/deep.c", "int x;\nvoid f(void) {\n" + std::string(200000, '{') + "x = 1;\n" +
+                                    std::string(200000, '}') + next);
+  for (const char* name : {"blocks.c", "ifs.c", "deep.c"}) {
     ProbeRun run = Probe(folder, name);
     EXPECT_EQ(run.exit_code, 1) << name;
     EXPECT_EQ(Count(run.output, "error:"), 1u) << name;
