@@ -47,11 +47,12 @@ struct StatementFixture {
     auto type = global->find_type("int", false);
     for (const char* variable : {"x", "y", "a", "b", "i"})
       global->add_var(std::make_shared<CVar>(SourceRange(), variable, type));
-    auto function = std::make_shared<CFunction>(SourceRange(), name, global,
+    auto function = std::make_shared<CFunction>(SourceRange(), name ? name : "f", global,
                                                 global->find_type(return_type, false), false,
                                                 false);
     global->add_function(function);
-    scope_arg scope = function;
+    // Without a name the text stands outside every function.
+    scope_arg scope = name ? scope_arg(function) : scope_arg(global);
     auto kept = std::make_shared<std::string>(text);
     if (map) {
       global->add_file_name("inc.h");
@@ -146,6 +147,12 @@ TEST(StatementReturn, ChecksTheValueAgainstTheReturnTypeAndKeepsTheOperation) {
   // The value's scope joins the block only with a value.
   EXPECT_EQ(Shape(Fixture().Run("{ return 1; }", "int").block), "''{return}");
   EXPECT_EQ(Shape(Fixture().Run("{ return; }", "int").block), "return");
+}
+
+TEST(StatementReturn, OutsideAFunctionNothingIsBuilt) {
+  BodyRun run = Fixture().Run("{ return 1; return; }", "void", nullptr);
+  EXPECT_EQ(run.err, "t.c(1):  error: unexpected 'return' statement\n");
+  EXPECT_TRUE(FindAll<CReturnOperation>(run.block).empty());
 }
 
 TEST(StatementReturn, AnInterruptFunctionMarksItsReturn) {
