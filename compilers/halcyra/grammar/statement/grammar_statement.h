@@ -82,7 +82,7 @@ struct grammar_statement
            qi::locals<position_range>>
       asm_body;
 
-  // Pieces of the rules above.
+  // Helpers of the rules above.
   rule<scope_arg, OperandPtr> statement_part;
   qi::rule<my_position_iterator, void(statement_context&), grammar_skipper> expression_list;
   // The flag: a declaration's position is the opening bracket, not the keyword.

@@ -1,5 +1,5 @@
 // The semantic actions of the statement grammar: each turns a statement, or
-// a piece of one, into scopes, operations, operands and labels appended in
+// a fragment of one, into scopes, operations, operands and labels appended in
 // code order to the scope being filled. Nothing here generates code.
 #pragma once
 
