@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "driver/grammar_standin.h"
+#include "grammar/parse_unit.h"
 #include "object/object_writer.h"
 
 namespace tarvix {

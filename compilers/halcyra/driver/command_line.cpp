@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "driver/grammar_standin.h"
+#include "grammar/parse_unit.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "platform/platform.h"

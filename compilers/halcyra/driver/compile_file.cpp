@@ -84,6 +84,8 @@ bool index_input_file(const In& job, PosMap* map, my_position_iterator* range_be
 std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
                                                 const my_position_iterator& range_begin,
                                                 const char* range_end) {
+  // Array limits follow -idx.
+  set_index_size(settings().index_size);
   auto scope = make_global_scope(SourceRange{range_begin, range_begin});
   for (const std::string& name : map->file_names()) scope->add_file_name(name);
   my_position_iterator stop = range_begin;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "driver/grammar_standin.h"
+#include "grammar/parse_unit.h"
 #include "driver/job.h"
 #include "driver/position_map.h"
 

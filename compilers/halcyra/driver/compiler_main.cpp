@@ -7,7 +7,7 @@
 #include "driver/backend_standin.h"
 #include "driver/command_line.h"
 #include "driver/compile_file.h"
-#include "driver/grammar_standin.h"
+#include "grammar/parse_unit.h"
 #include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/thread_pool.h"

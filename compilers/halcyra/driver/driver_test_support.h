@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/grammar_standin.h"
+#include "grammar/parse_unit.h"
 #include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"

@@ -55,13 +55,8 @@ void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const Control
   scope->add_unit(unit);
 }
 
-grammar_declaration_standin::grammar_declaration_standin()
-    : grammar_declaration_standin::base_type(start) {
-  start = qi::eps(false);
-}
-
 grammar_common::grammar_common(const std::shared_ptr<CGlobal_Scope>& global)
-    : grammar_common::base_type(start, "unnamed-grammar"), global_(global) {
+    : grammar_common::base_type(start, "unnamed-grammar"), declaration(lookup), global_(global) {
   using qi::_1;
   using qi::_a;
   using qi::_pass;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "grammar/declaration/grammar_declaration.h"
+#include "grammar/grammar_function_standin.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_pragma.h"
@@ -25,14 +27,6 @@ void unexpected_char_error(const position_range& at, const std::string& text);
 // A null record (a data pragma whose address was refused) adds no unit.
 void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const ControlPtr& control);
 
-// STAND-IN until the declaration and function grammars land: both match
-// nothing, so only pragmas are top-level items for now.
-struct grammar_declaration_standin
-    : qi::grammar<my_position_iterator, void(scope_arg), grammar_skipper> {
-  grammar_declaration_standin();
-  qi::rule<my_position_iterator, void(scope_arg), grammar_skipper> start;
-};
-
 struct grammar_common
     : qi::grammar<my_position_iterator, grammar_skipper, qi::locals<position_range>> {
   // The scope is referred to, never owned; it outlives the parse.
@@ -40,9 +34,11 @@ struct grammar_common
   grammar_common(const grammar_common&) = delete;
   grammar_common& operator=(const grammar_common&) = delete;
 
+  // The parse-context list handed to the member grammars; created empty.
+  lookup_list lookup;
   qi::rule<my_position_iterator, grammar_skipper, qi::locals<position_range>> start;
-  grammar_declaration_standin declaration;
-  grammar_declaration_standin function;
+  grammar_declaration declaration;
+  grammar_function_standin function;
   grammar_pragma pragma;
   grammar_identifier identifier;
   grammar_literal literal;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "grammar/declaration/grammar_enum.h"
 #include "grammar/expression/grammar_expression_num.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
 namespace tarvix {
 namespace halcyra {
 
@@ -15,8 +18,10 @@ std::shared_mutex& LabelFieldLock() {
   static std::shared_mutex lock;
   return lock;
 }
-std::shared_mutex& LabelGroupLock() {
-  static std::shared_mutex lock;
+// One lock for every label group of the process; the setters take it
+// exclusively, the getters shared, and nothing else is taken under it.
+boost::shared_mutex& LabelGroupLock() {
+  static boost::shared_mutex lock;
   return lock;
 }
 
@@ -32,12 +37,15 @@ Registry& LabelRegistry() {
 using Shared = std::shared_lock<std::shared_mutex>;
 using Unique = std::unique_lock<std::shared_mutex>;
 
+using GroupShared = boost::shared_lock<boost::shared_mutex>;
+using GroupUnique = boost::unique_lock<boost::shared_mutex>;
+
 void Store(std::shared_ptr<CLabel>* field, std::shared_ptr<CLabel> label) {
-  Unique hold(LabelGroupLock());
+  GroupUnique hold(LabelGroupLock());
   *field = std::move(label);
 }
 std::shared_ptr<CLabel> Load(const std::shared_ptr<CLabel>& field) {
-  Shared hold(LabelGroupLock());
+  GroupShared hold(LabelGroupLock());
   return field;
 }
 
@@ -100,7 +108,7 @@ void CLabelGroup::SetEnd(std::shared_ptr<CLabel> label) { Store(&end_, std::move
 std::shared_ptr<CLabel> CLabelGroup::GetEnd() const { return Load(end_); }
 
 void CLabelGroup::Clear() {
-  Unique hold(LabelGroupLock());
+  GroupUnique hold(LabelGroupLock());
   start_.reset();
   true_.reset();
   false_.reset();
@@ -108,7 +116,7 @@ void CLabelGroup::Clear() {
 }
 
 bool CLabelGroup::IsEmpty() const {
-  Shared hold(LabelGroupLock());
+  GroupShared hold(LabelGroupLock());
   return !start_ && !true_ && !false_ && !end_;
 }
 

@@ -72,6 +72,19 @@ TEST(LabelGroup, EmptyUntilSetAndAfterClear) {
   EXPECT_TRUE(group.IsEmpty());
 }
 
+TEST(LabelGroup, CopiesOutliveTheGroupAndAnEmptyLabelClearsAMember) {
+  auto group = std::make_shared<CLabelGroup>();
+  group->SetStart(std::make_shared<CLabel>("start"));
+  group->SetTrue(std::make_shared<CLabel>("true"));
+  std::shared_ptr<CLabel> start = group->GetStart();
+  group->SetStart(nullptr);
+  EXPECT_EQ(group->GetStart(), nullptr);
+  EXPECT_FALSE(group->IsEmpty());
+  group->Clear();
+  group.reset();
+  EXPECT_EQ(start->get_name(), "start");
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -2,7 +2,7 @@
 // about the declared object are placed there.
 #pragma once
 
-#include "driver/grammar_standin.h"
+#include "grammar/my_position_iterator.h"
 
 namespace tarvix {
 namespace halcyra {

@@ -1,4 +1,5 @@
 #include "grammar/declaration/grammar_datatype.h"
+#include "grammar/declaration/grammar_enum.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "grammar/declaration/fptr_actions.h"
 
 #include "driver/print_manager.h"
-#include "grammar/declaration/variable_init_standin.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -19,7 +18,7 @@ std::string declared_at(const CVar& variable) {
 
 }  // namespace
 
-bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
+bool declare_fptr_variable(const lookup_list&, const position_range& at,
                            const scope_arg& scope, const DatatypePtr& return_type,
                            const std::vector<DatatypePtr>& parameters, const std::string& name,
                            const boost::optional<position_range>& initializer,
@@ -66,8 +65,9 @@ bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
   // A declaration without extern turns an extern one into the definition.
   if (variable->is_extern() && !says_extern) variable->set_extern(false);
   if (!initializer) return true;
-  set_init_text_impl(variable, *initializer);
-  return generate_init_code(variable, lookup, scope);
+  variable->set_initialiser_text(SourceRange{initializer->begin(), initializer->end()});
+  variable->set_initialised(true);
+  return variable->generate_init_code(nullptr, scope);
 }
 
 }  // namespace halcyra

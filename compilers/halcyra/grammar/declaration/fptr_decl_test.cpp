@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "grammar/declaration/variable_init_standin.h"
+#include "grammar/declaration/declaration_parser.h"
+#include "grammar/declaration/grammar_enum.h"
 #include "grammar/grammar_test_support.h"
 #include "symbols/variable.h"
 
@@ -55,6 +56,10 @@ struct FptrFixture {
 
 TEST(HalcyraFptrDecl, ParametersAndInitializer) {
   FptrFixture fixture;
+  register_declaration_parser();
+  // The initialiser is parsed again to generate the assignment: g must exist.
+  fixture.global->add_var(std::make_shared<CVar>(SourceRange(), "g",
+                                                 fixture.global->find_type("int", false)));
   std::string text = "int (*fp)(int a, char) = g;";
   auto run = fixture.Declare({}, text);
   ASSERT_TRUE(run.ok) << run.err;
@@ -68,9 +73,10 @@ TEST(HalcyraFptrDecl, ParametersAndInitializer) {
   for (const auto& parameter : type->get_params())
     parameters.push_back(parameter->get_type()->get_name());
   EXPECT_EQ(parameters, (std::vector<std::string>{"int", "char"}));
-  auto initializer = get_init_text(*variable);
+  auto initializer = variable->get_initialiser_text();
   ASSERT_TRUE(initializer);
-  EXPECT_EQ(std::string(initializer->begin().position, initializer->end().position), "g");
+  EXPECT_EQ(std::string(initializer->begin.position, initializer->end.position), "g");
+  EXPECT_TRUE(variable->is_initialised());
 }
 
 TEST(HalcyraFptrDecl, FormsThatDoNotMatch) {

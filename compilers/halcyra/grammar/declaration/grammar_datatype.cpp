@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/grammar_enum.h"
 #include "grammar/declaration/type_actions.h"
 #include "symbols/scope.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grammar/declaration/container_actions.h"
+#include "grammar/declaration/grammar_element.h"
 #include "grammar/declaration/grammar_types.h"
 #include "grammar/declaration/type_word_standins.h"
 #include "grammar/grammar_identifier.h"
@@ -16,6 +17,8 @@
 
 namespace tarvix {
 namespace halcyra {
+
+struct grammar_enum;
 
 struct grammar_datatype
     : qi::grammar<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper> {

@@ -1,7 +1,6 @@
-// STAND-IN until the type-word, declarator and enum grammars land: the
-// least of them behind their real rule signatures. A plain type is a
-// built-in type phrase or a registered type name; an element is a name with
-// optional array dimensions; no enum phrase is recognised.
+// STAND-IN until the type-word grammars land: the least of them behind
+// their real rule signatures. A plain type is a built-in type phrase or a
+// registered type name.
 #pragma once
 
 #include <memory>
@@ -17,8 +16,6 @@
 namespace tarvix {
 namespace halcyra {
 
-class CVar;
-struct grammar_datatype;
 using qualifier_words = std::vector<std::string>;
 
 // The registered type for the sign and base words (either may be empty)
@@ -52,39 +49,6 @@ struct grammar_memory_qualifier
 
   qi::rule<my_position_iterator, qualifier_words(), grammar_skipper> start;
   qi::rule<my_position_iterator, std::string(), grammar_skipper> word;
-};
-
-struct grammar_enum
-    : qi::grammar<my_position_iterator, std::shared_ptr<IDatatype>(scope_arg), grammar_skipper> {
-  explicit grammar_enum(const lookup_list& lookup);
-  grammar_enum(const grammar_enum&) = delete;
-  grammar_enum& operator=(const grammar_enum&) = delete;
-
-  qi::rule<my_position_iterator, std::shared_ptr<IDatatype>(scope_arg), grammar_skipper> start;
-};
-
-// A new variable of the name and type with the dimensions, placed at `at`.
-std::shared_ptr<CVar> element_impl(const position_range& at, const scope_arg& scope,
-                                   const std::string& name, const std::shared_ptr<IDatatype>& type,
-                                   const PointerLevels& levels,
-                                   const std::vector<int64_t>& dimensions);
-
-struct grammar_element
-    : qi::grammar<my_position_iterator,
-                  std::shared_ptr<CVar>(scope_arg, std::shared_ptr<IDatatype>), grammar_skipper> {
-  grammar_element(const lookup_list& lookup, grammar_datatype& datatypes);
-  grammar_element(const grammar_element&) = delete;
-  grammar_element& operator=(const grammar_element&) = delete;
-
-  grammar_identifier identifier;
-  grammar_literal literal;
-  qi::rule<my_position_iterator, std::shared_ptr<CVar>(scope_arg, std::shared_ptr<IDatatype>),
-           grammar_skipper>
-      start;
-  qi::rule<my_position_iterator, std::shared_ptr<CVar>(scope_arg, std::shared_ptr<IDatatype>),
-           grammar_skipper,
-           qi::locals<position_range, std::string, std::vector<int64_t>, PointerLevels>>
-      declarator;
 };
 
 }  // namespace halcyra

@@ -1,4 +1,5 @@
 #include "grammar/expression/grammar_expression_num.h"
+#include "grammar/declaration/grammar_enum.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "driver/print_manager.h"
 #include "grammar/expression/grammar_expression.h"
+#include "grammar/declaration/grammar_enum.h"
 #include "grammar/expression/operand_sexpr.h"
 #include "platform/platform.h"
 #include "symbols/scope.h"

@@ -1,6 +1,5 @@
-// STAND-IN for the Halcyra top-level grammar, with the interfaces the driver
-// calls. The grammar issues replace this file and grammar_standin.cpp; the
-// driver keeps calling the same names.
+// The parse of one translation unit as the driver runs it: the top-level
+// grammar over the indexed text, into the unit's global scope.
 #pragma once
 
 #include <atomic>
@@ -16,12 +15,11 @@
 namespace tarvix {
 namespace halcyra {
 
-// The scope a translation unit is parsed into (the symbol model's).
 class CGlobal_Scope;
 
-// Top-level grammar with its skipper: parses one translation unit from
-// first; first is left where the parse stopped. True when the end was
-// reached. Stops soon after the abort flag is set.
+// Parses from first to end into scope; first is left where the parse
+// stopped. True when the end was reached. Stops before the next top-level
+// item once the abort flag is set.
 bool parse_translation_unit(my_position_iterator& first, const char* end,
                             const std::shared_ptr<CGlobal_Scope>& scope,
                             const std::atomic<bool>& abort_flag);

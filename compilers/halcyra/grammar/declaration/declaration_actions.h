@@ -1,0 +1,63 @@
+// What a declaration does once its declarators are read: the variables
+// entered into the scope (or applied to an earlier extern declaration),
+// their storage words, initialisation and checks; and the element list of
+// a braced initialiser.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/variant.hpp>
+
+#include "grammar/declaration/grammar_types.h"
+#include "grammar/declaration/type_word_standins.h"
+#include "symbols/datatype.h"
+
+namespace tarvix {
+namespace halcyra {
+
+class COperand;
+class CVar;
+struct SInitNode;
+
+// One element of a braced initialiser: a value, or a nested list.
+using init_entry =
+    boost::make_recursive_variant<std::shared_ptr<COperand>,
+                                  std::vector<boost::recursive_variant_>>::type;
+using init_entries = std::vector<init_entry>;
+
+// True when every declarator was processed; false where processing
+// stopped at an error (reported).
+bool declare_variables(const lookup_list& lookup, const position_range& at,
+                       const scope_arg& scope, const std::vector<std::shared_ptr<CVar>>& vars,
+                       const DatatypePtr& type, const qualifier_words& words);
+
+// A string for a non-pointer type becomes the nested list of its
+// characters and the terminating zero; anything else is one value.
+void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,
+                      const DatatypePtr& type, const std::shared_ptr<COperand>& value);
+void add_nested_list(init_entries& entries, const init_entries& nested);
+// A string literal standing for the whole initialiser: its characters and
+// the terminating zero are the list.
+void expand_string_initialiser(const position_range& at, init_entries& entries,
+                               const scope_arg& scope, const std::string& text);
+SInitNode to_init_node(const init_entries& entries);
+
+// Records where the variable's initialiser stands and marks it initialised.
+void set_var_initialiser(const std::shared_ptr<CVar>& variable, const position_range& text);
+DatatypePtr variable_type(const std::shared_ptr<CVar>& variable);
+
+// A struct, union, class or enum named by a declaration without declarators
+// (or a forward declaration): registered unless an equal type is known.
+bool is_tag_type(const DatatypePtr& type);
+void register_tag_type(const scope_arg& scope, const DatatypePtr& type);
+// Enters a templated container under its name into the scope's table of
+// templates; false when the type is no scope.
+bool register_template_type(const scope_arg& scope, const DatatypePtr& type);
+
+// A scope of its own under scope for a parse whose results are thrown away.
+scope_arg make_private_scope(const scope_arg& scope);
+
+}  // namespace halcyra
+}  // namespace tarvix

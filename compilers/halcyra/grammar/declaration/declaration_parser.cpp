@@ -1,0 +1,84 @@
+#include "grammar/declaration/declaration_parser.h"
+
+#include <memory>
+#include <mutex>
+
+#include <boost/phoenix.hpp>
+
+#include "grammar/declaration/grammar_declaration.h"
+#include "symbols/symbol_parser.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// Grammars are built once per thread: a file is parsed on one worker
+// thread, and its initialisers are parsed again on the same one.
+struct ThreadGrammar {
+  lookup_list lookup;
+  grammar_declaration declaration{lookup};
+};
+
+grammar_declaration& thread_grammar() {
+  thread_local std::unique_ptr<ThreadGrammar> grammar;
+  if (!grammar) grammar.reset(new ThreadGrammar);
+  return grammar->declaration;
+}
+
+class DeclarationParser : public ISymbolParser {
+ public:
+  // Function texts belong to the function grammar.
+  std::shared_ptr<CFunction> parse_function_header(const std::shared_ptr<IContext>&,
+                                                   const std::shared_ptr<CScope>&,
+                                                   const my_position_iterator&,
+                                                   const my_position_iterator&,
+                                                   my_position_iterator*) override {
+    return nullptr;
+  }
+  std::shared_ptr<CFunction> parse_function(const std::shared_ptr<IContext>&,
+                                            const std::shared_ptr<CScope>&,
+                                            const std::shared_ptr<CScope>&,
+                                            const std::shared_ptr<SSpecialisation>&,
+                                            const std::shared_ptr<CFunction>&,
+                                            const my_position_iterator&,
+                                            const my_position_iterator&) override {
+    return nullptr;
+  }
+
+  bool parse_expression(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>& scope,
+                        const my_position_iterator& begin, const my_position_iterator& end,
+                        std::shared_ptr<COperand>* value) override {
+    grammar_declaration& grammar = thread_grammar();
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    return qi::phrase_parse(first, end, grammar.expression(boost::phoenix::val(scope)), skipper,
+                            *value);
+  }
+
+  bool parse_initialiser_list(const std::shared_ptr<IContext>&,
+                              const std::shared_ptr<CScope>& scope, const DatatypePtr& type,
+                              const my_position_iterator& begin, const my_position_iterator& end,
+                              SInitNode* list) override {
+    grammar_declaration& grammar = thread_grammar();
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    init_entries entries;
+    namespace phx = boost::phoenix;
+    if (!qi::phrase_parse(first, end, grammar.init_list(phx::val(scope), phx::val(type)), skipper,
+                          entries))
+      return false;
+    *list = to_init_node(entries);
+    return true;
+  }
+};
+
+}  // namespace
+
+void register_declaration_parser() {
+  static std::once_flag once;
+  std::call_once(once, [] { register_symbol_parser(std::make_shared<DeclarationParser>()); });
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,120 @@
+#include "grammar/declaration/enum_actions.h"
+
+#include "driver/print_manager.h"
+#include "ir/operands/operand.h"
+#include "symbols/enum_element.h"
+#include "symbols/scope.h"
+#include "symbols/source_position.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+std::shared_ptr<CEnumType> as_enum(const DatatypePtr& type) {
+  return type ? type->as_enum() : nullptr;
+}
+
+// Same name, base type, element names and element values: a second parse
+// of one enum body (the top level reads a text as a declaration, then as a
+// function) makes new value operands that are equal only by value.
+bool same_enum_by_value(const scope_arg& scope, const CEnumType& known, const CEnumType& added) {
+  if (known.get_name() != added.get_name()) return false;
+  DatatypePtr known_base = known.get_base_type(), added_base = added.get_base_type();
+  if (!known_base || !added_base ||
+      (known_base != added_base && !known_base->is_equal(*added_base)))
+    return false;
+  const auto known_elements = known.get_impl()->get_elements();
+  const auto added_elements = added.get_impl()->get_elements();
+  if (known_elements.size() != added_elements.size()) return false;
+  for (size_t i = 0; i < known_elements.size(); ++i) {
+    const std::string name = known_elements[i]->get_name();
+    if (name != added_elements[i]->get_name()) return false;
+    boost::optional<const_value> known_value, added_value;
+    if (!known.get_element_value(nullptr, scope, name, &known_value) ||
+        !added.get_element_value(nullptr, scope, name, &added_value) || !known_value ||
+        !added_value || !(*known_value == *added_value))
+      return false;
+  }
+  return true;
+}
+
+bool add_element(const position_range& at, const scope_arg& scope, const DatatypePtr& type,
+                 const std::string& name, const std::shared_ptr<COperand>& value) {
+  auto enumeration = as_enum(type);
+  if (enumeration) {
+    if (enumeration->find_element(name)) {
+      report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
+      return true;
+    }
+    const source_location place = get_source_location(at, scope);
+    auto added = value ? enumeration->add_element(name, value, place.file, place.line)
+                       : enumeration->add_element(name, place.file, place.line);
+    if (added) return true;
+  }
+  const std::string type_name = type ? type->get_name() : std::string();
+  if (value) {
+    const std::string text = name + " = " + value->print(0);
+    report_error_at(at.begin(), "failed to add enum element ", text.c_str(), " to enum ",
+                    type_name.c_str());
+  } else {
+    report_error_at(at.begin(), "failed to add enum element ", name.c_str(), " to enum ",
+                    type_name.c_str());
+  }
+  return false;
+}
+
+}  // namespace
+
+DatatypePtr enum_int_type(const scope_arg& scope) {
+  return scope ? scope->find_type("int", true) : nullptr;
+}
+
+DatatypePtr make_enum_type_impl(const position_range& at, const scope_arg& scope,
+                                const std::string& name, const DatatypePtr& base) {
+  return std::make_shared<CEnumType>(SourceRange{at.begin(), at.end()}, scope, name.c_str(),
+                                     base);
+}
+
+void enum_set_defined(const DatatypePtr& type) {
+  if (auto enumeration = as_enum(type)) enumeration->set_has_body();
+}
+
+DatatypePtr register_enum_impl(const position_range& at, const scope_arg& scope,
+                               const DatatypePtr& type) {
+  auto enumeration = as_enum(type);
+  if (!enumeration || !scope) return nullptr;
+  const std::string name = enumeration->get_name();
+  if (enumeration->has_body()) {
+    if (DatatypePtr registered = scope->add_type(type)) return registered;
+    DatatypePtr known = scope->find_type(name.c_str(), false);
+    if (!known) return nullptr;
+    auto known_enum = as_enum(known);
+    if (known_enum && same_enum_by_value(scope, *known_enum, *enumeration)) return known;
+    const std::string place = position_to_string(known->get_source_range().begin);
+    report_error_at(at.begin(), "data type '", name.c_str(), "' already defined on ",
+                    place.c_str());
+    return nullptr;
+  }
+  if (DatatypePtr known = scope->find_type(name.c_str(), true)) return known;
+  report_error_at(at.begin(), "unknown enum '", name.c_str());
+  return nullptr;
+}
+
+bool enum_element_add_impl(const position_range& at, const scope_arg& scope,
+                           const DatatypePtr& type, const std::string& name,
+                           const std::shared_ptr<COperand>& value) {
+  return add_element(at, scope, type, name, value);
+}
+
+bool enum_element_add_def_impl(const position_range& at, const scope_arg& scope,
+                               const DatatypePtr& type, const std::string& name) {
+  return add_element(at, scope, type, name, nullptr);
+}
+
+void enum_error_impl(const position_range& at, const char* text) {
+  report_error_at(at.begin(), text);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,90 @@
+#include "grammar/declaration/grammar_declaration.h"
+
+#include <boost/phoenix.hpp>
+
+#include "symbols/scope.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+DatatypePtr add_declared_type(const scope_arg& scope, const DatatypePtr& type) {
+  if (!scope || !type) return type;
+  DatatypePtr registered = scope->add_type(type);
+  return registered ? registered : type;
+}
+
+}  // namespace
+
+grammar_declaration::grammar_declaration(const lookup_list& lookup_)
+    : grammar_declaration::base_type(start, "unnamed-grammar"),
+      lookup(lookup_),
+      enums(lookup_),
+      expression(lookup_, enums),
+      typedefs(lookup_, enums),
+      templates(lookup_, expression.datatypes),
+      fptr(lookup_, expression) {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_c;
+  using qi::_d;
+  using qi::_r1;
+  using qi::_r2;
+  using qi::_r3;
+  using qi::_val;
+  using qi::eps;
+  using qi::lit;
+  namespace phx = boost::phoenix;
+  grammar_datatype& datatypes = expression.datatypes;
+  const DatatypePtr no_type;
+  const auto none = phx::val(no_type);
+  const qualifier_words no_words;
+  auto semicolons = boost::proto::deep_copy(+lit(';'));
+
+  // The three ways a declaration can go, tried in this order: a typedef,
+  // a template definition, or storage words and a data type.
+  start =
+      qi::raw[eps][_a = _1] >>
+      ((typedefs(_r1)[_c = _1] >>
+        (semicolons[_c = phx::bind(&add_declared_type, _r1, _c)] |
+         (decl(_r1, _c)[_b = _1] >> semicolons[_c = phx::bind(&add_declared_type, _r1, _c)]
+                                            [phx::bind(&declare_variables, phx::cref(lookup), _a,
+                                                       _r1, _b, _c, phx::val(no_words))]))) |
+       (&lit("template") >>
+        templates(_r1)[_c = _1] >> semicolons[phx::bind(&register_template_type, _r1, _c)]) |
+       (*storage_class[phx::push_back(_d, _1)] >> datatypes(_r1)[_c = _1] >>
+        ((eps(_c == none) >> refused_rest) | fptr_var(_r1, _c, _d) |
+         (decl(_r1, _c)[_b = _1] >>
+          semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d)]) |
+         (eps(phx::bind(&is_tag_type, _c)) >>
+          semicolons[phx::bind(&register_tag_type, _r1, _c)]))));
+  start.name("grammar_declaration::start");
+
+  // An initialiser is read here only to find its end, in a scope of its own
+  // so that what the reading builds stays behind; the variable's own
+  // initialisation reads it again.
+  decl = eps[_c = phx::bind(&make_private_scope, _r1)] >>
+         ((datatypes.element(_r1, _r2)[_b = _1, phx::push_back(_val, _1)] >>
+           -(lit('=') >> qi::raw[expression(_c) | init_list(_c, phx::bind(&variable_type, _b))]
+                                [phx::bind(&set_var_initialiser, _b, _1)])) %
+          ',');
+  decl.name("grammar_declaration::decl");
+
+  init_list = (lit('{') >> (init_item(_r1, _r2, _val) % ',') >> lit('}')) |
+              (qi::raw[eps][_a = _1] >>
+               string[phx::bind(&expand_string_initialiser, _a, _val, _r1, _1)]);
+
+  init_item =
+      (qi::raw[eps][_a = _1] >>
+       expression(_r1)[phx::bind(&add_init_element, _a, _r3, _r1, _r2, _1)]) |
+      init_list(_r1, _r2)[phx::bind(&add_nested_list, _r3, _1)];
+
+  fptr_var = fptr(_r1, _r2, _r3);
+
+  refused_rest = *(qi::char_ - lit(';')) >> semicolons;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

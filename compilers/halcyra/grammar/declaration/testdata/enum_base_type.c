@@ -1,0 +1,2 @@
+enum E : unsigned char { X = 5, Y } v;
+//= var: v 

@@ -1,0 +1,2 @@
+enum F f;
+//> t.c(1):  error: unknown enum 'F

@@ -1,0 +1,3 @@
+extern int a[];
+int a[4];
+//= var: a 

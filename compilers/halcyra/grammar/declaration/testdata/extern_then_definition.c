@@ -1,0 +1,3 @@
+extern int x;
+int x = 5;
+//= var: x 

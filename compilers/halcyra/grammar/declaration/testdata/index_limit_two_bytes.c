@@ -1,0 +1,3 @@
+unsigned char big[300];
+//$ -idx 2
+//= var: big 

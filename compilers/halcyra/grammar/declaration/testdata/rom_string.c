@@ -1,0 +1,2 @@
+rom char *p = "hi";
+//= var: p 

@@ -1,0 +1,8 @@
+int n;
+void f(void) {
+  do {
+    n++;
+    if (n == 3) continue;
+  }
+  while (n < 5);
+}

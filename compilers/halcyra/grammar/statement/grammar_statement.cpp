@@ -1,0 +1,232 @@
+// The statement entry, blocks, expression and message statements, labels,
+// goto, break, continue and return.
+#include "grammar/statement/grammar_statement.h"
+
+#include <boost/phoenix.hpp>
+
+#include "driver/print_manager.h"
+#include "grammar/statement/body_range_standin.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+void push_text(msg_argument_list& list, const std::string& text) { list.push_back(text); }
+void push_value(msg_argument_list& list, const constant_value& value) { list.push_back(value); }
+void push_id(msg_argument_list& list, const std::string& name) {
+  list.push_back(SConstantName{name});
+}
+void push_typename(msg_argument_list& list, const std::string& name) {
+  list.push_back(STypeOrFunctionName{name});
+}
+
+// Moves the parse to the end of the outermost body once its nesting went
+// too deep; never backwards.
+struct skip_outer_body_parser : qi::primitive_parser<skip_outer_body_parser> {
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = qi::unused_type;
+  };
+
+  explicit skip_outer_body_parser(const grammar_statement* grammar) : grammar(grammar) {}
+
+  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
+  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper&, Attribute&) const {
+    const char* end = grammar->end_of_outer_body(last.position);
+    while (first.position < end && first != last) ++first;
+    return true;
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("skip_outer_body");
+  }
+
+  const grammar_statement* grammar;
+};
+
+}  // namespace
+
+grammar_statement::grammar_statement(const lookup_list& lookup_)
+    : grammar_statement::base_type(start),
+      lookup(lookup_),
+      asm_line(make_asm_line_recogniser(lookup_)),
+      enums(lookup_),
+      declaration(lookup_),
+      datatypes(lookup_, enums),
+      expression(lookup_, enums),
+      num(lookup_, datatypes) {
+  define_simple();
+  define_control();
+  define_asm();
+}
+
+bool grammar_statement::enter_statement(const position_range& at) {
+  if (nesting_.too_deep) return false;
+  if (nesting_.depth >= kMaxStatementNesting) {
+    nesting_.too_deep = true;
+    report_error_at(at.begin(), "statement nesting too deep");
+    return false;
+  }
+  ++nesting_.depth;
+  return true;
+}
+
+void grammar_statement::leave_statement() { --nesting_.depth; }
+
+bool grammar_statement::enter_block(const position_range& brace) {
+  const bool outer = nesting_.blocks == 0;
+  if (outer) {
+    nesting_.too_deep = false;
+    nesting_.outer_brace = brace.begin();
+  }
+  ++nesting_.blocks;
+  return outer;
+}
+
+// The statement depth needs no reset: every statement entry is paired with
+// its exit, also when the statement fails.
+void grammar_statement::leave_block(bool outer) {
+  --nesting_.blocks;
+  if (outer) nesting_.too_deep = false;
+}
+
+// Counts brackets from the outermost '{' on, passing over string and
+// character literals and comments, without recursion: the text may nest
+// deeper than any stack.
+const char* grammar_statement::end_of_outer_body(const char* end) const {
+  const char* at = nesting_.outer_brace.position;
+  if (!at) return end;
+  long open = 0;
+  while (at < end) {
+    const char c = *at++;
+    if (c == '{') {
+      ++open;
+    } else if (c == '}') {
+      if (--open == 0) return at;
+    } else if (c == '"' || c == '\'') {
+      while (at < end && *at != c && *at != '\n') {
+        if (*at == '\\' && at + 1 < end) ++at;
+        ++at;
+      }
+      if (at < end && *at == c) ++at;
+    } else if (c == '/' && at < end && *at == '/') {
+      while (at < end && *at != '\n') ++at;
+    } else if (c == '/' && at < end && *at == '*') {
+      ++at;
+      while (at + 1 < end && !(at[0] == '*' && at[1] == '/')) ++at;
+      at = at + 1 < end ? at + 2 : end;
+    }
+  }
+  return end;
+}
+
+void grammar_statement::define_simple() {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_c;
+  using qi::_d;
+  using qi::_pass;
+  using qi::_r1;
+  using qi::_val;
+  using qi::eps;
+  using qi::lit;
+  using qi::raw;
+  namespace phx = boost::phoenix;
+  const char* const no_name = nullptr;
+
+  here = raw[eps];
+  word_char = qi::ascii::alnum | lit('_') | (!qi::ascii::char_ >> qi::standard::char_);
+  line_end = lit("\r\n") | lit('\r') | lit('\n');
+  // Keywords are whole words: elsewhere is a name, not else where.
+  kw_goto = qi::lexeme[lit("goto") >> !word_char];
+  kw_break = qi::lexeme[lit("break") >> !word_char];
+  kw_continue = qi::lexeme[lit("continue") >> !word_char];
+  kw_return = qi::lexeme[lit("return") >> !word_char];
+  kw_while = qi::lexeme[lit("while") >> !word_char];
+  kw_do = qi::lexeme[lit("do") >> !word_char];
+  kw_for = qi::lexeme[lit("for") >> !word_char];
+  kw_if = qi::lexeme[lit("if") >> !word_char];
+  kw_else = qi::lexeme[lit("else") >> !word_char];
+  kw_switch = qi::lexeme[lit("switch") >> !word_char];
+  kw_case = qi::lexeme[lit("case") >> !word_char];
+  kw_default = qi::lexeme[lit("default") >> !word_char];
+  kw_asm = qi::lexeme[lit("asm") >> !word_char];
+  kw__asm = qi::lexeme[lit("_asm") >> !word_char];
+  kw_E = qi::lexeme[lit("_E") >> !word_char];
+  kw_W = qi::lexeme[lit("_W") >> !word_char];
+  kw_D = qi::lexeme[lit("_D") >> !word_char];
+  kw_I = qi::lexeme[lit("_I") >> !word_char];
+  kw_typename = qi::lexeme[lit("_typename") >> !word_char];
+
+  semicolon = +lit(';') | here[phx::bind(&statement_error_impl, _1, "missing semicolon")];
+
+  // The depth is counted on the way in and out, also when the statement
+  // fails, so that only the nesting of the text counts.
+  start = here[_pass = phx::bind(&grammar_statement::enter_statement, this, _1)] >>
+          ((statement(_r1) | block(_r1) | label(_r1) | goto_stmt(_r1) | while_stmt(_r1) |
+            for_stmt(_r1) | dowhile_stmt(_r1) | if_stmt(_r1) | switch_stmt(_r1) |
+            return_stmt(_r1) | break_stmt(_r1) | continue_stmt(_r1) | asm_stmt(_r1) |
+            +lit(';')) >>
+               eps[phx::bind(&grammar_statement::leave_statement, this)] |
+           eps[phx::bind(&grammar_statement::leave_statement, this)] >> !eps);
+
+  // Each comma part is a statement of its own, reaching the scope once its
+  // ';' or ',' is seen.
+  statement = statement_part(_r1) % lit(',') >> +lit(';');
+  statement_part =
+      here[_a = phx::bind(&new_scope_impl, _1, no_name, _r1)] >>
+      (msg_error(_r1) | msg_warning(_r1) | msg_display(_r1) | msg_internal_error(_r1) |
+       expression(_a)[_b = phx::bind(&rewrite_postfix_statement, _1)]) >>
+      &(lit(';') | lit(',')) >>
+      eps[phx::bind(&add_scope_unit_impl, _r1, _a), phx::bind(&add_operand_unit_impl, _a, _b)];
+
+  msg_error = raw[kw_E][_a = _1] >> msg_args[phx::bind(&add_error_statement, _a, _r1, _1)];
+  msg_warning = raw[kw_W][_a = _1] >> msg_args[phx::bind(&add_warning_statement, _a, _r1, _1)];
+  msg_display = raw[kw_D][_a = _1] >> msg_args[phx::bind(&add_display_statement, _a, _r1, _1)];
+  msg_internal_error =
+      raw[kw_I][_a = _1] >> msg_args[phx::bind(&add_internal_error_statement, _a, _r1, _1)];
+  msg_args = (string[phx::bind(&push_text, _val, _1)] | literal[phx::bind(&push_value, _val, _1)] |
+              (kw_typename >> lit('(') >> identifier[phx::bind(&push_typename, _val, _1)] >>
+               lit(')')) |
+              identifier[phx::bind(&push_id, _val, _1)]) %
+             lit('+');
+
+  // A body whose nesting went too deep ends quietly, except the outermost,
+  // which passes over the rest of the function.
+  block = raw[lit('{')][_c = _1, _b = phx::bind(&new_scope_impl, _1, "code block", _r1),
+                        phx::bind(&add_scope_unit_impl, _r1, _b),
+                        _d = phx::bind(&grammar_statement::enter_block, this, _1)] >>
+          *(!eps(phx::bind(&grammar_statement::too_deep, this)) >>
+            (declaration(_b) | start(_b))) >>
+          here[_a = _1] >>
+          -(!eps(phx::bind(&grammar_statement::too_deep, this)) >>
+            (identifier[phx::bind(&report_unexpected_identifier, _a, _1)] |
+             literal[phx::bind(&report_unexpected_constant, _a, _1)])) >>
+          (eps(phx::bind(&grammar_statement::too_deep, this)) >>
+               -(eps(_d) >> skip_outer_body_parser(this)) |
+           raw[lit('}')][phx::bind(&set_block_body_range, _b, _1), _val = _b] |
+           eps[phx::bind(&statement_error_impl, _c, "missing closing curly bracket (1)")]) >>
+          eps[phx::bind(&grammar_statement::leave_block, this, _d)];
+
+  label = here[_a = _1] >> identifier[_b = _1] >>
+          lit(':')[_pass = phx::bind(&create_label_impl, _a, _r1, _b)];
+
+  goto_stmt = raw[kw_goto][_a = _1] >> identifier[phx::bind(&goto_op_impl, _a, _r1, _1)] >>
+              semicolon;
+  break_stmt = raw[kw_break][phx::bind(&break_impl, _1, _r1)] >> semicolon;
+  continue_stmt = raw[kw_continue][phx::bind(&continue_impl, _1, _r1)] >> semicolon;
+
+  // The value is parsed in a scope of its own, which joins the statement's
+  // scope only when there is a value.
+  return_stmt = raw[kw_return][_a = _1, _b = phx::bind(&new_scope_impl, _1, no_name, _r1)] >>
+                (expression(_b)[phx::bind(&add_scope_unit_impl, _r1, _b),
+                                phx::bind(&return_value_op_impl, _a, _b, _1)] |
+                 eps[phx::bind(&return_op_impl, _a, _r1)]) >>
+                semicolon;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

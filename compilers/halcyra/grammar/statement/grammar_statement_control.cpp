@@ -1,0 +1,109 @@
+// if, while, do-while, for and switch, with their heads.
+#include <boost/phoenix.hpp>
+
+#include "grammar/statement/grammar_statement.h"
+
+namespace tarvix {
+namespace halcyra {
+
+void grammar_statement::define_control() {
+  using qi::_1;
+  using qi::_a;
+  using qi::_r1;
+  using qi::_r2;
+  using qi::eps;
+  using qi::lit;
+  using qi::raw;
+  namespace phx = boost::phoenix;
+
+  // The statement's own scope, its body scopes and its case scope, read
+  // when the rule element that uses them runs.
+  auto own = phx::bind(&statement_context::scope, _a);
+  auto body = phx::bind(&statement_context::true_scope, _a);
+  auto other = phx::bind(&statement_context::false_scope, _a);
+  auto head_scope = phx::bind(&statement_context::scope, _r1);
+  auto clause_scope = phx::bind(&statement_context::case_scope, _r1);
+  auto placed = [](label_member member) {
+    return phx::bind(&label_element_impl, _a, member);
+  };
+  auto bracket = boost::proto::deep_copy(raw[lit('(')][phx::bind(&set_bracket_impl, _a, _1)]);
+  auto closing = [](const char* text) {
+    return boost::proto::deep_copy(lit(')') | eps[phx::bind(&missing_bracket_impl, _a, text)]);
+  };
+
+  expression_list =
+      expression(head_scope)[phx::bind(&add_expression_impl, _r1, _1)] >>
+      eps(phx::bind(&last_expression_present, _r1)) >>
+      *(lit(',') >> expression(head_scope)[phx::bind(&add_expression_impl, _r1, _1)] >>
+        eps(phx::bind(&last_expression_present, _r1)));
+
+  // A declaration is tried first: int i = n declares i in the statement's
+  // scope and tests it.
+  condition_list =
+      (datatypes(head_scope)[_a = _1] >>
+       declaration.decl(head_scope,
+                        _a)[phx::bind(&declare_head_impl, phx::cref(lookup), _r1, _1, _r2)] >>
+       eps(phx::bind(&last_expression_present, _r1))) |
+      expression_list(_r1);
+
+  if_stmt = raw[kw_if][phx::bind(&open_statement_impl, _a, _1, "if", _r1)] >> bracket >>
+            condition_list(_a, false)[phx::bind(&if_condition_step, _a)] >>
+            closing("missing closing bracket (2)") >> eps[placed(kTrueLabel)] >>
+            start(body)[phx::bind(&add_scope_unit_impl, own, body)] >> eps[placed(kFalseLabel)] >>
+            -(kw_else >> start(other)[phx::bind(&add_scope_unit_impl, own, other)]) >>
+            eps[placed(kEndLabel)];
+
+  while_stmt = raw[kw_while][phx::bind(&open_statement_impl, _a, _1, "while", _r1)] >>
+               eps[placed(kStartLabel)] >> bracket >>
+               condition_list(_a, true)[phx::bind(&loop_condition_step, _a, false)] >>
+               closing("missing closing bracket (5)") >>
+               eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >> start(body) >>
+               eps[phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
+                   phx::bind(&loop_labels_step, _a)];
+
+  // No loop-back jump: the conditional operation's loop flag leads back to
+  // the body. continue lands before the condition.
+  dowhile_stmt = raw[kw_do][phx::bind(&open_statement_impl, _a, _1, "dowhile", _r1),
+                            phx::bind(&open_body_scope_impl, _a)] >>
+                 eps[placed(kStartLabel), placed(kTrueLabel),
+                     phx::bind(&add_body_scope_impl, own, body)] >>
+                 start(body) >> kw_while >>
+                 here[phx::bind(&set_keyword_impl, _a, _1),
+                      phx::bind(&resume_label_step, _a, own)] >>
+                 bracket >> expression_list(_a)[phx::bind(&loop_condition_step, _a, true)] >>
+                 closing("missing closing bracket (6)") >>
+                 eps[placed(kFalseLabel), placed(kEndLabel), phx::bind(&loop_labels_step, _a)];
+
+  // The increment follows the body, behind the continue destination, so a
+  // continue still runs it.
+  for_stmt = raw[kw_for][phx::bind(&open_statement_impl, _a, _1, "for", _r1),
+                         phx::bind(&open_body_scope_impl, _a)] >>
+             bracket >> -condition_list(_a, true) >>
+             eps[phx::bind(&add_expression_units_impl, own,
+                           phx::bind(&statement_context::expressions, _a))] >>
+             lit(';')[phx::bind(&clear_expressions_impl, _a)] >> eps[placed(kStartLabel)] >>
+             -expression_list(_a)[phx::bind(&loop_condition_step, _a, false)] >>
+             lit(';')[phx::bind(&clear_expressions_impl, _a)] >> -expression_list(_a) >>
+             closing("missing closing bracket (7)") >>
+             eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >> start(body) >>
+             eps[phx::bind(&resume_label_step, _a, body),
+                 phx::bind(&add_expression_units_impl, body,
+                           phx::bind(&statement_context::expressions, _a)),
+                 phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
+                 phx::bind(&loop_labels_step, _a)];
+
+  // The lowering builds the dispatch and places the clauses.
+  switch_stmt = raw[kw_switch][phx::bind(&open_statement_impl, _a, _1, "switch", _r1)] >>
+                bracket >> condition_list(_a, false) >> closing("missing closing bracket (3)") >>
+                lit('{') >> *(case_clause(_a) | default_clause(_a)) >>
+                lit('}')[phx::bind(&switch_step, phx::cref(lookup), _a)] >>
+                eps[placed(kEndLabel), phx::bind(&switch_labels_step, _a)];
+  case_clause = raw[kw_case][phx::bind(&case_scope_step, _r1, _1)] >>
+                num(head_scope)[phx::bind(&set_case_value_step, _r1, _1)] >> lit(':') >>
+                *start(clause_scope) >> eps[phx::bind(&add_case_step, _r1)];
+  default_clause = raw[kw_default][phx::bind(&case_scope_step, _r1, _1)] >> lit(':') >>
+                   *start(clause_scope) >> eps[phx::bind(&add_default_step, _r1)];
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,141 @@
+// Whole files through halcyra_statement_probe, which parses each body on a
+// worker of the compiler's thread pool: the -dump of the control
+// statements against golden files, a corpus of every statement form, and
+// the nesting bound.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+
+#include "driver/driver_test_support.h"
+#include "grammar/statement/grammar_statement.h"
+#include "platform/platform.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using namespace testing_support;
+
+const std::string kStatementFolder =
+    std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/grammar/statement";
+
+struct ProbeRun {
+  int exit_code = -1;
+  std::string output;
+};
+
+ProbeRun Probe(const std::string& folder, const std::string& file) {
+  ProbeRun run;
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgramWithOutput(
+      {TARVIX_STATEMENT_PROBE, file},
+      [&](const char* data, size_t size) { run.output.append(data, size); }, options);
+  run.exit_code = result.exit_code;
+  return run;
+}
+
+// Object ids depend on how many objects were made before; they become #1,
+// #2 ... in the order they first appear, which keeps what refers to what.
+std::string NormaliseIds(const std::string& text) {
+  static const std::regex id("0x[0-9a-fA-F]+");
+  std::map<std::string, int> numbers;
+  std::string out;
+  auto last = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
+    out.append(last, (*it)[0].first);
+    auto inserted = numbers.emplace(it->str(), static_cast<int>(numbers.size()) + 1);
+    out += "#" + std::to_string(inserted.first->second);
+    last = (*it)[0].second;
+  }
+  out.append(last, text.cend());
+  return out;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(StatementDump, ControlStatementsMatchTheirGoldenFiles) {
+  const std::string folder = kStatementFolder + "/golden";
+  for (const char* name : {"while", "for", "dowhile", "if", "switch"}) {
+    ProbeRun run = Probe(folder, std::string(name) + ".c");
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
+    EXPECT_EQ(NormaliseIds(run.output), ReadFile(folder + "/" + name + ".dump")) << name;
+  }
+}
+
+TEST(StatementCorpus, EveryStatementFormParses) {
+  const std::string folder = kStatementFolder + "/corpus";
+  for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
+    ProbeRun run = Probe(folder, name);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
+  }
+}
+
+// The corpus without the dialect's statements is C as the host compiler
+// reads it, and the compiler takes every file as a whole.
+TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
+  const std::string folder = kStatementFolder + "/corpus";
+  for (const char* name : {"loops.c", "branches.c"}) {
+    CompilerRun run =
+        RunProgramIn({"/usr/bin/cc", "-std=c99", "-pedantic", "-fsyntax-only", name}, folder);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.err;
+  }
+  const std::string work = TestFolder();
+  for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
+    WriteFile(work + "/" + name, ReadFile(folder + "/" + name));
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-npp", name}, work);
+    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.out << run.err;
+  }
+}
+
+TEST(StatementNesting, ALongElseIfChainParses) {
+  std::string folder = TestFolder();
+  std::string text = "int x;\nint y;\nvoid f(void) {\n  if (x == 0) y = 0;\n";
+  for (int arm = 1; arm < 300; ++arm)
+    text += "  else if (x == " + std::to_string(arm) + ") y = " + std::to_string(arm) + ";\n";
+  WriteFile(folder + "/chain.c", text + "  else y = -1;\n}\n");
+  ProbeRun run = Probe(folder, "chain.c");
+  EXPECT_EQ(run.exit_code, 0) << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
+  EXPECT_EQ(Count(run.output, "conditional"), 300u);
+}
+
+// One level beyond the bound: one message at the statement that goes too
+// deep, the rest of that body skipped, and the next function parsed.
+TEST(StatementNesting, OneLevelTooDeepIsReportedOnceAndTheNextFunctionParses) {
+  std::string folder = TestFolder();
+  const int levels = kMaxStatementNesting + 1;
+  std::string blocks, ifs;
+  for (int level = 0; level < levels; ++level) {
+    blocks += "{";
+    ifs += "if (x) ";
+  }
+  blocks += "x = 1;\n";
+  for (int level = 0; level < levels; ++level) blocks += "}";
+  const std::string next = "\n  x = \"}\" ? 2 : 3;\n}\nvoid g(void) {\n  x = 4;\n  L: goto L;\n}\n";
+  WriteFile(folder + "/blocks.c", "int x;\nvoid f(void) {\n" + blocks + next);
+  WriteFile(folder + "/ifs.c", "int x;\nvoid f(void) {\n" + ifs + "x = 1;\n" + next);
+  // Far deeper than any stack: the rest of the body is passed over without
+  // recursion.
+  WriteFile(folder + "/deep.c", "int x;\nvoid f(void) {\n" + std::string(200000, '{') + "x = 1;\n" +
+                                    std::string(200000, '}') + next);
+  for (const char* name : {"blocks.c", "ifs.c", "deep.c"}) {
+    ProbeRun run = Probe(folder, name);
+    EXPECT_EQ(run.exit_code, 1) << name;
+    EXPECT_EQ(Count(run.output, "error:"), 1u) << name;
+    EXPECT_EQ(Count(run.output, std::string(name) + "(3):  error: statement nesting too deep\n"), 1u)
+        << name;
+    EXPECT_EQ(Count(run.output, "the text does not parse to its end"), 0u) << name;
+    EXPECT_EQ(Count(run.output, "jump L"), 1u) << name;
+  }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
