@@ -61,7 +61,7 @@ std::map<unsigned, unsigned> SimrunBytes(const std::string& folder, const std::s
 }
 
 class Pic16Program : public ::testing::Test {
- protected:
+ public:
   // Compiles `source` (prog.<extension>) with `compiler` for the device
   // and links it with the core's library (index size 2: the one in
   // large/); false after a test failure.
@@ -176,8 +176,7 @@ TEST_F(Pic16Program, EveryBytePairThroughTheRuntimeLibrary) {
 }
 
 // Sampled 16- and 32-bit operands and signed bytes, each intermediate in a
-// variable of its own width, against the host. No constant holds a byte
-// 0xFF: its load is code selection's still (setf on the PIC18).
+// variable of its own width, against the host.
 std::string SampledProgram(std::vector<std::string>* names) {
   struct Sample {
     const char* declarations;  // x and y, r the result
@@ -239,6 +238,32 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
   }
 }
 
+// A C program's checked globals after its main ran on each device, against
+// the host's values. `definitions` go before the PIC build's source only.
+void ExpectTheHostsValues(Pic16Program* test, const std::string& stem, const std::string& source,
+                          const std::vector<Device>& devices, const std::string& definitions = "") {
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  ASSERT_FALSE(names.empty()) << stem;
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(ScratchFolder("pic16_host_" + stem), source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  // main ends in a loop on the PIC.
+  std::string pic_source = source;
+  const size_t main_at = pic_source.find("void main(void)");
+  ASSERT_NE(std::string::npos, main_at);
+  pic_source.replace(main_at, 15, "void program_main(void)");
+  pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+  for (const Device& device : devices) {
+    SCOPED_TRACE(stem + " " + device.name);
+    if (!test->Build(device, "ardix_pic16", "c", kPrologue + definitions + pic_source, stem)) continue;
+    std::map<std::string, unsigned> globals;
+    for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+    std::map<std::string, uint64_t> got = test->Globals(device, 200000, globals);
+    for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+  }
+}
+
 // The small C programs of tests/programs whose operators the 14-bit code
 // selection covers already, against the host.
 TEST_F(Pic16Program, CProgramsEqualTheHost) {
@@ -253,30 +278,124 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
       {"loops", {kMidRange, kEnhanced}},
       {"switch", {kMidRange, kEnhanced}},
       {"compound", {kMidRange, kEnhanced}},
+      {"arrays", {kMidRange, kEnhanced}},
+      {"byte_arrays", {kMidRange, kEnhanced}},
+      {"members", {kMidRange, kEnhanced}},
+      {"struct_steps", {kMidRange, kEnhanced}},
+      {"ptrdiff", {kMidRange, kEnhanced}},
+      {"ptrdiff_div", {kMidRange, kEnhanced}},
+      {"rom_tables", {kMidRange, kEnhanced}},
   };
-  for (const auto& program : kPrograms) {
-    const std::string source = ReadText(kPrograms_ + program.stem + ".c");
-    const std::vector<std::string> names = oracle::CheckedNames(source);
-    ASSERT_FALSE(names.empty()) << program.stem;
-    std::map<std::string, unsigned> sizes;
-    const std::map<std::string, uint64_t> expected = oracle::HostValues(
-        ScratchFolder(std::string("pic16_host_") + program.stem), source, names, &sizes);
-    ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
-    // main ends in a loop on the PIC.
-    std::string pic_source = source;
-    const size_t main_at = pic_source.find("void main(void)");
-    ASSERT_NE(std::string::npos, main_at);
-    pic_source.replace(main_at, 15, "void program_main(void)");
-    pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
-    for (const Device& device : program.devices) {
-      SCOPED_TRACE(std::string(program.stem) + " " + device.name);
-      if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, program.stem)) continue;
-      std::map<std::string, unsigned> globals;
-      for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
-      std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
-      for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
-    }
-  }
+  for (const auto& program : kPrograms)
+    ExpectTheHostsValues(this, program.stem, ReadText(kPrograms_ + program.stem + ".c"), program.devices);
+}
+
+// Data in banks 2 and 3 (above 0xFF: IRP on the mid-range core, FSR0H on
+// the enhanced one) written through 16-bit pointers, members after a
+// pointer, pointers in an array and a pointer reached through a pointer,
+// and read back both directly and through pointers.
+TEST_F(Pic16Program, DataAboveTheFirstTwoBanksThroughPointers) {
+  const std::string source = R"(#ifndef AT
+#define AT(a)
+#endif
+/* check: t1 t2 t3 t4 t5 t6 t7 t8 w1 w2 */
+struct rec {
+    unsigned char tag;
+    unsigned int val;
+    unsigned char arr[3];
+};
+struct rec r AT(0x120);
+struct rec recs[3] AT(0x1A0);
+struct rec *rp;
+struct rec *rps[2];
+struct rec **rpp;
+unsigned char i;
+unsigned char t1, t2, t3, t4, t5, t6, t7, t8;
+unsigned int w1, w2;
+
+void main(void)
+{
+    rp = &r;
+    rp->tag = 5;
+    rp->val = 0x1234;
+    rp->arr[2] = 9;
+    i = 1;
+    rp->arr[i] = 7;
+    rps[0] = &recs[1];
+    rps[1] = &r;
+    rps[0]->val = 0x2345;
+    i = 2;
+    recs[i].tag = 11;
+    recs[i].arr[i] = 13;
+    rpp = &rps[1];
+    (*rpp)->tag += 1;
+    i = 0;
+    rps[i]->arr[0] = 21;
+    t1 = r.tag;
+    t2 = r.arr[1];
+    t3 = r.arr[2];
+    t4 = recs[2].tag;
+    t5 = recs[2].arr[2];
+    t6 = recs[1].arr[0];
+    rp = &recs[2];
+    t7 = rp->arr[i + 2];
+    t8 = rps[1]->tag;
+    w1 = recs[1].val;
+    w2 = rps[1]->val;
+}
+)";
+  ExpectTheHostsValues(this, "high_banks", source, {kMidRange, kEnhanced}, "#define AT(a) @ a\n");
+}
+
+// Constants with bytes of all ones (the PIC18 sets such a byte with SETF,
+// which these cores lack): stores, initial values of scalars, arrays and
+// structs, stores through pointers, arguments and a string literal's copy.
+TEST_F(Pic16Program, ConstantsWithAllOnesBytes) {
+  const std::string source = R"(/* check: b1 b2 w1 w2 w3 l1 l2 l3 ib iw il arr0 arr1 s1 s2 rb rw rs */
+unsigned char b1, b2;
+unsigned int w1, w2, w3;
+unsigned long l1, l2, l3;
+unsigned char ib = 255;
+int iw = -1;
+unsigned long il = 0xFF00FFFF;
+unsigned char arr[3] = {0xFF, 1, 0xFF};
+unsigned char arr0, arr1;
+struct s { unsigned char a; unsigned int b; } sv = {0xFF, 0xFFFF};
+unsigned char s1;
+unsigned int s2;
+unsigned char rb;
+unsigned int rw;
+unsigned char *bp;
+unsigned int *wp;
+unsigned char pass_byte(unsigned char x) { return x; }
+unsigned int pass_word(unsigned int x) { return x; }
+unsigned char rs;
+unsigned char first_and_third(unsigned char *s) { return s[0] + s[2]; }
+void main(void)
+{
+    b1 = 0xFF;
+    b2 = 0;
+    b2 |= 0xFF;
+    w1 = 0xFFFF;
+    w2 = 0x12FF;
+    w3 = 0xFF34;
+    l1 = 0xFFFFFFFF;
+    l2 = 0x12FF34FF;
+    l3 = -1;
+    bp = &arr[1];
+    *bp = 0xFF;
+    wp = &sv.b;
+    *wp = 0xFF00;
+    arr0 = arr[0] + arr[1];
+    arr1 = arr[2];
+    s1 = sv.a;
+    s2 = sv.b;
+    rb = pass_byte(0xFF);
+    rw = pass_word(0xFFFF);
+    rs = first_and_third("\xFF\x01\x05");
+}
+)";
+  ExpectTheHostsValues(this, "all_ones", source, {kMidRange, kEnhanced});
 }
 
 // BASIC globals of each scalar type set in main, hand-computed.
