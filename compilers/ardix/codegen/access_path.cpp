@@ -44,11 +44,16 @@ CVar* FsrVar() {
   return global ? global->FindVarById(kRegisterFsrId, false) : nullptr;
 }
 
+// The type in which an index moves FSR0. On the mid-range core an index
+// only ever moves FSR itself: no object there crosses a 256-byte half of
+// RAM, and IRP stays as the object's address set it.
+CDataType* FsrStepType() { return MidRangeCore() ? GetUnsignedCharType() : GetIndexDataType(); }
+
 // An operand on the running pointer: `pointer` or FSR0, read as an index.
 COperand* PointerTarget(CVar* pointer) {
   CVar* target = pointer ? pointer : FsrVar();
   if (!target) return nullptr;
-  COperand* op = NewVarOperand(target, GetIndexDataType(), 0);
+  COperand* op = NewVarOperand(target, pointer ? GetIndexDataType() : FsrStepType(), 0);
   if (op && pointer) op->SetPointerLevel(int(op->GetPointerLevel()) - int(pointer->pointer_level));
   return op;
 }
@@ -410,7 +415,7 @@ COperand* CAccessPath::AddIndexesToPointer(COperand* operand,
     delete operand;
     return nullptr;
   }
-  CDataType* index_type = GetIndexDataType();
+  CDataType* index_type = pointer ? GetIndexDataType() : FsrStepType();
   bool narrow_index = index_type && index_type->GetBitSize() == 8;
   CScope* scope = CurrentScope();
 

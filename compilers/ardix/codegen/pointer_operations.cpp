@@ -20,10 +20,6 @@ bool WidePointers() {
 }
 
 // The mid-range core's FSR0H is IRP (STATUS bit 7): its byte is 0 or 1.
-bool HighIsIrp() {
-  const ModelSettings& settings = GetModelSettings();
-  return settings.Pic16Build && !settings.EnhancedCore;
-}
 constexpr uint32_t kIrpBit = 7;
 
 void AddRegister(SInstrArray* array, uint32_t code, uint32_t reg, int16_t byte = 0,
@@ -136,7 +132,7 @@ COperand* CPointerFromOperation::generate(int32_t file_id, uint16_t line) {
 COperand* CGetHiPtrValueOperation::generate(int32_t file_id, uint16_t line) {
   if (!WidePointers()) return EmptyByte();
   SInstrArray array;
-  if (HighIsIrp()) {
+  if (MidRangeCore()) {
     AppendInstrRecord(&array, INSTR_CLR_MEM, kSelectLeft, int16_t(byte_index), 0);
     AddRegister(&array, INSTR_TEST_BIT_SKIP_IF_CLR, kRegSTATUS, 0, kIrpBit);
     AppendInstrRecord(&array, INSTR_INC_MEM, kSelectLeft, int16_t(byte_index), 0);
@@ -150,7 +146,7 @@ COperand* CGetHiPtrValueOperation::generate(int32_t file_id, uint16_t line) {
 COperand* CSetHiPtrValueOperation::generate(int32_t file_id, uint16_t line) {
   if (!WidePointers()) return EmptyByte();
   SInstrArray array;
-  if (HighIsIrp()) {
+  if (MidRangeCore()) {
     AppendInstrRecord(&array, INSTR_INDIRECT_BANK, kSelectLeft, int16_t(byte_index), 1);
   } else {
     AppendInstrRecord(&array, INSTR_MEM_TO_W, kSelectLeft, int16_t(byte_index), 0);

@@ -44,6 +44,12 @@ struct ModelSettings {
   std::vector<container::UserDataRecord> ConfigurationData;  // #pragma DATA / config
 };
 ModelSettings& GetModelSettings();
+// The mid-range 14-bit core: one FSR whose bank bit is IRP (no FSR0H), and
+// no registers that step FSR on access.
+inline bool MidRangeCore() {
+  const ModelSettings& settings = GetModelSettings();
+  return settings.Pic16Build && !settings.EnhancedCore;
+}
 
 // The routines in which the PIC12/16 programs differ from the PIC18 ones
 // (translation, fixed addresses, the -dev listing). Those programs install

@@ -241,7 +241,8 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
 // A C program's checked globals after its main ran on each device, against
 // the host's values. `definitions` go before the PIC build's source only.
 void ExpectTheHostsValues(Pic16Program* test, const std::string& stem, const std::string& source,
-                          const std::vector<Device>& devices, const std::string& definitions = "") {
+                          const std::vector<Device>& devices, const std::vector<int>& index_sizes = {1},
+                          const std::string& definitions = "") {
   const std::vector<std::string> names = oracle::CheckedNames(source);
   ASSERT_FALSE(names.empty()) << stem;
   std::map<std::string, unsigned> sizes;
@@ -254,51 +255,46 @@ void ExpectTheHostsValues(Pic16Program* test, const std::string& stem, const std
   ASSERT_NE(std::string::npos, main_at);
   pic_source.replace(main_at, 15, "void program_main(void)");
   pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
-  for (const Device& device : devices) {
-    SCOPED_TRACE(stem + " " + device.name);
-    if (!test->Build(device, "ardix_pic16", "c", kPrologue + definitions + pic_source, stem)) continue;
-    std::map<std::string, unsigned> globals;
-    for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
-    std::map<std::string, uint64_t> got = test->Globals(device, 200000, globals);
-    for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+  for (int index_size : index_sizes) {
+    for (const Device& device : devices) {
+      SCOPED_TRACE(stem + " " + device.name + " -idx " + std::to_string(index_size));
+      if (!test->Build(device, "ardix_pic16", "c", kPrologue + definitions + pic_source, stem, index_size))
+        continue;
+      std::map<std::string, unsigned> globals;
+      for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
+      std::map<std::string, uint64_t> got = test->Globals(device, 200000, globals);
+      for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
+    }
   }
 }
 
 // The small C programs of tests/programs whose operators the 14-bit code
 // selection covers already, against the host.
 TEST_F(Pic16Program, CProgramsEqualTheHost) {
+  // Programs that index and follow pointers also run with 16-bit indexes.
   const struct {
     const char* stem;
-    std::vector<Device> devices;
+    std::vector<int> index_sizes;
   } kPrograms[] = {
-      {"call_arguments", {kMidRange, kEnhanced}},
-      {"initialisers", {kMidRange, kEnhanced}},
-      {"words", {kMidRange, kEnhanced}},
-      {"bytes", {kMidRange, kEnhanced}},
-      {"loops", {kMidRange, kEnhanced}},
-      {"switch", {kMidRange, kEnhanced}},
-      {"compound", {kMidRange, kEnhanced}},
-      {"arrays", {kMidRange, kEnhanced}},
-      {"byte_arrays", {kMidRange, kEnhanced}},
-      {"members", {kMidRange, kEnhanced}},
-      {"struct_steps", {kMidRange, kEnhanced}},
-      {"ptrdiff", {kMidRange, kEnhanced}},
-      {"ptrdiff_div", {kMidRange, kEnhanced}},
-      {"rom_tables", {kMidRange, kEnhanced}},
+      {"call_arguments", {1}}, {"initialisers", {1}}, {"words", {1}},         {"bytes", {1}},
+      {"loops", {1}},          {"switch", {1}},       {"compound", {1}},      {"arrays", {1, 2}},
+      {"byte_arrays", {1, 2}}, {"members", {1, 2}},   {"struct_steps", {1, 2}}, {"ptrdiff", {1, 2}},
+      {"ptrdiff_div", {1, 2}}, {"rom_tables", {1, 2}},
   };
   for (const auto& program : kPrograms)
-    ExpectTheHostsValues(this, program.stem, ReadText(kPrograms_ + program.stem + ".c"), program.devices);
+    ExpectTheHostsValues(this, program.stem, ReadText(kPrograms_ + program.stem + ".c"), {kMidRange, kEnhanced},
+                         program.index_sizes);
 }
 
 // Data in banks 2 and 3 (above 0xFF: IRP on the mid-range core, FSR0H on
-// the enhanced one) written through 16-bit pointers, members after a
-// pointer, pointers in an array and a pointer reached through a pointer,
-// and read back both directly and through pointers.
+// the enhanced one) written through 16-bit pointers: members after a
+// pointer, p[i].m, pointers in an array and a pointer reached through a
+// pointer; read back both directly and through pointers.
 TEST_F(Pic16Program, DataAboveTheFirstTwoBanksThroughPointers) {
   const std::string source = R"(#ifndef AT
 #define AT(a)
 #endif
-/* check: t1 t2 t3 t4 t5 t6 t7 t8 w1 w2 */
+/* check: t1 t2 t3 t4 t5 t6 t7 t8 t9 w1 w2 w3 */
 struct rec {
     unsigned char tag;
     unsigned int val;
@@ -309,9 +305,10 @@ struct rec recs[3] AT(0x1A0);
 struct rec *rp;
 struct rec *rps[2];
 struct rec **rpp;
+struct rec *base;
 unsigned char i;
-unsigned char t1, t2, t3, t4, t5, t6, t7, t8;
-unsigned int w1, w2;
+unsigned char t1, t2, t3, t4, t5, t6, t7, t8, t9;
+unsigned int w1, w2, w3;
 
 void main(void)
 {
@@ -342,9 +339,15 @@ void main(void)
     t8 = rps[1]->tag;
     w1 = recs[1].val;
     w2 = rps[1]->val;
+    base = recs;
+    i = 1;
+    base[i].arr[1] = 17;
+    base[i + 1].val = 0x3456;
+    t9 = recs[1].arr[1];
+    w3 = base[2].val;
 }
 )";
-  ExpectTheHostsValues(this, "high_banks", source, {kMidRange, kEnhanced}, "#define AT(a) @ a\n");
+  ExpectTheHostsValues(this, "high_banks", source, {kMidRange, kEnhanced}, {1, 2}, "#define AT(a) @ a\n");
 }
 
 // Constants with bytes of all ones (the PIC18 sets such a byte with SETF,

@@ -39,10 +39,7 @@ CVar* FindUnitVar(uint32_t id) {
 
 bool IsVolatileVar(const CVar* var) { return var && (var->attributes & kVarAttrBit3); }
 
-bool HasSteppingRegisters() {
-  const ModelSettings& settings = GetModelSettings();
-  return !settings.Pic16Build || settings.EnhancedCore;
-}
+bool HasSteppingRegisters() { return !MidRangeCore(); }
 
 bool IsSteppingRegister(uint32_t operand) {
   return operand == kRegPOSTINC0 || operand == kRegPOSTDEC0 || operand == kRegPREINC0 ||
