@@ -29,6 +29,10 @@ uint32_t BankOfAddress(uint32_t address);
 uint32_t BankOffsetOf(uint32_t address);
 uint32_t MakeDataAddress(uint32_t bank, uint32_t offset);
 uint32_t MaxDataAddress();
+// The address that a direct access reaches for `address`: on the enhanced
+// 14-bit core an address in its linear memory (from 0x2000) is the banked
+// byte it stands for; every other address is itself.
+uint32_t DirectDataAddress(uint32_t address);
 
 class CRegister {
  public:

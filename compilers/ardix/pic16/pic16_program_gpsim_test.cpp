@@ -60,6 +60,29 @@ std::map<unsigned, unsigned> SimrunBytes(const std::string& folder, const std::s
   return bytes;
 }
 
+// The checked globals of the linked program in `folder` after `cycles` in
+// our enhanced-core simulator: name -> little-endian value of its size.
+std::map<std::string, uint64_t> SimrunGlobals(const std::string& folder, const std::string& device,
+                                              const char* cycles, const std::vector<std::string>& names,
+                                              const std::map<std::string, unsigned>& sizes) {
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder + "/prog.asm"));
+  std::string list;
+  for (const std::string& name : names) {
+    EXPECT_TRUE(equs.count("gbl_" + name)) << name;
+    if (!equs.count("gbl_" + name)) return {};
+    for (unsigned k = 0; k < sizes.at(name); ++k)
+      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
+  }
+  std::map<unsigned, unsigned> bytes = SimrunBytes(folder, device, cycles, list);
+  std::map<std::string, uint64_t> values;
+  for (const std::string& name : names) {
+    uint64_t value = 0;
+    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
+    values[name] = value;
+  }
+  return values;
+}
+
 class Pic16Program : public ::testing::Test {
  public:
   // Compiles `source` (prog.<extension>) with `compiler` for the device
@@ -456,6 +479,27 @@ TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bytes[0xA0 + k], 80 + k) << k;
 }
 
+// Indexes past 127 into an array of 512 bytes: no bank holds it, so on the
+// enhanced core it is fixed in linear memory, reached through FSR0 with its
+// high byte and, by constant indexes, directly in the bank that holds the
+// element. Run in our enhanced-core simulator, against the host.
+TEST_F(Pic16Program, WideIndexesInTheEnhancedCoresLinearMemory) {
+  const std::string source = ReadText(kPrograms_ + "wide_index.c");
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(ScratchFolder("pic16_host_wide_index"), source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  std::string pic_source = source;
+  const size_t array_at = pic_source.find("int a[256];");
+  ASSERT_NE(array_at, std::string::npos);
+  pic_source.replace(array_at, 11, "int a[256] @ 0x2000;");
+  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
+  ASSERT_TRUE(Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, "wide_index", 2));
+  std::map<std::string, uint64_t> got = SimrunGlobals(folder_, kEnhanced.name, "20000", names, sizes);
+  for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
+}
+
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
 // the HEX are gpasm's assembly of the same instructions, in order.
 TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {
@@ -534,19 +578,8 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
   // Banks are selected with movlb: the enhanced core was chosen.
   EXPECT_NE(listing.output.find("movlb"), std::string::npos) << listing.output;
 
-  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
-  std::string list;
-  for (const std::string& name : names) {
-    ASSERT_TRUE(equs.count("gbl_" + name)) << name;
-    for (unsigned k = 0; k < sizes.at(name); ++k)
-      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
-  }
-  std::map<unsigned, unsigned> bytes = SimrunBytes(folder_, device.name, "200000", list);
-  for (const std::string& name : names) {
-    uint64_t value = 0;
-    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
-    EXPECT_EQ(value, expected.at(name)) << name;
-  }
+  std::map<std::string, uint64_t> got = SimrunGlobals(folder_, device.name, "200000", names, sizes);
+  for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
 }
 
 // Objects say which core they were made for: an enhanced-core object does
