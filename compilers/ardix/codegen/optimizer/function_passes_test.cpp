@@ -8,8 +8,10 @@
 #include "codegen/optimizer/load_store_optimizer.h"
 #include "codegen/optimizer/optimizer_test_support.h"
 #include "codegen/optimizer/pattern_pass.h"
+#include "codegen/optimizer/stepping_registers.h"
 #include "codegen/optimizer/temporary_coalescing.h"
 #include "model/function.h"
+#include "model/model_services.h"
 #include "model/var.h"
 
 namespace tarvix {
@@ -179,6 +181,47 @@ TEST_F(FunctionPassTest, PatternPass) {
            {R(219, buf), R(174, buf), Lab(e)}},
       },
       PeepholePatternPassOnList);
+}
+
+// The mid-range core reaches the stepping registers' bytes through INDF0
+// and a step of FSR0L; a Z read later comes back from W. (The runs compare
+// both forms on the PIC18, where both mean the same.)
+TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = false;
+  // Zeros behind FSR0: the step's own Z differs from the access's.
+  presets_[buf] = 0;
+  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  CheckAll(
+      {
+          {"a load whose Z is read",
+           Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), skip_if_z, R(105, x), R(96, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), K(165, 0), skip_if_z, R(105, x),
+                                     R(96, kRegINDF0)}}),
+           {},
+           2},
+          {"a load whose Z is not read",
+           Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x), R(96, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), R(102, x), R(96, kRegINDF0)}})},
+          {"an or after a decrement",
+           Join({PointFsr0(0x203), {R(96, kRegPOSTDEC0), R(165, kRegPOSTDEC0), skip_if_z, R(105, x)}}),
+           Join({PointFsr0(0x203), {R(96, kRegINDF0), R(106, kRegFSR0L), R(165, kRegINDF0), R(106, kRegFSR0L),
+                                     K(165, 0), skip_if_z, R(105, x)}})},
+          {"a test after an increment",
+           Join({PointFsr0(0x200), {R(103, kRegPREINC0), skip_if_z, R(105, x)}}),
+           Join({PointFsr0(0x200), {R(105, kRegFSR0L), R(103, kRegINDF0), skip_if_z, R(105, x)}})},
+          {"a store", Join({PointFsr0(0x200), {K(64, 7), R(102, kRegPOSTINC0), R(102, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}})},
+          {"a store under an earlier Z that is read",
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}})},
+          {"in the skip shadow", Join({PointFsr0(0x200), {R(119, a), R(96, kRegPOSTINC0), R(102, x)}})},
+      },
+      [](InstrList* l) { LowerSteppingRegisters(l); });
+  GetModelSettings().EnhancedCore = true;
+  CheckAll({{"the enhanced core has them", Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x)}})}},
+           [](InstrList* l) { LowerSteppingRegisters(l); });
+  GetModelSettings() = saved;
 }
 
 TEST_F(FunctionPassTest, LoadAndStoreRules1To4) {
