@@ -185,7 +185,8 @@ TEST_F(FunctionPassTest, PatternPass) {
 
 // The mid-range core reaches the stepping registers' bytes through INDF0
 // and a step of FSR0L; a Z read later comes back from W. (The runs compare
-// both forms on the PIC18, where both mean the same.)
+// both forms on the PIC18, where both mean the same but for the carry that
+// the PIC18's increment also sets: the runs clear it at the end.)
 TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
   const ModelSettings saved = GetModelSettings();
   GetModelSettings().Pic16Build = true;
@@ -193,26 +194,29 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
   // Zeros behind FSR0: the step's own Z differs from the access's.
   presets_[buf] = 0;
   const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  const InstrList clear_c = {R(115, kRegSTATUS)};
   CheckAll(
       {
           {"a load whose Z is read",
            Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), skip_if_z, R(105, x), R(96, kRegINDF0)}}),
            Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), K(165, 0), skip_if_z, R(105, x),
                                      R(96, kRegINDF0)}}),
-           {},
-           2},
+           clear_c},
           {"a load whose Z is not read",
            Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x), R(96, kRegINDF0)}}),
-           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), R(102, x), R(96, kRegINDF0)}})},
+           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), R(102, x), R(96, kRegINDF0)}}),
+           clear_c},
           {"an or after a decrement",
            Join({PointFsr0(0x203), {R(96, kRegPOSTDEC0), R(165, kRegPOSTDEC0), skip_if_z, R(105, x)}}),
            Join({PointFsr0(0x203), {R(96, kRegINDF0), R(106, kRegFSR0L), R(165, kRegINDF0), R(106, kRegFSR0L),
-                                     K(165, 0), skip_if_z, R(105, x)}})},
+                                     K(165, 0), skip_if_z, R(105, x)}}),
+           clear_c},
           {"a test after an increment",
            Join({PointFsr0(0x200), {R(103, kRegPREINC0), skip_if_z, R(105, x)}}),
-           Join({PointFsr0(0x200), {R(105, kRegFSR0L), R(103, kRegINDF0), skip_if_z, R(105, x)}})},
+           Join({PointFsr0(0x200), {R(105, kRegFSR0L), R(103, kRegINDF0), skip_if_z, R(105, x)}}), clear_c},
           {"a store", Join({PointFsr0(0x200), {K(64, 7), R(102, kRegPOSTINC0), R(102, kRegINDF0)}}),
-           Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}})},
+           Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}}),
+           clear_c},
           {"a store under an earlier Z that is read",
            Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}})},
           {"in the skip shadow", Join({PointFsr0(0x200), {R(119, a), R(96, kRegPOSTINC0), R(102, x)}})},
