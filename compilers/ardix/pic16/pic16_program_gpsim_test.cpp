@@ -500,6 +500,48 @@ TEST_F(Pic16Program, WideIndexesInTheEnhancedCoresLinearMemory) {
   for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
 }
 
+// An array of the enhanced core's linear memory across a 256-byte page:
+// indexes through the array, through a pointer and into an address carry
+// into FSR0H (or the pointer's high byte). Run in our enhanced-core
+// simulator, against the host, with both index sizes.
+TEST_F(Pic16Program, EnhancedLinearArrayAcrossAPage) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 r5 */
+unsigned char b[100] AT(0x20C0);
+unsigned char *p;
+unsigned char *q;
+unsigned char i;
+unsigned char r1, r2, r3, r4, r5;
+void main(void)
+{
+    for (i = 0; i < 100; i++)
+        b[i] = i + 1;
+    i = 80;
+    r1 = b[i];
+    p = b;
+    r2 = p[i];
+    q = &b[i];
+    r3 = *q;
+    i = 90;
+    p[i] = 200;
+    r4 = b[90];
+    r5 = b[i - 60];
+}
+)";
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected = oracle::HostValues(
+      ScratchFolder("pic16_host_linear_page"), "#define AT(a)\n" + source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  std::string pic_source = "#define AT(a) @ a\n" + source;
+  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
+  for (int index_size : {1, 2}) {
+    SCOPED_TRACE("-idx " + std::to_string(index_size));
+    if (!Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, "linear_page", index_size)) continue;
+    std::map<std::string, uint64_t> got = SimrunGlobals(folder_, kEnhanced.name, "50000", names, sizes);
+    for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
+  }
+}
+
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
 // the HEX are gpasm's assembly of the same instructions, in order.
 TEST_F(Pic16Program, EnhancedAssemblyEncodesAsGpasm) {
