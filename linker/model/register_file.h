@@ -92,6 +92,10 @@ class CRegisterFile {
   uint32_t BankOfVarAddress(uint32_t address, const CObjVar* var);
   uint32_t HighestBank() const;
   bool MarkUsed(uint32_t first, uint32_t count);
+  // The enhanced core's linear memory: the first address of `count` bytes
+  // whose banked bytes are all free; -1 when there is none (or no such
+  // memory on this core).
+  int64_t FindFreeLinearRun(uint32_t count) const;
   // Room for count bytes that every bank reaches; -1 when there is none.
   int32_t AllocUnbanked(uint32_t count);
   int CountPhysical() const;

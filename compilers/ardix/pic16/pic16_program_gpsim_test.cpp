@@ -500,10 +500,30 @@ TEST_F(Pic16Program, WideIndexesInTheEnhancedCoresLinearMemory) {
   for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
 }
 
+// A C program's checked globals after its main ran on the enhanced core in
+// our simulator (gpsim 0.31 shows no stores to linear memory), against the
+// host's values. `definitions` go before the PIC build's source only; the
+// host's make AT(address) and FAR empty.
+void ExpectTheHostsValuesInSimrun(Pic16Program* test, const std::string& stem, const std::string& source,
+                                  const std::string& definitions, const std::vector<int>& index_sizes) {
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected = oracle::HostValues(
+      ScratchFolder("pic16_host_" + stem), "#define AT(a)\n#define FAR\n" + source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  std::string pic_source = definitions + source;
+  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
+  for (int index_size : index_sizes) {
+    SCOPED_TRACE(stem + " -idx " + std::to_string(index_size));
+    if (!test->Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, stem, index_size)) continue;
+    std::map<std::string, uint64_t> got = SimrunGlobals(test->folder_, kEnhanced.name, "50000", names, sizes);
+    for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
+  }
+}
+
 // An array of the enhanced core's linear memory across a 256-byte page:
 // indexes through the array, through a pointer and into an address carry
-// into FSR0H (or the pointer's high byte). Run in our enhanced-core
-// simulator, against the host, with both index sizes.
+// into FSR0H (or the pointer's high byte).
 TEST_F(Pic16Program, EnhancedLinearArrayAcrossAPage) {
   const std::string source = R"(/* check: r1 r2 r3 r4 r5 */
 unsigned char b[100] AT(0x20C0);
@@ -527,19 +547,34 @@ void main(void)
     r5 = b[i - 60];
 }
 )";
-  const std::vector<std::string> names = oracle::CheckedNames(source);
-  std::map<std::string, unsigned> sizes;
-  const std::map<std::string, uint64_t> expected = oracle::HostValues(
-      ScratchFolder("pic16_host_linear_page"), "#define AT(a)\n" + source, names, &sizes);
-  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
-  std::string pic_source = "#define AT(a) @ a\n" + source;
-  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
-  for (int index_size : {1, 2}) {
-    SCOPED_TRACE("-idx " + std::to_string(index_size));
-    if (!Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, "linear_page", index_size)) continue;
-    std::map<std::string, uint64_t> got = SimrunGlobals(folder_, kEnhanced.name, "50000", names, sizes);
-    for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
-  }
+  ExpectTheHostsValuesInSimrun(this, "linear_page", source, "#define AT(a) @ a\n", {1, 2});
+}
+
+// A 'far' array of the enhanced core takes free linear memory across banks,
+// clear of the other variables; constant indexes reach it directly.
+TEST_F(Pic16Program, EnhancedFarArray) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 */
+unsigned char big[200] FAR;
+unsigned char other[40];
+unsigned char i;
+unsigned char r1, r2, r3;
+unsigned int r4;
+void main(void)
+{
+    for (i = 0; i < 40; i++)
+        other[i] = i ^ 0xA5;
+    for (i = 0; i < 200; i++)
+        big[i] = i;
+    r1 = big[150];
+    i = 199;
+    r2 = big[i];
+    r3 = big[79] + big[80];
+    r4 = 0;
+    for (i = 0; i < 40; i++)
+        r4 += other[i];
+}
+)";
+  ExpectTheHostsValuesInSimrun(this, "far_array", source, "#define FAR @ far\n", {1});
 }
 
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
