@@ -3,7 +3,9 @@
 // for PIC18F452, linked, and run in gpsim; the host builds the same source
 // with the PIC's type widths (char unsigned 8 bits, int 16, long 32) and
 // prints its bytes. Every intermediate of the programs is held in a variable
-// of its own width, so the host's promotions do not change a value.
+// of its own width, so the host's promotions do not change a value. The
+// PIC12/16 compiler runs them too, `res` moved to 0x120 (bank 2 on both
+// 14-bit cores), on PIC16F877A and PIC16F1825 with their core's library.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,8 +29,21 @@ using oracle::RunIn;
 using oracle::ToolRun;
 
 const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/results/";
-constexpr unsigned kResults = 0x100;
 constexpr unsigned kResultCount = 16;
+
+// A compiler and device the programs run on: the device as -t and as gpsim
+// names it, the run-time library the linker takes from bin/lib (none for
+// the PIC18 build), and where `res` lies.
+struct Target {
+  const char* compiler;
+  const char* device;
+  const char* gp_name;
+  const char* library;
+  unsigned results;
+};
+const Target kPic18 = {"ardix_pic18", "PIC18F452", "p18f452", nullptr, 0x100};
+const Target kMidRange = {"ardix_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120};
+const Target kEnhanced = {"ardix_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120};
 
 // The program as host C++ (the one host language with reference
 // parameters): fixed addresses dropped, rom data constant, bit variables
@@ -70,24 +85,27 @@ std::vector<unsigned> HostResults(const std::string& folder, const std::string& 
   return bytes;
 }
 
-// Compiles `source` for PIC18F452 at `level`, links it and runs it in
+// Compiles `source` for the target at `level`, links it and runs it in
 // gpsim; the bytes at `addresses`.
 std::map<unsigned, unsigned> RunOnTarget(const std::string& folder, const std::string& source,
                                          const std::string& level,
-                                         const std::vector<unsigned>& addresses) {
+                                         const std::vector<unsigned>& addresses,
+                                         const Target& target = kPic18) {
+  const std::string bin = TARVIX_BIN_DIR;
   EXPECT_TRUE(platform::WriteFileAtomically(folder + "/prog.c", source));
   ToolRun compiled = RunIn(
-      folder, {std::string(TARVIX_BIN_DIR) + "/ardix_pic18", "-t", "PIC18F452", level, "prog.c"},
-      "compile.txt");
+      folder, {bin + "/" + target.compiler, "-t", target.device, level, "prog.c"}, "compile.txt");
   EXPECT_EQ(compiled.code, 0) << compiled.output;
   if (compiled.code != 0) return {};
-  ToolRun linked = RunIn(folder,
-                         {std::string(TARVIX_BIN_DIR) + "/lintrel_picmicro", "-t", "PIC18F452",
-                          "-p", "prog", level, "prog.obj"},
-                         "link.txt");
+  std::vector<std::string> link = {bin + "/lintrel_picmicro", "-t", target.device, "-p", "prog",
+                                   level};
+  if (target.library) link.insert(link.end(), {"-ld", bin + "/lib/", target.library});
+  link.push_back("prog.obj");
+  ToolRun linked = RunIn(folder, link, "link.txt");
   EXPECT_EQ(linked.code, 0) << linked.output;
   if (linked.code != 0) return {};
-  oracle::SimulationResult run = oracle::Simulate(folder + "/prog.hex", "p18f452", 300000, addresses);
+  oracle::SimulationResult run =
+      oracle::Simulate(folder + "/prog.hex", target.gp_name, 300000, addresses);
   EXPECT_TRUE(run.ok) << run.error;
   return run.memory;
 }
@@ -113,11 +131,43 @@ TEST_P(ResultProgram, BytesEqualTheHosts) {
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
 
   std::vector<unsigned> addresses;
-  for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(kResults + k);
+  for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(kPic18.results + k);
   const std::map<unsigned, unsigned> memory = RunOnTarget(folder, source, level, addresses);
   ASSERT_FALSE(memory.empty());
   for (unsigned k = 0; k < kResultCount; ++k)
-    EXPECT_EQ(ByteAt(memory, kResults + k), expected[k]) << stem << level << " res[" << k << "]";
+    EXPECT_EQ(ByteAt(memory, kPic18.results + k), expected[k])
+        << stem << level << " res[" << k << "]";
+}
+
+// The same programs through the PIC12/16 compiler on both 14-bit cores.
+class FourteenBitResultProgram : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FourteenBitResultProgram, BytesEqualTheHosts) {
+  const std::string stem = GetParam();
+  const std::string folder = oracle::FreshFolder(
+      TARVIX_TEST_TMP, "results14_" + stem + "_" + std::to_string(::getpid()));
+  const std::string source = ReadText(kPrograms + stem + ".c");
+  ASSERT_FALSE(source.empty()) << stem;
+  std::string error;
+  const std::vector<unsigned> expected =
+      HostResults(oracle::FreshFolder(folder, "host"), source, &error);
+  ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
+  // (gpsim's PIC16F1825 starts with a watchdog that expires within a few
+  // hundred cycles)
+  const std::string moved =
+      "#pragma config WDTE = OFF\n" +
+      std::regex_replace(source, std::regex("(\\bres\\[16\\]\\s*)@\\s*0x100\\b"), "$1@ 0x120");
+  ASSERT_NE(moved.find("@ 0x120"), std::string::npos) << stem << ": no res at 0x100";
+  for (const Target& target : {kMidRange, kEnhanced}) {
+    SCOPED_TRACE(target.device);
+    std::vector<unsigned> addresses;
+    for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(target.results + k);
+    const std::map<unsigned, unsigned> memory = RunOnTarget(
+        oracle::FreshFolder(folder, target.device), moved, "-O1", addresses, target);
+    ASSERT_FALSE(memory.empty());
+    for (unsigned k = 0; k < kResultCount; ++k)
+      EXPECT_EQ(ByteAt(memory, target.results + k), expected[k]) << stem << " res[" << k << "]";
+  }
 }
 
 // A bit's fixed address names a bit inside its byte; a byte variable's
@@ -147,6 +197,12 @@ INSTANTIATE_TEST_SUITE_P(Programs, ResultProgram,
                                                               std::string("bits")),
                                             ::testing::Values(0, 1)),
                          ResultProgramName);
+
+// (data reaches members through pointers, which the 14-bit access paths
+// do not take yet)
+INSTANTIATE_TEST_SUITE_P(Programs, FourteenBitResultProgram,
+                         ::testing::Values(std::string("arithmetic"), std::string("control"),
+                                           std::string("rom_data"), std::string("bits")));
 
 }  // namespace
 }  // namespace tarvix

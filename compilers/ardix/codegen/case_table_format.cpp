@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "codegen/instr_codes.h"
+
 namespace tarvix {
 namespace ardix {
 
@@ -219,6 +221,26 @@ bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
       }
     }
   }
+  return true;
+}
+
+bool CheckSetBCodes(const std::vector<CaseTableDefinition>& set_b,
+                    const std::vector<TemplateDefinition>& templates, std::string* error) {
+  std::map<std::string, const TemplateDefinition*> index;
+  for (const TemplateDefinition& t : templates) index[t.name] = &t;
+  for (const CaseTableDefinition& table : set_b)
+    for (const CaseRowDefinition& row : table.rows) {
+      auto found = index.find(row.template_name);
+      if (found == index.end()) continue;  // CheckCaseTemplates reports it
+      const std::vector<SInstr>& records = found->second->records;
+      for (size_t i = 0; i < records.size(); ++i)
+        if (IsPic18OnlyCode(records[i].code)) {
+          *error = "cases " + table.name + " in B: template '" + row.template_name +
+                   "' record " + std::to_string(i) + " is " + InstrCodeName(records[i].code) +
+                   " (" + std::to_string(records[i].code) + "), which the 14-bit cores lack";
+          return false;
+        }
+    }
   return true;
 }
 

@@ -62,6 +62,11 @@ bool DeriveSetBCompares(const std::vector<CaseTableDefinition>& tables,
                         std::vector<TemplateDefinition>* templates,
                         std::vector<CaseTableDefinition>* set_b, std::string* error);
 
+// False with a message naming the table, the template and the record when
+// a template of set B holds a code the 14-bit cores lack (IsPic18OnlyCode).
+bool CheckSetBCodes(const std::vector<CaseTableDefinition>& set_b,
+                    const std::vector<TemplateDefinition>& templates, std::string* error);
+
 // False with a message when a row names a template that is not defined.
 bool CheckCaseTemplates(const std::vector<CaseTableDefinition>& tables,
                         const std::vector<TemplateDefinition>& templates, std::string* error);

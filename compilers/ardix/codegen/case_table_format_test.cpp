@@ -140,6 +140,36 @@ TEST(CaseTableFormatTest, SetBComparesPassRewrittenTemplates) {
   }
 }
 
+// Set B holds nothing the 14-bit cores lack: a compare with W left in one
+// of its tables (the rule refused the template) stops the build with the
+// table, the template and the record; set A's own tables may keep it.
+TEST(CaseTableFormatTest, SetBRefusesCodesTheFourteenBitCoresLack) {
+  const std::string text =
+      "template Kept\n  MEM_TO_W L[0]\n  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\n"
+      "  IF_NOT_C\n  INC_MEM RES[0]\nend\n"
+      "template Toggle\n  TGL_BIT RES[0] 0\nend\n"
+      "cases Less\n  general condition 8 8 * -> Kept\n  general value 8 8 8 -> Toggle\nend\n";
+  std::vector<TemplateDefinition> templates;
+  std::vector<CaseTableDefinition> tables;
+  std::string error;
+  ASSERT_TRUE(ParseTemplates(text, "c.tpl", &templates, &error)) << error;
+  ASSERT_TRUE(ParseCaseTables(text, "c.tpl", &tables, &error)) << error;
+  std::vector<CaseTableDefinition> a, b;
+  ASSERT_TRUE(BuildSetBTables(tables, &a, &b, &error)) << error;
+  EXPECT_FALSE(CheckSetBCodes(b, templates, &error));
+  EXPECT_EQ(error,
+            "cases Less in B: template 'Kept' record 1 is MEM_SKIP_IF_LESS (126), which the "
+            "14-bit cores lack");
+  std::vector<CaseTableDefinition> only_toggle = b;
+  only_toggle[0].rows.erase(only_toggle[0].rows.begin());
+  EXPECT_FALSE(CheckSetBCodes(only_toggle, templates, &error));
+  EXPECT_NE(error.find("'Toggle' record 0 is TOGGLE_BIT (118)"), std::string::npos) << error;
+  std::vector<CaseTableDefinition> clean = b;
+  clean[0].rows.clear();
+  EXPECT_TRUE(CheckSetBCodes(clean, templates, &error));
+  EXPECT_TRUE(CheckSetBCodes({}, templates, &error));
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

@@ -83,6 +83,10 @@ bool KeepsZeroFlag(uint32_t c) {
          c == 169 || c == 170 || c == 173 || c == 174 || c == 176 || c == 182 || c == 197 ||
          In(c, 202, 204) || c == 216 || c == 217 || c == 8272 || c == 8288;
 }
+bool IsPic18OnlyCode(uint32_t c) {
+  return In(c, 35, 38) || c == 97 || c == 98 || c == 118 || In(c, 124, 141) || c == 176 ||
+         In(c, 205, 215) || c == 219 || c == 220 || In(c, 224, 231);
+}
 bool IsRealInstruction(uint32_t c) { return c > 0 && !IsPseudoCode(c); }
 
 bool GetJumpTarget(const SInstr& r, uint32_t* label) {

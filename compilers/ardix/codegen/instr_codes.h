@@ -88,6 +88,13 @@ bool WritesW(uint32_t code);
 bool WritesFileRegister(uint32_t code);
 bool ChangesZeroFlag(uint32_t code);
 bool KeepsZeroFlag(uint32_t code);
+// A code the 14-bit cores have no instruction for: the skips on N and OV,
+// add and subtract with carry, the bit toggle, the compares with W and the
+// skipping zero test, setf, negf, the increments and decrements that skip
+// on not zero, the rotates without carry, the multiply, the PIC18 branches
+// and decimal adjust, lfsr, movlb of the PIC18 and the table reads and
+// writes. Template set B must hold none of them.
+bool IsPic18OnlyCode(uint32_t code);
 // A real instruction for the goto filters: above 0 and not a pseudo code.
 bool IsRealInstruction(uint32_t code);
 // The label a jump names (operand or bit-or-target field); false for a

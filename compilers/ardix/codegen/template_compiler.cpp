@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   std::vector<ardix::CaseTableDefinition> set_a, set_b;
   if (!ardix::CheckCaseTemplates(tables, templates, &error) ||
       !ardix::BuildSetBTables(tables, &set_a, &set_b, &error) ||
-      !ardix::DeriveSetBCompares(tables, &templates, &set_b, &error)) {
+      !ardix::DeriveSetBCompares(tables, &templates, &set_b, &error) ||
+      !ardix::CheckSetBCodes(set_b, templates, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

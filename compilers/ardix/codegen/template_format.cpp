@@ -350,7 +350,8 @@ bool FlagsReadAfter(const std::vector<SInstr>& in, size_t at, bool carry) {
     if ((z_live && reads_z) || (c_live && reads_c)) return true;
     if (IsSkipCode(c) || IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
     if (ChangesZeroFlag(c)) z_live = false;
-    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161 || (c >= 138 && c <= 141))
+    // (rlncf and rrncf keep C)
+    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161)
       c_live = false;
   }
   return false;
@@ -364,16 +365,51 @@ bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
   return false;
 }
 
+// How the compare rule writes a compare for X > W: by X + ~W, which carries
+// when it skips, or, where a later record needs a compare that does not
+// skip to leave C set (as the compare for X < W does), by W - X through a
+// temporary. The flags check below picks it for the template.
+enum class MoreForm { kAddComplement, kSubtract };
+MoreForm g_more_form = MoreForm::kAddComplement;
+// The flags check found every flag a later record reads the same after the
+// rewriting: the compares whose flags are read stay no more.
+bool g_flags_checked = false;
+
+// `run` in place of the record at `at`; a skip before it passes over a jump
+// into the run instead and reaches one past it.
+void PutRun(const std::vector<SInstr>& in, size_t at, const std::vector<SInstr>& run,
+            std::vector<SInstr>* out) {
+  if (at > 0 && IsSkipCode(in[at - 1].code)) {
+    out->push_back(Derived(in[at], INSTR_GOTO, 0, 0, 2));
+    out->push_back(
+        Derived(in[at], INSTR_GOTO, 0, 0, uint16_t(RealBetween(run, 0, run.size()) + 1)));
+  }
+  out->insert(out->end(), run.begin(), run.end());
+}
+
+// The 14-bit cores have no bit toggle: the bit's mask in W, xored into the
+// byte, where neither W nor Z is read after it.
+size_t ToggleStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  const SInstr& r = in[at];
+  if (WIsReadAfter(in, at) || (!g_flags_checked && FlagsReadAfter(in, at, false))) return 0;
+  PutRun(in, at,
+         {Derived(r, INSTR_NUM_TO_W, kRecordConstant, 1u << (r.extra & 7), 0),
+          Derived(r, INSTR_MEM_XOR_W_TO_MEM, r.kind, r.operand, r.byte_index)},
+         out);
+  return 1;
+}
+
 // The compares of the 14-bit cores: a compare of X with W that skips becomes
 // arithmetic into W and a skip on Z or C; the zero test of X a move of X onto
 // itself and a skip on Z. Where W is read later, W is parked nibble-swapped
 // in a temporary the template leaves alone (T4, else T7) and swapped back
-// before the skip, which keeps the flags. A compare that a skip passes over,
-// or whose flags are read later, stays.
+// before the skip, which keeps the flags. A compare whose flags are read
+// later stays, unless the flags check found them read the same.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
   const SInstr& r = in[at];
   const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
   const uint32_t if_not_z = CodeNamed("IF_NOT_Z");
+  if (r.code == INSTR_TOGGLE_BIT) return ToggleStep(in, at, out);
   if (r.code != INSTR_MEM_SKIP_IF_EQU && r.code != INSTR_MEM_SKIP_IF_LESS &&
       r.code != INSTR_MEM_SKIP_IF_MORE && r.code != INSTR_MEM_TEST_SKIP_IF_Z)
     return 0;
@@ -381,22 +417,39 @@ size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>
     out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
     return 1;
   }
-  if (FlagsReadAfter(in, at, r.code == INSTR_MEM_SKIP_IF_LESS || r.code == INSTR_MEM_SKIP_IF_MORE))
+  if (!g_flags_checked &&
+      FlagsReadAfter(in, at, r.code == INSTR_MEM_SKIP_IF_LESS || r.code == INSTR_MEM_SKIP_IF_MORE))
     return 0;
   std::vector<SInstr> run;
   uint32_t park = 0;
-  if (r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at)) {
+  bool subtract = r.code == INSTR_MEM_SKIP_IF_MORE && g_more_form == MoreForm::kSubtract;
+  bool keep_w = r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at);
+  if (keep_w || subtract) {
     if (!UsesTemp(in, kSelectTempA))
       park = kSelectTempA;
     else if (!UsesTemp(in, kSelectTempB))
       park = kSelectTempB;
     else
       return 0;
+  }
+  if (subtract) {  // W - X borrows when X > W; W comes back from the temporary
+    run.push_back(Derived(r, INSTR_W_TO_MEM, kRecordSelector, park, 0));
+    run.push_back(Derived(r, INSTR_MEM_TO_W, r.kind, r.operand, r.byte_index));
+    run.push_back(Derived(r, INSTR_VAL_SUB_W_TO_W, kRecordSelector, park, 0));
+    if (keep_w) {
+      run.push_back(Derived(r, INSTR_MEM_SWAP_TO_MEM, kRecordSelector, park, 0));
+      run.push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
+    }
+    run.push_back(Derived(r, if_c, 0, 0, 0));
+    park = 0;
+  } else if (park) {
     run.push_back(Derived(r, INSTR_W_TO_MEM, kRecordSelector, park, 0));
     run.push_back(Derived(r, INSTR_MEM_SWAP_TO_MEM, kRecordSelector, park, 0));
   }
-  uint32_t skip;
-  switch (r.code) {
+  uint32_t skip = 0;
+  switch (subtract ? 0 : r.code) {
+    case 0:
+      break;
     case INSTR_MEM_TEST_SKIP_IF_Z:
       run.push_back(Derived(r, INSTR_TEST_MEM, r.kind, r.operand, r.byte_index));
       skip = if_not_z;
@@ -416,10 +469,8 @@ size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>
       break;
   }
   if (park) run.push_back(Derived(r, INSTR_MEM_SWAP_TO_W, kRecordSelector, park, 0));
-  run.push_back(Derived(r, skip, 0, 0, 0));
-  // A skip of the compare would pass over the first record of the run only.
-  if (at > 0 && IsSkipCode(in[at - 1].code)) return 0;
-  out->insert(out->end(), run.begin(), run.end());
+  if (skip) run.push_back(Derived(r, skip, 0, 0, 0));
+  PutRun(in, at, run, out);
   return 1;
 }
 
@@ -432,11 +483,186 @@ bool IsCompareCode(uint32_t code) {
 // be kept, or a flag, is read after it.
 bool ComparesAllRewritten(const std::vector<SInstr>& records, std::string* why) {
   for (size_t at = 0; at < records.size(); ++at)
-    if (IsCompareCode(records[at].code))
+    if (IsCompareCode(records[at].code) || records[at].code == INSTR_MEM_TEST_SKIP_IF_Z ||
+        records[at].code == INSTR_TOGGLE_BIT)
       return *why = "the compare #" + std::to_string(at) +
                     " stays: W or a flag it keeps is read after it",
              false;
   return true;
+}
+
+// What the flags check knows of Z and C on one side: 0, 1 or -1 (not
+// known), and whether a zero Z means a set C (after a subtraction).
+struct FlagSide {
+  int8_t z = -1, c = -1;
+  bool z_gives_c = false;
+};
+// The template as it was (the PIC18 compares keep the flags) beside the
+// template rewritten, on one path through both; `same_*`: the flag comes
+// from the same record on both sides.
+struct FlagPair {
+  FlagSide was, now;
+  bool same_z = true, same_c = true;
+  bool AgreeZ() const { return same_z || (was.z >= 0 && was.z == now.z); }
+  bool AgreeC() const { return same_c || (was.c >= 0 && was.c == now.c); }
+  std::string Key(size_t at) const {
+    return std::to_string(at) + ":" + std::to_string(was.z) + std::to_string(was.c) +
+           std::to_string(was.z_gives_c) + std::to_string(now.z) + std::to_string(now.c) +
+           std::to_string(now.z_gives_c) + std::to_string(same_z) + std::to_string(same_c);
+  }
+};
+
+bool WritesCarry(uint32_t c) {
+  static const std::set<uint32_t> kCodes = {3,   4,   5,   6,   13,  23,  24,  28,  29,  33,
+                                            34,  97,  98,  99,  100, 105, 106, 112, 113, 127,
+                                            128, 131, 136, 137, 160, 161, 167, 168, 169, 170};
+  return kCodes.count(c) != 0;
+}
+bool ReadsCarry(uint32_t c) {
+  return c == 4 || c == 6 || c == 97 || c == 98 || c == 112 || c == 113 || c == 127 ||
+         c == 128 || c == 136 || c == 137 || c == 169 || c == 170;
+}
+// Z as the PIC18 leaves it: its skips that count or compare keep the flags.
+bool WritesZero(uint32_t c) {
+  if (c == 122 || c == 123 || c == 129 || (c >= 132 && c <= 135) || c == 171 || c == 172)
+    return false;
+  return ChangesZeroFlag(c) || (c >= 3 && c <= 6) || c == 13 || (c >= 27 && c <= 34);
+}
+
+// Whether every record that reads Z or C after a compare reads the same flag
+// in the template rewritten by the compare rule (with compares for X > W in
+// `form`) as in the template as it was, on every path through it. The
+// rewritten compares set the flags by their arithmetic; what both sides
+// know of a flag (a clear C, a zero Z after a test that did not skip, a set
+// C after a subtraction that gave zero) decides where the sides differ.
+bool FlagsAgree(const std::vector<SInstr>& in, MoreForm form) {
+  std::set<std::string> seen;
+  std::vector<std::pair<size_t, FlagPair>> work = {{0, FlagPair()}};
+  auto next_real = [&](size_t p) {
+    while (p < in.size() && !IsRealInstruction(in[p].code)) ++p;
+    return p;
+  };
+  while (!work.empty()) {
+    size_t at = work.back().first;
+    FlagPair f = work.back().second;
+    work.pop_back();
+    if (at >= in.size() || !seen.insert(f.Key(at)).second) continue;
+    const SInstr& r = in[at];
+    uint32_t c = r.code;
+    if (!IsRealInstruction(c)) {
+      work.push_back({at + 1, f});
+      continue;
+    }
+    size_t after = next_real(at + 1);
+    size_t over = after < in.size() ? next_real(after + 1) : in.size();
+    if (c == INSTR_GOTO_FALSE || c == INSTR_GOTO_TRUE || c == INSTR_GOTO_END) continue;
+    if (IsRelativeGoto(r)) {
+      size_t target;
+      if (!RelativeTarget(in, at, &target)) return false;
+      work.push_back({target, f});
+      continue;
+    }
+    if (c == 17 || c == 18 || c == 19 || c == 20) {  // the skips on Z and C
+      bool on_z = c == 17 || c == 18;
+      if (on_z ? !f.AgreeZ() : !f.AgreeC()) return false;
+      int8_t known = on_z ? f.was.z : f.was.c;
+      for (int8_t value : {0, 1}) {
+        if (known >= 0 && known != value) continue;
+        FlagPair g = f;
+        for (FlagSide* side : {&g.was, &g.now}) {
+          (on_z ? side->z : side->c) = value;
+          if (on_z && value == 1 && side->z_gives_c) side->c = 1;
+        }
+        bool skips = (c == 17 || c == 19) ? value == 0 : value == 1;
+        work.push_back({skips ? over : after, g});
+      }
+      continue;
+    }
+    bool compare = IsCompareCode(c) || c == INSTR_MEM_TEST_SKIP_IF_Z;
+    if (compare && SkipsAlways(in, at)) {
+      work.push_back({over, f});
+      continue;
+    }
+    if (compare) {
+      for (bool skips : {false, true}) {
+        FlagPair g = f;
+        FlagSide& n = g.now;
+        if (c == INSTR_MEM_SKIP_IF_EQU || c == INSTR_MEM_TEST_SKIP_IF_Z) {
+          n.z = skips ? 1 : 0;
+          n.z_gives_c = false;
+          g.same_z = false;
+        } else if (c == INSTR_MEM_SKIP_IF_LESS ||
+                   (c == INSTR_MEM_SKIP_IF_MORE && form == MoreForm::kSubtract)) {
+          n.z = skips ? 0 : -1;
+          n.c = skips ? 0 : 1;
+          n.z_gives_c = true;
+          g.same_z = g.same_c = false;
+        } else {
+          n.z = -1;
+          n.c = skips ? 1 : 0;
+          n.z_gives_c = false;
+          g.same_z = g.same_c = false;
+        }
+        work.push_back({skips ? over : after, g});
+      }
+      continue;
+    }
+    if (c == INSTR_TOGGLE_BIT) {  // rewritten, it sets Z
+      f.now.z = -1;
+      f.now.z_gives_c = false;
+      f.same_z = false;
+      work.push_back({after, f});
+      continue;
+    }
+    if (GetJumpTarget(r, &c)) return false;  // jumps the rule does not follow
+    c = r.code;
+    if (ReadsCarry(c) && !f.AgreeC()) return false;
+    bool z = WritesZero(c), carry = WritesCarry(c);
+    for (FlagSide* side : {&f.was, &f.now}) {
+      if (z) side->z = c == INSTR_CLR_MEM ? 1 : -1;
+      if (carry) side->c = c == 23 ? 0 : c == 24 ? 1 : -1;
+      if (z || carry) side->z_gives_c = c == 5 || c == 100 || c == 161;
+    }
+    if (z) f.same_z = true;
+    if (carry) f.same_c = true;
+    if (IsSkipCode(c)) {
+      work.push_back({after, f});
+      work.push_back({over, f});
+    } else {
+      work.push_back({after, f});
+    }
+  }
+  return true;
+}
+
+bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<SInstr>* out,
+             std::string* why);
+
+// The compare rule over a template: where a later record reads a flag a
+// compare kept, the flags check decides whether the compares may go, and
+// how those for X > W are written.
+bool RewriteCompares(const std::vector<SInstr>& in, std::vector<SInstr>* out, std::string* why) {
+  bool flags_read = false;
+  for (size_t at = 0; at < in.size(); ++at) {
+    uint32_t c = in[at].code;
+    if ((IsCompareCode(c) || c == INSTR_MEM_TEST_SKIP_IF_Z || c == INSTR_TOGGLE_BIT) &&
+        FlagsReadAfter(in, at, c == INSTR_MEM_SKIP_IF_LESS || c == INSTR_MEM_SKIP_IF_MORE))
+      flags_read = true;
+  }
+  g_more_form = MoreForm::kAddComplement;
+  g_flags_checked = false;
+  if (flags_read) {
+    for (MoreForm form : {MoreForm::kAddComplement, MoreForm::kSubtract})
+      if (FlagsAgree(in, form)) {
+        g_more_form = form;
+        g_flags_checked = true;
+        break;
+      }
+  }
+  bool rewritten = Rewrite(in, CompareStep, out, why);
+  g_more_form = MoreForm::kAddComplement;
+  g_flags_checked = false;
+  return rewritten;
 }
 
 // `records` rewritten by `step`, the relative GOTOs reaching the same
@@ -508,7 +734,8 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
     TemplateDefinition d{name, t.records};
     if (step) {
       std::string rule_why;
-      bool rewritten = Rewrite(t.records, step, &d.records, &rule_why);
+      bool rewritten = step == CompareStep ? RewriteCompares(t.records, &d.records, &rule_why)
+                                           : Rewrite(t.records, step, &d.records, &rule_why);
       if ((step == CompareStep &&
            !ComparesAllRewritten(rewritten ? d.records : t.records, &rule_why)) ||
           !rewritten) {
@@ -544,7 +771,9 @@ bool ApplyDerive(const std::string& from, const std::string& to, size_t at,
 
 bool UsesCompares(const TemplateDefinition& t) {
   for (const SInstr& r : t.records)
-    if (IsCompareCode(r.code) || r.code == INSTR_MEM_TEST_SKIP_IF_Z) return true;
+    if (IsCompareCode(r.code) || r.code == INSTR_MEM_TEST_SKIP_IF_Z ||
+        r.code == INSTR_TOGGLE_BIT)
+      return true;
   return false;
 }
 
@@ -552,7 +781,7 @@ bool DeriveCompares(const TemplateDefinition& from, const std::string& name,
                     TemplateDefinition* out, std::string* why) {
   out->name = name;
   std::string rule_why;
-  bool rewritten = Rewrite(from.records, CompareStep, &out->records, &rule_why);
+  bool rewritten = RewriteCompares(from.records, &out->records, &rule_why);
   if (!ComparesAllRewritten(rewritten ? out->records : from.records, &rule_why) || !rewritten) {
     *why = "'" + from.name + "': " + rule_why;
     return false;

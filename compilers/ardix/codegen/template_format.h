@@ -35,10 +35,17 @@
 //            MEM_SKIP_IF_MORE X becomes VAL_XOR_W_TO_W #255;
 //            VAL_ADD_W_TO_W X; IF_NOT_C; MEM_TEST_SKIP_IF_Z X becomes
 //            TEST_MEM X; IF_NOT_Z; MEM_SKIP_IF_EQU X just after MEM_TO_W X
-//            becomes GOTO +2. Where W is read later, W_TO_MEM T;
-//            MEM_SWAP_TO_MEM T come first and MEM_SWAP_TO_W T before the
-//            skip (T: T4, else T7, one the template does not use). A
-//            compare after a skip, or whose Z or C is read later, stays.
+//            becomes GOTO +2; TGL_BIT X b (W and Z not read later) becomes
+//            NUM_TO_W #(1 << b); MEM_XOR_W_TO_MEM X. Where W is read later,
+//            W_TO_MEM T; MEM_SWAP_TO_MEM T come first and MEM_SWAP_TO_W T
+//            before the skip (T: T4, else T7, one the template does not
+//            use). After a skip, GOTO +2; GOTO past the run come first.
+//            Where a later record reads the Z or C a compare kept, every
+//            path through the template must read the same flag after the
+//            rewriting (what is known of the flags on each path decides);
+//            then, if it needs that, MEM_SKIP_IF_MORE X becomes W_TO_MEM T;
+//            MEM_TO_W X; VAL_SUB_W_TO_W T; IF_C (C set when it does not
+//            skip). Else the compare stays and the template is refused.
 //     fill:  CLR_MEM X[a]..X[b] then IF_C; SET_MEM X[i] for each of them
 //            becomes ZERO_TO_W; IF_C; FF_TO_W; W_TO_MEM X[a]..X[b].
 #pragma once
@@ -61,8 +68,8 @@ struct TemplateDefinition {
 bool ParseTemplates(const std::string& text, const std::string& source_name,
                     std::vector<TemplateDefinition>* templates, std::string* error);
 
-// Whether `t` holds a compare with W or a zero test that skips, which the
-// 14-bit cores lack.
+// Whether `t` holds a compare with W, a zero test that skips or a bit
+// toggle, which the 14-bit cores lack.
 bool UsesCompares(const TemplateDefinition& t);
 
 // `from` rewritten by the compare rule as template `name`; false with a

@@ -111,8 +111,8 @@ TEST(TemplateFormatTest, DerivesByTheRulesOfTheFourteenBitCores) {
 // skip on Z or C, the zero test a move onto itself and a skip on Z; where W
 // is read after a compare (here by the next one) it is parked swapped in T4
 // and swapped back before the skip; the relative GOTO still lands on its
-// record. A compare after a skip, or whose kept flag is read later, stays,
-// and the rule refuses the template.
+// record. A compare whose kept flag is read later stays, and the rule
+// refuses the template.
 TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
   std::vector<TemplateDefinition> t;
   std::string error;
@@ -165,16 +165,61 @@ TEST(TemplateFormatTest, DerivesTheComparesOfTheFourteenBitCores) {
                               "derive Live -> LiveB rule compare\nend\n",
                               "c.tpl", &u, &error));
   EXPECT_NE(error.find("W or a flag it keeps is read after it"), std::string::npos) << error;
-  // Z read after an equality test: the PIC18 compare keeps it; a compare
-  // after a skip.
-  EXPECT_FALSE(ParseTemplates("template Skipped\n  MEM_TO_W L[0]\n  SKIP_IF_NEG L[0]\n"
-                              "  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\nend\n"
-                              "derive Skipped -> SkippedB rule compare\nend\n",
-                              "c.tpl", &u, &error));
+  // Z read after an equality test: the PIC18 compare keeps it, and on the
+  // path where it skips Z is L's test there, 1 after the rewriting.
   EXPECT_FALSE(ParseTemplates("template Flag\n  MEM_TO_W L[0]\n  MEM_SKIP_IF_EQU R[0]\n"
                               "  GOTO_FALSE\n  IF_Z\n  INC_MEM RES[0]\nend\n"
                               "derive Flag -> FlagB rule compare\nend\n",
                               "c.tpl", &u, &error));
+}
+
+// The compare rule where the PIC18 forms lean on what a compare leaves: a
+// skip passes over a jump into the rewritten run, which lands one past it;
+// a bit toggle becomes its mask xored in. A C read after a compare that did
+// not skip is set there as before when a subtraction that gave zero set it
+// (the high bytes equal): the compare for X < W keeps it so, the compare
+// for X > W is then written as W - X, which leaves C set too.
+TEST(TemplateFormatTest, RewritesComparesThatSkipsPassOrWhoseFlagsAreRead) {
+  struct Case {
+    const char* records;
+    std::vector<uint32_t> codes;
+    std::vector<std::pair<size_t, int>> jumps;  // relative GOTO: record, offset
+  } cases[] = {
+      {"  MEM_TO_W L[0]\n  SKIP_IF_NEG L[0]\n  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\n",
+       {INSTR_MEM_TO_W, INSTR_SKIP_IF_NEG, INSTR_GOTO, INSTR_GOTO, INSTR_VAL_SUB_W_TO_W, 19,
+        INSTR_GOTO_FALSE},
+       {{2, 2}, {3, 3}}},
+      {"  CLR_MEM RES[0]\n  MEM_TO_W L[0]\n  MEM_SKIP_IF_LESS R[0]\n  TGL_BIT RES[0] 1\n",
+       {INSTR_CLR_MEM, INSTR_MEM_TO_W, INSTR_VAL_SUB_W_TO_W, 19, INSTR_GOTO, INSTR_GOTO,
+        INSTR_NUM_TO_W, INSTR_MEM_XOR_W_TO_MEM},
+       {{4, 2}, {5, 3}}},
+      {"  MEM_TO_W L[1]\n  VAL_SUB_W_TO_W R[1]\n  SKIP_IF_Z\n  GOTO +3\n  MEM_TO_W L[0]\n"
+       "  MEM_SKIP_IF_LESS R[0]\n  SKIP_IF_C\n  GOTO_FALSE\n",
+       {INSTR_MEM_TO_W, INSTR_VAL_SUB_W_TO_W, INSTR_SKIP_IF_Z, INSTR_GOTO, INSTR_MEM_TO_W,
+        INSTR_VAL_SUB_W_TO_W, 19, INSTR_SKIP_IF_C, INSTR_GOTO_FALSE},
+       {{3, 4}}},
+      {"  MEM_TO_W L[1]\n  VAL_SUB_W_TO_W R[1]\n  SKIP_IF_Z\n  GOTO +3\n  MEM_TO_W L[0]\n"
+       "  MEM_SKIP_IF_MORE R[0]\n  SKIP_IF_C\n  GOTO_FALSE\n",
+       {INSTR_MEM_TO_W, INSTR_VAL_SUB_W_TO_W, INSTR_SKIP_IF_Z, INSTR_GOTO, INSTR_MEM_TO_W,
+        INSTR_W_TO_MEM, INSTR_MEM_TO_W, INSTR_VAL_SUB_W_TO_W, 19, INSTR_SKIP_IF_C,
+        INSTR_GOTO_FALSE},
+       {{3, 6}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TemplateDefinition> t;
+    std::string error;
+    ASSERT_TRUE(ParseTemplates(std::string("template T\n") + c.records +
+                                   "end\nderive T -> TB rule compare\nend\n",
+                               "c.tpl", &t, &error))
+        << c.records << error;
+    std::vector<uint32_t> codes;
+    for (const SInstr& r : t[1].records) codes.push_back(r.code);
+    EXPECT_EQ(codes, c.codes) << c.records;
+    for (const auto& jump : c.jumps) {
+      ASSERT_LT(jump.first, t[1].records.size());
+      EXPECT_EQ(int16_t(t[1].records[jump.first].byte_index), jump.second) << c.records;
+    }
+  }
 }
 
 TEST(TemplateFormatTest, ReadsTheNotation) {

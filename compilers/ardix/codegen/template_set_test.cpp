@@ -42,31 +42,50 @@ std::set<const InstrTemplate*> SetTemplates(TemplateSet set) {
   return all;
 }
 
-TEST(TemplateSetB, KeepsToTheInstructionsOfTheFourteenBitCores) {
-  for (const InstrTemplate* t : SetTemplates(TemplateSet::kB)) {
-    ASSERT_NE(t, nullptr);
-    int temp_bytes[2] = {0, 0};  // T4, T7
-    for (size_t i = 0; i < t->count; ++i) {
-      const SInstr& r = t->records[i];
-      for (uint32_t lacking : kLackingCodes) EXPECT_NE(r.code, lacking) << t->name << " #" << i;
-      EXPECT_NE(r.kind, kRecordRegister) << t->name << " #" << i << " names a special register";
-      bool selects = r.kind == kRecordSelector && r.code != INSTR_GOTO;
-      struct {
-        uint32_t operand;
-        uint16_t byte;
-        bool used;
-      } sides[] = {{r.operand, r.byte_index, selects}, {r.operand2, r.byte_index2, true}};
-      for (const auto& side : sides) {
-        if (!side.used) continue;
-        EXPECT_NE(side.operand, kSelectTempC) << t->name << " #" << i;
-        if (side.operand == kSelectTempA) temp_bytes[0] = std::max(temp_bytes[0], side.byte + 1);
-        if (side.operand == kSelectTempB) temp_bytes[1] = std::max(temp_bytes[1], side.byte + 1);
-      }
+// No code the 14-bit cores lack, no special register, no stacked-operand
+// temporary, temporaries of a whole number of bytes.
+void ExpectFourteenBitTemplate(const InstrTemplate* t) {
+  ASSERT_NE(t, nullptr);
+  int temp_bytes[2] = {0, 0};  // T4, T7
+  for (size_t i = 0; i < t->count; ++i) {
+    const SInstr& r = t->records[i];
+    for (uint32_t lacking : kLackingCodes) EXPECT_NE(r.code, lacking) << t->name << " #" << i;
+    EXPECT_FALSE(IsPic18OnlyCode(r.code)) << t->name << " #" << i << ": " << r.code;
+    EXPECT_NE(r.kind, kRecordRegister) << t->name << " #" << i << " names a special register";
+    bool selects = r.kind == kRecordSelector && r.code != INSTR_GOTO;
+    struct {
+      uint32_t operand;
+      uint16_t byte;
+      bool used;
+    } sides[] = {{r.operand, r.byte_index, selects}, {r.operand2, r.byte_index2, true}};
+    for (const auto& side : sides) {
+      if (!side.used) continue;
+      EXPECT_NE(side.operand, kSelectTempC) << t->name << " #" << i;
+      if (side.operand == kSelectTempA) temp_bytes[0] = std::max(temp_bytes[0], side.byte + 1);
+      if (side.operand == kSelectTempB) temp_bytes[1] = std::max(temp_bytes[1], side.byte + 1);
     }
-    for (int bytes : temp_bytes)
-      EXPECT_TRUE(bytes == 0 || bytes == 1 || bytes == 2 || bytes == 4)
-          << t->name << ": a temporary of " << bytes << " bytes";
   }
+  for (int bytes : temp_bytes)
+    EXPECT_TRUE(bytes == 0 || bytes == 1 || bytes == 2 || bytes == 4)
+        << t->name << ": a temporary of " << bytes << " bytes";
+}
+
+TEST(TemplateSetB, KeepsToTheInstructionsOfTheFourteenBitCores) {
+  for (const InstrTemplate* t : SetTemplates(TemplateSet::kB)) ExpectFourteenBitTemplate(t);
+}
+
+// Every table of set B as the PIC12/16 builds take it (the comparing tables
+// rewritten, '&', '&=' and '<<' included).
+TEST(TemplateSetB, EveryTableKeepsToTheFourteenBitCores) {
+  size_t count = 0;
+  const CaseTable* all = templates::AllCaseTables(TemplateSet::kB, &count);
+  std::set<std::string> rewritten;
+  for (size_t i = 0; i < count; ++i) {
+    if (all[i].compares_rewritten) rewritten.insert(all[i].name);
+    for (size_t k = 0; k < all[i].count; ++k) ExpectFourteenBitTemplate(all[i].rows[k].chosen);
+  }
+  EXPECT_EQ(rewritten, (std::set<std::string>{"Equ", "Nequ", "Less", "Lessequ", "Land", "Lor",
+                                               "And", "Andassign", "AndassignConst", "Lshift"}));
 }
 
 // Set A carries what the PIC18 has; set B replaces every template of it that

@@ -299,10 +299,11 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
     const char* stem;
     std::vector<int> index_sizes;
   } kPrograms[] = {
-      {"call_arguments", {1}}, {"initialisers", {1}}, {"words", {1}},         {"bytes", {1}},
-      {"loops", {1}},          {"switch", {1}},       {"compound", {1}},      {"arrays", {1, 2}},
-      {"byte_arrays", {1, 2}}, {"members", {1, 2}},   {"struct_steps", {1, 2}}, {"ptrdiff", {1, 2}},
-      {"ptrdiff_div", {1, 2}}, {"rom_tables", {1, 2}},
+      {"call_arguments", {1}},     {"initialisers", {1}},  {"words", {1}},          {"bytes", {1}},
+      {"loops", {1}},              {"switch", {1}},        {"compound", {1}},       {"control", {1}},
+      {"enums", {1}},              {"muldiv", {1}},        {"operand_expressions", {1, 2}},
+      {"arrays", {1, 2}},          {"byte_arrays", {1, 2}}, {"members", {1, 2}},    {"struct_steps", {1, 2}},
+      {"ptrdiff", {1, 2}},         {"ptrdiff_div", {1, 2}}, {"ptrdiff_paths", {1, 2}}, {"rom_tables", {1, 2}},
   };
   for (const auto& program : kPrograms)
     ExpectTheHostsValues(this, program.stem, ReadText(kPrograms_ + program.stem + ".c"), {kMidRange, kEnhanced},

@@ -1242,26 +1242,52 @@ class OperatorCheckFourteenBit : public OperatorCheckSetB {
 SET_B_OPERATOR_CHECKS(OperatorCheckSetB)
 SET_B_OPERATOR_CHECKS(OperatorCheckFourteenBit)
 
-// The comparing tables of set B, rewritten without the compares with W that
-// the 14-bit cores lack, on the PIC18 against the reference and in gpsim.
-TEST_F(OperatorCheckSetB, LessThan) {
-  CheckOperator(ComparisonRows(CheckOp::kLess), 2, {"Less"}, "less");
-}
-TEST_F(OperatorCheckSetB, LessOrEqual) {
-  CheckOperator(ComparisonRows(CheckOp::kLessequ), 2, {"Lessequ"}, "lessequ");
-}
-TEST_F(OperatorCheckSetB, Equality) {
-  CheckOperator(ComparisonRows(CheckOp::kEqu), 2, {"Equ"}, "equ");
-}
-TEST_F(OperatorCheckSetB, Inequality) {
-  CheckOperator(ComparisonRows(CheckOp::kNequ), 2, {"Nequ"}, "nequ");
-}
-TEST_F(OperatorCheckSetB, LogicalAnd) {
-  CheckOperator(ComparisonRows(CheckOp::kLand), 2, {"Land"}, "land");
-}
-TEST_F(OperatorCheckSetB, LogicalOr) {
-  CheckOperator(ComparisonRows(CheckOp::kLor), 2, {"Lor"}, "lor");
-}
+// The comparing tables of set B and those that test a byte for zero,
+// rewritten without the compares with W and the zero tests that skip that
+// the 14-bit cores lack: on each core's host model against the reference,
+// and in gpsim on that core.
+#define SET_B_COMPARE_CHECKS(Fixture)                                                      \
+  TEST_F(Fixture, LessThan) {                                                             \
+    CheckOperator(ComparisonRows(CheckOp::kLess), 2, {"Less"}, "less");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LessOrEqual) {                                                          \
+    CheckOperator(ComparisonRows(CheckOp::kLessequ), 2, {"Lessequ"}, "lessequ");          \
+  }                                                                                       \
+  TEST_F(Fixture, Equality) { CheckOperator(ComparisonRows(CheckOp::kEqu), 2, {"Equ"}, "equ"); } \
+  TEST_F(Fixture, Inequality) {                                                           \
+    CheckOperator(ComparisonRows(CheckOp::kNequ), 2, {"Nequ"}, "nequ");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LogicalAnd) {                                                           \
+    CheckOperator(ComparisonRows(CheckOp::kLand), 2, {"Land"}, "land");                   \
+  }                                                                                       \
+  TEST_F(Fixture, LogicalOr) {                                                            \
+    CheckOperator(ComparisonRows(CheckOp::kLor), 2, {"Lor"}, "lor");                      \
+  }                                                                                       \
+  TEST_F(Fixture, And) {                                                                  \
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));               \
+    CheckOperator(Rows(CheckOp::kAnd, all, all, false), 2, {"And"}, "and");               \
+  }                                                                                       \
+  TEST_F(Fixture, Andassign) {                                                            \
+    std::vector<CheckKind> all(std::begin(kAllKinds), std::end(kAllKinds));               \
+    std::vector<CheckRow> rows =                                                          \
+        Rows(CheckOp::kAndassign, all, {CheckKind::kVariable, CheckKind::kBit}, true);    \
+    for (size_t i = 0, n = rows.size(); i < n; ++i) {                                     \
+      if (!IsConstant(rows[i].left.kind)) continue;                                       \
+      rows.push_back(rows[i]);                                                            \
+      rows.back().at_selector = true;                                                     \
+    }                                                                                     \
+    CheckOperator(rows, 2, {"Andassign", "AndassignConst"}, "andassign");                 \
+  }                                                                                       \
+  TEST_F(Fixture, Lshift) {                                                               \
+    std::vector<CheckKind> kinds = {CheckKind::kVariable, CheckKind::kConstant,           \
+                                    CheckKind::kNarrowedConstant, CheckKind::kCode};      \
+    std::vector<CheckRow> rows = Rows(CheckOp::kLshift, kinds, kinds, false);             \
+    for (CheckRow& r : rows) r.at_selector = true;                                        \
+    CheckOperator(rows, 2, {"Lshift"}, "lshift");                                         \
+  }
+
+SET_B_COMPARE_CHECKS(OperatorCheckSetB)
+SET_B_COMPARE_CHECKS(OperatorCheckFourteenBit)
 
 
 // Set B's own paths, on both cores and in gpsim on each: an unsigned byte

@@ -1,5 +1,8 @@
 #include "codegen/optimizer/goto_filters.h"
 
+#include <utility>
+#include <vector>
+
 #include "codegen/instr_codes.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -37,6 +40,44 @@ bool ConditionTarget(uint32_t code, const COpResult* result, uint32_t* target) {
   if (code == INSTR_GOTO_FALSE) return *target = result->target1, true;
   if (code == INSTR_GOTO_TRUE) return *target = result->target2, true;
   return false;
+}
+
+// The record a relative GOTO (operand 0) at `at` reaches, counted in real
+// instructions from the GOTO itself; list.size() for the end.
+bool RelativeGotoTarget(const InstrList& list, size_t at, size_t* target) {
+  int counter = int16_t(list[at].byte_index);
+  if (counter >= 0) {
+    for (size_t p = at; p < list.size(); ++p) {
+      if (!IsRealInstruction(list[p].code)) continue;
+      if (counter-- == 0) return *target = p, true;
+    }
+    return counter == 0 && (*target = list.size(), true);
+  }
+  for (size_t p = at + 1; p-- > 0;) {
+    if (!IsRealInstruction(list[p].code)) continue;
+    if (counter++ == 0) return *target = p, true;
+  }
+  return false;
+}
+
+bool IsRelativeGoto(const SInstr& r) { return r.code == INSTR_GOTO && r.operand == 0; }
+
+// Before the real record at `gone` is erased: every relative GOTO that
+// passes over it is shortened by one. False, with nothing changed, when one
+// lands on it.
+bool DropFromRelativeGotos(InstrList* work, size_t gone) {
+  InstrList& list = *work;
+  std::vector<std::pair<size_t, int>> steps;
+  for (size_t at = 0; at < list.size(); ++at) {
+    size_t target;
+    if (!IsRelativeGoto(list[at]) || !RelativeGotoTarget(list, at, &target)) continue;
+    if (target == gone) return false;
+    if (at < gone && gone < target) steps.push_back({at, -1});
+    if (target < gone && gone < at) steps.push_back({at, +1});
+  }
+  for (const auto& s : steps)
+    list[s.first].byte_index = uint16_t(int16_t(int16_t(list[s.first].byte_index) + s.second));
+  return true;
 }
 
 }  // namespace
@@ -82,7 +123,9 @@ void CopyTemplateRecords(const SInstr* records, uint16_t count, InstrList* work,
       p = size_t(-1);
     }
   }
-  // A skip right before a jump to a target: one branch.
+  // A skip right before a jump to a target: one branch. The jump goes, so
+  // the relative GOTOs over it count one record less; one that lands on it
+  // keeps it.
   if (list.size() >= 2) {
     for (size_t p = 0; p + 1 < list.size(); ++p) {
       if (InSkipShadow(list, p) || !IsTableSkip(list[p].code)) continue;
@@ -93,6 +136,7 @@ void CopyTemplateRecords(const SInstr* records, uint16_t count, InstrList* work,
       }
       uint32_t target;
       if (!ConditionTarget(next, result, &target)) continue;
+      if (!DropFromRelativeGotos(&list, p + 1)) continue;
       list[p].code = MergeBranchCode(list[p].code);
       list[p].extra = target;
       list.erase(list.begin() + long(p) + 1);

@@ -125,6 +125,28 @@ TEST_F(GotoFilterTest, ConditionResultsFoldSkipsIntoTargetBranches) {
   EXPECT_EQ(shadowed[1].code, INSTR_SKIP_IF_Z);
 }
 
+// Folding a skip and its jump drops a record: a relative GOTO over the pair
+// still reaches the record it counted, one that lands on the jump keeps the
+// pair as it is.
+TEST_F(GotoFilterTest, FoldingKeepsTheRelativeGotosOnTheirRecords) {
+  COpResult cond;
+  cond.InitTargets(10, 20);
+  const uint32_t nop = INSTR_NOP;
+  SInstr over[] = {Rel(4), T(INSTR_SKIP_IF_C), T(INSTR_GOTO_FALSE), T(nop), T(INSTR_CLRW)};
+  InstrList work;
+  CopyTemplateRecords(over, 5, &work, &cond, 1, 1);
+  ASSERT_EQ(Codes(work), (std::vector<uint32_t>{INSTR_GOTO, INSTR_GOTO_IF_NOT_C, nop, INSTR_CLRW}));
+  FilterRelativeGoto(&work, 1, 1);
+  EXPECT_EQ(work[size_t(LabelPosition(work, 0)) + 1].code, INSTR_CLRW);
+
+  SInstr onto[] = {T(INSTR_SKIP_IF_Z), Rel(3), T(nop), T(INSTR_SKIP_IF_C), T(INSTR_GOTO_FALSE),
+                   T(nop)};
+  InstrList kept;
+  CopyTemplateRecords(onto, 6, &kept, &cond, 1, 1);
+  EXPECT_EQ(Codes(kept), (std::vector<uint32_t>{INSTR_SKIP_IF_Z, INSTR_GOTO, nop, INSTR_SKIP_IF_C,
+                                                INSTR_GOTO_FALSE, nop}));
+}
+
 TEST_F(GotoFilterTest, GotoEndAfterASkipInAConditionIsReported) {
   COpResult cond;
   cond.InitTargets(10, 20);
