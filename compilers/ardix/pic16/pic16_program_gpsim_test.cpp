@@ -312,13 +312,14 @@ TEST_F(Pic16Program, CProgramsEqualTheHost) {
 
 // Data in banks 2 and 3 (above 0xFF: IRP on the mid-range core, FSR0H on
 // the enhanced one) written through 16-bit pointers: members after a
-// pointer, p[i].m, pointers in an array and a pointer reached through a
-// pointer; read back both directly and through pointers.
+// pointer, p[i].m, pointers in an array, a pointer reached through a
+// pointer and an index read through FSR itself; read back both directly
+// and through pointers.
 TEST_F(Pic16Program, DataAboveTheFirstTwoBanksThroughPointers) {
   const std::string source = R"(#ifndef AT
 #define AT(a)
 #endif
-/* check: t1 t2 t3 t4 t5 t6 t7 t8 t9 w1 w2 w3 */
+/* check: t1 t2 t3 t4 t5 t6 t7 t8 t9 t10 w1 w2 w3 */
 struct rec {
     unsigned char tag;
     unsigned int val;
@@ -331,7 +332,7 @@ struct rec *rps[2];
 struct rec **rpp;
 struct rec *base;
 unsigned char i;
-unsigned char t1, t2, t3, t4, t5, t6, t7, t8, t9;
+unsigned char t1, t2, t3, t4, t5, t6, t7, t8, t9, t10;
 unsigned int w1, w2, w3;
 
 void main(void)
@@ -369,6 +370,9 @@ void main(void)
     base[i + 1].val = 0x3456;
     t9 = recs[1].arr[1];
     w3 = base[2].val;
+    i = 0;
+    recs[0].arr[0] = 2;
+    t10 = recs[2].arr[recs[i].arr[i]];
 }
 )";
   ExpectTheHostsValues(this, "high_banks", source, {kMidRange, kEnhanced}, {1, 2}, "#define AT(a) @ a\n");
