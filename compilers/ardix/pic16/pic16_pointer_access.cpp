@@ -44,6 +44,10 @@ COperand* StepIndirectRegister(int32_t bytes, COperand* operand) {
   if (GetModelSettings().EnhancedCore) {
     list.push_back(Record(INSTR_TEST_BIT_SKIP_IF_CLR, kRecordRegister, kRegSTATUS, 0, kStatusC));
     list.push_back(Record(INSTR_INC_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    if (bytes > 0xFF) {
+      list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(bytes >> 8), 0, 0));
+      list.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    }
   }
   CDataType* type = operand->data_type;
   uint16_t level = operand->pointer_level;

@@ -526,16 +526,26 @@ void ExpectTheHostsValuesInSimrun(Pic16Program* test, const std::string& stem, c
   }
 }
 
-// An array of the enhanced core's linear memory across a 256-byte page:
-// indexes through the array, through a pointer and into an address carry
-// into FSR0H (or the pointer's high byte).
+// Arrays of the enhanced core's linear memory across 256-byte pages:
+// indexes through the array, through a pointer and into an address, and
+// members past 255 bytes through a pointer, carry into FSR0H (or the
+// pointer's high byte).
 TEST_F(Pic16Program, EnhancedLinearArrayAcrossAPage) {
-  const std::string source = R"(/* check: r1 r2 r3 r4 r5 */
+  const std::string source = R"(/* check: r1 r2 r3 r4 r5 r6 r7 r8 */
 unsigned char b[100] AT(0x20C0);
+struct big {
+    unsigned char pad[200];
+    unsigned char more[100];
+    unsigned char tail;
+    unsigned int w;
+};
+struct big g[1] AT(0x2200);
+struct big *gp;
 unsigned char *p;
 unsigned char *q;
 unsigned char i;
-unsigned char r1, r2, r3, r4, r5;
+unsigned char r1, r2, r3, r4, r5, r6, r8;
+unsigned int r7;
 void main(void)
 {
     for (i = 0; i < 100; i++)
@@ -550,6 +560,13 @@ void main(void)
     p[i] = 200;
     r4 = b[90];
     r5 = b[i - 60];
+    gp = &g[0];
+    gp->tail = 77;
+    gp->w = 0x1234;
+    gp->more[55] = 5;
+    r6 = g[0].tail;
+    r7 = g[0].w;
+    r8 = g[0].more[55];
 }
 )";
   ExpectTheHostsValuesInSimrun(this, "linear_page", source, "#define AT(a) @ a\n", {1, 2});
