@@ -572,6 +572,35 @@ void main(void)
   ExpectTheHostsValuesInSimrun(this, "linear_page", source, "#define AT(a) @ a\n", {1, 2});
 }
 
+// 16-bit values of linear memory that straddle a 256-byte page, read and
+// written through FSR0: its steps between their bytes carry.
+TEST_F(Pic16Program, EnhancedValuesAcrossAPage) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 */
+struct cw {
+    unsigned char c;
+    unsigned int w;
+};
+struct cw s[4] AT(0x20FE);
+struct cw *p;
+unsigned char i;
+unsigned int r1, r2, r3;
+unsigned long r4;
+void main(void)
+{
+    p = &s[0];
+    p->w = 0x1234;
+    i = 0;
+    s[i].c = 9;
+    r1 = s[0].w;
+    s[i].w += 0x0101;
+    r2 = p->w;
+    r3 = s[i].w + s[0].c;
+    r4 = r3;
+}
+)";
+  ExpectTheHostsValuesInSimrun(this, "straddle", source, "#define AT(a) @ a\n", {1, 2});
+}
+
 // A 'far' array of the enhanced core takes free linear memory across banks,
 // clear of the other variables; constant indexes reach it directly.
 TEST_F(Pic16Program, EnhancedFarArray) {

@@ -38,12 +38,14 @@ void OptimizeFunctionBody(CFunction* function, const FunctionBodySteps& steps) {
   if (steps.close_function) steps.close_function();
   PeepholePatternPass(function);
   LowerSteppingRegisters(function);
+  StepFsr0Whole(function);
 }
 
 void OptimizeFileLevelCode(InstrList* list) {
   while (OptimizeJumps(list)) {
   }
   LowerSteppingRegisters(list);
+  StepFsr0Whole(list);
 }
 
 }  // namespace ardix

@@ -228,6 +228,37 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
   GetModelSettings() = saved;
 }
 
+// The enhanced core steps all of FSR0 by a constant (ADDFSR) where the
+// step's own W and flags are not read. (No runs: the PIC18 has no ADDFSR.)
+TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = true;
+  auto addfsr = [](int32_t k) { return Rec(INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0, 0, uint32_t(k)); };
+  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  auto row = [](const char* name, InstrList before, InstrList after) {
+    Row r{name, std::move(before), std::move(after)};
+    r.gpsim = false;
+    return r;
+  };
+  const std::vector<Row> rows = {
+      row("an increment", {R(105, kRegFSR0L), R(102, kRegINDF0)}, {addfsr(1), R(102, kRegINDF0)}),
+      row("a decrement", {R(106, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-1), R(96, kRegINDF0)}),
+      row("an increment whose Z is read", {R(105, kRegFSR0L), skip_if_z, R(105, x)}, {}),
+      row("a constant added", {K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(3), R(96, kRegINDF0)}),
+      row("a constant subtracted", {K(64, 2), R(100, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-2), R(96, kRegINDF0)}),
+      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, kRegFSR0H)}, {}),
+      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {}),
+      row("beyond ADDFSR's reach", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+      row("the load skipped over", {R(119, a), K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+  };
+  CheckAll(rows, [](InstrList* l) { StepFsr0Whole(l); });
+  GetModelSettings().EnhancedCore = false;
+  CheckAll({row("the mid-range core", {R(105, kRegFSR0L), R(102, kRegINDF0)}, {})},
+           [](InstrList* l) { StepFsr0Whole(l); });
+  GetModelSettings() = saved;
+}
+
 TEST_F(FunctionPassTest, LoadAndStoreRules1To4) {
   CVar* port = Var("port", 8);
   port->SetAttrBit3(true);
