@@ -376,6 +376,8 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
            Join({PointFsr0(0x200), {R(96, a), R(102, kRegFSR0L), R(115, kRegSTATUS)}})},
           {"16: optimisation off between",
            {R(106, kRegFSR0L), M(284, 0), R(96, a), R(102, kRegFSR0L)}},
+          {"16: a 16-bit copy into FSR0 (its byte 1 is FSR0H)",
+           {R(96, s16, 0), R(102, kRegFSR0L, 0), R(96, s16, 1), R(102, kRegFSR0L, 1)}},
           {"17: decrement and branch if not Z",
            {R(106, x), J(194, l), K(64, 0), R(103, z), R(115, kRegSTATUS), Go(e), Lab(l), K(64, 1),
             R(103, z), R(115, kRegSTATUS), Lab(e)},
