@@ -280,6 +280,20 @@ void CommitAllocations() {
     RegisterFile().MarkUsed(address, bytes);
   }
   if (!errors.empty()) throw CGeneralException(errors);
+  // An array placed in the enhanced core's linear memory without an address
+  // ('far') takes a free run there, clear of everything placed so far.
+  constexpr uint32_t kInLinearMemory = 0xFFFFFFFE;
+  for (const auto& entry : VarTable().vars()) {
+    CObjVar& var = *entry.second;
+    if (!IsListedVar(var) || var.IsBitType() || var.GetAddress() != kInLinearMemory || Core() != kPic16Ext) continue;
+    const uint32_t bytes = var.GetByteSize() ? var.GetByteSize() : 1;
+    const int64_t at = RegisterFile().FindFreeLinearRun(bytes);
+    if (at < 0)
+      throw CGeneralException(std::string(kFailed) + " No remaining memory block (on target) with suitable start address, big enough for : " +
+                              VarNameAndFile(var) + " size:" + std::to_string(bytes) + " bytes");
+    var.SetRawAddress(static_cast<uint32_t>(at));
+    RegisterFile().MarkUsed(static_cast<uint32_t>(at), bytes);
+  }
 }
 
 }  // namespace linker

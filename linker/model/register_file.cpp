@@ -182,27 +182,37 @@ void CRegisterFile::AddSfMirror(uint32_t known, uint32_t added) {
 }
 
 namespace {
+constexpr uint32_t kLinearStart = 0x2000, kLinearEnd = 0x29B0, kBankBytes = 80;
+}  // namespace
 
 // The enhanced core's linear memory, from 0x2000, is the banks'
 // general-purpose bytes one after another: 80 a bank from offset 0x20. A
 // variable fixed there takes the banked bytes it covers.
-uint32_t BankedAddress(uint32_t a) {
-  constexpr uint32_t kLinearStart = 0x2000, kLinearEnd = 0x29B0, kBankBytes = 80;
+uint32_t DirectDataAddress(uint32_t a) {
   if (Core() != kPic16Ext || a < kLinearStart || a >= kLinearEnd) return a;
   const uint32_t n = a - kLinearStart;
   return (n / kBankBytes) * 0x80 + 0x20 + n % kBankBytes;
 }
 
-}  // namespace
-
 bool CRegisterFile::MarkUsed(uint32_t first, uint32_t count) {
   for (uint32_t linear = first; linear < first + count; ++linear) {
-    const uint32_t a = BankedAddress(linear);
+    const uint32_t a = DirectDataAddress(linear);
     CRegister* reg = FindSfRegister(a);
     if (!reg) reg = FindGpRegister(a);
     if (reg) reg->used_mask = 0xFF;
   }
   return true;
+}
+
+int64_t CRegisterFile::FindFreeLinearRun(uint32_t count) const {
+  if (Core() != kPic16Ext || count == 0) return -1;
+  uint32_t run = 0;
+  for (uint32_t a = kLinearStart; a < kLinearEnd; ++a) {
+    const CRegister* reg = FindGpRegister(DirectDataAddress(a));
+    run = reg && reg->used_mask == 0 ? run + 1 : 0;
+    if (run == count) return int64_t(a) - (count - 1);
+  }
+  return -1;
 }
 
 int32_t CRegisterFile::AllocUnbanked(uint32_t count) {

@@ -29,6 +29,10 @@ uint32_t BankOfAddress(uint32_t address);
 uint32_t BankOffsetOf(uint32_t address);
 uint32_t MakeDataAddress(uint32_t bank, uint32_t offset);
 uint32_t MaxDataAddress();
+// The address that a direct access reaches for `address`: on the enhanced
+// 14-bit core an address in its linear memory (from 0x2000) is the banked
+// byte it stands for; every other address is itself.
+uint32_t DirectDataAddress(uint32_t address);
 
 class CRegister {
  public:
@@ -88,6 +92,10 @@ class CRegisterFile {
   uint32_t BankOfVarAddress(uint32_t address, const CObjVar* var);
   uint32_t HighestBank() const;
   bool MarkUsed(uint32_t first, uint32_t count);
+  // The enhanced core's linear memory: the first address of `count` bytes
+  // whose banked bytes are all free; -1 when there is none (or no such
+  // memory on this core).
+  int64_t FindFreeLinearRun(uint32_t count) const;
   // Room for count bytes that every bank reaches; -1 when there is none.
   int32_t AllocUnbanked(uint32_t count);
   int CountPhysical() const;

@@ -132,7 +132,7 @@ const InstrRow& InstrRowByName(const char* name) {
 FileAddress ResolveFileAddress(const COPCODE& op, bool bit_from_variable) {
   CObjVar* var = op.GetRegister();
   FileAddress result;
-  result.address = var->GetAddress() + static_cast<uint32_t>(op.offset.Get());
+  result.address = DirectDataAddress(var->GetAddress() + static_cast<uint32_t>(op.offset.Get()));
   result.bit = (bit_from_variable && var->IsBitType()) ? var->GetBitIndex()
                                                        : static_cast<uint32_t>(op.bit.Get());
   result.bit &= 7;

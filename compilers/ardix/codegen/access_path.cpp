@@ -44,11 +44,28 @@ CVar* FsrVar() {
   return global ? global->FindVarById(kRegisterFsrId, false) : nullptr;
 }
 
-// An operand on the running pointer: `pointer` or FSR0, read as an index.
-COperand* PointerTarget(CVar* pointer) {
+// The type in which an index moves FSR0 (or the pointer temporary). On the
+// mid-range core an index only ever moves FSR itself: no object there
+// crosses a 256-byte half of RAM, and IRP stays as the object's address set
+// it. The enhanced core's linear memory runs across 256-byte pages, so an
+// index into an object that may lie there (fixed there, or behind a
+// pointer) carries into the high byte.
+CDataType* StepType(bool into_fsr, bool may_cross_page) {
+  if (into_fsr && MidRangeCore()) return GetUnsignedCharType();
+  CDataType* index = GetIndexDataType();
+  CDataType* pointer = GetPointerDataType();
+  if (may_cross_page && GetModelSettings().Pic16Build && index && pointer &&
+      pointer->GetBitSize() > index->GetBitSize())
+    return pointer;
+  return index;
+}
+
+// An operand on the running pointer: `pointer`, or FSR0 moved in `type`,
+// read as an index.
+COperand* PointerTarget(CVar* pointer, CDataType* type) {
   CVar* target = pointer ? pointer : FsrVar();
   if (!target) return nullptr;
-  COperand* op = NewVarOperand(target, GetIndexDataType(), 0);
+  COperand* op = NewVarOperand(target, type, 0);
   if (op && pointer) op->SetPointerLevel(int(op->GetPointerLevel()) - int(pointer->pointer_level));
   return op;
 }
@@ -362,7 +379,7 @@ COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* po
   COperand* target = nullptr;
   CVar* fixed = nullptr;
   if (narrow_index || pointer) {
-    target = PointerTarget(pointer);
+    target = PointerTarget(pointer, index_type);
   } else {
     // A 16-bit temporary whose two bytes are FSR0L and FSR0H.
     CScope* scope = CurrentScope();
@@ -405,12 +422,15 @@ COperand* CAccessPath::AddIndexesToPointer(COperand* operand,
   CDataType* type = operand->data_type;
   uint16_t level = operand->pointer_level;
   uint8_t write_back_mark = operand->access_flag1;
-  COperand* target = PointerTarget(pointer);
+  bool may_cross_page = variable && variable->IsInLinearAddressRange();
+  for (const SAccessStep& step : steps)
+    if (step.kind == kStepDeref) may_cross_page = true;
+  CDataType* index_type = StepType(!pointer, may_cross_page);
+  COperand* target = PointerTarget(pointer, index_type);
   if (!target) {
     delete operand;
     return nullptr;
   }
-  CDataType* index_type = GetIndexDataType();
   bool narrow_index = index_type && index_type->GetBitSize() == 8;
   CScope* scope = CurrentScope();
 

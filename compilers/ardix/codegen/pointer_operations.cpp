@@ -19,6 +19,9 @@ bool WidePointers() {
   return pointer && pointer->GetBitSize() != 8;
 }
 
+// The mid-range core's FSR0H is IRP (STATUS bit 7): its byte is 0 or 1.
+constexpr uint32_t kIrpBit = 7;
+
 void AddRegister(SInstrArray* array, uint32_t code, uint32_t reg, int16_t byte = 0,
                  uint32_t extra = 0) {
   AppendInstrRecordFlag(array, code, kRecordRegister, reg, byte, extra);
@@ -47,9 +50,9 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   bool stacked = operand->access_flag2 != 0;
   SInstrArray array;
   CVar* high = nullptr;
-  if (auto variant = GetVariantRoutines().LoadPointerHigh; variant && WidePointers()) {
+  if (auto variant = GetVariantRoutines().LoadPointerHigh; variant && WidePointers() && !stacked) {
     std::vector<SInstr> records;
-    if (!variant(&records, stacked)) return nullptr;
+    if (!variant(&records)) return nullptr;
     for (const SInstr& r : records)
       AppendInstrRecordFlag(&array, r.code, r.kind, r.operand, int16_t(r.byte_index), r.extra);
   } else if (WidePointers()) {
@@ -59,7 +62,13 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
       high = scope ? scope->AddTempVar(GetUnsignedCharType(), 0) : nullptr;
       if (!high) return nullptr;
       AddRegister(&array, INSTR_INC_MEM, kRegFSR0L);
-      AddRegister(&array, INSTR_MEM_TO_W, kRegPOSTDEC0);
+      if (GetModelSettings().Pic16Build) {
+        // The 14-bit cores step FSR back themselves.
+        AddRegister(&array, INSTR_MEM_TO_W, kRegINDF0);
+        AddRegister(&array, INSTR_DEC_MEM, kRegFSR0L);
+      } else {
+        AddRegister(&array, INSTR_MEM_TO_W, kRegPOSTDEC0);
+      }
       AddRegister(&array, INSTR_W_TO_MEM, high->id);
     } else {
       AppendInstrRecord(&array, INSTR_INDIRECT_BANK, kSelectLeft, 1, 1);
@@ -123,16 +132,26 @@ COperand* CPointerFromOperation::generate(int32_t file_id, uint16_t line) {
 COperand* CGetHiPtrValueOperation::generate(int32_t file_id, uint16_t line) {
   if (!WidePointers()) return EmptyByte();
   SInstrArray array;
-  AddRegister(&array, INSTR_MEM_TO_W, kRegFSR0H);
-  AppendInstrRecord(&array, INSTR_W_TO_MEM, kSelectLeft, int16_t(byte_index), 0);
+  if (MidRangeCore()) {
+    AppendInstrRecord(&array, INSTR_CLR_MEM, kSelectLeft, int16_t(byte_index), 0);
+    AddRegister(&array, INSTR_TEST_BIT_SKIP_IF_CLR, kRegSTATUS, 0, kIrpBit);
+    AppendInstrRecord(&array, INSTR_INC_MEM, kSelectLeft, int16_t(byte_index), 0);
+  } else {
+    AddRegister(&array, INSTR_MEM_TO_W, kRegFSR0H);
+    AppendInstrRecord(&array, INSTR_W_TO_MEM, kSelectLeft, int16_t(byte_index), 0);
+  }
   return ExpandRecords(this, &array, file_id, line);
 }
 
 COperand* CSetHiPtrValueOperation::generate(int32_t file_id, uint16_t line) {
   if (!WidePointers()) return EmptyByte();
   SInstrArray array;
-  AppendInstrRecord(&array, INSTR_MEM_TO_W, kSelectLeft, int16_t(byte_index), 0);
-  AddRegister(&array, INSTR_W_TO_MEM, kRegFSR0H);
+  if (MidRangeCore()) {
+    AppendInstrRecord(&array, INSTR_INDIRECT_BANK, kSelectLeft, int16_t(byte_index), 1);
+  } else {
+    AppendInstrRecord(&array, INSTR_MEM_TO_W, kSelectLeft, int16_t(byte_index), 0);
+    AddRegister(&array, INSTR_W_TO_MEM, kRegFSR0H);
+  }
   return ExpandRecords(this, &array, file_id, line);
 }
 

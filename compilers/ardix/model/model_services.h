@@ -44,6 +44,12 @@ struct ModelSettings {
   std::vector<container::UserDataRecord> ConfigurationData;  // #pragma DATA / config
 };
 ModelSettings& GetModelSettings();
+// The mid-range 14-bit core: one FSR whose bank bit is IRP (no FSR0H), and
+// no registers that step FSR on access.
+inline bool MidRangeCore() {
+  const ModelSettings& settings = GetModelSettings();
+  return settings.Pic16Build && !settings.EnhancedCore;
+}
 
 // The routines in which the PIC12/16 programs differ from the PIC18 ones
 // (translation, fixed addresses, the -dev listing). Those programs install
@@ -60,10 +66,10 @@ struct VariantRoutines {
   COperand* (*GenerateMul)(CMulOperation* operation, int32_t file_id, uint16_t line) = nullptr;
   COperand* (*GenerateMulassign)(CMulassignOperation* operation, int32_t file_id,
                                  uint16_t line) = nullptr;
-  // An access through a 16-bit pointer: appends to `records` what makes
-  // the pointer's high byte count before its low byte is loaded (the
+  // An access through a 16-bit pointer variable: appends to `records` what
+  // makes the pointer's high byte count before its low byte is loaded (the
   // pointer is the operation's first operand). False: no such access here.
-  bool (*LoadPointerHigh)(std::vector<SInstr>* records, bool stacked) = nullptr;
+  bool (*LoadPointerHigh)(std::vector<SInstr>* records) = nullptr;
   // A constant step of an access path: `operand` moved on by the whole
   // bytes of `bit_offset` through `pointer`, or the indirect-access
   // register when it is null; null (the operand deleted) when it cannot.

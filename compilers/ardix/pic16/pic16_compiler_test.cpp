@@ -137,7 +137,9 @@ TEST(Pic16Compiler, LinearRangeTakesOnlyArrays) {
 }
 
 // Pointer access through a 16-bit pointer sets IRP from bit 0 of its high
-// byte; what this core cannot reach is reported, never made silently.
+// byte on the mid-range core; the enhanced core, which has no IRP, takes
+// the whole high byte into FSR0H. Members after an index or a pointer compile on both (their values
+// are checked in gpsim).
 TEST(Pic16Compiler, PointerAccess) {
   const std::string declarations =
       "struct S { unsigned char a; unsigned char m; };\nstruct S s, arr[3];\nstruct S *p;\n"
@@ -149,10 +151,16 @@ TEST(Pic16Compiler, PointerAccess) {
   const size_t test = member.output.find("\tif clear V(0x", clear);
   const size_t set = member.output.find("\tset STATUS[0].7\n", clear);
   EXPECT_TRUE(test != std::string::npos && set != std::string::npos && test < set) << member.output;
+  Compiled enhanced = Compile("ardix_pic16", "c", declarations + "    p->a = 5;\n}\n", {"-dev", "-16x"});
+  EXPECT_EQ(enhanced.code, 0) << enhanced.output;
+  EXPECT_FALSE(Contains(enhanced.output, "STATUS[0].7")) << enhanced.output;
+  // Record 175 on the pointer's high byte: the linker loads FSR0H from it.
+  EXPECT_TRUE(Contains(enhanced.output, "[1] -> IRP\n")) << enhanced.output;
   for (const char* statement : {"    v = arr[i].m;\n", "    v = p->m;\n"}) {
-    Compiled compiled = Compile("ardix_pic16", "c", declarations + statement + "}\n", {});
-    EXPECT_NE(compiled.code, 0) << statement;
-    EXPECT_TRUE(Contains(compiled.output, "error: failed to generate expression")) << compiled.output;
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"-16x"}}) {
+      Compiled compiled = Compile("ardix_pic16", "c", declarations + statement + "}\n", options);
+      EXPECT_EQ(compiled.code, 0) << statement << compiled.output;
+    }
   }
 }
 

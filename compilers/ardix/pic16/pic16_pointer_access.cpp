@@ -1,7 +1,7 @@
-// Access through pointers on the 14-bit cores: the indirect-access
-// register reaches a 256-byte half of RAM, and IRP (STATUS bit 7) picks the
-// half, so a 16-bit pointer's high byte counts by its bit 0 only. There is
-// no high byte of FSR to carry a wider step.
+// Access through pointers on the 14-bit cores. On the mid-range core the
+// indirect-access register reaches a 256-byte half of RAM and IRP (STATUS
+// bit 7) picks the half, so a 16-bit pointer's high byte counts by its bit
+// 0 only. The enhanced core has no IRP: FSR0H takes the whole high byte.
 #include <memory>
 
 #include "codegen/instr_codes.h"
@@ -32,17 +32,39 @@ SInstr Record(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index
   return r;
 }
 
+// A 16-bit pointer already in the indirect-access register, moved on by
+// `bytes`. A data object never crosses a 256-byte boundary of banked RAM,
+// so IRP stays; the enhanced core's linear memory does cross them, so there
+// the carry goes into FSR0H.
+COperand* StepIndirectRegister(int32_t bytes, COperand* operand) {
+  std::unique_ptr<COperand> code(NewCodeOperand());
+  InstrList& list = code->list1;
+  list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(bytes & 0xFF), 0, 0));
+  list.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 0));
+  if (GetModelSettings().EnhancedCore) {
+    list.push_back(Record(INSTR_TEST_BIT_SKIP_IF_CLR, kRecordRegister, kRegSTATUS, 0, kStatusC));
+    list.push_back(Record(INSTR_INC_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    if (bytes > 0xFF) {
+      list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(bytes >> 8), 0, 0));
+      list.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    }
+  }
+  CDataType* type = operand->data_type;
+  uint16_t level = operand->pointer_level;
+  uint8_t write_back = operand->access_flag1;
+  operand->MoveCodeFrom(code.get());
+  operand->data_type = type;
+  operand->pointer_level = level;
+  operand->access_flag1 = write_back;
+  operand->access_flag2 = 1;
+  return operand;
+}
+
 }  // namespace
 
-bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool stacked) {
-  // A pointer that itself lies behind FSR would need its high byte read
-  // through FSR before FSR is reloaded; this build does not do that.
-  if (stacked) return false;
-  // The enhanced core has no IRP: FSR0H takes the high byte, and FSR0
-  // reaches every bank.
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records) {
   if (GetModelSettings().EnhancedCore) {
-    records->push_back(Record(INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 1, 0));
-    records->push_back(Record(INSTR_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    records->push_back(Record(INSTR_INDIRECT_BANK, kRecordSelector, kSelectLeft, 1, 1));
     return true;
   }
   const uint32_t label = AllocObjectId();
@@ -57,10 +79,13 @@ COperand* Pic16ApplyConstStep(uint16_t bits, COperand* operand, CVar* pointer) {
   if (bits < 8) return operand;
   CDataType* pointer_type = GetPointerDataType();
   CGlobalScope* global = GlobalScope();
-  bool narrow = pointer_type && pointer_type->GetBitSize() == 8;
-  CVar* target_var = pointer;
-  if (!target_var && narrow && global) target_var = global->FindVarById(kRegisterFsrId, false);
-  if (!target_var || !pointer_type) {
+  if (!pointer_type || !global) {
+    delete operand;
+    return nullptr;
+  }
+  if (!pointer && pointer_type->GetBitSize() > 8) return StepIndirectRegister(bits / 8, operand);
+  CVar* target_var = pointer ? pointer : global->FindVarById(kRegisterFsrId, false);
+  if (!target_var) {
     delete operand;
     return nullptr;
   }

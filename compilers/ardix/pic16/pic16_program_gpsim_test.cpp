@@ -60,8 +60,31 @@ std::map<unsigned, unsigned> SimrunBytes(const std::string& folder, const std::s
   return bytes;
 }
 
+// The checked globals of the linked program in `folder` after `cycles` in
+// our enhanced-core simulator: name -> little-endian value of its size.
+std::map<std::string, uint64_t> SimrunGlobals(const std::string& folder, const std::string& device,
+                                              const char* cycles, const std::vector<std::string>& names,
+                                              const std::map<std::string, unsigned>& sizes) {
+  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder + "/prog.asm"));
+  std::string list;
+  for (const std::string& name : names) {
+    EXPECT_TRUE(equs.count("gbl_" + name)) << name;
+    if (!equs.count("gbl_" + name)) return {};
+    for (unsigned k = 0; k < sizes.at(name); ++k)
+      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
+  }
+  std::map<unsigned, unsigned> bytes = SimrunBytes(folder, device, cycles, list);
+  std::map<std::string, uint64_t> values;
+  for (const std::string& name : names) {
+    uint64_t value = 0;
+    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
+    values[name] = value;
+  }
+  return values;
+}
+
 class Pic16Program : public ::testing::Test {
- protected:
+ public:
   // Compiles `source` (prog.<extension>) with `compiler` for the device
   // and links it with the core's library (index size 2: the one in
   // large/); false after a test failure.
@@ -176,8 +199,7 @@ TEST_F(Pic16Program, EveryBytePairThroughTheRuntimeLibrary) {
 }
 
 // Sampled 16- and 32-bit operands and signed bytes, each intermediate in a
-// variable of its own width, against the host. No constant holds a byte
-// 0xFF: its load is code selection's still (setf on the PIC18).
+// variable of its own width, against the host.
 std::string SampledProgram(std::vector<std::string>* names) {
   struct Sample {
     const char* declarations;  // x and y, r the result
@@ -239,49 +261,172 @@ TEST_F(Pic16Program, SampledProductsAndQuotientsEqualTheHosts) {
   }
 }
 
-// The small C programs of tests/programs whose operators the 14-bit code
-// selection covers already, against the host.
-TEST_F(Pic16Program, CProgramsEqualTheHost) {
-  const struct {
-    const char* stem;
-    std::vector<Device> devices;
-  } kPrograms[] = {
-      {"call_arguments", {kMidRange, kEnhanced}},
-      {"initialisers", {kMidRange, kEnhanced}},
-      {"words", {kMidRange, kEnhanced}},
-      {"bytes", {kMidRange, kEnhanced}},
-      {"loops", {kMidRange, kEnhanced}},
-      {"switch", {kMidRange, kEnhanced}},
-      {"compound", {kMidRange, kEnhanced}},
-      {"control", {kMidRange, kEnhanced}},
-      {"enums", {kMidRange, kEnhanced}},
-      // (a pointer's stepping register has no mid-range form yet)
-      {"operand_expressions", {kEnhanced}},
-      {"muldiv", {kMidRange, kEnhanced}},
-  };
-  for (const auto& program : kPrograms) {
-    const std::string source = ReadText(kPrograms_ + program.stem + ".c");
-    const std::vector<std::string> names = oracle::CheckedNames(source);
-    ASSERT_FALSE(names.empty()) << program.stem;
-    std::map<std::string, unsigned> sizes;
-    const std::map<std::string, uint64_t> expected = oracle::HostValues(
-        ScratchFolder(std::string("pic16_host_") + program.stem), source, names, &sizes);
-    ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
-    // main ends in a loop on the PIC.
-    std::string pic_source = source;
-    const size_t main_at = pic_source.find("void main(void)");
-    ASSERT_NE(std::string::npos, main_at);
-    pic_source.replace(main_at, 15, "void program_main(void)");
-    pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
-    for (const Device& device : program.devices) {
-      SCOPED_TRACE(std::string(program.stem) + " " + device.name);
-      if (!Build(device, "ardix_pic16", "c", kPrologue + pic_source, program.stem)) continue;
+// A C program's checked globals after its main ran on each device, against
+// the host's values. `definitions` go before the PIC build's source only.
+void ExpectTheHostsValues(Pic16Program* test, const std::string& stem, const std::string& source,
+                          const std::vector<Device>& devices, const std::vector<int>& index_sizes = {1},
+                          const std::string& definitions = "") {
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  ASSERT_FALSE(names.empty()) << stem;
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(ScratchFolder("pic16_host_" + stem), source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  // main ends in a loop on the PIC.
+  std::string pic_source = source;
+  const size_t main_at = pic_source.find("void main(void)");
+  ASSERT_NE(std::string::npos, main_at);
+  pic_source.replace(main_at, 15, "void program_main(void)");
+  pic_source += "\nvoid main(void)\n{\n    program_main();\n    while (1)\n        ;\n}\n";
+  for (int index_size : index_sizes) {
+    for (const Device& device : devices) {
+      SCOPED_TRACE(stem + " " + device.name + " -idx " + std::to_string(index_size));
+      if (!test->Build(device, "ardix_pic16", "c", kPrologue + definitions + pic_source, stem, index_size))
+        continue;
       std::map<std::string, unsigned> globals;
       for (const std::string& name : names) globals["gbl_" + name] = sizes.at(name);
-      std::map<std::string, uint64_t> got = Globals(device, 200000, globals);
+      std::map<std::string, uint64_t> got = test->Globals(device, 200000, globals);
       for (const std::string& name : names) EXPECT_EQ(got["gbl_" + name], expected.at(name)) << name;
     }
   }
+}
+
+// The small C programs of tests/programs whose operators the 14-bit code
+// selection covers already, against the host.
+TEST_F(Pic16Program, CProgramsEqualTheHost) {
+  // Programs that index and follow pointers also run with 16-bit indexes.
+  const struct {
+    const char* stem;
+    std::vector<int> index_sizes;
+  } kPrograms[] = {
+      {"call_arguments", {1}},     {"initialisers", {1}},  {"words", {1}},          {"bytes", {1}},
+      {"loops", {1}},              {"switch", {1}},        {"compound", {1}},       {"control", {1}},
+      {"enums", {1}},              {"muldiv", {1}},        {"operand_expressions", {1, 2}},
+      {"arrays", {1, 2}},          {"byte_arrays", {1, 2}}, {"members", {1, 2}},    {"struct_steps", {1, 2}},
+      {"ptrdiff", {1, 2}},         {"ptrdiff_div", {1, 2}}, {"ptrdiff_paths", {1, 2}}, {"rom_tables", {1, 2}},
+  };
+  for (const auto& program : kPrograms)
+    ExpectTheHostsValues(this, program.stem, ReadText(kPrograms_ + program.stem + ".c"), {kMidRange, kEnhanced},
+                         program.index_sizes);
+}
+
+// Data in banks 2 and 3 (above 0xFF: IRP on the mid-range core, FSR0H on
+// the enhanced one) written through 16-bit pointers: members after a
+// pointer, p[i].m, pointers in an array, a pointer reached through a
+// pointer and an index read through FSR itself; read back both directly
+// and through pointers.
+TEST_F(Pic16Program, DataAboveTheFirstTwoBanksThroughPointers) {
+  const std::string source = R"(#ifndef AT
+#define AT(a)
+#endif
+/* check: t1 t2 t3 t4 t5 t6 t7 t8 t9 t10 w1 w2 w3 */
+struct rec {
+    unsigned char tag;
+    unsigned int val;
+    unsigned char arr[3];
+};
+struct rec r AT(0x120);
+struct rec recs[3] AT(0x1A0);
+struct rec *rp;
+struct rec *rps[2];
+struct rec **rpp;
+struct rec *base;
+unsigned char i;
+unsigned char t1, t2, t3, t4, t5, t6, t7, t8, t9, t10;
+unsigned int w1, w2, w3;
+
+void main(void)
+{
+    rp = &r;
+    rp->tag = 5;
+    rp->val = 0x1234;
+    rp->arr[2] = 9;
+    i = 1;
+    rp->arr[i] = 7;
+    rps[0] = &recs[1];
+    rps[1] = &r;
+    rps[0]->val = 0x2345;
+    i = 2;
+    recs[i].tag = 11;
+    recs[i].arr[i] = 13;
+    rpp = &rps[1];
+    (*rpp)->tag += 1;
+    i = 0;
+    rps[i]->arr[0] = 21;
+    t1 = r.tag;
+    t2 = r.arr[1];
+    t3 = r.arr[2];
+    t4 = recs[2].tag;
+    t5 = recs[2].arr[2];
+    t6 = recs[1].arr[0];
+    rp = &recs[2];
+    t7 = rp->arr[i + 2];
+    t8 = rps[1]->tag;
+    w1 = recs[1].val;
+    w2 = rps[1]->val;
+    base = recs;
+    i = 1;
+    base[i].arr[1] = 17;
+    base[i + 1].val = 0x3456;
+    t9 = recs[1].arr[1];
+    w3 = base[2].val;
+    i = 0;
+    recs[0].arr[0] = 2;
+    t10 = recs[2].arr[recs[i].arr[i]];
+}
+)";
+  ExpectTheHostsValues(this, "high_banks", source, {kMidRange, kEnhanced}, {1, 2}, "#define AT(a) @ a\n");
+}
+
+// Constants with bytes of all ones (the PIC18 sets such a byte with SETF,
+// which these cores lack): stores, initial values of scalars, arrays and
+// structs, stores through pointers, arguments and a string literal's copy.
+TEST_F(Pic16Program, ConstantsWithAllOnesBytes) {
+  const std::string source = R"(/* check: b1 b2 w1 w2 w3 l1 l2 l3 ib iw il arr0 arr1 s1 s2 rb rw rs */
+unsigned char b1, b2;
+unsigned int w1, w2, w3;
+unsigned long l1, l2, l3;
+unsigned char ib = 255;
+int iw = -1;
+unsigned long il = 0xFF00FFFF;
+unsigned char arr[3] = {0xFF, 1, 0xFF};
+unsigned char arr0, arr1;
+struct s { unsigned char a; unsigned int b; } sv = {0xFF, 0xFFFF};
+unsigned char s1;
+unsigned int s2;
+unsigned char rb;
+unsigned int rw;
+unsigned char *bp;
+unsigned int *wp;
+unsigned char pass_byte(unsigned char x) { return x; }
+unsigned int pass_word(unsigned int x) { return x; }
+unsigned char rs;
+unsigned char first_and_third(unsigned char *s) { return s[0] + s[2]; }
+void main(void)
+{
+    b1 = 0xFF;
+    b2 = 0;
+    b2 |= 0xFF;
+    w1 = 0xFFFF;
+    w2 = 0x12FF;
+    w3 = 0xFF34;
+    l1 = 0xFFFFFFFF;
+    l2 = 0x12FF34FF;
+    l3 = -1;
+    bp = &arr[1];
+    *bp = 0xFF;
+    wp = &sv.b;
+    *wp = 0xFF00;
+    arr0 = arr[0] + arr[1];
+    arr1 = arr[2];
+    s1 = sv.a;
+    s2 = sv.b;
+    rb = pass_byte(0xFF);
+    rw = pass_word(0xFFFF);
+    rs = first_and_third("\xFF\x01\x05");
+}
+)";
+  ExpectTheHostsValues(this, "all_ones", source, {kMidRange, kEnhanced});
 }
 
 // BASIC globals of each scalar type set in main, hand-computed.
@@ -340,6 +485,150 @@ TEST_F(Pic16Program, EnhancedArrayInLinearMemory) {
   const std::vector<unsigned> bank1 = Bytes(kEnhanced, 20000, 0xA0, 20);
   for (unsigned k = 0; k < 80; ++k) EXPECT_EQ(bank0[k], k) << "gpsim " << k;
   for (unsigned k = 0; k < 20; ++k) EXPECT_EQ(bank1[k], 80 + k) << "gpsim " << k;
+}
+
+// Indexes past 127 into an array of 512 bytes: no bank holds it, so on the
+// enhanced core it is fixed in linear memory, reached through FSR0 with its
+// high byte and, by constant indexes, directly in the bank that holds the
+// element. Run in our enhanced-core simulator, against the host.
+TEST_F(Pic16Program, WideIndexesInTheEnhancedCoresLinearMemory) {
+  const std::string source = ReadText(kPrograms_ + "wide_index.c");
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected =
+      oracle::HostValues(ScratchFolder("pic16_host_wide_index"), source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  std::string pic_source = source;
+  const size_t array_at = pic_source.find("int a[256];");
+  ASSERT_NE(array_at, std::string::npos);
+  pic_source.replace(array_at, 11, "int a[256] @ 0x2000;");
+  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
+  ASSERT_TRUE(Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, "wide_index", 2));
+  std::map<std::string, uint64_t> got = SimrunGlobals(folder_, kEnhanced.name, "20000", names, sizes);
+  for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
+}
+
+// A C program's checked globals after its main ran on the enhanced core in
+// our simulator (gpsim 0.31 shows no stores to linear memory), against the
+// host's values. `definitions` go before the PIC build's source only; the
+// host's make AT(address) and FAR empty.
+void ExpectTheHostsValuesInSimrun(Pic16Program* test, const std::string& stem, const std::string& source,
+                                  const std::string& definitions, const std::vector<int>& index_sizes) {
+  const std::vector<std::string> names = oracle::CheckedNames(source);
+  std::map<std::string, unsigned> sizes;
+  const std::map<std::string, uint64_t> expected = oracle::HostValues(
+      ScratchFolder("pic16_host_" + stem), "#define AT(a)\n#define FAR\n" + source, names, &sizes);
+  ASSERT_EQ(names.size(), expected.size()) << "the host build failed";
+  std::string pic_source = definitions + source;
+  pic_source.replace(pic_source.rfind("}"), 1, "    while (1)\n        ;\n}");
+  for (int index_size : index_sizes) {
+    SCOPED_TRACE(stem + " -idx " + std::to_string(index_size));
+    if (!test->Build(kEnhanced, "ardix_pic16", "c", kPrologue + pic_source, stem, index_size)) continue;
+    std::map<std::string, uint64_t> got = SimrunGlobals(test->folder_, kEnhanced.name, "50000", names, sizes);
+    for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
+  }
+}
+
+// Arrays of the enhanced core's linear memory across 256-byte pages:
+// indexes through the array, through a pointer and into an address, and
+// members past 255 bytes through a pointer, carry into FSR0H (or the
+// pointer's high byte).
+TEST_F(Pic16Program, EnhancedLinearArrayAcrossAPage) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 r5 r6 r7 r8 */
+unsigned char b[100] AT(0x20C0);
+struct big {
+    unsigned char pad[200];
+    unsigned char more[100];
+    unsigned char tail;
+    unsigned int w;
+};
+struct big g[1] AT(0x2200);
+struct big *gp;
+unsigned char *p;
+unsigned char *q;
+unsigned char i;
+unsigned char r1, r2, r3, r4, r5, r6, r8;
+unsigned int r7;
+void main(void)
+{
+    for (i = 0; i < 100; i++)
+        b[i] = i + 1;
+    i = 80;
+    r1 = b[i];
+    p = b;
+    r2 = p[i];
+    q = &b[i];
+    r3 = *q;
+    i = 90;
+    p[i] = 200;
+    r4 = b[90];
+    r5 = b[i - 60];
+    gp = &g[0];
+    gp->tail = 77;
+    gp->w = 0x1234;
+    gp->more[55] = 5;
+    r6 = g[0].tail;
+    r7 = g[0].w;
+    r8 = g[0].more[55];
+}
+)";
+  ExpectTheHostsValuesInSimrun(this, "linear_page", source, "#define AT(a) @ a\n", {1, 2});
+}
+
+// 16-bit values of linear memory that straddle a 256-byte page, read and
+// written through FSR0: its steps between their bytes carry.
+TEST_F(Pic16Program, EnhancedValuesAcrossAPage) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 */
+struct cw {
+    unsigned char c;
+    unsigned int w;
+};
+struct cw s[4] AT(0x20FE);
+struct cw *p;
+unsigned char i;
+unsigned int r1, r2, r3;
+unsigned long r4;
+void main(void)
+{
+    p = &s[0];
+    p->w = 0x1234;
+    i = 0;
+    s[i].c = 9;
+    r1 = s[0].w;
+    s[i].w += 0x0101;
+    r2 = p->w;
+    r3 = s[i].w + s[0].c;
+    r4 = r3;
+}
+)";
+  ExpectTheHostsValuesInSimrun(this, "straddle", source, "#define AT(a) @ a\n", {1, 2});
+}
+
+// A 'far' array of the enhanced core takes free linear memory across banks,
+// clear of the other variables; constant indexes reach it directly.
+TEST_F(Pic16Program, EnhancedFarArray) {
+  const std::string source = R"(/* check: r1 r2 r3 r4 */
+unsigned char big[200] FAR;
+unsigned char other[40];
+unsigned char i;
+unsigned char r1, r2, r3;
+unsigned int r4;
+void main(void)
+{
+    for (i = 0; i < 40; i++)
+        other[i] = i ^ 0xA5;
+    for (i = 0; i < 200; i++)
+        big[i] = i;
+    r1 = big[150];
+    i = 199;
+    r2 = big[i];
+    r3 = big[79] + big[80];
+    r4 = 0;
+    for (i = 0; i < 40; i++)
+        r4 += other[i];
+}
+)";
+  ExpectTheHostsValuesInSimrun(this, "far_array", source, "#define FAR @ far\n", {1});
 }
 
 // Inline assembly of the enhanced core linked for PIC16F1825: the words of
@@ -420,19 +709,8 @@ TEST_F(Pic16Program, Pic16F1827RunsInSimrun) {
   // Banks are selected with movlb: the enhanced core was chosen.
   EXPECT_NE(listing.output.find("movlb"), std::string::npos) << listing.output;
 
-  const std::map<std::string, unsigned> equs = EquAddresses(ReadText(folder_ + "/prog.asm"));
-  std::string list;
-  for (const std::string& name : names) {
-    ASSERT_TRUE(equs.count("gbl_" + name)) << name;
-    for (unsigned k = 0; k < sizes.at(name); ++k)
-      list += (list.empty() ? "" : ",") + std::to_string(equs.at("gbl_" + name) + k);
-  }
-  std::map<unsigned, unsigned> bytes = SimrunBytes(folder_, device.name, "200000", list);
-  for (const std::string& name : names) {
-    uint64_t value = 0;
-    for (unsigned k = sizes.at(name); k-- > 0;) value = value << 8 | bytes[equs.at("gbl_" + name) + k];
-    EXPECT_EQ(value, expected.at(name)) << name;
-  }
+  std::map<std::string, uint64_t> got = SimrunGlobals(folder_, device.name, "200000", names, sizes);
+  for (const std::string& name : names) EXPECT_EQ(got[name], expected.at(name)) << name;
 }
 
 // Objects say which core they were made for: an enhanced-core object does

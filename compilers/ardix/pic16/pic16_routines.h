@@ -46,11 +46,11 @@ COperand* Pic16GenerateMul(CMulOperation* operation, int32_t file_id, uint16_t l
 COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id, uint16_t line);
 
 // Before the low byte of a 16-bit pointer is loaded into FSR: IRP cleared,
-// and set when bit 0 of the pointer's high byte is. False for a pointer
-// that is itself reached through FSR.
-bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool stacked);
-// A constant step through the pointer variable, or through FSR with 8-bit
-// data pointers; a wider pointer without a variable fails (null).
+// and set when bit 0 of the pointer's high byte is; on the enhanced core
+// the high byte goes into FSR0H.
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records);
+// A constant step through the pointer variable, or through the indirect
+// register (with a 16-bit pointer's carry into FSR0H on the enhanced core).
 COperand* Pic16ApplyConstStep(uint16_t bit_offset, COperand* operand, CVar* pointer);
 
 }  // namespace ardix

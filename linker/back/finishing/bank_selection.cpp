@@ -57,7 +57,7 @@ uint32_t AccessedAddress(const COPCODE* op, CObjVar* var, bool plain) {
     throw CGeneralException("Internal Error: Trying to add bank switching for var that has no memory allocated:'" +
                             var->name + "' ('" + var->assembler_name + "'," + HexText(var->id, 8, true) +
                             (plain ? "')" : ")"));
-  return var->GetAddress() + static_cast<uint32_t>(op->offset.Get());
+  return DirectDataAddress(var->GetAddress() + static_cast<uint32_t>(op->offset.Get()));
 }
 
 bool IsCallLike(const COPCODE* op) {

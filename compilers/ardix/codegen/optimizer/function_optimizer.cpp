@@ -6,6 +6,7 @@
 #include "codegen/optimizer/load_store_optimizer.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "codegen/optimizer/pattern_pass.h"
+#include "codegen/optimizer/stepping_registers.h"
 #include "codegen/optimizer/temporary_coalescing.h"
 #include "model/function.h"
 
@@ -36,11 +37,15 @@ void OptimizeFunctionBody(CFunction* function, const FunctionBodySteps& steps) {
   }
   if (steps.close_function) steps.close_function();
   PeepholePatternPass(function);
+  LowerSteppingRegisters(function);
+  StepFsr0Whole(function);
 }
 
 void OptimizeFileLevelCode(InstrList* list) {
   while (OptimizeJumps(list)) {
   }
+  LowerSteppingRegisters(list);
+  StepFsr0Whole(list);
 }
 
 }  // namespace ardix

@@ -8,8 +8,10 @@
 #include "codegen/optimizer/load_store_optimizer.h"
 #include "codegen/optimizer/optimizer_test_support.h"
 #include "codegen/optimizer/pattern_pass.h"
+#include "codegen/optimizer/stepping_registers.h"
 #include "codegen/optimizer/temporary_coalescing.h"
 #include "model/function.h"
+#include "model/model_services.h"
 #include "model/var.h"
 
 namespace tarvix {
@@ -181,6 +183,82 @@ TEST_F(FunctionPassTest, PatternPass) {
       PeepholePatternPassOnList);
 }
 
+// The mid-range core reaches the stepping registers' bytes through INDF0
+// and a step of FSR0L; a Z read later comes back from W. (The runs compare
+// both forms on the PIC18, where both mean the same but for the carry that
+// the PIC18's increment also sets: the runs clear it at the end.)
+TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = false;
+  // Zeros behind FSR0: the step's own Z differs from the access's.
+  presets_[buf] = 0;
+  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  const InstrList clear_c = {R(115, kRegSTATUS)};
+  CheckAll(
+      {
+          {"a load whose Z is read",
+           Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), skip_if_z, R(105, x), R(96, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), K(165, 0), skip_if_z, R(105, x),
+                                     R(96, kRegINDF0)}}),
+           clear_c},
+          {"a load whose Z is not read",
+           Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x), R(96, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {R(96, kRegINDF0), R(105, kRegFSR0L), R(102, x), R(96, kRegINDF0)}}),
+           clear_c},
+          {"an or after a decrement",
+           Join({PointFsr0(0x203), {R(96, kRegPOSTDEC0), R(165, kRegPOSTDEC0), skip_if_z, R(105, x)}}),
+           Join({PointFsr0(0x203), {R(96, kRegINDF0), R(106, kRegFSR0L), R(165, kRegINDF0), R(106, kRegFSR0L),
+                                     K(165, 0), skip_if_z, R(105, x)}}),
+           clear_c},
+          {"a test after an increment",
+           Join({PointFsr0(0x200), {R(103, kRegPREINC0), skip_if_z, R(105, x)}}),
+           Join({PointFsr0(0x200), {R(105, kRegFSR0L), R(103, kRegINDF0), skip_if_z, R(105, x)}}), clear_c},
+          {"a store", Join({PointFsr0(0x200), {K(64, 7), R(102, kRegPOSTINC0), R(102, kRegINDF0)}}),
+           Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}}),
+           clear_c},
+          {"a store under an earlier Z that is read",
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}})},
+          {"in the skip shadow", Join({PointFsr0(0x200), {R(119, a), R(96, kRegPOSTINC0), R(102, x)}})},
+      },
+      [](InstrList* l) { LowerSteppingRegisters(l); });
+  GetModelSettings().EnhancedCore = true;
+  CheckAll({{"the enhanced core has them", Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x)}})}},
+           [](InstrList* l) { LowerSteppingRegisters(l); });
+  GetModelSettings() = saved;
+}
+
+// The enhanced core steps all of FSR0 by a constant (ADDFSR) where the
+// step's own W and flags are not read. (No runs: the PIC18 has no ADDFSR.)
+TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = true;
+  auto addfsr = [](int32_t k) { return Rec(INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0, 0, uint32_t(k)); };
+  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  auto row = [](const char* name, InstrList before, InstrList after) {
+    Row r{name, std::move(before), std::move(after)};
+    r.gpsim = false;
+    return r;
+  };
+  const std::vector<Row> rows = {
+      row("an increment", {R(105, kRegFSR0L), R(102, kRegINDF0)}, {addfsr(1), R(102, kRegINDF0)}),
+      row("a decrement", {R(106, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-1), R(96, kRegINDF0)}),
+      row("an increment whose Z is read", {R(105, kRegFSR0L), skip_if_z, R(105, x)}, {}),
+      row("a constant added", {K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(3), R(96, kRegINDF0)}),
+      row("a constant subtracted", {K(64, 2), R(100, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-2), R(96, kRegINDF0)}),
+      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, kRegFSR0H)}, {}),
+      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {}),
+      row("beyond ADDFSR's reach", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+      row("the load skipped over", {R(119, a), K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+  };
+  CheckAll(rows, [](InstrList* l) { StepFsr0Whole(l); });
+  GetModelSettings().EnhancedCore = false;
+  CheckAll({row("the mid-range core", {R(105, kRegFSR0L), R(102, kRegINDF0)}, {})},
+           [](InstrList* l) { StepFsr0Whole(l); });
+  GetModelSettings() = saved;
+}
+
 TEST_F(FunctionPassTest, LoadAndStoreRules1To4) {
   CVar* port = Var("port", 8);
   port->SetAttrBit3(true);
@@ -298,6 +376,8 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
            Join({PointFsr0(0x200), {R(96, a), R(102, kRegFSR0L), R(115, kRegSTATUS)}})},
           {"16: optimisation off between",
            {R(106, kRegFSR0L), M(284, 0), R(96, a), R(102, kRegFSR0L)}},
+          {"16: a 16-bit copy into FSR0 (its byte 1 is FSR0H)",
+           {R(96, s16, 0), R(102, kRegFSR0L, 0), R(96, s16, 1), R(102, kRegFSR0L, 1)}},
           {"17: decrement and branch if not Z",
            {R(106, x), J(194, l), K(64, 0), R(103, z), R(115, kRegSTATUS), Go(e), Lab(l), K(64, 1),
             R(103, z), R(115, kRegSTATUS), Lab(e)},

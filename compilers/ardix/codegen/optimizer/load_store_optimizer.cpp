@@ -345,7 +345,8 @@ bool Rule15(InstrList& l, size_t i) {
   return true;
 }
 
-// 16: a change of FSR0L that a load of FSR0L overwrites.
+// 16: a change of FSR0L that a load of FSR0L overwrites. (Byte 1 of the
+// FSR0L register is FSR0H, which a 16-bit copy into FSR0 stores next.)
 bool Rule16(InstrList& l, size_t i) {
   const SInstr& r0 = l[i];
   if ((r0.code != 106 && r0.code != 105 && r0.code != 102) || r0.operand != kRegFSR0L)
@@ -353,7 +354,7 @@ bool Rule16(InstrList& l, size_t i) {
   size_t q = 0;
   if (!FindAfterMarkers(l, i + 1, &q)) return false;
   if (l[q].code != 96 || !IsVariableOperand(l[q].operand) || q + 1 >= l.size() ||
-      l[q + 1].code != 102 || l[q + 1].operand != kRegFSR0L)
+      l[q + 1].code != 102 || !SameByte(l[q + 1], r0))
     return false;
   if (r0.code != 102 && !StatesDeadFrom(l, q, kStateC)) return false;
   EraseRecords(&l, {i});

@@ -6,6 +6,7 @@
 #include "codegen/instr_codes.h"
 #include "codegen/optimizer/state_liveness.h"
 #include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/var.h"
 
 namespace tarvix {
@@ -37,6 +38,8 @@ CVar* FindUnitVar(uint32_t id) {
 }
 
 bool IsVolatileVar(const CVar* var) { return var && (var->attributes & kVarAttrBit3); }
+
+bool HasSteppingRegisters() { return !MidRangeCore(); }
 
 bool IsSteppingRegister(uint32_t operand) {
   return operand == kRegPOSTINC0 || operand == kRegPOSTDEC0 || operand == kRegPREINC0 ||

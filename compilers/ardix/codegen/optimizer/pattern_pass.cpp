@@ -46,7 +46,7 @@ bool TestAfterStep(InstrList& l, size_t i) {
 
 // 3: increment FSR0L; a value access on INDF0.
 bool PreIncrement(InstrList& l, size_t i) {
-  if (i + 2 > l.size()) return false;
+  if (i + 2 > l.size() || !HasSteppingRegisters()) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1];
   if (r0.code != INSTR_INC_MEM || r0.operand != kRegFSR0L || r1.operand != kRegINDF0 ||
       !IsValueCode(r1.code) || r1.kind != kRecordRegister)
@@ -60,7 +60,7 @@ bool PreIncrement(InstrList& l, size_t i) {
 
 // 4: a value access on INDF0; decrement FSR0L.
 bool PostDecrement(InstrList& l, size_t i) {
-  if (i + 2 > l.size()) return false;
+  if (i + 2 > l.size() || !HasSteppingRegisters()) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1];
   if (r0.operand != kRegINDF0 || !IsValueCode(r0.code) || r0.kind != kRecordRegister ||
       r1.code != INSTR_DEC_MEM || r1.operand != kRegFSR0L)

@@ -331,7 +331,7 @@ bool Rule16(InstrList& l, size_t i) {
 
 // 17: increment FSR0L; access INDF0.
 bool Rule17(InstrList& l, size_t i) {
-  if (!Fits(l, i, 2) || l[i].code != 105) return false;
+  if (!Fits(l, i, 2) || l[i].code != 105 || !HasSteppingRegisters()) return false;
   const SInstr &r0 = l[i], &r1 = l[i + 1];
   if (!Kind2(r0) || !Kind2(r1) || r0.operand != kRegFSR0L || r0.byte_index != 0 ||
       r1.operand != kRegINDF0 || r1.byte_index != 0)

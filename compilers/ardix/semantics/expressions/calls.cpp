@@ -13,7 +13,7 @@
 #include "model/data_type.h"
 #include "model/function.h"
 #include "model/global_scope.h"
-#include "model/global_scope.h"
+#include "model/model_services.h"
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -227,7 +227,8 @@ COperand* PassStringArgument(const ParseNode& node, CVar* slot, COperand* code) 
     DimensionList dims{uint16_t(bytes.size())};
     copy->SetDimensions(&dims, node.start.file.c_str(), node.start.line);
     copy->assigned = true;
-    fill(copy, true);
+    // The 14-bit cores have no instruction that sets a byte to 0xFF.
+    fill(copy, !GetModelSettings().Pic16Build);
     COpResult pointer_result(GetPointerDataType(), 0);
     COperand* copy_operand = NewVarOperand(copy, nullptr, 0);
     CVarAddrOperation address(copy_operand, &pointer_result, 0);
