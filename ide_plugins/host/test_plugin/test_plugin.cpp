@@ -10,7 +10,8 @@
 #include "plugin_exports.h"
 #include "window.h"
 
-UILAYER_MODULE(nullptr)
+extern const uilayer::ResourceTable plgtest_resources;
+UILAYER_MODULE(&plgtest_resources)
 
 namespace {
 
@@ -51,6 +52,14 @@ void ShowCounts() {
   Show(kClocksText, "clocks " + std::to_string(clocks) + " gaps " + std::to_string(gaps));
 }
 
+// Needs the module state: the text is a resource of this module.
+void ShowPin() {
+  CString format, text;
+  format.LoadString(2);
+  text.Format(format, g_pin);
+  Show(kPinText, text.str());
+}
+
 void OnPin(int, int millivolts, void*, int) {
   bool high = millivolts >= kThresholdMillivolts;
   long edges;
@@ -82,11 +91,13 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   if (!peripherals::BindServices(lookup, &g_services)) return nullptr;
   auto* window = new PanelWindow;
   CWnd* parent_object = CWnd::FromHandle(parent);
-  if (!window->Create(nullptr, "Test peripheral", WS_CHILD | WS_VISIBLE, Rect(0, 0, 200, 80), parent_object, 0)) {
+  if (!window->Create(nullptr, "", WS_CHILD | WS_VISIBLE, Rect(0, 0, 200, 80), parent_object, 0)) {
     delete window;
     return nullptr;
   }
   g_window = window;
+  CString caption;
+  if (caption.LoadString(1)) window->SetWindowText(caption);
   for (int id : {kPinText, kEdgesText, kClocksText}) {
     HWND child = CreateWindowEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 4, 4 + 20 * (id - 1), 190, 18,
                                 window->m_hWnd, static_cast<UINT>(id));
@@ -96,7 +107,7 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
       return nullptr;
     }
   }
-  Show(kPinText, std::string("pin ") + g_pin);
+  ShowPin();
   ShowCounts();
   return window->m_hWnd;
 }
@@ -163,7 +174,7 @@ PLG_EXPORT int plgLoad(HWND, const char* record, int length) {
   if (!record || length != kRecordSize || !memchr(record, '\0', kRecordSize)) return 0;
   memcpy(g_pin, record, kRecordSize);
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  Show(kPinText, std::string("pin ") + g_pin);
+  ShowPin();
   ShowCounts();
   return 1;
 }
