@@ -463,6 +463,16 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return ::PostMessage(m_hWnd, message, wparam, lparam);
 }
 
+LRESULT CWnd::Default(UINT message, WPARAM wparam, LPARAM lparam) {
+  WNDPROC procedure = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> g(TreeLock());
+    if (IsLiveWindow(m_hWnd)) procedure = m_hWnd->procedure;
+  }
+  if (procedure) return procedure(m_hWnd, message, wparam, lparam);
+  return ::DefWindowProc(m_hWnd, message, wparam, lparam);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CREATE:

@@ -136,7 +136,6 @@ class CWnd {
     (void)lparam;
     return FALSE;
   }
-  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam) {
-    return ::DefWindowProc(m_hWnd, message, wparam, lparam);
-  }
+  // The window class's own handling (a control's behaviour), else the default.
+  LRESULT Default(UINT message, WPARAM wparam, LPARAM lparam);
 };
