@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "simulator_backend.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
 
@@ -76,4 +77,29 @@ TEST(PlughostTest, BadInputIsRefusedWithAMessage) {
     EXPECT_EQ(2, run.code) << run.output;
     EXPECT_NE(std::string::npos, run.output.find(c.message)) << run.output;
   }
+}
+
+TEST(SimulatorBackendTest, NamesResolveWholeAndWithoutRegardToCase) {
+  plughost::SimulatorBackend simulator;
+  std::string error;
+  ASSERT_TRUE(simulator.Open(std::string(TARVIX_BIN_DIR) + "/", "PIC18F452", "", &error)) << error;
+  struct Case {
+    const char* name;
+    const char* pin;
+  } pins[] = {{"RB0", "RB0"}, {"int0", "RB0"}, {"rc3", "RC3"}, {"SCL", "RC3"}, {"VDD", "VDD"},
+              {"0", ""},      {"A0", ""},      {"B0", ""},    {"RB", ""},    {"", ""}};
+  for (const auto& c : pins) EXPECT_EQ(c.pin, simulator.ResolvePin(c.name)) << c.name;
+  EXPECT_EQ(0, simulator.MakeConnection("A0"));
+  int connection = simulator.MakeConnection("rb0");
+  EXPECT_NE(0, connection);
+  simulator.ReleaseConnection(connection);
+  EXPECT_EQ(0xF81 + 1, simulator.RegisterHandle("portb"));
+  EXPECT_EQ(0xF93 + 1, simulator.RegisterHandle("TRISB"));
+  EXPECT_EQ(0, simulator.RegisterHandle("portz"));
+  int pc = simulator.RegisterHandle("PC");
+  ASSERT_NE(0, pc);
+  simulator.SetRegister(pc, 0x40);
+  EXPECT_EQ(0x40, simulator.GetRegister(pc));
+  simulator.SetRegister(simulator.RegisterHandle("TRISB"), 0x5A);
+  EXPECT_EQ(0x5A, simulator.GetRegister(simulator.RegisterHandle("trisb")));
 }

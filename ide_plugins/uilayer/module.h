@@ -103,7 +103,9 @@ __attribute__((visibility("hidden"))) AFX_MODULE_STATE* AfxGetStaticModuleState(
       return m;                                                                         \
     }();                                                                                \
     return module;                                                                      \
-  }
+  }                                                                                     \
+  /* Registered when the library is loaded, not first at its first export. */           \
+  __attribute__((unused)) static AFX_MODULE_STATE* const uilayer_module_at_load_ = AfxGetStaticModuleState();
 
 #define AFX_MANAGE_STATE(state) uilayer::ModuleStateScope uilayer_module_scope_(state)
 

@@ -37,25 +37,25 @@ void CDataExchange::Fail(const std::string& message) {
   throw ExchangeFailed();
 }
 
-int CDialog::DoModal() {
+bool CDialog::CreateFromTemplate(CWnd* parent, bool as_child) {
   RegisterDialogClass();
   uilayer::RegisterStandardControls();
   const uilayer::DialogResource* t = template_id_ ? uilayer::FindDialogResource(template_id_) : nullptr;
   if (template_id_ && !t) {
     uilayer::LogUi("dialog " + std::to_string(template_id_) + ": no template");
-    return -1;
+    return false;
   }
-  HWND parent = parent_ ? parent_->m_hWnd : nullptr;
   RECT rc;
   if (t) {
-    rc.left = DialogUnitsX(t->x);
-    rc.top = DialogUnitsY(t->y);
+    rc.left = as_child ? 0 : DialogUnitsX(t->x);
+    rc.top = as_child ? 0 : DialogUnitsY(t->y);
     rc.right = rc.left + DialogUnitsX(t->cx);
     rc.bottom = rc.top + DialogUnitsY(t->cy);
   }
   const char* cls = t && t->class_name && *t->class_name ? t->class_name : kDialogClass;
-  if (!CreateEx(0, cls, t ? t->caption : "", (t ? t->style : 0) | WS_VISIBLE, rc, CWnd::FromHandle(parent), 0))
-    return -1;
+  DWORD style = t ? t->style : 0;
+  style = as_child ? ((style & ~(WS_POPUP | WS_CAPTION | WS_VISIBLE)) | WS_CHILD) : (style | WS_VISIBLE);
+  if (!CreateEx(0, cls, t ? t->caption : "", style, rc, parent, 0)) return false;
   if (t)
     for (size_t i = 0; i < t->item_count; ++i) {
       const uilayer::DialogItemResource& item = t->items[i];
@@ -66,9 +66,14 @@ int CDialog::DoModal() {
         uilayer::LogUi("dialog " + std::to_string(template_id_) + ": control class '" + item.class_name +
                        "' is not registered");
         DestroyWindow();
-        return -1;
+        return false;
       }
     }
+  return true;
+}
+
+int CDialog::DoModal() {
+  if (!CreateFromTemplate(parent_, false)) return -1;
   ended_ = false;
   result_ = IDCANCEL;
   uilayer::LogUi("dialog: " + WindowText(m_hWnd));
@@ -122,6 +127,9 @@ void CDialog::RunStep(const uilayer::DialogStep& step) {
       break;
     case uilayer::DialogStep::Cancel:
       OnCancel();
+      break;
+    case uilayer::DialogStep::Page:
+      uilayer::LogUi("dialog: no pages");
       break;
   }
 }

@@ -43,11 +43,16 @@ class CDialog : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  protected:
+  // Makes the window and its controls from the template; a page is made as
+  // a hidden child of its sheet.
+  bool CreateFromTemplate(CWnd* parent, bool as_child);
+  void RunStep(const uilayer::DialogStep& step);
+
   UINT template_id_;
   CWnd* parent_;
 
  private:
-  void RunStep(const uilayer::DialogStep& step);
+  friend class CPropertySheet;
   bool ended_ = false;
   int result_ = IDCANCEL;
 };

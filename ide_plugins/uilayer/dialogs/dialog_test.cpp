@@ -1,4 +1,5 @@
 #include "dialogs/dialog.h"
+#include "dialogs/property_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,57 @@ TEST_F(DialogTest, ComboBoxSortsAndSearchesWithoutRegardToCase) {
   EXPECT_EQ("b", WindowText(sorted.m_hWnd));
   sorted.DeleteString(0);
   EXPECT_EQ(0, sorted.GetCurSel());
+}
+
+namespace {
+
+class ThreadsPage : public CPropertyPage {
+ public:
+  ThreadsPage() : CPropertyPage(102) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, 10, threads);
+    DDV_MinMaxUInt(dx, threads, 1, 16);
+  }
+  void OnOK() override { saved = true; }
+  UINT threads = 1;
+  bool saved = false;
+};
+
+class NamePage : public CPropertyPage {
+ public:
+  NamePage() : CPropertyPage(103) {}
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Text(dx, 20, name);
+    DDV_MaxChars(dx, name, 8);
+  }
+  void OnOK() override { saved = true; }
+  CString name = "blink";
+  bool saved = false;
+};
+
+}  // namespace
+
+TEST_F(DialogTest, PropertySheetKeepsABadPageActiveAndTellsShownPagesOnOk) {
+  using namespace uilayer;
+  ThreadsPage threads;
+  NamePage name;
+  NamePage never_shown;
+  CPropertySheet sheet("Options");
+  sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+  sheet.AddPage(&threads);
+  sheet.AddPage(&name);
+  sheet.AddPage(&never_shown);
+  // The name's limit of 8 reaches its edit control, so the typed text is cut.
+  QueueDialogScript({TypeStep(10, "40"), PageStep(1), TypeStep(10, "3"), PageStep(1), TypeStep(20, "toolong99"),
+                     OkStep()});
+  EXPECT_EQ(IDOK, sheet.DoModal());
+  EXPECT_TRUE(Logged("message box: Please enter an integer between 1 and 16."));
+  EXPECT_TRUE(Logged("property sheet: page 1 not shown"));
+  EXPECT_EQ(3u, threads.threads);
+  EXPECT_STREQ("toolong9", name.name);
+  EXPECT_TRUE(threads.saved);
+  EXPECT_TRUE(name.saved);
+  EXPECT_FALSE(never_shown.saved);
+  EXPECT_EQ(nullptr, name.m_hWnd);
+  EXPECT_STREQ("Name", name.caption());
 }

@@ -20,6 +20,7 @@ DialogStep CheckStep(int control, int check) { return {DialogStep::Check, contro
 DialogStep ClickStep(int control) { return {DialogStep::Click, control, "", 0}; }
 DialogStep OkStep() { return {DialogStep::Ok, 0, "", 0}; }
 DialogStep CancelStep() { return {DialogStep::Cancel, 0, "", 0}; }
+DialogStep PageStep(int index) { return {DialogStep::Page, 0, "", index}; }
 
 void QueueDialogScript(const std::vector<DialogStep>& script) {
   std::lock_guard<std::mutex> g(g_mutex);

@@ -15,10 +15,10 @@ namespace uilayer {
 
 // One step of a dialog script.
 struct DialogStep {
-  enum Kind { Select, SelectIndex, Type, Check, Click, Ok, Cancel } kind;
+  enum Kind { Select, SelectIndex, Type, Check, Click, Ok, Cancel, Page } kind;
   int control = 0;
   std::string text;
-  int value = 0;  // SelectIndex: the index; Check: the check state
+  int value = 0;  // SelectIndex: the index; Check: the check state; Page: the page
 };
 
 DialogStep SelectStep(int control, const std::string& text);
@@ -28,6 +28,8 @@ DialogStep CheckStep(int control, int check);
 DialogStep ClickStep(int control);
 DialogStep OkStep();
 DialogStep CancelStep();
+// Property sheets: make the page of that index active.
+DialogStep PageStep(int index);
 
 // Each modal dialog takes the next queued script; one without a script, or
 // whose script ends with the dialog still open, is cancelled.
