@@ -244,6 +244,12 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height) {
   return Attach(bitmap);
 }
 
+BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits) {
+  // Bits of another depth are not needed by anyone: only an empty bitmap.
+  if (bits) return FALSE;
+  return CreateCompatibleBitmap(nullptr, width, height);
+}
+
 BOOL CBitmap::LoadBitmap(UINT id) {
   const uilayer::BitmapResource* resource = uilayer::FindBitmapResource(id);
   if (!resource) return FALSE;

@@ -206,8 +206,9 @@ TEST(CanvasTest, BlockTransfersHonourTheWindowOrigin) {
 
 TEST(CanvasTest, DeviceIndependentBitsRecolourABitmapBothWays) {
   // Like the LCD view's recolouring: black dots become the text colour.
+  CDC screen;
   CBitmap picture;
-  ASSERT_TRUE(picture.CreateCompatibleBitmap(nullptr, 3, 2));
+  ASSERT_TRUE(picture.CreateBitmap(3, 2, screen.GetDeviceCaps(PLANES), screen.GetDeviceCaps(BITSPIXEL), nullptr));
   picture.image()->pixels = {kBlack, kWhite, kSilver, kSilver, kWhite, kBlack};
   for (LONG height : {-2, 2}) {
     SCOPED_TRACE(height);

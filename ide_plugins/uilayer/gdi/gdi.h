@@ -130,6 +130,8 @@ enum : int {
   COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22
 };
 enum : UINT { DIB_RGB_COLORS = 0 };
+enum : int { MM_TEXT = 1 };
+enum : int { BITSPIXEL = 12, PLANES = 14 };
 enum : DWORD { BI_RGB = 0 };
 
 HGDIOBJ GetStockObject(int which);
@@ -221,6 +223,8 @@ class CFont : public CGdiObject {
 class CBitmap : public CGdiObject {
  public:
   BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
+  // Any depth asked for is held as 32 bits; `bits` null leaves it black.
+  BOOL CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
   // From the current module's resources (4 bits per pixel, its own palette).
   BOOL LoadBitmap(UINT id);
   int GetBitmap(BITMAP* info) const;
@@ -263,7 +267,9 @@ class CDC {
   COLORREF GetBkColor() const;
   int SetBkMode(int mode);
   UINT SetTextAlign(UINT align);
-  int SetMapMode(int mode) { (void)mode; return 1; }
+  // Only the text mapping mode: one logical unit is one pixel.
+  int SetMapMode(int mode) { return mode == MM_TEXT ? MM_TEXT : 0; }
+  int GetDeviceCaps(int index) const { return index == BITSPIXEL ? 32 : index == PLANES ? 1 : 0; }
   CPoint SetWindowOrg(int x, int y);
   CPoint SetWindowOrg(POINT p) { return SetWindowOrg(p.x, p.y); }
   CPoint GetWindowOrg() const;
@@ -327,3 +333,21 @@ class CClientDC : public CDC {
  public:
   explicit CClientDC(CWnd* window);
 };
+
+// What an owner-drawn control's owner is given to draw it with.
+enum : UINT { WM_DRAWITEM = 0x002B };
+enum : UINT { ODT_BUTTON = 4 };
+enum : UINT { ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4 };
+enum : UINT { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10 };
+struct DRAWITEMSTRUCT {
+  UINT CtlType = 0;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemAction = 0;
+  UINT itemState = 0;
+  HWND hwndItem = nullptr;
+  HDC hDC = nullptr;
+  RECT rcItem;
+  uint64_t itemData = 0;
+};
+typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
