@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <iterator>
 #include <mutex>
 
 #include "gdi/canvas_internal.h"
@@ -20,6 +21,10 @@ std::vector<std::string> g_record;
 
 std::shared_ptr<Image> WindowImageFor(HWND window, int width, int height) {
   std::lock_guard<std::mutex> g(g_mutex);
+  // Pictures of windows that are gone go with them, so that a new window
+  // given the same handle starts without one.
+  for (auto it = g_window_images.begin(); it != g_window_images.end();)
+    it = IsWindow(it->first) ? std::next(it) : g_window_images.erase(it);
   auto& slot = g_window_images[window];
   if (!slot || slot->width != width || slot->height != height) slot = std::make_shared<Image>(width, height);
   return slot;
@@ -28,7 +33,7 @@ std::shared_ptr<Image> WindowImageFor(HWND window, int width, int height) {
 Image WindowImage(HWND window) {
   std::lock_guard<std::mutex> g(g_mutex);
   auto it = g_window_images.find(window);
-  return it == g_window_images.end() ? Image() : *it->second;
+  return it == g_window_images.end() || !IsWindow(window) ? Image() : *it->second;
 }
 
 void StartCanvasRecording() {

@@ -285,7 +285,9 @@ TEST(CanvasTest, AWindowsPaintingLandsInTheImageOfItsClientArea) {
                                                   "ssssssssssss", "sssrrrrrssss", "ssssssssssss",
                                                   "ssssssssssss", "ssssssssssss", "ssssssssssss",
                                                   "ssssssssssss"}));
+  HWND handle = window.m_hWnd;
   window.DestroyWindow();
+  EXPECT_EQ(uilayer::WindowImage(handle), Image());
 }
 
 TEST(CanvasTest, ThePlainPictureFileHoldsEveryPixel) {
