@@ -290,6 +290,39 @@ TEST(CanvasTest, AWindowsPaintingLandsInTheImageOfItsClientArea) {
   EXPECT_EQ(uilayer::WindowImage(handle), Image());
 }
 
+// Draws its owner-drawn children as the repeat button does: a push-button
+// frame, and a yellow face while selected.
+class OwnerWindow : public CWnd {
+ public:
+  UINT last_state = 0;
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message != WM_DRAWITEM) return CWnd::WindowProc(message, wparam, lparam);
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+    last_state = item->itemState;
+    CDC* dc = CDC::FromHandle(item->hDC);
+    CRect rect(item->rcItem);
+    dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
+    rect.DeflateRect(2, 2);
+    if (item->itemState & ODS_SELECTED) dc->FillSolidRect(&rect, kRed);
+    return TRUE;
+  }
+};
+
+TEST(CanvasTest, AnOwnerDrawnControlIsDrawnByItsParentOnItsOwnPicture) {
+  OwnerWindow owner;
+  ASSERT_TRUE(owner.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 1));
+  CWnd button;
+  ASSERT_TRUE(button.Create(nullptr, "", WS_VISIBLE | WS_CHILD, CRect(2, 2, 7, 7), &owner, 42));
+  uilayer::DrawOwnerDrawnControl(button, ODT_BUTTON, ODS_SELECTED);
+  EXPECT_EQ(Art(uilayer::WindowImage(button)),
+            (std::vector<std::string>{"ggggw", "g..sw", "g.rsw", "gsssw", "wwwww"}));
+  button.EnableWindow(FALSE);
+  uilayer::DrawOwnerDrawnControl(button, ODT_BUTTON, 0);
+  EXPECT_EQ(owner.last_state, static_cast<UINT>(ODS_DISABLED));
+  button.DestroyWindow();
+  owner.DestroyWindow();
+}
+
 TEST(CanvasTest, ThePlainPictureFileHoldsEveryPixel) {
   Image image(2, 1, kRed);
   image.pixels[1] = kGreen;

@@ -351,3 +351,10 @@ struct DRAWITEMSTRUCT {
   uint64_t itemData = 0;
 };
 typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
+
+namespace uilayer {
+// Has an owner-drawn control's parent draw it: WM_DRAWITEM with a context on
+// the control's picture, its client rectangle and `state` (ODS_ bits; a
+// disabled control adds ODS_DISABLED). Called from the control's painting.
+void DrawOwnerDrawnControl(HWND control, UINT type, UINT state);
+}  // namespace uilayer
