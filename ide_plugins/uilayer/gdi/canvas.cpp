@@ -393,4 +393,9 @@ std::vector<uint32_t> WindowImage(HWND window, int* width, int* height) {
   return it->second.pixels;
 }
 
+void ForgetWindowImage(HWND window) {
+  std::lock_guard<std::mutex> g(g_images_mutex);
+  g_images.erase(window);
+}
+
 }  // namespace uilayer

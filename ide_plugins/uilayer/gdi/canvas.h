@@ -151,4 +151,6 @@ typedef CPaintDC CClientDC;
 namespace uilayer {
 // The window's last painted picture, as 32-bpp rows; empty when none.
 std::vector<uint32_t> WindowImage(HWND window, int* width, int* height);
+// Drops the picture of a window that goes away.
+void ForgetWindowImage(HWND window);
 }  // namespace uilayer
