@@ -32,11 +32,16 @@ std::string DefaultUserFolder() {
   return std::string(home && *home ? home : ".") + "/.config/tarvix/";
 }
 
+// The file when it exists, else the nearest folder above it that does (the
+// folders between are made on the first write).
 bool DefaultMayWrite(const std::string& path) {
-  if (access(path.c_str(), F_OK) == 0) return access(path.c_str(), W_OK) == 0;
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-  return access(folder.c_str(), W_OK) == 0;
+  std::string at = path;
+  while (access(at.c_str(), F_OK) != 0) {
+    size_t slash = at.rfind('/');
+    if (slash == std::string::npos) return access(".", W_OK) == 0;
+    at = slash == 0 ? "/" : at.substr(0, slash);
+  }
+  return access(at.c_str(), W_OK) == 0;
 }
 
 bool MayWrite(const std::string& path) {

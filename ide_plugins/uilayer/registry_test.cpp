@@ -73,6 +73,8 @@ TEST_F(RegistryTest, FullAccessFailsWhereTheCallerMayNotWrite) {
 }
 
 TEST_F(RegistryTest, ProfileWritesRoundTripAndKeepTheirTypes) {
+  // The settings folder is made on the first write.
+  uilayer::SetUserSettingsFolder(folder_ + "/user/new/tarvix");
   CWinApp app("Ardixpp");
   app.SetRegistryKey("TarvixIDE\\Ardix++ Toolsuit");
   EXPECT_TRUE(app.WriteProfileInt("Tools", "BuildThreadNum", 6));
@@ -81,6 +83,6 @@ TEST_F(RegistryTest, ProfileWritesRoundTripAndKeepTheirTypes) {
   EXPECT_STREQ("prog \"a b\" \\x", app.GetProfileString("Tools", "Programmer"));
   EXPECT_EQ(5u, app.GetProfileInt("Tools", "Programmer", 5));
   std::string text;
-  tarvix::platform::ReadWholeFile(folder_ + "/user/registry.ini", &text);
+  tarvix::platform::ReadWholeFile(folder_ + "/user/new/tarvix/registry.ini", &text);
   EXPECT_NE(std::string::npos, text.find("BuildThreadNum=dword:00000006\n")) << text;
 }

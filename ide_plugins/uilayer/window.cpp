@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "gdi/canvas.h"
 #include "messages.h"
 #include "window_data.h"
 
@@ -183,6 +184,7 @@ BOOL DestroyWindow(HWND window) {
     temporary = window->temporary;
   }
   uilayer::ForgetWindowMessages(window);
+  uilayer::ForgetWindowImage(window);
   if (temporary) {
     temporary->m_hWnd = nullptr;
     delete temporary;

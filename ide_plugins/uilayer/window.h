@@ -127,10 +127,11 @@ class CWnd {
   virtual void PostNcDestroy() {}
 
  protected:
-  virtual int OnCreate() { return 0; }
-  virtual void OnDestroy() {}
-  virtual void OnPaint() {}
-  virtual void OnTimer(UINT_PTR id) { (void)id; }
+  // By default each hands its message on to the window class (Default).
+  virtual int OnCreate() { return static_cast<int>(Default(WM_CREATE, 0, 0)); }
+  virtual void OnDestroy() { Default(WM_DESTROY, 0, 0); }
+  virtual void OnPaint() { Default(WM_PAINT, 0, 0); }
+  virtual void OnTimer(UINT_PTR id) { Default(WM_TIMER, id, 0); }
   virtual BOOL OnCommand(WPARAM wparam, LPARAM lparam) {
     (void)wparam;
     (void)lparam;

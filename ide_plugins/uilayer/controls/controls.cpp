@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cstring.h"
+#include "gdi/canvas.h"
 #include "messages.h"
 
 namespace uilayer {
@@ -88,6 +89,23 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
         }
       }
       Notify(w, BN_CLICKED);
+      return 0;
+    case WM_PAINT:
+      if (type == BS_OWNERDRAW) {
+        CWnd* self = CWnd::FromHandle(w);
+        CPaintDC dc(self);
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(w));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = (IsWindowEnabled(w) ? 0u : static_cast<UINT>(ODS_DISABLED)) |
+                         (Copy(w).check == BST_CHECKED ? static_cast<UINT>(ODS_SELECTED) : 0u);
+        item.hwndItem = w;
+        item.hDC = &dc;
+        GetClientRect(w, &item.rcItem);
+        if (HWND parent = GetParent(w))
+          SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+      }
       return 0;
     default:
       return Common(w, message, wparam, lparam);

@@ -45,6 +45,23 @@ enum : UINT {
 };
 
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, CB_ERR = -1 };
+enum : UINT { WM_DRAWITEM = 0x002B, ODT_BUTTON = 4, ODA_DRAWENTIRE = 1, ODS_SELECTED = 1, ODS_DISABLED = 4 };
+
+class CDC;
+
+// What an owner-draw button hands its parent with WM_DRAWITEM: the parent
+// draws the button into hDC, a canvas of the button's size.
+struct DRAWITEMSTRUCT {
+  UINT CtlType;
+  UINT CtlID;
+  UINT itemID;
+  UINT itemAction;
+  UINT itemState;
+  HWND hwndItem;
+  CDC* hDC;
+  RECT rcItem;
+  uint64_t itemData;
+};
 enum : UINT { BN_CLICKED = 0, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
 
 namespace uilayer {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/controls.h"
 #include "dialogs/ui_script.h"
+#include "gdi/canvas.h"
+#include "messages.h"
 
 namespace {
 
@@ -67,4 +70,46 @@ TEST(CommonDialogsTest, AnswersComeFromTheScriptAndEverythingIsLogged) {
                                       "popup menu: 40=Settings... | 41=Clear log(grayed)",
                                       "popup menu: 40=Settings... | 41=Clear log(grayed)", "help: busmem.hlp 11 0"}),
             uilayer::UiLog());
+}
+
+namespace {
+
+// Draws its owner-draw button red, grey when the button is disabled.
+class OwnerDrawParent : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message == WM_DRAWITEM) {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
+      item->hDC->FillSolidRect(&item->rcItem, (item->itemState & ODS_DISABLED) ? RGB(128, 128, 128) : RGB(255, 0, 0));
+      ++draws;
+      return TRUE;
+    }
+    return CWnd::WindowProc(message, wparam, lparam);
+  }
+  int draws = 0;
+};
+
+}  // namespace
+
+TEST(ControlsTest, OwnerDrawButtonsAskTheirParentToDraw) {
+  OwnerDrawParent parent;
+  RECT r{};
+  r.right = r.bottom = 50;
+  ASSERT_TRUE(parent.Create(nullptr, "", WS_VISIBLE, r, nullptr, 0));
+  CButton button;
+  RECT b{};
+  b.right = 4;
+  b.bottom = 3;
+  ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, b, &parent, 77));
+  uilayer::PumpUntilIdle();
+  EXPECT_EQ(1, parent.draws);
+  int w = 0, h = 0;
+  std::vector<uint32_t> image = uilayer::WindowImage(button.m_hWnd, &w, &h);
+  ASSERT_EQ(12u, image.size());
+  EXPECT_EQ(0xFF0000u, image[11]);
+  button.EnableWindow(FALSE);
+  button.Invalidate();
+  uilayer::PumpUntilIdle();
+  image = uilayer::WindowImage(button.m_hWnd, &w, &h);
+  EXPECT_EQ(0x808080u, image[0]);
 }

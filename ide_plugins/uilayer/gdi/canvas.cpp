@@ -7,8 +7,7 @@
 
 #include "gdi/canvas_internal.h"
 #include "gdi/dot_font.h"
-#include "gdi/gdi.h"
-#include "messages.h"
+#include "gdi/canvas.h"
 #include "module.h"
 #include "resources.h"
 
@@ -795,22 +794,3 @@ CPaintDC::CPaintDC(CWnd* window) {
 
 CClientDC::CClientDC(CWnd* window) { AttachWindow(window->GetSafeHwnd()); }
 
-namespace uilayer {
-
-void DrawOwnerDrawnControl(HWND control, UINT type, UINT state) {
-  CWnd* window = CWnd::FromHandle(control);
-  HWND parent = ::GetParent(control);
-  if (!window || !parent) return;
-  CClientDC dc(window);
-  DRAWITEMSTRUCT item;
-  item.CtlType = type;
-  item.CtlID = static_cast<UINT>(::GetDlgCtrlID(control));
-  item.itemAction = ODA_DRAWENTIRE;
-  item.itemState = state | (::IsWindowEnabled(control) ? 0 : ODS_DISABLED);
-  item.hwndItem = control;
-  item.hDC = dc.GetSafeHdc();
-  ::GetClientRect(control, &item.rcItem);
-  ::SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
-}
-
-}  // namespace uilayer

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gdi/gdi.h"
+#include "gdi/canvas.h"
 
 namespace uilayer {
 

@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <iterator>
 #include <mutex>
 
 #include "gdi/canvas_internal.h"
-#include "gdi/gdi.h"
+#include "gdi/canvas.h"
 
 namespace uilayer {
 namespace {
@@ -21,10 +20,6 @@ std::vector<std::string> g_record;
 
 std::shared_ptr<Image> WindowImageFor(HWND window, int width, int height) {
   std::lock_guard<std::mutex> g(g_mutex);
-  // Pictures of windows that are gone go with them, so that a new window
-  // given the same handle starts without one.
-  for (auto it = g_window_images.begin(); it != g_window_images.end();)
-    it = IsWindow(it->first) ? std::next(it) : g_window_images.erase(it);
   auto& slot = g_window_images[window];
   if (!slot || slot->width != width || slot->height != height) slot = std::make_shared<Image>(width, height);
   return slot;
@@ -34,6 +29,21 @@ Image WindowImage(HWND window) {
   std::lock_guard<std::mutex> g(g_mutex);
   auto it = g_window_images.find(window);
   return it == g_window_images.end() || !IsWindow(window) ? Image() : *it->second;
+}
+
+std::vector<uint32_t> WindowImage(HWND window, int* width, int* height) {
+  Image image = WindowImage(window);
+  if (width) *width = image.width;
+  if (height) *height = image.height;
+  std::vector<uint32_t> pixels;
+  pixels.reserve(image.pixels.size());
+  for (COLORREF c : image.pixels) pixels.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+  return pixels;
+}
+
+void ForgetWindowImage(HWND window) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_window_images.erase(window);
 }
 
 void StartCanvasRecording() {

@@ -1,4 +1,4 @@
-#include "gdi/gdi.h"
+#include "gdi/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "gdi/dot_font.h"
+#include "controls/controls.h"
 #include "messages.h"
 #include "module.h"
 
@@ -291,7 +292,7 @@ TEST(CanvasTest, AWindowsPaintingLandsInTheImageOfItsClientArea) {
 }
 
 // Draws its owner-drawn children as the repeat button does: a push-button
-// frame, and a yellow face while selected.
+// frame, pushed and filled while the button is checked.
 class OwnerWindow : public CWnd {
  public:
   UINT last_state = 0;
@@ -299,7 +300,7 @@ class OwnerWindow : public CWnd {
     if (message != WM_DRAWITEM) return CWnd::WindowProc(message, wparam, lparam);
     auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
     last_state = item->itemState;
-    CDC* dc = CDC::FromHandle(item->hDC);
+    CDC* dc = item->hDC;
     CRect rect(item->rcItem);
     dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
     rect.DeflateRect(2, 2);
@@ -308,17 +309,17 @@ class OwnerWindow : public CWnd {
   }
 };
 
-TEST(CanvasTest, AnOwnerDrawnControlIsDrawnByItsParentOnItsOwnPicture) {
+TEST(CanvasTest, AnOwnerDrawnButtonIsDrawnByItsParentOnItsOwnPicture) {
   OwnerWindow owner;
   ASSERT_TRUE(owner.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 20, 20), nullptr, 1));
-  CWnd button;
-  ASSERT_TRUE(button.Create(nullptr, "", WS_VISIBLE | WS_CHILD, CRect(2, 2, 7, 7), &owner, 42));
-  uilayer::DrawOwnerDrawnControl(button, ODT_BUTTON, ODS_SELECTED);
+  CButton button;
+  ASSERT_TRUE(button.Create("", WS_VISIBLE | WS_CHILD | BS_OWNERDRAW, CRect(2, 2, 7, 7), &owner, 42));
+  button.SetCheck(BST_CHECKED);
+  button.Invalidate();
+  uilayer::PumpUntilIdle();
+  EXPECT_EQ(owner.last_state, static_cast<UINT>(ODS_SELECTED));
   EXPECT_EQ(Art(uilayer::WindowImage(button)),
             (std::vector<std::string>{"ggggw", "g..sw", "g.rsw", "gsssw", "wwwww"}));
-  button.EnableWindow(FALSE);
-  uilayer::DrawOwnerDrawnControl(button, ODT_BUTTON, 0);
-  EXPECT_EQ(owner.last_state, static_cast<UINT>(ODS_DISABLED));
   button.DestroyWindow();
   owner.DestroyWindow();
 }

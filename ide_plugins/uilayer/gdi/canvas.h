@@ -72,8 +72,13 @@ struct Image {
 // A plain PPM (P3) of the image, for looking at a failing test's result.
 bool WritePpm(const Image& image, const std::string& path);
 
-// The image a window's painting goes to: its client area's size.
+// The image a window's painting goes to: its client area's size; empty
+// once the window is gone.
 Image WindowImage(HWND window);
+// The same as 32-bit pixels 0x00RRGGBB, rows from the top.
+std::vector<uint32_t> WindowImage(HWND window, int* width, int* height);
+// Drops the picture of a window that goes away.
+void ForgetWindowImage(HWND window);
 
 // While recording, every drawing call adds one line to the record.
 void StartCanvasRecording();
@@ -333,28 +338,3 @@ class CClientDC : public CDC {
  public:
   explicit CClientDC(CWnd* window);
 };
-
-// What an owner-drawn control's owner is given to draw it with.
-enum : UINT { WM_DRAWITEM = 0x002B };
-enum : UINT { ODT_BUTTON = 4 };
-enum : UINT { ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4 };
-enum : UINT { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10 };
-struct DRAWITEMSTRUCT {
-  UINT CtlType = 0;
-  UINT CtlID = 0;
-  UINT itemID = 0;
-  UINT itemAction = 0;
-  UINT itemState = 0;
-  HWND hwndItem = nullptr;
-  HDC hDC = nullptr;
-  RECT rcItem;
-  uint64_t itemData = 0;
-};
-typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
-
-namespace uilayer {
-// Has an owner-drawn control's parent draw it: WM_DRAWITEM with a context on
-// the control's picture, its client rectangle and `state` (ODS_ bits; a
-// disabled control adds ODS_DISABLED). Called from the control's painting.
-void DrawOwnerDrawnControl(HWND control, UINT type, UINT state);
-}  // namespace uilayer
