@@ -11,7 +11,6 @@ namespace uilayer {
 // The image a window paints into, made anew when the client size changed.
 std::shared_ptr<Image> WindowImageFor(HWND window, int width, int height);
 
-bool CanvasRecording();
 void RecordCanvasCall(const std::string& line);
 
 // The colours of 3-D edges and greyed text, as a classic dialog face has them.

@@ -62,11 +62,6 @@ std::vector<std::string> CanvasRecord() {
   return g_record;
 }
 
-bool CanvasRecording() {
-  std::lock_guard<std::mutex> g(g_mutex);
-  return g_recording;
-}
-
 void RecordCanvasCall(const std::string& line) {
   std::lock_guard<std::mutex> g(g_mutex);
   if (g_recording) g_record.push_back(line);
