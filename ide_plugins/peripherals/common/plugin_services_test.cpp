@@ -1,0 +1,45 @@
+#include "plugin_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_asked;
+const char* g_missing = nullptr;
+
+void Dummy() {}
+
+void* Lookup(const char* name) {
+  g_asked.push_back(name);
+  if (g_missing && strcmp(name, g_missing) == 0) return nullptr;
+  return reinterpret_cast<void*>(&Dummy);
+}
+
+}  // namespace
+
+TEST(PluginServicesTest, AsksForAllFifteenInOrder) {
+  g_asked.clear();
+  g_missing = nullptr;
+  peripherals::PluginServices s;
+  ASSERT_TRUE(peripherals::BindServices(&Lookup, &s));
+  EXPECT_EQ((std::vector<std::string>{"GetRegHandle", "GetRegVal", "SetRegVal", "AddRegChangeCallBack",
+                                      "RemoveRegChangeCallBack", "MakeConnectionToPin", "ReleaseConnection",
+                                      "SetConnectionV", "SetConnectionR", "GetPinV", "AddPinVChangeCallBack",
+                                      "RemovePinVChangeCallBack", "GetClk", "Lock", "Unlock"}),
+            g_asked);
+  EXPECT_NE(nullptr, s.Unlock);
+}
+
+TEST(PluginServicesTest, AnyMissingNameFailsTheBinding) {
+  for (const char* name : peripherals::kServiceNames) {
+    g_missing = name;
+    peripherals::PluginServices s;
+    EXPECT_FALSE(peripherals::BindServices(&Lookup, &s)) << name;
+    EXPECT_EQ(nullptr, s.GetRegHandle) << name;
+  }
+  g_missing = nullptr;
+}

@@ -1,0 +1,288 @@
+#include "controls.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "cstring.h"
+#include "gdi/canvas.h"
+#include "messages.h"
+
+namespace uilayer {
+namespace {
+
+struct ComboItem {
+  std::string text;
+  uint64_t data = 0;
+};
+
+struct ControlState {
+  int check = BST_UNCHECKED;
+  int limit = 0;  // edit: most characters, 0 without limit
+  std::vector<ComboItem> items;
+  int selection = CB_ERR;
+};
+
+std::mutex g_mutex;
+std::map<HWND, ControlState> g_states;
+
+ControlState Copy(HWND w) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  return g_states[w];
+}
+
+template <typename F>
+LRESULT Change(HWND w, F f) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  return f(g_states[w]);
+}
+
+void Notify(HWND control, UINT code) {
+  HWND parent = GetParent(control);
+  if (parent)
+    SendMessage(parent, WM_COMMAND, MAKELONG(static_cast<WORD>(GetDlgCtrlID(control)), static_cast<WORD>(code)),
+                reinterpret_cast<LPARAM>(control));
+}
+
+LRESULT Common(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCDESTROY) {
+    std::lock_guard<std::mutex> g(g_mutex);
+    g_states.erase(w);
+    return 0;
+  }
+  return DefWindowProc(w, message, wparam, lparam);
+}
+
+LRESULT StaticProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) { return Common(w, message, wparam, lparam); }
+
+LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  DWORD type = GetWindowStyle(w) & BS_TYPEMASK;
+  switch (message) {
+    case BM_GETCHECK:
+      return Copy(w).check;
+    case BM_SETCHECK:
+      return Change(w, [&](ControlState& s) {
+        s.check = static_cast<int>(wparam);
+        return 0;
+      });
+    case BM_CLICK:
+      if (!IsWindowEnabled(w)) return 0;
+      if (type == BS_AUTOCHECKBOX) {
+        Change(w, [](ControlState& s) {
+          s.check = s.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+          return 0;
+        });
+      } else if (type == BS_AUTORADIOBUTTON) {
+        // Unchecks the other radio buttons of its group.
+        HWND parent = GetParent(w);
+        std::vector<HWND> siblings = ChildWindows(parent);
+        size_t at = 0;
+        while (at < siblings.size() && siblings[at] != w) ++at;
+        size_t first = at;
+        while (first > 0 && !(GetWindowStyle(siblings[first]) & WS_GROUP)) --first;
+        for (size_t i = first; i < siblings.size(); ++i) {
+          if (i > first && (GetWindowStyle(siblings[i]) & WS_GROUP)) break;
+          if ((GetWindowStyle(siblings[i]) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            SendMessage(siblings[i], BM_SETCHECK, siblings[i] == w ? BST_CHECKED : BST_UNCHECKED);
+        }
+      }
+      Notify(w, BN_CLICKED);
+      return 0;
+    case WM_PAINT:
+      if (type == BS_OWNERDRAW) {
+        CWnd* self = CWnd::FromHandle(w);
+        CPaintDC dc(self);
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = static_cast<UINT>(GetDlgCtrlID(w));
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = (IsWindowEnabled(w) ? 0u : static_cast<UINT>(ODS_DISABLED)) |
+                         (Copy(w).check == BST_CHECKED ? static_cast<UINT>(ODS_SELECTED) : 0u);
+        item.hwndItem = w;
+        item.hDC = &dc;
+        GetClientRect(w, &item.rcItem);
+        if (HWND parent = GetParent(w))
+          SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+      }
+      return 0;
+    default:
+      return Common(w, message, wparam, lparam);
+  }
+}
+
+LRESULT EditProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case EM_LIMITTEXT:
+      return Change(w, [&](ControlState& s) {
+        s.limit = static_cast<int>(wparam);
+        return 0;
+      });
+    case WM_SETTEXT: {
+      std::string text = lparam ? reinterpret_cast<const char*>(lparam) : "";
+      int limit = Copy(w).limit;
+      if (limit > 0 && static_cast<int>(text.size()) > limit) text.resize(static_cast<size_t>(limit));
+      SetWindowText(w, text.c_str());
+      Notify(w, EN_CHANGE);
+      return TRUE;
+    }
+    default:
+      return Common(w, message, wparam, lparam);
+  }
+}
+
+int FindExact(const ControlState& s, int start, const std::string& text) {
+  int n = static_cast<int>(s.items.size());
+  for (int k = 1; k <= n; ++k) {
+    int i = ((start < 0 ? -1 : start) + k) % n;
+    if (EqualNoCase(s.items[static_cast<size_t>(i)].text, text)) return i;
+  }
+  return CB_ERR;
+}
+
+LRESULT ComboProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  bool sorted = (GetWindowStyle(w) & CBS_SORT) != 0;
+  const char* text = reinterpret_cast<const char*>(lparam);
+  int index = static_cast<int>(wparam);
+  switch (message) {
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+      return Change(w, [&](ControlState& s) -> LRESULT {
+        std::string t = text ? text : "";
+        size_t at = s.items.size();
+        if (message == CB_ADDSTRING && sorted) {
+          at = 0;
+          while (at < s.items.size() && CompareNoCase(s.items[at].text.c_str(), t.c_str()) <= 0) ++at;
+        } else if (message == CB_INSERTSTRING && index >= 0) {
+          if (static_cast<size_t>(index) > s.items.size()) return CB_ERR;
+          at = static_cast<size_t>(index);
+        }
+        s.items.insert(s.items.begin() + static_cast<long>(at), ComboItem{t, 0});
+        if (s.selection >= static_cast<int>(at)) ++s.selection;
+        return static_cast<LRESULT>(at);
+      });
+    case CB_DELETESTRING:
+      return Change(w, [&](ControlState& s) -> LRESULT {
+        if (index < 0 || index >= static_cast<int>(s.items.size())) return CB_ERR;
+        s.items.erase(s.items.begin() + index);
+        if (s.selection == index) s.selection = CB_ERR;
+        else if (s.selection > index) --s.selection;
+        return static_cast<LRESULT>(s.items.size());
+      });
+    case CB_RESETCONTENT:
+      Change(w, [](ControlState& s) {
+        s.items.clear();
+        s.selection = CB_ERR;
+        return 0;
+      });
+      SetWindowText(w, "");
+      return 0;
+    case CB_GETCOUNT:
+      return static_cast<LRESULT>(Copy(w).items.size());
+    case CB_GETCURSEL:
+      return Copy(w).selection;
+    case CB_GETLBTEXTLEN:
+    case CB_GETLBTEXT: {
+      ControlState s = Copy(w);
+      if (index < 0 || index >= static_cast<int>(s.items.size())) return CB_ERR;
+      const std::string& t = s.items[static_cast<size_t>(index)].text;
+      if (message == CB_GETLBTEXT && lparam) memcpy(reinterpret_cast<char*>(lparam), t.c_str(), t.size() + 1);
+      return static_cast<LRESULT>(t.size());
+    }
+    case CB_SETCURSEL: {
+      std::string shown;
+      LRESULT r = Change(w, [&](ControlState& s) -> LRESULT {
+        if (index < 0 || index >= static_cast<int>(s.items.size())) {
+          s.selection = CB_ERR;
+          return CB_ERR;
+        }
+        s.selection = index;
+        shown = s.items[static_cast<size_t>(index)].text;
+        return index;
+      });
+      SetWindowText(w, shown.c_str());
+      return r;
+    }
+    case CB_FINDSTRINGEXACT:
+      return FindExact(Copy(w), index, text ? text : "");
+    case CB_SELECTSTRING: {
+      int found = FindExact(Copy(w), index, text ? text : "");
+      if (found != CB_ERR) SendMessage(w, CB_SETCURSEL, static_cast<WPARAM>(found));
+      return found;
+    }
+    case CB_GETITEMDATA:
+      return Change(w, [&](ControlState& s) -> LRESULT {
+        if (index < 0 || index >= static_cast<int>(s.items.size())) return CB_ERR;
+        return static_cast<LRESULT>(s.items[static_cast<size_t>(index)].data);
+      });
+    case CB_SETITEMDATA:
+      return Change(w, [&](ControlState& s) -> LRESULT {
+        if (index < 0 || index >= static_cast<int>(s.items.size())) return CB_ERR;
+        s.items[static_cast<size_t>(index)].data = static_cast<uint64_t>(lparam);
+        return 0;
+      });
+    case WM_SETTEXT: {
+      // A drop-down list shows only its items; a drop-down takes any text.
+      if ((GetWindowStyle(w) & 0x3) == CBS_DROPDOWNLIST) {
+        int found = FindExact(Copy(w), -1, text ? text : "");
+        if (found == CB_ERR) return FALSE;
+        SendMessage(w, CB_SETCURSEL, static_cast<WPARAM>(found));
+        return TRUE;
+      }
+      SetWindowText(w, text);
+      Change(w, [&](ControlState& s) {
+        s.selection = FindExact(s, -1, text ? text : "");
+        return 0;
+      });
+      return TRUE;
+    }
+    default:
+      return Common(w, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+void RegisterStandardControls() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterWindowClass({"Static", &StaticProcedure, 0});
+    RegisterWindowClass({"Button", &ButtonProcedure, 0});
+    RegisterWindowClass({"Edit", &EditProcedure, 0});
+    RegisterWindowClass({"ComboBox", &ComboProcedure, 0});
+  });
+}
+
+}  // namespace uilayer
+
+BOOL CStatic::Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  uilayer::RegisterStandardControls();
+  return CWnd::Create("Static", text, style, rect, parent, id);
+}
+
+BOOL CButton::Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  uilayer::RegisterStandardControls();
+  return CWnd::Create("Button", text, style, rect, parent, id);
+}
+
+BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  uilayer::RegisterStandardControls();
+  return CWnd::Create("Edit", "", style, rect, parent, id);
+}
+
+BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+  uilayer::RegisterStandardControls();
+  return CWnd::Create("ComboBox", "", style, rect, parent, id);
+}
+
+void CComboBox::GetLBText(int index, CString& text) const {
+  int length = GetLBTextLen(index);
+  if (length < 0) {
+    text.Empty();
+    return;
+  }
+  char* buffer = text.GetBuffer(length + 1);
+  ::SendMessage(m_hWnd, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+  text.ReleaseBuffer();
+}

@@ -1,0 +1,139 @@
+#include "dialogs/common_dialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogs/ui_script.h"
+#include "messages.h"
+
+namespace {
+
+// The next answer, when it is IDOK; its text goes to `text`.
+bool Accepted(std::string* text) {
+  int answer = IDCANCEL;
+  std::string t;
+  if (!uilayer::NextAnswer(&answer, &t) || answer != IDOK) return false;
+  *text = t;
+  return true;
+}
+
+}  // namespace
+
+CFileDialog::CFileDialog(BOOL open, const char* default_extension, const char* file_name, DWORD, const char* filter,
+                         CWnd*)
+    : open_(open != FALSE), default_extension_(default_extension), path_(file_name), filter_(filter) {}
+
+int CFileDialog::DoModal() {
+  uilayer::LogUi(std::string(open_ ? "open" : "save") + " file dialog: " + path_.str() + " [" + filter_.str() + "]");
+  std::string chosen;
+  if (!Accepted(&chosen)) return IDCANCEL;
+  // A name without an extension takes the default one, as the dialog adds it.
+  size_t slash = chosen.find_last_of('/');
+  std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+  if (!default_extension_.IsEmpty() && name.find('.') == std::string::npos)
+    chosen += "." + default_extension_.str();
+  path_ = chosen;
+  return IDOK;
+}
+
+CString CFileDialog::GetFileName() const {
+  int slash = path_.ReverseFind('/');
+  return path_.Mid(slash + 1);
+}
+
+CString CFileDialog::GetFileExt() const {
+  CString name = GetFileName();
+  int dot = name.ReverseFind('.');
+  return dot < 0 ? CString() : name.Mid(dot + 1);
+}
+
+CColorDialog::CColorDialog(COLORREF initial, DWORD, CWnd*) : colour_(initial) {}
+
+int CColorDialog::DoModal() {
+  char initial[16];
+  snprintf(initial, sizeof initial, "%02X%02X%02X", GetRValue(colour_), GetGValue(colour_), GetBValue(colour_));
+  uilayer::LogUi(std::string("colour dialog: ") + initial);
+  std::string chosen;
+  if (!Accepted(&chosen) || chosen.size() != 6) return IDCANCEL;
+  long rgb = strtol(chosen.c_str(), nullptr, 16);
+  colour_ = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  return IDOK;
+}
+
+struct _ITEMIDLIST {
+  std::string path;
+};
+
+LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* info) {
+  uilayer::LogUi(std::string("folder dialog: ") + (info && info->lpszTitle ? info->lpszTitle : ""));
+  std::string chosen;
+  if (!Accepted(&chosen)) return nullptr;
+  if (info && info->pszDisplayName) {
+    size_t slash = chosen.find_last_of('/');
+    std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    snprintf(info->pszDisplayName, 260, "%s", name.c_str());
+  }
+  return new _ITEMIDLIST{chosen};
+}
+
+BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path) {
+  if (!list || !path || list->path.size() >= 260) return FALSE;
+  memcpy(path, list->path.c_str(), list->path.size() + 1);
+  return TRUE;
+}
+
+void CoTaskMemFree(void* memory) { delete static_cast<_ITEMIDLIST*>(memory); }
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
+  items_.push_back({flags, id, text ? text : ""});
+  return TRUE;
+}
+
+BOOL CMenu::CheckMenuItem(UINT id, UINT check) {
+  for (auto& item : items_)
+    if (item.id == id) {
+      item.flags = (item.flags & ~MF_CHECKED) | (check & MF_CHECKED);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+BOOL CMenu::EnableMenuItem(UINT id, UINT enable) {
+  for (auto& item : items_)
+    if (item.id == id) {
+      item.flags = (item.flags & ~MF_GRAYED) | (enable & MF_GRAYED);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
+  std::string shown = "popup menu:";
+  for (const auto& item : items_) {
+    if (item.flags & MF_SEPARATOR) {
+      shown += " |";
+      continue;
+    }
+    shown += " " + std::to_string(item.id) + "=" + item.text;
+    if (item.flags & MF_CHECKED) shown += "*";
+    if (item.flags & MF_GRAYED) shown += "(grayed)";
+  }
+  uilayer::LogUi(shown);
+  int chosen = 0;
+  if (!uilayer::NextAnswer(&chosen, nullptr)) return 0;
+  // Only an item that is there and enabled can be chosen.
+  bool offered = false;
+  for (const auto& item : items_)
+    offered = offered || (static_cast<int>(item.id) == chosen && !(item.flags & (MF_GRAYED | MF_SEPARATOR)));
+  if (!offered) return 0;
+  if (flags & TPM_RETURNCMD) return chosen;
+  if (window) ::SendMessage(window->m_hWnd, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+  return TRUE;
+}
+
+BOOL WinHelp(HWND, const char* help_file, UINT command, uint64_t data) {
+  uilayer::LogUi(std::string("help: ") + (help_file ? help_file : "") + " " + std::to_string(command) + " " +
+                 std::to_string(data));
+  return TRUE;
+}
