@@ -13,6 +13,8 @@
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
+#include "grammar/types/grammar_memory_qualifier.h"
+#include "grammar/types/grammar_plaintype.h"
 
 namespace tarvix {
 namespace halcyra {
