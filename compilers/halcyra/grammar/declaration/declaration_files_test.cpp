@@ -63,6 +63,7 @@ const char* const kFixtures[] = {
     "fixed_address",      "string_lists",          "enum_base_type",
     "enum_duplicate_element", "enum_unknown",      "enum_repeated",
     "enum_redefined",     "corpus",                "corpus_dialect",
+    "top_level_brace",    "stray_constant",
 };
 
 TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {

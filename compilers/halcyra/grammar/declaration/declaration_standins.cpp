@@ -7,10 +7,6 @@
 namespace tarvix {
 namespace halcyra {
 
-grammar_storage_class::grammar_storage_class() : grammar_storage_class::base_type(start) {
-  start = qi::string("static") | qi::string("extern");
-}
-
 DatatypePtr add_typedef_standin(const position_range& at, const scope_arg& scope,
                                 const DatatypePtr& type, const std::string& name) {
   if (!scope || !type) return nullptr;

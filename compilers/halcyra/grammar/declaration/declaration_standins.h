@@ -1,7 +1,6 @@
-// STAND-IN until the storage-class, typedef and template grammars land:
-// the least of them behind their real rule signatures. Storage words are
-// "static" and "extern"; a typedef is a data type with its marks and one
-// new name; no template definition is recognised.
+// STAND-IN until the typedef and template grammars land: the least of them
+// behind their real rule signatures. A typedef is a data type with its
+// marks and one new name; no template definition is recognised.
 #pragma once
 
 #include <string>
@@ -10,15 +9,6 @@
 
 namespace tarvix {
 namespace halcyra {
-
-struct grammar_storage_class
-    : qi::grammar<my_position_iterator, std::string(), grammar_skipper> {
-  grammar_storage_class();
-  grammar_storage_class(const grammar_storage_class&) = delete;
-  grammar_storage_class& operator=(const grammar_storage_class&) = delete;
-
-  qi::rule<my_position_iterator, std::string(), grammar_skipper> start;
-};
 
 // The alias of the type named name, registered in the scope; empty when the
 // scope already has a type of that name.

@@ -10,10 +10,11 @@
 #include "grammar/declaration/container_actions.h"
 #include "grammar/declaration/grammar_element.h"
 #include "grammar/declaration/grammar_types.h"
-#include "grammar/declaration/type_word_standins.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
+#include "grammar/types/grammar_memory_qualifier.h"
+#include "grammar/types/grammar_plaintype.h"
 
 namespace tarvix {
 namespace halcyra {

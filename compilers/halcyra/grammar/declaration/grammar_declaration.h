@@ -16,6 +16,7 @@
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_string.h"
+#include "grammar/types/grammar_storage_class.h"
 
 namespace tarvix {
 namespace halcyra {
