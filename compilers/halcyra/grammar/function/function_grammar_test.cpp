@@ -4,12 +4,14 @@
 
 #include <boost/phoenix.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "grammar/grammar_test_support.h"
+#include "support/tool_run.h"
 #include "symbols/template_instantiation.h"
 
 namespace tarvix {
@@ -239,6 +241,46 @@ TEST(HalcyraFunction, RedefinitionKeepsTheFirstBody) {
   ASSERT_TRUE(f->get_body_range());
   EXPECT_EQ(f->get_body_range()->begin.line, 1u);
   EXPECT_EQ(error_count.load(), 1u);
+}
+
+// The corpus is plain C: the host compiler accepts it as it stands.
+TEST(HalcyraFunction, PlainCorpusParsesAndIsC) {
+  const std::string path =
+      std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/grammar/function/testdata/function_corpus.c";
+  const std::string source = oracle::ReadText(path);
+  ASSERT_FALSE(source.empty());
+  FunctionFixture fixture;
+  ResetRun();
+  fixture.Parse(source);
+  EXPECT_EQ(fixture.err, "");
+  EXPECT_EQ(fixture.rest, "");
+  struct Expected {
+    const char* name;
+    size_t params;
+    bool body, is_static, is_extern, is_inline;
+  } expected[] = {
+      {"f", 0, true, false, false, false},  {"s", 2, true, true, false, false},
+      {"e", 1, false, false, true, false},  {"g", 2, false, false, false, false},
+      {"h", 2, false, false, false, false}, {"k", 2, true, false, false, false},
+      {"v", 0, true, false, false, false},  {"in", 1, true, false, false, true},
+      {"main", 0, true, false, false, false},
+  };
+  for (const Expected& e : expected) {
+    FunctionPtr function = fixture.One(e.name);
+    ASSERT_TRUE(function) << e.name;
+    EXPECT_EQ(function->get_params().size(), e.params) << e.name;
+    EXPECT_EQ(function->has_body(), e.body) << e.name;
+    EXPECT_EQ(function->is_static(), e.is_static) << e.name;
+    EXPECT_EQ(function->is_extern(), e.is_extern) << e.name;
+    EXPECT_EQ(function->is_inline(), e.is_inline) << e.name;
+  }
+  EXPECT_EQ(fixture.global->get_functions().size(), std::size(expected));
+
+  const std::string folder = std::string(TARVIX_TEST_TMP) + "/halcyra_function_corpus";
+  std::filesystem::create_directories(folder);
+  auto gcc = oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-pedantic", "-fsyntax-only", path});
+  EXPECT_EQ(gcc.code, 0) << gcc.output;
+  EXPECT_EQ(gcc.output, "");
 }
 
 TEST(HalcyraFunction, LocalPrototypesAreRefused) {
