@@ -1,7 +1,7 @@
 // STAND-IN for what the driver calls of the code generation, until it
-// exists. Each entry has the real interface's name and does nothing: the
-// unit walk hands the units to no generator; the optimisation counters
-// stay 0. The object writer is the real one.
+// exists. Each entry has the real interface's name: the unit walk applies
+// the #pragma records and hands the other units to no generator; the
+// optimisation counters stay 0. The object writer is the real one.
 #pragma once
 
 #include <atomic>

@@ -7,6 +7,7 @@
 #include <boost/phoenix.hpp>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,45 @@ TEST(HalcyraConfigOracle, WordsEqualGpasmsOnPic18f452AndPic18f4520) {
     }
     flush_all_messages();
   }
+}
+
+// A unit's #pragma config lines merge field by field into its object, a
+// later setting of a field replacing an earlier one, as gpasm merges its
+// CONFIG lines (which name each field once: the last setting); an unsupported optimisation letter is a warning only.
+TEST(HalcyraConfigOracle, PragmaLinesOfAUnitMergeAsGpasmDoes) {
+  ResetRun();
+  const std::string folder = oracle::FreshFolder(TestFolder(), "unit");
+  const std::vector<Setting> lines = {
+      {"OSC", "HS"}, {"OSCS", "ON"}, {"PWRT", "ON"}, {"OSC", "XT"}, {"WDT", "OFF"}};
+  std::string ours = "#pragma optimize \"2x\"\n", theirs;
+  std::map<std::string, std::string> last;
+  for (const Setting& line : lines) {
+    ours += "#pragma config " + line.field + " = " + line.option + "\n";
+    last[line.field] = line.option;
+  }
+  for (const auto& field : last) theirs += "  CONFIG " + field.first + "=" + field.second + "\n";
+  WriteFile(folder + "/t.c", ours + "int a;\n");
+  CompilerRun run =
+      RunCompiler(kBin + "/halcyra_pic18", {"-npp", "-t", "PIC18F452", "t.c"}, folder);
+  EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+  EXPECT_TRUE(Contains(run.out + run.err,
+                       "warning: unsupported argument 'x' of #pragma \"O2x\" (ignored)"))
+      << run.out << run.err;
+  CompilerRun dump = RunProgramIn({kBin + "/halcyra_objdump", "t.obj"}, folder);
+  oracle::ToolResult assembled =
+      oracle::Assemble(folder, "c", "p18f452", "  LIST P=18F452\n" + theirs + "  END\n");
+  ASSERT_TRUE(assembled.ok) << assembled.error << assembled.output;
+  std::map<uint32_t, uint8_t> image = HexBytes(ReadFile(folder + "/c.hex"));
+  std::map<uint32_t, uint8_t> words;
+  std::istringstream records(dump.out);
+  for (std::string line; std::getline(records, line);) {
+    std::istringstream fields(line);
+    std::string tag;
+    uint32_t address = 0, value = 0;
+    if (fields >> tag >> address >> value && tag == "data") words[address] = value;
+  }
+  ASSERT_FALSE(words.empty()) << dump.out;
+  for (const auto& word : words) EXPECT_EQ(word.second, image[word.first]) << word.first;
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ scope_arg as_scope(const std::shared_ptr<CGlobal_Scope>& global) { return global
 
 bool not_aborted() { return !abort_flag.load(); }
 
+// Each attempt at a function gets a record of its own.
+SpecialisationPtr new_specialisation() { return std::make_shared<SSpecialisation>(); }
+
 }  // namespace
 
 std::string const_value_to_text(const constant_value& value) {
@@ -46,6 +49,14 @@ void unexpected_char_error(const position_range& at, const std::string& text) {
   report_error_at(at.begin(), "unexpected '", text.c_str(), "'");
 }
 
+void add_function_unit(const std::shared_ptr<CGlobal_Scope>& scope, const FunctionPtr& function) {
+  if (!scope || !function || !function->has_body()) return;
+  SUnit unit;
+  unit.kind = kFunctionUnit;
+  unit.scope = function;
+  scope->add_unit(unit);
+}
+
 void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const ControlPtr& control) {
   std::shared_ptr<IControl> record = boost::apply_visitor(AsControl(), control);
   if (!record || !scope) return;
@@ -56,7 +67,9 @@ void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const Control
 }
 
 grammar_common::grammar_common(const std::shared_ptr<CGlobal_Scope>& global)
-    : grammar_common::base_type(start, "unnamed-grammar"), declaration(lookup), global_(global) {
+    : grammar_common::base_type(start, "unnamed-grammar"), declaration(lookup),
+      function(lookup),
+      global_(global) {
   using qi::_1;
   using qi::_a;
   using qi::_pass;
@@ -66,7 +79,9 @@ grammar_common::grammar_common(const std::shared_ptr<CGlobal_Scope>& global)
   auto scope = phx::bind(&as_scope, phx::cref(global_));
 
   start = *(eps[_pass = phx::bind(&not_aborted)] >>
-            (declaration.start(scope) | function.start(scope) |
+            (declaration.start(scope) |
+             function.start(scope, scope, phx::bind(&new_specialisation))
+                 [phx::bind(&add_function_unit, phx::cref(global_), _1)] |
              pragma.start(scope)[phx::bind(&add_control_unit, phx::cref(global_), _1)] |
              (qi::raw[lit('{')][phx::bind(&unexpected_char_error, _1, std::string("{"))] >>
               eps(false)))) >>

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "grammar/declaration/grammar_declaration.h"
-#include "grammar/grammar_function_standin.h"
+#include "grammar/function/grammar_function.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_pragma.h"
@@ -24,6 +24,8 @@ std::string const_value_to_text(const constant_value& value);
 void unexpected_identifier_error(const position_range& at, const std::string& text);
 void unexpected_constant_error(const position_range& at, const constant_value& value);
 void unexpected_char_error(const position_range& at, const std::string& text);
+// A function defined with a body becomes a unit; a prototype adds none.
+void add_function_unit(const std::shared_ptr<CGlobal_Scope>& scope, const FunctionPtr& function);
 // A null record (a data pragma whose address was refused) adds no unit.
 void add_control_unit(const std::shared_ptr<CGlobal_Scope>& scope, const ControlPtr& control);
 
@@ -38,7 +40,7 @@ struct grammar_common
   lookup_list lookup;
   qi::rule<my_position_iterator, grammar_skipper, qi::locals<position_range>> start;
   grammar_declaration declaration;
-  grammar_function_standin function;
+  grammar_function function;
   grammar_pragma pragma;
   grammar_identifier identifier;
   grammar_literal literal;

@@ -56,6 +56,26 @@ TEST(HalcyraTopLevel, PragmasBecomeUnitsInSourceOrder) {
   EXPECT_NE(std::dynamic_pointer_cast<SDataControl>(run.units[2].control), nullptr);
 }
 
+// A prototype adds no unit; a definition adds its function once, in its
+// place among the #pragma records. A declaration's own units are only the
+// code of its initialisers.
+TEST(HalcyraTopLevel, FunctionsAndPragmasInSourceOrder) {
+  TopLevelRun all = ParseUnit(
+      "int x = 1;\nint f(void) { return 1; }\n#pragma clock_freq 4000000\n"
+      "int g(int a);\nchar c;\nint g(int a) { return a; }\n");
+  EXPECT_EQ(all.rest, "");
+  EXPECT_EQ(all.err, "");
+  TopLevelRun run;
+  for (const SUnit& unit : all.units)
+    if (unit.kind == kFunctionUnit || unit.kind == kPragmaUnit) run.units.push_back(unit);
+  ASSERT_EQ(run.units.size(), 3u);
+  EXPECT_EQ(run.units[0].kind, kFunctionUnit);
+  EXPECT_EQ(run.units[0].scope->get_name(), "f");
+  EXPECT_EQ(run.units[1].kind, kPragmaUnit);
+  EXPECT_EQ(run.units[2].kind, kFunctionUnit);
+  EXPECT_EQ(run.units[2].scope->get_name(), "g");
+}
+
 struct StrayCase {
   const char* text;
   const char* rest;

@@ -39,6 +39,10 @@ SUnitTables GatherUnitTables(const std::shared_ptr<CGlobal_Scope>& global) {
         tables.config_words[static_cast<uint32_t>(word.first)] |= word.second;
     }
   }
+  // Once the unit walk has merged the settings field by field, the merged
+  // words hold: a later setting of a field replaces an earlier one.
+  const std::map<uint32_t, uint32_t> merged = global->get_config_words();
+  if (!merged.empty()) tables.config_words = merged;
   return tables;
 }
 

@@ -48,7 +48,7 @@ void report_qualifier(const CFunction& added, const CFunction& earlier, bool add
                       const char* word) {
   const std::string text = std::string(added_has ? "unexpected '" : "missing '") + word +
                            "' qualifier in function '" + added.get_name() +
-                           " declared earlier in " +
+                           "' declared earlier in " +
                            position_to_string(earlier.get_source_range().begin);
   report_warning_at(added.get_source_range().begin, text.c_str());
 }

@@ -33,15 +33,15 @@ TEST(FunctionContainer, LaterDeclarationsTieToTheEarlierOne) {
       {"prototype then definition", "void", {"int"}, false, false, "void", {"int"}, false, false,
        true, ""},
       {"inline added", "void", {"int"}, false, false, "void", {"int"}, true, false, true,
-       "a.c(7):  warning: unexpected 'inline' qualifier in function 'f declared earlier in "
+       "a.c(7):  warning: unexpected 'inline' qualifier in function 'f' declared earlier in "
        "a.c:3\n"},
       {"system dropped", "void", {"int"}, false, true, "void", {"int"}, false, false, true,
-       "a.c(7):  warning: missing 'system' qualifier in function 'f declared earlier in a.c:3\n"},
+       "a.c(7):  warning: missing 'system' qualifier in function 'f' declared earlier in a.c:3\n"},
       {"both differ, system first", "void", {"int"}, true, false, "void", {"int"}, false, true,
        true,
-       "a.c(7):  warning: unexpected 'system' qualifier in function 'f declared earlier in "
+       "a.c(7):  warning: unexpected 'system' qualifier in function 'f' declared earlier in "
        "a.c:3\n"
-       "a.c(7):  warning: missing 'inline' qualifier in function 'f declared earlier in a.c:3\n"},
+       "a.c(7):  warning: missing 'inline' qualifier in function 'f' declared earlier in a.c:3\n"},
       {"return types differ", "int", {"int"}, false, false, "char", {"int"}, false, false, false,
        ""},
       {"parameters differ", "void", {"int"}, false, false, "void", {"char"}, false, false, false,

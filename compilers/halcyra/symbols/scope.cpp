@@ -473,6 +473,7 @@ CScope::CScope(const CScope& source, const ScopePtr& owner)
       IMemeberContainer(this),
       container_kind_(source.container_kind_) {
   has_body_.store(source.has_body());
+  body_range_ = source.get_body_range();
   template_ = source.get_template();
   template_args_ = source.get_template_args();
   copy_vars(source);

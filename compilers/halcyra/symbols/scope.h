@@ -352,6 +352,11 @@ class CScope : public IDatatype,
   uint32_t get_container_kind() const { return container_kind_; }
   bool has_body() const { return has_body_.load(); }
   void set_has_body() { has_body_.store(true); }
+  // The range of the closing '}' of a block or function body, where code
+  // generation and the object writer place the body's end; a copy, so no
+  // reader holds on to the field after the lock is released.
+  boost::optional<SourceRange> get_body_range() const;
+  void set_body_range(const SourceRange& range);
 
   // Templates: the scope's own or an enclosing scope's.
   bool is_template() const override;
@@ -392,6 +397,7 @@ class CScope : public IDatatype,
  private:
   const uint32_t container_kind_;
   std::atomic<bool> has_body_{false};
+  boost::optional<SourceRange> body_range_;
   TemplatePtr template_;
   TemplateParams template_params_;
   TemplateArgs template_args_;

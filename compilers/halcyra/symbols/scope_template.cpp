@@ -94,6 +94,16 @@ TemplatePtr CScope::get_template() const {
   return parent ? parent->get_template() : nullptr;
 }
 
+boost::optional<SourceRange> CScope::get_body_range() const {
+  Read read(ScopeTemplateLock());
+  return body_range_;
+}
+
+void CScope::set_body_range(const SourceRange& range) {
+  Write change(ScopeTemplateLock());
+  body_range_ = range;
+}
+
 bool CScope::has_template() const { return static_cast<bool>(get_template()); }
 
 void CScope::set_template(const TemplatePtr& templ) {

@@ -179,6 +179,26 @@ TemplateParams ITemplate::get_params() const {
   return params_;
 }
 
+std::shared_ptr<template_type_param> ITemplate::find_type_param(const std::string& name) const {
+  Read read(TemplateObjectLock());
+  for (const template_param& param : params_) {
+    if (param.which() != kTypeParam) continue;
+    const auto& type = boost::get<std::shared_ptr<template_type_param>>(param);
+    if (type && type->name == name) return type;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<template_val_param> ITemplate::find_val_param(const std::string& name) const {
+  Read read(TemplateObjectLock());
+  for (const template_param& param : params_) {
+    if (param.which() != kValueParam) continue;
+    const auto& value = boost::get<std::shared_ptr<template_val_param>>(param);
+    if (value && value->name == name) return value;
+  }
+  return nullptr;
+}
+
 uint32_t ITemplate::param_count() const {
   Read read(TemplateObjectLock());
   return static_cast<uint32_t>(params_.size());

@@ -93,6 +93,10 @@ class ITemplate : public CObject, public std::enable_shared_from_this<ITemplate>
   void add_param(const template_param& param);
   TemplateParams get_params() const;
   uint32_t param_count() const;
+  // The first parameter of that kind and exactly that name; the other
+  // kind is passed over.
+  std::shared_ptr<template_type_param> find_type_param(const std::string& name) const;
+  std::shared_ptr<template_val_param> find_val_param(const std::string& name) const;
   void add_argument(const template_arg& argument);
   TemplateArgs get_arguments() const;
   bool has_arguments() const;

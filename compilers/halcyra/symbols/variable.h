@@ -65,6 +65,9 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   uint16_t get_size() const;
 
   void set_initialised(bool on) { initialised_.store(on); }
+  // How a parameter is passed: 0 directly, 2 indirectly ("indirect").
+  uint8_t get_passing_mode() const { return passing_mode_.load(); }
+  void set_passing_mode(uint8_t mode) { passing_mode_.store(mode); }
   bool is_volatile() const { return volatile_.load(); }
   void set_volatile(bool on) { volatile_.store(on); }
   bool is_static() const { return static_.load(); }
@@ -96,6 +99,7 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   std::vector<uint16_t> dimensions_;
   boost::optional<SourceRange> initialiser_;
   std::atomic<bool> initialised_{false};
+  std::atomic<uint8_t> passing_mode_{0};
   std::atomic<bool> volatile_{false};
   std::atomic<bool> static_{false};
   std::atomic<bool> extern_{false};

@@ -2,6 +2,7 @@
 
 #include "driver/print_manager.h"
 #include "symbols/scope.h"
+#include "symbols/source_position.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -36,6 +37,20 @@ scope_arg new_container(const position_range& at, const scope_arg& scope, const 
   return std::make_shared<CScope>(range, name.c_str(), scope, kind);
 }
 
+// "<int,3>": types by their text, constants by their value alone.
+std::string arguments_text(const TemplateArgs& arguments) {
+  std::string text = "<";
+  for (const template_arg& argument : arguments) {
+    if (text.size() > 1) text += ",";
+    const ConstantPtr* constant = boost::get<ConstantPtr>(&argument);
+    if (constant && *constant && (*constant)->get_value())
+      text += const_value_text(*(*constant)->get_value());
+    else
+      text += template_arg_text(argument);
+  }
+  return text + ">";
+}
+
 bool is_template_name(const scope_arg& scope, const std::string& name) {
   return scope && !name.empty() && !scope->find_templates(name, true, 0).empty();
 }
@@ -55,9 +70,16 @@ std::string container_kind_name(uint32_t kind) {
 
 scope_arg container_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t kind,
-                         bool& is_template) {
+                         const TemplateParams& params, bool& is_template) {
   if (!scope) return nullptr;
-  if (is_template) return new_container(at, scope, name, kind);
+  if (is_template) {
+    // Every template definition is a new scope with its own template; its
+    // parameters are known inside it while the body is read.
+    scope_arg container = new_container(at, scope, name, kind);
+    container->set_template(std::make_shared<ITemplate>());
+    container->set_template_params(params);
+    return container;
+  }
   is_template = is_template_name(scope, name);
   if (!name.empty()) {
     if (auto found = find_type_by_qualified_name(scope, lookup, name)) return found->as_scope();
@@ -115,6 +137,25 @@ bool check_body_impl(const position_range& at, const scope_arg& container) {
   return true;
 }
 
+void add_targ_type_impl(const scope_arg& container, const DatatypePtr& type) {
+  if (!container) return;
+  TemplateArgs arguments = container->get_template_args();
+  arguments.push_back(type);
+  container->set_template_args(arguments);
+}
+
+void add_targ_const_impl(const position_range& at, const scope_arg& scope,
+                         const scope_arg& container, const constant_value& value) {
+  if (!container || !scope) return;
+  ScopePtr global = scope->get_global_scope();
+  DatatypePtr type = global ? global->find_value_type(value) : nullptr;
+  if (!type) return;
+  TemplateArgs arguments = container->get_template_args();
+  arguments.push_back(std::make_shared<CConstant>(SourceRange{at.begin(), at.end()}, "", type,
+                                                  boost::optional<const_value>(value)));
+  container->set_template_args(arguments);
+}
+
 void mark_body_impl(const scope_arg& container) {
   if (container) container->set_has_body();
 }
@@ -139,8 +180,36 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
   if (!container || !scope) return nullptr;
   bool templated = is_template || container->is_template();
   switch (mode) {
-    case kDefinitionMode:
+    case kDefinitionMode: {
+      if (!templated) return container;
+      TemplatePtr templ = container->get_template();
+      const TemplateArgs arguments = container->get_template_args();
+      if (!templ || arguments.empty()) return container;
+      // A specialisation: its arguments move into its own template, whose
+      // base is the primary template of the name.
+      for (const template_arg& argument : arguments) templ->add_argument(argument);
+      container->set_template_args(TemplateArgs());
+      const std::string name = container->get_name();
+      ScopePtr base = scope->find_template(at.begin(), name, TemplateArgs(), false);
+      TemplatePtr base_template = base ? base->get_template() : nullptr;
+      if (!base_template) {
+        report_error_at(at.begin(), "could not find base template '", name.c_str(), "'");
+        return nullptr;
+      }
+      templ->set_base(base_template);
+      TemplateArgs complete;
+      templ->complete_arguments(&complete);
+      ScopePtr found = scope->find_template(at.begin(), name, complete, false);
+      TemplatePtr found_template = found ? found->get_template() : nullptr;
+      if (found_template && found_template->get_base() == base_template) {
+        const std::string text = "duplicate template specialisation, '" + found->get_name() +
+                                 arguments_text(found_template->get_arguments()) + "' has been defined at " +
+                                 position_to_string(found->get_source_range().begin);
+        report_error_at(at.begin(), text.c_str());
+        container = found;
+      }
       return container;
+    }
     case kDeclarationMode:
       if (templated) {
         report_error_at(at.begin(), "template '", container->get_name().c_str(), "' without body");
@@ -148,7 +217,20 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
       }
       return container;
     case kUseMode: {
-      if (templated) return container;
+      if (templated) {
+        const TemplateArgs arguments = container->get_template_args();
+        if (arguments.empty()) return nullptr;
+        if (container->get_template()) return container;
+        // A use with arguments takes the template they select and a copy
+        // of its types.
+        ScopePtr found =
+            scope->find_template(at.begin(), container->get_name(), arguments, false);
+        if (!found) return nullptr;
+        container->set_template(found->get_template());
+        for (const auto& entry : found->get_types())
+          if (entry.second) container->add_type(entry.second->clone(nullptr));
+        return container;
+      }
       if (!is_container_kind(container->get_container_kind())) return nullptr;
       if (auto found = find_declared(scope, container->get_name(), true)) {
         if (is_container_kind(kind_of(found))) return found;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "grammar/declaration/grammar_types.h"
+#include "grammar/grammar_literal.h"
 #include "symbols/datatype.h"
+#include "symbols/template.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -21,11 +23,16 @@ std::string container_kind_name(uint32_t kind);
 
 scope_arg container_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t kind,
-                         bool& is_template);
+                         const TemplateParams& params, bool& is_template);
 bool template_kind_impl(const position_range& at, const scope_arg& scope, const std::string& name,
                         uint32_t& kind);
 bool container_kind_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t& kind);
+// The arguments of a template use or specialisation, kept on the
+// container until it is validated.
+void add_targ_type_impl(const scope_arg& container, const DatatypePtr& type);
+void add_targ_const_impl(const position_range& at, const scope_arg& scope,
+                         const scope_arg& container, const constant_value& value);
 bool check_body_impl(const position_range& at, const scope_arg& container);
 void mark_body_impl(const scope_arg& container);
 void add_member_impl(const position_range& at, const scope_arg& container,

@@ -52,6 +52,11 @@ void append_characters(const position_range& at, const scope_arg& scope, const s
 
 }  // namespace
 
+void add_storage_words(qualifier_words& words, const qualifier_words& qualifiers) {
+  for (const std::string& word : qualifiers)
+    if (word == "static" || word == "extern") words.push_back(word);
+}
+
 bool declare_variables(const lookup_list&, const position_range& at, const scope_arg& scope,
                        const std::vector<std::shared_ptr<CVar>>& vars, const DatatypePtr& type,
                        const qualifier_words& words) {

@@ -11,7 +11,7 @@
 #include <boost/variant.hpp>
 
 #include "grammar/declaration/grammar_types.h"
-#include "grammar/declaration/type_word_standins.h"
+#include "grammar/types/grammar_memory_qualifier.h"
 #include "symbols/datatype.h"
 
 namespace tarvix {
@@ -26,6 +26,11 @@ using init_entry =
     boost::make_recursive_variant<std::shared_ptr<COperand>,
                                   std::vector<boost::recursive_variant_>>::type;
 using init_entries = std::vector<init_entry>;
+
+// The storage words among the qualifier words written in front of a data
+// type (const static int x), appended to words: the data type itself keeps
+// no storage word.
+void add_storage_words(qualifier_words& words, const qualifier_words& qualifiers);
 
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).

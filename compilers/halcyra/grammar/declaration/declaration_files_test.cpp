@@ -63,6 +63,8 @@ const char* const kFixtures[] = {
     "fixed_address",      "string_lists",          "enum_base_type",
     "enum_duplicate_element", "enum_unknown",      "enum_repeated",
     "enum_redefined",     "corpus",                "corpus_dialect",
+    "enum_other_value",   "enum_trailing_comma",   "top_level_brace",
+    "stray_constant",
 };
 
 TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {

@@ -6,6 +6,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/declaration/grammar_declaration.h"
+#include "grammar/function/grammar_function.h"
 #include "symbols/symbol_parser.h"
 
 namespace tarvix {
@@ -28,22 +29,28 @@ grammar_declaration& thread_grammar() {
 
 class DeclarationParser : public ISymbolParser {
  public:
-  // Function texts belong to the function grammar.
-  std::shared_ptr<CFunction> parse_function_header(const std::shared_ptr<IContext>&,
-                                                   const std::shared_ptr<CScope>&,
-                                                   const my_position_iterator&,
-                                                   const my_position_iterator&,
-                                                   my_position_iterator*) override {
-    return nullptr;
+  // Function texts go to the function grammar's parser.
+  explicit DeclarationParser(std::shared_ptr<ISymbolParser> functions)
+      : functions_(std::move(functions)) {}
+
+  std::shared_ptr<CFunction> parse_function_header(const std::shared_ptr<IContext>& context,
+                                                   const std::shared_ptr<CScope>& scope,
+                                                   const my_position_iterator& begin,
+                                                   const my_position_iterator& end,
+                                                   my_position_iterator* stop) override {
+    return functions_ ? functions_->parse_function_header(context, scope, begin, end, stop)
+                      : nullptr;
   }
-  std::shared_ptr<CFunction> parse_function(const std::shared_ptr<IContext>&,
-                                            const std::shared_ptr<CScope>&,
-                                            const std::shared_ptr<CScope>&,
-                                            const std::shared_ptr<SSpecialisation>&,
-                                            const std::shared_ptr<CFunction>&,
-                                            const my_position_iterator&,
-                                            const my_position_iterator&) override {
-    return nullptr;
+  std::shared_ptr<CFunction> parse_function(const std::shared_ptr<IContext>& context,
+                                            const std::shared_ptr<CScope>& lookup,
+                                            const std::shared_ptr<CScope>& owner,
+                                            const std::shared_ptr<SSpecialisation>& record,
+                                            const std::shared_ptr<CFunction>& template_function,
+                                            const my_position_iterator& begin,
+                                            const my_position_iterator& end) override {
+    return functions_ ? functions_->parse_function(context, lookup, owner, record,
+                                                   template_function, begin, end)
+                      : nullptr;
   }
 
   bool parse_expression(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>& scope,
@@ -71,13 +78,21 @@ class DeclarationParser : public ISymbolParser {
     *list = to_init_node(entries);
     return true;
   }
+
+ private:
+  std::shared_ptr<ISymbolParser> functions_;
 };
 
 }  // namespace
 
 void register_declaration_parser() {
   static std::once_flag once;
-  std::call_once(once, [] { register_symbol_parser(std::make_shared<DeclarationParser>()); });
+  std::call_once(once, [] {
+    // The function grammar registers its parser once per process; this one
+    // takes its place and hands it the function texts.
+    install_function_parser();
+    register_symbol_parser(std::make_shared<DeclarationParser>(registered_symbol_parser()));
+  });
 }
 
 }  // namespace halcyra

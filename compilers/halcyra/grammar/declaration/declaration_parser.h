@@ -1,5 +1,6 @@
 // The grammars' answer to the symbol model's requests to parse a text
-// again: a variable's initialiser, as an expression or as a braced list.
+// again: a variable's initialiser, as an expression or as a braced list;
+// function texts through the function grammar.
 #pragma once
 
 namespace tarvix {

@@ -238,6 +238,22 @@ TEST(HalcyraDeclaration, TagTypesWithoutDeclarators) {
   EXPECT_EQ(fixture.Run("int;").rest, "int;");
 }
 
+TEST(HalcyraDeclaration, StorageWords) {
+  DeclarationFixture fixture;
+  auto run = fixture.Run("const static int x = 1; static extern int y; extern int z;");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(fixture.Var("x")->is_static());
+  EXPECT_TRUE(fixture.Var("y")->is_static() && fixture.Var("y")->is_extern());
+  EXPECT_FALSE(fixture.Var("z")->is_static());
+  // static after extern is refused, extern after static is a redeclaration.
+  EXPECT_EQ(fixture.Run("static int z;").err,
+            "t.c(1):  error: mismatch in variable 'z' storage, variable with this name already "
+            "declared on t.c:1 as 'extern'\n");
+  EXPECT_EQ(fixture.Run("extern int x;").err,
+            "t.c(1):  error: failed to add variable 'x', variable with this name already declared "
+            "on t.c:1\n");
+}
+
 TEST(HalcyraDeclaration, BlockLevel) {
   DeclarationFixture fixture;
   auto block = std::make_shared<CScope>(SourceRange(), "", fixture.scope, kNoContainer);

@@ -31,10 +31,23 @@ bool same_enum_by_value(const scope_arg& scope, const CEnumType& known, const CE
     const std::string name = known_elements[i]->get_name();
     if (name != added_elements[i]->get_name()) return false;
     boost::optional<const_value> known_value, added_value;
-    if (!known.get_element_value(nullptr, scope, name, &known_value) ||
-        !added.get_element_value(nullptr, scope, name, &added_value) || !known_value ||
-        !added_value || !(*known_value == *added_value))
-      return false;
+    const bool known_number = known.get_element_value(nullptr, scope, name, &known_value) &&
+                              known_value;
+    const bool added_number = added.get_element_value(nullptr, scope, name, &added_value) &&
+                              added_value;
+    if (known_number && added_number) {
+      if (!(*known_value == *added_value)) return false;
+      continue;
+    }
+    // A value that cannot be computed yet counts as the same only when it
+    // is written the same way.
+    auto known_operand = known_elements[i]->get_initialiser();
+    auto added_operand = added_elements[i]->get_initialiser();
+    if (!known_operand || !added_operand) {
+      if (known_operand || added_operand) return false;
+      continue;
+    }
+    if (known_operand->print(0) != added_operand->print(0)) return false;
   }
   return true;
 }
@@ -86,8 +99,11 @@ DatatypePtr register_enum_impl(const position_range& at, const scope_arg& scope,
   if (!enumeration || !scope) return nullptr;
   const std::string name = enumeration->get_name();
   if (enumeration->has_body()) {
-    if (DatatypePtr registered = scope->add_type(type)) return registered;
-    DatatypePtr known = scope->find_type(name.c_str(), false);
+    DatatypePtr registered = scope->add_type(type);
+    if (registered == type) return registered;
+    // The type table's own equality does not look at element values: an
+    // enum already there is this one only when its values are the same.
+    DatatypePtr known = registered ? registered : scope->find_type(name.c_str(), false);
     if (!known) return nullptr;
     auto known_enum = as_enum(known);
     if (known_enum && same_enum_by_value(scope, *known_enum, *enumeration)) return known;

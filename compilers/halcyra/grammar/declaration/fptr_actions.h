@@ -10,7 +10,7 @@
 #include <boost/optional.hpp>
 
 #include "grammar/declaration/grammar_types.h"
-#include "grammar/declaration/type_word_standins.h"
+#include "grammar/types/grammar_memory_qualifier.h"
 #include "symbols/datatype.h"
 
 namespace tarvix {

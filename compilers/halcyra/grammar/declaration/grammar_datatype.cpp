@@ -37,6 +37,7 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   using qi::_r1;
   using qi::_r2;
   using qi::_r3;
+  using qi::_r4;
   using qi::_val;
   using qi::eps;
   using qi::lit;
@@ -59,21 +60,22 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   naked_datatype =
       -memory[_a = phx::bind(&without_const, _1)] >>
       ((&kw_enum >> enums(_r1)[_val = _1]) |
-       container(_r1, _a, false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]);
+       container(_r1, _a, phx::val(TemplateParams()), false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]);
 
   // _a phrase position, _b container, _c kind, _d name, _e mode, _f is-template
   auto validate = [&](unsigned mode) {
     return phx::bind(&validate_container_impl, _a, _r1, _b, mode, _f);
   };
   container =
-      here[_a = _1] >> eps[_c = 0xFFFFu, _f = _r3] >>
+      here[_a = _1] >> eps[_c = 0xFFFFu, _f = _r4] >>
       ((eps(_f) >> (kw_struct[_c = 2u] | kw_union[_c = 3u]) >> identifier[_d = _1] >>
         eps[_e = 1u]) |
        ((kw_struct[_c = 2u] | kw_union[_c = 3u]) >> eps[_e = 0u] >> -identifier[_d = _1]) |
        (identifier[_d = _1] >> eps[_e = 3u] >>
         eps[_pass = phx::bind(&template_kind_impl, _a, _r1, _d, _c) ||
                     phx::bind(&container_kind_impl, phx::cref(lookup), _a, _r1, _d, _c)])) >>
-      eps[_b = phx::bind(&container_impl, phx::cref(lookup), _a, _r1, _d, _c, _f)] >>
+      eps[_b = phx::bind(&container_impl, phx::cref(lookup), _a, _r1, _d, _c, _r3, _f)] >>
+      -targs(_r1, _b) >>
       ((&lit('{') >>
         ((eps(_e != 3u) >> container_body(_b) >> eps[_val = validate(kDefinitionMode)] >>
           eps(_val != none)) |
@@ -104,6 +106,16 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
               ',') >>
              (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
             eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);
+
+  // _a the '<', _b an argument type; arguments already added stay when the
+  // '>' is missing. Type arguments are looked up from the container.
+  targs = qi::raw[lit('<')][_a = _1] >>
+          (((datatype(_r2)[_b = _1] >>
+             transform(_r2, _b)[phx::bind(&add_targ_type_impl, _r2, _1)]) |
+            literal[phx::bind(&add_targ_const_impl, _a, _r1, _r2, _1)]) %
+           ',') >>
+          lit('>');
+  targs.name("grammar_datatype::targs");
 
   // _a pointer levels, _b reference
   transform = (&(lit('*') | lit('&')) >>

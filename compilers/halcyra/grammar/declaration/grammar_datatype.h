@@ -10,10 +10,11 @@
 #include "grammar/declaration/container_actions.h"
 #include "grammar/declaration/grammar_element.h"
 #include "grammar/declaration/grammar_types.h"
-#include "grammar/declaration/type_word_standins.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
+#include "grammar/types/grammar_memory_qualifier.h"
+#include "grammar/types/grammar_plaintype.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -40,8 +41,9 @@ struct grammar_datatype
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper,
            qi::locals<qualifier_words>>
       naked_datatype;
-  // scope, qualifier words, is-template
-  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words, bool), grammar_skipper,
+  // scope, qualifier words, template parameters, is-template
+  qi::rule<my_position_iterator, DatatypePtr(scope_arg, qualifier_words, TemplateParams, bool),
+           grammar_skipper,
            qi::locals<position_range, scope_arg, uint32_t, std::string, unsigned, bool>>
       container;
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper,
@@ -53,6 +55,10 @@ struct grammar_datatype
   qi::rule<my_position_iterator, DatatypePtr(scope_arg, DatatypePtr), grammar_skipper,
            qi::locals<PointerLevels, bool>>
       transform;
+  // scope, container; the '<', an argument type
+  qi::rule<my_position_iterator, void(scope_arg, scope_arg), grammar_skipper,
+           qi::locals<position_range, DatatypePtr>>
+      targs;
   qi::rule<my_position_iterator, grammar_skipper> kw_const, kw_struct, kw_union, kw_enum;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
 };

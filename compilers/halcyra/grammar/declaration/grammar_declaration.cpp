@@ -54,7 +54,10 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
                                                        _r1, _b, _c, phx::val(no_words))]))) |
        (&lit("template") >>
         templates(_r1)[_c = _1] >> semicolons[phx::bind(&register_template_type, _r1, _c)]) |
-       (*storage_class[phx::push_back(_d, _1)] >> datatypes(_r1)[_c = _1] >>
+       (*storage_class[phx::push_back(_d, _1)] >>
+        -(&(-datatypes.kw_const >>
+            datatypes.memory[phx::bind(&add_storage_words, _d, _1)])) >>
+        datatypes(_r1)[_c = _1] >>
         ((eps(_c == none) >> refused_rest) | fptr_var(_r1, _c, _d) |
          (decl(_r1, _c)[_b = _1] >>
           semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d)]) |

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "grammar/declaration/declaration_actions.h"
-#include "grammar/declaration/declaration_standins.h"
 #include "grammar/declaration/grammar_enum.h"
 #include "grammar/declaration/grammar_fptr_decl.h"
 #include "grammar/expression/grammar_expression.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_string.h"
+#include "grammar/types/grammar_storage_class.h"
+#include "grammar/types/grammar_template.h"
+#include "grammar/types/grammar_typedef.h"
 
 namespace tarvix {
 namespace halcyra {

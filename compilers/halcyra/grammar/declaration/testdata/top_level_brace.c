@@ -1,0 +1,4 @@
+int a;
+{ }
+//> t.c(2):  error: unexpected '{'
+//> t.c(2):  error: failed to parse input file t.c

@@ -1,0 +1,114 @@
+// The symbol model parses stored texts again through this: a template
+// function's definition for an instance, its header alone, and a whole
+// expression. Each parse builds grammars of its own, as a file's parse does.
+#include <mutex>
+
+#include <boost/phoenix.hpp>
+
+#include "grammar/function/grammar_function.h"
+#include "grammar/types/plaintype_actions.h"
+#include "symbols/symbol_parser.h"
+#include "symbols/template_context.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// Skips what the skipper passes over; true when the text ends there.
+bool at_end(my_position_iterator first, const my_position_iterator& last) {
+  grammar_skipper skipper;
+  qi::skip_over(first, last, skipper);
+  return first == last;
+}
+
+class FunctionParser : public ISymbolParser {
+ public:
+  FunctionPtr parse_function_header(const ContextPtr& context, const ScopePtr& scope,
+                                    const my_position_iterator& begin,
+                                    const my_position_iterator& end,
+                                    my_position_iterator* stop) override {
+    instance_context_guard bindings(context);
+    const lookup_list lookup;
+    grammar_function grammar(lookup);
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    FunctionPtr function;
+    namespace phx = boost::phoenix;
+    if (!qi::phrase_parse(first, end, grammar.func_header(phx::val(scope_arg(scope))), skipper,
+                          qi::skip_flag::dont_postskip, function))
+      return nullptr;
+    if (stop) *stop = first;
+    return function;
+  }
+
+  // The text is what follows the header that parse_function_header read
+  // into template_function: the body, parsed into that function, which is
+  // then entered into owner as the instance. Without a header function the
+  // text is a whole definition.
+  FunctionPtr parse_function(const ContextPtr& context, const ScopePtr&, const ScopePtr& owner,
+                             const SpecialisationPtr& record,
+                             const FunctionPtr& template_function,
+                             const my_position_iterator& begin,
+                             const my_position_iterator& end) override {
+    instance_context_guard bindings(context);
+    const lookup_list lookup;
+    grammar_function grammar(lookup);
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    FunctionPtr function;
+    namespace phx = boost::phoenix;
+    const scope_arg scope = owner;
+    bool parsed = false;
+    if (template_function) {
+      const position_range at(begin, begin);
+      parsed = qi::phrase_parse(first, end,
+                                grammar.func_body(phx::val(scope), phx::val(scope),
+                                                  phx::val(record), phx::val(at),
+                                                  phx::val(template_function)),
+                                skipper, qi::skip_flag::dont_postskip, function);
+    } else {
+      parsed = qi::phrase_parse(first, end,
+                                grammar(phx::val(scope), phx::val(scope), phx::val(record)),
+                                skipper, qi::skip_flag::dont_postskip, function);
+    }
+    if (!parsed || !function || !at_end(first, end)) return nullptr;
+    return function;
+  }
+
+  bool parse_expression(const ContextPtr& context, const ScopePtr& scope,
+                        const my_position_iterator& begin, const my_position_iterator& end,
+                        std::shared_ptr<COperand>* value) override {
+    instance_context_guard bindings(context);
+    const lookup_list lookup;
+    grammar_enum enums(lookup);
+    grammar_expression expressions(lookup, enums);
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    std::shared_ptr<COperand> operand;
+    namespace phx = boost::phoenix;
+    if (!qi::phrase_parse(first, end, expressions.stat(phx::val(scope_arg(scope))), skipper,
+                          qi::skip_flag::dont_postskip, operand))
+      return false;
+    if (value) *value = operand;
+    return true;
+  }
+
+  // STAND-IN until the declaration grammar's initialiser-list rule lands:
+  // no list is read.
+  bool parse_initialiser_list(const ContextPtr&, const ScopePtr&, const DatatypePtr&,
+                              const my_position_iterator&, const my_position_iterator&,
+                              SInitNode*) override {
+    return false;
+  }
+};
+
+}  // namespace
+
+void install_function_parser() {
+  static std::once_flag once;
+  std::call_once(once, [] { register_symbol_parser(std::make_shared<FunctionParser>()); });
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

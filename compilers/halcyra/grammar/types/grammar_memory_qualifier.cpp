@@ -1,0 +1,25 @@
+#include "grammar/types/grammar_memory_qualifier.h"
+
+#include <boost/phoenix.hpp>
+
+namespace tarvix {
+namespace halcyra {
+
+// Every word ends where no identifier character follows, so "constx" and
+// "romdata" are names the next grammar reads whole.
+grammar_memory_qualifier::grammar_memory_qualifier()
+    : grammar_memory_qualifier::base_type(start) {
+  using qi::_1;
+  using qi::_val;
+  using qi::standard::char_;
+  using qi::lit;
+  namespace phx = boost::phoenix;
+  auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
+  start = +(storage_class[phx::push_back(_val, _1)] | const_auto[phx::push_back(_val, _1)] |
+            register_word[phx::push_back(_val, _1)] |
+            qi::lexeme[lit("volatile") >> tail][phx::push_back(_val, "volatile")] |
+            qi::lexeme[lit("rom") >> tail][phx::push_back(_val, "rom")]);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,47 @@
+#include "grammar/types/grammar_typedef.h"
+
+#include <boost/phoenix.hpp>
+
+#include "grammar/types/template_actions.h"
+#include "grammar/types/typedef_actions.h"
+
+namespace tarvix {
+namespace halcyra {
+
+// "typedef" ends where no identifier character follows.
+grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
+    : grammar_typedef::base_type(start), datatypes(lookup, enums) {
+  using qi::_1;
+  using qi::_a;
+  using qi::_b;
+  using qi::_c;
+  using qi::_r1;
+  using qi::_r2;
+  using qi::_val;
+  using qi::eps;
+  using qi::lit;
+  using qi::raw;
+  using qi::standard::char_;
+  namespace phx = boost::phoenix;
+  const DatatypePtr no_type;
+  kw_typedef = qi::lexeme[lit("typedef") >> !char_("a-zA-Z0-9_$")];
+
+  start = tdef(_r1)[_val = _1];
+
+  tdef = raw[kw_typedef][_a = _1] >> datatypes(_r1)[_b = _1] >>
+         datatypes.transform(_r1, _b)[_b = _1] >>
+         (fptr_tdef(_r1, _b)[_val = _1] |
+          identifier[_val = phx::bind(&add_typedef, _a, _r1, _b, _1)] |
+          raw[eps][phx::bind(&error_text_impl, _1, "identifier expected")]) >>
+         eps(_val != phx::val(no_type));
+  tdef.name("grammar_typedef::tdef");
+
+  fptr_tdef = lit('(') >> lit('*') >> raw[eps][_a = _1] >> identifier[_c = _1] >> lit(')') >>
+              lit('(') >> -((datatypes(_r1)[phx::push_back(_b, _1)] >> -identifier) % ',') >>
+              lit(')') >>
+              eps[_val = phx::bind(&fptr_tdef_impl, _a, _r1, _r2, _b, _c)];
+  fptr_tdef.name("grammar_typedef::fptr_tdef");
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,82 @@
+#include "grammar/types/plaintype_actions.h"
+
+#include "driver/print_manager.h"
+#include "symbols/scope.h"
+#include "symbols/template_context.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+thread_local std::shared_ptr<IContext> instance_context;
+
+std::string join_words(const std::string& sign, const std::string& name) {
+  if (sign.empty() || name.empty()) return sign + name;
+  return sign + " " + name;
+}
+
+std::shared_ptr<template_type_param> template_type_param_of(const scope_arg& scope,
+                                                            const std::string& name) {
+  TemplatePtr templ = scope ? scope->get_template() : nullptr;
+  return templ ? templ->find_type_param(name) : nullptr;
+}
+
+}  // namespace
+
+instance_context_guard::instance_context_guard(const std::shared_ptr<IContext>& context)
+    : previous_(instance_context) {
+  instance_context = context;
+}
+
+instance_context_guard::~instance_context_guard() { instance_context = previous_; }
+
+std::shared_ptr<IContext> current_instance_context() { return instance_context; }
+
+std::string qualified_type_text(const std::string& text, const qualifier_words& words,
+                                const std::string& separator) {
+  std::string kept;
+  for (const std::string& word : words) {
+    if (word != "volatile" && word != "register" && word != "const" && word != "auto" &&
+        word != "rom")
+      continue;
+    if (!kept.empty()) kept += separator;
+    kept += word;
+  }
+  return kept.empty() ? text : kept + separator + text;
+}
+
+bool is_type_name(const lookup_list& lookup, const position_range&, const scope_arg& scope,
+                  const std::string& sign, const std::string& candidate) {
+  if (!scope) return false;
+  const std::string text = join_words(sign, candidate);
+  if (template_type_param_of(scope, text)) return true;
+  if (find_type_by_qualified_name(scope, lookup, text)) return true;
+  if (instance_context && find_type_by_qualified_name(scope, instance_context, text)) return true;
+  return static_cast<bool>(scope->find_type(text.c_str(), true));
+}
+
+DatatypePtr make_plain_type(const lookup_list& lookup, const position_range& at,
+                            const scope_arg& scope, const std::string& sign,
+                            const std::string& name, const qualifier_words& words) {
+  if ((sign.empty() && name.empty()) || !scope) return nullptr;
+  const std::string text = join_words(sign, name);
+  const std::string full = qualified_type_text(text, words, " ");
+  if (auto param = template_type_param_of(scope, full))
+    return make_type<CDummyType>(param->range, scope, param->name.c_str());
+  if (auto type = find_type_by_qualified_name(scope, lookup, full)) return type;
+  if (instance_context)
+    if (auto type = find_type_by_qualified_name(scope, instance_context, full)) return type;
+  if (auto type = scope->find_type(full.c_str(), true)) return type;
+  if (full != text) {
+    if (auto type = find_type_by_qualified_name(scope, lookup, text)) return type;
+    if (instance_context)
+      if (auto type = find_type_by_qualified_name(scope, instance_context, text)) return type;
+    if (auto type = scope->find_type(text.c_str(), true)) return type;
+  }
+  report_error_at(at.begin(), "invalid data type '", full.c_str(), "'");
+  return nullptr;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,50 @@
+#include "grammar/types/typedef_actions.h"
+
+#include "driver/print_manager.h"
+#include "symbols/scope.h"
+#include "symbols/source_position.h"
+
+namespace tarvix {
+namespace halcyra {
+
+DatatypePtr add_typedef(const position_range& at, const scope_arg& scope, DatatypePtr type,
+                        const std::string& name) {
+  if (!scope || !type) return nullptr;
+  if (!name.empty() && scope->find_type(name.c_str(), false)) {
+    report_error_at(at.begin(), "data type '", name.c_str(), "' already exists");
+    return nullptr;
+  }
+  // A struct, union, class or enum written in the typedef is declared in
+  // the scope as well.
+  if (type->as_scope() || type->get_kind() == kEnumKind) {
+    DatatypePtr registered;
+    if (!type->get_name().empty()) registered = scope->find_equal_type(*type, true);
+    type = registered ? registered : scope->add_type(type);
+    if (!type) return nullptr;
+  }
+  if (type->get_name() == name && type->get_parent() == scope) return type;
+  DatatypePtr alias = scope->make_typedef(SourceRange{at.begin(), at.begin()}, name.c_str(), type,
+                                          PointerLevels(), false, false);
+  return alias ? scope->add_type(alias) : nullptr;
+}
+
+DatatypePtr fptr_tdef_impl(const position_range& at, const scope_arg& scope,
+                           const DatatypePtr& return_type, const std::vector<DatatypePtr>& params,
+                           const std::string& name) {
+  if (!scope) return nullptr;
+  if (DatatypePtr existing = scope->find_type(name.c_str(), false)) {
+    const SSourcePosition place = get_source_position(existing->get_source_range().begin);
+    const std::string text = "failed to add data type '" + name +
+                             "', data type with this name already declared on " +
+                             (place.file ? *place.file : std::string("NULL")) + ":" +
+                             std::to_string(static_cast<uint16_t>(place.line));
+    report_error_at(at.begin(), text.c_str());
+    return nullptr;
+  }
+  auto type = create_fptr_type(SourceRange{at.begin(), at.end()}, scope, return_type, params,
+                               name.c_str());
+  return type ? scope->add_type(type) : nullptr;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
