@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 #include "codegen/operation.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
