@@ -8,6 +8,9 @@
 #include "fake_backend.h"
 #include "messages.h"
 #include "peripheral_host.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -165,4 +168,41 @@ TEST(BcdTest, LoadedSettingsRestyleButDoNotReconnect) {
   DrivePort(&p.backend, 'B', 0xC3);
   ASSERT_TRUE(p.host.Start());
   EXPECT_EQ("C3", p.display()->text());
+}
+
+// On the simulator: a gpasm-built PIC18F452 program writes 0x9A, then 0x45
+// to PORTB; the display shows what gpsim's LATB holds after as many cycles.
+TEST(BcdTest, ShowsThePortValuesOfARunningProgram) {
+  const char kProgram[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n"
+      "  clrf TRISB, ACCESS\n"
+      "  movlw 0x9A\n"
+      "  movwf LATB, ACCESS\n"
+      "  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n"
+      "  movlw 0x45\n"
+      "  movwf LATB, ACCESS\n"
+      "loop:\n"
+      "  bra loop\n"
+      "  end\n";
+  namespace oracle = tarvix::oracle;
+  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/bcd_test", "port");
+  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", kProgram);
+  ASSERT_TRUE(built.ok) << built.error << built.output;
+  // Hexadecimal mode, green, port B.
+  tarvix::platform::WriteFileAtomically(dir + "/hex.rec", std::string("portb\0\0\0\0\0\x01\0\0\0", 14));
+  struct Case {
+    unsigned long cycles;
+    const char* text;
+  } cases[] = {{6, "9A"}, {20, "45"}};
+  for (const auto& c : cases) {
+    oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", c.cycles, {0xF8A});
+    ASSERT_TRUE(gpsim.ok) << gpsim.error;
+    EXPECT_EQ(bcd::FormatDigits(static_cast<uint8_t>(gpsim.memory[0xF8A]), 1), c.text) << c.cycles;
+    oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p",
+                                              "bcd", "-s", dir + "/hex.rec", "-c", std::to_string(c.cycles),
+                                              dir + "/prog.hex"});
+    ASSERT_EQ(0, run.code) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find(std::string("\n") + c.text + "\n")) << run.output;
+  }
 }
