@@ -9,6 +9,9 @@
 #include "dvm_probe.h"
 #include "fake_backend.h"
 #include "peripheral_host.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -126,4 +129,22 @@ TEST(DvmTest, SettingsRecordIsTheNameAndItsZero) {
   EXPECT_TRUE(p.host.LoadSettings(std::string()));
   EXPECT_TRUE(p.host.LoadSettings(std::string("RC1", 3)));
   EXPECT_EQ(std::string("RB3", 4), p.host.SaveSettings());
+}
+
+// On the simulator: the supply pin of a PIC18F452, a 5,000 mV source behind
+// 1 ohm, read through the meter's 10 Mohm load; the simulator combines the
+// sources by conductance and truncates to whole millivolts.
+TEST(DvmTest, ReadsTheSupplyOfASimulatedDevice) {
+  namespace oracle = tarvix::oracle;
+  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/dvm_test", "vdd");
+  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452",
+                                              "  #include <p18f452.inc>\n  org 0\nloop:\n  bra loop\n  end\n");
+  ASSERT_TRUE(built.ok) << built.error << built.output;
+  tarvix::platform::WriteFileAtomically(dir + "/vdd.rec", std::string("VDD", 4));
+  oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p", "dvm",
+                                            "-s", dir + "/vdd.rec", "-c", "10", dir + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  const double supply_ohms = 1, load_ohms = 10000000;
+  int expected = static_cast<int>(5000 / supply_ohms / (1 / supply_ohms + 1 / load_ohms));
+  EXPECT_NE(std::string::npos, run.output.find("\n" + dvm::FormatReading(expected) + "\n")) << run.output;
 }
