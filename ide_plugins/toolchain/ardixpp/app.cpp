@@ -17,7 +17,10 @@ class CArdixApp : public CWinApp {
  public:
   CArdixApp() : CWinApp(nullptr) {}
   ~CArdixApp() override {
-    if (language_) dlclose(language_);
+    if (!language_) return;
+    // The texts live in the library about to go.
+    AfxGetStaticModuleState()->set_resources(nullptr);
+    dlclose(language_);
   }
 
   BOOL InitInstance() override {

@@ -1,1 +1,355 @@
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "ini_file.h"
+#include "module.h"
+#include "platform/platform.h"
+#include "registry.h"
+#include "settings.h"
+#include "support/gputils_oracle.h"
+#include "toolchain_host.h"
+
+// The routines tried on their own run in this program's module.
+UILAYER_MODULE(nullptr)
+
+namespace {
+
+namespace platform = tarvix::platform;
+
+const std::string kBin = TARVIX_BIN_DIR;
+const std::string kPlugin = kBin + "/libArdixpp.so";
+
+std::string Fresh(const std::string& name) {
+  return tarvix::oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/ardixpp_test", name);
+}
+
+void Write(const std::string& path, const std::string& text, bool executable = false) {
+  std::string folder = path.substr(0, path.rfind('/'));
+  platform::RunProgram({"/bin/mkdir", "-p", folder}, 10000);
+  std::ofstream(path, std::ios::binary) << text;
+  if (executable) chmod(path.c_str(), 0755);
+}
+
+std::string Read(const std::string& path) {
+  std::string text;
+  platform::ReadWholeFile(path, &text);
+  return text;
+}
+
+// Stand-ins for the compiler and the linker: they log each start, honour
+// -obj and -m, write their outputs and make no folder.
+void WriteStubTools(const std::string& install, const std::string& log) {
+  Write(install + "/ardix++_pic18",
+        "#!/bin/sh\necho \"cc $*\" >> " + log +
+            "\nobj=.; srcs=; dep=0\n"
+            "while [ $# -gt 0 ]; do case \"$1\" in -obj) obj=\"$2\"; shift;; -t|-d|-idx) shift;; -m) dep=1;; "
+            "*.c|*.cpp|*.cxx|*.cc) srcs=\"$srcs $1\";; esac; shift; done\n"
+            "for src in $srcs; do name=$(basename \"$src\"); name=${name%.*}\n"
+            "if [ $dep = 1 ]; then echo \"$src x.h\" > \"$obj/$name.pp.dep\"; else echo obj > \"$obj/$name.obj\"; fi || exit 1\n"
+            "done 2>/dev/null\n",
+        true);
+  Write(install + "/ardix++_pic16", Read(install + "/ardix++_pic18"), true);
+  Write(install + "/lintrel_picmicro",
+        "#!/bin/sh\necho \"ld $*\" >> " + log +
+            "\ndir=; name=\n"
+            "while [ $# -gt 0 ]; do case \"$1\" in -d) dir=\"$2\"; shift;; -p) name=\"$2\"; shift;; -ld|-t|-idx) shift;; "
+            "*.obj) [ -f \"$1\" ] || exit 2;; esac; shift; done\n"
+            "echo hex > \"$dir/$name.hex\" && echo lst > \"$dir/$name.lst\"\n",
+        true);
+}
+
+// A pp that answers with a given dependency text.
+std::string StubHostProgram(const std::string& folder, const std::string& dependencies) {
+  Write(folder + "/ppdep", dependencies);
+  Write(folder + "/pp", "#!/bin/sh\ncat " + folder + "/ppdep > .pp.dep\n", true);
+  return folder + "/ide";
+}
+
+class ArdixppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = Fresh(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    uilayer::SetUserSettingsFolder(root_ + "/user");
+    uilayer::SetMachineRegistryPath(root_ + "/machine/registry.ini");
+    tools_ = root_ + "/tc";
+    log_ = root_ + "/tools.log";
+    WriteStubTools(tools_, log_);
+    uilayer::SetHostProgramPath(StubHostProgram(root_ + "/host", "main.c"));
+  }
+
+  // demo.prj in proj/, its Debug configuration, a PIC18F452 application.
+  plughost::ToolProject Project(const std::string& settings, const std::string& compiler_extra = "",
+                                const std::string& linker_extra = "") {
+    std::string dir = root_ + "/proj";
+    Write(dir + "/demo.prj", "[Settings]\nTarget=PIC18F452\n" + settings + "\n[Tools]\nVeskDir=" + tools_ + "\n");
+    if (!compiler_extra.empty() || !linker_extra.empty())
+      Write(dir + "/demo.Debug.cfg", "[Compiler]\nExtra=" + compiler_extra + "\n[Linker]\nExtra=" + linker_extra + "\n");
+    return {dir + "/demo.prj", dir + "/demo.Debug.cfg", "Debug", ""};
+  }
+
+  // The plug-in stays loaded for the whole program, as in the IDE.
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(host_.Load(kPlugin, &error)) << error;
+  }
+
+  std::string root_, tools_, log_;
+  static plughost::ToolchainHost host_;
+};
+
+plughost::ToolchainHost ArdixppTest::host_;
+
+TEST(ArdixppRoutines, ConfigurationNamesRelativePathsAndQuotes) {
+  EXPECT_EQ("Debug", ardixpp::GetConfigurationName("/x/proj/demo.Debug.cfg"));
+  EXPECT_EQ("", ardixpp::GetConfigurationName("/x/proj/project.cfg"));
+  const struct {
+    const char* path;
+    const char* relative;
+  } cases[] = {
+      {"/x/proj/src/a.c", "src/a.c"},
+      {"/x/other dir/a.c", "\"/x/other dir/a.c\""},
+      {"/x/proj2/a.c", "/x/proj2/a.c"},  // a sibling whose name begins with the project's folder
+      {"/x/Proj/a.c", "/x/Proj/a.c"},    // letter case tells folders apart
+      {"/x/proj/my dir/a.c", "\"my dir/a.c\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.relative, ardixpp::MakeRelativeToFolder(c.path, "/x/proj/demo.prj")) << c.path;
+  const std::string command = "\"/opt/prog\" -p \"%target%\"";
+  std::string escaped = ardixpp::EscapeQuotes(command, true);
+  EXPECT_EQ("\\\"/opt/prog\\\" -p \\\"%target%\\\"", escaped);
+  EXPECT_EQ(command, ardixpp::EscapeQuotes(escaped, false));
+}
+
+TEST_F(ArdixppTest, RegistryDefaultsFollowTheUserKeyFirst) {
+  const std::string key = "Software\\TarvixIDE\\Ardix++ Toolsuit\\Ardixpp\\Tools";
+  std::string options;
+  plughost::ToolProject project = Project("");
+  EXPECT_FALSE(host_.MakeOptions(project, &options));  // no key anywhere: 1 thread
+  ASSERT_TRUE(uilayer::WriteRegistryDword(HKEY_LOCAL_MACHINE, key, "BuildThreadNum", 4));
+  ASSERT_TRUE(host_.MakeOptions(project, &options));  // no user key: the machine's value
+  EXPECT_EQ(" -j4", options);
+  ASSERT_TRUE(uilayer::WriteRegistryDword(HKEY_CURRENT_USER, key, "PrefixWithBuildThreadNum", 1));
+  EXPECT_FALSE(host_.MakeOptions(project, &options));  // the user's key without the value: the default
+  ASSERT_TRUE(uilayer::WriteRegistryString(HKEY_CURRENT_USER, key, "BuildThreadNum", "4"));
+  EXPECT_FALSE(host_.MakeOptions(project, &options));  // a number stored as text: the default
+  ASSERT_TRUE(uilayer::WriteRegistryDword(HKEY_CURRENT_USER, key, "BuildThreadNum", 4));
+  options = "kept";
+  ASSERT_TRUE(host_.MakeOptions(project, &options));
+  EXPECT_EQ(" -j4 -n", options);
+  for (int threads : {1, 17}) {
+    options = "kept";
+    EXPECT_FALSE(host_.MakeOptions(Project("[Tools]\nBuildThreadNum=" + std::to_string(threads)), &options));
+    EXPECT_EQ("kept", options);
+  }
+}
+
+TEST_F(ArdixppTest, ActionsAndTheirState) {
+  EXPECT_EQ("Ardix++", host_.ToolName());
+  EXPECT_EQ(3, host_.ActionCount());
+  EXPECT_EQ("Compile", host_.ActionName(0));
+  EXPECT_EQ("Program", host_.ActionName(2));
+  EXPECT_EQ("", host_.ActionName(65536));
+  EXPECT_FALSE(host_.CommandFor(3, Project(""), {}, 5).made);
+}
+
+TEST_F(ArdixppTest, CompileAndLinkCommandsOfTheDemoProject) {
+  plughost::ToolProject project = Project("Type=0\nWarnings=1\nModel=0");
+  plughost::ToolCommand compile = host_.CommandFor(0, project, {"main.c", "notes.txt"}, 5);
+  ASSERT_TRUE(compile.made) << compile.message;
+  EXPECT_EQ(tools_ + "/ardix++_pic18 -t PIC18F452  -idx 1 -obj Debug -d _DEBUG main.c", compile.command);
+  EXPECT_EQ(std::vector<std::string>{"Debug/main.obj"}, compile.outputs);
+  EXPECT_EQ(5, compile.time_limit);
+  EXPECT_FALSE(platform::FileExists(project.project_file.substr(0, project.project_file.rfind('/')) +
+                                    "/Debug/main.pp.dep"));
+
+  Write(tools_ + "/lib/libc.pic18.lib", "");
+  plughost::ToolCommand link = host_.CommandFor(1, project, compile.outputs, 5);
+  ASSERT_TRUE(link.made);
+  EXPECT_EQ(tools_ + "/lintrel_picmicro  -idx 1  -ld " + tools_ + "/lib libc.pic18.lib Debug/main.obj -t PIC18F452 -d \"Debug\" -p demo",
+            link.command);
+  EXPECT_EQ(600, link.time_limit);
+  EXPECT_EQ((std::vector<std::string>{"Debug/demo.hex", "Debug/demo.lst", "Debug/demo.asm", "Debug/demo.casm"}),
+            link.outputs);
+  EXPECT_EQ(std::vector<std::string>{"Debug/demo.hex"}, host_.OutputFiles(1, project, {}));
+}
+
+TEST_F(ArdixppTest, TheDependencyScanReadsAndDeletesTheCompilersList) {
+  plughost::ToolProject project = Project("");
+  Write(root_ + "/proj/Debug/keep", "");
+  plughost::ToolCommand compile = host_.CommandFor(0, project, {"main.c", "sub/u.cpp"}, 5);
+  ASSERT_TRUE(compile.made);
+  EXPECT_EQ((std::vector<std::string>{"main.c", "x.h", "sub/u.cpp", "x.h"}), compile.dependencies);
+  EXPECT_FALSE(platform::FileExists(root_ + "/proj/Debug/main.pp.dep"));
+  EXPECT_FALSE(platform::FileExists(root_ + "/proj/Debug/u.pp.dep"));
+}
+
+TEST_F(ArdixppTest, CommandVariants) {
+  Write(tools_ + "/lib/large/libc.pic16x.lib", "");
+  {  // the enhanced 14-bit core with its index size named in both Extra options
+    plughost::ToolProject project = Project("Model=1", "-idx 2", "-idx 2");
+    WritePrivateProfileString("Settings", "Target", "pic16f1937", project.project_file.c_str());
+    plughost::ToolCommand c = host_.CommandFor(0, project, {"main.c"}, 5);
+    EXPECT_EQ(tools_ + "/ardix++_pic16 -16x -t pic16f1937 -idx 2 -obj Debug -d _DEBUG main.c", c.command);
+    plughost::ToolCommand l = host_.CommandFor(1, project, c.outputs, 5);
+    EXPECT_EQ(tools_ + "/lintrel_picmicro  -ld " + tools_ + "/lib/large libc.pic16x.lib Debug/main.obj -t pic16f1937 -idx 2  -d \"Debug\" -p demo",
+              l.command);
+  }
+  {  // a library
+    plughost::ToolProject project = Project("Type=1");
+    plughost::ToolCommand c = host_.CommandFor(0, project, {"main.c"}, 5);
+    EXPECT_EQ(std::string::npos, c.command.find("-t "));
+    plughost::ToolCommand l = host_.CommandFor(1, project, c.outputs, 5);
+    EXPECT_EQ(" -lib ", l.command.substr(l.command.size() - 6));
+    EXPECT_EQ(std::vector<std::string>{"Debug/demo.lib"}, l.outputs);
+  }
+  {  // objects elsewhere: both exports name the same folder, for every source kind
+    plughost::ToolProject project = Project("", "-obj out");
+    plughost::ToolCommand c = host_.CommandFor(0, project, {"main.c", "sub/x.cxx"}, 5);
+    EXPECT_EQ((std::vector<std::string>{"out/main.obj", "out/x.obj"}), c.outputs);
+    EXPECT_EQ(c.outputs, host_.OutputFiles(0, project, {"main.c", "sub/x.cxx", "x.h"}));
+  }
+  {  // option searches look at whole words only
+    const struct {
+      const char* linker_extra;
+      const char* library;
+      bool own_folder_option;
+    } cases[] = {{"-v", "my-data/m.lib", true}, {"-d out", "m.lib", false}, {"-dev", "m.lib", true}};
+    for (const auto& k : cases) {
+      plughost::ToolProject project = Project("", "-W1", k.linker_extra);
+      Write(project.project_file, Read(project.project_file) + "[Files]\nCount=2\nFile0=main.c\nFile1=" +
+                                      root_ + "/proj/" + k.library + "\n");
+      plughost::ToolCommand l = host_.CommandFor(1, project, {"Debug/main.obj"}, 5);
+      EXPECT_EQ(k.own_folder_option, l.command.find(" -d \"Debug\"") != std::string::npos) << l.command;
+      EXPECT_NE(std::string::npos, l.command.find(std::string(" ") + k.library + " ")) << l.command;
+    }
+  }
+}
+
+TEST_F(ArdixppTest, InstallFolderWithABlankAndAMissingCompiler) {
+  std::string spaced = root_ + "/My Tools";
+  WriteStubTools(spaced, log_);
+  plughost::ToolProject project = Project("");
+  WritePrivateProfileString("Tools", "VeskDir", spaced.c_str(), project.project_file.c_str());
+  plughost::ToolCommand c = host_.CommandFor(0, project, {"main.c"}, 5);
+  EXPECT_EQ("\"" + spaced + "/ardix++_pic18\" -t", c.command.substr(0, spaced.size() + 19));
+  plughost::ToolCommand l = host_.CommandFor(1, project, c.outputs, 5);
+  EXPECT_NE(std::string::npos, l.command.find("-ld \"" + spaced + "/lib\"")) << l.command;
+
+  WritePrivateProfileString("Tools", "VeskDir", (root_ + "/none").c_str(), project.project_file.c_str());
+  c = host_.CommandFor(0, project, {"main.c"}, 5);
+  EXPECT_FALSE(c.made);
+  EXPECT_EQ("Cannot find the program " + root_ + "/none/ardix++_pic18", c.message);
+}
+
+TEST_F(ArdixppTest, TheDemoMakefile) {
+  plughost::ToolProject project = Project("");
+  std::string message;
+  ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c", "readme.txt"}, root_ + "/proj/Makefile", &message)) << message;
+  std::string clean;
+  for (const char* ext : {".hex", ".asm", ".lst", ".map", ".cof", ".casm", ".stat", ".tree"})
+    clean += std::string("\t@if exist Debug/demo") + ext + " del Debug/demo" + ext + "\n";
+  EXPECT_EQ("\n"
+            "Debug:\n\t@mkdir -p $@\n\n"
+            "CC = " + tools_ + "/ardix++_pic18\n\n"
+            "Debug/main.obj: main.c\n\t@mkdir -p Debug\n\t$(CC) $< -t PIC18F452  -idx 1 -obj Debug -d _DEBUG\n\n"
+            "LD = " + tools_ + "/lintrel_picmicro\n\n"
+            "Debug/demo.hex: Debug/main.obj \n\t@mkdir -p Debug\n"
+            "\t$(LD)  -idx 1  -ld " + tools_ + "/lib $+ -t PIC18F452 -d \"Debug\" -p demo\n"
+            "\nall: Debug Debug/demo.hex\n"
+            "\nclean:\n\t@if exist Debug/main.obj del Debug/main.obj\n" + clean,
+            Read(root_ + "/proj/Makefile"));
+}
+
+TEST_F(ArdixppTest, MakefileRulesProgrammerLineAndTargetMacros) {
+  uilayer::SetHostProgramPath(StubHostProgram(root_ + "/host", "main.cpp x.h"));
+  plughost::ToolProject project = Project("[Tool State]\nProgram=1\n[Tools]\nProgrammer=prog -p %shorttarget% -d %target% -a %appdir%");
+  std::string message;
+  ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c"}, root_ + "/proj/Makefile", &message)) << message;
+  std::string text = Read(root_ + "/proj/Makefile");
+  EXPECT_NE(std::string::npos, text.find("Debug/main.obj: main.cpp x.h\n\t@mkdir -p Debug\n\t$(CC) main.c -t")) << text;
+
+  const struct {
+    const char* target;
+    const char* short_target;
+  } cases[] = {{"SX28", "28"}, {"PIC16F84A", "16F84A"}, {"pic18f452", "18f452"}, {"RF675", "RF675"}};
+  for (const auto& c : cases) {
+    WritePrivateProfileString("Settings", "Target", c.target, project.project_file.c_str());
+    ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c"}, root_ + "/proj/Makefile", &message)) << message;
+    text = Read(root_ + "/proj/Makefile");
+    std::string line = std::string("\tprog -p ") + c.short_target + " -d " + c.target + " -a " + kBin + " Debug/demo.hex\n";
+    EXPECT_NE(std::string::npos, text.find(line)) << text;
+  }
+}
+
+// The written makefile driven by the suite's make over stub tools and the
+// real pp.
+class ArdixppMakeTest : public ArdixppTest {
+ protected:
+  platform::ProcessResult Make(const std::vector<std::string>& args, std::string* output) {
+    std::vector<std::string> argv{kBin + "/make"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    platform::ProcessOptions options;
+    options.working_folder = root_ + "/proj";
+    options.stdout_path = root_ + "/make.out";
+    options.stderr_to_stdout = true;
+    platform::ProcessResult r = platform::RunProgram(argv, 60000, options);
+    *output = Read(root_ + "/make.out");
+    return r;
+  }
+};
+
+TEST_F(ArdixppMakeTest, BuildsInParallelOnlyWhatIsOutOfDate) {
+  uilayer::SetHostProgramPath(kBin + "/plughost");
+  plughost::ToolProject project = Project("", "-W1");
+  const std::string dir = root_ + "/proj";
+  Write(dir + "/shared.h", "#define N 1\n");
+  Write(dir + "/main.c", "#include \"shared.h\"\nint main_n = N;\n");
+  Write(dir + "/util.c", "#include \"shared.h\"\nint util_n = N;\n");
+  std::string message, out;
+  ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c", "util.c"}, dir + "/Makefile", &message)) << message;
+  ASSERT_NE(std::string::npos, Read(dir + "/Makefile").find("shared.h")) << Read(dir + "/Makefile");
+
+  platform::ProcessResult r = Make({"-j2", "all"}, &out);
+  ASSERT_EQ(0, r.exit_code) << out;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/demo.hex"));
+  std::string log = Read(log_);
+  EXPECT_EQ(3u, std::count(log.begin(), log.end(), '\n')) << log;
+
+  r = Make({"-j2", "all"}, &out);
+  EXPECT_EQ(0, r.exit_code);
+  EXPECT_EQ("", out);
+  EXPECT_EQ(log, Read(log_));
+
+  struct utimbuf later{time(nullptr) + 5, time(nullptr) + 5};
+  utime((dir + "/util.c").c_str(), &later);
+  Write(log_, "");
+  r = Make({"-j2", "all"}, &out);
+  EXPECT_EQ(0, r.exit_code) << out;
+  log = Read(log_);
+  EXPECT_NE(std::string::npos, log.find("util.c")) << log;
+  EXPECT_EQ(std::string::npos, log.find("main.c")) << log;
+  EXPECT_NE(std::string::npos, log.find("ld ")) << log;
+
+  utime((dir + "/shared.h").c_str(), &later);
+  Write(log_, "");
+  r = Make({"-j2", "all"}, &out);
+  log = Read(log_);
+  EXPECT_NE(std::string::npos, log.find("main.c")) << log;
+  EXPECT_NE(std::string::npos, log.find("ld ")) << log;
+
+  for (int run = 0; run < 20; ++run) {
+    ASSERT_EQ(0, Make({"clean"}, &out).exit_code) << out;
+    ASSERT_EQ(0, platform::RunProgram({"/bin/rm", "-rf", dir + "/Debug"}, 10000).exit_code);
+    ASSERT_EQ(0, Make({"-j2", "all"}, &out).exit_code) << "clean build " << run << ":\n" << out;
+  }
+  ASSERT_EQ(0, Make({"clean"}, &out).exit_code) << out;
+  for (const char* left : {"/Debug/main.obj", "/Debug/util.obj", "/Debug/demo.hex", "/Debug/demo.lst"})
+    EXPECT_FALSE(platform::FileExists(dir + left)) << left;
+}
+
+}  // namespace

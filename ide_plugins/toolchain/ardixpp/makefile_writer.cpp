@@ -122,7 +122,7 @@ TOOL_EXPORT int toolGenMake(CStringList* sources, CStringList* outputs, FILE* ma
                                                  project);
 
   fputs("\n", makefile);
-  fprintf(makefile, "%s:\n\t@if not exist $@ mkdir $@\n\n", folder.c_str());
+  fprintf(makefile, "%s:\n\t@mkdir -p $@\n\n", folder.c_str());
 
   std::string program, options, text;
   if (!BuildCompilerCommand(&text, configuration, &program, &options, project)) {

@@ -109,10 +109,13 @@ std::string MakeRelativeToFolder(const std::string& path, const char* project) {
   std::string own_folder = own.GetDriveAndFolder().str();
   std::string result = path;
   // Linux paths differ by letter case, so the folder must match exactly.
-  if (!folder.empty() && own_folder.size() >= folder.size() && own_folder.compare(0, folder.size(), folder) == 0)
+  // Only a path that lost the folder loses its leading separators: on
+  // Linux they are what makes any other path absolute.
+  if (!folder.empty() && own_folder.size() >= folder.size() && own_folder.compare(0, folder.size(), folder) == 0) {
     result = own_folder.substr(folder.size()) + own.GetFileName().str();
-  size_t lead = result.find_first_not_of("/\\");
-  result.erase(0, lead == std::string::npos ? result.size() : lead);
+    size_t lead = result.find_first_not_of("/\\");
+    result.erase(0, lead == std::string::npos ? result.size() : lead);
+  }
   if (!result.empty() && result[0] != '"' && result.find(' ') != std::string::npos) result = '"' + result + '"';
   return result;
 }
