@@ -286,6 +286,63 @@ TEST_F(ArdixppTest, MakefileRulesProgrammerLineAndTargetMacros) {
   }
 }
 
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + " ") {
+    if (c == ' ' || c == '\n' || c == '\\' || c == '\t') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
+// The suite's own compiler and linker take every option the commands hold,
+// and the compiler's dependency scan names what the host's preprocessor
+// names.
+TEST_F(ArdixppTest, TheSuitesCompilerAndLinkerRunTheCommands) {
+  plughost::ToolProject project = Project("Warnings=2", "-O1");
+  WritePrivateProfileString("Tools", "VeskDir", kBin.c_str(), project.project_file.c_str());
+  const std::string dir = root_ + "/proj";
+  Write(dir + "/shared.h", "#define N 5\n");
+  Write(dir + "/main.c",
+        "#include <system.h>\n#include \"shared.h\"\nunsigned char seen;\n"
+        "void main(void)\n{\n    seen = N;\n    while (1)\n        ;\n}\n");
+  Write(dir + "/Debug/keep", "");
+  plughost::ToolCommand compile = host_.CommandFor(0, project, {"main.c"}, 60);
+  ASSERT_TRUE(compile.made) << compile.message;
+  EXPECT_FALSE(platform::FileExists(dir + "/Debug/main.pp.dep"));
+
+  platform::ProcessOptions options;
+  options.working_folder = dir;
+  options.stdout_path = root_ + "/cpp.out";
+  ASSERT_EQ(0, platform::RunProgram({"cpp", "-M", "-nostdinc", "-I", kBin + "/include", "-D_PIC18F452", "-D_ARDIX", "-D_ARDIXPP",
+                                     "-D_PIC18", "-D_CHAR_INDEX", "main.c"},
+                                    30000, [&] {
+                                      options.search_path = true;
+                                      return options;
+                                    }())
+                   .exit_code);
+  std::vector<std::string> expected = Words(Read(root_ + "/cpp.out"));
+  expected.erase(std::remove(expected.begin(), expected.end(), "main.o:"), expected.end());
+  std::string listed;
+  for (const std::string& name : compile.dependencies) listed += name + " ";
+  EXPECT_EQ(expected, Words(listed));
+
+  plughost::ToolRunResult run = host_.Run(compile.command, project, compile.time_limit);
+  ASSERT_TRUE(run.ok) << run.error;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/main.obj"));
+  plughost::ToolCommand link = host_.CommandFor(1, project, compile.outputs, 60);
+  ASSERT_TRUE(link.made) << link.message;
+  run = host_.Run(link.command, project, link.time_limit);
+  ASSERT_TRUE(run.ok) << run.error << "\n" << link.command;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/demo.hex"));
+}
+
 // The written makefile driven by the suite's make over stub tools and the
 // real pp.
 class ArdixppMakeTest : public ArdixppTest {
