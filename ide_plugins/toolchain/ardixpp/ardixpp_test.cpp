@@ -301,48 +301,6 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-// The suite's own compiler and linker take every option the commands hold,
-// and the compiler's dependency scan names what the host's preprocessor
-// names.
-TEST_F(ArdixppTest, TheSuitesCompilerAndLinkerRunTheCommands) {
-  plughost::ToolProject project = Project("Warnings=2", "-O1");
-  WritePrivateProfileString("Tools", "VeskDir", kBin.c_str(), project.project_file.c_str());
-  const std::string dir = root_ + "/proj";
-  Write(dir + "/shared.h", "#define N 5\n");
-  Write(dir + "/main.c",
-        "#include <system.h>\n#include \"shared.h\"\nunsigned char seen;\n"
-        "void main(void)\n{\n    seen = N;\n    while (1)\n        ;\n}\n");
-  Write(dir + "/Debug/keep", "");
-  plughost::ToolCommand compile = host_.CommandFor(0, project, {"main.c"}, 60);
-  ASSERT_TRUE(compile.made) << compile.message;
-  EXPECT_FALSE(platform::FileExists(dir + "/Debug/main.pp.dep"));
-
-  platform::ProcessOptions options;
-  options.working_folder = dir;
-  options.stdout_path = root_ + "/cpp.out";
-  ASSERT_EQ(0, platform::RunProgram({"cpp", "-M", "-nostdinc", "-I", kBin + "/include", "-D_PIC18F452", "-D_ARDIX", "-D_ARDIXPP",
-                                     "-D_PIC18", "-D_CHAR_INDEX", "main.c"},
-                                    30000, [&] {
-                                      options.search_path = true;
-                                      return options;
-                                    }())
-                   .exit_code);
-  std::vector<std::string> expected = Words(Read(root_ + "/cpp.out"));
-  expected.erase(std::remove(expected.begin(), expected.end(), "main.o:"), expected.end());
-  std::string listed;
-  for (const std::string& name : compile.dependencies) listed += name + " ";
-  EXPECT_EQ(expected, Words(listed));
-
-  plughost::ToolRunResult run = host_.Run(compile.command, project, compile.time_limit);
-  ASSERT_TRUE(run.ok) << run.error;
-  EXPECT_TRUE(platform::FileExists(dir + "/Debug/main.obj"));
-  plughost::ToolCommand link = host_.CommandFor(1, project, compile.outputs, 60);
-  ASSERT_TRUE(link.made) << link.message;
-  run = host_.Run(link.command, project, link.time_limit);
-  ASSERT_TRUE(run.ok) << run.error << "\n" << link.command;
-  EXPECT_TRUE(platform::FileExists(dir + "/Debug/demo.hex"));
-}
-
 // The written makefile driven by the suite's make over stub tools and the
 // real pp.
 class ArdixppMakeTest : public ArdixppTest {
@@ -366,10 +324,13 @@ TEST_F(ArdixppMakeTest, BuildsInParallelOnlyWhatIsOutOfDate) {
   const std::string dir = root_ + "/proj";
   Write(dir + "/shared.h", "#define N 1\n");
   Write(dir + "/main.c", "#include \"shared.h\"\nint main_n = N;\n");
-  Write(dir + "/util.c", "#include \"shared.h\"\nint util_n = N;\n");
+  Write(dir + "/util.c", "#include \"shared.h\"\n#ifdef _PIC18\n#include \"pic18only.h\"\n#endif\nint util_n = N;\n");
+  Write(dir + "/pic18only.h", "\n");
   std::string message, out;
   ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c", "util.c"}, dir + "/Makefile", &message)) << message;
   ASSERT_NE(std::string::npos, Read(dir + "/Makefile").find("shared.h")) << Read(dir + "/Makefile");
+  // The scan defines what the compiler defines for a PIC18 target.
+  ASSERT_NE(std::string::npos, Read(dir + "/Makefile").find("pic18only.h")) << Read(dir + "/Makefile");
 
   platform::ProcessResult r = Make({"-j2", "all"}, &out);
   ASSERT_EQ(0, r.exit_code) << out;
@@ -407,6 +368,59 @@ TEST_F(ArdixppMakeTest, BuildsInParallelOnlyWhatIsOutOfDate) {
   ASSERT_EQ(0, Make({"clean"}, &out).exit_code) << out;
   for (const char* left : {"/Debug/main.obj", "/Debug/util.obj", "/Debug/demo.hex", "/Debug/demo.lst"})
     EXPECT_FALSE(platform::FileExists(dir + left)) << left;
+}
+
+// The suite's own compiler and linker take every option the commands hold,
+// and the compiler's dependency scan names what the host's preprocessor
+// names.
+TEST_F(ArdixppMakeTest, TheSuitesCompilerAndLinkerRunTheCommands) {
+  plughost::ToolProject project = Project("Warnings=2", "-O1");
+  WritePrivateProfileString("Tools", "VeskDir", kBin.c_str(), project.project_file.c_str());
+  const std::string dir = root_ + "/proj";
+  Write(dir + "/shared.h", "#define N 5\n");
+  Write(dir + "/main.c",
+        "#include <system.h>\n#include \"shared.h\"\nunsigned char seen;\n"
+        "void main(void)\n{\n    seen = N;\n    while (1)\n        ;\n}\n");
+  Write(dir + "/Debug/keep", "");
+  plughost::ToolCommand compile = host_.CommandFor(0, project, {"main.c"}, 60);
+  ASSERT_TRUE(compile.made) << compile.message;
+  EXPECT_FALSE(platform::FileExists(dir + "/Debug/main.pp.dep"));
+
+  platform::ProcessOptions options;
+  options.working_folder = dir;
+  options.stdout_path = root_ + "/cpp.out";
+  ASSERT_EQ(0, platform::RunProgram({"cpp", "-M", "-nostdinc", "-I", kBin + "/include", "-D_PIC18F452", "-D_ARDIX", "-D_ARDIXPP",
+                                     "-D_PIC18", "-D_CHAR_INDEX", "main.c"},
+                                    30000, [&] {
+                                      options.search_path = true;
+                                      return options;
+                                    }())
+                   .exit_code);
+  std::vector<std::string> expected = Words(Read(root_ + "/cpp.out"));
+  expected.erase(std::remove(expected.begin(), expected.end(), "main.o:"), expected.end());
+  std::string listed;
+  for (const std::string& name : compile.dependencies) listed += name + " ";
+  EXPECT_EQ(expected, Words(listed));
+
+  plughost::ToolRunResult run = host_.Run(compile.command, project, compile.time_limit);
+  ASSERT_TRUE(run.ok) << run.error;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/main.obj"));
+  plughost::ToolCommand link = host_.CommandFor(1, project, compile.outputs, 60);
+  ASSERT_TRUE(link.made) << link.message;
+  run = host_.Run(link.command, project, link.time_limit);
+  ASSERT_TRUE(run.ok) << run.error << "\n" << link.command;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/demo.hex"));
+
+  // The same build written as a makefile, with the real pp.
+  uilayer::SetHostProgramPath(kBin + "/plughost");
+  std::string message, out;
+  ASSERT_TRUE(host_.GenerateMakefile(project, {"main.c"}, dir + "/Makefile", &message)) << message;
+  ASSERT_EQ(0, Make({"clean"}, &out).exit_code) << out;
+  EXPECT_FALSE(platform::FileExists(dir + "/Debug/demo.hex"));
+  ASSERT_EQ(0, Make({"-j2", "all"}, &out).exit_code) << out;
+  EXPECT_TRUE(platform::FileExists(dir + "/Debug/demo.hex"));
+  EXPECT_EQ(0, Make({"-j2", "all"}, &out).exit_code);
+  EXPECT_EQ("", out);
 }
 
 }  // namespace
