@@ -2,6 +2,7 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 
@@ -299,6 +300,49 @@ std::vector<std::string> Words(const std::string& text) {
   }
   std::sort(words.begin(), words.end());
   return words;
+}
+
+// The exports the IDE's editor and project windows ask, taken from the
+// plug-in the host holds.
+TEST_F(ArdixppTest, EditorAndProjectExports) {
+  platform::SharedLibrary plugin;
+  ASSERT_TRUE(plugin.Open(kPlugin));
+  auto header = plugin.Function<ToolTextOfExport>("toolEmptyHdrContent");
+  auto source = plugin.Function<ToolTextOfExport>("toolEmptySrcContent");
+  auto active = plugin.Function<ToolGetActiveExport>("toolGetActive");
+  auto browse = plugin.Function<ToolGetExtraBrowseExport>("toolGetExtraBrowse");
+  auto include = plugin.Function<ToolGetSysIncludeDirExport>("toolGetSysIncludeDir");
+  ASSERT_TRUE(header && source && active && browse && include);
+
+  EXPECT_STREQ("#ifndef _IO-PORT_H_\n#define _IO-PORT_H_\n\n\n#endif //_IO-PORT_H_\n", header("io-port"));
+  const std::string plain = source(nullptr);
+  EXPECT_EQ("#include <system.h>\n\nvoid main()\n{\n\n}\n", plain);
+  EXPECT_EQ(plain, source(""));
+  EXPECT_STREQ("#include <system.h>\n#include \"main.h\"\n\nvoid main()\n{\n\n}\n", source("main"));
+
+  plughost::ToolProject project = Project("");
+  const char* prj = project.project_file.c_str();
+  EXPECT_EQ(0, active(2, prj));
+  EXPECT_EQ(1, active(0, prj));
+
+  // PIC18F452 with every header there: system.h, its device header,
+  // ardix.h, the family header; a device without a header of its own: 3.
+  char path[4096] = "untouched";
+  EXPECT_EQ(4, browse(prj, 1, path));
+  EXPECT_EQ(kBin + "/include/pic18F452.h", std::string(path));
+  WritePrivateProfileString("Settings", "Target", "PIC18F9999", prj);
+  EXPECT_EQ(3, browse(prj, 1, path));
+  EXPECT_EQ(kBin + "/include/ardix.h", std::string(path));
+  strcpy(path, "untouched");
+  EXPECT_EQ(3, browse(prj, 3, path));
+  EXPECT_STREQ("untouched", path);
+  WritePrivateProfileString("Settings", "Target", "SX28", prj);
+  EXPECT_EQ(0, browse(prj, 0, path));
+
+  CString folder;
+  EXPECT_EQ(tools_ + "/include", std::string(include(prj, &folder)));
+  WritePrivateProfileString("Tools", "VeskDir", "", prj);
+  EXPECT_STREQ("include", include(prj, &folder));
 }
 
 // The written makefile driven by the suite's make over stub tools and the
