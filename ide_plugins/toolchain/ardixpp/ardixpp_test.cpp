@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/ui_script.h"
 #include "ini_file.h"
+#include "map_grammar.h"
 #include "module.h"
 #include "platform/platform.h"
 #include "registry.h"
@@ -343,6 +345,67 @@ TEST_F(ArdixppTest, EditorAndProjectExports) {
   EXPECT_EQ(tools_ + "/include", std::string(include(prj, &folder)));
   WritePrivateProfileString("Tools", "VeskDir", "", prj);
   EXPECT_STREQ("include", include(prj, &folder));
+}
+
+TEST(ArdixppMapGrammar, DeviceFirstEntriesInFileOrder) {
+  std::vector<std::string> names;
+  EXPECT_TRUE(ardixpp::ParseTargetMap("PIC16F84A \"pic16f84a.tgx\"\r\nPIC18F452 \" PIC18F452.tgx \"\n\n", &names));
+  EXPECT_EQ((std::vector<std::string>{"PIC16F84A", "PIC18F452"}), names);
+  const char* const faulty[] = {"PIC16F84A \"a.tgx\"\nPIC16_F1 \"b.tgx\"\nPIC18F452 \"c.tgx\"",
+                                "PIC16F84A \"a.tgx\"\nPIC16-F1 \"b.tgx\"", "PIC16F84A \"a.tgx\"\nPIC16F1 b.tgx",
+                                "PIC16F84A \"a.tgx\"\n\"b.tgx\" PIC16F1"};
+  for (const char* text : faulty) {
+    names.clear();
+    EXPECT_FALSE(ardixpp::ParseTargetMap(text, &names)) << text;
+    EXPECT_EQ(std::vector<std::string>{"PIC16F84A"}, names) << text;
+  }
+  names.clear();
+  EXPECT_TRUE(ardixpp::ParseTargetMap(Read(kBin + "/config/map.txt"), &names));
+  EXPECT_EQ(586u, names.size());
+}
+
+TEST_F(ArdixppTest, TargetsOfTheMapAndTheTargetDialog) {
+  // A copy of the plug-in in a folder of its own, with a map of our choice.
+  const std::string folder = root_ + "/plugin";
+  for (const char* file : {"/libArdixpp.so", "/libardix.lang.so"}) Write(folder + file, Read(kBin + file));
+  platform::SharedLibrary plugin;
+  ASSERT_TRUE(plugin.Open(folder + "/libArdixpp.so"));
+  auto valid = plugin.Function<ToolIsValidTargetExport>("toolIsValidTarget");
+  auto choose = plugin.Function<ToolTargetExport>("toolTarget");
+  ASSERT_TRUE(valid && choose);
+  plughost::ToolProject project = Project("");
+  const char* prj = project.project_file.c_str();
+
+  EXPECT_EQ(0, valid(prj, "PIC18F452"));  // no map: only the text saying so
+  EXPECT_EQ(1, valid(prj, "The target map file cannot be opened"));
+  Write(folder + "/config/map.txt", "PIC16F84A \"PIC16F84A.tgx\"\nPIC18F452 \"PIC18F452.tgx\"\nPIC_X \"x.tgx\"\n");
+  EXPECT_EQ(1, valid(prj, "pic16f84a"));
+  EXPECT_EQ(1, valid(prj, "The target map file is not valid"));
+  EXPECT_EQ(0, valid(prj, "PIC"));
+  plughost::ToolProject library = Project("Type=1");
+  for (const char* family : {"PIC16", "pic16f1x", "PIC18"}) EXPECT_EQ(1, valid(library.project_file.c_str(), family));
+  EXPECT_EQ(0, valid(library.project_file.c_str(), "PIC18F452"));
+
+  project = Project("");
+  const std::string before = Read(project.project_file);
+  CString target = "unchanged";
+  uilayer::QueueDialogScript({uilayer::OkStep()});  // the project's own target stays selected
+  EXPECT_EQ(IDCANCEL, choose(prj, &target, nullptr));
+  EXPECT_EQ("unchanged", target.str());
+  EXPECT_EQ(before, Read(project.project_file));
+
+  uilayer::QueueDialogScript({uilayer::SelectStep(1020, "PIC16F84A"), uilayer::OkStep()});
+  EXPECT_EQ(IDOK, choose(prj, &target, nullptr));
+  EXPECT_EQ("PIC16F84A", target.str());
+  EXPECT_EQ("PIC16F84A", ardixpp::ProjectString(prj, "Settings", "Target", ""));
+
+  WritePrivateProfileString("Settings", "Target", "PIC99", prj);  // not listed: nothing selected
+  uilayer::ClearUiLog();
+  uilayer::QueueDialogScript({uilayer::OkStep()});
+  EXPECT_EQ(IDCANCEL, choose(prj, &target, nullptr));
+  std::string log;
+  for (const std::string& line : uilayer::UiLog()) log += line + "\n";
+  EXPECT_NE(std::string::npos, log.find("No target selected")) << log;
 }
 
 // The written makefile driven by the suite's make over stub tools and the
