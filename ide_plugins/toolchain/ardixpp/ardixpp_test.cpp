@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/property_sheet.h"
 #include "dialogs/ui_script.h"
 #include "ini_file.h"
 #include "map_grammar.h"
@@ -406,6 +407,73 @@ TEST_F(ArdixppTest, TargetsOfTheMapAndTheTargetDialog) {
   std::string log;
   for (const std::string& line : uilayer::UiLog()) log += line + "\n";
   EXPECT_NE(std::string::npos, log.find("No target selected")) << log;
+}
+
+// A page the host adds to the options sheet; it logs when it is shown.
+class HostPage : public CPropertyPage {
+ public:
+  HostPage(const char* name, std::vector<std::string>* log) : CPropertyPage(145), name_(name), log_(log) {}
+  BOOL OnSetActive() override {
+    log_->push_back(name_);
+    return TRUE;
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>* log_;
+};
+
+TEST_F(ArdixppTest, OptionsSheet) {
+  platform::SharedLibrary plugin;
+  ASSERT_TRUE(plugin.Open(kPlugin));
+  auto configure = plugin.Function<ToolConfigureExport>("toolConfigure");
+  ASSERT_TRUE(configure);
+  using uilayer::CheckStep;
+  using uilayer::OkStep;
+  using uilayer::PageStep;
+  using uilayer::TypeStep;
+
+  // An application made a library: its target becomes the device's family.
+  const struct {
+    const char* target;
+    const char* family;
+  } families[] = {{"PIC18F452", "PIC18"}, {"pic16lf1947", "PIC16F1x"}, {"PIC12F675", "PIC16"}};
+  for (const auto& f : families) {
+    plughost::ToolProject project = Project("Model=1");
+    const char* prj = project.project_file.c_str();
+    WritePrivateProfileString("Settings", "Target", f.target, prj);
+    uilayer::QueueDialogScript({CheckStep(4001, 0), CheckStep(4002, 1), OkStep()});
+    EXPECT_EQ(IDOK, configure(prj, project.configuration_file.c_str(), nullptr, nullptr, 0));
+    EXPECT_EQ(f.family, ardixpp::ProjectString(prj, "Settings", "Target", ""));
+    EXPECT_EQ(1, ardixpp::ProjectInt(prj, "Settings", "Type", 0));
+    // A PIC16 target has no model of its own: 0 goes back.
+    EXPECT_EQ(ardixpp::StartsWithNoCase(f.target, "pic16") ? 0 : 1, ardixpp::ProjectInt(prj, "Settings", "Model", 9));
+  }
+
+  // The programmer shows unescaped and is stored escaped; the host's pages
+  // follow the tools page, the last one first.
+  plughost::ToolProject project = Project("[Tools]\nProgrammer=\\\"/opt/p\\\" -x");
+  const char* prj = project.project_file.c_str();
+  std::vector<std::string> shown;
+  HostPage a("A", &shown), b("B", &shown);
+  CPropertyPage* pages[] = {&a, &b};
+  uilayer::QueueDialogScript({TypeStep(4000, "-O1"), PageStep(2), PageStep(3), OkStep()});
+  EXPECT_EQ(IDOK, configure(prj, project.configuration_file.c_str(), nullptr, pages, 2));
+  EXPECT_EQ((std::vector<std::string>{"B", "A"}), shown);
+  EXPECT_EQ("\\\"/opt/p\\\" -x", ardixpp::ProjectString(prj, "Tools", "Programmer", ""));
+  EXPECT_EQ("-O1", ardixpp::ProjectString(project.configuration_file.c_str(), "Compiler", "Extra", ""));
+
+  // 17 processes keep the tools page; the sheet ends cancelled, nothing
+  // written.
+  const std::string before = Read(project.project_file);
+  uilayer::ClearUiLog();
+  uilayer::QueueDialogScript({PageStep(1), TypeStep(4007, "17"), PageStep(0), OkStep()});
+  EXPECT_EQ(IDCANCEL, configure(prj, project.configuration_file.c_str(), nullptr, nullptr, 0));
+  EXPECT_EQ(before, Read(project.project_file));
+  std::string log;
+  for (const std::string& line : uilayer::UiLog()) log += line + "\n";
+  EXPECT_NE(std::string::npos, log.find("between 1 and 16")) << log;
+  EXPECT_NE(std::string::npos, log.find("page 0 not shown")) << log;
 }
 
 // The written makefile driven by the suite's make over stub tools and the
