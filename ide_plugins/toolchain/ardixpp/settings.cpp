@@ -8,7 +8,7 @@
 #include "cstring.h"
 #include "ini_file.h"
 #include "module.h"
-#include "registry.h"
+#include "toolsuit_profile.h"
 
 namespace ardixpp {
 namespace {
@@ -18,41 +18,14 @@ std::string ApplicationName() {
   return app ? app->m_strAppName.str() : AfxGetStaticModuleState()->name();
 }
 
-std::string ToolsuitKey(const char* section) {
-  return std::string("Software\\") + kRegistryKey + "\\" + ApplicationName() + "\\" + section;
-}
-
-// The user's key answers alone when it opens, the machine's only when it
-// does not; a key that cannot be opened is no error to the caller. Both are
-// opened for reading, so that users without write access to the machine
-// store still reach it.
-template <typename Query>
-bool ReadToolsuit(const char* section, Query query) {
-  const std::string key = ToolsuitKey(section);
-  for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-    try {
-      CRegistryKey opened(root, key.c_str(), KEY_READ);
-      return query(opened);
-    } catch (const CRegistryError&) {
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int ReadToolsuitInt(const char* section, const char* name, int default_value) {
-  DWORD value = 0;
-  if (ReadToolsuit(section, [&](const CRegistryKey& key) { return key.QueryDWORD(name, &value); }))
-    return static_cast<int>(value);
-  return default_value;
+  return toolchain::ReadToolsuitInt(kRegistryKey, ApplicationName(), section, name, default_value);
 }
 
 std::string ReadToolsuitString(const char* section, const char* name, const std::string& default_value) {
-  CString value;
-  if (ReadToolsuit(section, [&](const CRegistryKey& key) { return key.QueryString(name, &value); }))
-    return value.str();
-  return default_value;
+  return toolchain::ReadToolsuitString(kRegistryKey, ApplicationName(), section, name, default_value);
 }
 
 std::string GetDefaultProgrammer() { return ReadToolsuitString("Tools", "DefProgrammer", ""); }
