@@ -1,0 +1,100 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ini_file.h"
+#include "platform/platform.h"
+#include "registry.h"
+#include "support/gputils_oracle.h"
+#include "toolchain_host.h"
+
+namespace {
+
+namespace platform = tarvix::platform;
+
+const std::string kPlugin = std::string(TARVIX_BIN_DIR) + "/libasm.so";
+const std::string kDefault = "C:\\PROGRA~1\\MPLABI~1\\MCHIP_~1\\MPASMWIN.EXE   /aINHX8M /p%target% /rHEX /w2 /q";
+const std::string kTools = "C:/PROGRA~1/MPLABI~1/MCHIP_~1/";
+
+class AsmPluginTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    ASSERT_TRUE(host_.Load(kPlugin, &error)) << error;
+  }
+  void SetUp() override {
+    dir_ = tarvix::oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/asm_plugin_test",
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    uilayer::SetUserSettingsFolder(dir_ + "/user");
+    uilayer::SetMachineRegistryPath(dir_ + "/machine.ini");
+  }
+  plughost::ToolProject Project(const std::string& text, const std::string& configuration = "x.Debug.y") {
+    std::ofstream(dir_ + "/p.prj") << text;
+    return {dir_ + "/p.prj", dir_ + "/" + configuration, "Debug", ""};
+  }
+
+  std::string dir_;
+  static plughost::ToolchainHost host_;
+};
+
+plughost::ToolchainHost AsmPluginTest::host_;
+
+TEST_F(AsmPluginTest, TheAssembleCommandOfANewProject) {
+  plughost::ToolProject project = Project("");
+  plughost::ToolCommand c = host_.CommandFor(0, project, {"main.asm"}, 600);
+  ASSERT_TRUE(c.made);
+  EXPECT_EQ(kDefault +
+                " /pPIC16F84 /q /eDebug/%name%.err /lDebug/%name%.lst /oDebug/%name%.O /xDebug/%name%.ref main.asm"
+                " && " + kTools + "MPLINK.EXE /oDebug/%name%.cof Debug/%name%.O /p16F84 16F84_g.lkr"
+                " && " + kTools + "MP2HEX.EXE Debug/%name%.cof",
+            c.command);
+  EXPECT_EQ((std::vector<std::string>{dir_ + "/Debug/p.hex", dir_ + "/Debug/p.lst", dir_ + "/Debug/p.cof"}), c.outputs);
+  EXPECT_EQ(dir_ + "/Debug/p.err", c.aux);
+  EXPECT_EQ("Assembling...", c.message);
+  EXPECT_EQ(-1, c.time_limit);
+  struct stat st;
+  EXPECT_TRUE(stat((dir_ + "/Debug").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+  EXPECT_EQ((std::vector<std::string>{"p.hex", "p.lst"}), host_.OutputFiles(0, project, {"main.asm"}));
+  EXPECT_EQ("assemble", host_.ActionName(0));
+  EXPECT_EQ("", host_.ActionName(65536));
+  EXPECT_FALSE(host_.CommandFor(3, project, {}, 600).made);
+}
+
+TEST_F(AsmPluginTest, CommandVariants) {
+  const struct {
+    const char* project;
+    const char* configuration;
+    std::vector<std::string> inputs;
+    std::vector<const char*> holds;
+    std::vector<const char*> lacks;
+  } cases[] = {
+      {"[Settings]\nTarget=rf675f\n", "x.Debug.y", {"a.asm"}, {" /prf675f rf675f_g.lkr"}, {}},
+      {"[Settings]\nTarget=SX28\n", "x.Debug.y", {"a.asm"}, {" && MPLINK.EXE", " && MP2HEX.EXE"}, {"C:"}},
+      {"[Tools]\nAssembler=\"/opt/my tools/mpasm\" -x\n", "x.Debug.y", {"a.asm"},
+       {" && /opt/my tools/MPLINK.EXE /o", " && /opt/my tools/MP2HEX.EXE "}, {}},
+      {"[Assembler]\nTabSize=4\n", "x.Debug.y", {"a.asm"}, {" /t4 "}, {}},
+      {"[Assembler]\nTabSize=8\n", "x.Debug.y", {"a.asm"}, {}, {" /t"}},
+      {"[Assembler]\nTabSize=17\nCase=0\nRadix=1\n", "x.Debug.y", {"a.asm"}, {" /c- ", " /rDEC "}, {" /t"}},
+      // An unnamed configuration: no folder and no leading separator.
+      {"", "p.cfg", {"a.asm"}, {" /e%name%.err ", " /o%name%.cof %name%.O "}, {"/%name%"}},
+      // Only assembler sources add an object to the link.
+      {"", "x.Debug.y", {"a.asm", "m.lib", "d.inc"}, {" a.asm m.lib d.inc && ", ".cof Debug/%name%.O /p"}, {}},
+  };
+  for (const auto& k : cases) {
+    plughost::ToolCommand c = host_.CommandFor(0, Project(k.project, k.configuration), k.inputs, 600);
+    ASSERT_TRUE(c.made);
+    for (const char* text : k.holds) EXPECT_NE(std::string::npos, c.command.find(text)) << text << " in " << c.command;
+    for (const char* text : k.lacks) EXPECT_EQ(std::string::npos, c.command.find(text)) << text << " in " << c.command;
+  }
+  plughost::ToolCommand c = host_.CommandFor(0, Project("[Settings]\nTarget=SX28\n"), {"a.asm"}, 600);
+  EXPECT_EQ(" /pSX28 /q", c.command.substr(0, 10));
+  c = host_.CommandFor(0, Project("", "p.cfg"), {"a.asm"}, 600);
+  EXPECT_EQ(dir_ + "/p.hex", c.outputs.front());
+  c = host_.CommandFor(2, Project("[Tools]\nSimulator=sim -x %name%\n"), {"a.asm"}, 600);
+  EXPECT_EQ("sim -x %name%", c.command);
+  EXPECT_EQ("Simulating...", c.message);
+}
+
+}  // namespace
