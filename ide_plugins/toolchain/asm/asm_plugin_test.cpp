@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <set>
+
+#include "dialogs/ui_script.h"
 
 #include "ini_file.h"
 #include "platform/platform.h"
@@ -95,6 +99,51 @@ TEST_F(AsmPluginTest, CommandVariants) {
   c = host_.CommandFor(2, Project("[Tools]\nSimulator=sim -x %name%\n"), {"a.asm"}, 600);
   EXPECT_EQ("sim -x %name%", c.command);
   EXPECT_EQ("Simulating...", c.message);
+}
+
+TEST_F(AsmPluginTest, DevicesAndTheTargetDialog) {
+  platform::SharedLibrary plugin;
+  ASSERT_TRUE(plugin.Open(kPlugin));
+  auto valid = plugin.Function<ToolIsValidTargetExport>("toolIsValidTarget");
+  auto choose = plugin.Function<ToolTargetExport>("toolTarget");
+  ASSERT_TRUE(valid && choose);
+
+  std::ifstream list(std::string(TARVIX_SOURCE_DIR) + "/ide_plugins/toolchain/asm/devices.txt");
+  std::set<std::string> folded;
+  size_t count = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++count;
+    EXPECT_EQ(1, valid(nullptr, line.c_str())) << line;
+    std::string f = line;
+    for (char& ch : f) ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
+    EXPECT_TRUE(folded.insert(f).second) << "twice: " << line;
+  }
+  EXPECT_EQ(698u, count);
+  EXPECT_EQ(1, valid(nullptr, "pic16f84"));
+  EXPECT_EQ(0, valid(nullptr, "PIC16F84X"));
+
+  plughost::ToolProject project = Project("[Settings]\nTarget=PIC16F84\n");
+  const char* prj = project.project_file.c_str();
+  CString target = "unchanged";
+  uilayer::QueueDialogScript({uilayer::OkStep()});  // the current target stays selected
+  EXPECT_EQ(IDCANCEL, choose(prj, &target, nullptr));
+  EXPECT_EQ("unchanged", target.str());
+  uilayer::QueueDialogScript({uilayer::SelectStep(1020, "PIC16F628"), uilayer::OkStep()});
+  EXPECT_EQ(IDOK, choose(prj, &target, nullptr));
+  EXPECT_EQ("PIC16F628", target.str());
+  char stored[64];
+  GetPrivateProfileString("Settings", "Target", "", stored, sizeof stored, prj);
+  EXPECT_STREQ("PIC16F628", stored);
+
+  // A lower-case target is valid but matches no entry exactly.
+  project = Project("[Settings]\nTarget=pic16f84\n");
+  uilayer::ClearUiLog();
+  uilayer::QueueDialogScript({uilayer::OkStep(), uilayer::CancelStep()});
+  EXPECT_EQ(IDCANCEL, choose(project.project_file.c_str(), &target, nullptr));
+  std::string log;
+  for (const std::string& line : uilayer::UiLog()) log += line + "\n";
+  EXPECT_NE(std::string::npos, log.find("No target selected")) << log;
 }
 
 }  // namespace
