@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <set>
 
+#include "dialogs/property_sheet.h"
 #include "dialogs/ui_script.h"
 
 #include "ini_file.h"
@@ -144,6 +146,65 @@ TEST_F(AsmPluginTest, DevicesAndTheTargetDialog) {
   std::string log;
   for (const std::string& line : uilayer::UiLog()) log += line + "\n";
   EXPECT_NE(std::string::npos, log.find("No target selected")) << log;
+}
+
+class HostPage : public CPropertyPage {
+ public:
+  HostPage(const char* name, std::vector<std::string>* log) : CPropertyPage(146), name_(name), log_(log) {}
+  BOOL OnSetActive() override {
+    log_->push_back(name_);
+    return TRUE;
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>* log_;
+};
+
+TEST_F(AsmPluginTest, OptionsSheet) {
+  platform::SharedLibrary plugin;
+  ASSERT_TRUE(plugin.Open(kPlugin));
+  auto configure = plugin.Function<ToolConfigureExport>("toolConfigure");
+  ASSERT_TRUE(configure);
+
+  // Defaults shown and written back whole; the host's pages last one first.
+  plughost::ToolProject project = Project("");
+  const char* prj = project.project_file.c_str();
+  std::vector<std::string> shown;
+  HostPage a("A", &shown), b("B", &shown);
+  CPropertyPage* pages[] = {&a, &b};
+  uilayer::QueueDialogScript({uilayer::PageStep(2), uilayer::PageStep(3), uilayer::OkStep()});
+  EXPECT_EQ(IDOK, configure(prj, nullptr, nullptr, pages, 2));
+  EXPECT_EQ((std::vector<std::string>{"B", "A"}), shown);
+  std::ifstream in(project.project_file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* line : {"Case=1", "Macro=1", "Quiet=1", "Format=0", "Messages=0", "Radix=0", "TabSize=8", "Extra=",
+                           "ErrFileEn=1", "LstFileEn=1", "ObjFileEn=1", "RefFileEn=0", "RefFile=", "ObjFile=",
+                           "LstFile=", "ErrFile=", "Simulator="})
+    EXPECT_NE(std::string::npos, text.find(std::string("\n") + line)) << line << " in\n" << text;
+  EXPECT_NE(std::string::npos, text.find("Assembler=" + kDefault)) << text;
+
+  // A tab size chosen on the page reaches the command line.
+  for (const auto& tab : std::vector<std::pair<const char*, const char*>>{{"4", " /t4 "}, {"8", ""}}) {
+    uilayer::QueueDialogScript({uilayer::SelectStep(26011, tab.first), uilayer::OkStep()});
+    EXPECT_EQ(IDOK, configure(prj, nullptr, nullptr, nullptr, 0));
+    plughost::ToolCommand c = host_.CommandFor(0, project, {"a.asm"}, 600);
+    EXPECT_EQ(*tab.second != 0, c.command.find(" /t") != std::string::npos) << c.command;
+    if (*tab.second) EXPECT_NE(std::string::npos, c.command.find(tab.second)) << c.command;
+  }
+
+  // Leaving the tools page stores its history; cancelling writes no project.
+  std::ifstream again(project.project_file);
+  const std::string before((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+  uilayer::QueueDialogScript({uilayer::PageStep(1), uilayer::TypeStep(1022, "sim -q"), uilayer::PageStep(0),
+                              uilayer::CancelStep()});
+  EXPECT_EQ(IDCANCEL, configure(prj, nullptr, nullptr, nullptr, 0));
+  std::ifstream after(project.project_file);
+  EXPECT_EQ(before, std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()));
+  std::string stored;
+  EXPECT_TRUE(uilayer::ReadRegistryString(HKEY_CURRENT_USER, "Software\\TarvixIDE\\Assembler Toolsuit\\asm\\Settings",
+                                          "Simulator0", &stored));
+  EXPECT_EQ("sim -q", stored);
 }
 
 }  // namespace
