@@ -148,6 +148,50 @@ TEST_F(AsmPluginTest, DevicesAndTheTargetDialog) {
   EXPECT_NE(std::string::npos, log.find("No target selected")) << log;
 }
 
+void WriteScript(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+  chmod(path.c_str(), 0755);
+}
+
+// Shims that take the composed switches of the outside tool-chain and run
+// gputils instead: the plug-in's command builds what a direct gpasm build
+// of the same code builds.
+TEST_F(AsmPluginTest, TheComposedCommandBuildsWithAShimOverGputils) {
+  const std::string tools = dir_ + "/tools";
+  mkdir(tools.c_str(), 0755);
+  WriteScript(tools + "/mpasm",
+              "#!/bin/sh\ndev=; obj=; src=\n"
+              "for a in \"$@\"; do case \"$a\" in /p*) dev=$(echo \"${a#/p}\" | sed 's/^[Pp][Ii][Cc]//');; "
+              "/o*) obj=\"${a#/o}\";; /*) ;; *) src=\"$a\";; esac; done\n"
+              // gpasm names its object .o whatever it is told
+              "gpasm -q -c -p \"$dev\" -o \"$obj\" \"$src\" && mv \"${obj%.*}.o\" \"$obj\"\n");
+  WriteScript(tools + "/MPLINK.EXE",
+              "#!/bin/sh\nout=; objs=\n"
+              "for a in \"$@\"; do case \"$a\" in /o*) out=\"${a#/o}\";; /p*|*.lkr) ;; *) objs=\"$objs $a\";; esac; done\n"
+              "exec gplink -q -o \"${out%.cof}.hex\" $objs\n");
+  WriteScript(tools + "/MP2HEX.EXE", "#!/bin/sh\ntest -f \"${1%.cof}.hex\"\n");
+  std::ofstream(dir_ + "/main.asm") << "\tlist p=16f84\nRST\tCODE 0x0000\n\tmovlw 0x2A\n\tmovwf 0x0C\n"
+                                       "\tincf 0x0C, f\nloop\tgoto loop\n\tend\n";
+
+  plughost::ToolProject project = Project("[Tools]\nAssembler=" + tools + "/mpasm\n");
+  project.target = "PIC16F84";
+  plughost::ToolCommand c = host_.CommandFor(0, project, {"main.asm"}, 600);
+  ASSERT_TRUE(c.made);
+  plughost::ToolRunResult run = host_.Run(c.command, project, 60);
+  ASSERT_TRUE(run.ok) << run.error << "\n" << c.command;
+  ASSERT_EQ(3u, run.steps_run);
+
+  tarvix::oracle::ToolResult direct = tarvix::oracle::Assemble(
+      dir_, "direct", "p16f84", "\tlist p=16f84\n\torg 0\n\tmovlw 0x2A\n\tmovwf 0x0C\n\tincf 0x0C, f\nloop\tgoto loop\n\tend\n");
+  ASSERT_TRUE(direct.ok) << direct.error << direct.output;
+  tarvix::oracle::ToolResult ours = tarvix::oracle::Disassemble(dir_ + "/Debug/p.hex", "p16f84");
+  tarvix::oracle::ToolResult theirs = tarvix::oracle::Disassemble(dir_ + "/direct.hex", "p16f84");
+  ASSERT_TRUE(ours.ok && theirs.ok) << ours.error << theirs.error;
+  std::map<unsigned, unsigned> words = tarvix::oracle::DisassembledWords(ours.output);
+  EXPECT_EQ(4u, words.size());
+  EXPECT_EQ(tarvix::oracle::DisassembledWords(theirs.output), words);
+}
+
 class HostPage : public CPropertyPage {
  public:
   HostPage(const char* name, std::vector<std::string>* log) : CPropertyPage(146), name_(name), log_(log) {}
