@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver_test_support.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "grammar/grammar_test_support.h"
@@ -181,6 +182,19 @@ TEST(HalcyraFunction, InlineMismatchWarnsAndIsAnErrorUnderWerr) {
             "t.c(2):  error: missing 'inline' qualifier in function 'f' declared earlier in "
             "t.c:1\n");
   EXPECT_EQ(error_count.load(), 1u);
+
+  // Through the compiler: the warning leaves exit 0, -Werr makes it exit 1.
+  const std::string folder = TestFolder();
+  WriteFile(folder + "/t.c", text);
+  for (bool werr : {false, true}) {
+    std::vector<std::string> args = {"-npp", "t.c"};
+    if (werr) args.insert(args.begin(), "-Werr");
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);
+    EXPECT_EQ(run.exit_code, werr ? 1 : 0) << run.out << run.err;
+    const std::string line = std::string("t.c(2):  ") + (werr ? "error" : "warning") +
+                             ": missing 'inline' qualifier in function 'f' declared earlier in ";
+    EXPECT_NE((run.out + run.err).find(line), std::string::npos) << run.out << run.err;
+  }
 }
 
 TEST(HalcyraFunction, ParametersKeywordsAndNames) {
