@@ -13,6 +13,7 @@
 #include "driver/settings.h"
 #include "grammar/grammar_test_support.h"
 #include "support/tool_run.h"
+#include "symbols/symbol_parser.h"
 #include "symbols/template_instantiation.h"
 
 namespace tarvix {
@@ -295,6 +296,23 @@ TEST(HalcyraFunction, PlainCorpusParsesAndIsC) {
   auto gcc = oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-pedantic", "-fsyntax-only", path});
   EXPECT_EQ(gcc.code, 0) << gcc.output;
   EXPECT_EQ(gcc.output, "");
+}
+
+// The parser the function grammar registers also reads a braced
+// initialiser list, as a variable's initialiser in a template text needs.
+TEST(HalcyraFunction, TheRegisteredParserReadsInitialiserLists) {
+  FunctionFixture fixture;
+  ResetRun();
+  const std::string text = "{1, {2, 3}}";
+  my_position_iterator first(text.data(), "t.c", nullptr);
+  SInitNode list;
+  ASSERT_TRUE(registered_symbol_parser()->parse_initialiser_list(
+      nullptr, fixture.global, fixture.Type("int"), first, end_of(first, text.data() + text.size()),
+      &list));
+  ASSERT_TRUE(list.is_list());
+  ASSERT_EQ(list.list.size(), 2u);
+  EXPECT_FALSE(list.list[0].is_list());
+  EXPECT_EQ(list.list[1].list.size(), 2u);
 }
 
 TEST(HalcyraFunction, LocalPrototypesAreRefused) {
