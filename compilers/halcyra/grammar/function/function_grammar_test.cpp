@@ -247,6 +247,22 @@ TEST(HalcyraFunction, ParametersKeywordsAndNames) {
   EXPECT_TRUE(fixture.One("::g"));
 }
 
+TEST(HalcyraFunction, BodyRangeIsACopyAndTheLastOneHolds) {
+  FunctionFixture fixture;
+  const std::string text = "{ } }";
+  my_position_iterator at(text.data(), "t.c", nullptr);
+  auto scope = std::make_shared<CScope>(SourceRange(), "code block", fixture.global, kNoContainer);
+  EXPECT_FALSE(scope->get_body_range());
+  my_position_iterator second = at;
+  std::advance(second, 2);
+  scope->set_body_range(SourceRange{at, at});
+  auto kept = scope->get_body_range();
+  scope->set_body_range(SourceRange{second, second});
+  ASSERT_TRUE(kept && scope->get_body_range());
+  EXPECT_EQ(kept->begin.position, text.data());
+  EXPECT_EQ(scope->get_body_range()->begin.position, text.data() + 2);
+}
+
 TEST(HalcyraFunction, RedefinitionKeepsTheFirstBody) {
   FunctionFixture fixture;
   ResetRun();
