@@ -2,6 +2,7 @@
 
 #include "codegen/instr_codes.h"
 #include "codegen/optimizer/optimization_level.h"
+#include "model/model_services.h"
 
 namespace tarvix {
 namespace ardix {
@@ -23,6 +24,10 @@ bool ReadsCarry(uint32_t c) {
 }
 
 bool WritesCarry(uint32_t c, uint8_t kind) {
+  // The 14-bit cores step and negate without touching C (incf/decf set Z
+  // only; a negation is comf then incf), where the PIC18 sets C from them.
+  if (GetModelSettings().Pic16Build && (c == 105 || c == 106 || c == 131 || c == 167 || c == 168))
+    return false;
   if (c == 167 || c == 168) return kind != kRecordConstant;  // literal forms are movlw
   return In(c, 97, 100) || c == 105 || c == 106 || c == 112 || c == 113 || c == 127 ||
          c == 128 || c == 131 || In(c, 136, 137) || c == 160 || c == 161 || c == 169 ||

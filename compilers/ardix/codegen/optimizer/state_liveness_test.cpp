@@ -60,6 +60,20 @@ TEST_F(LivenessTest, EachStateIsDeadWhenWrittenBeforeRead) {
   }
 }
 
+// The 14-bit cores keep C across incf, decf and a negation; the PIC18 sets it.
+TEST_F(LivenessTest, CarryAcrossASteppingInstructionByFamily) {
+  const uint32_t v = 5;
+  for (uint32_t step : {105u, 106u, 131u, 167u}) {
+    SCOPED_TRACE(step);
+    InstrList list = {R(step, v), R(112, v)};
+    GetModelSettings().Pic16Build = false;
+    EXPECT_TRUE(StatesDeadFrom(list, 0, kStateC));
+    GetModelSettings().Pic16Build = true;
+    EXPECT_FALSE(StatesDeadFrom(list, 0, kStateC));
+  }
+  GetModelSettings().Pic16Build = false;
+}
+
 TEST_F(LivenessTest, AtALabel) {
   InstrList list = {M(INSTR_GOTO, 7), M(INSTR_LABEL, 7), K(64, 1), R(102, 5)};
   EXPECT_TRUE(StatesDeadAtLabel(list, 7, kStateW));
