@@ -89,6 +89,26 @@ bool IsPic18OnlyCode(uint32_t c) {
 }
 bool IsRealInstruction(uint32_t c) { return c > 0 && !IsPseudoCode(c); }
 
+bool IsRelativeGoto(const SInstr& r) {
+  return r.code == INSTR_GOTO && r.kind == kRecordSelector && r.operand == 0;
+}
+
+bool RelativeGotoTarget(const std::vector<SInstr>& records, size_t at, size_t* target) {
+  int counter = int16_t(records[at].byte_index);
+  if (counter >= 0) {
+    for (size_t p = at; p < records.size(); ++p) {
+      if (!IsRealInstruction(records[p].code)) continue;
+      if (counter-- == 0) return *target = p, true;
+    }
+    return counter == 0 && (*target = records.size(), true);
+  }
+  for (size_t p = at + 1; p-- > 0;) {
+    if (!IsRealInstruction(records[p].code)) continue;
+    if (counter++ == 0) return *target = p, true;
+  }
+  return false;
+}
+
 bool GetJumpTarget(const SInstr& r, uint32_t* label) {
   uint32_t c = r.code;
   if (c == 107 || c == 108 || c == 116 || c == 117 || In(c, 193, 196)) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/instruction.h"
 
@@ -97,6 +98,13 @@ bool KeepsZeroFlag(uint32_t code);
 bool IsPic18OnlyCode(uint32_t code);
 // A real instruction for the goto filters: above 0 and not a pseudo code.
 bool IsRealInstruction(uint32_t code);
+// A GOTO that counts real instructions (byte index, signed) instead of
+// naming a label.
+bool IsRelativeGoto(const SInstr& record);
+// The record the relative GOTO at `at` reaches, counted in real
+// instructions from the GOTO itself; records.size() for the end. False
+// when the count leaves the list.
+bool RelativeGotoTarget(const std::vector<SInstr>& records, size_t at, size_t* target);
 // The label a jump names (operand or bit-or-target field); false for a
 // record that is no jump.
 bool GetJumpTarget(const SInstr& record, uint32_t* label);

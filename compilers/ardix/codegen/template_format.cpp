@@ -174,29 +174,6 @@ bool MatchPattern(const std::string& pattern, const std::string& name, std::stri
   return true;
 }
 
-bool IsRelativeGoto(const SInstr& r) {
-  return r.code == INSTR_GOTO && r.kind == 0 && r.operand == 0;
-}
-
-// The record a relative GOTO at `at` reaches, counted in real instructions
-// from the GOTO itself (the end of the template is a target too).
-bool RelativeTarget(const std::vector<SInstr>& records, size_t at, size_t* target) {
-  int offset = int16_t(records[at].byte_index);
-  if (offset >= 0) {
-    for (size_t p = at; p < records.size(); ++p) {
-      if (!IsRealInstruction(records[p].code)) continue;
-      if (offset-- == 0) return *target = p, true;
-    }
-    if (offset == 0) return *target = records.size(), true;
-    return false;
-  }
-  for (size_t p = at + 1; p-- > 0;) {
-    if (!IsRealInstruction(records[p].code)) continue;
-    if (offset++ == 0) return *target = p, true;
-  }
-  return false;
-}
-
 int RealBetween(const std::vector<SInstr>& records, size_t from, size_t to) {
   int n = 0;
   for (size_t p = from; p < to; ++p) n += IsRealInstruction(records[p].code);
@@ -558,7 +535,7 @@ bool FlagsAgree(const std::vector<SInstr>& in, MoreForm form) {
     if (c == INSTR_GOTO_FALSE || c == INSTR_GOTO_TRUE || c == INSTR_GOTO_END) continue;
     if (IsRelativeGoto(r)) {
       size_t target;
-      if (!RelativeTarget(in, at, &target)) return false;
+      if (!RelativeGotoTarget(in, at, &target)) return false;
       work.push_back({target, f});
       continue;
     }
@@ -699,7 +676,7 @@ bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<S
     if (!IsRelativeGoto(records[at])) continue;
     size_t target;
     size_t from = moved[at] != kInside ? moved[at] : kept[at];
-    if (!RelativeTarget(records, at, &target) || moved[target] == kInside || from == kInside)
+    if (!RelativeGotoTarget(records, at, &target) || moved[target] == kInside || from == kInside)
       return *why = "a relative GOTO reaches into a rewritten run", false;
     size_t to = moved[target];
     int offset = to >= from ? RealBetween(*out, from, to) : -RealBetween(*out, to, from);

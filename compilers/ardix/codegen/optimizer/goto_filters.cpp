@@ -42,26 +42,6 @@ bool ConditionTarget(uint32_t code, const COpResult* result, uint32_t* target) {
   return false;
 }
 
-// The record a relative GOTO (operand 0) at `at` reaches, counted in real
-// instructions from the GOTO itself; list.size() for the end.
-bool RelativeGotoTarget(const InstrList& list, size_t at, size_t* target) {
-  int counter = int16_t(list[at].byte_index);
-  if (counter >= 0) {
-    for (size_t p = at; p < list.size(); ++p) {
-      if (!IsRealInstruction(list[p].code)) continue;
-      if (counter-- == 0) return *target = p, true;
-    }
-    return counter == 0 && (*target = list.size(), true);
-  }
-  for (size_t p = at + 1; p-- > 0;) {
-    if (!IsRealInstruction(list[p].code)) continue;
-    if (counter++ == 0) return *target = p, true;
-  }
-  return false;
-}
-
-bool IsRelativeGoto(const SInstr& r) { return r.code == INSTR_GOTO && r.operand == 0; }
-
 // Before the real record at `gone` is erased: every relative GOTO that
 // passes over it is shortened by one. False, with nothing changed, when one
 // lands on it.
@@ -149,7 +129,7 @@ void FilterRelativeGoto(InstrList* work, int32_t file_id, uint16_t line) {
   InstrList& list = *work;
   for (;;) {
     size_t at = 0;
-    while (at < list.size() && !(list[at].code == INSTR_GOTO && list[at].operand == 0)) ++at;
+    while (at < list.size() && !IsRelativeGoto(list[at])) ++at;
     if (at == list.size()) return;
     int counter = int16_t(list[at].byte_index);
     uint32_t label = AllocObjectId();
