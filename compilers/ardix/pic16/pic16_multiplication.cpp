@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codegen/links/link_records.h"
+#include "codegen/links/mul_div_links.h"
 #include "codegen/links/operator_links.h"
 #include "model/data_type.h"
 #include "model/function.h"
@@ -95,33 +96,7 @@ bool ShapeOf(const COperand* first, const COperand* second, const COpResult* res
 std::string RoutineName(const MulRoutineShape& shape) { return "__mul_" + shape.suffix; }
 
 CFunction* FindRoutine(const MulRoutineShape& shape) {
-  CGlobalScope* global = GlobalScope();
-  if (!global) return nullptr;
-  const std::string name = RoutineName(shape);
-  // A BASIC unit has no overloads: the name alone finds the routine.
-  if (BasicGlobalScope()) {
-    std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
-    return named.empty() ? nullptr : named.front();
-  }
-  CDataType* t0 = global->FindIntegerType(uint16_t(shape.widths[0]), shape.is_signed[0], false);
-  CDataType* t1 = global->FindIntegerType(uint16_t(shape.widths[1]), shape.is_signed[1], false);
-  if (t0 && t1) {
-    CVar p0(0, "", t0, 0), p1(0, "", t1, 0);
-    std::vector<CVar*> params = {&p0, &p1};
-    if (CFunction* exact = global->FindFunction(name, &params, nullptr, false)) return exact;
-  }
-  // The declarations may spell a type differently ("unsigned short" for
-  // "unsigned int"): any two parameters of the widths and signs.
-  for (CFunction* f : global->FindFunctions(name, nullptr)) {
-    bool fits = f->GetParamCount() == 2;
-    for (size_t i = 0; fits && i < 2; ++i) {
-      CDataType* t = f->GetParamType(i);
-      fits = t && f->GetParamPointerLevel(i) == 0 && t->GetBitSize() == shape.widths[i] &&
-             t->IsSigned() == shape.is_signed[i];
-    }
-    if (fits) return f;
-  }
-  return nullptr;
+  return FindTwoOperandRoutine(RoutineName(shape), shape.widths, shape.is_signed);
 }
 
 void Load(LinkRecords* r, const COperand* op, uint32_t selector, int byte) {

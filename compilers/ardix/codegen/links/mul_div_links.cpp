@@ -161,31 +161,9 @@ CFunction* FindRoutine(const char* prefix, int width, std::string* name) {
   const std::string own = RoutineName(prefix, width);
   if (name) *name = own;
   if (own.empty()) return nullptr;
-  CGlobalScope* global = GlobalScope();
-  if (!global) return nullptr;
-  CDataType* type = global->FindIntegerType(uint16_t(width), false, false);
-  if (!type) return nullptr;
-  CVar p0(0, "", type, 0), p1(0, "", type, 0);
-  std::vector<CVar*> params = {&p0, &p1};
-  // A BASIC unit has no overloads: the name alone finds the routine, whose
-  // own parameters then take the operands.
-  if (BasicGlobalScope()) {
-    std::vector<CFunction*> named = global->FindFunctions(own, nullptr);
-    return named.empty() ? nullptr : named.front();
-  }
-  if (CFunction* exact = global->FindFunction(own, &params, nullptr, false)) return exact;
-  // The unit may spell the type differently ("unsigned int" and "unsigned
-  // short" are both the unsigned 16-bit integer): any two unsigned
-  // parameters of the width.
-  for (CFunction* f : global->FindFunctions(own, nullptr)) {
-    bool fits = f->GetParamCount() == 2;
-    for (size_t i = 0; fits && i < 2; ++i) {
-      CDataType* t = f->GetParamType(i);
-      fits = t && f->GetParamPointerLevel(i) == 0 && t->GetBitSize() == width && !t->IsSigned();
-    }
-    if (fits) return f;
-  }
-  return nullptr;
+  const int widths[2] = {width, width};
+  const bool is_signed[2] = {false, false};
+  return FindTwoOperandRoutine(own, widths, is_signed);
 }
 
 int OperandRoutineWidth(const COperand* l, const COperand* r) {
@@ -783,6 +761,38 @@ COperand* CRemassignBitOperation::generate(int32_t file_id, uint16_t line) {
 
 COperand* CRemassignOperation::generate(int32_t file_id, uint16_t line) {
   return RoutineCall(this, Arith::kRemassign, file_id, line);
+}
+
+CFunction* FindTwoOperandRoutine(const std::string& name, const int widths[2],
+                                 const bool is_signed[2]) {
+  CGlobalScope* global = GlobalScope();
+  if (!global) return nullptr;
+  // A BASIC unit has no overloads: the name alone finds the routine, whose
+  // own parameters then take the operands.
+  if (BasicGlobalScope()) {
+    std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
+    return named.empty() ? nullptr : named.front();
+  }
+  CDataType* t0 = global->FindIntegerType(uint16_t(widths[0]), is_signed[0], false);
+  CDataType* t1 = global->FindIntegerType(uint16_t(widths[1]), is_signed[1], false);
+  if (t0 && t1) {
+    CVar p0(0, "", t0, 0), p1(0, "", t1, 0);
+    std::vector<CVar*> params = {&p0, &p1};
+    if (CFunction* exact = global->FindFunction(name, &params, nullptr, false)) return exact;
+  }
+  // The unit may spell a type differently ("unsigned int" and "unsigned
+  // short" are both the unsigned 16-bit integer): any two parameters of the
+  // widths and signs.
+  for (CFunction* f : global->FindFunctions(name, nullptr)) {
+    bool fits = f->GetParamCount() == 2;
+    for (size_t i = 0; fits && i < 2; ++i) {
+      CDataType* t = f->GetParamType(i);
+      fits = t && f->GetParamPointerLevel(i) == 0 && t->GetBitSize() == widths[i] &&
+             t->IsSigned() == is_signed[i];
+    }
+    if (fits) return f;
+  }
+  return nullptr;
 }
 
 }  // namespace ardix

@@ -30,5 +30,11 @@ CFunction* FindDivassignRoutine(const COperand* left, const COperand* right,
 CFunction* FindRemassignRoutine(const COperand* left, const COperand* right,
                                 const COpResult* result, std::string* name = nullptr);
 
+// A run-time routine of two integer parameters: by name alone in a BASIC
+// unit (no overloads), else the overload of exactly those types, else any
+// two parameters of the widths and signs. Null when none fits.
+CFunction* FindTwoOperandRoutine(const std::string& name, const int widths[2],
+                                 const bool is_signed[2]);
+
 }  // namespace ardix
 }  // namespace tarvix
