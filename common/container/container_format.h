@@ -178,9 +178,11 @@ constexpr uint8_t kCallTreeRoot = 1;
 
 // "None" in source-file, function and place fields. Any other place value
 // is a fixed address (for a bit-typed variable a bit address: byte * 8 +
-// bit); with kVarMemberOfParent it is the parent variable's id. 0xFFFFFFFE
-// has no meaning of its own to the reader: it is read as a fixed address.
+// bit); with kVarMemberOfParent it is the parent variable's id, and
+// kInLinearMemory marks an array of the enhanced core that waits for the
+// linker to give it a run of linear memory ('far').
 constexpr uint32_t kNoneId = 0xFFFFFFFF;
+constexpr uint32_t kInLinearMemory = 0xFFFFFFFE;
 constexpr uint16_t kNoLine = 0xFFFF;
 // Alias-target field of a type record that is no typedef.
 constexpr uint32_t kNoAliasTarget = 0;

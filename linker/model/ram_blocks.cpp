@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "container/container_format.h"
+
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
 #include "linker/model/linker_settings.h"
@@ -258,8 +260,7 @@ namespace {
 // An array placed in the enhanced core's linear memory without an address
 // ('far'): its address field holds this marker until it is given a run.
 bool WaitsForLinearRun(const CObjVar& var) {
-  constexpr uint32_t kInLinearMemory = 0xFFFFFFFE;
-  return Core() == kPic16Ext && !var.IsBitType() && var.GetAddress() == kInLinearMemory;
+  return Core() == kPic16Ext && !var.IsBitType() && var.GetAddress() == container::kInLinearMemory;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "container/container_format.h"
+
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -9,6 +11,9 @@
 
 namespace tarvix {
 namespace ardix {
+
+// The object file carries the linear-memory marker in its unsigned place field.
+static_assert(uint32_t(kLinearAddressRange) == container::kInLinearMemory, "far marker");
 
 namespace {
 
