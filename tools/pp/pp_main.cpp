@@ -104,6 +104,21 @@ std::string Language(const std::string& source) {
   return "c";
 }
 
+// A name as it may stand between the quotes of a `#line` marker: the
+// system preprocessor reads C escapes there.
+std::string QuotedLineName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '\\' || c == '"') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 // The system preprocessor drops "#pragma" lines of assembler text, and the
 // BASIC compiler reads them. They cross it as a directive it does not know
 // (which it passes on) with the rest of the line in a string literal (so
@@ -222,7 +237,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     temps.paths.push_back(input);
-    std::string copy = "#line 1 \"" + source + "\"\n" + EachLine(text, Protect);
+    std::string copy = "#line 1 \"" + QuotedLineName(source) + "\"\n" + EachLine(text, Protect);
     if (!tarvix::platform::WriteFileAtomically(input, copy)) {
       fprintf(stderr, "pp: cannot write a temporary file\n");
       return 2;

@@ -158,3 +158,18 @@ TEST(Pp, BasicSourceKeepsItsPragmas) {
   EXPECT_EQ(origin["dim x as byte"], std::make_pair(std::string("src/main.bas"), 6)) << text;
   EXPECT_EQ(Read(dir + "/main.pp.dep"), "src/main.bas src/part.bas\n");
 }
+
+// The copy of a BASIC source names it in a marker: a quote in the folder's
+// name must not end the marker's string.
+TEST(Pp, BasicSourceInAFolderWithQuotes) {
+  std::string dir = Folder("basic_quotes");
+  platform::RunProgram({"/bin/mkdir", "-p", dir + "/q\"b"}, 5000);
+  Put(dir + "/q\"b/main.bas", "#pragma DATA 1\ndim x as byte\n");
+  platform::ProcessResult r =
+      RunPp({"q\"b/main.bas", "-o", "main.pp"}, dir, dir + "/err.txt");
+  ASSERT_EQ(r.exit_code, 0) << Read(dir + "/err.txt");
+  std::string text = Read(dir + "/main.pp");
+  auto origin = Origins(text);
+  EXPECT_EQ(origin["#pragma DATA 1"], std::make_pair(std::string("q\\\"b/main.bas"), 1)) << text;
+  EXPECT_EQ(origin["dim x as byte"], std::make_pair(std::string("q\\\"b/main.bas"), 2)) << text;
+}
