@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -347,10 +348,13 @@ bool UsesTemp(const std::vector<SInstr>& in, uint32_t temp) {
 // skip to leave C set (as the compare for X < W does), by W - X through a
 // temporary. The flags check below picks it for the template.
 enum class MoreForm { kAddComplement, kSubtract };
-MoreForm g_more_form = MoreForm::kAddComplement;
-// The flags check found every flag a later record reads the same after the
-// rewriting: the compares whose flags are read stay no more.
-bool g_flags_checked = false;
+// What the flags check decided for one template.
+struct CompareRule {
+  MoreForm more_form = MoreForm::kAddComplement;
+  // Every flag a later record reads is the same after the rewriting: the
+  // compares whose flags are read stay no more.
+  bool flags_checked = false;
+};
 
 // `run` in place of the record at `at`; a skip before it passes over a jump
 // into the run instead and reaches one past it.
@@ -366,9 +370,10 @@ void PutRun(const std::vector<SInstr>& in, size_t at, const std::vector<SInstr>&
 
 // The 14-bit cores have no bit toggle: the bit's mask in W, xored into the
 // byte, where neither W nor Z is read after it.
-size_t ToggleStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+size_t ToggleStep(const CompareRule& rule, const std::vector<SInstr>& in, size_t at,
+                  std::vector<SInstr>* out) {
   const SInstr& r = in[at];
-  if (WIsReadAfter(in, at) || (!g_flags_checked && FlagsReadAfter(in, at, false))) return 0;
+  if (WIsReadAfter(in, at) || (!rule.flags_checked && FlagsReadAfter(in, at, false))) return 0;
   PutRun(in, at,
          {Derived(r, INSTR_NUM_TO_W, kRecordConstant, 1u << (r.extra & 7), 0),
           Derived(r, INSTR_MEM_XOR_W_TO_MEM, r.kind, r.operand, r.byte_index)},
@@ -382,11 +387,12 @@ size_t ToggleStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>*
 // in a temporary the template leaves alone (T4, else T7) and swapped back
 // before the skip, which keeps the flags. A compare whose flags are read
 // later stays, unless the flags check found them read the same.
-size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+size_t CompareStepUnder(const CompareRule& rule, const std::vector<SInstr>& in, size_t at,
+                        std::vector<SInstr>* out) {
   const SInstr& r = in[at];
   const uint32_t if_c = INSTR_SKIP_IF_NOT_C, if_not_c = INSTR_SKIP_IF_C;  // IF_C, IF_NOT_C
   const uint32_t if_not_z = INSTR_SKIP_IF_Z;                              // IF_NOT_Z
-  if (r.code == INSTR_TOGGLE_BIT) return ToggleStep(in, at, out);
+  if (r.code == INSTR_TOGGLE_BIT) return ToggleStep(rule, in, at, out);
   if (r.code != INSTR_MEM_SKIP_IF_EQU && r.code != INSTR_MEM_SKIP_IF_LESS &&
       r.code != INSTR_MEM_SKIP_IF_MORE && r.code != INSTR_MEM_TEST_SKIP_IF_Z)
     return 0;
@@ -394,12 +400,12 @@ size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>
     out->push_back(Derived(r, INSTR_GOTO, 0, 0, 2));
     return 1;
   }
-  if (!g_flags_checked &&
+  if (!rule.flags_checked &&
       FlagsReadAfter(in, at, r.code == INSTR_MEM_SKIP_IF_LESS || r.code == INSTR_MEM_SKIP_IF_MORE))
     return 0;
   std::vector<SInstr> run;
   uint32_t park = 0;
-  bool subtract = r.code == INSTR_MEM_SKIP_IF_MORE && g_more_form == MoreForm::kSubtract;
+  bool subtract = r.code == INSTR_MEM_SKIP_IF_MORE && rule.more_form == MoreForm::kSubtract;
   bool keep_w = r.code != INSTR_MEM_TEST_SKIP_IF_Z && WIsReadAfter(in, at);
   if (keep_w || subtract) {
     if (!UsesTemp(in, kSelectTempA))
@@ -612,8 +618,15 @@ bool FlagsAgree(const std::vector<SInstr>& in, MoreForm form) {
   return true;
 }
 
-bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<SInstr>* out,
-             std::string* why);
+using AnyRewriteStep =
+    std::function<size_t(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out)>;
+bool Rewrite(const std::vector<SInstr>& records, const AnyRewriteStep& step,
+             std::vector<SInstr>* out, std::string* why);
+
+// The `rule compare` of a derive rule; its flags check runs per template.
+size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
+  return CompareStepUnder(CompareRule(), in, at, out);
+}
 
 // The compare rule over a template: where a later record reads a flag a
 // compare kept, the flags check decides whether the compares may go, and
@@ -626,27 +639,28 @@ bool RewriteCompares(const std::vector<SInstr>& in, std::vector<SInstr>* out, st
         FlagsReadAfter(in, at, c == INSTR_MEM_SKIP_IF_LESS || c == INSTR_MEM_SKIP_IF_MORE))
       flags_read = true;
   }
-  g_more_form = MoreForm::kAddComplement;
-  g_flags_checked = false;
+  CompareRule rule;
   if (flags_read) {
     for (MoreForm form : {MoreForm::kAddComplement, MoreForm::kSubtract})
       if (FlagsAgree(in, form)) {
-        g_more_form = form;
-        g_flags_checked = true;
+        rule.more_form = form;
+        rule.flags_checked = true;
         break;
       }
   }
-  bool rewritten = Rewrite(in, CompareStep, out, why);
-  g_more_form = MoreForm::kAddComplement;
-  g_flags_checked = false;
-  return rewritten;
+  return Rewrite(
+      in,
+      [&rule](const std::vector<SInstr>& records, size_t at, std::vector<SInstr>* into) {
+        return CompareStepUnder(rule, records, at, into);
+      },
+      out, why);
 }
 
 // `records` rewritten by `step`, the relative GOTOs reaching the same
 // records as before; false when the rule changes nothing or a GOTO lands
 // inside a rewritten run.
-bool Rewrite(const std::vector<SInstr>& records, RewriteStep step, std::vector<SInstr>* out,
-             std::string* why) {
+bool Rewrite(const std::vector<SInstr>& records, const AnyRewriteStep& step,
+             std::vector<SInstr>* out, std::string* why) {
   const size_t kInside = size_t(-1);
   std::vector<size_t> moved(records.size() + 1, kInside);
   // Where a relative GOTO inside a rewritten run went, when the rule kept it
