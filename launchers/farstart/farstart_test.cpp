@@ -161,6 +161,30 @@ TEST_F(FarstartTest, DebugLinesQuoteBlanks) {
   EXPECT_EQ(dir_ + "/ardix_pic16 " + dir_ + "/ardix_pic16 a.c \nexit code -1\n", run.out);
 }
 
+// The launcher of the build tree before the compilers beside it.
+TEST(FarstartCompilers, RunsTheRealCompilersInOrder) {
+  const struct {
+    const char* name;
+    const char* c_source;
+    int code;
+    bool cpp_compiled;
+  } cases[] = {
+      {"real_both_compile", "void main(void) {}\n", 0, true},
+      {"real_c_fails", "void main(void) { x = ; }\n", 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string dir = tarvix::oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/farstart_test", c.name);
+    std::ofstream(dir + "/a.c") << c.c_source;
+    std::ofstream(dir + "/b.cpp") << "char f(char x) { return x + 1; }\n";
+    tarvix::oracle::ToolRun run =
+        tarvix::oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/farstart", "-t", "PIC18F452", "a.c", "b.cpp"});
+    EXPECT_EQ(c.code, run.code) << run.output;
+    EXPECT_EQ(c.code == 0, fs::exists(dir + "/a.obj")) << run.output;
+    EXPECT_EQ(c.cpp_compiled, fs::exists(dir + "/b.obj")) << run.output;
+  }
+}
+
 TEST(FarstartFunctions, FamilyFileTypesAndQuoting) {
   const struct {
     const char* target;
