@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "convert_file.h"
 #include "cstring.h"
 #include "module.h"
 #include "platform/platform.h"
@@ -280,6 +281,20 @@ TEST_F(DialectfixTest, IsSupportedAsksOnlyForArdix) {
   EXPECT_EQ(0, convert_file_(path.c_str(), nullptr, &messages, "PIC18F452"));
   EXPECT_EQ(0, convert_file_(path.c_str(), &question, &messages, nullptr));
   EXPECT_EQ(0, messages.GetCount());
+}
+
+// A file that delivers fewer bytes than it reports is not taken as read:
+// the rest of its text would be unknown.
+TEST(SourceFile, ShortReadFails) {
+  const char kShort[] = "/sys/kernel/mm/transparent_hugepage/enabled";
+  std::string text;
+  if (!fs::exists(kShort)) GTEST_SKIP() << kShort << " is not there";
+  ASSERT_GT(fs::file_size(kShort), 0u);
+  EXPECT_FALSE(dialectfix::read_source_file(kShort, &text));
+  std::string path = std::string(TARVIX_TEST_TMP) + "/dialectfix_test/whole.c";
+  ASSERT_TRUE(platform::WriteFileAtomically(path, std::string("a\0b", 3)));
+  ASSERT_TRUE(dialectfix::read_source_file(path, &text));
+  EXPECT_EQ(std::string("a\0b", 3), text);
 }
 
 }  // namespace
