@@ -107,7 +107,10 @@ bool convert_file(const std::string& path, const char* target, std::vector<std::
 
   const std::string temporary = path + ".tmp";
   const std::string backup = path + ".backup";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // Made anew: a link left under the temporary name is replaced, never
+  // followed into some other file.
+  unlink(temporary.c_str());
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     messages->push_back("operation failed (could not create a temporary file)");
     return false;

@@ -217,6 +217,15 @@ TEST_F(DialectfixTest, BackupAndTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(dir_ + "/b.c.backup/kept"));
   EXPECT_FALSE(fs::exists(dir_ + "/b.c.tmp"));
 
+  // A link under the temporary name is replaced, not written through.
+  Write(dir_ + "/elsewhere.txt", "elsewhere");
+  fs::create_symlink(dir_ + "/elsewhere.txt", dir_ + "/d.c.tmp");
+  c = Convert("d.c", "#include <htc.h>\n");
+  EXPECT_EQ(1, c.result);
+  EXPECT_EQ("#include <system.h>\n", c.text);
+  EXPECT_EQ("elsewhere", ReadText(dir_ + "/elsewhere.txt"));
+  EXPECT_FALSE(fs::exists(dir_ + "/d.c.tmp"));
+
   fs::create_directories(dir_ + "/c.c.tmp");
   c = Convert("c.c", "#include <htc.h>\n");
   EXPECT_EQ(0, c.result);
