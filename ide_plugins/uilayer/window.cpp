@@ -260,13 +260,19 @@ int GetWindowText(HWND window, char* buffer, int size) {
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  bool resized = false;
   BOOL done = WithWindow(window, [&](HWND__& w) {
+    resized = w.rect.right - w.rect.left != width || w.rect.bottom - w.rect.top != height;
     w.rect.left = x;
     w.rect.top = y;
     w.rect.right = x + width;
     w.rect.bottom = y + height;
     return TRUE;
   });
+  // A window learns of its new size as it would from the system.
+  if (done && resized)
+    SendMessage(window, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(static_cast<WORD>(width > 0 ? width : 0), static_cast<WORD>(height > 0 ? height : 0)));
   if (done && repaint) InvalidateRect(window, nullptr, TRUE);
   return done;
 }
