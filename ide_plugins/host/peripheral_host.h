@@ -36,6 +36,10 @@ class PeripheralHost {
   void Clock(int ticks);
   void Stop();
   void Reset();
+  void Step(int direction);  // plgStep, when offered
+  // plgSaveState and plgLoadState, when offered.
+  std::string SaveState();
+  bool LoadState(const std::string& record);
   void Configure();
   void Free();
 
