@@ -283,6 +283,51 @@ TEST(LcdPluginTest, CursorIsDrawnOnlyWhereTheControllerPlacesIt) {
   EXPECT_EQ(kBlack, view.At(x + g.dot_left, y + (8 * g.cell_height) / 10 + 1));
 }
 
+TEST(LcdPluginTest, DialogPinsConnectAtOnceAndResetEndsABusyPeriod) {
+  Plugin p;
+  ASSERT_FALSE(p.host.LoadSettings(std::string()));
+  EXPECT_EQ(0, p.backend.PinVoltage("RB0"));
+  const char* pins[lcd::kPinCount] = {"RB0", "RB1", "RB2", "RB3", "RB4", "RB5", "RB6", "RB7", "RD0", "RD1", "RD2"};
+  const int combos[lcd::kPinCount] = {3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012};
+  std::vector<uilayer::DialogStep> script;
+  for (int i = 0; i < lcd::kPinCount; ++i) script.push_back(uilayer::TypeStep(combos[i], pins[i]));
+  script.push_back(uilayer::OkStep());
+  uilayer::ClearUiScripts();
+  uilayer::QueueDialogScript(script);
+  p.host.Configure();
+  // No run: the data lines already hold their idle source.
+  EXPECT_EQ(5000, p.backend.PinVoltage("RB0"));
+  lcd::LcdSettings expected;
+  for (int i = 0; i < lcd::kPinCount; ++i) expected.pins[i] = pins[i];
+  EXPECT_EQ(lcd::EncodeSettings(expected), p.host.SaveSettings());
+  p.host.Stop();
+  EXPECT_EQ(0, p.backend.PinVoltage("RB0"));
+
+  std::string state = p.host.SaveState();
+  state[0] = 1;  // busy
+  ASSERT_TRUE(p.host.LoadState(state));
+  p.host.Reset();
+  EXPECT_EQ(0, p.host.SaveState()[0]);
+}
+
+TEST(LcdPluginTest, FortyByFourShowsAllHundredSixtyCharacters) {
+  Plugin p;
+  lcd::LcdSettings wide;
+  wide.rows = 4;
+  wide.columns = 40;
+  wide.font_size = lcd::kSmall;
+  ASSERT_TRUE(p.host.LoadSettings(lcd::EncodeSettings(wide)));
+  std::string text;
+  for (int i = 0; i < 128; ++i) text += static_cast<char>('!' + i % 90);
+  p.ShowText(text);
+  const lcd::FontGeometry& g = lcd::GeometryOf(0);
+  int width = 40 * g.cell_width + 2 * g.margin, height = 4 * g.cell_height + 2 * g.margin;
+  std::string shown = Decode(p.Picture(), Resource(g.sheet_id), g, (640 - width) / 2, (480 - height) / 2, 40, 4);
+  // Rows start at 0, 64, 20 and 84.
+  std::string expected = text.substr(0, 40) + text.substr(64, 40) + text.substr(20, 40) + text.substr(84, 40);
+  EXPECT_EQ(expected, shown);
+}
+
 // On the simulator: a datasheet program prints "Hello"; the rendered view,
 // decoded cell by cell against the glyph sheet, reads it back.
 TEST(LcdPluginTest, DatasheetProgramShowsHelloOnTheView) {
