@@ -94,8 +94,7 @@ enum : DWORD {
 };
 
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
-enum : int { SIZE_RESTORED = 0, MA_ACTIVATE = 1 };
-inline LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
+enum : int { MA_ACTIVATE = 1 };
 inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(MAKELONG(low, high)); }
 
 // Messages the layer itself sends.
@@ -119,7 +118,6 @@ enum : UINT {
   WM_TIMER = 0x0113,
   WM_HSCROLL = 0x0114,
   WM_VSCROLL = 0x0115,
-  WM_RBUTTONUP = 0x0205,
   WM_USER = 0x0400,
   WM_APP = 0x8000,
 };

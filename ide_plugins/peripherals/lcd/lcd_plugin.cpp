@@ -191,7 +191,7 @@ PLG_EXPORT void plgClock(HWND, int ticks) { the_app.controller.OnClock(ticks); }
 
 PLG_EXPORT void plgClockRate(HWND, int ticks_per_second) { the_app.controller.SetClockRate(ticks_per_second); }
 
-// One function in the original serves both; neither has anything to do.
+// Neither a step nor an instruction changes the display.
 PLG_EXPORT void plgStep(HWND, int) {}
 PLG_EXPORT void plgInstr(HWND, int32_t, void*) {}
 

@@ -57,6 +57,7 @@ void RecolourBitmap(CBitmap* bitmap, COLORREF text, COLORREF background, COLORRE
 }  // namespace lcd
 
 namespace {
+const UINT kRightButtonUp = 0x0205;  // WM_RBUTTONUP
 const UINT_PTR kBlinkTimer = 0;
 const UINT kBlinkMilliseconds = 500;
 }  // namespace
@@ -159,7 +160,7 @@ LRESULT CPluginView::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETCURSOR:
       if (wait_cursor_) return 1;
       break;
-    case WM_RBUTTONUP: {
+    case kRightButtonUp: {
       // To the IDE's window, in screen coordinates.
       POINT point;
       point.x = static_cast<short>(LOWORD(static_cast<uint64_t>(lparam)));
@@ -172,8 +173,8 @@ LRESULT CPluginView::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       HWND frame = ::GetParent(m_hWnd);
       if (HWND ide = frame ? ::GetParent(frame) : nullptr)
-        ::PostMessage(ide, WM_RBUTTONUP, wparam,
-                      MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+        ::PostMessage(ide, kRightButtonUp, wparam,
+                      static_cast<LPARAM>(MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y))));
       return 0;
     }
     case WM_DESTROY:

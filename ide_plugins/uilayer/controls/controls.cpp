@@ -10,8 +10,8 @@
 #include "controls/track_bar.h"
 #include "cstring.h"
 #include "gdi/canvas.h"
-#include "messages.h"
 #include "module.h"
+#include "messages.h"
 
 namespace uilayer {
 namespace {
@@ -279,13 +279,13 @@ CWnd* MakeControl() {
 }  // namespace
 
 void RegisterStandardControls() {
+  RegisterTrackBarControl();
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterWindowClass({"Static", &StaticProcedure, 0, &MakeControl<CStatic>});
     RegisterWindowClass({"Button", &ButtonProcedure, 0, &MakeControl<CButton>});
     RegisterWindowClass({"Edit", &EditProcedure, 0, &MakeControl<CEdit>});
     RegisterWindowClass({"ComboBox", &ComboProcedure, 0, &MakeControl<CComboBox>});
-    RegisterTrackBarControl();
   });
 }
 
