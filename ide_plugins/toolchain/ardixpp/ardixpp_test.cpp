@@ -400,6 +400,7 @@ TEST_F(ArdixppTest, TargetsOfTheMapAndTheTargetDialog) {
   EXPECT_EQ(0, valid(library.project_file.c_str(), "PIC18F452"));
 
   project = Project("");
+  prj = project.project_file.c_str();  // the old text went with the old project
   const std::string before = Read(project.project_file);
   CString target = "unchanged";
   uilayer::QueueDialogScript({uilayer::OkStep()});  // the project's own target stays selected
