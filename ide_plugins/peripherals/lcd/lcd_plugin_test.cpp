@@ -328,6 +328,28 @@ TEST(LcdPluginTest, FortyByFourShowsAllHundredSixtyCharacters) {
   EXPECT_EQ(expected, shown);
 }
 
+// Listens to the IDE's window in place of its own handling.
+class IdeWindow : public CWnd {
+ public:
+  LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+    if (message == 0x0205) clicks.push_back(lparam);  // WM_RBUTTONUP
+    return CWnd::WindowProc(message, wparam, lparam);
+  }
+  std::vector<LPARAM> clicks;
+};
+
+TEST(LcdPluginTest, RightClickGoesToTheIdeWindowInScreenCoordinates) {
+  Plugin p;
+  IdeWindow ide;
+  ASSERT_TRUE(ide.Attach(p.host.host_window()));
+  MoveWindow(p.host.plugin_window(), 10, 20, 300, 200, TRUE);
+  PostMessage(p.view(), 0x0205, 0, static_cast<LPARAM>(MAKELONG(3, 4)));
+  uilayer::PumpUntilIdle();
+  ide.Detach();
+  ASSERT_EQ(1u, ide.clicks.size());
+  EXPECT_EQ(static_cast<LPARAM>(MAKELONG(13, 24)), ide.clicks[0]);
+}
+
 // On the simulator: a datasheet program prints "Hello"; the rendered view,
 // decoded cell by cell against the glyph sheet, reads it back.
 TEST(LcdPluginTest, DatasheetProgramShowsHelloOnTheView) {
