@@ -188,6 +188,10 @@ void PeripheralHost::Clock(int ticks) {
   if (clock_ && plugin_window_) clock_(plugin_window_, ticks);
 }
 
+void PeripheralHost::Step(int direction) {
+  if (step_ && plugin_window_) step_(plugin_window_, direction);
+}
+
 void PeripheralHost::Stop() {
   if (stop_ && plugin_window_) stop_(plugin_window_);
 }
@@ -198,6 +202,20 @@ void PeripheralHost::Reset() {
 
 void PeripheralHost::Configure() {
   if (configure_ && plugin_window_) configure_(host_window_);
+}
+
+std::string PeripheralHost::SaveState() {
+  if (!save_state_ || !plugin_window_) return std::string();
+  int size = save_state_(plugin_window_, nullptr);
+  if (size <= 0) return std::string();
+  std::string record(static_cast<size_t>(size), '\0');
+  save_state_(plugin_window_, &record[0]);
+  return record;
+}
+
+bool PeripheralHost::LoadState(const std::string& record) {
+  if (!load_state_ || !plugin_window_) return false;
+  return load_state_(plugin_window_, record.data(), static_cast<int>(record.size())) != 0;
 }
 
 void PeripheralHost::Free() {

@@ -34,9 +34,13 @@ class PeripheralHost {
   void SetClockRate(int ticks_per_second);  // plgClockRate, when offered
   bool Start();
   void Clock(int ticks);
+  void Step(int direction);  // plgStep, when offered
   void Stop();
   void Reset();
   void Configure();
+  // plgSaveState and plgLoadState, when offered.
+  std::string SaveState();
+  bool LoadState(const std::string& record);
   void Free();
 
   bool Offers(const std::string& export_name) const;

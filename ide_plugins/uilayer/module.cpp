@@ -60,10 +60,17 @@ Module* RegisterPath(const std::string& path) {
 
 }  // namespace
 
+void Module::set_app(CWinApp* app) {
+  std::lock_guard<std::recursive_mutex> g(init_lock_);
+  app_ = app;
+  initialised_ = false;
+}
+
 void Module::InitialiseOnce() {
-  std::call_once(init_, [this] {
-    if (app_) app_->InitInstance();
-  });
+  std::lock_guard<std::recursive_mutex> g(init_lock_);
+  if (initialised_) return;
+  initialised_ = true;
+  if (app_) app_->InitInstance();
 }
 
 Module* ModuleOfAddress(const void* address) {
@@ -251,6 +258,8 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
 }
 
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+  // No value: the entry goes.
+  if (!value) return uilayer::DeleteRegistryValue(HKEY_CURRENT_USER, SectionKey(section), entry ? entry : "");
   return uilayer::WriteRegistryString(HKEY_CURRENT_USER, SectionKey(section), entry ? entry : "",
-                                      value ? value : "");
+                                      value);
 }

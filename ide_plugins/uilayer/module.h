@@ -29,7 +29,9 @@ class Module {
   const ResourceTable* resources() const { return resources_; }
   void set_resources(const ResourceTable* table) { resources_ = table; }
   CWinApp* app() const { return app_; }
-  void set_app(CWinApp* app) { app_ = app; }
+  // A new application object (the library loaded again) is initialised
+  // afresh at its first frame.
+  void set_app(CWinApp* app);
   // Runs the application object's InitInstance the first time only.
   void InitialiseOnce();
 
@@ -39,7 +41,10 @@ class Module {
   std::string path_;
   const ResourceTable* resources_ = nullptr;
   CWinApp* app_ = nullptr;
-  std::once_flag init_;
+  // Held while InitInstance runs: other threads wait, the running one may
+  // push frames of its own module again.
+  std::recursive_mutex init_lock_;
+  bool initialised_ = false;
 };
 
 // The module whose file holds the address (a function or object of the

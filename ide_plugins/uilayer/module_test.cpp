@@ -80,6 +80,20 @@ TEST(ModuleTest, InitInstanceRunsOnceAtTheFirstFrame) {
   EXPECT_EQ(1, app.runs);
 }
 
+// A library unloaded and loaded again brings a new application object to
+// the same module: it is initialised too.
+TEST(ModuleTest, InitInstanceRunsAgainForTheObjectOfAReload) {
+  uilayer::SetHostProgramPath(std::string(TARVIX_TEST_TMP) + "/module_test_reload");
+  for (int load = 0; load < 2; ++load) {
+    CountingApp app;
+    for (int i = 0; i < 2; ++i) {
+      AFX_MANAGE_STATE(uilayer::HostModule());
+      EXPECT_EQ(&app, AfxGetApp());
+    }
+    EXPECT_EQ(1, app.runs) << load;
+  }
+}
+
 TEST(ResourceCompilerTest, MakesTablesAndNamesTheBadLine) {
   std::string source, error;
   ASSERT_TRUE(uilayer::CompileResources("# comment\nversion 1.2.0.3\nstring 7 \"a \\\"b\\\"\\n\"\n"

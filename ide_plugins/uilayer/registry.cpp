@@ -232,6 +232,16 @@ bool WriteRegistryString(HKEY root, const std::string& key, const std::string& n
   return rc == ERROR_SUCCESS;
 }
 
+bool DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name) {
+  HKEY k = nullptr;
+  LSTATUS rc = RegOpenKeyEx(root, key.c_str(), 0, KEY_WRITE, &k);
+  if (rc == ERROR_FILE_NOT_FOUND) return true;
+  if (rc != ERROR_SUCCESS) return false;
+  rc = RegDeleteValue(k, name.c_str());
+  RegCloseKey(k);
+  return rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+}
+
 }  // namespace uilayer
 
 LSTATUS RegOpenKeyEx(HKEY root, const char* sub_key, DWORD, REGSAM access, HKEY* result) {

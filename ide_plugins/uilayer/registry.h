@@ -38,6 +38,8 @@ bool ReadRegistryDword(HKEY root, const std::string& key, const std::string& nam
 bool ReadRegistryString(HKEY root, const std::string& key, const std::string& name, std::string* value);
 bool WriteRegistryDword(HKEY root, const std::string& key, const std::string& name, DWORD value);
 bool WriteRegistryString(HKEY root, const std::string& key, const std::string& name, const std::string& value);
+// True when the value is gone afterwards (a missing one counts as gone).
+bool DeleteRegistryValue(HKEY root, const std::string& key, const std::string& name);
 
 }  // namespace uilayer
 

@@ -86,3 +86,22 @@ TEST_F(RegistryTest, ProfileWritesRoundTripAndKeepTheirTypes) {
   tarvix::platform::ReadWholeFile(folder_ + "/user/new/tarvix/registry.ini", &text);
   EXPECT_NE(std::string::npos, text.find("BuildThreadNum=dword:00000006\n")) << text;
 }
+
+TEST_F(RegistryTest, ProfileStringWithoutAValueDeletesTheEntry) {
+  CWinApp app("Ardixpp");
+  app.SetRegistryKey("TarvixIDE");
+  ASSERT_TRUE(app.WriteProfileString("Tools", "Programmer", "prog"));
+  ASSERT_TRUE(app.WriteProfileString("Tools", "Other", "kept"));
+  EXPECT_TRUE(app.WriteProfileString("Tools", "Programmer", nullptr));
+  EXPECT_STREQ("default", app.GetProfileString("Tools", "Programmer", "default"));
+  EXPECT_STREQ("kept", app.GetProfileString("Tools", "Other"));
+  std::string text;
+  tarvix::platform::ReadWholeFile(folder_ + "/user/registry.ini", &text);
+  EXPECT_EQ(std::string::npos, text.find("Programmer")) << text;
+  // An entry, or a whole key, that is not there is already gone.
+  EXPECT_TRUE(app.WriteProfileString("Tools", "Programmer", nullptr));
+  EXPECT_TRUE(app.WriteProfileString("Nowhere", "Programmer", nullptr));
+  // An empty text is a value, not a deletion.
+  ASSERT_TRUE(app.WriteProfileString("Tools", "Other", ""));
+  EXPECT_STREQ("", app.GetProfileString("Tools", "Other", "default"));
+}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/pin.h"
 #include "dialogs/ui_script.h"
 #include "digistatic.h"
 #include "dvm_probe.h"
@@ -146,5 +147,24 @@ TEST(DvmTest, ReadsTheSupplyOfASimulatedDevice) {
   ASSERT_EQ(0, run.code) << run.output;
   const double supply_ohms = 1, load_ohms = 10000000;
   int expected = static_cast<int>(5000 / supply_ohms / (1 / supply_ohms + 1 / load_ohms));
+  EXPECT_NE(std::string::npos, run.output.find("\n" + dvm::FormatReading(expected) + "\n")) << run.output;
+}
+
+// RB3 driven high by the program: the meter reads what the port's high
+// driver gives into its 10 Mohm load.
+TEST(DvmTest, ReadsAPinTheProgramDrivesHigh) {
+  namespace oracle = tarvix::oracle;
+  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/dvm_test", "rb3");
+  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452",
+                                              "  #include <p18f452.inc>\n  org 0\n  bsf LATB, 3, ACCESS\n"
+                                              "  bcf TRISB, 3, ACCESS\nloop:\n  bra loop\n  end\n");
+  ASSERT_TRUE(built.ok) << built.error << built.output;
+  tarvix::platform::WriteFileAtomically(dir + "/rb3.rec", std::string("RB3", 4));
+  oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p", "dvm",
+                                            "-s", dir + "/rb3.rec", "-c", "10", dir + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  const double drive_ohms = tarvix::sim::kPortHigh.r, load_ohms = 10000000;
+  int expected = static_cast<int>(tarvix::sim::kPortHigh.v * load_ohms / (load_ohms + drive_ohms));
+  EXPECT_EQ(" 4.999V", dvm::FormatReading(expected));
   EXPECT_NE(std::string::npos, run.output.find("\n" + dvm::FormatReading(expected) + "\n")) << run.output;
 }

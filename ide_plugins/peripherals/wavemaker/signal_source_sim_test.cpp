@@ -3,6 +3,7 @@
 // shows the count on port C.
 #include <gtest/gtest.h>
 
+#include "counting_program.h"
 #include "messages.h"
 #include "peripheral_host.h"
 #include "signal_source.h"
@@ -11,25 +12,7 @@
 
 namespace {
 
-const char kCountingProgram[] =
-    "  #include <p18f452.inc>\n"
-    "  org 0\n"
-    "  clrf LATC, ACCESS\n"
-    "  clrf TRISC, ACCESS\n"
-    "  clrf 0x20, ACCESS\n"
-    "  movf PORTB, W, ACCESS\n"
-    "  andlw 1\n"
-    "  movwf 0x22, ACCESS\n"
-    "loop:\n"
-    "  movf PORTB, W, ACCESS\n"
-    "  andlw 1\n"
-    "  xorwf 0x22, W, ACCESS\n"
-    "  bz loop\n"
-    "  xorwf 0x22, F, ACCESS\n"
-    "  incf 0x20, F, ACCESS\n"
-    "  movff 0x20, LATC\n"
-    "  bra loop\n"
-    "  end\n";
+using wavemaker_test::kCountingProgram;
 
 }  // namespace
 

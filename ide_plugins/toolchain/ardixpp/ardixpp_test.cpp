@@ -109,6 +109,18 @@ class ArdixppTest : public ::testing::Test {
 
 plughost::ToolchainHost ArdixppTest::host_;
 
+// Unloaded and loaded again, as the IDE may do between sessions: the
+// language texts come back with the plug-in. Runs before the suite below
+// keeps the plug-in loaded for good.
+TEST(ArdixppReload, TheLanguageTextsSurviveAReload) {
+  for (int load = 0; load < 2; ++load) {
+    plughost::ToolchainHost host;
+    std::string error;
+    ASSERT_TRUE(host.Load(kPlugin, &error)) << error;
+    EXPECT_EQ("Compile", host.ActionName(0)) << load;
+  }
+}
+
 TEST(ArdixppRoutines, ConfigurationNamesRelativePathsAndQuotes) {
   EXPECT_EQ("Debug", ardixpp::GetConfigurationName("/x/proj/demo.Debug.cfg"));
   EXPECT_EQ("", ardixpp::GetConfigurationName("/x/proj/project.cfg"));
@@ -388,6 +400,7 @@ TEST_F(ArdixppTest, TargetsOfTheMapAndTheTargetDialog) {
   EXPECT_EQ(0, valid(library.project_file.c_str(), "PIC18F452"));
 
   project = Project("");
+  prj = project.project_file.c_str();  // the old text went with the old project
   const std::string before = Read(project.project_file);
   CString target = "unchanged";
   uilayer::QueueDialogScript({uilayer::OkStep()});  // the project's own target stays selected

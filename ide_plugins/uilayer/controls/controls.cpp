@@ -1,13 +1,16 @@
 #include "controls.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "controls/track_bar.h"
 #include "cstring.h"
 #include "gdi/canvas.h"
+#include "module.h"
 #include "messages.h"
 
 namespace uilayer {
@@ -23,6 +26,7 @@ struct ControlState {
   int limit = 0;  // edit: most characters, 0 without limit
   std::vector<ComboItem> items;
   int selection = CB_ERR;
+  const BitmapResource* picture = nullptr;  // static: its bitmap
 };
 
 std::mutex g_mutex;
@@ -55,7 +59,32 @@ LRESULT Common(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProc(w, message, wparam, lparam);
 }
 
-LRESULT StaticProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) { return Common(w, message, wparam, lparam); }
+LRESULT StaticProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
+  bool picture = (GetWindowStyle(w) & SS_TYPEMASK) == SS_BITMAP;
+  if (picture && message == WM_CREATE) {
+    std::string name = WindowText(w);
+    UINT id = static_cast<UINT>(atoi(name.c_str() + (name.compare(0, 1, "#") == 0 ? 1 : 0)));
+    const BitmapResource* bitmap = FindBitmapResource(id);
+    Change(w, [&](ControlState& s) {
+      s.picture = bitmap;
+      return 0;
+    });
+    return 0;
+  }
+  if (picture && message == WM_PAINT) {
+    const BitmapResource* bitmap = Copy(w).picture;
+    CPaintDC dc(CWnd::FromHandle(w));
+    if (!bitmap) return 0;
+    int stride = (bitmap->width + 1) / 2;
+    for (int y = 0; y < bitmap->height; ++y)
+      for (int x = 0; x < bitmap->width; ++x) {
+        uint8_t pair = bitmap->pixels[y * stride + x / 2];
+        dc.SetPixel(x, y, bitmap->palette[(x % 2 == 0) ? (pair >> 4) : (pair & 0x0F)]);
+      }
+    return 0;
+  }
+  return Common(w, message, wparam, lparam);
+}
 
 LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   DWORD type = GetWindowStyle(w) & BS_TYPEMASK;
@@ -250,6 +279,7 @@ CWnd* MakeControl() {
 }  // namespace
 
 void RegisterStandardControls() {
+  RegisterTrackBarControl();
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterWindowClass({"Static", &StaticProcedure, 0, &MakeControl<CStatic>});

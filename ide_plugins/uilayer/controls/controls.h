@@ -22,6 +22,8 @@ enum : DWORD {
   CBS_DROPDOWN = 0x2,
   CBS_DROPDOWNLIST = 0x3,
   CBS_SORT = 0x100,
+  SS_BITMAP = 0xE,
+  SS_TYPEMASK = 0x1F,
 };
 
 enum : UINT {
@@ -64,7 +66,9 @@ struct DRAWITEMSTRUCT {
 enum : UINT { BN_CLICKED = 0, CBN_SELCHANGE = 1, EN_CHANGE = 0x0300 };
 
 namespace uilayer {
-// Registers "Static", "Button", "Edit" and "ComboBox" (once).
+// Registers "Static", "Button", "Edit", "ComboBox" and the track bar (once).
+// A static of style SS_BITMAP shows the bitmap its text names ("#2001"),
+// taken from the resources current when it is made.
 void RegisterStandardControls();
 }  // namespace uilayer
 

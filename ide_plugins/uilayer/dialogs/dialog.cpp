@@ -56,19 +56,25 @@ bool CDialog::CreateFromTemplate(CWnd* parent, bool as_child) {
   DWORD style = t ? t->style : 0;
   style = as_child ? ((style & ~(WS_POPUP | WS_CAPTION | WS_VISIBLE)) | WS_CHILD) : (style | WS_VISIBLE);
   if (!CreateEx(0, cls, t ? t->caption : "", style, rc, parent, 0)) return false;
-  if (t)
-    for (size_t i = 0; i < t->item_count; ++i) {
-      const uilayer::DialogItemResource& item = t->items[i];
-      HWND control = CreateWindowEx(0, item.class_name, item.text, item.style, DialogUnitsX(item.x),
-                                    DialogUnitsY(item.y), DialogUnitsX(item.cx), DialogUnitsY(item.cy), m_hWnd,
-                                    item.id);
-      if (!control) {
-        uilayer::LogUi("dialog " + std::to_string(template_id_) + ": control class '" + item.class_name +
-                       "' is not registered");
-        DestroyWindow();
-        return false;
-      }
+  if (t && !uilayer::CreateTemplateControls(m_hWnd, *t)) {
+    DestroyWindow();
+    return false;
+  }
+  return true;
+}
+
+bool uilayer::CreateTemplateControls(HWND window, const DialogResource& t) {
+  RegisterStandardControls();
+  for (size_t i = 0; i < t.item_count; ++i) {
+    const DialogItemResource& item = t.items[i];
+    HWND control = CreateWindowEx(0, item.class_name, item.text, item.style, DialogUnitsX(item.x),
+                                  DialogUnitsY(item.y), DialogUnitsX(item.cx), DialogUnitsY(item.cy), window,
+                                  item.id);
+    if (!control) {
+      LogUi("dialog " + std::to_string(t.id) + ": control class '" + item.class_name + "' is not registered");
+      return false;
     }
+  }
   return true;
 }
 

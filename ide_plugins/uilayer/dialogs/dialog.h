@@ -57,6 +57,13 @@ class CDialog : public CWnd {
   int result_ = IDCANCEL;
 };
 
+namespace uilayer {
+struct DialogResource;
+// Makes a template's controls as children of the window, in dialog units;
+// false (with a log line) when a control's class is not registered.
+bool CreateTemplateControls(HWND window, const DialogResource& dialog);
+}  // namespace uilayer
+
 // Dialog units to pixels, for the layer's fixed font.
 int DialogUnitsX(int units);
 int DialogUnitsY(int units);
