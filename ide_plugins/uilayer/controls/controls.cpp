@@ -9,6 +9,7 @@
 #include "cstring.h"
 #include "gdi/canvas.h"
 #include "messages.h"
+#include "list_box.h"
 
 namespace uilayer {
 namespace {
@@ -257,6 +258,7 @@ void RegisterStandardControls() {
     RegisterWindowClass({"Edit", &EditProcedure, 0, &MakeControl<CEdit>});
     RegisterWindowClass({"ComboBox", &ComboProcedure, 0, &MakeControl<CComboBox>});
   });
+  RegisterListBoxControl();
 }
 
 }  // namespace uilayer
