@@ -160,6 +160,20 @@ TEST(BusmemTest, RandomReadReturnsTheByteAtTheWordAddress) {
   }
 }
 
+// A stop and a new start after the word address arm the read as a
+// repeated start does.
+TEST(BusmemTest, StopAndStartAfterTheWordAddressArmARead) {
+  Busmem b;
+  b.Run();
+  b.grid()->SetItemText(1, 4, "A5");
+  EXPECT_EQ(std::vector<bool>({true, true, true}), b.master.WriteBytes({0xA0, 0x00, 0x0B}));
+  b.master.Start();
+  EXPECT_TRUE(b.master.Write(0xA1));
+  EXPECT_EQ(0xA5, b.master.Read(false));
+  b.master.Stop();
+  EXPECT_TRUE(b.logged("    Random - (Sequential) Read (InternalAddress = 0000000000001011)"));
+}
+
 // After one data byte the slave lets go of SDA: a second byte finds the
 // line high at its acknowledge clock, and nothing of it is stored.
 TEST(BusmemTest, SecondDataByteOfAWriteIsNotAcknowledged) {

@@ -159,12 +159,17 @@ void CEepromModel::Clear() {
 void CEepromModel::OnBusChange() {
   services_->GetRegVal(direction_handle_, &direction_value_);
   data_is_input_ = (direction_value_ & data_mask_) != 0;
+  if (clock_level_ && !acknowledge_pending_) acknowledge_clocked_ = true;
   if (!data_is_input_) {
     if (DetectStart()) {
       bits_.clear();
       expect_device_address_ = true;
     }
     if (DetectStop()) {
+      // The stop's rising data level is a bit of the clock-high phase as
+      // well: taken before the phase ends, so that a stop and a new start
+      // after a word address hold the three bits a repeated start does.
+      if (read_write_ == "0" && data_phase_) CollectBit(8);
       read_write_.clear();
       data_phase_ = false;
       read_pending_ = false;
@@ -172,7 +177,10 @@ void CEepromModel::OnBusChange() {
   }
   if (expect_device_address_ && CheckDeviceAddress()) {
     word_address_counter_ = 0;
+    // A write names its word address afresh.
+    if (read_write_ == "0") word_address_digits_.clear();
     acknowledge_pending_ = true;
+    acknowledge_clocked_ = false;
     expect_device_address_ = false;
     word_address_phase_ = true;
   }
@@ -206,7 +214,7 @@ void CEepromModel::OnBusChange() {
       read_address_digits_ = NextReadAddress(read_address_digits_);
       read_prepared_ = true;
     }
-    if (LoadReadBits(read_data_) && !acknowledge_pending_ && !clock_level_) {
+    if (LoadReadBits(read_data_) && !acknowledge_pending_ && acknowledge_clocked_ && !clock_level_) {
       output_active_ = true;
       word_address_phase_ = false;
       read_prepared_ = false;

@@ -132,6 +132,10 @@ class CEepromModel {
   bool clock_high_seen_ = false;
   bool bit_driven_ = false;
   bool acknowledge_pending_ = false;
+  // The master has raised the clock since the device address's acknowledge:
+  // the read bits start after the acknowledge clock, however late the host
+  // tells of the acknowledge's own change of the line.
+  bool acknowledge_clocked_ = true;
   // The data line goes back to released at the first clock-low tick after
   // the master's clock of an acknowledge or of the last read bit.
   bool release_pending_ = false;

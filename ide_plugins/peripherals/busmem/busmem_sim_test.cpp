@@ -1,0 +1,210 @@
+// The I2C EEPROM on the simulator: a gpasm-built PIC18F452 program, a
+// bit-banged bus master on RC0 (SCL) and RC1 (SDA), writes 0x3C to word 5,
+// then reads word 5 back (the word address, a stop, a start and the read)
+// and keeps the byte and every acknowledge bit in RAM. gpsim with its own
+// serial EEPROM module (two address bytes) and a pull-up on SDA is the
+// judge: the RAM bytes must be the same.
+#include <gtest/gtest.h>
+
+#include "busmem_settings.h"
+#include "controls/grid_ctrl.h"
+#include "messages.h"
+#include "peripheral_host.h"
+#include "simulator_backend.h"
+#include "support/gputils_oracle.h"
+
+namespace {
+
+// RAM 0x20: the byte read; 0x21..0x28: the acknowledge bits (0: acknowledged)
+// of A0 00 05 3C, then A0 00 05, then A1; 0x29: set when done.
+const char kProgram[] =
+    "  #include <p18f452.inc>\n"
+    "  cblock 0x20\n"
+    "    result, ack0, ack1, ack2, ack3, ack4, ack5, ack6, ack7, done_flag\n"
+    "    byte, count, ackbit, outer, inner\n"
+    "  endc\n"
+    "  org 0\n"
+    "  clrf done_flag, ACCESS\n"
+    "  movlw 0x03\n"
+    "  movwf LATC, ACCESS\n"
+    "  movlw 0xFC\n"
+    "  movwf TRISC, ACCESS\n"
+    "  clrwdt\n"
+    "  call i2c_start\n"
+    "  movlw 0xA0\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack0\n"
+    "  movlw 0x00\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack1\n"
+    "  movlw 0x05\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack2\n"
+    "  movlw 0x3C\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack3\n"
+    "  call i2c_stop\n"
+    "  call wait\n"
+    "  call i2c_start\n"
+    "  movlw 0xA0\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack4\n"
+    "  movlw 0x00\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack5\n"
+    "  movlw 0x05\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack6\n"
+    "  call i2c_stop\n"
+    "  call i2c_start\n"
+    "  movlw 0xA1\n"
+    "  call i2c_write\n"
+    "  movff ackbit, ack7\n"
+    "  call i2c_read\n"
+    "  movff byte, result\n"
+    "  call i2c_stop\n"
+    "  setf done_flag, ACCESS\n"
+    "done:\n"
+    "  clrwdt\n"
+    "  bra done\n"
+    "; SDA driven high, SCL high, SDA low, SCL low: a start (or repeated start).\n"
+    "i2c_start:\n"
+    "  bsf LATC, 1, ACCESS\n"
+    "  bcf TRISC, 1, ACCESS\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  bcf LATC, 1, ACCESS\n"
+    "  nop\n"
+    "  bcf LATC, 0, ACCESS\n"
+    "  return\n"
+    "; SDA low, SCL high, SDA high.\n"
+    "i2c_stop:\n"
+    "  bcf LATC, 1, ACCESS\n"
+    "  bcf TRISC, 1, ACCESS\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  bsf LATC, 1, ACCESS\n"
+    "  nop\n"
+    "  return\n"
+    "; W out, most significant bit first; the slave's acknowledge (0) in ackbit.\n"
+    "i2c_write:\n"
+    "  movwf byte, ACCESS\n"
+    "  movlw 8\n"
+    "  movwf count, ACCESS\n"
+    "  bcf TRISC, 1, ACCESS\n"
+    "write_bit:\n"
+    "  btfss byte, 7, ACCESS\n"
+    "  bcf LATC, 1, ACCESS\n"
+    "  btfsc byte, 7, ACCESS\n"
+    "  bsf LATC, 1, ACCESS\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  bcf LATC, 0, ACCESS\n"
+    "  rlncf byte, F, ACCESS\n"
+    "  decfsz count, F, ACCESS\n"
+    "  bra write_bit\n"
+    "  bsf TRISC, 1, ACCESS\n"
+    "  nop\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  clrf ackbit, ACCESS\n"
+    "  btfsc PORTC, 1, ACCESS\n"
+    "  incf ackbit, F, ACCESS\n"
+    "  bcf LATC, 0, ACCESS\n"
+    "  return\n"
+    "; Eight bits in, then no acknowledge (SDA left released) on the ninth clock.\n"
+    "i2c_read:\n"
+    "  bsf TRISC, 1, ACCESS\n"
+    "  movlw 8\n"
+    "  movwf count, ACCESS\n"
+    "  clrf byte, ACCESS\n"
+    "read_bit:\n"
+    "  nop\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  bcf STATUS, C, ACCESS\n"
+    "  btfsc PORTC, 1, ACCESS\n"
+    "  bsf STATUS, C, ACCESS\n"
+    "  rlcf byte, F, ACCESS\n"
+    "  bcf LATC, 0, ACCESS\n"
+    "  decfsz count, F, ACCESS\n"
+    "  bra read_bit\n"
+    "  nop\n"
+    "  bsf LATC, 0, ACCESS\n"
+    "  nop\n"
+    "  bcf LATC, 0, ACCESS\n"
+    "  return\n"
+    "; About 40000 cycles: longer than the memory's write cycle.\n"
+    "wait:\n"
+    "  movlw d'52'\n"
+    "  movwf outer, ACCESS\n"
+    "wait_outer:\n"
+    "  clrwdt\n"
+    "  clrf inner, ACCESS\n"
+    "wait_inner:\n"
+    "  decfsz inner, F, ACCESS\n"
+    "  bra wait_inner\n"
+    "  decfsz outer, F, ACCESS\n"
+    "  bra wait_outer\n"
+    "  return\n"
+    "  end\n";
+
+const unsigned kFirst = 0x20, kLast = 0x29;
+const unsigned long kCycles = 60000;
+
+const char kGpsimSetup[] =
+    "module library libgpsim_modules\n"
+    "module load e24xx256 ee\n"
+    "module load pullup pu\n"
+    "pu.resistance = 10000.0\n"
+    "node sda\n"
+    "attach sda portc1 ee.SDA pu.pin\n"
+    "node scl\n"
+    "attach scl portc0 ee.SCL\n";
+
+}  // namespace
+
+TEST(BusmemSimTest, ProgramReadsBackWhatItWroteAsWithGpsimsEeprom) {
+  namespace oracle = tarvix::oracle;
+  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/busmem_sim_test", "i2c");
+  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", kProgram);
+  ASSERT_TRUE(built.ok) << built.error << built.output;
+  std::vector<unsigned> addresses;
+  for (unsigned a = kFirst; a <= kLast; ++a) addresses.push_back(a);
+  oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", kCycles, addresses, kGpsimSetup);
+  ASSERT_TRUE(gpsim.ok) << gpsim.error;
+  ASSERT_EQ(0xFFu, gpsim.memory[kLast]) << gpsim.log;
+  EXPECT_EQ(0x3Cu, gpsim.memory[kFirst]);
+
+  std::string error;
+  plughost::SimulatorBackend simulator;
+  ASSERT_TRUE(simulator.Open(std::string(TARVIX_BIN_DIR) + "/", "pic18f452", "", &error)) << error;
+  ASSERT_TRUE(simulator.LoadHex(dir + "/prog.hex", &error)) << error;
+  ASSERT_TRUE(simulator.PowerOnReset(&error)) << error;
+  // The bus's pull-up, weak against the memory's 10 kohm acknowledge.
+  int pull_up = simulator.MakeConnection("RC1");
+  ASSERT_NE(0, pull_up);
+  simulator.SetConnectionR(pull_up, 100000);
+  simulator.SetConnectionV(pull_up, 5000);
+  {
+    plughost::PeripheralHost host(&simulator);
+    ASSERT_TRUE(host.Load(std::string(TARVIX_BIN_DIR) + "/libbusmem.so", &error)) << error;
+    ASSERT_TRUE(host.Create());
+    ASSERT_TRUE(host.LoadSettings(busmem::EncodeSettings(busmem::Settings())));
+    ASSERT_TRUE(host.Start());
+    ASSERT_TRUE(simulator.Run(kCycles, [&](int ticks) { host.Clock(ticks); }, [] { uilayer::PumpUntilIdle(); },
+                              &error))
+        << error;
+    host.Stop();
+    uilayer::PumpUntilIdle();
+    // A register handle is the data address plus one.
+    for (unsigned a = kFirst; a <= kLast; ++a)
+      EXPECT_EQ(gpsim.memory[a], static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1))) << a;
+    HWND grid = nullptr;
+    for (HWND child : uilayer::ChildWindows(host.plugin_window()))
+      if (GetDlgCtrlID(child) == 5002) grid = child;
+    ASSERT_TRUE(CGridCtrl::FromWindow(grid));
+    EXPECT_EQ("3C", CGridCtrl::FromWindow(grid)->GetItemText(0, 6).str());
+    host.Free();
+  }
+}
