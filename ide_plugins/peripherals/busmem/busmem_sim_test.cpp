@@ -1,17 +1,24 @@
 // The I2C EEPROM on the simulator: a gpasm-built PIC18F452 program, a
 // bit-banged bus master on RC0 (SCL) and RC1 (SDA), writes 0x3C to word 5,
-// then reads word 5 back (the word address, a stop, a start and the read)
-// and keeps the byte and every acknowledge bit in RAM. gpsim with its own
+// then reads word 5 back at random and keeps the byte and every acknowledge
+// bit in RAM. With a stop and a start before the read, gpsim with its own
 // serial EEPROM module (two address bytes) and a pull-up on SDA is the
-// judge: the RAM bytes must be the same.
+// judge: the RAM bytes must be the same. gpsim's module does not answer a
+// device address after a repeated start, so with one the judge is what the
+// program stores when every byte is acknowledged and the read returns what
+// was written.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "busmem_settings.h"
 #include "controls/grid_ctrl.h"
 #include "messages.h"
+#include "platform/platform.h"
 #include "peripheral_host.h"
 #include "simulator_backend.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -55,8 +62,7 @@ const char kProgram[] =
     "  movlw 0x05\n"
     "  call i2c_write\n"
     "  movff ackbit, ack6\n"
-    "  call i2c_stop\n"
-    "  call i2c_start\n"
+    "RESTART"
     "  movlw 0xA1\n"
     "  call i2c_write\n"
     "  movff ackbit, ack7\n"
@@ -162,49 +168,86 @@ const char kGpsimSetup[] =
     "node scl\n"
     "attach scl portc0 ee.SCL\n";
 
-}  // namespace
+std::string Program(const char* restart) {
+  std::string program = kProgram;
+  program.replace(program.find("RESTART"), 7, restart);
+  return program;
+}
 
-TEST(BusmemSimTest, ProgramReadsBackWhatItWroteAsWithGpsimsEeprom) {
-  namespace oracle = tarvix::oracle;
-  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/busmem_sim_test", "i2c");
-  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", kProgram);
-  ASSERT_TRUE(built.ok) << built.error << built.output;
-  std::vector<unsigned> addresses;
-  for (unsigned a = kFirst; a <= kLast; ++a) addresses.push_back(a);
-  oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", kCycles, addresses, kGpsimSetup);
-  ASSERT_TRUE(gpsim.ok) << gpsim.error;
-  ASSERT_EQ(0xFFu, gpsim.memory[kLast]) << gpsim.log;
-  EXPECT_EQ(0x3Cu, gpsim.memory[kFirst]);
-
-  std::string error;
+// The RAM bytes after a run on our simulator with busmem attached; the cell
+// of word 5 in `cell`.
+bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, std::string* cell, std::string* error) {
   plughost::SimulatorBackend simulator;
-  ASSERT_TRUE(simulator.Open(std::string(TARVIX_BIN_DIR) + "/", "pic18f452", "", &error)) << error;
-  ASSERT_TRUE(simulator.LoadHex(dir + "/prog.hex", &error)) << error;
-  ASSERT_TRUE(simulator.PowerOnReset(&error)) << error;
+  if (!simulator.Open(std::string(TARVIX_BIN_DIR) + "/", "pic18f452", "", error) || !simulator.LoadHex(hex, error) ||
+      !simulator.PowerOnReset(error))
+    return false;
   // The bus's pull-up, weak against the memory's 10 kohm acknowledge.
   int pull_up = simulator.MakeConnection("RC1");
-  ASSERT_NE(0, pull_up);
   simulator.SetConnectionR(pull_up, 100000);
   simulator.SetConnectionV(pull_up, 5000);
-  {
-    plughost::PeripheralHost host(&simulator);
-    ASSERT_TRUE(host.Load(std::string(TARVIX_BIN_DIR) + "/libbusmem.so", &error)) << error;
-    ASSERT_TRUE(host.Create());
-    ASSERT_TRUE(host.LoadSettings(busmem::EncodeSettings(busmem::Settings())));
-    ASSERT_TRUE(host.Start());
-    ASSERT_TRUE(simulator.Run(kCycles, [&](int ticks) { host.Clock(ticks); }, [] { uilayer::PumpUntilIdle(); },
-                              &error))
-        << error;
-    host.Stop();
-    uilayer::PumpUntilIdle();
-    // A register handle is the data address plus one.
-    for (unsigned a = kFirst; a <= kLast; ++a)
-      EXPECT_EQ(gpsim.memory[a], static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1))) << a;
-    HWND grid = nullptr;
-    for (HWND child : uilayer::ChildWindows(host.plugin_window()))
-      if (GetDlgCtrlID(child) == 5002) grid = child;
-    ASSERT_TRUE(CGridCtrl::FromWindow(grid));
-    EXPECT_EQ("3C", CGridCtrl::FromWindow(grid)->GetItemText(0, 6).str());
-    host.Free();
+  plughost::PeripheralHost host(&simulator);
+  if (!host.Load(std::string(TARVIX_BIN_DIR) + "/libbusmem.so", error) || !host.Create() ||
+      !host.LoadSettings(busmem::EncodeSettings(busmem::Settings())) || !host.Start()) {
+    *error += " (the plug-in did not start)";
+    return false;
   }
+  bool ran = simulator.Run(kCycles, [&](int ticks) { host.Clock(ticks); }, [] { uilayer::PumpUntilIdle(); }, error);
+  host.Stop();
+  uilayer::PumpUntilIdle();
+  // A register handle is the data address plus one.
+  for (unsigned a = kFirst; a <= kLast; ++a) (*ram)[a] = static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1));
+  for (HWND child : uilayer::ChildWindows(host.plugin_window()))
+    if (CGridCtrl* grid = CGridCtrl::FromWindow(child)) *cell = grid->GetItemText(0, 6).str();
+  host.Free();
+  return ran;
+}
+
+}  // namespace
+
+TEST(BusmemSimTest, ProgramReadsBackWhatItWrote) {
+  namespace oracle = tarvix::oracle;
+  struct Case {
+    const char* name;
+    const char* restart;
+    bool gpsim_judges;
+  } cases[] = {
+      {"stop_start", "  call i2c_stop\n  call i2c_start\n", true},
+      {"repeated_start", "  call i2c_start\n", false},
+  };
+  for (const auto& c : cases) {
+    std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/busmem_sim_test", c.name);
+    oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", Program(c.restart));
+    ASSERT_TRUE(built.ok) << built.error << built.output;
+    std::map<unsigned, unsigned> want;
+    for (unsigned a = kFirst; a <= kLast; ++a) want[a] = 0;
+    want[kFirst] = 0x3C;
+    want[kLast] = 0xFF;
+    if (c.gpsim_judges) {
+      std::vector<unsigned> addresses;
+      for (unsigned a = kFirst; a <= kLast; ++a) addresses.push_back(a);
+      oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", kCycles, addresses, kGpsimSetup);
+      ASSERT_TRUE(gpsim.ok) << gpsim.error;
+      EXPECT_EQ(want, gpsim.memory) << gpsim.log;
+      want = gpsim.memory;
+    }
+    std::map<unsigned, unsigned> ram;
+    std::string cell, error;
+    ASSERT_TRUE(RunWithBusmem(dir + "/prog.hex", &ram, &cell, &error)) << error;
+    EXPECT_EQ(want, ram) << c.name;
+    EXPECT_EQ("3C", cell) << c.name;
+  }
+}
+
+// The plug-in under plughost: it runs the program to the end and shows the
+// grid it built from the record.
+TEST(BusmemSimTest, RunsUnderPlughost) {
+  namespace oracle = tarvix::oracle;
+  std::string dir = oracle::FreshFolder(std::string(TARVIX_TEST_TMP) + "/busmem_sim_test", "plughost");
+  oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", Program("  call i2c_start\n"));
+  ASSERT_TRUE(built.ok) << built.error << built.output;
+  ASSERT_TRUE(tarvix::platform::WriteFileAtomically(dir + "/busmem.rec", busmem::EncodeSettings(busmem::Settings())));
+  oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p", "busmem",
+                                            "-s", dir + "/busmem.rec", "-c", std::to_string(kCycles), dir + "/prog.hex"});
+  ASSERT_EQ(0, run.code) << run.output;
+  EXPECT_NE(std::string::npos, run.output.find("\nThe created memory grid has 32 word bytes.\n")) << run.output;
 }
