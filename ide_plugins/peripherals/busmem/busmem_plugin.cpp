@@ -594,12 +594,21 @@ void CMain::ShowContextMenu() {
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, kCmdHelp, "Help");
   menu.AppendMenu(MF_STRING, kCmdAbout, "About.......");
+  // Reset Plugin, the info-bar item, the click-mode item, Save log to file,
+  // the log-window item, the logging item and Help.
+  const UINT positions[7] = {1, 4, 5, 7, 8, 9, 11};
+  for (int i = 0; i < 7; ++i)
+    if (bitmaps[i].GetSafeHandle()) menu.SetMenuItemBitmaps(positions[i], MF_BYPOSITION, &bitmaps[i], &bitmaps[i]);
   POINT cursor;
   GetCursorPos(&cursor);
   menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
 }
 
 BOOL CMain::OnCommand(WPARAM wparam, LPARAM) {
+  // Commands arrive through the IDE's message loop: dialogs and strings
+  // load from this plug-in.
+  AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  uilayer::ResourceSourceScope resources(uilayer::FindModule("busmem"));
   switch (LOWORD(wparam)) {
     case kCmdConfigure:
       OnConfigure();
@@ -654,7 +663,6 @@ void CMain::OnResetPlugin() {
 }
 
 void CMain::OnConfigure() {
-  uilayer::ResourceSourceScope resources(uilayer::FindModule("busmem"));
   CConfigureDlg dialog(this);
   for (int i = 0; i < 7; ++i) dialog.address[i] = g_settings.address[i];
   dialog.clock_pin = g_settings.clock_pin.c_str();

@@ -389,9 +389,11 @@ TEST(BusmemTest, SettingsDialogPinsConnectAtOnceAndPullUpOnStart) {
   Busmem b(busmem::Settings(), false);
   uilayer::ClearUiScripts();
   uilayer::QueueDialogScript({uilayer::TypeStep(2007, "RB6"), uilayer::TypeStep(2025, "RB7"),
-                              uilayer::TypeStep(2023, "0"), uilayer::OkStep()});
+                              uilayer::TypeStep(2023, "0"), uilayer::ClickStep(2044), uilayer::OkStep()});
+  uilayer::QueueAnswer(IDOK, "112233");  // the colour dialog of Back Color
   b.Command(32774);
   EXPECT_EQ(2, b.grid()->GetColumnCount());  // "0" per row builds one
+  EXPECT_EQ(RGB(0x11, 0x22, 0x33), b.grid()->GetItemBkColour(0, 1));
   int port_b = b.backend.RegisterHandle("portB");
   EXPECT_EQ(0, b.backend.GetRegister(port_b) & 0xC0);
   ASSERT_TRUE(b.host.Start());
@@ -413,11 +415,29 @@ TEST(BusmemTest, MenuTextsFollowTheState) {
                            "32783=Display Word value on Info-Bar", "32782=Save log to file", "32784=Show Log Popup",
                            "32785=Enable Logging", "57666=Help", "32776=About......."})
     EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
-  // Chosen from the menu: the info bar goes, the layout gives its place to
-  // the grid.
+  // The pictures on positions 1, 4, 5, 7, 8, 9 and 11.
+  for (const char* item : {"32775=Reset Plugin[bitmap]", "32781=Hide Info-Bar[bitmap]", "32782=Save log to file[bitmap]",
+                           "57666=Help[bitmap]"})
+    EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
+  EXPECT_EQ(std::string::npos, menu.find("Configure...[bitmap]"));
+  // Laid out on a size change: the info bar at the bottom, 20 high, the
+  // grid above it less 25; chosen from the menu, the info bar goes and the
+  // grid takes the whole window.
+  HWND main = b.host.plugin_window();
+  MoveWindow(main, 0, 0, 300, 200, TRUE);
+  ::SendMessage(main, WM_SIZE, 0, MAKELONG(300, 200));
+  RECT info, grid;
+  GetWindowRect(FindById(main, 5001), &info);
+  GetWindowRect(FindById(main, 5002), &grid);
+  EXPECT_EQ(180, info.top);
+  EXPECT_EQ(200, info.bottom);
+  EXPECT_EQ(300, info.right);
+  EXPECT_EQ(175, grid.bottom);
   uilayer::QueueAnswer(32781);
   b.Menu();
-  EXPECT_FALSE(IsWindowVisible(FindById(b.host.plugin_window(), 5001)));
+  EXPECT_FALSE(IsWindowVisible(FindById(main, 5001)));
+  GetWindowRect(FindById(main, 5002), &grid);
+  EXPECT_EQ(200, grid.bottom);
   b.Command(32784);
   b.Command(32785);
   menu = b.Menu();
@@ -482,7 +502,36 @@ TEST(BusmemTest, HelpOpensTheFileByItsFullPathAndKeepsTheFolder) {
   EXPECT_EQ(std::string(before), std::string(after));
   std::vector<std::string> want = {"help: " + std::string(TARVIX_BIN_DIR) + "/busmem.hlp 3 0"};
   EXPECT_EQ(want, uilayer::UiLog());
+  uilayer::ClearUiLog();
+  b.Command(32776);
+  EXPECT_EQ("dialog: About busmem Plugin", uilayer::UiLog().at(0));
   EXPECT_EQ("I2c EEprom", b.host.name());
   EXPECT_FALSE(b.host.Offers("plgConfigure"));
   EXPECT_TRUE(b.host.Offers("plgClock"));
+}
+
+void* LookupWithoutUnlock(const char* name) {
+  return std::string(name) == "Unlock" ? nullptr : plughost::PeripheralHost::Lookup(name);
+}
+
+TEST(BusmemTest, CreateNeedsEveryServiceAndRunsConnectAfresh) {
+  {
+    plughost::FakeBackend backend;
+    plughost::PeripheralHost host(&backend);
+    std::string error;
+    ASSERT_TRUE(host.Load(kPlugin, &error)) << error;
+    EXPECT_FALSE(host.Create(&LookupWithoutUnlock));
+    EXPECT_TRUE(uilayer::ChildWindows(host.host_window()).empty());
+    host.Free();
+  }
+  Busmem b;
+  b.host.Stop();  // before any start: nothing to release
+  b.Run();
+  b.host.Stop();
+  // Released: the bus goes unheard.
+  b.master.WriteBytes({0xA0, 0x00, 0x01, 0x11});
+  EXPECT_EQ("00", b.grid()->GetItemText(0, 2).str());
+  b.Run();
+  EXPECT_EQ(std::vector<bool>({true, true, true, true}), b.master.WriteBytes({0xA0, 0x00, 0x01, 0x22}));
+  EXPECT_EQ("22", b.grid()->GetItemText(0, 2).str());
 }

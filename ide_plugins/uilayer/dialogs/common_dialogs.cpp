@@ -108,6 +108,15 @@ BOOL CMenu::EnableMenuItem(UINT id, UINT enable) {
   return FALSE;
 }
 
+BOOL CMenu::SetMenuItemBitmaps(UINT item, UINT flags, const CBitmap* unchecked, const CBitmap* checked) {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if ((flags & MF_BYPOSITION) ? i == item : items_[i].id == item) {
+      items_[i].pictured = unchecked || checked;
+      return TRUE;
+    }
+  return FALSE;
+}
+
 BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
   std::string shown = "popup menu:";
   for (const auto& item : items_) {
@@ -118,6 +127,7 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
     shown += " " + std::to_string(item.id) + "=" + item.text;
     if (item.flags & MF_CHECKED) shown += "*";
     if (item.flags & MF_GRAYED) shown += "(grayed)";
+    if (item.pictured) shown += "[bitmap]";
   }
   uilayer::LogUi(shown);
   int chosen = 0;

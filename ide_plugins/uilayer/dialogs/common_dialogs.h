@@ -58,7 +58,9 @@ LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* info);
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path);  // path: at least 260 characters
 void CoTaskMemFree(void* memory);
 
-enum : UINT { MF_STRING = 0x0, MF_GRAYED = 0x1, MF_CHECKED = 0x8, MF_POPUP = 0x10, MF_SEPARATOR = 0x800 };
+enum : UINT { MF_STRING = 0x0, MF_GRAYED = 0x1, MF_CHECKED = 0x8, MF_POPUP = 0x10, MF_BYPOSITION = 0x400,
+              MF_SEPARATOR = 0x800 };
+class CBitmap;
 enum : UINT { TPM_LEFTALIGN = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_RETURNCMD = 0x100 };
 
 class CMenu {
@@ -67,6 +69,9 @@ class CMenu {
   BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
   BOOL CheckMenuItem(UINT id, UINT check);
   BOOL EnableMenuItem(UINT id, UINT enable);
+  // Pictures for an item's unchecked and checked state, by position (with
+  // MF_BYPOSITION) or by command; the shown menu marks the item "[bitmap]".
+  BOOL SetMenuItemBitmaps(UINT item, UINT flags, const CBitmap* unchecked, const CBitmap* checked);
   // The answer is the chosen command: sent to the window as WM_COMMAND, or
   // returned with TPM_RETURNCMD; 0 when none was chosen.
   BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* window, const RECT* rect = nullptr);
@@ -81,6 +86,7 @@ class CMenu {
     UINT flags;
     UINT_PTR id;
     std::string text;
+    bool pictured = false;
   };
   std::vector<Item> items_;
 };
