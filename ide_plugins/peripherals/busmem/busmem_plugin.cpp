@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "busmem_settings.h"
 #include "controls/controls.h"
@@ -127,6 +128,8 @@ busmem::Settings& g_settings = g_model.settings;
 class CMain;
 class CLogDlg;
 CMain* g_main = nullptr;
+std::thread::id g_ui_thread;
+const UINT kLogCatchUp = WM_APP + 1;
 
 // ---- The log window ---------------------------------------------------------
 
@@ -152,6 +155,8 @@ class CLogDlg : public CDialog {
     GetClientRect(&client);
     if (CWnd* l = GetDlgItem(kLogList)) l->MoveWindow(2, 22, client.right - 4, client.bottom - 24);
   }
+  // Adds the log lines the list does not show yet.
+  void CatchUp();
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -317,6 +322,9 @@ std::string CMainGrid::ReadByte(const std::string& address_digits) {
   return std::to_string(HexValue(GetItemText(row, column).str()));
 }
 
+// From the simulation thread the list catches up on the window's own
+// thread: waiting there for a window whose thread waits for the host's lock
+// would hold both for good.
 void CMainGrid::AddLogLine(const std::string& text) {
   if (!g_settings.logging) return;
   {
@@ -324,13 +332,26 @@ void CMainGrid::AddLogLine(const std::string& text) {
     log_lines_.push_back(text);
   }
   if (!g_main || !g_main->log.m_hWnd) return;
-  CListBox* list = g_main->log.list();
-  if (!list) return;
-  int last = list->AddString(text.c_str());
-  if (g_settings.follow && last >= 0) {
-    if (last > 0) list->SetSel(last - 1, FALSE);
-    list->SetSel(last, TRUE);
-    list->SetTopIndex(last);
+  if (std::this_thread::get_id() == g_ui_thread) g_main->log.CatchUp();
+  else g_main->log.PostMessage(kLogCatchUp);
+}
+
+void CLogDlg::CatchUp() {
+  CListBox* box = list();
+  if (!box || !g_main) return;
+  std::vector<std::string> lines = g_main->grid.log_lines();
+  int shown = box->GetCount();
+  if (shown > static_cast<int>(lines.size())) {
+    box->ResetContent();
+    shown = 0;
+  }
+  for (size_t i = static_cast<size_t>(shown); i < lines.size(); ++i) {
+    int last = box->AddString(lines[i].c_str());
+    if (g_settings.follow && last >= 0) {
+      if (last > 0) box->SetSel(last - 1, FALSE);
+      box->SetSel(last, TRUE);
+      box->SetTopIndex(last);
+    }
   }
 }
 
@@ -342,6 +363,9 @@ LRESULT CLogDlg::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SIZE:
       PlaceList();
+      return 0;
+    case kLogCatchUp:
+      CatchUp();
       return 0;
     case WM_COMMAND:
       if (HIWORD(wparam) == BN_CLICKED && LOWORD(wparam) == kFollowButton) {
@@ -687,7 +711,7 @@ void CMain::OnConfigure() {
   g_settings.main_colour = dialog.main_colour;
   g_settings.pull_up = dialog.pull_up;
   g_settings.memory_size = dialog.memory;
-  g_settings.grid_memory_size = dialog.memory;
+  g_settings.grid_memory_size = dialog.memory < 1 ? 1 : dialog.memory > kMaxGridBytes ? kMaxGridBytes : dialog.memory;
   g_settings.word_address_format = dialog.word_address_format.str();
   g_settings.word_format = dialog.word_format.str();
   g_settings.address_bytes_index = dialog.address_bytes;
@@ -725,6 +749,7 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   if (!peripherals::BindServices(lookup, &g_services)) return nullptr;
   auto* main = new CMain;
   g_main = main;
+  g_ui_thread = std::this_thread::get_id();
   g_model.set_view(&main->grid);
   if (!main->Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 11, 11), CWnd::FromHandle(parent), kMainId)) {
     if (main->m_hWnd) main->DestroyWindow();

@@ -9,10 +9,12 @@
 // was written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "busmem_settings.h"
 #include "controls/grid_ctrl.h"
+#include "controls/list_box.h"
 #include "messages.h"
 #include "platform/platform.h"
 #include "peripheral_host.h"
@@ -168,15 +170,36 @@ const char kGpsimSetup[] =
     "node scl\n"
     "attach scl portc0 ee.SCL\n";
 
+busmem::Settings Logging() {
+  busmem::Settings settings;
+  settings.logging = 1;
+  return settings;
+}
+
 std::string Program(const char* restart) {
   std::string program = kProgram;
   program.replace(program.find("RESTART"), 7, restart);
   return program;
 }
 
-// The RAM bytes after a run on our simulator with busmem attached; the cell
-// of word 5 in `cell`.
-bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, std::string* cell, std::string* error) {
+void FindLogLines(HWND window, std::vector<std::string>* lines) {
+  for (HWND child : uilayer::ChildWindows(window)) {
+    if (GetDlgCtrlID(child) == 2059) {
+      auto* list = static_cast<CListBox*>(CWnd::FromHandle(child));
+      for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        lines->push_back(text.str());
+      }
+    }
+    FindLogLines(child, lines);
+  }
+}
+
+// The RAM bytes after a run on our simulator with busmem attached, logging
+// on; the cell of word 5 in `cell`, the log window's lines in `log`.
+bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, std::string* cell,
+                   std::vector<std::string>* log, std::string* error) {
   plughost::SimulatorBackend simulator;
   if (!simulator.Open(std::string(TARVIX_BIN_DIR) + "/", "pic18f452", "", error) || !simulator.LoadHex(hex, error) ||
       !simulator.PowerOnReset(error))
@@ -187,7 +210,7 @@ bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, st
   simulator.SetConnectionV(pull_up, 5000);
   plughost::PeripheralHost host(&simulator);
   if (!host.Load(std::string(TARVIX_BIN_DIR) + "/libbusmem.so", error) || !host.Create() ||
-      !host.LoadSettings(busmem::EncodeSettings(busmem::Settings())) || !host.Start()) {
+      !host.LoadSettings(busmem::EncodeSettings(Logging())) || !host.Start()) {
     *error += " (the plug-in did not start)";
     return false;
   }
@@ -198,6 +221,7 @@ bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, st
   for (unsigned a = kFirst; a <= kLast; ++a) (*ram)[a] = static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1));
   for (HWND child : uilayer::ChildWindows(host.plugin_window()))
     if (CGridCtrl* grid = CGridCtrl::FromWindow(child)) *cell = grid->GetItemText(0, 6).str();
+  FindLogLines(host.plugin_window(), log);
   host.Free();
   return ran;
 }
@@ -232,9 +256,14 @@ TEST(BusmemSimTest, ProgramReadsBackWhatItWrote) {
     }
     std::map<unsigned, unsigned> ram;
     std::string cell, error;
-    ASSERT_TRUE(RunWithBusmem(dir + "/prog.hex", &ram, &cell, &error)) << error;
+    std::vector<std::string> log;
+    ASSERT_TRUE(RunWithBusmem(dir + "/prog.hex", &ram, &cell, &log, &error)) << error;
     EXPECT_EQ(want, ram) << c.name;
     EXPECT_EQ("3C", cell) << c.name;
+    // Logged on the simulation's thread, listed on the window's.
+    EXPECT_NE(log.end(), std::find(log.begin(), log.end(),
+                                   "    Random - (Sequential) Read (InternalAddress = 0000000000000101)"))
+        << c.name;
   }
 }
 
