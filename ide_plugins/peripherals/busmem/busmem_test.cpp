@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -14,6 +15,7 @@
 #include "dialogs/ui_script.h"
 #include "eeprom_model.h"
 #include "fake_backend.h"
+#include "gdi/canvas.h"
 #include "i2c_master.h"
 #include "messages.h"
 #include "peripheral_host.h"
@@ -304,6 +306,30 @@ TEST(BusmemTest, LoadedRecordRebuildsTheGridAndSetsFollow) {
   EXPECT_EQ("The created memory grid has 32 word bytes.", b.info());
 }
 
+TEST(BusmemTest, InfoBarPaintsItsTextInTheTextColourOnTheBackColour) {
+  busmem::Settings s;
+  s.back_colour = RGB(0, 0, 128);
+  s.text_colour = RGB(255, 255, 0);
+  Busmem b(s, false);
+  HWND main = b.host.plugin_window();
+  MoveWindow(main, 0, 0, 300, 200, TRUE);
+  ::SendMessage(main, WM_SIZE, 0, MAKELONG(300, 200));
+  CWnd* bar = CWnd::FromHandle(FindById(main, 5001));
+  bar->UpdateWindow();
+  uilayer::PumpUntilIdle();
+  CClientDC dc(bar);
+  EXPECT_EQ(RGB(0, 0, 128), dc.GetPixel(1, 1));
+  int text = 0;
+  for (int x = 0; x < 300; ++x)
+    for (int y = 0; y < 20; ++y) text += dc.GetPixel(x, y) == RGB(255, 255, 0);
+  EXPECT_GT(text, 0);
+  // Centred: as much text left of the middle as right of it, give or take a column.
+  int left = 0;
+  for (int x = 0; x < 150; ++x)
+    for (int y = 0; y < 20; ++y) left += dc.GetPixel(x, y) == RGB(255, 255, 0);
+  EXPECT_NEAR(text / 2, left, 20);
+}
+
 TEST(BusmemTest, GridOfThirtyBytesAtEightPerRow) {
   busmem::Settings s = Logging();
   s.memory_size = 30;
@@ -398,9 +424,12 @@ TEST(BusmemTest, SettingsDialogPinsConnectAtOnceAndPullUpOnStart) {
   EXPECT_EQ(0, b.backend.GetRegister(port_b) & 0xC0);
   ASSERT_TRUE(b.host.Start());
   EXPECT_EQ(0xC0, b.backend.GetRegister(port_b) & 0xC0);
-  // Cancel changes nothing.
-  uilayer::QueueDialogScript({uilayer::TypeStep(2007, "RA1"), uilayer::CancelStep()});
+  // Cancel changes nothing; the Help button opens the dialog's topic.
+  uilayer::QueueDialogScript({uilayer::TypeStep(2007, "RA1"), uilayer::ClickStep(32789), uilayer::CancelStep()});
+  uilayer::ClearUiLog();
   b.Command(32774);
+  std::vector<std::string> log = uilayer::UiLog();
+  EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "help: " + std::string(TARVIX_BIN_DIR) + "/busmem.hlp 1 133072"));
   busmem::Settings saved;
   std::string record = b.host.SaveSettings();
   ASSERT_TRUE(busmem::DecodeSettings(record.data(), static_cast<int>(record.size()), &saved));
