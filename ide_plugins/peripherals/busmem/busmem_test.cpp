@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "busmem_settings.h"
 #include "controls/controls.h"
@@ -563,4 +564,42 @@ TEST(BusmemTest, CreateNeedsEveryServiceAndRunsConnectAfresh) {
   b.Run();
   EXPECT_EQ(std::vector<bool>({true, true, true, true}), b.master.WriteBytes({0xA0, 0x00, 0x01, 0x22}));
   EXPECT_EQ("22", b.grid()->GetItemText(0, 2).str());
+}
+
+// The bus model alone over the services, with a plain memory for a window.
+class PlainMemory : public busmem::EepromView {
+ public:
+  std::map<uint64_t, uint64_t> bytes;
+  std::vector<std::string> log;
+  std::string info;
+  void WriteByte(const std::string& address, const std::string& data) override {
+    bytes[busmem::TextToValue(address)] = busmem::TextToValue(data);
+  }
+  std::string ReadByte(const std::string& address) override {
+    return std::to_string(bytes[busmem::TextToValue(address)]);
+  }
+  void AddLogLine(const std::string& text) override { log.push_back(text); }
+  void ShowInfo(const std::string& text) override { info = text; }
+  std::string LoadMessage(int id) override { return "<" + std::to_string(id) + " %s1>"; }
+};
+
+TEST(BusmemTest, BusModelOverTheServicesWithoutAWindow) {
+  plughost::FakeBackend backend;
+  plughost::PeripheralHost host(&backend);
+  peripherals::PluginServices services;
+  ASSERT_TRUE(peripherals::BindServices(&plughost::PeripheralHost::Lookup, &services));
+  PlainMemory memory;
+  busmem::CEepromModel model(&services, &memory);
+  busmem_test::I2cMaster master(&backend, [&] { model.Clock(); });
+  master.Idle();
+  model.ConnectPins("RC1", "RC0");
+  EXPECT_EQ(std::vector<bool>({true, true, true, true}), master.WriteBytes({0xA0, 0x01, 0x02, 0x3C}));
+  EXPECT_EQ(0x3Cu, memory.bytes[0x102]);
+  EXPECT_EQ(0x3C, master.RandomRead(0xA0, {0x01, 0x02}));
+  std::vector<std::string> want = {"", "<13 %s1>", "<18 %s1>", "<16 00000001>", "<18 %s1>", "<16 0000000100000010>"};
+  ASSERT_LE(want.size(), memory.log.size());
+  EXPECT_EQ(want, std::vector<std::string>(memory.log.begin(), memory.log.begin() + 6));
+  model.ReleasePins();
+  master.WriteBytes({0xA0, 0x00, 0x00, 0x11});
+  EXPECT_EQ(0u, memory.bytes.count(0));
 }
