@@ -598,15 +598,18 @@ void CMain::OnGridClick(int row, int column) {
   }
 }
 
-// The first popup of menu 2008. The layer's menus have no sub-menus, so the
-// "Memory Data" popup's one item stands at its place.
+// The first popup of menu 2008, as a table in code: the layer's resources
+// hold no menus.
 void CMain::ShowContextMenu() {
+  CMenu memory_data;
+  memory_data.CreatePopupMenu();
+  memory_data.AppendMenu(MF_STRING, kCmdSaveCsv, "Save (*.csv)");
   CMenu menu;
   menu.CreatePopupMenu();
   menu.AppendMenu(MF_STRING, kCmdConfigure, "Configure...");
   menu.AppendMenu(MF_STRING, kCmdReset, "Reset Plugin");
   menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, kCmdSaveCsv, "Save (*.csv)");
+  menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(memory_data.GetSafeHmenu()), "Memory Data");
   menu.AppendMenu(MF_STRING, kCmdInfoBar,
                   StringOf(g_settings.info_bar_shown ? kStrHideInfoBarItem : kStrShowInfoBarItem).c_str());
   menu.AppendMenu(MF_STRING, kCmdClickMode,

@@ -441,7 +441,8 @@ TEST(BusmemTest, SettingsDialogPinsConnectAtOnceAndPullUpOnStart) {
 TEST(BusmemTest, MenuTextsFollowTheState) {
   Busmem b(busmem::Settings(), false);
   std::string menu = b.Menu();
-  for (const char* item : {"32774=Configure...", "32775=Reset Plugin", "32786=Save (*.csv)", "32781=Hide Info-Bar",
+  for (const char* item : {"32774=Configure...", "32775=Reset Plugin", "Memory Data>[ 32786=Save (*.csv) ]",
+                           "32781=Hide Info-Bar",
                            "32783=Display Word value on Info-Bar", "32782=Save log to file", "32784=Show Log Popup",
                            "32785=Enable Logging", "57666=Help", "32776=About......."})
     EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
@@ -450,6 +451,7 @@ TEST(BusmemTest, MenuTextsFollowTheState) {
                            "57666=Help[bitmap]"})
     EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
   EXPECT_EQ(std::string::npos, menu.find("Configure...[bitmap]"));
+  EXPECT_EQ(std::string::npos, menu.find("Memory Data>[ 32786=Save (*.csv) ][bitmap]"));
   // Laid out on a size change: the info bar at the bottom, 20 high, the
   // grid above it less 25; chosen from the menu, the info bar goes and the
   // grid takes the whole window.
