@@ -787,6 +787,7 @@ PLG_EXPORT int plgSave(HWND, char* buffer) {
 
 PLG_EXPORT int plgLoad(HWND, const char* record, int length) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
+  if (!g_main) return 0;  // before plgCreate: no services, no window
   peripherals::ServiceLock lock(g_services);
   busmem::Settings loaded = g_settings;
   if (!busmem::DecodeSettings(record, length, &loaded)) return 0;
