@@ -100,7 +100,10 @@ std::string Hex(uint64_t value) {
 uint64_t HexValue(const std::string& text) {
   uint64_t value = 0;
   for (char c : text) {
-    int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    int d = (c >= '0' && c <= '9')   ? c - '0'
+            : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+            : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                     : -1;
     if (d < 0) break;
     value = (value << 4) | static_cast<uint64_t>(d);
   }
@@ -332,8 +335,10 @@ void CMainGrid::AddLogLine(const std::string& text) {
     log_lines_.push_back(text);
   }
   if (!g_main || !g_main->log.m_hWnd) return;
-  if (std::this_thread::get_id() == g_ui_thread) g_main->log.CatchUp();
-  else g_main->log.PostMessage(kLogCatchUp);
+  if (std::this_thread::get_id() == g_ui_thread)
+    g_main->log.CatchUp();
+  else
+    g_main->log.PostMessage(kLogCatchUp);
 }
 
 void CLogDlg::CatchUp() {
@@ -387,10 +392,20 @@ LRESULT CLogDlg::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
 
 const int kAddressCombos[7] = {2027, 2032, 2033, 2034, 2031, 2029, 2026};  // A6 .. A0
 enum : int {
-  kClockCombo = 2007, kDataCombo = 2025, kPullUpCheck = 2006, kAddressBytesCombo = 2020,
-  kAddressBitsCombo = 2021, kMemoryEdit = 2036, kBytesPerRowCombo = 2023, kTextColourButton = 2041,
-  kBackColourButton = 2044, kMainColourButton = 2048, kGridPreview = 2047, kInfoPreview = 2050,
-  kWordAddressFormatEdit = 2057, kWordFormatEdit = 2058,
+  kClockCombo = 2007,
+  kDataCombo = 2025,
+  kPullUpCheck = 2006,
+  kAddressBytesCombo = 2020,
+  kAddressBitsCombo = 2021,
+  kMemoryEdit = 2036,
+  kBytesPerRowCombo = 2023,
+  kTextColourButton = 2041,
+  kBackColourButton = 2044,
+  kMainColourButton = 2048,
+  kGridPreview = 2047,
+  kInfoPreview = 2050,
+  kWordAddressFormatEdit = 2057,
+  kWordFormatEdit = 2058,
 };
 
 class CConfigureDlg : public CDialog {
@@ -589,8 +604,8 @@ LRESULT CMain::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
 void CMain::OnGridClick(int row, int column) {
   if (row < 0 || column <= 0) return;
   if (g_settings.click_shows_address) {
-    uint64_t address = static_cast<uint64_t>(row) * static_cast<uint64_t>(grid.bytes_per_row()) +
-                       static_cast<uint64_t>(column - 1);
+    uint64_t address =
+        static_cast<uint64_t>(row) * static_cast<uint64_t>(grid.bytes_per_row()) + static_cast<uint64_t>(column - 1);
     SetInfoText(FormatInfoValue(g_settings.word_address_format, address,
                                 8 * static_cast<size_t>(g_settings.address_bytes_index + 1)));
   } else {
@@ -617,7 +632,8 @@ void CMain::ShowContextMenu() {
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, kCmdSaveLog, "Save log to file");
   menu.AppendMenu(MF_STRING, kCmdLogWindow, StringOf(g_settings.log_shown ? kStrHideLogItem : kStrShowLogItem).c_str());
-  menu.AppendMenu(MF_STRING, kCmdLogging, StringOf(g_settings.logging ? kStrLoggingOffItem : kStrLoggingOnItem).c_str());
+  menu.AppendMenu(MF_STRING, kCmdLogging,
+                  StringOf(g_settings.logging ? kStrLoggingOffItem : kStrLoggingOnItem).c_str());
   menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, kCmdHelp, "Help");
   menu.AppendMenu(MF_STRING, kCmdAbout, "About.......");

@@ -90,10 +90,9 @@ bool DecodeSettings(const char* record, int length, Settings* settings) {
             r.Text(&s.clock_pin);
   for (int i = 0; ok && i < 7; ++i) ok = r.Int(&bits[i]);
   ok = ok && r.Int(&s.address_bytes_index) && r.Int(&s.address_bits_index) && r.Text(&s.bytes_per_row) &&
-       r.Int(&s.memory_size) && r.Text(&s.word_address_format) && r.Text(&s.word_format) &&
-       r.Int(&s.info_bar_shown) && r.Int(&s.click_shows_address) && r.Int(&s.pull_up) &&
-       r.Int(&s.grid_memory_size) && r.Int(&s.logging) && r.Int(&s.log_shown) &&
-       r.Bytes(s.log_placement, sizeof s.log_placement) && r.Int(&s.follow);
+       r.Int(&s.memory_size) && r.Text(&s.word_address_format) && r.Text(&s.word_format) && r.Int(&s.info_bar_shown) &&
+       r.Int(&s.click_shows_address) && r.Int(&s.pull_up) && r.Int(&s.grid_memory_size) && r.Int(&s.logging) &&
+       r.Int(&s.log_shown) && r.Bytes(s.log_placement, sizeof s.log_placement) && r.Int(&s.follow);
   if (!ok) return false;
   size_t texts = s.data_pin.size() + s.clock_pin.size() + s.bytes_per_row.size() + s.word_address_format.size() +
                  s.word_format.size() + 5;

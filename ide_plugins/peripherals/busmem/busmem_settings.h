@@ -15,8 +15,8 @@ struct Settings {
   std::string data_pin = "RC1";
   std::string clock_pin = "RC0";
   int32_t address[7] = {1, 0, 1, 0, 0, 0, 0};  // A6 first, A0 last
-  int32_t address_bytes_index = 1;              // 0: one word-address byte, 1: two
-  int32_t address_bits_index = 4;               // the settings dialog's Address Bits
+  int32_t address_bytes_index = 1;             // 0: one word-address byte, 1: two
+  int32_t address_bits_index = 4;              // the settings dialog's Address Bits
   std::string bytes_per_row = "8";
   int32_t memory_size = 32;  // where the read address rolls over
   std::string word_address_format = "Address = %dec -> 0x%hex -> %bin";

@@ -16,8 +16,8 @@
 #include "controls/grid_ctrl.h"
 #include "controls/list_box.h"
 #include "messages.h"
-#include "platform/platform.h"
 #include "peripheral_host.h"
+#include "platform/platform.h"
 #include "simulator_backend.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
@@ -214,11 +214,13 @@ bool RunWithBusmem(const std::string& hex, std::map<unsigned, unsigned>* ram, st
     *error += " (the plug-in did not start)";
     return false;
   }
-  bool ran = simulator.Run(kCycles, [&](int ticks) { host.Clock(ticks); }, [] { uilayer::PumpUntilIdle(); }, error);
+  bool ran = simulator.Run(
+      kCycles, [&](int ticks) { host.Clock(ticks); }, [] { uilayer::PumpUntilIdle(); }, error);
   host.Stop();
   uilayer::PumpUntilIdle();
   // A register handle is the data address plus one.
-  for (unsigned a = kFirst; a <= kLast; ++a) (*ram)[a] = static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1));
+  for (unsigned a = kFirst; a <= kLast; ++a)
+    (*ram)[a] = static_cast<unsigned>(simulator.GetRegister(static_cast<int>(a) + 1));
   for (HWND child : uilayer::ChildWindows(host.plugin_window()))
     if (CGridCtrl* grid = CGridCtrl::FromWindow(child)) *cell = grid->GetItemText(0, 6).str();
   FindLogLines(host.plugin_window(), log);
@@ -261,8 +263,8 @@ TEST(BusmemSimTest, ProgramReadsBackWhatItWrote) {
     EXPECT_EQ(want, ram) << c.name;
     EXPECT_EQ("3C", cell) << c.name;
     // Logged on the simulation's thread, listed on the window's.
-    EXPECT_NE(log.end(), std::find(log.begin(), log.end(),
-                                   "    Random - (Sequential) Read (InternalAddress = 0000000000000101)"))
+    EXPECT_NE(log.end(),
+              std::find(log.begin(), log.end(), "    Random - (Sequential) Read (InternalAddress = 0000000000000101)"))
         << c.name;
   }
 }
@@ -275,8 +277,9 @@ TEST(BusmemSimTest, RunsUnderPlughost) {
   oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", Program("  call i2c_start\n"));
   ASSERT_TRUE(built.ok) << built.error << built.output;
   ASSERT_TRUE(tarvix::platform::WriteFileAtomically(dir + "/busmem.rec", busmem::EncodeSettings(busmem::Settings())));
-  oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p", "busmem",
-                                            "-s", dir + "/busmem.rec", "-c", std::to_string(kCycles), dir + "/prog.hex"});
+  oracle::ToolRun run =
+      oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p", "busmem", "-s",
+                          dir + "/busmem.rec", "-c", std::to_string(kCycles), dir + "/prog.hex"});
   ASSERT_EQ(0, run.code) << run.output;
   EXPECT_NE(std::string::npos, run.output.find("\nThe created memory grid has 32 word bytes.\n")) << run.output;
 }

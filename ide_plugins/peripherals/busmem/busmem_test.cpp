@@ -106,18 +106,20 @@ TEST(BusmemTest, ByteWriteStoresTheCellAndLogsEachStep) {
   std::vector<bool> acks = b.master.WriteBytes({0xA0, 0x00, 0x05, 0x3C});
   EXPECT_EQ(std::vector<bool>({true, true, true, true}), acks);
   EXPECT_EQ("3C", b.grid()->GetItemText(0, 6).str());
-  std::vector<std::string> want = {"Pull-up SDA & SCL  [RC1 & RC0]",
-                                   "",
-                                   "# Start signal received.",
-                                   kAcknowledge,
-                                   "Address Byte = 00000000",
-                                   kAcknowledge,
-                                   "Address Byte = 0000000000000101",
-                                   kAcknowledge,
-                                   "\"Data Byte = 00111100\"",
-                                   kAcknowledge,
-                                   "# Stop signal received.",
-                                   ""};
+  std::vector<std::string> want = {
+      "Pull-up SDA & SCL  [RC1 & RC0]",
+      "",
+      "# Start signal received.",
+      kAcknowledge,
+      "Address Byte = 00000000",
+      kAcknowledge,
+      "Address Byte = 0000000000000101",
+      kAcknowledge,
+      "\"Data Byte = 00111100\"",
+      kAcknowledge,
+      "# Stop signal received.",
+      "",
+  };
   EXPECT_EQ(want, b.log());
 }
 
@@ -215,8 +217,7 @@ TEST(BusmemTest, DataLineReadsHighAbove2500Millivolts) {
     }
     b.master.ReleaseSda();
     EXPECT_EQ(c.matches, b.logged(kAcknowledge)) << c.millivolts;
-    EXPECT_EQ(!c.matches, b.logged("Error (ChipAddress = 1010000)  (CodeAddress = 0010000) (R/W = 0)"))
-        << c.millivolts;
+    EXPECT_EQ(!c.matches, b.logged("Error (ChipAddress = 1010000)  (CodeAddress = 0010000) (R/W = 0)")) << c.millivolts;
   }
 }
 
@@ -430,7 +431,8 @@ TEST(BusmemTest, SettingsDialogPinsConnectAtOnceAndPullUpOnStart) {
   uilayer::ClearUiLog();
   b.Command(32774);
   std::vector<std::string> log = uilayer::UiLog();
-  EXPECT_NE(log.end(), std::find(log.begin(), log.end(), "help: " + std::string(TARVIX_BIN_DIR) + "/busmem.hlp 1 133072"));
+  EXPECT_NE(log.end(),
+            std::find(log.begin(), log.end(), "help: " + std::string(TARVIX_BIN_DIR) + "/busmem.hlp 1 133072"));
   busmem::Settings saved;
   std::string record = b.host.SaveSettings();
   ASSERT_TRUE(busmem::DecodeSettings(record.data(), static_cast<int>(record.size()), &saved));
@@ -442,13 +444,12 @@ TEST(BusmemTest, MenuTextsFollowTheState) {
   Busmem b(busmem::Settings(), false);
   std::string menu = b.Menu();
   for (const char* item : {"32774=Configure...", "32775=Reset Plugin", "Memory Data>[ 32786=Save (*.csv) ]",
-                           "32781=Hide Info-Bar",
-                           "32783=Display Word value on Info-Bar", "32782=Save log to file", "32784=Show Log Popup",
-                           "32785=Enable Logging", "57666=Help", "32776=About......."})
+                           "32781=Hide Info-Bar", "32783=Display Word value on Info-Bar", "32782=Save log to file",
+                           "32784=Show Log Popup", "32785=Enable Logging", "57666=Help", "32776=About......."})
     EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
   // The pictures on positions 1, 4, 5, 7, 8, 9 and 11.
-  for (const char* item : {"32775=Reset Plugin[bitmap]", "32781=Hide Info-Bar[bitmap]", "32782=Save log to file[bitmap]",
-                           "57666=Help[bitmap]"})
+  for (const char* item : {"32775=Reset Plugin[bitmap]", "32781=Hide Info-Bar[bitmap]",
+                           "32782=Save log to file[bitmap]", "57666=Help[bitmap]"})
     EXPECT_NE(std::string::npos, menu.find(item)) << item << " in " << menu;
   EXPECT_EQ(std::string::npos, menu.find("Configure...[bitmap]"));
   EXPECT_EQ(std::string::npos, menu.find("Memory Data>[ 32786=Save (*.csv) ][bitmap]"));

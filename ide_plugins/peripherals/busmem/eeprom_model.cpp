@@ -52,8 +52,10 @@ void CEepromModel::Log(const std::string& text) {
 
 void CEepromModel::ApplyLevel(int mask, int millivolts, int* level) {
   int before = level_mask_;
-  if (IsHigh(millivolts)) level_mask_ |= mask;
-  else level_mask_ &= ~mask;
+  if (IsHigh(millivolts))
+    level_mask_ |= mask;
+  else
+    level_mask_ &= ~mask;
   if (level_mask_ != before) *level = IsHigh(millivolts) ? 1 : 0;
 }
 
@@ -224,8 +226,10 @@ void CEepromModel::OnBusChange() {
 
 bool CEepromModel::DetectStart() {
   if (clock_level_) {
-    if (data_level_) start_state_ = 1;
-    else if (start_state_ == 1) start_state_ = 2;
+    if (data_level_)
+      start_state_ = 1;
+    else if (start_state_ == 1)
+      start_state_ = 2;
     return false;
   }
   bool started = false;
@@ -293,8 +297,8 @@ bool CEepromModel::CheckDeviceAddress() {
     bits_.clear();
     return true;
   }
-  std::string line = ReplaceAll(ReplaceAll(ReplaceAll(Message(kMsgAddressMismatch), "%s1", configured), "%s2", received),
-                                "%s3", read_write_);
+  std::string line = ReplaceAll(
+      ReplaceAll(ReplaceAll(Message(kMsgAddressMismatch), "%s1", configured), "%s2", received), "%s3", read_write_);
   Log(line);
   if (view_) view_->ShowInfo(line);
   return false;

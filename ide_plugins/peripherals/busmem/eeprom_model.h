@@ -54,8 +54,7 @@ std::string ReplaceAll(std::string text, const std::string& key, const std::stri
 
 class CEepromModel {
  public:
-  CEepromModel(const peripherals::PluginServices* services, EepromView* view)
-      : services_(services), view_(view) {}
+  CEepromModel(const peripherals::PluginServices* services, EepromView* view) : services_(services), view_(view) {}
 
   Settings settings;
 

@@ -25,9 +25,7 @@ void I2cMaster::ReleaseSda() {
   tick_();
 }
 
-bool I2cMaster::SdaHigh() const {
-  return backend_->PinVoltage(std::string("R") + port_ + char('0' + sda_)) > 2500;
-}
+bool I2cMaster::SdaHigh() const { return backend_->PinVoltage(std::string("R") + port_ + char('0' + sda_)) > 2500; }
 
 void I2cMaster::Idle() {
   DriveSda(true);
@@ -78,8 +76,10 @@ uint8_t I2cMaster::Read(bool acknowledge) {
     byte = static_cast<uint8_t>((byte << 1) | (SdaHigh() ? 1 : 0));
     Scl(false);
   }
-  if (acknowledge) DriveSda(false);
-  else ReleaseSda();
+  if (acknowledge)
+    DriveSda(false);
+  else
+    ReleaseSda();
   Scl(true);
   Scl(false);
   return byte;

@@ -17,9 +17,7 @@ enum : UINT { kLeftButtonDown = 0x0201, kRightButtonDown = 0x0204 };
 
 void RegisterGridClass() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    uilayer::RegisterWindowClass({kGridClass, nullptr, 0, nullptr});
-  });
+  std::call_once(once, [] { uilayer::RegisterWindowClass({kGridClass, nullptr, 0, nullptr}); });
 }
 
 int DefaultsIndex(bool fixed_row, bool fixed_column) { return (fixed_row ? 1 : 0) + (fixed_column ? 2 : 0); }
@@ -63,9 +61,7 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
   return CWnd::Create(kGridClass, "", style, rect, parent, id);
 }
 
-CGridCtrl* CGridCtrl::FromWindow(HWND window) {
-  return dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(window));
-}
+CGridCtrl* CGridCtrl::FromWindow(HWND window) { return dynamic_cast<CGridCtrl*>(CWnd::FromHandlePermanent(window)); }
 
 BOOL CGridCtrl::SetRowCount(int rows) {
   if (rows < 0) return FALSE;
@@ -378,7 +374,8 @@ void CGridCtrl::OnPaint() {
     for (size_t c = 0; c < cells_[r].size(); ++c) {
       const Cell& cell = cells_[r][c];
       bool fixed = static_cast<int>(r) < fixed_rows_ || static_cast<int>(c) < fixed_columns_;
-      const Colours& d = defaults_[DefaultsIndex(static_cast<int>(r) < fixed_rows_, static_cast<int>(c) < fixed_columns_)];
+      const Colours& d =
+          defaults_[DefaultsIndex(static_cast<int>(r) < fixed_rows_, static_cast<int>(c) < fixed_columns_)];
       CRect rect(x, y, x + widths_[c], y + heights_[r]);
       dc.FillSolidRect(&rect, cell.back == CLR_DEFAULT ? d.back : cell.back);
       if (fixed) dc.Draw3dRect(&rect, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DSHADOW));

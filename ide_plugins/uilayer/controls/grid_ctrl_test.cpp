@@ -20,8 +20,8 @@ class Parent : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
     if (message == WM_NOTIFY) {
       auto* note = reinterpret_cast<NM_GRIDVIEW*>(lparam);
-      notes.push_back(std::string(note->hdr.code == NM_RCLICK ? "right " : "left ") + std::to_string(note->iRow) +
-                      "," + std::to_string(note->iColumn) + " from " + std::to_string(note->hdr.idFrom));
+      notes.push_back(std::string(note->hdr.code == NM_RCLICK ? "right " : "left ") + std::to_string(note->iRow) + "," +
+                      std::to_string(note->iColumn) + " from " + std::to_string(note->hdr.idFrom));
       return 0;
     }
     return CWnd::WindowProc(message, wparam, lparam);
@@ -126,7 +126,7 @@ TEST(GridCtrlTest, PaintsCellsInTheirColours) {
   f.grid.UpdateWindow();
   uilayer::PumpUntilIdle();
   CClientDC dc(&f.grid);
-  EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(46, 1));  // the cell's own background
+  EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(46, 1));          // the cell's own background
   EXPECT_EQ(RGB(170, 170, 170), dc.GetPixel(150, 80));  // beyond the cells
   bool text = false;
   for (int x = 45; x < 75; ++x)

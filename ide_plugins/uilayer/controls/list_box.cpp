@@ -35,9 +35,7 @@ bool Multiple(HWND w) { return (GetWindowStyle(w) & (LBS_EXTENDEDSEL | LBS_MULTI
 
 int Count(const ListState& s) { return static_cast<int>(s.items.size()); }
 
-void KeepTopInside(ListState& s) {
-  s.top = std::max(0, std::min(s.top, Count(s) - 1));
-}
+void KeepTopInside(ListState& s) { s.top = std::max(0, std::min(s.top, Count(s) - 1)); }
 
 int Insert(HWND w, ListState& s, int index, const char* text) {
   std::string t = text ? text : "";
@@ -64,8 +62,10 @@ LRESULT Handle(HWND w, ListState& s, UINT message, WPARAM wparam, LPARAM lparam)
     case LB_DELETESTRING:
       if (index < 0 || index >= Count(s)) return LB_ERR;
       s.items.erase(s.items.begin() + index);
-      if (s.selection == index) s.selection = LB_ERR;
-      else if (s.selection > index) --s.selection;
+      if (s.selection == index)
+        s.selection = LB_ERR;
+      else if (s.selection > index)
+        --s.selection;
       KeepTopInside(s);
       return Count(s);
     case LB_RESETCONTENT:
