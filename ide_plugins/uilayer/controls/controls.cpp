@@ -12,6 +12,7 @@
 #include "gdi/canvas.h"
 #include "module.h"
 #include "messages.h"
+#include "list_box.h"
 
 namespace uilayer {
 namespace {
@@ -287,6 +288,7 @@ void RegisterStandardControls() {
     RegisterWindowClass({"Edit", &EditProcedure, 0, &MakeControl<CEdit>});
     RegisterWindowClass({"ComboBox", &ComboProcedure, 0, &MakeControl<CComboBox>});
   });
+  RegisterListBoxControl();
 }
 
 }  // namespace uilayer

@@ -108,25 +108,50 @@ BOOL CMenu::EnableMenuItem(UINT id, UINT enable) {
   return FALSE;
 }
 
-BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
-  std::string shown = "popup menu:";
+BOOL CMenu::SetMenuItemBitmaps(UINT item, UINT flags, const CBitmap* unchecked, const CBitmap* checked) {
+  for (size_t i = 0; i < items_.size(); ++i)
+    if ((flags & MF_BYPOSITION) ? i == item : items_[i].id == item) {
+      items_[i].pictured = unchecked || checked;
+      return TRUE;
+    }
+  return FALSE;
+}
+
+std::string CMenu::Shown() const {
+  std::string shown;
   for (const auto& item : items_) {
     if (item.flags & MF_SEPARATOR) {
       shown += " |";
       continue;
     }
+    if (item.flags & MF_POPUP) {
+      shown += " " + item.text + ">[" + reinterpret_cast<const CMenu*>(item.id)->Shown() + " ]";
+      continue;
+    }
     shown += " " + std::to_string(item.id) + "=" + item.text;
     if (item.flags & MF_CHECKED) shown += "*";
     if (item.flags & MF_GRAYED) shown += "(grayed)";
+    if (item.pictured) shown += "[bitmap]";
   }
-  uilayer::LogUi(shown);
+  return shown;
+}
+
+// Only an item that is there and enabled can be chosen.
+bool CMenu::Offers(int command) const {
+  for (const auto& item : items_) {
+    if (item.flags & (MF_GRAYED | MF_SEPARATOR)) continue;
+    if ((item.flags & MF_POPUP) ? reinterpret_cast<const CMenu*>(item.id)->Offers(command)
+                                : static_cast<int>(item.id) == command)
+      return true;
+  }
+  return false;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT flags, int, int, CWnd* window, const RECT*) {
+  uilayer::LogUi("popup menu:" + Shown());
   int chosen = 0;
   if (!uilayer::NextAnswer(&chosen, nullptr)) return 0;
-  // Only an item that is there and enabled can be chosen.
-  bool offered = false;
-  for (const auto& item : items_)
-    offered = offered || (static_cast<int>(item.id) == chosen && !(item.flags & (MF_GRAYED | MF_SEPARATOR)));
-  if (!offered) return 0;
+  if (!Offers(chosen)) return 0;
   if (flags & TPM_RETURNCMD) return chosen;
   if (window) ::SendMessage(window->m_hWnd, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
   return TRUE;

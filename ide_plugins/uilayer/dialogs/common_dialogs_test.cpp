@@ -91,6 +91,34 @@ class OwnerDrawParent : public CWnd {
 
 }  // namespace
 
+TEST(CommonDialogsTest, SubMenusOfferTheirItemsAndPicturesAreShown) {
+  uilayer::ClearUiLog();
+  MenuTarget target;
+  RECT r{};
+  ASSERT_TRUE(target.Create(nullptr, "", 0, r, nullptr, 0));
+  CMenu data;
+  data.CreatePopupMenu();
+  data.AppendMenu(MF_STRING, 50, "Save (*.csv)");
+  data.AppendMenu(MF_STRING | MF_GRAYED, 51, "Load");
+  CMenu menu;
+  menu.CreatePopupMenu();
+  menu.AppendMenu(MF_STRING, 40, "Configure...");
+  menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(data.GetSafeHmenu()), "Memory Data");
+  menu.AppendMenu(MF_STRING, 42, "Help");
+  CBitmap picture;
+  EXPECT_TRUE(menu.SetMenuItemBitmaps(2, MF_BYPOSITION, &picture, &picture));
+  EXPECT_TRUE(menu.SetMenuItemBitmaps(40, 0, &picture, nullptr));
+  EXPECT_FALSE(menu.SetMenuItemBitmaps(3, MF_BYPOSITION, &picture, &picture));
+  uilayer::QueueAnswer(51);  // grayed inside the sub-menu
+  EXPECT_FALSE(menu.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &target));
+  uilayer::QueueAnswer(50);
+  EXPECT_TRUE(menu.TrackPopupMenu(TPM_LEFTALIGN, 0, 0, &target));
+  EXPECT_EQ(50, target.command);
+  std::string shown = "popup menu: 40=Configure...[bitmap] Memory Data>[ 50=Save (*.csv) 51=Load(grayed) ] 42=Help[bitmap]";
+  EXPECT_EQ((std::vector<std::string>{shown, shown}), uilayer::UiLog());
+  target.DestroyWindow();
+}
+
 TEST(ControlsTest, OwnerDrawButtonsAskTheirParentToDraw) {
   OwnerDrawParent parent;
   RECT r{};
