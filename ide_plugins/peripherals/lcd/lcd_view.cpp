@@ -108,10 +108,7 @@ void CPluginView::OnDraw(CDC* dc) {
   const lcd::FontGeometry& g = geometry();
   int columns = controller_->columns(), rows = controller_->rows();
   CSize total = TotalSize();
-  if (!(total == scroll_size_)) {
-    scroll_size_ = total;
-    SetScrollSizes(MM_TEXT, total);
-  }
+  if (!(total == GetTotalSize())) SetScrollSizes(MM_TEXT, total);
   CRect client;
   GetClientRect(&client);
   CPoint origin = TextOrigin(client.Size());

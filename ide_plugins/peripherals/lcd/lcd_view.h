@@ -63,7 +63,6 @@ class CPluginView : public CFormView {
   bool wait_cursor_ = false;
   int font_size_ = 2;
   bool loaded_ = false;
-  CSize scroll_size_;
   bool blink_enabled_ = false;
   bool blink_phase_ = false;
 };

@@ -40,7 +40,6 @@ PLG_EXPORT const char* plgName() { return "Signal Generator"; }
 
 PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  uilayer::ResourceSourceScope resources(uilayer::FindModule("wavemaker"));
   if (!peripherals::BindServices(lookup, &g_services)) return nullptr;
   auto* frame = new CStaticAutoSize(CStaticAutoSize::kSignalGenerator);
   CRect area;
@@ -66,7 +65,6 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 
 PLG_EXPORT int plgFree() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  uilayer::ResourceSourceScope resources(uilayer::FindModule("wavemaker"));
   CWavemakerView* view = g_view;
   CStaticAutoSize* frame = g_frame;
   g_view = nullptr;

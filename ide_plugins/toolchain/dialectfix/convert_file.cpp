@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "cstring.h"
 #include "source_actions.h"
 
 namespace dialectfix {
@@ -16,18 +17,6 @@ const char kConversionQuestion[] =
     "firther\ninspection and modificatons. Proceed with caution!";
 
 namespace {
-
-bool EqualNoCase(const std::string& a, const char* b) {
-  std::string other = b;
-  if (a.size() != other.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = other[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 bool WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -71,7 +60,7 @@ bool detect_dialect(const std::string& path, const std::string& toolchain, bool*
   converter_state& state = converter();
   state.detect_only = true;
   *question_due = false;
-  if (!EqualNoCase(toolchain, "Ardix") && !EqualNoCase(toolchain, "Ardix++")) return false;
+  if (!uilayer::EqualNoCase(toolchain, "Ardix") && !uilayer::EqualNoCase(toolchain, "Ardix++")) return false;
   std::string text;
   if (!read_source_file(path, &text)) return false;
   *question_due = true;

@@ -2,10 +2,9 @@
 
 #include <dirent.h>
 
-#include <cstring>
-
 #include "converter_state.h"
 #include "cpath.h"
+#include "cstring.h"
 #include "module.h"
 #include "platform/platform.h"
 #include "register_table.h"
@@ -13,17 +12,6 @@
 namespace dialectfix {
 
 namespace platform = tarvix::platform;
-
-namespace {
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-}  // namespace
 
 header_state& target_header_state() {
   static header_state state;
@@ -57,7 +45,7 @@ std::string target_header_path(const std::string& program_path, const std::strin
   std::string found;
   if (DIR* dir = opendir(include.c_str())) {
     while (dirent* entry = readdir(dir)) {
-      if (!EqualNoCase(entry->d_name, wanted)) continue;
+      if (!uilayer::EqualNoCase(entry->d_name, wanted)) continue;
       found = include + entry->d_name;
       break;
     }
