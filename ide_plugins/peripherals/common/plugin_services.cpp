@@ -2,6 +2,14 @@
 
 namespace peripherals {
 
+std::vector<std::string> PortPinNames() {
+  std::vector<std::string> names = {"VSS", "VDD"};
+  for (char port = 'A'; port <= 'L'; ++port)
+    for (int bit = 0; bit < (port <= 'G' ? 8 : 7); ++bit)
+      names.push_back(std::string("R") + port + char('0' + bit));
+  return names;
+}
+
 const char* const kServiceNames[15] = {
     "GetRegHandle",          "GetRegVal",           "SetRegVal",
     "AddRegChangeCallBack",  "RemoveRegChangeCallBack", "MakeConnectionToPin",

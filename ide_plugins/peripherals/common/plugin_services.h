@@ -3,6 +3,9 @@
 // a service's return value: results come back through out-arguments.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <cstddef>
 
 extern "C" {
@@ -53,6 +56,10 @@ struct PluginServices {
   LockService Lock = nullptr;
   UnlockService Unlock = nullptr;
 };
+
+// "VSS", "VDD", then the port pins a peripheral may connect to: bits 0 to
+// 7 of ports A to G, 0 to 6 of ports H to L.
+std::vector<std::string> PortPinNames();
 
 // Asks for all fifteen names in the fixed order; true only when every one is
 // found. On failure `services` is left empty.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -42,4 +43,13 @@ TEST(PluginServicesTest, AnyMissingNameFailsTheBinding) {
     EXPECT_EQ(nullptr, s.GetRegHandle) << name;
   }
   g_missing = nullptr;
+}
+
+TEST(PortPinNames, HoldEveryPortPin) {
+  auto names = peripherals::PortPinNames();
+  EXPECT_EQ(93u, names.size());
+  for (const char* name : {"VSS", "VDD", "RA0", "RG7", "RH6", "RL6"})
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), name)) << name;
+  for (const char* name : {"RH7", "RL7", "RM0"})
+    EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), name)) << name;
 }

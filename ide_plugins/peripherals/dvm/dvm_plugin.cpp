@@ -78,7 +78,7 @@ class CConfigDlg : public CDialog {
   // The list's items are the pins a device can have.
   BOOL OnInitDialog() override {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kPinCombo));
-    for (const auto& name : dvm::PinNames()) combo->AddString(name.c_str());
+    for (const auto& name : peripherals::PortPinNames()) combo->AddString(name.c_str());
     return CDialog::OnInitDialog();
   }
   void DoDataExchange(CDataExchange* dx) override {

@@ -14,15 +14,6 @@ std::string FormatReading(int millivolts) {
   return text;
 }
 
-std::vector<std::string> PinNames() {
-  std::vector<std::string> names = {"VSS", "VDD"};
-  for (char port = 'A'; port <= 'L'; ++port) {
-    int bits = port <= 'G' ? 8 : 7;
-    for (int bit = 0; bit < bits; ++bit) names.push_back(std::string("R") + port + std::to_string(bit));
-  }
-  return names;
-}
-
 void DecodeSettings(const char* record, int length, std::string* pin) {
   if (!record || length <= 0) return;
   const char* end = static_cast<const char*>(memchr(record, '\0', static_cast<size_t>(length)));

@@ -56,15 +56,6 @@ TEST(DvmTest, ReadingAsText) {
   for (const auto& c : cases) EXPECT_EQ(c.text, dvm::FormatReading(c.millivolts)) << c.millivolts;
 }
 
-TEST(DvmTest, PinListHoldsEveryPortPin) {
-  auto names = dvm::PinNames();
-  EXPECT_EQ(93u, names.size());
-  for (const char* name : {"VSS", "VDD", "RA0", "RG7", "RH6", "RL6"})
-    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), name)) << name;
-  for (const char* name : {"RH7", "RL7", "RM0"})
-    EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), name)) << name;
-}
-
 TEST(DvmTest, NewMeterShowsOverloadUntilConnected) {
   Plugin p;
   ASSERT_TRUE(p.display());

@@ -47,12 +47,10 @@ class CPluginApp : public CWinApp {
 
 CPluginApp the_app;
 
-// "None", "VSS", "VDD", then the port pins: bits 0 to 7 of ports A to G,
-// 0 to 6 of ports H to L.
+// "None", then every pin a peripheral may connect to.
 std::vector<std::string> PinList() {
-  std::vector<std::string> pins = {"None", "VSS", "VDD"};
-  for (char port = 'A'; port <= 'L'; ++port)
-    for (int bit = 0; bit < (port <= 'G' ? 8 : 7); ++bit) pins.push_back(std::string("R") + port + char('0' + bit));
+  std::vector<std::string> pins = {"None"};
+  for (const std::string& name : peripherals::PortPinNames()) pins.push_back(name);
   return pins;
 }
 

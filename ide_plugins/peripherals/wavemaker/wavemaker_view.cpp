@@ -1,6 +1,7 @@
 #include "wavemaker_view.h"
 
 #include "cstring.h"
+#include "plugin_services.h"
 #include "slider_scale.h"
 
 namespace {
@@ -8,11 +9,7 @@ namespace {
 // The list's items; sorted by the list itself.
 void FillPinList(CComboBox* list) {
   list->AddString("None");
-  list->AddString("VSS");
-  list->AddString("VDD");
-  for (char port = 'A'; port <= 'L'; ++port)
-    for (int bit = 0; bit < (port <= 'G' ? 8 : 7); ++bit)
-      list->AddString((std::string("R") + port + static_cast<char>('0' + bit)).c_str());
+  for (const std::string& name : peripherals::PortPinNames()) list->AddString(name.c_str());
 }
 
 // The control of that identifier when it is of the class asked for; the

@@ -280,15 +280,15 @@ CWnd* MakeControl() {
 }  // namespace
 
 void RegisterStandardControls() {
-  RegisterTrackBarControl();
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterWindowClass({"Static", &StaticProcedure, 0, &MakeControl<CStatic>});
     RegisterWindowClass({"Button", &ButtonProcedure, 0, &MakeControl<CButton>});
     RegisterWindowClass({"Edit", &EditProcedure, 0, &MakeControl<CEdit>});
     RegisterWindowClass({"ComboBox", &ComboProcedure, 0, &MakeControl<CComboBox>});
+    RegisterTrackBarControl();
+    RegisterListBoxControl();
   });
-  RegisterListBoxControl();
 }
 
 }  // namespace uilayer
