@@ -260,13 +260,17 @@ int GetWindowText(HWND window, char* buffer, int size) {
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  bool resized = false;
   BOOL done = WithWindow(window, [&](HWND__& w) {
+    resized = w.rect.right - w.rect.left != width || w.rect.bottom - w.rect.top != height;
     w.rect.left = x;
     w.rect.top = y;
     w.rect.right = x + width;
     w.rect.bottom = y + height;
     return TRUE;
   });
+  // A window lays itself out again when its size changes.
+  if (done && resized) SendNotifyMessage(window, WM_SIZE, 0, MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
   if (done && repaint) InvalidateRect(window, nullptr, TRUE);
   return done;
 }
