@@ -200,6 +200,20 @@ void PeripheralHost::Configure() {
   if (configure_ && plugin_window_) configure_(host_window_);
 }
 
+std::string PeripheralHost::SaveState() {
+  if (!save_state_ || !plugin_window_) return std::string();
+  int size = save_state_(plugin_window_, nullptr);
+  if (size <= 0) return std::string();
+  std::string record(static_cast<size_t>(size), '\0');
+  save_state_(plugin_window_, &record[0]);
+  return record;
+}
+
+bool PeripheralHost::LoadState(const std::string& record) {
+  if (!load_state_ || !plugin_window_) return false;
+  return load_state_(plugin_window_, record.data(), static_cast<int>(record.size())) != 0;
+}
+
 void PeripheralHost::Free() {
   // After a failed plgCreate only plgFree may follow, and it must.
   if (created_ && free_) free_();

@@ -37,6 +37,9 @@ class PeripheralHost {
   void Stop();
   void Reset();
   void Configure();
+  // plgSaveState and plgLoadState, when offered.
+  std::string SaveState();
+  bool LoadState(const std::string& record);
   void Free();
 
   bool Offers(const std::string& export_name) const;
