@@ -354,6 +354,8 @@ TEST(StimuliTest, SettingsDialog) {
 // sampled line or between rows does nothing.
 TEST(StimuliGraphTest, TracesRowsAndClicks) {
   Plugin p;
+  // No traces before a visible range is set.
+  EXPECT_EQ(RGB(0, 0, 0), p.GraphImage().At(100, 337));
   ASSERT_TRUE(p.host.LoadSettings(Settings("PortB", 0x01, 1, 0, 40, 0)));
   uilayer::Image before = p.GraphImage();
   ASSERT_EQ(400, before.width);
@@ -432,6 +434,12 @@ TEST(StimuliWindowTest, LayoutHidesButtonsThenGraph) {
   EXPECT_EQ(kHeight - 20, r.top);
   EXPECT_EQ(kWidth - 70, r.right);
   EXPECT_EQ(RGB(192, 192, 192), uilayer::WindowImage(p.host.plugin_window()).At(kWidth - 3, 300));
+  // A graph of no height drops its background and builds it again.
+  EXPECT_TRUE(p.graph().has_background());
+  p.Size(kWidth, 27);
+  EXPECT_FALSE(p.graph().has_background());
+  p.Size(kWidth, kHeight);
+  EXPECT_TRUE(p.graph().has_background());
 }
 
 TEST(StimuliWindowTest, ScrollCommands) {
