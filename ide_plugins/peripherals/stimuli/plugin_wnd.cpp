@@ -176,6 +176,13 @@ void CPluginWnd::SetVisibleRange(uint32_t first, uint32_t last) {
   slider_.SetPosition(graph_.vstart(), graph_.vend());
 }
 
+void CPluginWnd::RestoreView(double left, double right) {
+  HostLock lock(services_);
+  graph_.SetVisible(nullptr, static_cast<uint32_t>(left), static_cast<uint32_t>(right));
+  PointGraph();
+  slider_.SetPosition(left, right);
+}
+
 bool CPluginWnd::SaveStimulusFile(const std::string& path) {
   std::string bytes;
   {

@@ -33,6 +33,8 @@ class CPluginWnd : public CWnd {
 
   void ResizeTable(uint32_t start, uint32_t end, uint32_t span);
   void SetVisibleRange(uint32_t first, uint32_t last);
+  // Shows [left, right) truncated and puts the slider's thumbs back there.
+  void RestoreView(double left, double right);
   bool SaveStimulusFile(const std::string& path);
   bool LoadStimulusFile(const std::string& path);
   // Drives and samples at the stored time, records, then stores `clock`.

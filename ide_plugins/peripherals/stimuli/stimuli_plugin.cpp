@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "dialogs/dialog.h"
+#include "dialogs/ui_script.h"
 #include "messages.h"
 #include "module.h"
 #include "plugin_exports.h"
@@ -105,9 +106,9 @@ PLG_EXPORT void plgConfigure(HWND parent) {
   for (int i = 0; i < 8; ++i)
     if (dialog.line[i] == 0) direction = static_cast<uint8_t>(direction | (1 << i));
   std::string port = dialog.port.str();
+  stimuli::HostLock lock(&g_services);
   bool port_renamed = port != g_state.port;
   if (!uilayer::EqualNoCase(port, g_state.port) || direction != g_state.direction) {
-    stimuli::HostLock lock(&g_services);
     g_state.direction = direction;
     g_window->SetDirectionMask(direction);
     g_state.port = port;
@@ -116,14 +117,15 @@ PLG_EXPORT void plgConfigure(HWND parent) {
   if (dialog.start != g_state.table_start || dialog.end != g_state.table_end || port_renamed) {
     g_state.port = port;
     double left = g_window->slider().left(), right = g_window->slider().right();
-    g_window->ResizeTable(dialog.start, dialog.end, 0);
-    uint32_t l = static_cast<uint32_t>(left), r = static_cast<uint32_t>(right);
-    if (l >= dialog.start && r < dialog.end) {
-      stimuli::HostLock lock(&g_services);
-      g_window->graph().SetVisible(g_window->table().entries.data() + (l - dialog.start), l, r);
-      g_window->graph().PostMessage(WM_USER);
-      g_window->slider().SetPosition(left, right);
+    try {
+      g_window->ResizeTable(dialog.start, dialog.end, 0);
+    } catch (const std::bad_alloc&) {
+      AfxMessageBox("Not enough memory for the table.", MB_OK | MB_ICONERROR);
+      return;
     }
+    // The view stays where it was when it still fits.
+    if (static_cast<uint32_t>(left) >= dialog.start && static_cast<uint32_t>(right) < dialog.end)
+      g_window->RestoreView(left, right);
     g_window->Invalidate();
   }
 }
@@ -140,6 +142,7 @@ PLG_EXPORT int plgStart(HWND) {
 }
 
 PLG_EXPORT void plgStop(HWND) {
+  stimuli::HostLock lock(&g_services);
   if (g_window) g_window->ReleasePins();
 }
 
@@ -170,6 +173,7 @@ PLG_EXPORT int plgLoad(HWND, const char* record, int length) {
   PluginScope scope;
   stimuli::Settings s;
   if (!stimuli::DecodeSettings(record, length, &s)) return 0;
+  stimuli::HostLock lock(&g_services);
   g_state.port = s.port;
   g_state.direction = s.direction;
   if (!g_window) return 1;

@@ -492,6 +492,7 @@ TEST(StimuliWindowTest, RepeatButtonPostsWhileHeld) {
     uilayer::PumpUntilIdle();
     EXPECT_EQ(s.vstart, p.graph().vstart()) << s.ms;
   }
+  EXPECT_EQ(kYellow, uilayer::WindowImage(back).At(3, 3));  // repeating
   // Off the button the repetition stops.
   uilayer::SetCursorPosition(on.x + 100, on.y);
   uilayer::AdvanceClock(28);
@@ -500,6 +501,8 @@ TEST(StimuliWindowTest, RepeatButtonPostsWhileHeld) {
   uilayer::PumpUntilIdle();
   EXPECT_EQ(4u, p.graph().vstart());
   SendMessage(back, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  uilayer::PumpUntilIdle();
+  EXPECT_NE(kYellow, uilayer::WindowImage(back).At(3, 3));
   uilayer::UseSystemClock();
 }
 
@@ -530,4 +533,27 @@ TEST(StimuliWindowTest, RangeSliderDragAndKeys) {
   SendMessage(slider, WM_KEYDOWN, VK_RIGHT, 0);
   EXPECT_NEAR(d, s.left(), 1e-6);
   EXPECT_EQ(static_cast<uint32_t>(s.left()), p.graph().vstart());
+}
+
+// Right clicks on the graph reach the IDE's window at its own coordinates.
+TEST(StimuliWindowTest, RightButtonReachesTheHost) {
+  struct HostSpy : CWnd {
+    std::vector<std::string> got;
+    LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
+      if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)
+        got.push_back(std::to_string(message) + " " + std::to_string(GET_X_LPARAM(lparam)) + "," +
+                      std::to_string(GET_Y_LPARAM(lparam)));
+      return CWnd::WindowProc(message, wparam, lparam);
+    }
+  } spy;
+  Plugin p;
+  ASSERT_TRUE(spy.Attach(p.host.host_window()));
+  MoveWindow(p.host.plugin_window(), 7, 9, kWidth, kHeight, TRUE);
+  SendMessage(p.child(stimuli::kGraphId), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 20));
+  SendMessage(p.host.plugin_window(), WM_RBUTTONUP, 0, MAKELPARAM(1, 2));
+  uilayer::PumpUntilIdle();
+  spy.Detach();
+  EXPECT_EQ((std::vector<std::string>{std::to_string(WM_RBUTTONUP) + " 8,11",
+                                      std::to_string(WM_RBUTTONDOWN) + " 22,34"}),
+            spy.got);
 }
