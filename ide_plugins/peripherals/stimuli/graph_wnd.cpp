@@ -1,5 +1,6 @@
 #include "graph_wnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>

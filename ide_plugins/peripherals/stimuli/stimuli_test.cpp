@@ -444,18 +444,22 @@ TEST(StimuliWindowTest, LayoutHidesButtonsThenGraph) {
 
 TEST(StimuliWindowTest, ScrollCommands) {
   Plugin p;
-  ASSERT_TRUE(p.host.LoadSettings(Settings("PortB", 0, 0, 0, 110, 0)));
+  ASSERT_TRUE(p.host.LoadSettings(Settings("PortB", 0, 0, 0, 200, 0)));
   ASSERT_TRUE(p.host.LoadState(std::string("\x64\0\0\0", 4)));  // time 100
   EXPECT_EQ(std::make_pair(0u, 40u), p.visible());
   p.Command(stimuli::kCentreButton);
-  EXPECT_EQ(std::make_pair(80u, 110u), p.visible());  // clipped at the end
+  EXPECT_EQ(std::make_pair(80u, 120u), p.visible());
   p.Command(stimuli::kCentreButton);  // the time is in view
-  EXPECT_EQ(std::make_pair(80u, 110u), p.visible());
+  EXPECT_EQ(std::make_pair(80u, 120u), p.visible());
   p.Command(stimuli::kBackButton);  // "<" shows later ticks
-  EXPECT_EQ(std::make_pair(81u, 110u), p.visible());
-  p.window()->SetVisibleRange(109, 110);
+  EXPECT_EQ(std::make_pair(81u, 121u), p.visible());
+  // Near the end the view is clipped, and "<" stops at the last tick.
+  ASSERT_TRUE(p.host.LoadState(std::string("\xC5\0\0\0", 4)));  // time 197
+  p.Command(stimuli::kCentreButton);
+  EXPECT_EQ(std::make_pair(177u, 200u), p.visible());
+  p.window()->SetVisibleRange(199, 200);
   p.Command(stimuli::kBackButton);
-  EXPECT_EQ(std::make_pair(109u, 110u), p.visible());
+  EXPECT_EQ(std::make_pair(199u, 200u), p.visible());
   p.window()->SetVisibleRange(0, 40);
   p.Command(stimuli::kForwardButton);
   EXPECT_EQ(std::make_pair(0u, 40u), p.visible());
@@ -465,6 +469,8 @@ TEST(StimuliWindowTest, ScrollCommands) {
   // Following: a clock outside the view brings it there.
   SendMessage(p.child(stimuli::kFollowBox), BM_CLICK);
   p.host.Clock(70);
+  EXPECT_EQ(std::make_pair(70u, 110u), p.visible());
+  p.host.Clock(90);
   EXPECT_EQ(std::make_pair(70u, 110u), p.visible());
 }
 
