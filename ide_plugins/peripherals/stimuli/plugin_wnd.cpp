@@ -149,9 +149,12 @@ void CPluginWnd::PostToParent(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void CPluginWnd::PointGraph() {
+  // The slider can hand over an end one past its range (a thumb pushed
+  // onto the other at the end): the graph never reads past the table.
+  uint32_t vstart = graph_.vstart(), vend = std::min(graph_.vend(), table_.end);
   const uint8_t* entries =
-      table_.Covers(graph_.vstart()) ? table_.entries.data() + (graph_.vstart() - table_.start) : nullptr;
-  graph_.SetVisible(entries, graph_.vstart(), graph_.vend());
+      table_.Covers(vstart) && vend >= vstart ? table_.entries.data() + (vstart - table_.start) : nullptr;
+  graph_.SetVisible(entries, vstart, std::max(vend, vstart));
   graph_.PostMessage(WM_USER);
 }
 

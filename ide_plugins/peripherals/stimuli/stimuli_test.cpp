@@ -563,3 +563,26 @@ TEST(StimuliWindowTest, RightButtonReachesTheHost) {
                                       std::to_string(WM_RBUTTONDOWN) + " 22,34"}),
             spy.got);
 }
+
+// Pushing the left thumb onto the right one at the end widens the slider's
+// range by one; the graph still shows no tick past the table.
+TEST(StimuliWindowTest, SliderNeverShowsPastTheTable) {
+  Plugin p;
+  ASSERT_TRUE(p.host.LoadSettings(Settings("PortB", 0, 0, 0, 40, 40)));
+  uilayer::PumpUntilIdle();
+  HWND slider = p.child(stimuli::kSliderId);
+  stimuli::CRangeSlider& s = p.window()->slider();
+  auto drag = [&](int from, int to) {
+    SendMessage(slider, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from, 10));
+    SendMessage(slider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to, 10));
+    SendMessage(slider, WM_LBUTTONUP, 0, MAKELPARAM(to, 10));
+  };
+  drag(7, 400);  // the left thumb onto the right one
+  EXPECT_EQ(41, s.max());
+  drag(370, 0);  // back to the start
+  EXPECT_EQ(0, s.left());
+  drag(385, 400);  // the right thumb to the widened end
+  EXPECT_EQ(41, s.right());
+  EXPECT_EQ(std::make_pair(0u, 40u), p.visible());
+  EXPECT_EQ(kYellow, p.GraphImage().At(380, 337));
+}
