@@ -18,6 +18,7 @@ enum : UINT {
   WM_LBUTTONUP = 0x0202,
   WM_LBUTTONDBLCLK = 0x0203,
   WM_RBUTTONDOWN = 0x0204,
+  WM_RBUTTONUP = 0x0205,
   WM_CAPTURECHANGED = 0x0215,
 };
 
@@ -28,6 +29,9 @@ enum : UINT { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0
 enum : UINT { DLGC_WANTARROWS = 0x1 };
 enum : int { VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28 };
 
+inline LPARAM MAKELPARAM(int low, int high) {
+  return static_cast<LPARAM>(MAKELONG(static_cast<WORD>(low), static_cast<WORD>(high)));
+}
 // Signed coordinates of a mouse message's point.
 inline int GET_X_LPARAM(LPARAM l) { return static_cast<short>(LOWORD(static_cast<uint64_t>(l))); }
 inline int GET_Y_LPARAM(LPARAM l) { return static_cast<short>(HIWORD(static_cast<uint64_t>(l))); }

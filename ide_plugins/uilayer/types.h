@@ -94,9 +94,6 @@ enum : DWORD {
 };
 
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5 };
-enum : int { SIZE_RESTORED = 0, MA_ACTIVATE = 1 };
-inline LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
-inline WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(MAKELONG(low, high)); }
 
 // Messages the layer itself sends.
 enum : UINT {
@@ -110,16 +107,11 @@ enum : UINT {
   WM_PAINT = 0x000F,
   WM_CLOSE = 0x0010,
   WM_SHOWWINDOW = 0x0018,
-  WM_SETCURSOR = 0x0020,
-  WM_MOUSEACTIVATE = 0x0021,
   WM_SETFONT = 0x0030,
   WM_GETFONT = 0x0031,
   WM_NCDESTROY = 0x0082,
   WM_COMMAND = 0x0111,
   WM_TIMER = 0x0113,
-  WM_HSCROLL = 0x0114,
-  WM_VSCROLL = 0x0115,
-  WM_RBUTTONUP = 0x0205,
   WM_USER = 0x0400,
   WM_APP = 0x8000,
 };

@@ -269,10 +269,8 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     w.rect.bottom = y + height;
     return TRUE;
   });
-  // A window learns of its new size as it would from the system.
-  if (done && resized)
-    SendMessage(window, WM_SIZE, SIZE_RESTORED,
-                MAKELPARAM(static_cast<WORD>(width > 0 ? width : 0), static_cast<WORD>(height > 0 ? height : 0)));
+  // A window lays itself out again when its size changes.
+  if (done && resized) SendNotifyMessage(window, WM_SIZE, 0, MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
   if (done && repaint) InvalidateRect(window, nullptr, TRUE);
   return done;
 }
