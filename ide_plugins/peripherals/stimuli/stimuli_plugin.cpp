@@ -83,13 +83,10 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 
 PLG_EXPORT int plgFree() {
   PluginScope scope;
-  CPluginWnd* window = nullptr;
-  {
-    stimuli::HostLock lock(&g_services);
-    window = g_window;
-    g_window = nullptr;
-  }
-  delete window;
+  // Under the lock: a clock step never meets a window going away.
+  stimuli::HostLock lock(&g_services);
+  delete g_window;
+  g_window = nullptr;
   return 1;
 }
 
@@ -131,6 +128,7 @@ PLG_EXPORT void plgConfigure(HWND parent) {
 }
 
 PLG_EXPORT void plgReset(HWND) {
+  stimuli::HostLock lock(&g_services);
   if (g_window) g_window->Reset();
 }
 
@@ -147,6 +145,7 @@ PLG_EXPORT void plgStop(HWND) {
 }
 
 PLG_EXPORT void plgClock(HWND, int ticks) {
+  stimuli::HostLock lock(&g_services);
   if (g_window) g_window->ClockStep(static_cast<uint32_t>(ticks));
 }
 
