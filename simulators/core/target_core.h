@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,10 +323,13 @@ class CTargetCore : public CXArchive {
   // Whoever takes the list may change it: the cycle looks again whether it
   // has clock callbacks to call.
   std::vector<ClockCallback>& clock_callbacks() {
-    ticks_changed_ = true;
+    work_.ticks_changed = true;
     return clock_callbacks_;
   }
-  std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
+  std::vector<ClockCallback>& instruction_callbacks() {
+    work_.callbacks = 1;
+    return instruction_callbacks_;
+  }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
   // The clock of the last instruction tick: instruction ticks have been
@@ -366,6 +370,9 @@ class CTargetCore : public CXArchive {
   // After the instruction ticks: the family's interrupt and indirect-address
   // work; returns 3 while the instruction is incomplete, else its code.
   virtual int FinishInstructionCycle(uint8_t clocks) = 0;
+  // The completion code when the end of the cycle has nothing to do. Only
+  // a core that clears its family bytes of work_ is ever asked.
+  virtual int QuietFinish() const { return 0; }
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
@@ -402,13 +409,15 @@ class CTargetCore : public CXArchive {
   // (the caller holds the simulator lock for the whole cycle), and the
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
-  template <class Fetch, class Execute, class Finish>
-  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+  // `finish` is the family's end of cycle, `quiet` the completion code
+  // when nothing is to be done there.
+  template <class Fetch, class Execute, class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish, Quiet quiet) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(cycle_work_)) != 0) {
+    if (((start & 3) | static_cast<int32_t>(work_.ticks_changed) | static_cast<int32_t>(work_.cycle_work)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
-      return RunTickedCycle(fetch, execute, finish);
+      return RunTickedCycle(fetch, execute, finish, quiet);
     }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
@@ -419,11 +428,11 @@ class CTargetCore : public CXArchive {
     clock_ = at_execution;
     if (at_execution >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish);
+    return EndCycle(finish, quiet);
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
-  template <class Fetch, class Execute, class Finish>
-  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish) {
+  template <class Fetch, class Execute, class Finish, class Quiet>
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet) {
     ++clock_;
     const FetchedWord fetched = fetch();
     instr_ = fetched.word;
@@ -436,20 +445,29 @@ class CTargetCore : public CXArchive {
     TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish);
+    return EndCycle(finish, quiet);
   }
   // After the execution: instruction ticks, the family's end of cycle, pins,
-  // instruction callbacks and the changed-register passes.
-  template <class Finish>
-  SIM_ALWAYS_INLINE int EndCycle(Finish finish) {
+  // instruction callbacks and the changed-register passes; when none of
+  // them has anything to do (the bytes of work_ say so), only the clock.
+  template <class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int EndCycle(Finish finish, Quiet quiet) {
     const int32_t clock = clock_;
     const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock;
-    if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
+    if (!AnyCycleWork()) return quiet();
+    return FullEndCycle(finish, delta);
+  }
+  template <class Finish>
+  int FullEndCycle(Finish finish, uint8_t delta) {
+    if ((work_.instruction_ticks | static_cast<uint8_t>(work_.ticks_changed)) != 0)
       TickPeripheralsInstruction(delta);
     int result = finish(delta);
-    if (cycle_work_ & kPinsQueued) pins_.SolveQueuedPins();
-    if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
+    if (work_.cycle_work & kPinsQueued) pins_.SolveQueuedPins();
+    if (!instruction_callbacks_.empty())
+      CallInstructionCallbacks();
+    else
+      work_.callbacks = 0;
     if (!changed_.empty()) RunChangedRegisterPasses();
     return result;
   }
@@ -485,12 +503,12 @@ class CTargetCore : public CXArchive {
   // peripheral was switched on or off; within a pass a tick switches no
   // other peripheral of the same set on, and one switched off is skipped.
   void TickPeripheralsClock() {
-    if (ticks_changed_) RebuildActiveSets();
+    if (work_.ticks_changed) RebuildActiveSets();
     for (CPicPeripheral* p : active_clock_by_phase_[clock_ & 3])
       if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
-    if (ticks_changed_) RebuildActiveSets();
+    if (work_.ticks_changed) RebuildActiveSets();
     for (CPicPeripheral* p : active_instruction_set_)
       if (p->instruction_ticks_active()) p->InstructionTick(delta);
   }
@@ -501,6 +519,33 @@ class CTargetCore : public CXArchive {
 
  protected:
   static const size_t kMaxTickedPeripherals = 20;
+  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
+
+  // What a cycle may have to do besides fetching, executing and counting
+  // the clock, a byte each, side by side: one 8-byte load tells the end of
+  // a cycle whether it has anything else to do, which it seldom has. A
+  // byte is set by whatever makes the work, at once (a store, a tick, the
+  // pin array, the host), and cleared only by the work itself; one that
+  // stays set costs the full end of cycle, never a missed step.
+  struct alignas(8) CycleWork {
+    bool ticks_changed = true;  // the active tick sets need rebuilding
+    // The phases have ticks or callbacks (kept by RebuildActiveSets), pins
+    // are queued (kept by the pin array).
+    uint8_t cycle_work = kPhasesBusy;
+    uint8_t instruction_ticks = 1;  // peripherals tick per instruction
+    uint8_t callbacks = 1;          // the host's instruction callbacks may be there
+    uint8_t changed = 0;            // registers with observers changed (the changed list)
+    // The family's end of cycle (its interrupts, indirect addressing):
+    // bytes it keeps itself; set, they run the family's finish step.
+    uint8_t family[3] = {1, 1, 1};
+  };
+  static_assert(sizeof(CycleWork) == 8, "one load");
+  SIM_ALWAYS_INLINE bool AnyCycleWork() const {
+    uint64_t all;
+    memcpy(&all, &work_, sizeof all);
+    return all != 0;
+  }
+  CycleWork work_;
 
   CRegisterMap map_;
   ChangedList changed_;
@@ -512,16 +557,10 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_set_;
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
-  bool ticks_changed_ = true;
   // The active sets are empty (kept by RebuildActiveSets).
   bool clock_ticks_idle_ = false;
   // Also no clock callbacks: phases 0 to 2 have nothing to call.
   bool clock_phases_idle_ = false;
-  // What a cycle must do besides fetching and executing, in one byte: the
-  // phases have ticks or callbacks (kept by RebuildActiveSets), pins are
-  // queued (kept by the pin array).
-  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
-  uint8_t cycle_work_ = kPhasesBusy;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;

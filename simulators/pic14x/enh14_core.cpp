@@ -428,7 +428,7 @@ int64_t CEnh14Core::CallReturnAddress() const {
 int CEnh14Core::RunInstructionCycle() {
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t) { return FinishInline(); });
+                      [this](uint8_t) { return FinishInline(); }, [this] { return QuietFinish(); });
 }
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
@@ -784,8 +784,9 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
   return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish, quiet); });
 }
 
 }  // namespace sim

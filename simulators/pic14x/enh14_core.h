@@ -90,6 +90,8 @@ class CEnh14Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
+  // The family's bytes of work_ stay set: every cycle runs FinishInline.
+  int QuietFinish() const override { return prefetched_ == -1 ? 3 : completion_; }
   // The fetch and end of cycle the simulation loop inlines.
   inline FetchedWord FetchInline();
   inline int FinishInline();

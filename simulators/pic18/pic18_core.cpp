@@ -222,7 +222,10 @@ struct PclContext {
 static void PclWrite(void* ctx, int, uint8_t* v);
 static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {
+  program_.set_decoder(&DecodeWord);
+  interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
+}
 
 CPic18Core::~CPic18Core() {
   for (FsrSet& s : fsr_) UnbindFsr(s);
@@ -373,7 +376,7 @@ void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
 }
 
 void CPic18Core::ApplyPendingFsrMoves() {
-  fsr_used_ = false;
+  work_.family[kFsrUsed] = 0;
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
     s.armed = true;
@@ -444,7 +447,7 @@ int64_t CPic18Core::CallReturnAddress() const {
 int CPic18Core::RunInstructionCycle() {
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t clocks) { return FinishInline(clocks); });
+                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return QuietFinish(); });
 }
 
 
@@ -831,7 +834,8 @@ void CPic18Core::archive(CArcStream& stream) {
     s.armed = armed != 0;
     stream.value(s.pending);
   }
-  fsr_used_ = true;
+  work_.family[kFsrUsed] = 1;
+  work_.family[kRequest] = 1;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);
@@ -853,8 +857,9 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
   return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish, quiet); });
 }
 
 }  // namespace sim

@@ -72,7 +72,7 @@ class CPic18Core : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
   bool IsIndirectRegister(const CRegister* r) const;
   void LoadPcLatches();
-  void NoteFsrUse() { fsr_used_ = true; }
+  void NoteFsrUse() { work_.family[kFsrUsed] = 1; }
 
  private:
   void ClearCoreState();
@@ -82,6 +82,11 @@ class CPic18Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
+  int QuietFinish() const override { return prefetched_ == -1 ? 3 : completion_; }
+  // The family's bytes of work_: the interrupt controller's inputs changed
+  // (it keeps the byte), an FSR was moved by its access, a request was
+  // left for the next cycle.
+  static constexpr int kInterruptInputs = 0, kFsrUsed = 1, kRequest = 2;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();
@@ -130,7 +135,8 @@ class CPic18Core : public CTargetCore {
     interrupts_.Update(clocks);
     ApplyDeferredFsrUpdates();
     if (interrupts_.any_request()) EnterInterrupt();
-    return prefetched_ == -1 ? 3 : completion_;
+    work_.family[kRequest] = interrupts_.any_request() ? 1 : 0;
+    return QuietFinish();
   }
   void EnterInterrupt();
   void ShadowSave();
@@ -138,7 +144,7 @@ class CPic18Core : public CTargetCore {
   void ApplyDeferredFsrUpdates() {
     // Only a post- or pre-modifying access disarms a set or leaves a pending
     // move; without one since the last cycle every set is armed already.
-    if (fsr_used_) ApplyPendingFsrMoves();
+    if (work_.family[kFsrUsed]) ApplyPendingFsrMoves();
   }
   void ApplyPendingFsrMoves();
   void SetUpFsr(FsrSet& set, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
@@ -160,7 +166,6 @@ class CPic18Core : public CTargetCore {
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
-  bool fsr_used_ = true;
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;
