@@ -217,6 +217,10 @@ void CEnh14Core::SetUpCore() {
   BindPeripherals();
   eeprom_ = dynamic_cast<CEEPROM*>(FindPeripheral("EEPROM"));
   interrupts_ = dynamic_cast<enh14::CInterruptController*>(FindPeripheral("InterruptController"));
+  if (interrupts_)
+    interrupts_->set_inputs_changed_flag(&work_.family[kInterruptInputs]);
+  else
+    work_.family[kInterruptInputs] = 0;
 
   int depth = stack_.depth();
   stack14_ = Enh14Stack();
@@ -330,7 +334,7 @@ void CEnh14Core::RecomputeIndex(int n) {
   int32_t index = Fsr(n);
   CRegister* r = map_.at(static_cast<uint32_t>(index));
   fsr_index_[n] = (r && (r == indf_[0] || r == indf_[1])) ? -1 : index;
-  indf_settled_ = false;
+  UnsettleIndf();
 }
 
 void CEnh14Core::SetFsr(int n, int32_t value) {
@@ -438,7 +442,8 @@ inline int CEnh14Core::FinishInline() {
   if (interrupts_) interrupts_->Tick();
   RefreshIndf();
   if (interrupts_ && interrupts_->request()) EnterInterrupt();
-  return prefetched_ == -1 ? 3 : completion_;
+  work_.family[kRequest] = interrupts_ && interrupts_->request() ? 1 : 0;
+  return QuietFinish();
 }
 
 void CEnh14Core::EnterInterrupt() {
@@ -767,7 +772,8 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(fsr_index_[0]);
   stream.tag("FSR1_addr:");
   stream.value(fsr_index_[1]);
-  indf_settled_ = false;
+  UnsettleIndf();
+  work_.family[kRequest] = 1;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);
