@@ -75,10 +75,11 @@ int CTargetCore::RunPhasesOneByOne() {
 }
 
 int CTargetCore::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchedWord{FetchWord(), 0}; },
                       [this](const FetchedWord& f) { ExecuteInstruction(f.word); },
                       [this](uint8_t clocks) { return FinishInstructionCycle(clocks); },
-                      [this] { return QuietFinish(); });
+                      [this] { return QuietFinish(); }, calm);
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {

@@ -410,14 +410,19 @@ class CTargetCore : public CXArchive {
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
   // `finish` is the family's end of cycle, `quiet` the completion code
-  // when nothing is to be done there.
+  // when nothing is to be done there. `calm` says that the cycle before
+  // this one, in the same run of cycles, ended with no work left (all of
+  // work_ clear, the clock at a cycle's start): then none of the slower
+  // paths is needed, since nothing but the cycles themselves runs in
+  // between. Each cycle sets it for the next.
   template <class Fetch, class Execute, class Finish, class Quiet>
-  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish, Quiet quiet) {
+  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(work_.ticks_changed) | static_cast<int32_t>(work_.cycle_work)) != 0) {
+    if (!calm &&
+        ((start & 3) | static_cast<int32_t>(work_.ticks_changed) | static_cast<int32_t>(work_.cycle_work)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
-      return RunTickedCycle(fetch, execute, finish, quiet);
+      return RunTickedCycle(fetch, execute, finish, quiet, calm);
     }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
@@ -428,11 +433,11 @@ class CTargetCore : public CXArchive {
     clock_ = at_execution;
     if (at_execution >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish, quiet);
+    return EndCycle(finish, quiet, calm);
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
   template <class Fetch, class Execute, class Finish, class Quiet>
-  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet) {
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
     ++clock_;
     const FetchedWord fetched = fetch();
     instr_ = fetched.word;
@@ -445,17 +450,18 @@ class CTargetCore : public CXArchive {
     TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish, quiet);
+    return EndCycle(finish, quiet, calm);
   }
   // After the execution: instruction ticks, the family's end of cycle, pins,
   // instruction callbacks and the changed-register passes; when none of
   // them has anything to do (the bytes of work_ say so), only the clock.
   template <class Finish, class Quiet>
-  SIM_ALWAYS_INLINE int EndCycle(Finish finish, Quiet quiet) {
+  SIM_ALWAYS_INLINE int EndCycle(Finish finish, Quiet quiet, bool& calm) {
     const int32_t clock = clock_;
     const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock;
-    if (!AnyCycleWork()) return quiet();
+    calm = !AnyCycleWork();
+    if (calm) return quiet();
     return FullEndCycle(finish, delta);
   }
   template <class Finish>

@@ -430,9 +430,10 @@ int64_t CEnh14Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------------
 
 int CEnh14Core::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t) { return FinishInline(); }, [this] { return QuietFinish(); });
+                      [this](uint8_t) { return FinishInline(); }, [this] { return QuietFinish(); }, calm);
 }
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
@@ -791,8 +792,10 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
-  return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish, quiet); });
+  bool calm = false;
+  return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
+    return RunCycleWith(fetch, execute, finish, quiet, calm);
+  });
 }
 
 }  // namespace sim

@@ -445,9 +445,10 @@ int64_t CPic18Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------
 
 int CPic18Core::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return QuietFinish(); });
+                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return QuietFinish(); }, calm);
 }
 
 
@@ -858,8 +859,10 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
-  return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish, quiet); });
+  bool calm = false;
+  return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
+    return RunCycleWith(fetch, execute, finish, quiet, calm);
+  });
 }
 
 }  // namespace sim
