@@ -433,7 +433,7 @@ int CEnh14Core::RunInstructionCycle() {
   bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t) { return FinishInline(); }, [this] { return QuietFinish(); }, calm);
+                      [this](uint8_t) { return FinishInline(); }, [this] { return CEnh14Core::QuietFinish(); }, calm);
 }
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
@@ -444,7 +444,7 @@ inline int CEnh14Core::FinishInline() {
   RefreshIndf();
   if (interrupts_ && interrupts_->request()) EnterInterrupt();
   work_.family[kRequest] = interrupts_ && interrupts_->request() ? 1 : 0;
-  return QuietFinish();
+  return CEnh14Core::QuietFinish();
 }
 
 void CEnh14Core::EnterInterrupt() {
@@ -791,7 +791,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
-  auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
   bool calm = false;
   return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
     return RunCycleWith(fetch, execute, finish, quiet, calm);

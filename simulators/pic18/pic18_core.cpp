@@ -448,7 +448,7 @@ int CPic18Core::RunInstructionCycle() {
   bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return QuietFinish(); }, calm);
+                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return CPic18Core::QuietFinish(); }, calm);
 }
 
 
@@ -858,7 +858,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
-  auto quiet = [this]() SIM_ALWAYS_INLINE { return QuietFinish(); };
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
   bool calm = false;
   return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
     return RunCycleWith(fetch, execute, finish, quiet, calm);

@@ -136,7 +136,7 @@ class CPic18Core : public CTargetCore {
     ApplyDeferredFsrUpdates();
     if (interrupts_.any_request()) EnterInterrupt();
     work_.family[kRequest] = interrupts_.any_request() ? 1 : 0;
-    return QuietFinish();
+    return CPic18Core::QuietFinish();
   }
   void EnterInterrupt();
   void ShadowSave();
