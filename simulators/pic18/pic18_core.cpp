@@ -163,9 +163,12 @@ enum Op : uint8_t {
   kRrncf, kRlncf, kInfsnz, kDcfsnz, kMovf, kSubfwb, kSubwfb, kSubwf,
   kCpfslt, kCpfseq, kCpfsgt, kTstfsz, kSetf, kClrf, kNegf, kMovwf,
   kBtg, kBsf, kBcf, kBtfss, kBtfsc,
-  kMovff, kBra, kRcall, kBz, kBnz, kBc, kBnc, kBov, kBnov, kBn, kBnn,
-  kCall, kGoto, kLfsr,
+  kBra, kRcall, kBz, kBnz, kBc, kBnc, kBov, kBnov, kBn, kBnn,
+  // The two-word instructions last, so that one comparison finds them.
+  kMovff, kCall, kGoto, kLfsr, kOpCount
 };
+static_assert(kMovff == CPic18Core::kFirstTwoWordOp && kOpCount == CPic18Core::kFirstTwoWordOp + 4,
+              "the two-word operations are the last four");
 
 uint8_t DecodeWord(uint16_t word) {
   const unsigned top4 = word >> 12;

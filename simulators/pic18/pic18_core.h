@@ -93,16 +93,18 @@ class CPic18Core : public CTargetCore {
     prefetched_ = -1;
   }
   SIM_ALWAYS_INLINE int SkipNextInstruction() {
-    int code = IsTwoWord(prefetched_) ? 3 : 0;
+    int code = prefetched_ >= 0 && prefetched_op_ >= kFirstTwoWordOp ? 3 : 0;
     pc_ = (pc_ + 2) & pc_mask_;
     ShowPcl();
     prefetched_ = -1;
     return code;
   }
-  static SIM_ALWAYS_INLINE bool IsTwoWord(int32_t w) {
-    return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
-                      (w & 0xFFC0) == 0xEE00);
-  }
+  // The decoded operations of MOVFF, CALL, GOTO and LFSR, the last ones:
+  // a skip over one of them passes its second word as well.
+ public:
+  static constexpr uint8_t kFirstTwoWordOp = 65;
+
+ private:
   // The register a file instruction addresses: through BSR, or in the
   // access bank (its slots are always inside the map).
   SIM_ALWAYS_INLINE CRegister* FileRegister(uint16_t word) const {
