@@ -122,7 +122,7 @@ class CTargetPcStack : public CXArchive {
   void Push(int32_t value) {
     if (sp_ >= depth()) {
       sp_ = 0;
-      overflow = true;
+      FlagOverflow();
     }
     if (depth() == 0) return;
     entries_[sp_++] = value;
@@ -130,7 +130,7 @@ class CTargetPcStack : public CXArchive {
   int32_t Pop() {
     if (sp_ <= 0) {
       sp_ = depth();
-      underflow = true;
+      FlagUnderflow();
     }
     if (depth() == 0) return 0;
     return entries_[--sp_];
@@ -141,12 +141,26 @@ class CTargetPcStack : public CXArchive {
     for (int32_t& e : entries_) stream.value(e);
   }
 
+  // The flags as the cores raise them: they also set the byte given, so
+  // that the cycle that raised one does not count as calm (the run looks at
+  // the flags after each instruction that ends such a cycle).
+  void FlagOverflow() {
+    overflow = true;
+    if (note_) *note_ = 1;
+  }
+  void FlagUnderflow() {
+    underflow = true;
+    if (note_) *note_ = 1;
+  }
+  void set_note_flag(uint8_t* flag) { note_ = flag; }
+
   bool underflow = false;
   bool overflow = false;
 
  private:
   std::vector<int32_t> entries_;
   int32_t sp_ = 0;
+  uint8_t* note_ = nullptr;
 };
 
 // Base of the simulated on-chip peripherals. A peripheral never runs by
@@ -279,7 +293,8 @@ class CTargetCore : public CXArchive {
   // waits for at most the instruction being executed. The cores run their
   // cycles inline here; this one calls RunInstructionCycle.
   virtual int RunInstructions(int count, const RunLimits& limits) {
-    return RunInstructionsWith(count, limits, [this] { return RunInstructionCycle(); });
+    const bool calm = false;
+    return RunInstructionsWith(count, limits, calm, [this] { return RunInstructionCycle(); });
   }
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
@@ -327,7 +342,7 @@ class CTargetCore : public CXArchive {
     return clock_callbacks_;
   }
   std::vector<ClockCallback>& instruction_callbacks() {
-    work_.callbacks = 1;
+    work_.host = 1;
     return instruction_callbacks_;
   }
   int32_t clock() const { return clock_; }
@@ -385,8 +400,10 @@ class CTargetCore : public CXArchive {
   }
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
+  // `calm` is the cycles' (RunCycleWith): a stack flag raised in a cycle
+  // leaves it clear, so after a calm cycle the flags need no look.
   template <class Cycle>
-  SIM_ALWAYS_INLINE int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+  SIM_ALWAYS_INLINE int RunInstructionsWith(int count, const RunLimits& limits, const bool& calm, Cycle cycle) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
@@ -394,8 +411,8 @@ class CTargetCore : public CXArchive {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ||
-          attention->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
+          (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
         break;
     }
     return n;
@@ -472,8 +489,8 @@ class CTargetCore : public CXArchive {
     if (work_.cycle_work & kPinsQueued) pins_.SolveQueuedPins();
     if (!instruction_callbacks_.empty())
       CallInstructionCallbacks();
-    else
-      work_.callbacks = 0;
+    else  // a stack flag stays in view until the run has taken it
+      work_.host = (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ? 1 : 0;
     if (!changed_.empty()) RunChangedRegisterPasses();
     return result;
   }
@@ -539,7 +556,9 @@ class CTargetCore : public CXArchive {
     // are queued (kept by the pin array).
     uint8_t cycle_work = kPhasesBusy;
     uint8_t instruction_ticks = 1;  // peripherals tick per instruction
-    uint8_t callbacks = 1;          // the host's instruction callbacks may be there
+    // The host's instruction callbacks may be there, or the return stack
+    // raised a flag (the run stops after the instruction).
+    uint8_t host = 1;
     uint8_t changed = 0;            // registers with observers changed (the changed list)
     // The family's end of cycle (its interrupts, indirect addressing):
     // bytes it keeps itself; set, they run the family's finish step.

@@ -370,7 +370,7 @@ void CEnh14Core::StoreIndf() {
 void CEnh14Core::Push(int32_t value) {
   if (!stack14_.valid) return;
   int32_t p = stack14_.stkptr->Peek();
-  if (p == stack14_.overflow_value) stack_.overflow = true;
+  if (p == stack14_.overflow_value) stack_.FlagOverflow();
   int32_t i = p & stack14_.index_mask;
   stack14_.entries[static_cast<size_t>(i)] = value;
   stack14_.ShowTop(i);
@@ -380,7 +380,7 @@ void CEnh14Core::Push(int32_t value) {
 int32_t CEnh14Core::Pop() {
   if (!stack14_.valid) return 0;
   int32_t p = stack14_.stkptr->Peek();
-  if (p == 0) stack_.underflow = true;
+  if (p == 0) stack_.FlagUnderflow();
   int32_t i = (p - 1) & stack14_.index_mask;
   int32_t value = stack14_.entries[static_cast<size_t>(i)];
   stack14_.stkptr->Store(static_cast<uint8_t>(i));
@@ -793,7 +793,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
   bool calm = false;
-  return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
+  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
     return RunCycleWith(fetch, execute, finish, quiet, calm);
   });
 }

@@ -863,7 +863,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
   bool calm = false;
-  return RunInstructionsWith(count, limits, [&]() SIM_ALWAYS_INLINE {
+  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
     return RunCycleWith(fetch, execute, finish, quiet, calm);
   });
 }
