@@ -160,25 +160,30 @@ enum class Supervised { kEnded, kOvershot, kTimedOut };
 // the clock tells the cycles run as well while the program cannot reset
 // it: so the callback is taken out while the run is far from its end, and
 // put back, counting on from the clock, before it gets near. simrun looks
-// every few milliseconds (holding the simulator lock, so between two
-// instructions) how far the run has come and how fast it goes, and keeps
-// the callback in whenever the simulator could reach the end before the
-// next look, with room for a look that comes late. Should a look still
-// come too late (the run went past its end, or a breakpoint stopped it
-// there), the run is kOvershot and must be made again with the callback
-// throughout: the result is then the same, only slower.
+// (holding the simulator lock, so between two instructions) how far the
+// run has come and how fast it goes; each look costs the simulator a pause,
+// so far from the end the looks are rare: the next is planned for half the
+// time the run still needs. The callback goes back in once the end is
+// nearer than a look could come late (three times the latest lateness
+// seen, at least a few milliseconds). Should a look still come too late
+// (the run went past its end, or a breakpoint stopped it there), the run
+// is kOvershot and must be made again with the callback throughout: the
+// result is then the same, only slower.
 Supervised Supervise(unsigned long limit, int* status) {
   using Clock = std::chrono::steady_clock;
-  const int kLookMs = 2;
-  const double kMinHorizon = 0.005;  // seconds
+  const double kFirstLook = 0.002, kLongestLook = 0.2, kMinSlack = 0.005;  // seconds
   const auto give_up = Clock::now() + std::chrono::milliseconds(kStatusWaitMs);
   bool counting = true;  // the callback is in
+  bool near = false;     // it is back in for the end: no more looks
   double rate = 0;       // the most cycles per second seen
-  double longest = 0;    // the longest time between two looks, in seconds
+  double late = 0;       // the most a look came after its time, in seconds
+  double planned = kFirstLook;
+  bool looked = false;
   auto last = Clock::now();
   unsigned long last_done = 0;
   for (;;) {
-    if (WaitForStatusFor({3, 6}, kLookMs, status)) {
+    const int wait_ms = near ? kStatusWaitMs : std::max(1, static_cast<int>(planned * 1000));
+    if (WaitForStatusFor({3, 6}, wait_ms, status)) {
       if (counting) return Supervised::kEnded;
       g_sim.wait_for_lock();
       const unsigned long done = ClockCycles();
@@ -187,31 +192,37 @@ Supervised Supervise(unsigned long limit, int* status) {
       g_cycles_run = done;
       return Supervised::kEnded;
     }
-    if (Clock::now() > give_up) return Supervised::kTimedOut;
+    if (near || Clock::now() > give_up) return Supervised::kTimedOut;
     g_sim.wait_for_lock();
     const unsigned long done = counting ? g_cycles_run : ClockCycles();
     const auto now = Clock::now();
     const double span = std::chrono::duration<double>(now - last).count();
-    if (span > 0 && done > last_done) rate = std::max(rate, (done - last_done) / span);
-    longest = std::max(longest, span);
+    // The first look only starts the measure: the run began before.
+    if (looked && span > 0 && done > last_done) rate = std::max(rate, (done - last_done) / span);
+    late = std::max(late, span - planned);
+    looked = true;
     last = now;
     last_done = done;
     if (!counting && done >= limit) {
       g_sim.unlock();
       return Supervised::kOvershot;
     }
-    // The cycles the simulator could run before a look that comes three
-    // times as late as the latest so far, at twice the fastest rate seen
-    // (it runs faster without the callback).
-    const double reach = 2 * rate * std::max(kMinHorizon, 3 * longest);
+    // The time to the end at twice the fastest rate seen (the simulator
+    // runs faster without the callback), and how late a look may come.
     const double left = done < limit ? static_cast<double>(limit - done) : 0;
-    if (counting && rate > 0 && left > 2 * reach) {
-      g_sim.remove_inst_callback(&OnInstruction, 0);
+    const double to_end = rate > 0 ? left / (2 * rate) : 0;
+    const double slack = std::max(kMinSlack, 3 * late);
+    if (rate > 0 && to_end > slack + kFirstLook) {
+      if (counting) g_sim.remove_inst_callback(&OnInstruction, 0);
       counting = false;
-    } else if (!counting && left <= reach) {
-      g_cycles_run = done;
-      g_sim.set_inst_callback(&OnInstruction, 0);
+      planned = std::min(kLongestLook, std::max(kFirstLook, (to_end - slack) / 2));
+    } else if (rate > 0) {
+      if (!counting) {
+        g_cycles_run = done;
+        g_sim.set_inst_callback(&OnInstruction, 0);
+      }
       counting = true;
+      near = true;
     }
     g_sim.unlock();
   }
