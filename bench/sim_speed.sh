@@ -20,10 +20,11 @@
 # it the measure to compare changes by on a busy machine; it is not the
 # speed ratio, since the two simulators' instructions differ in cost.
 # simrun counts a run's cycles by the simulator's clock while the end is
-# far, looking every few milliseconds, and by a callback per instruction
-# near it: valgrind runs the threads in turn (--fair-sched, so that those
-# looks come in time), and the runs are long enough that the stretch
-# counted by the callback is about the same in both and cancels out too.
+# far, looking now and then how far it has come, and by a callback per
+# instruction near it: valgrind runs the threads in turn (--fair-sched, so
+# that those looks come in time), and the runs are long enough that the
+# stretch counted by the callback is about the same in both and cancels
+# out too; what is left of it varies a little from run to run.
 # Usage: bench/sim_speed.sh [--instructions] [CYCLES [RUNS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
