@@ -19,6 +19,12 @@
 # cancels out. The count does not depend on the machine's load, which makes
 # it the measure to compare changes by on a busy machine; it is not the
 # speed ratio, since the two simulators' instructions differ in cost.
+# simrun counts a run's cycles by the simulator's clock while the end is
+# far, looking now and then how far it has come, and by a callback per
+# instruction near it: valgrind runs the threads in turn (--fair-sched, so
+# that those looks come in time), and the runs are long enough that the
+# stretch counted by the callback is about the same in both and cancels
+# out too; what is left of it varies a little from run to run.
 # Usage: bench/sim_speed.sh [--instructions] [CYCLES [RUNS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +34,7 @@ if [[ ${1:-} == --instructions ]]; then
   mode=instructions
   shift
 fi
-cycles=${1:-$([[ $mode == time ]] && echo 20000000 || echo 1200000)}
+cycles=${1:-$([[ $mode == time ]] && echo 20000000 || echo 12000000)}
 runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -122,7 +128,7 @@ failed=0
 
 # Host instructions a command executes, as valgrind counts them.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+  valgrind --tool=callgrind --fair-sched=yes --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 

@@ -229,6 +229,32 @@ TEST_F(Emulon16, WatchHitsWhileRunningAndStopEndsTheRun) {
   EXPECT_EQ(api_.SimDeleteRegWatch(nullptr), 1);
 }
 
+// Every return-stack overflow in a run is reported, each after the
+// instruction that raised it, also when a two-cycle RCALL raises it and
+// further ones follow within the same run of instructions.
+TEST_F(Emulon16, EachStackOverflowWhileRunningIsReported) {
+  LoadProgram(
+      "  org 0\n"
+      "  movlw d'70'\n"
+      "  movwf 0x20, ACCESS\n"
+      "again:\n"
+      "  rcall next\n"  // pushes without a return: 31 fit, then every 31st wraps
+      "next:\n"
+      "  decfsz 0x20, F, ACCESS\n"
+      "  bra again\n"
+      "done:\n"
+      "  nop\n");
+  api_.SimSetBreakpoint(0x0A);  // done
+  api_.SimRun();
+  EXPECT_EQ(Next(), 12);  // the 32nd push
+  EXPECT_EQ(Next(), 12);  // the 63rd
+  EXPECT_EQ(Next(), 6);
+  EXPECT_EQ(Pc(), 0x0A);
+  unsigned char sp = 0;
+  api_.SimGetStackPointer(&sp);
+  EXPECT_EQ(sp, 70 - 62);
+}
+
 TEST_F(Emulon16, RegistersPinsAndIdleStop) {
   LoadProgram(kProgram);
   EXPECT_EQ(Reg(0x700), 0xFF);  // no register there

@@ -61,7 +61,20 @@ bool RemoveFirst(std::vector<T>& list, const T& item) {
   return true;
 }
 
-using ChangedList = std::vector<CRegister*>;
+// The registers with observers changed in the present instruction cycle.
+// The first one sets a byte of the core's, so that the end of the cycle
+// asks that byte, among others, whether there are passes to run.
+class ChangedList : public std::vector<CRegister*> {
+ public:
+  void set_flag(uint8_t* flag) { flag_ = flag; }
+  SIM_ALWAYS_INLINE void Add(CRegister* reg) {
+    push_back(reg);
+    if (flag_) *flag_ = 1;
+  }
+
+ private:
+  uint8_t* flag_ = nullptr;
+};
 
 // A register's list of observers of one kind. It keeps a bit in its
 // register's byte of observer kinds up to date, so a store asks one byte
@@ -198,7 +211,7 @@ class CRegister : public CXArchive {
     if (change_flag_) *change_flag_ = 1;
     if ((observer_kinds_ & kObserverLists) && !changed_mark_) {
       changed_mark_ = true;
-      changed_->push_back(this);
+      changed_->Add(this);
     }
   }
 

@@ -7,7 +7,9 @@ namespace sim {
 
 CTargetCore::CTargetCore(uint32_t program_words, uint32_t register_slots)
     : map_(register_slots), program_(program_words) {
-  pins_.set_queued_flag(&cycle_work_, kPinsQueued);
+  pins_.set_queued_flag(&work_.cycle_work, kPinsQueued);
+  changed_.set_flag(&work_.changed);
+  stack_.set_note_flag(&work_.host);
 }
 
 CTargetCore::~CTargetCore() {
@@ -74,9 +76,11 @@ int CTargetCore::RunPhasesOneByOne() {
 }
 
 int CTargetCore::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchedWord{FetchWord(), 0}; },
                       [this](const FetchedWord& f) { ExecuteInstruction(f.word); },
-                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); });
+                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); },
+                      [this] { return QuietFinish(); }, calm);
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
@@ -93,7 +97,10 @@ void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
 }
 
 void CTargetCore::RunChangedRegisterPasses() {
-  if (changed_.empty()) return;
+  if (changed_.empty()) {
+    work_.changed = 0;
+    return;
+  }
   // Observers may change further registers; those join this cycle's list.
   for (size_t i = 0; i < changed_.size(); ++i) {
     CRegister* r = changed_[i];
@@ -115,6 +122,7 @@ void CTargetCore::RunChangedRegisterPasses() {
   }
   for (CRegister* r : changed_) r->ClearChangedMark();
   changed_.clear();
+  work_.changed = 0;
 }
 
 void CTargetCore::CallClockCallbacks() {
@@ -135,13 +143,13 @@ void CTargetCore::BindPeripherals() {
       peripherals_.erase(peripherals_.begin() + static_cast<long>(i));
       continue;
     }
-    p->set_ticks_changed_flag(&ticks_changed_);
+    p->set_ticks_changed_flag(&work_.ticks_changed);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
       instruction_set_.push_back(p);
     ++i;
   }
-  ticks_changed_ = true;
+  work_.ticks_changed = true;
 }
 
 void CTargetCore::CatchUpDue() {
@@ -170,7 +178,7 @@ void CTargetCore::CatchUpPeripherals() {
 }
 
 void CTargetCore::RebuildActiveSets() {
-  ticks_changed_ = false;
+  work_.ticks_changed = false;
   next_due_ = CPicPeripheral::kNeverDue;
   for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
   active_clock_set_.clear();
@@ -186,8 +194,9 @@ void CTargetCore::RebuildActiveSets() {
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
   clock_ticks_idle_ = active_clock_set_.empty();
   clock_phases_idle_ = clock_ticks_idle_ && clock_callbacks_.empty();
-  cycle_work_ = static_cast<uint8_t>((cycle_work_ & ~kPhasesBusy) | (clock_phases_idle_ ? 0 : kPhasesBusy));
+  work_.cycle_work = static_cast<uint8_t>((work_.cycle_work & ~kPhasesBusy) | (clock_phases_idle_ ? 0 : kPhasesBusy));
   instruction_ticks_idle_ = active_instruction_set_.empty();
+  work_.instruction_ticks = instruction_ticks_idle_ ? 0 : 1;
 }
 
 

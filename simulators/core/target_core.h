@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,7 +122,7 @@ class CTargetPcStack : public CXArchive {
   void Push(int32_t value) {
     if (sp_ >= depth()) {
       sp_ = 0;
-      overflow = true;
+      FlagOverflow();
     }
     if (depth() == 0) return;
     entries_[sp_++] = value;
@@ -129,7 +130,7 @@ class CTargetPcStack : public CXArchive {
   int32_t Pop() {
     if (sp_ <= 0) {
       sp_ = depth();
-      underflow = true;
+      FlagUnderflow();
     }
     if (depth() == 0) return 0;
     return entries_[--sp_];
@@ -140,12 +141,26 @@ class CTargetPcStack : public CXArchive {
     for (int32_t& e : entries_) stream.value(e);
   }
 
+  // The flags as the cores raise them: they also set the byte given, so
+  // that the cycle that raised one does not count as calm (the run looks at
+  // the flags after each instruction that ends such a cycle).
+  void FlagOverflow() {
+    overflow = true;
+    if (note_) *note_ = 1;
+  }
+  void FlagUnderflow() {
+    underflow = true;
+    if (note_) *note_ = 1;
+  }
+  void set_note_flag(uint8_t* flag) { note_ = flag; }
+
   bool underflow = false;
   bool overflow = false;
 
  private:
   std::vector<int32_t> entries_;
   int32_t sp_ = 0;
+  uint8_t* note_ = nullptr;
 };
 
 // Base of the simulated on-chip peripherals. A peripheral never runs by
@@ -278,7 +293,8 @@ class CTargetCore : public CXArchive {
   // waits for at most the instruction being executed. The cores run their
   // cycles inline here; this one calls RunInstructionCycle.
   virtual int RunInstructions(int count, const RunLimits& limits) {
-    return RunInstructionsWith(count, limits, [this] { return RunInstructionCycle(); });
+    const bool calm = false;
+    return RunInstructionsWith(count, limits, calm, [this] { return RunInstructionCycle(); });
   }
   virtual void ResetCore() = 0;
   virtual void PowerOnResetCore() = 0;
@@ -322,10 +338,13 @@ class CTargetCore : public CXArchive {
   // Whoever takes the list may change it: the cycle looks again whether it
   // has clock callbacks to call.
   std::vector<ClockCallback>& clock_callbacks() {
-    ticks_changed_ = true;
+    work_.ticks_changed = true;
     return clock_callbacks_;
   }
-  std::vector<ClockCallback>& instruction_callbacks() { return instruction_callbacks_; }
+  std::vector<ClockCallback>& instruction_callbacks() {
+    work_.host = 1;
+    return instruction_callbacks_;
+  }
   int32_t clock() const { return clock_; }
   const int32_t* clock_counter() const { return &clock_; }
   // The clock of the last instruction tick: instruction ticks have been
@@ -366,6 +385,9 @@ class CTargetCore : public CXArchive {
   // After the instruction ticks: the family's interrupt and indirect-address
   // work; returns 3 while the instruction is incomplete, else its code.
   virtual int FinishInstructionCycle(uint8_t clocks) = 0;
+  // The completion code when the end of the cycle has nothing to do. Only
+  // a core that clears its family bytes of work_ is ever asked.
+  virtual int QuietFinish() const { return 0; }
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 
@@ -378,8 +400,10 @@ class CTargetCore : public CXArchive {
   }
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
+  // `calm` is the cycles' (RunCycleWith): a stack flag raised in a cycle
+  // leaves it clear, so after a calm cycle the flags need no look.
   template <class Cycle>
-  SIM_ALWAYS_INLINE int RunInstructionsWith(int count, const RunLimits& limits, Cycle cycle) {
+  SIM_ALWAYS_INLINE int RunInstructionsWith(int count, const RunLimits& limits, const bool& calm, Cycle cycle) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
@@ -387,8 +411,8 @@ class CTargetCore : public CXArchive {
       while (cycle() == 3) {
       }
       ++n;
-      if (prefetched_ == mark || (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ||
-          attention->load(std::memory_order_relaxed))
+      if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
+          (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
         break;
     }
     return n;
@@ -402,13 +426,20 @@ class CTargetCore : public CXArchive {
   // (the caller holds the simulator lock for the whole cycle), and the
   // program reads and writes registers only at the execution. The family's
   // steps are passed in so that they are called directly.
-  template <class Fetch, class Execute, class Finish>
-  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish) {
+  // `finish` is the family's end of cycle, `quiet` the completion code
+  // when nothing is to be done there. `calm` says that the cycle before
+  // this one, in the same run of cycles, ended with no work left (all of
+  // work_ clear, the clock at a cycle's start): then none of the slower
+  // paths is needed, since nothing but the cycles themselves runs in
+  // between. Each cycle sets it for the next.
+  template <class Fetch, class Execute, class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
-    if (((start & 3) | static_cast<int32_t>(ticks_changed_) | static_cast<int32_t>(cycle_work_)) != 0) {
+    if (!calm &&
+        ((start & 3) | static_cast<int32_t>(work_.ticks_changed) | static_cast<int32_t>(work_.cycle_work)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
-      return RunTickedCycle(fetch, execute, finish);
+      return RunTickedCycle(fetch, execute, finish, quiet, calm);
     }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
@@ -419,11 +450,11 @@ class CTargetCore : public CXArchive {
     clock_ = at_execution;
     if (at_execution >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish);
+    return EndCycle(finish, quiet, calm);
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
-  template <class Fetch, class Execute, class Finish>
-  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish) {
+  template <class Fetch, class Execute, class Finish, class Quiet>
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
     ++clock_;
     const FetchedWord fetched = fetch();
     instr_ = fetched.word;
@@ -436,20 +467,30 @@ class CTargetCore : public CXArchive {
     TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish);
+    return EndCycle(finish, quiet, calm);
   }
   // After the execution: instruction ticks, the family's end of cycle, pins,
-  // instruction callbacks and the changed-register passes.
-  template <class Finish>
-  SIM_ALWAYS_INLINE int EndCycle(Finish finish) {
+  // instruction callbacks and the changed-register passes; when none of
+  // them has anything to do (the bytes of work_ say so), only the clock.
+  template <class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int EndCycle(Finish finish, Quiet quiet, bool& calm) {
     const int32_t clock = clock_;
     const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock;
-    if ((static_cast<int32_t>(!instruction_ticks_idle_) | static_cast<int32_t>(ticks_changed_)) != 0)
+    calm = !AnyCycleWork();
+    if (calm) return quiet();
+    return FullEndCycle(finish, delta);
+  }
+  template <class Finish>
+  int FullEndCycle(Finish finish, uint8_t delta) {
+    if ((work_.instruction_ticks | static_cast<uint8_t>(work_.ticks_changed)) != 0)
       TickPeripheralsInstruction(delta);
     int result = finish(delta);
-    if (cycle_work_ & kPinsQueued) pins_.SolveQueuedPins();
-    if (!instruction_callbacks_.empty()) CallInstructionCallbacks();
+    if (work_.cycle_work & kPinsQueued) pins_.SolveQueuedPins();
+    if (!instruction_callbacks_.empty())
+      CallInstructionCallbacks();
+    else  // a stack flag stays in view until the run has taken it
+      work_.host = (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0 ? 1 : 0;
     if (!changed_.empty()) RunChangedRegisterPasses();
     return result;
   }
@@ -485,12 +526,12 @@ class CTargetCore : public CXArchive {
   // peripheral was switched on or off; within a pass a tick switches no
   // other peripheral of the same set on, and one switched off is skipped.
   void TickPeripheralsClock() {
-    if (ticks_changed_) RebuildActiveSets();
+    if (work_.ticks_changed) RebuildActiveSets();
     for (CPicPeripheral* p : active_clock_by_phase_[clock_ & 3])
       if (p->clock_ticks_active()) p->ClockTick(clock_);
   }
   void TickPeripheralsInstruction(uint8_t delta) {
-    if (ticks_changed_) RebuildActiveSets();
+    if (work_.ticks_changed) RebuildActiveSets();
     for (CPicPeripheral* p : active_instruction_set_)
       if (p->instruction_ticks_active()) p->InstructionTick(delta);
   }
@@ -501,6 +542,35 @@ class CTargetCore : public CXArchive {
 
  protected:
   static const size_t kMaxTickedPeripherals = 20;
+  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
+
+  // What a cycle may have to do besides fetching, executing and counting
+  // the clock, a byte each, side by side: one 8-byte load tells the end of
+  // a cycle whether it has anything else to do, which it seldom has. A
+  // byte is set by whatever makes the work, at once (a store, a tick, the
+  // pin array, the host), and cleared only by the work itself; one that
+  // stays set costs the full end of cycle, never a missed step.
+  struct alignas(8) CycleWork {
+    bool ticks_changed = true;  // the active tick sets need rebuilding
+    // The phases have ticks or callbacks (kept by RebuildActiveSets), pins
+    // are queued (kept by the pin array).
+    uint8_t cycle_work = kPhasesBusy;
+    uint8_t instruction_ticks = 1;  // peripherals tick per instruction
+    // The host's instruction callbacks may be there, or the return stack
+    // raised a flag (the run stops after the instruction).
+    uint8_t host = 1;
+    uint8_t changed = 0;            // registers with observers changed (the changed list)
+    // The family's end of cycle (its interrupts, indirect addressing):
+    // bytes it keeps itself; set, they run the family's finish step.
+    uint8_t family[3] = {1, 1, 1};
+  };
+  static_assert(sizeof(CycleWork) == 8, "one load");
+  SIM_ALWAYS_INLINE bool AnyCycleWork() const {
+    uint64_t all;
+    memcpy(&all, &work_, sizeof all);
+    return all != 0;
+  }
+  CycleWork work_;
 
   CRegisterMap map_;
   ChangedList changed_;
@@ -512,16 +582,10 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_set_;
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
-  bool ticks_changed_ = true;
   // The active sets are empty (kept by RebuildActiveSets).
   bool clock_ticks_idle_ = false;
   // Also no clock callbacks: phases 0 to 2 have nothing to call.
   bool clock_phases_idle_ = false;
-  // What a cycle must do besides fetching and executing, in one byte: the
-  // phases have ticks or callbacks (kept by RebuildActiveSets), pins are
-  // queued (kept by the pin array).
-  static constexpr uint8_t kPhasesBusy = 1, kPinsQueued = 2;
-  uint8_t cycle_work_ = kPhasesBusy;
   bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;

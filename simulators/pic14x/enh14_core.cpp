@@ -217,6 +217,10 @@ void CEnh14Core::SetUpCore() {
   BindPeripherals();
   eeprom_ = dynamic_cast<CEEPROM*>(FindPeripheral("EEPROM"));
   interrupts_ = dynamic_cast<enh14::CInterruptController*>(FindPeripheral("InterruptController"));
+  if (interrupts_)
+    interrupts_->set_inputs_changed_flag(&work_.family[kInterruptInputs]);
+  else
+    work_.family[kInterruptInputs] = 0;
 
   int depth = stack_.depth();
   stack14_ = Enh14Stack();
@@ -330,7 +334,7 @@ void CEnh14Core::RecomputeIndex(int n) {
   int32_t index = Fsr(n);
   CRegister* r = map_.at(static_cast<uint32_t>(index));
   fsr_index_[n] = (r && (r == indf_[0] || r == indf_[1])) ? -1 : index;
-  indf_settled_ = false;
+  UnsettleIndf();
 }
 
 void CEnh14Core::SetFsr(int n, int32_t value) {
@@ -366,7 +370,7 @@ void CEnh14Core::StoreIndf() {
 void CEnh14Core::Push(int32_t value) {
   if (!stack14_.valid) return;
   int32_t p = stack14_.stkptr->Peek();
-  if (p == stack14_.overflow_value) stack_.overflow = true;
+  if (p == stack14_.overflow_value) stack_.FlagOverflow();
   int32_t i = p & stack14_.index_mask;
   stack14_.entries[static_cast<size_t>(i)] = value;
   stack14_.ShowTop(i);
@@ -376,7 +380,7 @@ void CEnh14Core::Push(int32_t value) {
 int32_t CEnh14Core::Pop() {
   if (!stack14_.valid) return 0;
   int32_t p = stack14_.stkptr->Peek();
-  if (p == 0) stack_.underflow = true;
+  if (p == 0) stack_.FlagUnderflow();
   int32_t i = (p - 1) & stack14_.index_mask;
   int32_t value = stack14_.entries[static_cast<size_t>(i)];
   stack14_.stkptr->Store(static_cast<uint8_t>(i));
@@ -426,9 +430,10 @@ int64_t CEnh14Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------------
 
 int CEnh14Core::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t) { return FinishInline(); });
+                      [this](uint8_t) { return FinishInline(); }, [this] { return CEnh14Core::QuietFinish(); }, calm);
 }
 
 int CEnh14Core::FinishInstructionCycle(uint8_t) { return FinishInline(); }
@@ -438,7 +443,8 @@ inline int CEnh14Core::FinishInline() {
   if (interrupts_) interrupts_->Tick();
   RefreshIndf();
   if (interrupts_ && interrupts_->request()) EnterInterrupt();
-  return prefetched_ == -1 ? 3 : completion_;
+  work_.family[kRequest] = interrupts_ && interrupts_->request() ? 1 : 0;
+  return CEnh14Core::QuietFinish();
 }
 
 void CEnh14Core::EnterInterrupt() {
@@ -767,7 +773,8 @@ void CEnh14Core::archive(CArcStream& stream) {
   stream.value(fsr_index_[0]);
   stream.tag("FSR1_addr:");
   stream.value(fsr_index_[1]);
-  indf_settled_ = false;
+  UnsettleIndf();
+  work_.family[kRequest] = 1;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);
@@ -784,8 +791,11 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
-  return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
+  bool calm = false;
+  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
+    return RunCycleWith(fetch, execute, finish, quiet, calm);
+  });
 }
 
 }  // namespace sim

@@ -90,6 +90,11 @@ class CEnh14Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
+  int QuietFinish() const override { return prefetched_ == -1 ? 3 : completion_; }
+  // The family's bytes of work_: the interrupt controller's tick has
+  // something to do (it keeps the byte), an INDF may show a stale value, a
+  // request was left for the next cycle.
+  static constexpr int kInterruptInputs = 0, kIndfStale = 1, kRequest = 2;
   // The fetch and end of cycle the simulation loop inlines.
   inline FetchedWord FetchInline();
   inline int FinishInline();
@@ -111,8 +116,16 @@ class CEnh14Core : public CTargetCore {
   void RefreshIndf() {
     // FSRs that point at an INDF show 0 there; when both do and both INDFs
     // hold 0 already, the stores would change nothing.
-    if (indf_settled_ || !indirect_valid_) return;
+    if (indf_settled_ || !indirect_valid_) {
+      work_.family[kIndfStale] = 0;
+      return;
+    }
     StoreIndf();
+    work_.family[kIndfStale] = indf_settled_ ? 0 : 1;
+  }
+  void UnsettleIndf() {
+    indf_settled_ = false;
+    work_.family[kIndfStale] = 1;
   }
   void StoreIndf();
   int32_t Fsr(int n) const;

@@ -225,6 +225,7 @@ bool CInterruptController::Bind(CTargetCore& core) {
 void CInterruptController::Reset() {
   if (!bound_) return;
   fixed_point_ = false;
+  *inputs_changed_ = 1;
   request_ = 0;
   previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
   intcon_->Store(intcon_->value() & 0xFE);
@@ -234,7 +235,7 @@ void CInterruptController::Reset() {
 
 void CInterruptController::Unbind() {
   for (CRegister* r : {intcon_, pir1_, pie1_, pir2_, pie2_, eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()})
-    if (r && r->change_flag() == &inputs_changed_) r->set_change_flag(nullptr);
+    if (r && r->change_flag() == inputs_changed_) r->set_change_flag(nullptr);
   inputs_watched_ = false;
   bound_ = 0;
 }
@@ -246,22 +247,22 @@ void CInterruptController::WatchInputs() {
                                     eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()};
   for (CRegister* r : inputs) {
     if (!r) continue;
-    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != &inputs_changed_))
+    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != inputs_changed_))
       always_evaluate_ = true;
     else
-      r->set_change_flag(&inputs_changed_);
+      r->set_change_flag(inputs_changed_);
   }
 }
 
 void CInterruptController::EvaluateTick() {
   if (!bound_) return;
   if (!inputs_watched_) WatchInputs();
-  if (fixed_point_ && !inputs_changed_) return;
-  inputs_changed_ = 0;
+  if (!*inputs_changed_) return;
   uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
   Evaluate();
   fixed_point_ = !always_evaluate_ && before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
                  before[3] == previous_pir2_;
+  *inputs_changed_ = fixed_point_ ? 0 : 1;
 }
 
 void CInterruptController::Evaluate() {
@@ -298,6 +299,7 @@ void CInterruptController::archive(CArcStream& stream) {
   stream.value(previous_pir1_);
   stream.value(previous_pir2_);
   fixed_point_ = false;
+  *inputs_changed_ = 1;
 }
 
 }  // namespace enh14

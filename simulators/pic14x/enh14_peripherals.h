@@ -94,8 +94,14 @@ class CInterruptController : public CPicPeripheral {
   void PowerOnReset() override { Reset(); }
   void Reset() override;
   void InstructionTick(uint8_t) override { Tick(); }
+  // The byte the input registers' stores set (the core's, so that the end
+  // of a cycle asks it together with others); before the first tick.
+  void set_inputs_changed_flag(uint8_t* flag) {
+    inputs_changed_ = flag;
+    *flag = 1;
+  }
   void Tick() {
-    if (fixed_point_ && !inputs_changed_) return;
+    if (!*inputs_changed_) return;
     EvaluateTick();
   }
   bool WantsInstructionTicks() const override { return true; }
@@ -112,8 +118,11 @@ class CInterruptController : public CPicPeripheral {
 
   // The tick is a function of its input registers and its own state: when
   // no input changed since a tick that left the state as it was, the next
-  // tick would leave it as it is too.
-  uint8_t inputs_changed_ = 1;  // set by the input registers' stores
+  // tick would leave it as it is too. The byte is set by the input
+  // registers' stores and stays set while the state is not such a fixed
+  // point.
+  uint8_t own_inputs_changed_ = 1;
+  uint8_t* inputs_changed_ = &own_inputs_changed_;
   bool fixed_point_ = false;  // never while always_evaluate_
   bool inputs_watched_ = false;
   bool always_evaluate_ = false;

@@ -163,9 +163,12 @@ enum Op : uint8_t {
   kRrncf, kRlncf, kInfsnz, kDcfsnz, kMovf, kSubfwb, kSubwfb, kSubwf,
   kCpfslt, kCpfseq, kCpfsgt, kTstfsz, kSetf, kClrf, kNegf, kMovwf,
   kBtg, kBsf, kBcf, kBtfss, kBtfsc,
-  kMovff, kBra, kRcall, kBz, kBnz, kBc, kBnc, kBov, kBnov, kBn, kBnn,
-  kCall, kGoto, kLfsr,
+  kBra, kRcall, kBz, kBnz, kBc, kBnc, kBov, kBnov, kBn, kBnn,
+  // The two-word instructions last, so that one comparison finds them.
+  kMovff, kCall, kGoto, kLfsr, kOpCount
 };
+static_assert(kMovff == CPic18Core::kFirstTwoWordOp && kOpCount == CPic18Core::kFirstTwoWordOp + 4,
+              "the two-word operations are the last four");
 
 uint8_t DecodeWord(uint16_t word) {
   const unsigned top4 = word >> 12;
@@ -222,7 +225,10 @@ struct PclContext {
 static void PclWrite(void* ctx, int, uint8_t* v);
 static uint8_t PclRead(void* ctx, int, uint8_t* flag);
 
-CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) { program_.set_decoder(&DecodeWord); }
+CPic18Core::CPic18Core() : CTargetCore(kProgramWords, kRegisterSlots) {
+  program_.set_decoder(&DecodeWord);
+  interrupts_.set_inputs_changed_flag(&work_.family[kInterruptInputs]);
+}
 
 CPic18Core::~CPic18Core() {
   for (FsrSet& s : fsr_) UnbindFsr(s);
@@ -373,7 +379,7 @@ void CPic18Core::MoveFsr(FsrSet& s, int32_t delta) {
 }
 
 void CPic18Core::ApplyPendingFsrMoves() {
-  fsr_used_ = false;
+  work_.family[kFsrUsed] = 0;
   for (FsrSet& s : fsr_) {
     if (!s.valid) continue;
     s.armed = true;
@@ -442,9 +448,10 @@ int64_t CPic18Core::CallReturnAddress() const {
 // ---- clock phases -------------------------------------------------------------
 
 int CPic18Core::RunInstructionCycle() {
+  bool calm = false;
   return RunCycleWith([this] { return FetchInline(); },
                       [this](const FetchedWord& f) { ExecuteInline(f.word, f.op); },
-                      [this](uint8_t clocks) { return FinishInline(clocks); });
+                      [this](uint8_t clocks) { return FinishInline(clocks); }, [this] { return CPic18Core::QuietFinish(); }, calm);
 }
 
 
@@ -831,7 +838,8 @@ void CPic18Core::archive(CArcStream& stream) {
     s.armed = armed != 0;
     stream.value(s.pending);
   }
-  fsr_used_ = true;
+  work_.family[kFsrUsed] = 1;
+  work_.family[kRequest] = 1;
   stream.tag("W reg:");
   uint8_t w = w_ ? w_->value() : 0;
   stream.value(w);
@@ -853,8 +861,11 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
-  return RunInstructionsWith(count, limits,
-                             [=]() SIM_ALWAYS_INLINE { return RunCycleWith(fetch, execute, finish); });
+  auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
+  bool calm = false;
+  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
+    return RunCycleWith(fetch, execute, finish, quiet, calm);
+  });
 }
 
 }  // namespace sim

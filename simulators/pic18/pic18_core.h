@@ -72,7 +72,7 @@ class CPic18Core : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
   bool IsIndirectRegister(const CRegister* r) const;
   void LoadPcLatches();
-  void NoteFsrUse() { fsr_used_ = true; }
+  void NoteFsrUse() { work_.family[kFsrUsed] = 1; }
 
  private:
   void ClearCoreState();
@@ -82,22 +82,29 @@ class CPic18Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
+  int QuietFinish() const override { return prefetched_ == -1 ? 3 : completion_; }
+  // The family's bytes of work_: the interrupt controller's inputs changed
+  // (it keeps the byte), an FSR was moved by its access, a request was
+  // left for the next cycle.
+  static constexpr int kInterruptInputs = 0, kFsrUsed = 1, kRequest = 2;
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();
     prefetched_ = -1;
   }
   SIM_ALWAYS_INLINE int SkipNextInstruction() {
-    int code = IsTwoWord(prefetched_) ? 3 : 0;
+    int code = prefetched_ >= 0 && prefetched_op_ >= kFirstTwoWordOp ? 3 : 0;
     pc_ = (pc_ + 2) & pc_mask_;
     ShowPcl();
     prefetched_ = -1;
     return code;
   }
-  static SIM_ALWAYS_INLINE bool IsTwoWord(int32_t w) {
-    return w >= 0 && ((w & 0xFE00) == 0xEC00 || (w & 0xFF00) == 0xEF00 || (w & 0xF000) == 0xC000 ||
-                      (w & 0xFFC0) == 0xEE00);
-  }
+  // The decoded operations of MOVFF, CALL, GOTO and LFSR, the last ones:
+  // a skip over one of them passes its second word as well.
+ public:
+  static constexpr uint8_t kFirstTwoWordOp = 65;
+
+ private:
   // The register a file instruction addresses: through BSR, or in the
   // access bank (its slots are always inside the map).
   SIM_ALWAYS_INLINE CRegister* FileRegister(uint16_t word) const {
@@ -130,7 +137,8 @@ class CPic18Core : public CTargetCore {
     interrupts_.Update(clocks);
     ApplyDeferredFsrUpdates();
     if (interrupts_.any_request()) EnterInterrupt();
-    return prefetched_ == -1 ? 3 : completion_;
+    work_.family[kRequest] = interrupts_.any_request() ? 1 : 0;
+    return CPic18Core::QuietFinish();
   }
   void EnterInterrupt();
   void ShadowSave();
@@ -138,7 +146,7 @@ class CPic18Core : public CTargetCore {
   void ApplyDeferredFsrUpdates() {
     // Only a post- or pre-modifying access disarms a set or leaves a pending
     // move; without one since the last cycle every set is armed already.
-    if (fsr_used_) ApplyPendingFsrMoves();
+    if (work_.family[kFsrUsed]) ApplyPendingFsrMoves();
   }
   void ApplyPendingFsrMoves();
   void SetUpFsr(FsrSet& set, uint32_t l, uint32_t h, uint32_t indf, uint32_t postinc,
@@ -160,7 +168,6 @@ class CPic18Core : public CTargetCore {
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
-  bool fsr_used_ = true;
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;

@@ -47,11 +47,11 @@ void CPic18InterruptController::RegisterSource(const Source& source, bool core_g
 // registered its sources and set its hooks.
 void CPic18InterruptController::ReleaseInputs() {
   for (CRegister* r : inputs_)
-    if (r->change_flag() == &inputs_changed_) r->set_change_flag(nullptr);
+    if (r->change_flag() == inputs_changed_) r->set_change_flag(nullptr);
   inputs_.clear();
   inputs_ready_ = false;
   snapshot_valid_ = false;
-  settled_ = false;
+  *inputs_changed_ = 1;
 }
 
 void CPic18InterruptController::CollectInputs() {
@@ -74,10 +74,10 @@ void CPic18InterruptController::CollectInputs() {
   compare_inputs_ = false;
   for (CRegister* r : inputs_) {
     // Another reader of the register's change flag: compare values instead.
-    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != &inputs_changed_))
+    if (r->has_read_hook() || (r->change_flag() && r->change_flag() != inputs_changed_))
       compare_inputs_ = true;
     else
-      r->set_change_flag(&inputs_changed_);
+      r->set_change_flag(inputs_changed_);
   }
   inputs_ready_ = true;
   snapshot_valid_ = false;
@@ -142,7 +142,7 @@ void CPic18InterruptController::Reset() {
   if (!bound_) return;
   high_request_ = low_request_ = false;
   snapshot_valid_ = false;
-  settled_ = false;
+  *inputs_changed_ = 1;
   ipen_.Set(false);
 }
 
@@ -158,7 +158,7 @@ void CPic18InterruptController::archive(CArcStream& stream) {
   stream.value(high_request_);
   stream.value(low_request_);
   snapshot_valid_ = false;
-  settled_ = false;
+  *inputs_changed_ = 1;
 }
 
 }  // namespace sim

@@ -21,12 +21,21 @@ class CPic18InterruptController : public CXArchive {
 
   bool Bind(const CRegisterMap& map);
   void RegisterSource(const Source& source, bool core_group);
+  // The byte the input registers' stores set (the core's, so that the end
+  // of a cycle asks it together with others); before the first update.
+  void set_inputs_changed_flag(uint8_t* flag) {
+    inputs_changed_ = flag;
+    *flag = 1;
+  }
   void Update(uint8_t clocks) {
     (void)clocks;
     // The requests depend on nothing but the values of the flag, enable and
     // priority registers and of GIEH: while no store has changed one of
-    // them since the requests were worked out, they stay as they are.
-    if (settled_ && !inputs_changed_) return;
+    // them since the requests were worked out, they stay as they are. The
+    // byte is also set wherever values change without a store (a reset's
+    // clear, a restored state) or the inputs are released; and it stays
+    // set while the inputs are compared by value.
+    if (!*inputs_changed_) return;
     if (!bound_) return;
     if (!inputs_ready_) CollectInputs();
     // GIE/GIEH clear holds back every interrupt in both schemes; entering the
@@ -35,14 +44,14 @@ class CPic18InterruptController : public CXArchive {
     if (!(gieh_.reg()->Peek() & gieh_.mask())) {  // bound: GIEH is there
       high_request_ = low_request_ = false;
       snapshot_valid_ = false;
-    } else if (!snapshot_valid_ || inputs_changed_ || (compare_inputs_ && !SameInputs())) {
-      if (compare_inputs_) SameInputs();
+    } else if (!compare_inputs_ || !SameInputs()) {
+      // Compared by value, the requests are worked out again only when a
+      // value differs (SameInputs takes the new ones).
       snapshot_valid_ = true;
       high_request_ = low_request_ = false;
       UpdateEnabled();
     }
-    inputs_changed_ = 0;
-    settled_ = !compare_inputs_;
+    *inputs_changed_ = compare_inputs_ ? 1 : 0;
   }
   bool high_request() const { return high_request_; }
   bool low_request() const { return low_request_; }
@@ -71,11 +80,10 @@ class CPic18InterruptController : public CXArchive {
   // An input with a read hook can change without a store: then every input
   // is compared with its last value instead.
   bool compare_inputs_ = false;
-  uint8_t inputs_changed_ = 1;  // set by the input registers' stores
-  // The requests are up to date, and every input tells its stores through
-  // inputs_changed_. Cleared wherever values change without a store (a
-  // reset's clear, a restored state) or the inputs are released.
-  bool settled_ = false;
+  // Set by the input registers' stores, and wherever the requests must be
+  // worked out again; cleared by Update.
+  uint8_t own_inputs_changed_ = 1;
+  uint8_t* inputs_changed_ = &own_inputs_changed_;
 
   uint8_t bound_ = 0;
   // Not plain bytes: a store through one may alias anything, and the core

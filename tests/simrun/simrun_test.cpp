@@ -279,6 +279,57 @@ TEST(Simrun, ProgramThatResetsStopsAfterTheCycleCount) {
   }
 }
 
+// Runs long enough that simrun counts most of them by the clock instead of
+// a callback per instruction: the run still ends after the cycles asked
+// for, or at a breakpoint reached late, in the same state as gpsim's.
+TEST(Simrun, LongRunsEndWhereGpsimDoes) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n"
+      "top:\n"
+      "  incf 0x20, F, ACCESS\n  btfsc STATUS, C, ACCESS\n  incf 0x21, F, ACCESS\n"
+      "  btfsc STATUS, C, ACCESS\n  incf 0x22, F, ACCESS\n"
+      "  clrwdt\n  movlw 0x18\n  cpfseq 0x22, ACCESS\n  bra top\n"
+      "done:\n  clrwdt\n  bra done\n"
+      "  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-long");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+  const std::vector<unsigned> addresses = {0x20, 0x21, 0x22};
+  const std::string list = "0x20,0x21,0x22";
+
+  // Ended by the count: gpsim's count is two behind ours at the same point.
+  const unsigned long cycles = 12000001;
+  SimrunResult run = Simrun({"-t", "PIC18F452", "-c", std::to_string(cycles), "-r", list, dir + "/prog.hex"}, dir);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  auto ours = Values(run.out);
+  EXPECT_GE(ours["cycles"], cycles);
+  EXPECT_LE(ours["cycles"], cycles + 1);
+  oracle::SimulationResult g = oracle::Simulate(dir + "/prog.hex", "p18f452", ours["cycles"] - 2, addresses);
+  ASSERT_TRUE(g.ok) << g.error;
+  for (unsigned x : addresses) {
+    char key[16];
+    snprintf(key, sizeof key, "0x%X", x);
+    EXPECT_EQ(ours[key], g.memory[x]) << key;
+  }
+
+  // Ended by a breakpoint some sixteen million cycles in, long before the count.
+  oracle::ToolResult d = oracle::Disassemble(dir + "/prog.hex", "p18f452");
+  ASSERT_TRUE(d.ok) << d.error;
+  unsigned done = 0;
+  for (const auto& w : oracle::DisassembledWords(d.output))
+    if (w.second == 0x0004) done = w.first;  // the last clrwdt
+  ASSERT_NE(done, 0u);
+  SimrunResult to_done =
+      Simrun({"-t", "PIC18F452", "-c", "200000000", "-b", std::to_string(done), dir + "/prog.hex"}, dir);
+  ASSERT_EQ(to_done.exit_code, 0) << to_done.err;
+  auto at_done = Values(to_done.out);
+  EXPECT_EQ(at_done["pc"], done);
+  long gpsim_cycles = oracle::CyclesToReach(dir + "/prog.hex", "p18f452", done);
+  ASSERT_GT(gpsim_cycles, 0);
+  EXPECT_EQ(at_done["cycles"], static_cast<unsigned long>(gpsim_cycles) + 1);
+}
+
 TEST(Simrun, BadInputIsRefusedWithAMessage) {
   std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-bad");
   platform::WriteFileAtomically(dir + "/bad.hex", ":10000000ZZ\n");

@@ -3,7 +3,9 @@
 // instruction cycles or to a breakpoint, and prints registers and RAM.
 //
 //   simrun [-s LIBRARY] -t DEVICE [-c CYCLES] [-b ADDRESS] [-r ADDR[,ADDR...]] FILE.hex
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -58,10 +60,11 @@ void OnStatus(int status, int) {
   g_status_cv.notify_all();
 }
 
-// Waits for one of the wanted statuses; false on time-out.
-bool WaitForStatus(const std::vector<int>& wanted, int* got) {
+// Waits up to `ms` for one of the wanted statuses; false on time-out.
+// Statuses not wanted are dropped.
+bool WaitForStatusFor(const std::vector<int>& wanted, int ms, int* got) {
   std::unique_lock<std::mutex> g(g_status_mutex);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStatusWaitMs);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
     while (!g_statuses.empty()) {
       int s = g_statuses.front();
@@ -76,11 +79,14 @@ bool WaitForStatus(const std::vector<int>& wanted, int* got) {
   }
 }
 
+bool WaitForStatus(const std::vector<int>& wanted, int* got) { return WaitForStatusFor(wanted, kStatusWaitMs, got); }
+
 Simulator g_sim;
 unsigned long g_cycle_limit = 0;
 bool g_stop_sent = false;
-// Instruction cycles run, counted here: a RESET instruction sets the
-// simulator's clock back to 0, so the clock cannot bound the run.
+// Instruction cycles run, counted here while the instruction callback is
+// installed: a RESET instruction sets the simulator's clock back to 0, so
+// in a program that has one only the callback can count the run.
 unsigned long g_cycles_run = 0;
 
 void OnInstruction(int, int) {
@@ -98,6 +104,128 @@ bool HasRegister(int address) {
   if (g_sim.set_reg_watch(address, 0, &watch) != 0 || !watch) return false;
   g_sim.delete_reg_watch(watch);
   return true;
+}
+
+// What the run needs besides the simulator: the device, the program and
+// where to stop.
+struct RunSetup {
+  std::string tgx_path;
+  std::vector<std::pair<int, uint16_t>> words;  // (address as the simulator takes it, word)
+  long breakpoint = -1;
+};
+
+// Loads the program into the device just set up, resets and starts the
+// run with the instruction callback counting; empty, or what failed.
+std::string StartRun(const RunSetup& setup) {
+  for (const auto& word : setup.words) g_sim.set_prog_mem(word.first, word.second);
+  g_sim.power_on_reset();
+  int status = 0;
+  if (!WaitForStatus({5}, &status)) return "the simulator did not reset";
+  if (setup.breakpoint >= 0) g_sim.set_breakpoint(static_cast<int>(setup.breakpoint));
+  g_cycles_run = 0;
+  g_stop_sent = false;
+  g_sim.set_inst_callback(&OnInstruction, 0);
+  g_sim.run();
+  return std::string();
+}
+
+// The longest run the clock counts: four clocks a cycle in the
+// simulator's 32-bit counter, with room left for a run that goes past its
+// end before simrun looks.
+const unsigned long kClockCountedCycles = 1ul << 28;
+
+// Whether the program may reset the clock: a RESET instruction anywhere in
+// its words (data words that happen to look like one count too). Nothing
+// else does while simrun runs it, and neither core writes its own program
+// memory.
+bool MayReset(const RunSetup& setup, bool pic18) {
+  const uint16_t reset = pic18 ? 0x00FF : 0x0001;
+  for (const auto& word : setup.words)
+    if (word.second == reset) return true;
+  return false;
+}
+
+// Cycles run, for a program that cannot reset: the simulator's clock
+// counts four a cycle from the reset before the run. Under the lock.
+unsigned long ClockCycles() {
+  int clock = 0;
+  g_sim.get_clk(&clock);
+  return static_cast<unsigned long>(static_cast<unsigned>(clock)) / 4;
+}
+
+enum class Supervised { kEnded, kOvershot, kTimedOut };
+
+// Watches a run that StartRun began, for a program that cannot reset. The
+// instruction callback costs the simulator a host call every cycle, and
+// the clock tells the cycles run as well while the program cannot reset
+// it: so the callback is taken out while the run is far from its end, and
+// put back, counting on from the clock, before it gets near. simrun looks
+// (holding the simulator lock, so between two instructions) how far the
+// run has come and how fast it goes; each look costs the simulator a pause,
+// so far from the end the looks are rare: the next is planned for half the
+// time the run still needs. The callback goes back in once the end is
+// nearer than a look could come late (three times the latest lateness
+// seen, at least a few milliseconds). Should a look still come too late
+// (the run went past its end, or a breakpoint stopped it there), the run
+// is kOvershot and must be made again with the callback throughout: the
+// result is then the same, only slower.
+Supervised Supervise(unsigned long limit, int* status) {
+  using Clock = std::chrono::steady_clock;
+  const double kFirstLook = 0.002, kLongestLook = 0.2, kMinSlack = 0.005;  // seconds
+  const auto give_up = Clock::now() + std::chrono::milliseconds(kStatusWaitMs);
+  bool counting = true;  // the callback is in
+  bool near = false;     // it is back in for the end: no more looks
+  double rate = 0;       // the most cycles per second seen
+  double late = 0;       // the most a look came after its time, in seconds
+  double planned = kFirstLook;
+  bool looked = false;
+  auto last = Clock::now();
+  unsigned long last_done = 0;
+  for (;;) {
+    const int wait_ms = near ? kStatusWaitMs : std::max(1, static_cast<int>(planned * 1000));
+    if (WaitForStatusFor({3, 6}, wait_ms, status)) {
+      if (counting) return Supervised::kEnded;
+      g_sim.wait_for_lock();
+      const unsigned long done = ClockCycles();
+      g_sim.unlock();
+      if (done > limit) return Supervised::kOvershot;
+      g_cycles_run = done;
+      return Supervised::kEnded;
+    }
+    if (near || Clock::now() > give_up) return Supervised::kTimedOut;
+    g_sim.wait_for_lock();
+    const unsigned long done = counting ? g_cycles_run : ClockCycles();
+    const auto now = Clock::now();
+    const double span = std::chrono::duration<double>(now - last).count();
+    // The first look only starts the measure: the run began before.
+    if (looked && span > 0 && done > last_done) rate = std::max(rate, (done - last_done) / span);
+    late = std::max(late, span - planned);
+    looked = true;
+    last = now;
+    last_done = done;
+    if (!counting && done >= limit) {
+      g_sim.unlock();
+      return Supervised::kOvershot;
+    }
+    // The time to the end at twice the fastest rate seen (the simulator
+    // runs faster without the callback), and how late a look may come.
+    const double left = done < limit ? static_cast<double>(limit - done) : 0;
+    const double to_end = rate > 0 ? left / (2 * rate) : 0;
+    const double slack = std::max(kMinSlack, 3 * late);
+    if (rate > 0 && to_end > slack + kFirstLook) {
+      if (counting) g_sim.remove_inst_callback(&OnInstruction, 0);
+      counting = false;
+      planned = std::min(kLongestLook, std::max(kFirstLook, (to_end - slack) / 2));
+    } else if (rate > 0) {
+      if (!counting) {
+        g_cycles_run = done;
+        g_sim.set_inst_callback(&OnInstruction, 0);
+      }
+      counting = true;
+      near = true;
+    }
+    g_sim.unlock();
+  }
 }
 
 }  // namespace
@@ -196,23 +324,39 @@ int main(int argc, char** argv) {
   } cleanup{loop};
 
   g_sim.set_status_callback(&OnStatus, 0);
-  int rc = g_sim.set_target(tgx_path.c_str());
-  if (rc != 0) return Fail("the simulator could not set up '" + device + "'");
-  for (size_t i = 0; i < addresses.size(); ++i)
-    if (!HasRegister(static_cast<int>(addresses[i])))
-      return Fail("bad data address '" + address_texts[i] + "': not in the data memory of " + device);
+  RunSetup setup;
+  setup.tgx_path = tgx_path;
+  setup.breakpoint = breakpoint;
   // PIC18 program memory is byte addressed; the 14-bit cores take word
   // addresses (the HEX holds two bytes per word).
   for (const auto& word : ProgramWords(image))
-    g_sim.set_prog_mem(static_cast<int>(pic18 ? word.first : word.first / 2), word.second);
-  g_sim.power_on_reset();
-  int status = 0;
-  if (!WaitForStatus({5}, &status)) return Fail("the simulator did not reset");
-  if (breakpoint >= 0) g_sim.set_breakpoint(static_cast<int>(breakpoint));
+    setup.words.emplace_back(static_cast<int>(pic18 ? word.first : word.first / 2), word.second);
+  if (g_sim.set_target(tgx_path.c_str()) != 0) return Fail("the simulator could not set up '" + device + "'");
+  for (size_t i = 0; i < addresses.size(); ++i)
+    if (!HasRegister(static_cast<int>(addresses[i])))
+      return Fail("bad data address '" + address_texts[i] + "': not in the data memory of " + device);
   g_cycle_limit = cycles;
-  g_sim.set_inst_callback(&OnInstruction, 0);
-  g_sim.run();
-  if (!WaitForStatus({3, 6}, &status)) return Fail("the simulator did not stop");
+  std::string failure = StartRun(setup);
+  if (!failure.empty()) return Fail(failure);
+  int status = 0;
+  Supervised supervised = Supervised::kEnded;
+  if (cycles <= kClockCountedCycles && !MayReset(setup, pic18)) {
+    supervised = Supervise(cycles, &status);
+  } else if (!WaitForStatus({3, 6}, &status)) {
+    supervised = Supervised::kTimedOut;
+  }
+  if (supervised == Supervised::kOvershot) {
+    // The same run again from the start, counted by the callback
+    // throughout.
+    g_sim.stop();
+    if (!WaitForStatus({3}, &status)) return Fail("the simulator did not stop");
+    // A fresh device, as at the first start.
+    if (g_sim.set_target(tgx_path.c_str()) != 0) return Fail("the simulator could not set up '" + device + "'");
+    failure = StartRun(setup);
+    if (!failure.empty()) return Fail(failure);
+    if (!WaitForStatus({3, 6}, &status)) supervised = Supervised::kTimedOut;
+  }
+  if (supervised == Supervised::kTimedOut) return Fail("the simulator did not stop");
 
   int pc = 0;
   unsigned char w = 0, st = 0;
