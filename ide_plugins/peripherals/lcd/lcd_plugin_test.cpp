@@ -310,6 +310,37 @@ TEST(LcdPluginTest, DialogPinsConnectAtOnceAndResetEndsABusyPeriod) {
   EXPECT_EQ(0, p.host.SaveState()[0]);
 }
 
+// A typed pin name the settings record cannot hold keeps the dialog open
+// (the script then cancels it), so what is saved always loads back.
+TEST(LcdPluginTest, DialogRefusesAPinNameTheSettingsRecordCannotHold) {
+  Plugin p;
+  struct Case {
+    const char* typed;
+    const char* message;  // null: taken
+  } cases[] = {
+      {"RB01234567", "message box: Enter no more than 9 characters."},
+      {"", "message box: Enter a pin name, or choose None."},
+      {"RB0123456", nullptr},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(p.host.LoadSettings(std::string()));
+    uilayer::ClearUiScripts();
+    uilayer::ClearUiLog();
+    uilayer::QueueDialogScript(
+        {uilayer::SelectStep(2031, "20 x 4"), uilayer::TypeStep(3002, c.typed), uilayer::OkStep()});
+    p.host.Configure();
+    std::vector<std::string> log = uilayer::UiLog();
+    bool told = c.message && std::find(log.begin(), log.end(), c.message) != log.end();
+    EXPECT_EQ(c.message != nullptr, told) << c.typed;
+    std::string record = p.host.SaveSettings();
+    lcd::LcdSettings saved;
+    EXPECT_TRUE(lcd::DecodeSettings(record.data(), static_cast<int>(record.size()), &saved)) << c.typed;
+    EXPECT_EQ(c.message ? "None" : c.typed, saved.pins[0]);
+    EXPECT_EQ(c.message ? 2 : 4, saved.rows) << c.typed;
+    EXPECT_TRUE(p.host.LoadSettings(record)) << c.typed;
+  }
+}
+
 TEST(LcdPluginTest, FortyByFourShowsAllHundredSixtyCharacters) {
   Plugin p;
   lcd::LcdSettings wide;
