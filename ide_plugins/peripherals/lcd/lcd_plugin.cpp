@@ -140,10 +140,17 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 
 PLG_EXPORT int plgFree() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CPluginView* view = the_app.view;
-  CStaticAutoSize* frame = the_app.frame;
-  the_app.view = nullptr;
-  the_app.frame = nullptr;
+  CPluginView* view = nullptr;
+  CStaticAutoSize* frame = nullptr;
+  // The simulation's refresh reads the view under the host's lock; only a
+  // made window has bound the services that lock needs.
+  if (the_app.view || the_app.frame) {
+    peripherals::ServiceLock lock(g_services);
+    view = the_app.view;
+    frame = the_app.frame;
+    the_app.view = nullptr;
+    the_app.frame = nullptr;
+  }
   if (view) {
     view->DestroyWindow();
     delete view;

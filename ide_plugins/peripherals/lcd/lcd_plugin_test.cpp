@@ -76,8 +76,18 @@ std::string Decode(const uilayer::Image& view, const uilayer::Image& sheet, cons
   return text;
 }
 
+// Notes whether the host's lock was taken while the watched window lived.
+struct WatchedBackend : plughost::FakeBackend {
+  HWND watched = nullptr;
+  bool locked_while_watched = false;
+  void Lock() override {
+    FakeBackend::Lock();
+    if (watched && IsWindow(watched)) locked_while_watched = true;
+  }
+};
+
 struct Plugin {
-  plughost::FakeBackend backend;
+  WatchedBackend backend;
   plughost::PeripheralHost host{&backend};
   Plugin() {
     uilayer::AdvanceClock(0);  // the blink timer runs on the test's clock
@@ -339,6 +349,23 @@ TEST(LcdPluginTest, DialogRefusesAPinNameTheSettingsRecordCannotHold) {
     EXPECT_EQ(c.message ? 2 : 4, saved.rows) << c.typed;
     EXPECT_TRUE(p.host.LoadSettings(record)) << c.typed;
   }
+}
+
+// The simulation's refresh reads the view under the host's lock, so freeing
+// must let go of the view under it too.
+TEST(LcdPluginTest, FreeingLetsGoOfTheViewUnderTheHostLock) {
+  Plugin p;
+  ASSERT_FALSE(p.host.LoadSettings(std::string()));
+  ASSERT_TRUE(p.host.Start());
+  HWND view = p.view();
+  ASSERT_TRUE(IsWindow(view));
+  p.backend.watched = view;
+  p.host.Free();
+  EXPECT_TRUE(p.backend.locked_while_watched);
+  EXPECT_FALSE(IsWindow(view));
+  // Without services there is no lock to take, and no window to let go of.
+  EXPECT_FALSE(p.host.Create([](const char*) -> void* { return nullptr; }));
+  p.host.Free();
 }
 
 TEST(LcdPluginTest, FortyByFourShowsAllHundredSixtyCharacters) {
