@@ -28,15 +28,7 @@ const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kSilver = RGB
 uilayer::Image Resource(int id) {
   for (size_t i = 0; i < lcd_resources.bitmap_count; ++i) {
     const uilayer::BitmapResource& b = lcd_resources.bitmaps[i];
-    if (static_cast<int>(b.id) != id) continue;
-    uilayer::Image image(b.width, b.height);
-    int stride = (b.width + 1) / 2;
-    for (int y = 0; y < b.height; ++y)
-      for (int x = 0; x < b.width; ++x) {
-        uint8_t pair = b.pixels[y * stride + x / 2];
-        image.pixels[static_cast<size_t>(y) * b.width + x] = b.palette[x % 2 == 0 ? pair >> 4 : pair & 0xF];
-      }
-    return image;
+    if (static_cast<int>(b.id) == id) return uilayer::DecodeBitmap(b);
   }
   return uilayer::Image();
 }
