@@ -2,26 +2,15 @@
 // the glyph sheets and cursor bitmaps of the three font sizes, drawn from
 // the layer's 5 x 8 dot table.
 //
-//   lcd_glyph_sheets RESOURCES.txt OUT.txt
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
+//   glyph_sheet_maker RESOURCES.txt OUT.txt
 #include "gdi/dot_font.h"
 #include "glyph_sheets.h"
-#include "platform/platform.h"
+#include "picture_text.h"
 
 namespace {
 
-// Indices into the standard 16-colour palette.
-const char kBlack = '0', kSilver = '7', kWhite = 'F';
-const char kPalette[] =
-    "000000 800000 008000 808000 000080 800080 008080 C0C0C0 808080 FF0000 00FF00 FFFF00 0000FF FF00FF 00FFFF "
-    "FFFFFF";
-
-typedef std::vector<std::string> Picture;
+using uilayer::Picture;
+const char kBlack = uilayer::kPictureBlack, kSilver = uilayer::kPictureSilver, kWhite = uilayer::kPictureWhite;
 
 // Code 0xFF lights every dot; the others take the dot table's glyph
 // (blank outside printable ASCII, so 0x20 is blank too).
@@ -53,36 +42,18 @@ Picture Cursor(const lcd::FontGeometry& g) {
   return p;
 }
 
-void Write(std::ostream& out, int id, const Picture& p) {
-  out << "bitmap " << id << " " << p[0].size() << " " << p.size() << "\n  palette " << kPalette << "\n";
-  for (const std::string& row : p) out << "  row " << row << "\n";
-  out << "end\n";
+void DrawSheets(std::ostream& out) {
+  for (const lcd::FontGeometry& g : lcd::kFontGeometries) {
+    // The padding past the last cell is silver like the space between dots.
+    Picture sheet(g.sheet_height, std::string(g.sheet_width, kSilver));
+    for (int code = 0; code < 256; ++code) DrawGlyph(g, code, &sheet);
+    uilayer::WriteBitmapText(out, g.sheet_id, sheet);
+    uilayer::WriteBitmapText(out, g.cursor_id, Cursor(g));
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fputs("usage: lcd_glyph_sheets RESOURCES.txt OUT.txt\n", stderr);
-    return 2;
-  }
-  std::string own;
-  if (!tarvix::platform::ReadWholeFile(argv[1], &own)) {
-    fprintf(stderr, "lcd_glyph_sheets: cannot read '%s'\n", argv[1]);
-    return 2;
-  }
-  std::ostringstream out;
-  out << own << "\n# Generated: the glyph sheets and cursors.\n";
-  for (const lcd::FontGeometry& g : lcd::kFontGeometries) {
-    // The padding past the last cell is silver like the space between dots.
-    Picture sheet(g.sheet_height, std::string(g.sheet_width, kSilver));
-    for (int code = 0; code < 256; ++code) DrawGlyph(g, code, &sheet);
-    Write(out, g.sheet_id, sheet);
-    Write(out, g.cursor_id, Cursor(g));
-  }
-  if (!tarvix::platform::WriteFileAtomically(argv[2], out.str())) {
-    fprintf(stderr, "lcd_glyph_sheets: cannot write '%s'\n", argv[2]);
-    return 2;
-  }
-  return 0;
+  return uilayer::AppendPicturesMain(argc, argv, "glyph_sheet_maker", "the glyph sheets and cursors.", &DrawSheets);
 }

@@ -54,6 +54,13 @@ std::vector<std::string> PinList() {
   return pins;
 }
 
+// A name the settings record cannot hold would make the next load refuse
+// the whole record, so the dialog stays open until the name fits.
+void DDV_PinName(CDataExchange* dx, const CString& name) {
+  DDV_MaxChars(dx, name, lcd::kLongestPinName);
+  if (dx->m_bSaveAndValidate && name.IsEmpty()) dx->Fail("Enter a pin name, or choose None.");
+}
+
 class CPluginConfigureDlg : public CDialog {
  public:
   explicit CPluginConfigureDlg(CWnd* parent) : CDialog(kDialogId, parent) {}
@@ -71,7 +78,10 @@ class CPluginConfigureDlg : public CDialog {
     return CDialog::OnInitDialog();
   }
   void DoDataExchange(CDataExchange* dx) override {
-    for (int i = 0; i < lcd::kPinCount; ++i) DDX_CBString(dx, kPinCombos[i], pins[i]);
+    for (int i = 0; i < lcd::kPinCount; ++i) {
+      DDX_CBString(dx, kPinCombos[i], pins[i]);
+      DDV_PinName(dx, pins[i]);
+    }
     DDX_CBString(dx, kSizeCombo, size);
     DDX_CBString(dx, kFontCombo, font);
     DDX_CBString(dx, kTextCombo, text);
@@ -130,10 +140,17 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 
 PLG_EXPORT int plgFree() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CPluginView* view = the_app.view;
-  CStaticAutoSize* frame = the_app.frame;
-  the_app.view = nullptr;
-  the_app.frame = nullptr;
+  CPluginView* view = nullptr;
+  CStaticAutoSize* frame = nullptr;
+  // The simulation's refresh reads the view under the host's lock; only a
+  // made window has bound the services that lock needs.
+  if (the_app.view || the_app.frame) {
+    peripherals::ServiceLock lock(g_services);
+    view = the_app.view;
+    frame = the_app.frame;
+    the_app.view = nullptr;
+    the_app.frame = nullptr;
+  }
   if (view) {
     view->DestroyWindow();
     delete view;

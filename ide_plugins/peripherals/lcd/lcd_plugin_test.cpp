@@ -28,15 +28,7 @@ const COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kSilver = RGB
 uilayer::Image Resource(int id) {
   for (size_t i = 0; i < lcd_resources.bitmap_count; ++i) {
     const uilayer::BitmapResource& b = lcd_resources.bitmaps[i];
-    if (static_cast<int>(b.id) != id) continue;
-    uilayer::Image image(b.width, b.height);
-    int stride = (b.width + 1) / 2;
-    for (int y = 0; y < b.height; ++y)
-      for (int x = 0; x < b.width; ++x) {
-        uint8_t pair = b.pixels[y * stride + x / 2];
-        image.pixels[static_cast<size_t>(y) * b.width + x] = b.palette[x % 2 == 0 ? pair >> 4 : pair & 0xF];
-      }
-    return image;
+    if (static_cast<int>(b.id) == id) return uilayer::DecodeBitmap(b);
   }
   return uilayer::Image();
 }
@@ -76,8 +68,18 @@ std::string Decode(const uilayer::Image& view, const uilayer::Image& sheet, cons
   return text;
 }
 
+// Notes whether the host's lock was taken while the watched window lived.
+struct WatchedBackend : plughost::FakeBackend {
+  HWND watched = nullptr;
+  bool locked_while_watched = false;
+  void Lock() override {
+    FakeBackend::Lock();
+    if (watched && IsWindow(watched)) locked_while_watched = true;
+  }
+};
+
 struct Plugin {
-  plughost::FakeBackend backend;
+  WatchedBackend backend;
   plughost::PeripheralHost host{&backend};
   Plugin() {
     uilayer::AdvanceClock(0);  // the blink timer runs on the test's clock
@@ -308,6 +310,54 @@ TEST(LcdPluginTest, DialogPinsConnectAtOnceAndResetEndsABusyPeriod) {
   ASSERT_TRUE(p.host.LoadState(state));
   p.host.Reset();
   EXPECT_EQ(0, p.host.SaveState()[0]);
+}
+
+// A typed pin name the settings record cannot hold keeps the dialog open
+// (the script then cancels it), so what is saved always loads back.
+TEST(LcdPluginTest, DialogRefusesAPinNameTheSettingsRecordCannotHold) {
+  Plugin p;
+  struct Case {
+    const char* typed;
+    const char* message;  // null: taken
+  } cases[] = {
+      {"RB01234567", "message box: Enter no more than 9 characters."},
+      {"", "message box: Enter a pin name, or choose None."},
+      {"RB0123456", nullptr},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(p.host.LoadSettings(std::string()));
+    uilayer::ClearUiScripts();
+    uilayer::ClearUiLog();
+    uilayer::QueueDialogScript(
+        {uilayer::SelectStep(2031, "20 x 4"), uilayer::TypeStep(3002, c.typed), uilayer::OkStep()});
+    p.host.Configure();
+    std::vector<std::string> log = uilayer::UiLog();
+    bool told = c.message && std::find(log.begin(), log.end(), c.message) != log.end();
+    EXPECT_EQ(c.message != nullptr, told) << c.typed;
+    std::string record = p.host.SaveSettings();
+    lcd::LcdSettings saved;
+    EXPECT_TRUE(lcd::DecodeSettings(record.data(), static_cast<int>(record.size()), &saved)) << c.typed;
+    EXPECT_EQ(c.message ? "None" : c.typed, saved.pins[0]);
+    EXPECT_EQ(c.message ? 2 : 4, saved.rows) << c.typed;
+    EXPECT_TRUE(p.host.LoadSettings(record)) << c.typed;
+  }
+}
+
+// The simulation's refresh reads the view under the host's lock, so freeing
+// must let go of the view under it too.
+TEST(LcdPluginTest, FreeingLetsGoOfTheViewUnderTheHostLock) {
+  Plugin p;
+  ASSERT_FALSE(p.host.LoadSettings(std::string()));
+  ASSERT_TRUE(p.host.Start());
+  HWND view = p.view();
+  ASSERT_TRUE(IsWindow(view));
+  p.backend.watched = view;
+  p.host.Free();
+  EXPECT_TRUE(p.backend.locked_while_watched);
+  EXPECT_FALSE(IsWindow(view));
+  // Without services there is no lock to take, and no window to let go of.
+  EXPECT_FALSE(p.host.Create([](const char*) -> void* { return nullptr; }));
+  p.host.Free();
 }
 
 TEST(LcdPluginTest, FortyByFourShowsAllHundredSixtyCharacters) {

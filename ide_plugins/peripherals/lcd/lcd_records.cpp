@@ -133,7 +133,7 @@ bool DecodeSettings(const char* record, int length, LcdSettings* s) {
     int32_t n = 0;
     r.I32(&n);
     if (r.failed()) break;
-    if (n < 1 || n > 9) {
+    if (n < 1 || n > kLongestPinName) {
       r.Fail();
       break;
     }

@@ -12,6 +12,8 @@ namespace lcd {
 
 const uint32_t kSettingsSignature = 0x0141FDB3;
 const int kStateRecordSize = 764;
+// The settings record holds pin names of 1 to this many characters.
+const int kLongestPinName = 9;
 
 enum FontSize { kSmall = 0, kMedium = 1, kLarge = 2 };
 

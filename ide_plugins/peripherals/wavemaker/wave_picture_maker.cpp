@@ -2,25 +2,17 @@
 // 34 x 36 pictures beside the type buttons, one period of a sine, a
 // triangle, a square wave and a flat line.
 //
-//   wavemaker_pictures RESOURCES.txt OUT.txt
+//   wave_picture_maker RESOURCES.txt OUT.txt
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "platform/platform.h"
+#include "picture_text.h"
 
 namespace {
 
 const int kWidth = 34, kHeight = 36;
 const int kLeft = 2, kRight = 31, kMiddle = 18, kSwing = 12;
-// Indices into the standard 16-colour palette.
-const char kBlack = '0', kSilver = '7', kGray = '8';
-const char kPalette[] =
-    "000000 800000 008000 808000 000080 800080 008080 C0C0C0 808080 FF0000 00FF00 FFFF00 0000FF FF00FF 00FFFF "
-    "FFFFFF";
+const char kBlack = uilayer::kPictureBlack, kSilver = uilayer::kPictureSilver, kGray = uilayer::kPictureGray;
 
 // The curve's height at x, in pixels from the top.
 int Curve(int id, int x) {
@@ -33,8 +25,8 @@ int Curve(int id, int x) {
   }
 }
 
-std::vector<std::string> Picture(int id) {
-  std::vector<std::string> p(kHeight, std::string(kWidth, kSilver));
+uilayer::Picture Wave(int id) {
+  uilayer::Picture p(kHeight, std::string(kWidth, kSilver));
   for (int x = kLeft; x <= kRight; ++x) p[kMiddle][x] = kGray;
   // Joined column by column, so that steep edges stay closed lines.
   int previous = Curve(id, kLeft);
@@ -46,28 +38,12 @@ std::vector<std::string> Picture(int id) {
   return p;
 }
 
+void DrawWaves(std::ostream& out) {
+  for (int id = 2001; id <= 2004; ++id) uilayer::WriteBitmapText(out, id, Wave(id));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    fputs("usage: wavemaker_pictures RESOURCES.txt OUT.txt\n", stderr);
-    return 2;
-  }
-  std::string own;
-  if (!tarvix::platform::ReadWholeFile(argv[1], &own)) {
-    fprintf(stderr, "wavemaker_pictures: cannot read '%s'\n", argv[1]);
-    return 2;
-  }
-  std::ostringstream out;
-  out << own << "\n# Generated: sine, triangle, square and DC.\n";
-  for (int id = 2001; id <= 2004; ++id) {
-    out << "bitmap " << id << " " << kWidth << " " << kHeight << "\n  palette " << kPalette << "\n";
-    for (const std::string& row : Picture(id)) out << "  row " << row << "\n";
-    out << "end\n";
-  }
-  if (!tarvix::platform::WriteFileAtomically(argv[2], out.str())) {
-    fprintf(stderr, "wavemaker_pictures: cannot write '%s'\n", argv[2]);
-    return 2;
-  }
-  return 0;
+  return uilayer::AppendPicturesMain(argc, argv, "wave_picture_maker", "sine, triangle, square and DC.", &DrawWaves);
 }

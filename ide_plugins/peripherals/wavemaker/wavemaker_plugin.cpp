@@ -65,10 +65,17 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 
 PLG_EXPORT int plgFree() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  CWavemakerView* view = g_view;
-  CStaticAutoSize* frame = g_frame;
-  g_view = nullptr;
-  g_frame = nullptr;
+  CWavemakerView* view = nullptr;
+  CStaticAutoSize* frame = nullptr;
+  // A refresh reads the view under the host's lock; only a made window has
+  // bound the services that lock needs.
+  if (g_view || g_frame) {
+    peripherals::ServiceLock lock(g_services);
+    view = g_view;
+    frame = g_frame;
+    g_view = nullptr;
+    g_frame = nullptr;
+  }
   if (view) {
     view->DestroyWindow();
     delete view;

@@ -20,8 +20,18 @@ const std::string kPlugin = std::string(TARVIX_BIN_DIR) + "/libwavemaker.so";
 
 std::string Text(const char* text) { return std::string(text, strlen(text) + 1); }
 
+// Notes whether the host's lock was taken while the watched window lived.
+struct WatchedBackend : plughost::FakeBackend {
+  HWND watched = nullptr;
+  bool locked_while_watched = false;
+  void Lock() override {
+    FakeBackend::Lock();
+    if (watched && IsWindow(watched)) locked_while_watched = true;
+  }
+};
+
 struct Plugin {
-  plughost::FakeBackend backend;
+  WatchedBackend backend;
   plughost::PeripheralHost host{&backend};
   Plugin() {
     std::string error;
@@ -134,6 +144,22 @@ TEST(WavemakerPluginTest, PickingAPinConnectsAtOnce) {
   EXPECT_EQ("RB0 ", p.host.SaveSettings().substr(p.host.SaveSettings().size() - 5, 4));
   p.host.Stop();
   EXPECT_EQ(5000, p.backend.PinVoltage("RB0"));
+}
+
+// New settings refresh the view from whichever thread loads them, so
+// freeing lets go of the view under the host's lock.
+TEST(WavemakerPluginTest, FreeingLetsGoOfTheViewUnderTheHostLock) {
+  Plugin p;
+  ASSERT_TRUE(p.host.Start());
+  HWND view = p.view();
+  ASSERT_TRUE(IsWindow(view));
+  p.backend.watched = view;
+  p.host.Free();
+  EXPECT_TRUE(p.backend.locked_while_watched);
+  EXPECT_FALSE(IsWindow(view));
+  // Without services there is no lock to take, and no window to let go of.
+  EXPECT_FALSE(p.host.Create([](const char*) -> void* { return nullptr; }));
+  p.host.Free();
 }
 
 TEST(WavemakerPluginTest, TypeButtonsShowTheirWaveforms) {

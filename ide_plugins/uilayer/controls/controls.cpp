@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct ControlState {
   int limit = 0;  // edit: most characters, 0 without limit
   std::vector<ComboItem> items;
   int selection = CB_ERR;
-  const BitmapResource* picture = nullptr;  // static: its bitmap
+  std::shared_ptr<CBitmap> picture;  // static: its bitmap
 };
 
 std::mutex g_mutex;
@@ -53,8 +54,15 @@ void Notify(HWND control, UINT code) {
 
 LRESULT Common(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCDESTROY) {
+    // The state's bitmap goes after the lock: its release takes the
+    // canvas's own.
+    ControlState gone;
     std::lock_guard<std::mutex> g(g_mutex);
-    g_states.erase(w);
+    auto it = g_states.find(w);
+    if (it != g_states.end()) {
+      gone = std::move(it->second);
+      g_states.erase(it);
+    }
     return 0;
   }
   return DefWindowProc(w, message, wparam, lparam);
@@ -65,7 +73,8 @@ LRESULT StaticProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   if (picture && message == WM_CREATE) {
     std::string name = WindowText(w);
     UINT id = static_cast<UINT>(atoi(name.c_str() + (name.compare(0, 1, "#") == 0 ? 1 : 0)));
-    const BitmapResource* bitmap = FindBitmapResource(id);
+    auto bitmap = std::make_shared<CBitmap>();
+    if (!bitmap->LoadBitmap(id)) bitmap.reset();
     Change(w, [&](ControlState& s) {
       s.picture = bitmap;
       return 0;
@@ -73,15 +82,15 @@ LRESULT StaticProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
     return 0;
   }
   if (picture && message == WM_PAINT) {
-    const BitmapResource* bitmap = Copy(w).picture;
+    std::shared_ptr<CBitmap> bitmap = Copy(w).picture;
     CPaintDC dc(CWnd::FromHandle(w));
     if (!bitmap) return 0;
-    int stride = (bitmap->width + 1) / 2;
-    for (int y = 0; y < bitmap->height; ++y)
-      for (int x = 0; x < bitmap->width; ++x) {
-        uint8_t pair = bitmap->pixels[y * stride + x / 2];
-        dc.SetPixel(x, y, bitmap->palette[(x % 2 == 0) ? (pair >> 4) : (pair & 0x0F)]);
-      }
+    CDC source;
+    source.CreateCompatibleDC(&dc);
+    CBitmap* before = source.SelectObject(bitmap.get());
+    CSize size = bitmap->GetBitmapDimension();
+    dc.BitBlt(0, 0, size.cx, size.cy, &source, 0, 0, SRCCOPY);
+    source.SelectObject(before);
     return 0;
   }
   return Common(w, message, wparam, lparam);

@@ -232,19 +232,24 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT, UINT, const void* bits) 
   return CreateCompatibleBitmap(nullptr, width, height);
 }
 
+uilayer::Image uilayer::DecodeBitmap(const BitmapResource& resource) {
+  Image image(resource.width, resource.height);
+  int stride = (resource.width + 1) / 2;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      uint8_t pair = resource.pixels[y * stride + x / 2];
+      int index = (x % 2 == 0) ? (pair >> 4) : (pair & 0x0F);
+      image.pixels[static_cast<size_t>(y) * image.width + x] = resource.palette[index];
+    }
+  }
+  return image;
+}
+
 BOOL CBitmap::LoadBitmap(UINT id) {
   const uilayer::BitmapResource* resource = uilayer::FindBitmapResource(id);
   if (!resource) return FALSE;
   auto* bitmap = new BitmapObject;
-  bitmap->image = uilayer::Image(resource->width, resource->height);
-  int stride = (resource->width + 1) / 2;
-  for (int y = 0; y < resource->height; ++y) {
-    for (int x = 0; x < resource->width; ++x) {
-      uint8_t pair = resource->pixels[y * stride + x / 2];
-      int index = (x % 2 == 0) ? (pair >> 4) : (pair & 0x0F);
-      bitmap->image.pixels[static_cast<size_t>(y) * resource->width + x] = resource->palette[index];
-    }
-  }
+  bitmap->image = uilayer::DecodeBitmap(*resource);
   return Attach(bitmap);
 }
 

@@ -73,6 +73,10 @@ struct Image {
 // A plain PPM (P3) of the image, for looking at a failing test's result.
 bool WritePpm(const Image& image, const std::string& path);
 
+struct BitmapResource;
+// A resource bitmap's packed pixels in its palette's colours.
+Image DecodeBitmap(const BitmapResource& resource);
+
 // The image a window's painting goes to: its client area's size; empty
 // once the window is gone.
 Image WindowImage(HWND window);

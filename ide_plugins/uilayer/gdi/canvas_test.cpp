@@ -316,6 +316,32 @@ TEST(CanvasTest, AWindowsPaintingLandsInTheImageOfItsClientArea) {
   EXPECT_EQ(uilayer::WindowImage(handle), Image());
 }
 
+// A picture static names its bitmap in its text and paints it with one
+// block transfer at its top-left corner.
+TEST(CanvasTest, APictureStaticShowsItsBitmap) {
+  PaintedWindow parent;
+  ASSERT_TRUE(parent.Create(nullptr, "", WS_VISIBLE, CRect(0, 0, 12, 10), nullptr, 1));
+  uilayer::HostModule()->set_resources(&uilayer_canvas_test_resources);
+  CStatic picture, missing;
+  ASSERT_TRUE(picture.Create("#500", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(1, 1, 6, 5), &parent, 2));
+  ASSERT_TRUE(missing.Create("#501", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(6, 1, 11, 5), &parent, 3));
+  uilayer::HostModule()->set_resources(nullptr);
+  uilayer::PumpUntilIdle();
+  uilayer::StartCanvasRecording();
+  picture.Invalidate();
+  missing.Invalidate();
+  uilayer::PumpUntilIdle();
+  uilayer::StopCanvasRecording();
+  EXPECT_EQ(uilayer::CanvasRecord(), std::vector<std::string>{"BitBlt (0,0,3,2) from (0,0)"});
+  std::vector<std::string> art = Art(uilayer::WindowImage(picture));
+  ASSERT_EQ(art.size(), 4u);
+  EXPECT_EQ(art[0].substr(0, 3), ".ws");
+  EXPECT_EQ(art[1].substr(0, 3), "sw.");
+  picture.DestroyWindow();
+  missing.DestroyWindow();
+  parent.DestroyWindow();
+}
+
 // Draws its owner-drawn children as the repeat button does: a push-button
 // frame, pushed and filled while the button is checked.
 class OwnerWindow : public CWnd {
