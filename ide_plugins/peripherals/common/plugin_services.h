@@ -67,15 +67,22 @@ bool BindServices(ServiceLookup lookup, PluginServices* services);
 
 // Holds the services' lock for a scope; the lock may be taken again by the
 // thread that holds it.
+// Services never bound (a plug-in whose create failed) have no lock to take.
 class ServiceLock {
  public:
-  explicit ServiceLock(const PluginServices& services) : services_(services) { services_.Lock(); }
-  ~ServiceLock() { services_.Unlock(); }
+  explicit ServiceLock(const PluginServices& services)
+      : services_(services), locked_(services.Lock && services.Unlock) {
+    if (locked_) services_.Lock();
+  }
+  ~ServiceLock() {
+    if (locked_) services_.Unlock();
+  }
   ServiceLock(const ServiceLock&) = delete;
   ServiceLock& operator=(const ServiceLock&) = delete;
 
  private:
   const PluginServices& services_;
+  const bool locked_;
 };
 
 }  // namespace peripherals

@@ -53,3 +53,9 @@ TEST(PortPinNames, HoldEveryPortPin) {
   for (const char* name : {"RH7", "RL7", "RM0"})
     EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), name)) << name;
 }
+
+TEST(ServiceLock, UnboundServicesHaveNoLockToTake) {
+  peripherals::PluginServices none{};
+  { peripherals::ServiceLock lock(none); }  // must not call through a null pointer
+  SUCCEED();
+}
