@@ -66,9 +66,10 @@ std::shared_ptr<COperand> AssembleText(const asm_context& context, const asm_ite
   assembler.output = code->get_code();
   if (marker_flag == 0) assembler.output.push_back(marker(kMarkerNoOptimisation, at));
   asm_iterator position = first;
-  const bool parsed = qi::phrase_parse(position, last, assembler.grammar(boost::phoenix::val(scope)),
-                                       assembler.skipper, qi::skip_flag::postskip) &&
-                      only_trailer_left(position, last);
+  const bool parsed =
+      qi::phrase_parse(position, last, assembler.grammar(boost::phoenix::val(scope)),
+                       assembler.skipper, qi::skip_flag::postskip) &&
+      only_trailer_left(position, last);
   if (!parsed) {
     report_error_at(first, "failed to parse built-in assembly");
     return nullptr;

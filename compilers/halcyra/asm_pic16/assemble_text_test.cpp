@@ -258,7 +258,8 @@ TEST_F(Pic16AsmTest, EveryRowInEveryLetterCaseOnBothCores) {
                              row.test == asm_row_test::kChosen ||
                              (row.test == asm_row_test::kWhenTrue) == enhanced;
         code_pair codes(row.first, row.second);
-        if (row.test == asm_row_test::kChosen && !enhanced) codes = {row.other_first, row.other_second};
+        if (row.test == asm_row_test::kChosen && !enhanced)
+          codes = {row.other_first, row.other_second};
         // The enhanced core's retfie is a literal statement, the others' has
         // no operand.
         const std::string operands =

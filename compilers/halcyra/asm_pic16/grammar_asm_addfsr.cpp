@@ -22,10 +22,12 @@ grammar_asm_addfsr::grammar_asm_addfsr(const asm_context& context, SInstr& recor
       store_low_bits_impl<uint32_t>{&record.operand});
   const asm_core_test enhanced = &is_enhanced_core;
   // No keyword names the register: FSR0 and FSR1 are the numbers 0 and 1.
+  const uint32_t addfsr = instr::INSTR_ADD_NUM_TO_FSR;
   start = ascii_word("addfsr") >>
-          qi::eps(phx::bind(enhanced))[phx::ref(record.code) = uint32_t(instr::INSTR_ADD_NUM_TO_FSR),
+          qi::eps(phx::bind(enhanced))[phx::ref(record.code) = addfsr,
                                        phx::ref(record.kind) = kModeLiteral] >>
-          operand(_r1)[fsr(_1)] >> ',' >> (operand(_r1)[value(_1)] | identifier[unexpected(_r2, _1)]);
+          operand(_r1)[fsr(_1)] >> ',' >>
+          (operand(_r1)[value(_1)] | identifier[unexpected(_r2, _1)]);
 }
 
 }  // namespace pic16

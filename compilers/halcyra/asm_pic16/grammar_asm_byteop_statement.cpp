@@ -24,7 +24,9 @@ struct pick_destination_impl {
 
 grammar_asm_byteop_statement::grammar_asm_byteop_statement(const asm_context& context,
                                                            SInstr& record, bool flag)
-    : grammar_asm_byteop_statement::base_type(start), operand(context, flag), offset(context, flag) {
+    : grammar_asm_byteop_statement::base_type(start),
+      operand(context, flag),
+      offset(context, flag) {
   using qi::_1;
   using qi::_a;
   using qi::_r1;

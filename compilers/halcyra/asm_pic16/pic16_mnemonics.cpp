@@ -42,11 +42,16 @@ const asm_mnemonic_table_rows kBranchMnemonics = {
 // The enhanced core's "retfie" is read here, with its operand; the other
 // cores' by the control group.
 const asm_mnemonic_table_rows kLiteralMnemonics = {
-    Plain("addlw", instr::INSTR_VAL_ADD_W_TO_W),     Plain("andlw", instr::INSTR_VAL_AND_W_TO_W),
-    Plain("iorlw", instr::INSTR_VAL_OR_W_TO_W),      Plain("xorlw", instr::INSTR_VAL_XOR_W_TO_W),
-    Plain("sublw", instr::INSTR_VAL_SUB_W_TO_W),     Plain("movlw", instr::INSTR_NUM_TO_W),
-    Plain("retlw", instr::INSTR_RETLW),              EnhancedOnly("movlp", instr::INSTR_NUM_TO_PCLATH),
-    EnhancedOnly("movlb", instr::INSTR_LBSR),        EnhancedOnly("retfie", instr::INSTR_RETFIE)};
+    Plain("addlw", instr::INSTR_VAL_ADD_W_TO_W),
+    Plain("andlw", instr::INSTR_VAL_AND_W_TO_W),
+    Plain("iorlw", instr::INSTR_VAL_OR_W_TO_W),
+    Plain("xorlw", instr::INSTR_VAL_XOR_W_TO_W),
+    Plain("sublw", instr::INSTR_VAL_SUB_W_TO_W),
+    Plain("movlw", instr::INSTR_NUM_TO_W),
+    Plain("retlw", instr::INSTR_RETLW),
+    EnhancedOnly("movlp", instr::INSTR_NUM_TO_PCLATH),
+    EnhancedOnly("movlb", instr::INSTR_LBSR),
+    EnhancedOnly("retfie", instr::INSTR_RETFIE)};
 
 const asm_mnemonic_table_rows kControlMnemonics = {
     Plain("jump_false", instr::INSTR_GOTO_FALSE),
