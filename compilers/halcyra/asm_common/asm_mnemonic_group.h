@@ -1,8 +1,9 @@
 // The rule builder of the mnemonic groups: a table of rows (word, code or
 // code pair, operand kind, dependence on the core) becomes a grammar that
 // tries the words in the table's order, in either letter case and without a
-// test for the end of a word. A code group writes the row's code (and kind) into the record; a
-// pair group gives the row's pair to the statement, which picks one.
+// test for the end of a word. A code group writes the row's code (and kind)
+// into the record; a pair group gives the row's pair to the statement,
+// which picks one.
 #pragma once
 
 #include <vector>
