@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "asm_common/asm_skipper.h"
@@ -457,6 +458,28 @@ TEST_F(Pic16AsmTest, TheSyntaxCheckKnowsTheFamilysStatementsOnly) {
     }
   });
   EXPECT_EQ(printed, "");
+}
+
+// Each thread has its own grammar, and a call keeps nothing of its own.
+TEST_F(Pic16AsmTest, ThreadsAssembleApartAndNothingOfACallIsKept) {
+  SetCore(kSet);
+  auto work = [this](int index, std::vector<uint32_t>* seen) {
+    for (int i = 0; i < 50; ++i) {
+      const std::string text = "moviw " + std::to_string(index) + "[FSR1]";
+      my_position_iterator first = TextStart(text);
+      auto code = AssembleText(program_.context, first, end_of(first, text.data() + text.size()),
+                               program_.function);
+      if (code) seen->push_back(code->get_code()[1].byte_index);
+    }
+    flush_thread_messages();
+  };
+  std::vector<uint32_t> seen1, seen2;
+  std::thread one(work, 11, &seen1), two(work, 22, &seen2);
+  one.join();
+  two.join();
+  EXPECT_EQ(seen1, std::vector<uint32_t>(50, 11));
+  EXPECT_EQ(seen2, std::vector<uint32_t>(50, 22));
+  EXPECT_EQ(program_.context.use_count(), 1);
 }
 
 }  // namespace
