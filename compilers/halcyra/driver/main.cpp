@@ -2,17 +2,20 @@
 #include <vector>
 
 #include "driver/compiler_main.h"
-#if !HALCYRA_PIC16
+#if HALCYRA_PIC16
+#include "asm_pic16/pic16_asm_line.h"
+#else
 #include "asm_pic18/pic18_asm_line.h"
 #endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
 #if HALCYRA_PIC16
+  // Inline assembly lines are recognised by the PIC12/16 assembler.
+  tarvix::halcyra::install_pic16_asm_line();
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic16Variant(), args);
 #else
-  // Inline assembly lines are recognised by the PIC18 assembler. The PIC16
-  // compiler keeps the statement grammar's own recogniser.
+  // Inline assembly lines are recognised by the PIC18 assembler.
   tarvix::halcyra::install_pic18_asm_line();
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic18Variant(), args);
 #endif

@@ -93,9 +93,9 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
   }
 }
 
-// halcyra_pic18 recognises inline assembly with the PIC18 assembler (no
-// numbers as file registers; its directives); halcyra_pic16 keeps the
-// statement grammar's own mnemonic check until it has an assembler.
+// Each compiler recognises inline assembly with its family's assembler:
+// no numbers as file registers, the directives, and only its own
+// instructions (halcyra_pic16 here for the enhanced core).
 TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
   struct Case {
     const char* statement;
@@ -105,9 +105,11 @@ TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
   for (const Case& c : {Case{"asm { movlw 5 ; note }", true, true},
                         Case{"asm(\"movlw 5\");", true, true},
                         Case{"asm { movwf _x }\n", true, true},
-                        Case{"asm { list \"a}\" }", true, false},
-                        Case{"asm { bcf 0x80, 3 }", false, true},
-                        Case{"asm { movlw }", false, true}}) {
+                        Case{"asm { list \"a}\" }", true, true},
+                        Case{"asm { bcf 0x80, 3 }", false, false},
+                        Case{"asm { movlw }", false, false},
+                        Case{"asm { movff _x, _x }", true, false},
+                        Case{"asm { moviw ++FSR0 }", false, true}}) {
     WriteFile(folder + "/a.c", std::string("int x;\nvoid f(void) {\n  ") + c.statement + "\n}\n");
     for (bool pic18 : {true, false}) {
       const bool accepted = pic18 ? c.pic18 : c.pic16;

@@ -1,0 +1,28 @@
+#include <boost/phoenix.hpp>
+
+#include "asm_common/asm_actions.h"
+#include "asm_common/asm_parsers.h"
+#include "asm_pic16/asm_pic16_grammars.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace pic16 {
+
+grammar_asm_branch_statement::grammar_asm_branch_statement(const asm_context& context,
+                                                           SInstr& record, bool flag)
+    : grammar_asm_branch_statement::base_type(start), operand(context, flag) {
+  using qi::_1;
+  using qi::_a;
+  using qi::_r1;
+  using qi::_r2;
+  namespace phx = boost::phoenix;
+  const phx::function<jump_num_impl> jump_num(jump_num_impl{flag, &record});
+  const phx::function<jump_op_impl> jump_op(jump_op_impl{flag, &record});
+  // A name that is an integer constant is a number; any other is a label.
+  start = mnemonics[_a = _1, phx::ref(record.kind) = kAsmKindNone] >>
+          (operand(_r1)[jump_num(_r1, _1, _a, _r2)] | identifier[jump_op(_r1, _1, _a, _r2)]);
+}
+
+}  // namespace pic16
+}  // namespace halcyra
+}  // namespace tarvix
