@@ -192,11 +192,10 @@ void CTargetCore::RebuildActiveSets() {
   }
   for (CPicPeripheral* p : instruction_set_)
     if (p->instruction_ticks_active()) active_instruction_set_.push_back(p);
-  clock_ticks_idle_ = active_clock_set_.empty();
-  clock_phases_idle_ = clock_ticks_idle_ && clock_callbacks_.empty();
-  work_.cycle_work = static_cast<uint8_t>((work_.cycle_work & ~kPhasesBusy) | (clock_phases_idle_ ? 0 : kPhasesBusy));
-  instruction_ticks_idle_ = active_instruction_set_.empty();
-  work_.instruction_ticks = instruction_ticks_idle_ ? 0 : 1;
+  // Phases 0 to 2 have nothing to do without clock ticks and callbacks.
+  const bool phases_idle = active_clock_set_.empty() && clock_callbacks_.empty();
+  work_.cycle_work = static_cast<uint8_t>((work_.cycle_work & ~kPhasesBusy) | (phases_idle ? 0 : kPhasesBusy));
+  work_.instruction_ticks = active_instruction_set_.empty() ? 0 : 1;
 }
 
 

@@ -582,11 +582,6 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_set_;
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
-  // The active sets are empty (kept by RebuildActiveSets).
-  bool clock_ticks_idle_ = false;
-  // Also no clock callbacks: phases 0 to 2 have nothing to call.
-  bool clock_phases_idle_ = false;
-  bool instruction_ticks_idle_ = false;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
   CPinArray pins_;
   std::vector<CConnection*> connections_;

@@ -224,7 +224,6 @@ bool CInterruptController::Bind(CTargetCore& core) {
 
 void CInterruptController::Reset() {
   if (!bound_) return;
-  fixed_point_ = false;
   *inputs_changed_ = 1;
   request_ = 0;
   previous_intcon_ = previous_pir1_ = previous_pir2_ = 0;
@@ -260,9 +259,9 @@ void CInterruptController::EvaluateTick() {
   if (!*inputs_changed_) return;
   uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
   Evaluate();
-  fixed_point_ = !always_evaluate_ && before[0] == request_ && before[1] == previous_intcon_ && before[2] == previous_pir1_ &&
-                 before[3] == previous_pir2_;
-  *inputs_changed_ = fixed_point_ ? 0 : 1;
+  const bool fixed_point = !always_evaluate_ && before[0] == request_ && before[1] == previous_intcon_ &&
+                           before[2] == previous_pir1_ && before[3] == previous_pir2_;
+  *inputs_changed_ = fixed_point ? 0 : 1;
 }
 
 void CInterruptController::Evaluate() {
@@ -298,7 +297,6 @@ void CInterruptController::archive(CArcStream& stream) {
   stream.value(previous_intcon_);
   stream.value(previous_pir1_);
   stream.value(previous_pir2_);
-  fixed_point_ = false;
   *inputs_changed_ = 1;
 }
 

@@ -123,7 +123,6 @@ class CInterruptController : public CPicPeripheral {
   // point.
   uint8_t own_inputs_changed_ = 1;
   uint8_t* inputs_changed_ = &own_inputs_changed_;
-  bool fixed_point_ = false;  // never while always_evaluate_
   bool inputs_watched_ = false;
   bool always_evaluate_ = false;
   uint8_t bound_ = 0;
