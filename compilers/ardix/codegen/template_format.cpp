@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <functional>
 #include <set>
 #include <sstream>
 
@@ -618,10 +617,10 @@ bool FlagsAgree(const std::vector<SInstr>& in, MoreForm form) {
   return true;
 }
 
-using AnyRewriteStep =
-    std::function<size_t(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out)>;
-bool Rewrite(const std::vector<SInstr>& records, const AnyRewriteStep& step,
-             std::vector<SInstr>* out, std::string* why);
+// `Step`: a RewriteStep, or a rule that carries its own decisions.
+template <typename Step>
+bool Rewrite(const std::vector<SInstr>& records, const Step& step, std::vector<SInstr>* out,
+             std::string* why);
 
 // The `rule compare` of a derive rule; its flags check runs per template.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
@@ -659,8 +658,9 @@ bool RewriteCompares(const std::vector<SInstr>& in, std::vector<SInstr>* out, st
 // `records` rewritten by `step`, the relative GOTOs reaching the same
 // records as before; false when the rule changes nothing or a GOTO lands
 // inside a rewritten run.
-bool Rewrite(const std::vector<SInstr>& records, const AnyRewriteStep& step,
-             std::vector<SInstr>* out, std::string* why) {
+template <typename Step>
+bool Rewrite(const std::vector<SInstr>& records, const Step& step, std::vector<SInstr>* out,
+             std::string* why) {
   const size_t kInside = size_t(-1);
   std::vector<size_t> moved(records.size() + 1, kInside);
   // Where a relative GOTO inside a rewritten run went, when the rule kept it
