@@ -7,15 +7,41 @@
 
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
 #include "ir/operations/statement_operations.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
 
-bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>&, const std::shared_ptr<IContext>&,
-                         const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
-  return false;
+bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
+                         const std::shared_ptr<IContext>& context,
+                         const std::shared_ptr<CScope>& scope, bool write,
+                         const DatatypePtr& expected) {
+  OperationPtr operation = operand->get_operation();
+  if (!operation) return true;  // code made directly by a generator
+  if (operation->GetResult()) return true;
+  // The short-circuit and conditional operators evaluate their operands
+  // through branches of their own, which come with their lowering.
+  if (dynamic_cast<CTernaryOperation*>(operation.get()) ||
+      dynamic_cast<CLogicalorOperation*>(operation.get()) ||
+      dynamic_cast<CLogicalandOperation*>(operation.get()))
+    return false;
+  OperandPtr result = operation->generate(context, scope, write, nullptr);
+  (void)expected;
+  if (!result) return false;
+  DatatypePtr type = operand->get_type();
+  if (type) {
+    if (result->is_indirect()) {
+      std::shared_ptr<CScope> owner = type->get_parent() ? type->get_parent() : scope;
+      result->set_type(owner->create_pointer_type(type, false, true));
+    } else {
+      result->set_type(type);
+    }
+  } else {
+    operand->set_type(result->get_type());
+  }
+  return true;
 }
 
 bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codegen/ghost_pass.h"
+#include "codegen/label_transformer.h"
+#include "codegen/optimiser.h"
+#include "codegen/walk.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/label.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/statement_operations.h"
+#include "symbols/function.h"
+#include "symbols/template_context.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+SInstr Rec(uint32_t code, uint32_t id = 0, uint8_t mode = kModeVariable, uint16_t byte = 0) {
+  SInstr record;
+  record.code = code;
+  record.kind = mode;
+  record.operand = id;
+  record.byte_index = byte;
+  return record;
+}
+
+std::vector<uint32_t> Codes(const InstrList& code) {
+  std::vector<uint32_t> codes;
+  for (const SInstr& record : code) codes.push_back(record.code);
+  return codes;
+}
+
+struct Codegen : ::testing::Test {
+  std::shared_ptr<CGlobal_Scope> global = make_global_scope(SourceRange());
+  std::shared_ptr<CFunction> function;
+  std::shared_ptr<IContext> context = std::make_shared<IContext>();
+  uint32_t file = 0;
+
+  void SetUp() override {
+    reset_settings(Pic18Variant());
+    reset_messages();
+    optimised_instructions = 0;
+    optimised_registers = 0;
+    install_generators();
+    global->add_file_name("t.c");
+    file = global->find_file_id("t.c");
+    function = std::make_shared<CFunction>(SourceRange(), "f", global, nullptr, false, false);
+  }
+  void TearDown() override {
+    reset_settings(Pic18Variant());
+    reset_messages();
+  }
+  DatatypePtr Type(const char* name) { return global->find_type(name, false); }
+  std::shared_ptr<CVar> Temp() { return function->add_temp_var(SourceRange(), Type("char")); }
+  std::shared_ptr<CVar> Named(const char* name) {
+    return function->add_var(std::make_shared<CVar>(SourceRange(), name, Type("char")));
+  }
+  static void Add(const std::shared_ptr<CScope>& scope, const OperationPtr& operation) {
+    scope->add_unit(SUnit{kOperationUnit, nullptr, operation, nullptr, nullptr});
+  }
+  static void AddScope(const std::shared_ptr<CScope>& scope, const std::shared_ptr<CScope>& inner) {
+    scope->add_unit(SUnit{kScopeUnit, nullptr, nullptr, inner, nullptr});
+  }
+  std::shared_ptr<CScope> Block(const std::shared_ptr<CScope>& owner) {
+    return make_type<CScope>(SourceRange(), "block", owner, kNoContainer);
+  }
+  // All the code of a scope in emission order.
+  static InstrList Flat(const std::shared_ptr<CScope>& scope) {
+    InstrPtrList pointers;
+    instr_ptr_list_maker::list_scope(pointers, scope);
+    InstrList code;
+    for (SInstr* record : pointers) code.push_back(*record);
+    return code;
+  }
+  template <class Call>
+  std::string Messages(Call call) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    call();
+    flush_thread_messages();
+    return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  }
+  void Lower() {
+    generate_function_unit(SGenerationState{context, global}, function);
+  }
+};
+
+TEST_F(Codegen, AClassWithoutGeneratorStillThrows) {
+  auto sum = std::make_shared<CAddOperation>(MakeIntOperand(1, global, file, 1),
+                                             MakeIntOperand(2, global, file, 1));
+  try {
+    sum->generate(context, global, false, nullptr);
+    FAIL();
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "unexpected call to IOperation::generate");
+  }
+}
+
+TEST_F(Codegen, AnOperationReachedTwiceGeneratesOnce) {
+  auto label = std::make_shared<CLabel>();
+  auto jump = std::make_shared<CJumpOperation>(label, file, 3);
+  OperandPtr first = MakeCodeOperand(jump, file, 3);
+  OperandPtr second = MakeCodeOperand(jump, file, 3);
+  ASSERT_TRUE(first->generate(context, function, false, nullptr));
+  auto result = jump->GetResult();
+  ASSERT_TRUE(second->generate(context, function, false, nullptr));
+  EXPECT_EQ(jump->GetResult(), result);
+  EXPECT_EQ(jump->get_operands().size(), 1u);
+  EXPECT_EQ(label->GetUseCount(), 1u);
+}
+
+TEST_F(Codegen, AThrowingGeneratorLeavesTheOperationDone) {
+  auto jump = std::make_shared<CJumpOperation>(nullptr, file, 3);
+  EXPECT_THROW(jump->generate(context, function, false, nullptr), std::string);
+  EXPECT_TRUE(jump->generation_done());
+}
+
+TEST_F(Codegen, JumpsPickTheirRecordByWhatTheLabelIsKnownAs) {
+  auto defined = function->add_label(std::make_shared<CLabel>("here"));
+  defined->SetAddress(file, 2);
+  auto later = function->add_label(std::make_shared<CLabel>("later"));
+  auto never = std::make_shared<CLabel>("never");
+  auto unnamed = std::make_shared<CLabel>();
+  // A second label object of a name the function knows resolves to it.
+  auto alias = std::make_shared<CLabel>("later");
+  struct Case {
+    std::shared_ptr<CLabel> target;
+    uint32_t code, operand;
+  } const cases[] = {
+      {defined, 199, defined->get_id()},
+      {unnamed, 199, unnamed->get_id()},
+      {alias, 199, later->get_id()},
+      {never, 17, never->get_id()},
+  };
+  for (const Case& c : cases) {
+    auto jump = std::make_shared<CJumpOperation>(c.target, file, 4);
+    OperandPtr result = jump->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result);
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, c.code) << c.target->get_name();
+    EXPECT_EQ(code[0].operand, c.operand) << c.target->get_name();
+    EXPECT_EQ(code[0].line, 4u);
+  }
+}
+
+TEST_F(Codegen, BreakBecomesAGotoToTheLoopEnd) {
+  // while (1) { break; }: the body scope carries the loop's label pair.
+  auto start = function->add_label(std::make_shared<CLabel>());
+  auto end = function->add_label(std::make_shared<CLabel>());
+  auto body = Block(function);
+  body->set_jump_labels(start, end);
+  Add(body, std::make_shared<CBreakOperation>(file, 5));
+  Add(body, std::make_shared<CContinueOperation>(file, 6));
+  AddScope(function, body);
+  std::string text = Messages([&] { Lower(); });
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{199, 199}));
+  EXPECT_EQ(code[0].operand, end->get_id());
+  EXPECT_EQ(code[1].operand, start->get_id());
+}
+
+TEST_F(Codegen, BreakOrContinueOutsideEveryLoopIsReportedAtItsLine) {
+  struct Case {
+    OperationPtr jump;
+    const char* message;
+  } const cases[] = {
+      {std::make_shared<CBreakOperation>(file, 7), "t.c(7):  error: failed to find 'break' destination"},
+      {std::make_shared<CContinueOperation>(file, 8),
+       "t.c(8):  error: failed to find 'continue' destination"},
+  };
+  for (const Case& c : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    Add(function, c.jump);
+    std::string text = Messages([&] { Lower(); });
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+  }
+}
+
+TEST_F(Codegen, ConstantConditionsEmitNoTest) {
+  struct Case {
+    int64_t condition;
+    bool loop;
+    bool then_active, else_active;
+    std::vector<uint32_t> codes;
+  } const cases[] = {
+      {0, false, false, true, {}},      // if (0) A; else B;
+      {1, false, true, false, {}},      // if (1) A; else B;
+      {1, true, true, false, {199}},    // do { } while (1);
+  };
+  for (const Case& c : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    auto then = Block(function), otherwise = Block(function);
+    auto labels = std::make_shared<CLabelGroup>();
+    auto start = function->add_label(std::make_shared<CLabel>());
+    labels->SetStart(start);
+    labels->SetEnd(function->add_label(std::make_shared<CLabel>()));
+    auto conditional = std::make_shared<CConditionalOperation>(
+        MakeIntOperand(c.condition, global, file, 9), then, otherwise, labels, c.loop);
+    Add(function, conditional);
+    std::string text = Messages([&] { Lower(); });
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(then->is_active(), c.then_active);
+    EXPECT_EQ(otherwise->is_active(), c.else_active);
+    EXPECT_TRUE(labels->IsEmpty());
+    InstrList code = Flat(function);
+    EXPECT_EQ(Codes(code), c.codes);
+    if (!code.empty()) EXPECT_EQ(code[0].operand, start->get_id());
+  }
+}
+
+TEST_F(Codegen, LabelTransformerRewritesOnlyWhatTheGroupHolds) {
+  auto end = std::make_shared<CLabel>();
+  auto group = std::make_shared<CLabelGroup>();
+  group->SetEnd(end);
+  InstrList code{Rec(9, 0, 0), Rec(10, 0, 0), Rec(8, 0, 0), Rec(9, 0, 0)};
+  code[1].file_id = 3;
+  code[1].line = 12;
+  int error = -1;
+  uint32_t where = 0;
+  uint16_t line = 0;
+  EXPECT_TRUE(rewrite_jump_pseudo_ops(SLabelTransformer(group, &error, &where, &line), code));
+  EXPECT_EQ(Codes(code), (std::vector<uint32_t>{199, 10, 8, 199}));
+  EXPECT_EQ(end->GetUseCount(), 2u);
+  EXPECT_EQ(error, kMissingContinue);
+  EXPECT_EQ(where, 3u);
+  EXPECT_EQ(line, 12u);
+  InstrList plain{Rec(64, 1, kModeLiteral)};
+  EXPECT_FALSE(rewrite_jump_pseudo_ops(SLabelTransformer(group, nullptr, nullptr, nullptr), plain));
+}
+
+struct Optimiser : Codegen {
+  // Runs the optimiser over one list at the level and answers the codes.
+  InstrList Run(InstrList code, int level) {
+    InstrPtrList pointers;
+    for (SInstr& record : code) pointers.push_back(&record);
+    optimise_instruction_list(pointers, function, level);
+    return code;
+  }
+};
+
+TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
+  const uint32_t t = Temp()->get_id(), u = Temp()->get_id();
+  const uint32_t x = Named("x")->get_id(), y = Named("y")->get_id();
+  struct Case {
+    const char* what;
+    InstrList code;
+    int level;
+    std::vector<uint32_t> codes;
+    uint32_t instructions, registers;
+  } const cases[] = {
+      {"load, store, read back", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 1, {64, 0, 0}, 2, 1},
+      {"read, store, read back",
+       {Rec(96, x), Rec(102, t), Rec(96, t), Rec(102, y)}, 1, {96, 0, 0, 102}, 2, 1},
+      {"add into a temporary, read", {Rec(99, t), Rec(96, t)}, 1, {160, 0}, 1, 0},
+      {"add with carry into a temporary, read", {Rec(98, t), Rec(96, t)}, 1, {97, 0}, 1, 0},
+      {"a temporary read again stays",
+       {Rec(64, 5, 1), Rec(102, t), Rec(96, t), Rec(102, x), Rec(96, t)}, 1,
+       {64, 102, 96, 102, 96}, 0, 0},
+      {"a named variable stays", {Rec(64, 5, 1), Rec(102, x), Rec(96, x)}, 1, {64, 102, 96}, 0, 0},
+      {"a label between", {Rec(64, 5, 1), Rec(272, 1, 0), Rec(102, t), Rec(96, t)}, 1,
+       {64, 272, 102, 96}, 0, 0},
+      {"a call between", {Rec(99, t), Rec(198, 1, 0), Rec(96, t)}, 1, {99, 198, 96}, 0, 0},
+      {"a skip between", {Rec(99, t), Rec(119, u), Rec(96, t)}, 1, {99, 119, 96}, 0, 0},
+      {"a jump between", {Rec(99, t), Rec(199, 1, 0), Rec(96, t)}, 1, {99, 199, 96}, 0, 0},
+      {"a pseudo-jump is no barrier", {Rec(99, t), Rec(96, t), Rec(9, 0, 0)}, 1, {160, 0, 9}, 1, 0},
+      {"level 0 changes nothing", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 0, {64, 102, 96}, 0, 0},
+      {"forwarding through a temporary at level 2",
+       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 197, 0, 0, 197}, 2, 0},
+      {"forwarding stays at level 1",
+       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 1,
+       {64, 102, 197, 96, 102, 197}, 0, 0},
+      // Storing into x early would break the read of its old value.
+      {"forwarding past a read of the target",
+       {Rec(64, 5, 1), Rec(102, t), Rec(96, x), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 96, 96, 102, 197}, 0, 0},
+      {"forwarding past a pseudo-jump",
+       {Rec(64, 5, 1), Rec(102, t), Rec(9, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 9, 96, 102, 197}, 0, 0},
+      {"markers are left in place", {Rec(64, 5, 1), Rec(284, 0, 0), Rec(102, t), Rec(96, t)}, 1,
+       {64, 284, 0, 0}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    optimised_instructions = 0;
+    optimised_registers = 0;
+    InstrList out = Run(c.code, c.level);
+    EXPECT_EQ(Codes(out), c.codes) << c.what;
+    EXPECT_EQ(optimised_instructions.load(), c.instructions) << c.what;
+    EXPECT_EQ(optimised_registers.load(), c.registers) << c.what;
+  }
+}
+
+TEST_F(Optimiser, ForwardingRetargetsTheStoreButNotIntoAFixedAddress) {
+  const uint32_t t = Temp()->get_id();
+  auto x = Named("x");
+  auto port = function->add_var(
+      std::make_shared<CVar>(SourceRange(), "port", Type("char"), AddressValue(uint32_t(0xF80)),
+                             AddressValue(kNoAddress)));
+  InstrList code{Rec(64, 5, 1),  Rec(102, t), Rec(197, 0, 0), Rec(96, t),
+                 Rec(102, x->get_id()), Rec(197, 0, 0)};
+  InstrList out = Run(code, 2);
+  EXPECT_EQ(out[1].operand, x->get_id());
+  code[4].operand = port->get_id();
+  out = Run(code, 2);
+  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 197, 96, 102, 197}));
+  EXPECT_EQ(out[1].operand, t);
+}
+
+TEST_F(Codegen, GhostPassRedirectsEveryVariableFieldToTheHolder) {
+  auto holder = Named("whole");
+  auto element = std::make_shared<CElementVar>(function, holder);
+  function->add_var(element);
+  const uint32_t ghost = element->get_id(), other = Named("other")->get_id();
+  SInstr movff = Rec(142, other);
+  movff.operand2 = ghost;
+  movff.byte_index2 = 1;
+  OperandPtr operand = MakeTypedCodeOperand(nullptr, file, 1);
+  operand->set_code({Rec(96, ghost, kModeVariable, 2), Rec(64, ghost, kModeLiteral), movff});
+  function->add_unit(SUnit{kOperandUnit, operand, nullptr, nullptr, nullptr});
+  function->set_active(false);  // inactive code is rewritten too
+  global->add_unit(SUnit{kFunctionUnit, nullptr, nullptr, function, nullptr});
+  remap_ghosts(global);
+  InstrList code = operand->get_code();
+  EXPECT_EQ(code[0].operand, holder->get_id());
+  EXPECT_EQ(code[0].byte_index, 2u);
+  EXPECT_EQ(code[1].operand, ghost);
+  EXPECT_EQ(code[2].operand, other);
+  EXPECT_EQ(code[2].operand2, holder->get_id());
+  EXPECT_EQ(code[2].byte_index2, 1u);
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
