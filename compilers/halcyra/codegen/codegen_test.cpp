@@ -7,6 +7,8 @@
 #include "codegen/label_transformer.h"
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
+#include "ir/call_resolution.h"
+#include "ir/operations/operation_generators.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/label.h"
@@ -335,6 +337,88 @@ TEST_F(Codegen, GhostPassRedirectsEveryVariableFieldToTheHolder) {
   EXPECT_EQ(code[2].operand, other);
   EXPECT_EQ(code[2].operand2, holder->get_id());
   EXPECT_EQ(code[2].byte_index2, 1u);
+}
+
+TEST_F(Codegen, OneOperandOperationsFoldConstants) {
+  struct Case {
+    const char* what;
+    OperationPtr operation;
+    const_value value;
+    const char* type;  // null: whatever the value's type is
+  } const cases[] = {
+      {"~5", std::make_shared<CBitwisenotOperation>(MakeIntOperand(5, global, file, 2)),
+       int64_t(-6), nullptr},
+      {"~0", std::make_shared<CBitwisenotOperation>(MakeIntOperand(0, global, file, 2)),
+       int64_t(-1), nullptr},
+      {"~-1", std::make_shared<CBitwisenotOperation>(MakeIntOperand(-1, global, file, 2)),
+       int64_t(0), nullptr},
+      {"-5", std::make_shared<CNegationOperation>(MakeIntOperand(5, global, file, 2)),
+       int64_t(-5), nullptr},
+      {"-2.5", std::make_shared<CNegationOperation>(MakeFloatOperand(2.5, global, file, 2)),
+       -2.5, nullptr},
+      {"!0.0", std::make_shared<CLogicalnotOperation>(MakeFloatOperand(0.0, global, file, 2)),
+       int64_t(1), "bool"},
+      {"!7", std::make_shared<CLogicalnotOperation>(MakeIntOperand(7, global, file, 2)),
+       int64_t(0), "bool"},
+  };
+  for (const Case& c : cases) {
+    OperandPtr result = c.operation->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result) << c.what;
+    bool is_constant = false;
+    EXPECT_EQ(result->get_const_value(&is_constant), c.value) << c.what;
+    EXPECT_TRUE(is_constant) << c.what;
+    EXPECT_TRUE(result->get_code().empty()) << c.what;
+    if (c.type) EXPECT_EQ(result->get_type(), Type(c.type)) << c.what;
+    EXPECT_EQ(c.operation->get_operands().size(), 2u) << c.what;
+  }
+  auto floating = std::make_shared<CBitwisenotOperation>(MakeFloatOperand(1.5, global, file, 2));
+  try {
+    floating->generate(context, function, false, nullptr);
+    FAIL();
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "complement operation on floating types is not valid");
+  }
+}
+
+TEST_F(Codegen, TheOperatorRouteRetriesOnceWithTheTypeListedTwice) {
+  std::vector<size_t> template_counts;
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>& types, int) {
+    EXPECT_EQ(name, "operator~");
+    template_counts.push_back(types ? types->size() : 0);
+    return std::shared_ptr<CFunction>();
+  });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement =
+      std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(complement->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(template_counts, (std::vector<size_t>{1, 2}));
+  EXPECT_NE(text.find("t.c(4):  error: could not find function 'operator~(int, int)'"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(Codegen, AnOperatorFunctionMustBeInline) {
+  auto plain = std::make_shared<CFunction>(SourceRange(), "operator~", global, Type("int"),
+                                           false, false);
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string&,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&,
+                      int) { return plain; });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement =
+      std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(complement->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_NE(text.find(plain->get_text(0) + " must be inline"), std::string::npos) << text;
 }
 
 }  // namespace

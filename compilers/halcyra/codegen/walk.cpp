@@ -5,6 +5,7 @@
 
 #include "codegen/label_transformer.h"
 #include "codegen/operations/control_flow.h"
+#include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -178,7 +179,10 @@ void apply_pragma_unit(const SGenerationState& state, const std::shared_ptr<ICon
 
 void install_generators() {
   static std::once_flag once;
-  std::call_once(once, [] { install_control_flow_generators(); });
+  std::call_once(once, [] {
+    install_control_flow_generators();
+    install_unary_generators();
+  });
 }
 
 }  // namespace halcyra
