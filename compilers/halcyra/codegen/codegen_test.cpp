@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codegen/ghost_pass.h"
+#include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
@@ -419,6 +420,54 @@ TEST_F(Codegen, AnOperatorFunctionMustBeInline) {
   });
   SetCallResolver(nullptr);
   EXPECT_NE(text.find(plain->get_text(0) + " must be inline"), std::string::npos) << text;
+}
+
+TEST_F(Codegen, InlineExpansionCopiesLocalsAndTranslatesEveryIdField) {
+  auto callee = std::make_shared<CFunction>(SourceRange(), "op", global, nullptr, true, false);
+  auto local = callee->add_var(std::make_shared<CVar>(SourceRange(), "l", Type("char")));
+  auto skipped = callee->add_label(std::make_shared<CLabel>());
+  auto named = callee->add_label(std::make_shared<CLabel>("kept"));
+  named->SetAddress(file, 3);
+  const uint32_t param = 9000, other = 9001;
+  auto whole = Named("whole");
+  auto source = Named("source");
+  SInstr movff = Rec(142, param);
+  movff.operand2 = param;
+  SInstr branch_to_address = Rec(205, skipped->get_id(), 0);
+  branch_to_address.extra = 1;
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 1);
+  body->set_code({Rec(96, local->get_id()), movff, Rec(64, param, kModeLiteral),
+                  Rec(198, callee->get_id(), 0), Rec(272, skipped->get_id(), 0),
+                  Rec(272, named->get_id(), 0), branch_to_address, Rec(102, other)});
+  callee->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+
+  std::vector<InstrList> expansions;
+  for (int i = 0; i < 2; ++i) {
+    SCloneMap parameters, access;
+    parameters.Set(param, whole->get_id());
+    parameters.Set(other, source->get_id());
+    access.Set(param, 16);
+    OperandPtr result = MakeTypedCodeOperand(nullptr, file, 1);
+    inline_function_body(function, callee, result, parameters, access);
+    expansions.push_back(result->get_code());
+  }
+  for (const InstrList& code : expansions) {
+    ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 142, 64, 198, 272, 205, 102}));
+    EXPECT_NE(code[0].operand, local->get_id());
+    EXPECT_EQ(code[1].operand, whole->get_id());
+    EXPECT_EQ(code[1].byte_index, 2u);
+    EXPECT_EQ(code[1].operand2, whole->get_id());
+    EXPECT_EQ(code[1].byte_index2, 2u);
+    EXPECT_EQ(code[2].operand, param);  // a literal stays
+    EXPECT_EQ(code[3].operand, callee->get_id());
+    EXPECT_NE(code[4].operand, named->get_id());  // the copy of the named label
+    EXPECT_EQ(code[5].operand, skipped->get_id());  // a branch to an address
+    EXPECT_EQ(code[6].operand, source->get_id());
+    EXPECT_EQ(code[6].byte_index, 0u);
+  }
+  EXPECT_NE(expansions[0][0].operand, expansions[1][0].operand);
+  EXPECT_TRUE(function->find_var_by_id(expansions[0][0].operand, false));
+  EXPECT_TRUE(function->find_var_by_id(expansions[1][0].operand, false));
 }
 
 }  // namespace
