@@ -470,6 +470,39 @@ TEST_F(Codegen, InlineExpansionCopiesLocalsAndTranslatesEveryIdField) {
   EXPECT_TRUE(function->find_var_by_id(expansions[1][0].operand, false));
 }
 
+TEST_F(Codegen, TheOperatorRouteExpandsTheFunctionIntoTheResultTemporary) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator~", global, Type("int"), true,
+                                        true);
+  auto r = std::make_shared<CVar>(SourceRange(), "r", Type("int"));
+  auto a = std::make_shared<CVar>(SourceRange(), "a", Type("int"));
+  op->add_param(r, boost::none);
+  op->add_param(a, boost::none);
+  SInstr comf = Rec(118, a->get_id());
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({Rec(96, a->get_id()), Rec(102, r->get_id()), comf});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string&,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&,
+                      int) { return op; });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement = std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  OperandPtr result;
+  std::string text = Messages([&] { result = complement->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  ASSERT_TRUE(result) << text;
+  auto temporary = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(temporary);
+  InstrList code = result->get_code();
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 102, 118}));
+  EXPECT_EQ(code[0].operand, x->get_id());
+  EXPECT_EQ(code[1].operand, temporary->GetVar()->get_id());
+  EXPECT_EQ(code[2].operand, x->get_id());
+  EXPECT_EQ(code[0].line, 4u);  // the expression's position, not the body's
+  EXPECT_TRUE(temporary->GetVar()->is_initialised());
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

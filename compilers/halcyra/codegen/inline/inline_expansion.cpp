@@ -5,6 +5,7 @@
 #include "driver/print_manager.h"
 #include "ir/label.h"
 #include "ir/unit_walk.h"
+#include "symbols/function.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -130,6 +131,25 @@ void inline_function_body(const std::shared_ptr<CScope>& scope,
   drop_unused_labels(code, scope);
   result->set_code(std::move(code));
 }
+
+void bind_parameters(const CFunction& function,
+                     const std::vector<std::pair<uint32_t, int32_t>>& pairs,
+                     SCloneMap* parameters) {
+  std::vector<ParamPtr> params = function.get_params();
+  for (const auto& pair : pairs) {
+    if (pair.second < 0 || size_t(pair.second) >= params.size()) continue;
+    VarPtr variable = params[size_t(pair.second)] ? params[size_t(pair.second)]->get_var() : nullptr;
+    if (variable) parameters->Set(variable->get_id(), pair.first);
+  }
+}
+
+bool has_real_code(const InstrList& code) {
+  for (const SInstr& record : code)
+    if ((record.code >= 3 && record.code <= 255) || (record.code >= 8192 && record.code <= 61439))
+      return true;
+  return false;
+}
+
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ir/clone_map.h"
 #include "ir/operations/operation.h"
@@ -24,6 +26,16 @@ void inline_function_body(const std::shared_ptr<CScope>& scope,
 // The body's code in code order, its ids translated; the result keeps it.
 InstrList gather_inline_code(const std::shared_ptr<CScope>& function, const SCloneMap& parameters,
                              const SCloneMap& access);
+
+class CFunction;
+
+// The lookup's (variable passed, argument index) pairs as the parameter
+// map: each parameter of the function stands for the variable passed.
+void bind_parameters(const CFunction& function,
+                     const std::vector<std::pair<uint32_t, int32_t>>& pairs,
+                     SCloneMap* parameters);
+// True when the code holds a machine instruction, not only pseudo records.
+bool has_real_code(const InstrList& code);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "codegen/inline/inline_expansion.h"
 #include "driver/print_manager.h"
+#include "driver/settings.h"
 #include "ir/call_resolution.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
@@ -161,10 +163,21 @@ OperandPtr generate_unary_through_function(IOperation& operation,
     report_error_at(at, text.c_str());
     return nullptr;
   }
-  // The inline expansion of operator bodies is not part of this build yet.
-  std::string text = "inline expansion of '" + name + "' is not available";
-  report_internal_error_at(at, text.c_str());
-  return nullptr;
+  OperandPtr code = MakeTypedCodeOperand(target->get_type(), file, line);
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  inline_function_body(scope, function, code, parameters, access);
+  if (!has_real_code(code->get_code())) {
+    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline)
+    StampCodePosition(code, value->get_source_file(), value->get_source_line());
+  AppendOperandCode(*code, target.get());
+  temporary->set_initialised(true);
+  operation.AddOperand(unary.GetOperand());
+  operation.AddOperand(target);
+  return target;
 }
 
 void install_unary_generators() {
