@@ -503,6 +503,44 @@ TEST_F(Codegen, TheOperatorRouteExpandsTheFunctionIntoTheResultTemporary) {
   EXPECT_TRUE(temporary->GetVar()->is_initialised());
 }
 
+TEST_F(Codegen, IfElseTestsThroughOperatorifAndTheThenPartJumpsOverTheElsePart) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operatorif", global, nullptr, true, true);
+  auto a = std::make_shared<CVar>(SourceRange(), "a", Type("char"));
+  op->add_param(a, boost::none);
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({Rec(96, a->get_id()), Rec(7, 0, 0)});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operatorif" ? op : nullptr;
+  });
+  auto c = Named("c");
+  c->set_initialised(true);
+  auto then = Block(function), otherwise = Block(function);
+  auto labels = std::make_shared<CLabelGroup>();
+  auto on_false = function->add_label(std::make_shared<CLabel>());
+  auto end = function->add_label(std::make_shared<CLabel>());
+  labels->SetFalse(on_false);
+  labels->SetEnd(end);
+  auto conditional = std::make_shared<CConditionalOperation>(MakeVarOperand(c, false, file, 5),
+                                                             then, otherwise, labels, false);
+  OperandPtr result;
+  std::string text = Messages([&] { result = conditional->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  ASSERT_TRUE(result) << text;
+  InstrList code = result->get_code();
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 199}));
+  EXPECT_EQ(code[0].operand, c->get_id());
+  EXPECT_EQ(code[1].operand, on_false->get_id());
+  std::vector<SUnit> units = then->get_units();
+  ASSERT_EQ(units.size(), 1u);
+  InstrList jump = units.back().operand->get_code();
+  ASSERT_EQ(Codes(jump), (std::vector<uint32_t>{199}));
+  EXPECT_EQ(jump[0].operand, end->get_id());
+  EXPECT_TRUE(otherwise->get_units().empty());
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

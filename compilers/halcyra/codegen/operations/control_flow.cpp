@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/label_transformer.h"
+#include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -126,12 +131,58 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
     return result;
   }
 
-  // A condition that must be tested at run time goes through the inline
-  // operator function of its type, which this build does not expand yet.
+  // A condition tested at run time goes through the inline operator
+  // function of its type, whose jump_true and jump_false records become
+  // gotos to the group's labels.
   conditional.AddOperand(condition);
-  report_error_at(MakeDeclRecordAt(scope, *condition), "failed to generate code for ",
-                  conditional.get_name().c_str());
-  return nullptr;
+  OperandPtr tested = value ? value : condition;
+  my_position_iterator at = MakeDeclRecordAt(scope, *condition);
+  const std::string name = conditional.get_name();
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  std::vector<TemplateArgumentValue> types{value_type_of(tested->get_type())};
+  std::shared_ptr<CFunction> function =
+      FindOperatorFunction(&pairs, at, context, name, scope, {tested}, types, 1);
+  if (!function) {
+    if (settings().developer) {
+      std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();
+      std::string text = "could not find function '" + name + "(" + type + ")'";
+      report_error_at(at, text.c_str());
+    } else {
+      report_error_at(at, "failed to generate code for ", name.c_str());
+    }
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  OperandPtr result =
+      MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  inline_function_body(scope, function, result, parameters, access);
+  if (!has_real_code(result->get_code())) {
+    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline)
+    StampCodePosition(result, condition->get_source_file(), condition->get_source_line());
+  label_transformer::transform_operand(SLabelTransformer(labels, nullptr, nullptr, nullptr),
+                                       result);
+  conditional.AddOperand(result);
+  if (auto then = conditional.GetTrueBranch()) {
+    if (conditional.GetFalseBranch() && labels && labels->GetEnd()) {
+      OperandPtr over =
+          MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
+      InstrList code;
+      emit_goto(&code, labels->GetEnd()->Reference(), condition->get_source_file(),
+                condition->get_source_line());
+      over->set_code(std::move(code));
+      then->add_unit(SUnit{kOperandUnit, over, nullptr, nullptr, nullptr});
+    }
+  }
+  return result;
 }
 
 void install_control_flow_generators() {
