@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "codegen/ghost_pass.h"
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
+#include "codegen/operations/switch_lowering.h"
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
 #include "ir/call_resolution.h"
@@ -539,6 +541,59 @@ TEST_F(Codegen, IfElseTestsThroughOperatorifAndTheThenPartJumpsOverTheElsePart) 
   ASSERT_EQ(Codes(jump), (std::vector<uint32_t>{199}));
   EXPECT_EQ(jump[0].operand, end->get_id());
   EXPECT_TRUE(otherwise->get_units().empty());
+}
+
+TEST_F(Codegen, ASwitchWithoutCasesJumpsToItsEnd) {
+  auto c = Named("c");
+  OperandPtr selector = MakeVarOperand(c, false, file, 6);
+  lower_switch(context, MakeDeclRecord(function, file, 6), function, selector, {});
+  std::string text = Messages([&] { Lower(); });
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{199, 272}));
+  EXPECT_EQ(code[0].operand, code[1].operand);
+}
+
+TEST_F(Codegen, SwitchLowering) {
+  auto c = Named("c");
+  auto body = [&] { return Block(function); };
+  struct Case {
+    std::vector<SSwitchCase> cases;
+    const char* message;
+    size_t jumps_to_cases;
+  } const cases[] = {
+      {{{true, 1, body()}, {false, 0, body()}, {true, 2, nullptr}}, nullptr, 2},
+      {{{false, 0, nullptr}, {false, 0, nullptr}}, "t.c(6):  error: duplicate 'default' label", 0},
+      {{{true, 3, nullptr}, {true, 3, nullptr}}, "t.c(6):  error: duplicate case value '3'", 1},
+  };
+  for (const Case& c_ : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    OperandPtr selector = MakeVarOperand(c, false, file, 6);
+    std::string text = Messages([&] {
+      lower_switch(context, MakeDeclRecord(function, file, 6), function, selector, c_.cases);
+    });
+    if (c_.message)
+      EXPECT_NE(text.find(c_.message), std::string::npos) << text;
+    else
+      EXPECT_EQ(text, "");
+    // Every label a test or the final jump names is placed exactly once.
+    size_t tests = 0;
+    std::map<uint32_t, int> placements;
+    std::vector<uint32_t> targets;
+    for (const SUnit& unit : function->get_units()) {
+      if (unit.kind == kOperandUnit && unit.operand->get_operation()) ++tests;
+      if (unit.kind == kScopeUnit)
+        for (const SUnit& inner : unit.scope->get_units())
+          if (auto jump = std::dynamic_pointer_cast<CJumpOperation>(inner.operation))
+            targets.push_back(jump->GetLabel()->get_id());
+      if (auto jump = std::dynamic_pointer_cast<CJumpOperation>(unit.operation))
+        targets.push_back(jump->GetLabel()->get_id());
+      if (auto label = std::dynamic_pointer_cast<CLabelOperation>(unit.operation))
+        ++placements[label->GetLabel()->get_id()];
+    }
+    EXPECT_EQ(tests, c_.jumps_to_cases);
+    for (uint32_t target : targets) EXPECT_EQ(placements[target], 1) << target;
+  }
 }
 
 }  // namespace
