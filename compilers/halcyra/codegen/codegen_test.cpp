@@ -596,6 +596,34 @@ TEST_F(Codegen, SwitchLowering) {
   }
 }
 
+TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
+  auto interrupt = std::make_shared<CFunction>(SourceRange(), "interrupt", global, nullptr, false,
+                                               false);
+  auto low = std::make_shared<CFunction>(SourceRange(), "interrupt_low", global, nullptr, false,
+                                         false);
+  ASSERT_TRUE(interrupt->GetInterruptInfo());
+  struct Case {
+    std::shared_ptr<CFunction> function;
+    bool interrupt_flag;
+    uint32_t code, operand;
+  } const cases[] = {
+      {function, false, 200, 0},
+      {interrupt, true, 199, interrupt->GetInterruptInfo()->get_id()},
+      {interrupt, false, 201, 1},
+      {low, false, 201, 0},
+  };
+  for (const Case& c : cases) {
+    auto statement = std::make_shared<CReturnOperation>(file, 8, c.interrupt_flag);
+    OperandPtr result = statement->generate(context, c.function, false, nullptr);
+    ASSERT_TRUE(result);
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, c.code) << c.function->get_name();
+    EXPECT_EQ(code[0].operand, c.operand) << c.function->get_name();
+    EXPECT_EQ(statement->get_operands().size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

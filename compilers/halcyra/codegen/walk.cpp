@@ -5,6 +5,7 @@
 
 #include "codegen/label_transformer.h"
 #include "codegen/operations/control_flow.h"
+#include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
 #include "driver/print_manager.h"
@@ -182,6 +183,7 @@ void install_generators() {
   std::call_once(once, [] {
     install_control_flow_generators();
     install_unary_generators();
+    install_return_generator();
   });
 }
 
