@@ -624,6 +624,49 @@ TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
   }
 }
 
+TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  op->add_param(to, boost::none);
+  op->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({movff});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operator=" ? op : nullptr;
+  });
+  auto x = Named("x"), y = Named("y");
+  y->set_initialised(true);
+  Add(function, std::make_shared<CAssignOperation>(MakeVarOperand(x, true, file, 3),
+                                                   MakeVarOperand(y, false, file, 3)));
+  // Assigning a variable to itself makes no code.
+  Add(function, std::make_shared<CAssignOperation>(MakeVarOperand(y, true, file, 4),
+                                                   MakeVarOperand(y, false, file, 4)));
+  std::string text = Messages([&] { Lower(); });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{142}));
+  EXPECT_EQ(code[0].operand, y->get_id());
+  EXPECT_EQ(code[0].operand2, x->get_id());
+  EXPECT_EQ(code[0].line, 3u);
+  EXPECT_TRUE(x->is_initialised());
+}
+
+TEST_F(Codegen, AssignmentRefusesAPostFixTarget) {
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto assign = std::make_shared<CAssignOperation>(
+      MakePostFixOperand(MakeVarOperand(x, true, file, 5), 1, file, 5), MakeIntOperand(1, global, file, 5));
+  std::string text = Messages([&] { EXPECT_FALSE(assign->generate(context, function, false, nullptr)); });
+  EXPECT_NE(text.find("t.c(5):  error: left operand must be l-value"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

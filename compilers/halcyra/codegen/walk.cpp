@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "codegen/label_transformer.h"
+#include "codegen/operations/assignment.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
@@ -184,6 +185,7 @@ void install_generators() {
     install_control_flow_generators();
     install_unary_generators();
     install_return_generator();
+    install_assignment_generator();
   });
 }
 
