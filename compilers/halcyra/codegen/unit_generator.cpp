@@ -1,0 +1,23 @@
+#include "codegen/unit_generator.h"
+
+#include "codegen/ghost_pass.h"
+#include "codegen/walk.h"
+#include "driver/job.h"
+#include "ir/unit_walk.h"
+#include "symbols/template_context.h"
+
+namespace tarvix {
+namespace halcyra {
+
+void generate_units(const std::shared_ptr<CGlobal_Scope>& scope) {
+  install_generators();
+  SGenerationState state{std::make_shared<IContext>(), scope};
+  generate_units(scope, [&](const SUnit& unit) { unit_visitor(state, unit); }, abort_flag);
+}
+
+void ghost_parser(const std::shared_ptr<CGlobal_Scope>& scope) { remap_ghosts(scope); }
+
+void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>&) {}
+
+}  // namespace halcyra
+}  // namespace tarvix
