@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "codegen/unit_generator.h"
-#include "driver/grammar_standin.h"
 #include "object/object_writer.h"
 #include "driver/preprocessor.h"
 #include "driver/print_manager.h"
