@@ -1,6 +1,7 @@
 #include "codegen/unit_generator.h"
 
 #include "codegen/ghost_pass.h"
+#include "codegen/symbol_resolver.h"
 #include "codegen/walk.h"
 #include "driver/job.h"
 #include "ir/unit_walk.h"
@@ -11,6 +12,7 @@ namespace halcyra {
 
 void generate_units(const std::shared_ptr<CGlobal_Scope>& scope) {
   install_generators();
+  install_symbol_resolver();
   SGenerationState state{std::make_shared<IContext>(), scope};
   generate_units(scope, [&](const SUnit& unit) { unit_visitor(state, unit); }, abort_flag);
 }
