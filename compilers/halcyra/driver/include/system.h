@@ -22,6 +22,14 @@ template <> inline void operatorif<bit>(bit a)
     jump_false
   }
 }
+template <> inline void operatorif<bool>(bool a)
+{
+  asm {
+    btfsc _a, 0
+    jump_true
+    jump_false
+  }
+}
 template <> inline void operatorif<unsigned char>(unsigned char a)
 {
   asm {
@@ -119,6 +127,14 @@ template <> inline void operator=<bit>(bit a, bit b)
     bsf _a, 0
   }
 }
+template <> inline void operator=<bit, bool>(bit a, bool b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
 template <> inline void operator=<bit, unsigned char>(bit a, unsigned char b)
 {
   asm {
@@ -183,7 +199,95 @@ template <> inline void operator=<bit, signed long>(bit a, signed long b)
     bsf _a, 0
   }
 }
+template <> inline void operator=<bool, bit>(bool a, bit b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool>(bool a, bool b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned char>(bool a, unsigned char b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed char>(bool a, signed char b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned short>(bool a, unsigned short b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed short>(bool a, signed short b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned int>(bool a, unsigned int b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed int>(bool a, signed int b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned long>(bool a, unsigned long b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed long>(bool a, signed long b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
 template <> inline void operator=<unsigned char, bit>(unsigned char a, bit b)
+{
+  asm {
+    clrf _a
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned char, bool>(unsigned char a, bool b)
 {
   asm {
     clrf _a
@@ -247,6 +351,14 @@ template <> inline void operator=<signed char, bit>(signed char a, bit b)
     incf _a, 1
   }
 }
+template <> inline void operator=<signed char, bool>(signed char a, bool b)
+{
+  asm {
+    clrf _a
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
 template <> inline void operator=<signed char, unsigned char>(signed char a, unsigned char b)
 {
   asm {
@@ -296,6 +408,15 @@ template <> inline void operator=<signed char, signed long>(signed char a, signe
   }
 }
 template <> inline void operator=<unsigned short, bit>(unsigned short a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned short, bool>(unsigned short a, bool b)
 {
   asm {
     clrf _a
@@ -372,6 +493,15 @@ template <> inline void operator=<signed short, bit>(signed short a, bit b)
     incf _a, 1
   }
 }
+template <> inline void operator=<signed short, bool>(signed short a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
 template <> inline void operator=<signed short, unsigned char>(signed short a, unsigned char b)
 {
   asm {
@@ -432,6 +562,15 @@ template <> inline void operator=<signed short, signed long>(signed short a, sig
   }
 }
 template <> inline void operator=<unsigned int, bit>(unsigned int a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned int, bool>(unsigned int a, bool b)
 {
   asm {
     clrf _a
@@ -508,6 +647,15 @@ template <> inline void operator=<signed int, bit>(signed int a, bit b)
     incf _a, 1
   }
 }
+template <> inline void operator=<signed int, bool>(signed int a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
 template <> inline void operator=<signed int, unsigned char>(signed int a, unsigned char b)
 {
   asm {
@@ -568,6 +716,17 @@ template <> inline void operator=<signed int, signed long>(signed int a, signed 
   }
 }
 template <> inline void operator=<unsigned long, bit>(unsigned long a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    clrf _a+3
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned long, bool>(unsigned long a, bool b)
 {
   asm {
     clrf _a
@@ -670,6 +829,17 @@ template <> inline void operator=<signed long, bit>(signed long a, bit b)
     incf _a, 1
   }
 }
+template <> inline void operator=<signed long, bool>(signed long a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    clrf _a+3
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
 template <> inline void operator=<signed long, unsigned char>(signed long a, unsigned char b)
 {
   asm {
@@ -755,6 +925,14 @@ template <> inline void operator=<signed long>(signed long a, signed long b)
 /* Constants: the value is a template argument. */
 template <class T, signed long N> inline void operator=(T a) { }
 template <signed long N> inline void operator=<bit, N>(bit a)
+{
+  asm {
+    bcf _a, 0
+    movlw N & 1
+    iorwf _a, 1
+  }
+}
+template <signed long N> inline void operator=<bool, N>(bool a)
 {
   asm {
     bcf _a, 0
@@ -851,7 +1029,25 @@ template <> inline void operator~<bit>(bit r, bit a)
     btg _r, 0
   }
 }
+template <> inline void operator~<bool>(bool r, bool a)
+{
+  asm {
+    bcf _r, 0
+    btfsc _a, 0
+    bsf _r, 0
+    btg _r, 0
+  }
+}
 template <> inline void operator~<unsigned char, bit>(unsigned char r, bit a)
+{
+  asm {
+    clrf _r
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+  }
+}
+template <> inline void operator~<unsigned char, bool>(unsigned char r, bool a)
 {
   asm {
     clrf _r
@@ -876,6 +1072,15 @@ template <> inline void operator~<signed char, bit>(signed char r, bit a)
     comf _r, 1
   }
 }
+template <> inline void operator~<signed char, bool>(signed char r, bool a)
+{
+  asm {
+    clrf _r
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+  }
+}
 template <> inline void operator~<signed char>(signed char r, signed char a)
 {
   asm {
@@ -884,6 +1089,17 @@ template <> inline void operator~<signed char>(signed char r, signed char a)
   }
 }
 template <> inline void operator~<unsigned short, bit>(unsigned short r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+  }
+}
+template <> inline void operator~<unsigned short, bool>(unsigned short r, bool a)
 {
   asm {
     clrf _r
@@ -935,6 +1151,17 @@ template <> inline void operator~<signed short, bit>(signed short r, bit a)
     comf _r+1, 1
   }
 }
+template <> inline void operator~<signed short, bool>(signed short r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+  }
+}
 template <> inline void operator~<signed short, unsigned char>(signed short r, unsigned char a)
 {
   asm {
@@ -966,6 +1193,17 @@ template <> inline void operator~<signed short>(signed short r, signed short a)
   }
 }
 template <> inline void operator~<unsigned int, bit>(unsigned int r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+  }
+}
+template <> inline void operator~<unsigned int, bool>(unsigned int r, bool a)
 {
   asm {
     clrf _r
@@ -1017,6 +1255,17 @@ template <> inline void operator~<signed int, bit>(signed int r, bit a)
     comf _r+1, 1
   }
 }
+template <> inline void operator~<signed int, bool>(signed int r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+  }
+}
 template <> inline void operator~<signed int, unsigned char>(signed int r, unsigned char a)
 {
   asm {
@@ -1048,6 +1297,21 @@ template <> inline void operator~<signed int>(signed int r, signed int a)
   }
 }
 template <> inline void operator~<unsigned long, bit>(unsigned long r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+  }
+}
+template <> inline void operator~<unsigned long, bool>(unsigned long r, bool a)
 {
   asm {
     clrf _r
@@ -1177,6 +1441,21 @@ template <> inline void operator~<signed long, bit>(signed long r, bit a)
     comf _r+3, 1
   }
 }
+template <> inline void operator~<signed long, bool>(signed long r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfsc _a, 0
+    incf _r, 1
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+  }
+}
 template <> inline void operator~<signed long, unsigned char>(signed long r, unsigned char a)
 {
   asm {
@@ -1289,7 +1568,24 @@ template <> inline void operator-<bit>(bit r, bit a)
     bsf _r, 0
   }
 }
+template <> inline void operator-<bool>(bool r, bool a)
+{
+  asm {
+    bcf _r, 0
+    btfsc _a, 0
+    bsf _r, 0
+  }
+}
 template <> inline void operator-<unsigned char, bit>(unsigned char r, bit a)
+{
+  asm {
+    clrf _r
+    btfsc _a, 0
+    incf _r, 1
+    negf _r
+  }
+}
+template <> inline void operator-<unsigned char, bool>(unsigned char r, bool a)
 {
   asm {
     clrf _r
@@ -1314,6 +1610,15 @@ template <> inline void operator-<signed char, bit>(signed char r, bit a)
     negf _r
   }
 }
+template <> inline void operator-<signed char, bool>(signed char r, bool a)
+{
+  asm {
+    clrf _r
+    btfsc _a, 0
+    incf _r, 1
+    negf _r
+  }
+}
 template <> inline void operator-<signed char>(signed char r, signed char a)
 {
   asm {
@@ -1322,6 +1627,20 @@ template <> inline void operator-<signed char>(signed char r, signed char a)
   }
 }
 template <> inline void operator-<unsigned short, bit>(unsigned short r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    negated:
+  }
+}
+template <> inline void operator-<unsigned short, bool>(unsigned short r, bool a)
 {
   asm {
     clrf _r
@@ -1388,6 +1707,20 @@ template <> inline void operator-<signed short, bit>(signed short r, bit a)
     negated:
   }
 }
+template <> inline void operator-<signed short, bool>(signed short r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    negated:
+  }
+}
 template <> inline void operator-<signed short, unsigned char>(signed short r, unsigned char a)
 {
   asm {
@@ -1428,6 +1761,20 @@ template <> inline void operator-<signed short>(signed short r, signed short a)
   }
 }
 template <> inline void operator-<unsigned int, bit>(unsigned int r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    negated:
+  }
+}
+template <> inline void operator-<unsigned int, bool>(unsigned int r, bool a)
 {
   asm {
     clrf _r
@@ -1494,6 +1841,20 @@ template <> inline void operator-<signed int, bit>(signed int r, bit a)
     negated:
   }
 }
+template <> inline void operator-<signed int, bool>(signed int r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    negated:
+  }
+}
 template <> inline void operator-<signed int, unsigned char>(signed int r, unsigned char a)
 {
   asm {
@@ -1534,6 +1895,28 @@ template <> inline void operator-<signed int>(signed int r, signed int a)
   }
 }
 template <> inline void operator-<unsigned long, bit>(unsigned long r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    bnz negated
+    incf _r+2, 1
+    bnz negated
+    incf _r+3, 1
+    negated:
+  }
+}
+template <> inline void operator-<unsigned long, bool>(unsigned long r, bool a)
 {
   asm {
     clrf _r
@@ -1726,6 +2109,28 @@ template <> inline void operator-<signed long, bit>(signed long r, bit a)
     negated:
   }
 }
+template <> inline void operator-<signed long, bool>(signed long r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfsc _a, 0
+    incf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    bnz negated
+    incf _r+2, 1
+    bnz negated
+    incf _r+3, 1
+    negated:
+  }
+}
 template <> inline void operator-<signed long, unsigned char>(signed long r, unsigned char a)
 {
   asm {
@@ -1887,7 +2292,23 @@ template <> inline void operator!<bit>(bit r, bit a)
     bsf _r, 0
   }
 }
+template <> inline void operator!<bool>(bool r, bool a)
+{
+  asm {
+    bcf _r, 0
+    btfss _a, 0
+    bsf _r, 0
+  }
+}
 template <> inline void operator!<unsigned char, bit>(unsigned char r, bit a)
+{
+  asm {
+    clrf _r
+    btfss _a, 0
+    incf _r, 1
+  }
+}
+template <> inline void operator!<unsigned char, bool>(unsigned char r, bool a)
 {
   asm {
     clrf _r
@@ -1913,6 +2334,14 @@ template <> inline void operator!<signed char, bit>(signed char r, bit a)
     incf _r, 1
   }
 }
+template <> inline void operator!<signed char, bool>(signed char r, bool a)
+{
+  asm {
+    clrf _r
+    btfss _a, 0
+    incf _r, 1
+  }
+}
 template <> inline void operator!<signed char>(signed char r, signed char a)
 {
   asm {
@@ -1924,6 +2353,15 @@ template <> inline void operator!<signed char>(signed char r, signed char a)
   }
 }
 template <> inline void operator!<unsigned short, bit>(unsigned short r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfss _a, 0
+    incf _r, 1
+  }
+}
+template <> inline void operator!<unsigned short, bool>(unsigned short r, bool a)
 {
   asm {
     clrf _r
@@ -1975,6 +2413,15 @@ template <> inline void operator!<signed short, bit>(signed short r, bit a)
     incf _r, 1
   }
 }
+template <> inline void operator!<signed short, bool>(signed short r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfss _a, 0
+    incf _r, 1
+  }
+}
 template <> inline void operator!<signed short, unsigned char>(signed short r, unsigned char a)
 {
   asm {
@@ -2010,6 +2457,15 @@ template <> inline void operator!<signed short>(signed short r, signed short a)
   }
 }
 template <> inline void operator!<unsigned int, bit>(unsigned int r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfss _a, 0
+    incf _r, 1
+  }
+}
+template <> inline void operator!<unsigned int, bool>(unsigned int r, bool a)
 {
   asm {
     clrf _r
@@ -2061,6 +2517,15 @@ template <> inline void operator!<signed int, bit>(signed int r, bit a)
     incf _r, 1
   }
 }
+template <> inline void operator!<signed int, bool>(signed int r, bool a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    btfss _a, 0
+    incf _r, 1
+  }
+}
 template <> inline void operator!<signed int, unsigned char>(signed int r, unsigned char a)
 {
   asm {
@@ -2096,6 +2561,17 @@ template <> inline void operator!<signed int>(signed int r, signed int a)
   }
 }
 template <> inline void operator!<unsigned long, bit>(unsigned long r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfss _a, 0
+    incf _r, 1
+  }
+}
+template <> inline void operator!<unsigned long, bool>(unsigned long r, bool a)
 {
   asm {
     clrf _r
@@ -2205,6 +2681,17 @@ template <> inline void operator!<unsigned long>(unsigned long r, unsigned long 
   }
 }
 template <> inline void operator!<signed long, bit>(signed long r, bit a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    btfss _a, 0
+    incf _r, 1
+  }
+}
+template <> inline void operator!<signed long, bool>(signed long r, bool a)
 {
   asm {
     clrf _r
