@@ -3,6 +3,7 @@
 // the copy of branch scopes.
 // The generations come with the code generation of the operations; until
 // then they answer failure.
+#include <mutex>
 #include <string>
 
 #include "driver/print_manager.h"
@@ -106,9 +107,35 @@ bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
   return GenerateArrayAddress(operand, context, scope, write);
 }
 
-bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>&, const std::shared_ptr<IContext>&,
-                        const std::shared_ptr<CScope>&) {
-  return false;
+namespace {
+
+std::mutex& AssemblerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+AsmAssembler& Assembler() {
+  static AsmAssembler assembler;
+  return assembler;
+}
+
+}  // namespace
+
+void SetAsmAssembler(AsmAssembler assembler) {
+  std::lock_guard<std::mutex> hold(AssemblerLock());
+  Assembler() = std::move(assembler);
+}
+
+bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>& operand,
+                        const std::shared_ptr<IContext>& context,
+                        const std::shared_ptr<CScope>& scope) {
+  AsmAssembler assembler;
+  {
+    std::lock_guard<std::mutex> hold(AssemblerLock());
+    assembler = Assembler();
+  }
+  if (!operand || !assembler) return false;
+  return assembler(context, operand->get_begin(), operand->get_end(), scope, operand);
 }
 
 bool GenerateStringOperand(const std::shared_ptr<CStringOperand>&,
