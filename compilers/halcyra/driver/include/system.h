@@ -2292,12 +2292,208 @@ template <> inline void operator!<bit>(bit r, bit a)
     bsf _r, 0
   }
 }
+template <> inline void operator!<bit, bool>(bit r, bool a)
+{
+  asm {
+    bcf _r, 0
+    btfss _a, 0
+    bsf _r, 0
+  }
+}
+template <> inline void operator!<bit, unsigned char>(bit r, unsigned char a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, signed char>(bit r, signed char a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, unsigned short>(bit r, unsigned short a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, signed short>(bit r, signed short a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, unsigned int>(bit r, unsigned int a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, signed int>(bit r, signed int a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, unsigned long>(bit r, unsigned long a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bit, signed long>(bit r, signed long a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, bit>(bool r, bit a)
+{
+  asm {
+    bcf _r, 0
+    btfss _a, 0
+    bsf _r, 0
+  }
+}
 template <> inline void operator!<bool>(bool r, bool a)
 {
   asm {
     bcf _r, 0
     btfss _a, 0
     bsf _r, 0
+  }
+}
+template <> inline void operator!<bool, unsigned char>(bool r, unsigned char a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, signed char>(bool r, signed char a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, unsigned short>(bool r, unsigned short a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, signed short>(bool r, signed short a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, unsigned int>(bool r, unsigned int a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, signed int>(bool r, signed int a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, unsigned long>(bool r, unsigned long a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
+  }
+}
+template <> inline void operator!<bool, signed long>(bool r, signed long a)
+{
+  asm {
+    bcf _r, 0
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    bsf _r, 0
+    nonzero:
   }
 }
 template <> inline void operator!<unsigned char, bit>(unsigned char r, bit a)
@@ -2326,6 +2522,86 @@ template <> inline void operator!<unsigned char>(unsigned char r, unsigned char 
     nonzero:
   }
 }
+template <> inline void operator!<unsigned char, signed char>(unsigned char r, signed char a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, unsigned short>(unsigned char r, unsigned short a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, signed short>(unsigned char r, signed short a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, unsigned int>(unsigned char r, unsigned int a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, signed int>(unsigned char r, signed int a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, unsigned long>(unsigned char r, unsigned long a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned char, signed long>(unsigned char r, signed long a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed char, bit>(signed char r, bit a)
 {
   asm {
@@ -2342,11 +2618,91 @@ template <> inline void operator!<signed char, bool>(signed char r, bool a)
     incf _r, 1
   }
 }
+template <> inline void operator!<signed char, unsigned char>(signed char r, unsigned char a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed char>(signed char r, signed char a)
 {
   asm {
     clrf _r
     movf _a, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, unsigned short>(signed char r, unsigned short a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, signed short>(signed char r, signed short a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, unsigned int>(signed char r, unsigned int a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, signed int>(signed char r, signed int a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, unsigned long>(signed char r, unsigned long a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed char, signed long>(signed char r, signed long a)
+{
+  asm {
+    clrf _r
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
     bnz nonzero
     incf _r, 1
     nonzero:
@@ -2404,6 +2760,70 @@ template <> inline void operator!<unsigned short>(unsigned short r, unsigned sho
     nonzero:
   }
 }
+template <> inline void operator!<unsigned short, signed short>(unsigned short r, signed short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned short, unsigned int>(unsigned short r, unsigned int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned short, signed int>(unsigned short r, signed int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned short, unsigned long>(unsigned short r, unsigned long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned short, signed long>(unsigned short r, signed long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed short, bit>(signed short r, bit a)
 {
   asm {
@@ -2444,6 +2864,18 @@ template <> inline void operator!<signed short, signed char>(signed short r, sig
     nonzero:
   }
 }
+template <> inline void operator!<signed short, unsigned short>(signed short r, unsigned short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed short>(signed short r, signed short a)
 {
   asm {
@@ -2451,6 +2883,58 @@ template <> inline void operator!<signed short>(signed short r, signed short a)
     clrf _r+1
     movf _a, 0
     iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed short, unsigned int>(signed short r, unsigned int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed short, signed int>(signed short r, signed int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed short, unsigned long>(signed short r, unsigned long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed short, signed long>(signed short r, signed long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
     bnz nonzero
     incf _r, 1
     nonzero:
@@ -2496,6 +2980,30 @@ template <> inline void operator!<unsigned int, signed char>(unsigned int r, sig
     nonzero:
   }
 }
+template <> inline void operator!<unsigned int, unsigned short>(unsigned int r, unsigned short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned int, signed short>(unsigned int r, signed short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<unsigned int>(unsigned int r, unsigned int a)
 {
   asm {
@@ -2503,6 +3011,46 @@ template <> inline void operator!<unsigned int>(unsigned int r, unsigned int a)
     clrf _r+1
     movf _a, 0
     iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned int, signed int>(unsigned int r, signed int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned int, unsigned long>(unsigned int r, unsigned long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<unsigned int, signed long>(unsigned int r, signed long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
     bnz nonzero
     incf _r, 1
     nonzero:
@@ -2548,6 +3096,42 @@ template <> inline void operator!<signed int, signed char>(signed int r, signed 
     nonzero:
   }
 }
+template <> inline void operator!<signed int, unsigned short>(signed int r, unsigned short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed int, signed short>(signed int r, signed short a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed int, unsigned int>(signed int r, unsigned int a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed int>(signed int r, signed int a)
 {
   asm {
@@ -2555,6 +3139,34 @@ template <> inline void operator!<signed int>(signed int r, signed int a)
     clrf _r+1
     movf _a, 0
     iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed int, unsigned long>(signed int r, unsigned long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed int, signed long>(signed int r, signed long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
     bnz nonzero
     incf _r, 1
     nonzero:
@@ -2680,6 +3292,22 @@ template <> inline void operator!<unsigned long>(unsigned long r, unsigned long 
     nonzero:
   }
 }
+template <> inline void operator!<unsigned long, signed long>(unsigned long r, signed long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
 template <> inline void operator!<signed long, bit>(signed long r, bit a)
 {
   asm {
@@ -2779,6 +3407,22 @@ template <> inline void operator!<signed long, signed int>(signed long r, signed
     clrf _r+3
     movf _a, 0
     iorwf _a+1, 0
+    bnz nonzero
+    incf _r, 1
+    nonzero:
+  }
+}
+template <> inline void operator!<signed long, unsigned long>(signed long r, unsigned long a)
+{
+  asm {
+    clrf _r
+    clrf _r+1
+    clrf _r+2
+    clrf _r+3
+    movf _a, 0
+    iorwf _a+1, 0
+    iorwf _a+2, 0
+    iorwf _a+3, 0
     bnz nonzero
     incf _r, 1
     nonzero:
