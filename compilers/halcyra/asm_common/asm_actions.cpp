@@ -67,6 +67,9 @@ std::shared_ptr<CVar> resolve_asm_variable(const asm_scope& scope, const std::st
                                            const asm_location& at, bool report) {
   const std::string wanted = !name.empty() && name[0] == '_' ? name.substr(1) : "$" + name;
   if (auto variable = scope->find_var(wanted, true)) return variable;
+  // The parameters of the function the text stands in (an inline operator
+  // function's operands among them).
+  if (auto parameter = scope->find_param_by_name(wanted.c_str(), false)) return parameter;
   if (!report) return nullptr;
   std::string text =
       name.empty() ? "empty assembly identifier" : "unknown assembly identifier '" + name + "'";
