@@ -1016,6 +1016,28 @@ template <signed long N> inline void operator=<signed long, N>(signed long a)
     movwf _a+3
   }
 }
+template <signed long N> inline void operator=<unsigned int24, N>(unsigned int24 a)
+{
+  asm {
+    movlw N & 0xFF
+    movwf _a
+    movlw (N >> 8) & 0xFF
+    movwf _a+1
+    movlw (N >> 16) & 0xFF
+    movwf _a+2
+  }
+}
+template <signed long N> inline void operator=<signed int24, N>(signed int24 a)
+{
+  asm {
+    movlw N & 0xFF
+    movwf _a
+    movlw (N >> 8) & 0xFF
+    movwf _a+1
+    movlw (N >> 16) & 0xFF
+    movwf _a+2
+  }
+}
 
 /* operator~: the result (first parameter) gets every bit inverted. */
 template <class T> inline void operator~(T r, T a) { }
