@@ -5,6 +5,7 @@
 
 #include "codegen/label_transformer.h"
 #include "codegen/operations/assignment.h"
+#include "codegen/operations/call.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
@@ -186,6 +187,7 @@ void install_generators() {
     install_unary_generators();
     install_return_generator();
     install_assignment_generator();
+    install_call_generator();
   });
 }
 
