@@ -2302,6 +2302,26 @@ template <> inline void operator-<signed long>(signed long r, signed long a)
     negated:
   }
 }
+template <> inline void operator-<signed long, unsigned long>(signed long r, unsigned long a)
+{
+  asm {
+    movff _a, _r
+    movff _a+1, _r+1
+    movff _a+2, _r+2
+    movff _a+3, _r+3
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    bnz negated
+    incf _r+2, 1
+    bnz negated
+    incf _r+3, 1
+    negated:
+  }
+}
 
 /* operator!: the result (first parameter) gets 1 for a zero value, else 0. */
 template <class T> inline void operator!(T r, T a) { }
