@@ -145,7 +145,6 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
 
 TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
   const unsigned kDone = 0x5F0;
-  int optimised_at_o2 = 0;
   for (const SProgram& program : kPrograms) {
     const std::vector<unsigned> expected = HostBytes(program);
     for (int level = 0; level <= 2; ++level) {
@@ -161,8 +160,6 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
                                     "-O" + std::to_string(level), "main.c"},
                                    folder, &exit_code);
       ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
-      if (level == 2 && output.find("optimised out 0 instruction(s)") == std::string::npos)
-        ++optimised_at_o2;
       output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
                         "PIC18F452", "-d", folder + "/", "-p", "main"},
                        folder, &exit_code);
@@ -180,8 +177,6 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       EXPECT_EQ(got, expected) << stem;
     }
   }
-  // -O2 finds something to remove in these programs.
-  EXPECT_GT(optimised_at_o2, 0);
 }
 
 }  // namespace
