@@ -3,6 +3,7 @@
 // dump and the listing show of the generated code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -121,6 +122,48 @@ TEST(CompilerRuns, ArgumentTemporariesCarryTheCalleeAndTheParameterIndex) {
   EXPECT_EQ(params, (std::vector<std::string>{"0x0", "0x1"})) << run.out;
   ASSERT_EQ(funcs.size(), 2u);
   EXPECT_EQ(funcs[0], funcs[1]);
+}
+
+// The listing shows an assembly block's records with their own codes:
+// movff 0x8e, lfsr 0xdb, tblrd*+ 0xe1, a data value 0x42; labels and the
+// jumps to them by label id. The optimisation markers around the block
+// stay out of the listing.
+TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
+  CompilerRun run = Compile("listing",
+                            "unsigned char x;\nunsigned char y;\nvoid f(void) {\n  asm {\n"
+                            "  again:\n    movff _x, _y\n    lfsr 0, 0x100\n    tblrd*+\n"
+                            "    bnz again\n    bra done\n    data 0x1234\n  done:\n  }\n}\n",
+                            {"-list"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const size_t start = run.out.find("Listing start --------------------\n");
+  const size_t end = run.out.find("\nListing end");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  ASSERT_NE(end, std::string::npos) << run.out;
+  std::string listing = run.out.substr(start + 35, end - start - 35);
+  // Label ids become #1, #2 in the order they first appear.
+  static const std::regex id("(label|bnz|goto) 0x([0-9a-f]+)");
+  std::vector<std::string> ids;
+  std::string normalised;
+  auto last = listing.cbegin();
+  for (std::sregex_iterator it(listing.begin(), listing.end(), id), stop; it != stop; ++it) {
+    normalised.append(last, (*it)[0].first);
+    const std::string value = (*it)[2];
+    size_t number = std::find(ids.begin(), ids.end(), value) - ids.begin();
+    if (number == ids.size()) ids.push_back(value);
+    normalised += (*it)[1].str() + " #" + std::to_string(number + 1);
+    last = (*it)[0].second;
+  }
+  normalised.append(last, listing.cend());
+  EXPECT_EQ(normalised,
+            "  instr label #1: again\n"
+            "  instr 0x8e\n"
+            "  instr 0xdb\n"
+            "  instr 0xe1\n"
+            "  instr bnz #1\n"
+            "  instr goto #2\n"
+            "  instr 0x42\n"
+            "  instr label #2: done\n"
+            "  instr return\n");
 }
 
 }  // namespace
