@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "codegen/label_transformer.h"
+#include "codegen/lowering/binary_lowering.h"
+#include "codegen/lowering/compound_lowering.h"
 #include "codegen/operations/assignment.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/return_statement.h"
@@ -186,6 +188,8 @@ void install_generators() {
     install_unary_generators();
     install_return_generator();
     install_assignment_generator();
+    install_binary_lowering();
+    install_compound_lowering();
   });
 }
 
