@@ -2,6 +2,11 @@
 // attached, as the IDE would, and prints the peripheral's window texts.
 //
 //   plughost -t DEVICE -p PLUGIN [-s RECORD] [-c CYCLES] FILE.hex
+//
+// The simulator stops between instructions, so the run ends with the
+// instruction that reaches CYCLES: one cycle more when that is the first of
+// a two-cycle instruction. The cycles printed are those run, and the
+// plug-in has had a clock call for each.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -35,23 +35,35 @@ std::string Folder(const std::string& name) {
 
 }  // namespace
 
+// The simulator stops between instructions: a limit that falls in the
+// first cycle of the loop's two-cycle bra ends after its second, and the
+// cycles reported are the cycles run, each with its clock call.
 TEST(PlughostTest, PeripheralSeesEveryEdgeGpsimCounts) {
   std::string dir = Folder("toggle");
   oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", kToggleProgram);
   ASSERT_TRUE(built.ok) << built.error << built.output;
-  // Stopped in the bra of a pass, well away from the toggle and the count.
-  const unsigned long cycles = 4 + 6 * 1000 + 5;
-  oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", cycles, {0x20, 0x21});
-  ASSERT_TRUE(gpsim.ok) << gpsim.error;
-  unsigned toggles = gpsim.memory[0x20] | (gpsim.memory[0x21] << 8);
-  ASSERT_GT(toggles, 900u);
+  struct Case {
+    unsigned long limit;
+    unsigned long run;
+  } cases[] = {
+      // Ours count the cycle that fills the pipeline after reset: this
+      // limit ends on the incf, well away from the toggle and the count.
+      {4 + 6 * 1000 + 5, 4 + 6 * 1000 + 5},
+      {4 + 6 * 1000 + 6, 4 + 6 * 1000 + 7},  // in the bra
+  };
+  for (const Case& c : cases) {
+    oracle::SimulationResult gpsim = oracle::Simulate(dir + "/prog.hex", "p18f452", c.limit, {0x20, 0x21});
+    ASSERT_TRUE(gpsim.ok) << gpsim.error;
+    unsigned toggles = gpsim.memory[0x20] | (gpsim.memory[0x21] << 8);
+    ASSERT_GT(toggles, 900u);
 
-  oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p",
-                                            "plgtest", "-c", std::to_string(cycles), dir + "/prog.hex"});
-  ASSERT_EQ(0, run.code) << run.output;
-  EXPECT_NE(std::string::npos, run.output.find("cycles " + std::to_string(cycles) + "\n")) << run.output;
-  EXPECT_NE(std::string::npos, run.output.find("RB0 edges " + std::to_string(toggles) + "\n")) << run.output;
-  EXPECT_NE(std::string::npos, run.output.find("clocks " + std::to_string(cycles) + " gaps 0\n")) << run.output;
+    oracle::ToolRun run = oracle::RunIn(dir, {std::string(TARVIX_BIN_DIR) + "/plughost", "-t", "pic18f452", "-p",
+                                              "plgtest", "-c", std::to_string(c.limit), dir + "/prog.hex"});
+    ASSERT_EQ(0, run.code) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("cycles " + std::to_string(c.run) + "\n")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("RB0 edges " + std::to_string(toggles) + "\n")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("clocks " + std::to_string(c.run) + " gaps 0\n")) << run.output;
+  }
 }
 
 TEST(PlughostTest, BadInputIsRefusedWithAMessage) {

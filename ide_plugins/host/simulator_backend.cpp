@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "core/sim_exports.h"
+#include "core/sim_binding.h"
 #include "cstring.h"
 #include "intel_hex.h"
 #include "tgx/tgx_library.h"
@@ -16,67 +16,7 @@ const int kPcHandle = 0x40000000;  // register handles are addresses + 1 below i
 
 }  // namespace
 
-struct SimulatorBackend::Functions {
-  decltype(&SimDLLInit) init = nullptr;
-  decltype(&SimDLLCleanup) cleanup = nullptr;
-  decltype(&SimSetTarget) set_target = nullptr;
-  decltype(&SimSetStatusCallBack) set_status_callback = nullptr;
-  decltype(&SimSetProgMem) set_prog_mem = nullptr;
-  decltype(&SimPowerOnReset) power_on_reset = nullptr;
-  decltype(&SimRun) run = nullptr;
-  decltype(&SimStop) stop = nullptr;
-  decltype(&SimSetInstCallBack) set_inst_callback = nullptr;
-  decltype(&SimRemoveInstCallBack) remove_inst_callback = nullptr;
-  decltype(&SimGetClk) get_clk = nullptr;
-  decltype(&SimGetPCReg) get_pc = nullptr;
-  decltype(&SimSetPCReg) set_pc = nullptr;
-  decltype(&SimGetReg) get_reg = nullptr;
-  decltype(&SimSetReg) set_reg = nullptr;
-  decltype(&SimMakeConnectionToPin) make_connection = nullptr;
-  decltype(&SimReleaseConnection) release_connection = nullptr;
-  decltype(&SimSetConnectionV) set_connection_v = nullptr;
-  decltype(&SimSetConnectionR) set_connection_r = nullptr;
-  decltype(&SimGetPinV) get_pin_v = nullptr;
-  decltype(&SimAddPinVChangeCallBack) add_pin_callback = nullptr;
-  decltype(&SimRemovePinVChangeCallBack) remove_pin_callback = nullptr;
-  decltype(&SimWaitForLock) wait_for_lock = nullptr;
-  decltype(&SimUnlock) unlock = nullptr;
-
-  bool Bind(const tarvix::platform::SharedLibrary& lib, std::string* missing) {
-#define BIND(field, name)                          \
-  field = lib.Function<decltype(field)>(name);     \
-  if (!field) {                                    \
-    *missing = name;                               \
-    return false;                                  \
-  }
-    BIND(init, "SimDLLInit");
-    BIND(cleanup, "SimDLLCleanup");
-    BIND(set_target, "SimSetTarget");
-    BIND(set_status_callback, "SimSetStatusCallBack");
-    BIND(set_prog_mem, "SimSetProgMem");
-    BIND(power_on_reset, "SimPowerOnReset");
-    BIND(run, "SimRun");
-    BIND(stop, "SimStop");
-    BIND(set_inst_callback, "SimSetInstCallBack");
-    BIND(remove_inst_callback, "SimRemoveInstCallBack");
-    BIND(get_clk, "SimGetClk");
-    BIND(get_pc, "SimGetPCReg");
-    BIND(set_pc, "SimSetPCReg");
-    BIND(get_reg, "SimGetReg");
-    BIND(set_reg, "SimSetReg");
-    BIND(make_connection, "SimMakeConnectionToPin");
-    BIND(release_connection, "SimReleaseConnection");
-    BIND(set_connection_v, "SimSetConnectionV");
-    BIND(set_connection_r, "SimSetConnectionR");
-    BIND(get_pin_v, "SimGetPinV");
-    BIND(add_pin_callback, "SimAddPinVChangeCallBack");
-    BIND(remove_pin_callback, "SimRemovePinVChangeCallBack");
-    BIND(wait_for_lock, "SimWaitForLock");
-    BIND(unlock, "SimUnlock");
-#undef BIND
-    return true;
-  }
-};
+struct SimulatorBackend::Functions : tarvix::SimFunctions {};
 
 SimulatorBackend::SimulatorBackend() : sim_(new Functions) { g_instance = this; }
 

@@ -90,6 +90,31 @@ ToolCommand ToolchainHost::CommandFor(int action, const ToolProject& project, co
   return result;
 }
 
+std::vector<std::string> ToolchainHost::OutputFiles(int action, const ToolProject& project,
+                                                    const std::vector<std::string>& files) {
+  auto f = Bind<ToolGetOutputFilesExport>("toolGetOutputFiles");
+  CStringList list;
+  for (const auto& file : files) list.AddTail(file.c_str());
+  if (f) {
+    CurrentFolderScope scope(ProjectFolder(project));
+    f(action, &list, project.project_file.c_str(), project.configuration_file.c_str());
+  }
+  return ListOf(list);
+}
+
+bool ToolchainHost::MakeOptions(const ToolProject& project, std::string* options) {
+  auto f = Bind<ToolGenMakeAttrExport>("toolGenMakeAttr");
+  if (!f) return false;
+  CString text(options->c_str());
+  int ok;
+  {
+    CurrentFolderScope scope(ProjectFolder(project));
+    ok = f(&text, project.project_file.c_str());
+  }
+  *options = text.str();
+  return ok != 0;
+}
+
 bool ToolchainHost::GenerateMakefile(const ToolProject& project, const std::vector<std::string>& sources,
                                      const std::string& makefile, std::string* message) {
   auto f = Bind<ToolGenMakeExport>("toolGenMake");

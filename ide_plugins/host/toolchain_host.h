@@ -51,6 +51,10 @@ class ToolchainHost {
   // outputs) as inputs; `time_limit` starts at the host's default.
   ToolCommand CommandFor(int action, const ToolProject& project, const std::vector<std::string>& inputs,
                          int default_time_limit);
+  // toolGetOutputFiles: what the action makes of `files`.
+  std::vector<std::string> OutputFiles(int action, const ToolProject& project, const std::vector<std::string>& files);
+  // toolGenMakeAttr: the make options, or false when the tool-chain has none.
+  bool MakeOptions(const ToolProject& project, std::string* options);
   // toolGenMake into a makefile (written through a temporary name).
   bool GenerateMakefile(const ToolProject& project, const std::vector<std::string>& sources,
                         const std::string& makefile, std::string* message);

@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -8,6 +10,36 @@ namespace {
 std::mutex g_mutex;
 std::map<int, int> g_metrics;
 std::map<int, COLORREF> g_colours;
+int g_keyboard_speed = 31;
+int g_keyboard_delay = 1;
+
+LOGFONT ClassicMessageFont() {
+  LOGFONT font;
+  font.lfHeight = -11;
+  font.lfWeight = 400;
+  std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "MS Sans Serif");
+  return font;
+}
+LOGFONT g_message_font = ClassicMessageFont();
+
+struct SchemeColour {
+  int index;
+  COLORREF colour;
+};
+// The classic scheme; any other index answers the face colour.
+const SchemeColour kClassicScheme[] = {
+    {COLOR_WINDOW, RGB(255, 255, 255)},     {COLOR_WINDOWTEXT, RGB(0, 0, 0)},
+    {COLOR_3DFACE, RGB(192, 192, 192)},     {COLOR_3DSHADOW, RGB(128, 128, 128)},
+    {COLOR_GRAYTEXT, RGB(128, 128, 128)},   {COLOR_BTNTEXT, RGB(0, 0, 0)},
+    {COLOR_3DHIGHLIGHT, RGB(255, 255, 255)}, {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+    {COLOR_3DLIGHT, RGB(192, 192, 192)},
+};
+
+COLORREF ClassicColour(int index) {
+  for (const SchemeColour& c : kClassicScheme)
+    if (c.index == index) return c.colour;
+  return RGB(192, 192, 192);
+}
 std::map<int, bool> g_keys;
 POINT g_cursor;
 }  // namespace
@@ -20,6 +52,21 @@ void SetSystemMetric(int index, int value) {
 void SetSysColor(int index, COLORREF colour) {
   std::lock_guard<std::mutex> g(g_mutex);
   g_colours[index] = colour;
+}
+
+void SetKeyboardSpeed(int speed) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_keyboard_speed = std::min(std::max(speed, 0), 31);
+}
+
+void SetKeyboardDelay(int delay) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_keyboard_delay = std::min(std::max(delay, 0), 3);
+}
+
+void SetMessageFont(const LOGFONT& font) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_message_font = font;
 }
 
 void SetKeyDown(int virtual_key, bool down) {
@@ -44,8 +91,28 @@ int GetSystemMetrics(int index) {
 COLORREF GetSysColor(int index) {
   std::lock_guard<std::mutex> g(uilayer::g_mutex);
   auto it = uilayer::g_colours.find(index);
-  // Without a setting, the light grey of a dialog face.
-  return it == uilayer::g_colours.end() ? RGB(192, 192, 192) : it->second;
+  return it == uilayer::g_colours.end() ? uilayer::ClassicColour(index) : it->second;
+}
+
+BOOL SystemParametersInfo(UINT action, UINT, void* value, UINT) {
+  if (!value) return FALSE;
+  std::lock_guard<std::mutex> g(uilayer::g_mutex);
+  switch (action) {
+    case SPI_GETKEYBOARDSPEED:
+      *static_cast<DWORD*>(value) = static_cast<DWORD>(uilayer::g_keyboard_speed);
+      return TRUE;
+    case SPI_GETKEYBOARDDELAY:
+      *static_cast<int*>(value) = uilayer::g_keyboard_delay;
+      return TRUE;
+    case SPI_GETNONCLIENTMETRICS: {
+      auto* metrics = static_cast<NONCLIENTMETRICS*>(value);
+      if (metrics->cbSize != sizeof(NONCLIENTMETRICS)) return FALSE;
+      metrics->lfMessageFont = uilayer::g_message_font;
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
 }
 
 short GetKeyState(int virtual_key) {

@@ -36,6 +36,8 @@ struct HKEY__;
 typedef HKEY__* HKEY;
 struct HFONT__;
 typedef HFONT__* HFONT;
+struct HDC__;
+typedef HDC__* HDC;
 
 struct POINT {
   LONG x = 0;
@@ -55,6 +57,14 @@ struct RECT {
 };
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
+
+struct LOGFONT {
+  LONG lfHeight = 0;
+  LONG lfWidth = 0;
+  LONG lfWeight = 0;
+  BYTE lfItalic = 0;
+  char lfFaceName[32] = {};
+};
 
 inline COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
@@ -98,6 +108,7 @@ enum : UINT {
   WM_CLOSE = 0x0010,
   WM_SHOWWINDOW = 0x0018,
   WM_SETFONT = 0x0030,
+  WM_GETFONT = 0x0031,
   WM_NCDESTROY = 0x0082,
   WM_COMMAND = 0x0111,
   WM_TIMER = 0x0113,

@@ -59,7 +59,9 @@ void RegisterWindowClass(const WindowClass& window_class) {
   std::string key = ClassKey(window_class.name);
   auto found = classes.find(key);
   if (found != classes.end()) {
-    if (found->second.procedure == window_class.procedure && found->second.style == window_class.style) return;
+    if (found->second.procedure == window_class.procedure && found->second.style == window_class.style &&
+        found->second.make_object == window_class.make_object)
+      return;
     throw WindowError("window class '" + window_class.name + "' is already registered");
   }
   classes[key] = window_class;
@@ -117,6 +119,7 @@ HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* text, DW
   HWND w = new HWND__;
   w->class_name = found.name;
   w->procedure = found.procedure;
+  w->make_object = found.make_object;
   w->style = style & ~WS_VISIBLE;
   w->ex_style = ex_style;
   w->text = text ? text : "";
@@ -377,6 +380,12 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
+    case WM_SETFONT:
+      SetWindowFont(window, reinterpret_cast<HFONT>(wparam));
+      if (LOWORD(static_cast<uint64_t>(lparam))) InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(GetWindowFont(window));
     default:
       return 0;
   }
@@ -423,7 +432,7 @@ CWnd* CWnd::FromHandle(HWND window) {
   if (!IsLiveWindow(window)) return nullptr;
   if (window->object) return window->object;
   if (!window->temporary) {
-    window->temporary = new CWnd;
+    window->temporary = window->make_object ? window->make_object() : new CWnd;
     window->temporary->m_hWnd = window;
   }
   return window->temporary;
@@ -443,6 +452,15 @@ HWND CWnd::Detach() {
   if (IsLiveWindow(w) && w->object == this) w->object = nullptr;
   m_hWnd = nullptr;
   return w;
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+  ::SendMessage(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? static_cast<HFONT>(*font) : nullptr),
+                redraw ? 1 : 0);
+}
+
+CFont* CWnd::GetFont() const {
+  return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessage(m_hWnd, WM_GETFONT)));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }

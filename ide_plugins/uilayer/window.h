@@ -13,6 +13,8 @@
 
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
+class CWnd;
+
 namespace uilayer {
 
 class WindowError : public std::runtime_error {
@@ -24,6 +26,10 @@ struct WindowClass {
   std::string name;
   WNDPROC procedure = nullptr;  // null: DefWindowProc
   UINT style = 0;
+  // The object FromHandle makes for a window of the class that has none, so
+  // that a control's handle yields its control class (CComboBox for a combo
+  // box); null: a plain CWnd.
+  CWnd* (*make_object)() = nullptr;
 };
 
 // Registers a window class; an empty name or a name already taken by a
@@ -39,7 +45,7 @@ std::vector<HWND> TopLevelWindows();
 
 }  // namespace uilayer
 
-class CWnd;
+class CFont;
 
 HWND CreateWindowEx(DWORD ex_style, const char* class_name, const char* text, DWORD style, int x, int y,
                     int width, int height, HWND parent, UINT id, CWnd* object = nullptr);
@@ -86,8 +92,8 @@ class CWnd {
                 CWnd* parent, UINT id);
   virtual BOOL DestroyWindow();
 
-  // The window object of a handle: its own object, else a temporary one
-  // that lives as long as the window.
+  // The window object of a handle: its own object, else a temporary one of
+  // its class's object type that lives as long as the window.
   static CWnd* FromHandle(HWND window);
   static CWnd* FromHandlePermanent(HWND window);
   BOOL Attach(HWND window);
@@ -97,6 +103,10 @@ class CWnd {
   int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
   CWnd* GetParent() const;
   void SetWindowText(const char* text) { ::SetWindowText(m_hWnd, text); }
+  // The font the window draws its text in (WM_SETFONT, WM_GETFONT); null
+  // while it has none.
+  void SetFont(CFont* font, BOOL redraw = TRUE);
+  CFont* GetFont() const;
   void GetWindowText(CString& text) const { text = ::WindowText(m_hWnd); }
   int GetWindowTextLength() const { return static_cast<int>(::WindowText(m_hWnd).size()); }
   BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE) {

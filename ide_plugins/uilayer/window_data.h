@@ -19,6 +19,7 @@ struct HWND__ {
   int id = 0;
   std::string class_name;
   WNDPROC procedure = nullptr;
+  CWnd* (*make_object)() = nullptr;  // the class's object type
   DWORD style = 0;
   DWORD ex_style = 0;
   std::string text;

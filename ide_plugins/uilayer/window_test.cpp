@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/controls.h"
+#include "gdi/canvas.h"
+#include "input.h"
 #include "messages.h"
 
 namespace {
@@ -73,6 +76,78 @@ TEST(WindowTest, FromHandleGivesTheOwnObjectOrOneTemporary) {
   EXPECT_EQ(7, temp->GetDlgCtrlID());
   DestroyWindow(bare);
   EXPECT_EQ(nullptr, CWnd::FromHandle(bare));
+}
+
+// Plug-ins cast a control's window object to its control class, as in
+// (CComboBox*)GetDlgItem(id): the temporary must be of that class.
+TEST(WindowTest, FromHandleGivesAControlItsControlClass) {
+  uilayer::RegisterStandardControls();
+  CWnd parent;
+  ASSERT_TRUE(parent.Create(nullptr, "", 0, Rect(0, 0, 50, 50), nullptr, 0));
+  struct Case {
+    const char* window_class;
+    bool (*is_it)(CWnd*);
+  } cases[] = {
+      {"ComboBox", [](CWnd* w) { return dynamic_cast<CComboBox*>(w) != nullptr; }},
+      {"Button", [](CWnd* w) { return dynamic_cast<CButton*>(w) != nullptr; }},
+      {"Edit", [](CWnd* w) { return dynamic_cast<CEdit*>(w) != nullptr; }},
+      {"Static", [](CWnd* w) { return dynamic_cast<CStatic*>(w) != nullptr; }},
+  };
+  int id = 1;
+  for (const Case& c : cases) {
+    HWND control = CreateWindowEx(0, c.window_class, "", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 10, 10, parent, id);
+    ASSERT_NE(nullptr, control) << c.window_class;
+    EXPECT_TRUE(c.is_it(parent.GetDlgItem(id))) << c.window_class;
+    ++id;
+  }
+  auto* combo = static_cast<CComboBox*>(parent.GetDlgItem(1));
+  combo->AddString("PortB");
+  EXPECT_EQ(0, combo->SelectString(-1, "portb"));
+  EXPECT_EQ("PortB", WindowText(combo->m_hWnd));
+}
+
+// A window made with the message font, one unit smaller, gives it to a
+// child; the keyboard settings answer their defaults until a test sets them.
+TEST(WindowTest, FontsAndSystemParameters) {
+  NONCLIENTMETRICS metrics;
+  EXPECT_FALSE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));  // cbSize unset
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  EXPECT_STREQ("MS Sans Serif", metrics.lfMessageFont.lfFaceName);
+  EXPECT_LT(metrics.lfMessageFont.lfHeight, 0);
+  LOGFONT smaller = metrics.lfMessageFont;
+  smaller.lfHeight += 1;
+  CFont font;
+  ASSERT_TRUE(font.CreateFontIndirect(&smaller));
+
+  CWnd frame, child;
+  ASSERT_TRUE(frame.Create(nullptr, "", WS_VISIBLE, Rect(0, 0, 50, 50), nullptr, 0));
+  ASSERT_TRUE(child.Create(nullptr, "", WS_CHILD | WS_VISIBLE, Rect(0, 0, 5, 5), &frame, 1));
+  EXPECT_EQ(nullptr, child.GetFont());
+  frame.SetFont(&font);
+  frame.GetDlgItem(1)->SetFont(frame.GetFont(), FALSE);
+  EXPECT_EQ(&font, child.GetFont());
+  LOGFONT got;
+  child.GetFont()->GetLogFont(&got);
+  EXPECT_EQ(metrics.lfMessageFont.lfHeight + 1, got.lfHeight);
+  child.DestroyWindow();
+  frame.DestroyWindow();
+
+  DWORD speed = 0;
+  int delay = -1;
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETKEYBOARDSPEED, 0, &speed, 0));
+  ASSERT_TRUE(SystemParametersInfo(SPI_GETKEYBOARDDELAY, 0, &delay, 0));
+  EXPECT_EQ(31u, speed);
+  EXPECT_EQ(1, delay);
+  uilayer::SetKeyboardSpeed(40);
+  uilayer::SetKeyboardDelay(0);
+  SystemParametersInfo(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
+  SystemParametersInfo(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
+  uilayer::SetKeyboardSpeed(31);
+  uilayer::SetKeyboardDelay(1);
+  EXPECT_EQ(31u, speed);  // clamped to the system's range
+  EXPECT_EQ(0, delay);
+  EXPECT_FALSE(SystemParametersInfo(0x1234, 0, &speed, 0));
 }
 
 TEST(WindowTest, ClassRegistrationConflictsThrowAndUnknownClassesFail) {

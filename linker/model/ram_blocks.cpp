@@ -253,6 +253,17 @@ void AllocateVar(CObjVar& var, bool& changed) {
                             VarNameAndFile(var) + " size:" + std::to_string(var.GetByteSize()) + " bytes");
 }
 
+namespace {
+
+// An array placed in the enhanced core's linear memory without an address
+// ('far'): its address field holds this marker until it is given a run.
+bool WaitsForLinearRun(const CObjVar& var) {
+  constexpr uint32_t kInLinearMemory = 0xFFFFFFFE;
+  return Core() == kPic16Ext && !var.IsBitType() && var.GetAddress() == kInLinearMemory;
+}
+
+}  // namespace
+
 void CommitAllocations() {
   for (auto& entry : RamAllocations()) {
     CObjVar& var = const_cast<CObjVar&>(*entry.first);
@@ -266,7 +277,7 @@ void CommitAllocations() {
   std::string errors;
   for (const auto& entry : VarTable().vars()) {
     CObjVar& var = *entry.second;
-    if (!IsListedVar(var)) continue;
+    if (!IsListedVar(var) || WaitsForLinearRun(var)) continue;
     const uint32_t address = var.GetAddress();
     const uint32_t bytes = var.GetByteSize() ? var.GetByteSize() : 1;
     if (address < MaxDataAddress()) {
@@ -280,12 +291,11 @@ void CommitAllocations() {
     RegisterFile().MarkUsed(address, bytes);
   }
   if (!errors.empty()) throw CGeneralException(errors);
-  // An array placed in the enhanced core's linear memory without an address
-  // ('far') takes a free run there, clear of everything placed so far.
-  constexpr uint32_t kInLinearMemory = 0xFFFFFFFE;
+  // A 'far' array takes a free run of linear memory, clear of everything
+  // placed so far.
   for (const auto& entry : VarTable().vars()) {
     CObjVar& var = *entry.second;
-    if (!IsListedVar(var) || var.IsBitType() || var.GetAddress() != kInLinearMemory || Core() != kPic16Ext) continue;
+    if (!IsListedVar(var) || !WaitsForLinearRun(var)) continue;
     const uint32_t bytes = var.GetByteSize() ? var.GetByteSize() : 1;
     const int64_t at = RegisterFile().FindFreeLinearRun(bytes);
     if (at < 0)

@@ -150,6 +150,14 @@ void CTargetCore::CatchUpDue() {
   RebuildActiveSets();
 }
 
+void CTargetCore::SyncShownRegisters() {
+  if (!pcl_) return;
+  // Only catches the stored byte up with what the register shows already:
+  // nothing to tell anybody.
+  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
+  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
+}
+
 void CTargetCore::AfterObserversChange() {
   SyncShownRegisters();
   for (auto& p : peripherals_) p->ObserversChanged();

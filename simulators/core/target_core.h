@@ -341,7 +341,7 @@ class CTargetCore : public CXArchive {
   // Registers whose stored byte a core keeps up to date only while they are
   // observed (their reads answer from the core's state) are caught up, and
   // the core looks again which are observed.
-  virtual void SyncShownRegisters() {}
+  void SyncShownRegisters();
   void AfterObserversChange();
   // prefetched() without the call, for the simulation loop.
   int32_t prefetched_word() const { return prefetched_; }
@@ -368,6 +368,14 @@ class CTargetCore : public CXArchive {
   virtual int FinishInstructionCycle(uint8_t clocks) = 0;
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
+
+  // PCL shows the low byte of the PC. The program and the host read it
+  // through its read hook, which answers from the PC, so the byte stored in
+  // the register is kept up to date only while somebody observes it (the
+  // store tells them) and before an archive or a change of observers.
+  SIM_ALWAYS_INLINE void ShowPcl() {
+    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
+  }
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
   template <class Cycle>
@@ -530,6 +538,10 @@ class CTargetCore : public CXArchive {
   // with the word by the fetch or SetPrefetched.
   uint8_t prefetched_op_ = 0;
   bool device_loaded_ = false;
+  // The family's program counter and its PCL, which the core binds.
+  uint32_t pc_ = 0;
+  CRegister* pcl_ = nullptr;
+  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
 };
 
 }  // namespace sim

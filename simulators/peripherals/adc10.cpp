@@ -8,6 +8,8 @@ namespace sim {
 namespace {
 
 // Oscillator clocks per conversion by ADCS2:ADCS1:ADCS0; 255 is the RC clock.
+// The RC clock runs on its own oscillator, which the model does not time:
+// its conversion takes the 255 clocks its entry names, the longest of all.
 const uint8_t kDivisors[8] = {2, 8, 32, 255, 4, 16, 64, 255};
 
 // Channel use by PCFG, one letter per channel from AN7 to AN0: A analog,
@@ -121,7 +123,7 @@ void CADC10Bit::InstructionTick(uint8_t clocks) {
   uint8_t control = adcon0_->Read();
   synced_ = *cycle_end_;
   if (!converting_ || !(control & 0x01)) return UpdateTicks();
-  accumulator_ = static_cast<uint8_t>(accumulator_ + clocks);
+  AddClocks(clocks);
   if (accumulator_ < divisor_) return UpdateTicks();
   int32_t plus = vref_plus_->voltage, minus = vref_minus_->voltage;
   int32_t result = 0;
@@ -150,21 +152,22 @@ void CADC10Bit::CatchUp() {
   }
   // The ticks skipped each added their cycle's clocks while ADON was set;
   // the completing one is never among them (the due clock stops short of it).
-  if (deferring_ && (adcon0_->value() & 0x01))
-    accumulator_ = static_cast<uint8_t>(accumulator_ + static_cast<uint32_t>(now - synced_));
+  if (deferring_ && (adcon0_->value() & 0x01)) AddClocks(static_cast<uint32_t>(now - synced_));
   synced_ = now;
   UpdateTicks();
 }
 
+void CADC10Bit::AddClocks(uint32_t clocks) {
+  const uint32_t sum = accumulator_ + clocks;
+  accumulator_ = static_cast<uint8_t>(sum < 255 ? sum : 255);
+}
+
 int32_t CADC10Bit::TicksToCompletion() const {
   if (!(adcon0_->value() & 0x01)) return 0;
-  // The 8-bit accumulator repeats its values after 64 ticks of 4 clocks.
-  uint8_t a = accumulator_;
-  for (int32_t k = 1; k <= 64; ++k) {
-    a = static_cast<uint8_t>(a + 4);
-    if (a >= divisor_) return k;
-  }
-  return 0;
+  // The accumulator stops at 255, which every divisor reaches: the first
+  // tick of 4 clocks that brings it to the divisor.
+  if (accumulator_ >= divisor_) return 1;
+  return (divisor_ - accumulator_ + 3) / 4;
 }
 
 void CADC10Bit::UpdateTicks() {

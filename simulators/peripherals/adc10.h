@@ -38,6 +38,10 @@ class CADC10Bit : public CPicPeripheral {
   void UpdateTicks();
   // Ticks after the one at synced_ until the completing one; 0: never.
   int32_t TicksToCompletion() const;
+  // The accumulator stops at 255 rather than wrapping, so that the RC
+  // clock's divisor of 255 is reached like any other (the archive keeps
+  // it in one byte).
+  void AddClocks(uint32_t clocks);
   void ApplyPcfg();
 
   const int32_t* cycle_end_ = nullptr;

@@ -286,14 +286,6 @@ void CEnh14Core::ResetCore() {
 
 // ---- register hooks ---------------------------------------------------------------
 
-void CEnh14Core::SyncShownRegisters() {
-  if (!pcl_) return;
-  // Only catches the stored byte up with what the register shows already:
-  // nothing to tell anybody.
-  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
-  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
-}
-
 void CEnh14Core::PclWritten(uint8_t v) {
   pcl_->Store(v);
   uint32_t lath = pclath_ ? pclath_->Peek() : 0;

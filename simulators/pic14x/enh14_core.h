@@ -67,7 +67,6 @@ class CEnh14Core : public CTargetCore {
   bool RequiresTimer1Pin() const override { return false; }
 
   void archive(CArcStream& stream) override;
-  void SyncShownRegisters() override;
 
   bool stack_valid() const { return stack14_.valid; }
   bool sleeping() const { return sleeping_ != 0; }
@@ -95,13 +94,6 @@ class CEnh14Core : public CTargetCore {
   inline FetchedWord FetchInline();
   inline int FinishInline();
   void EnterInterrupt();
-  // PCL shows the low byte of the PC. The program and the host read it
-  // through its read hook, which answers from the PC, so the byte stored in
-  // the register is kept up to date only while somebody observes it (the
-  // store tells them) and before an archive or a change of observers.
-  SIM_ALWAYS_INLINE void ShowPcl() {
-    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
-  }
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();
@@ -133,10 +125,7 @@ class CEnh14Core : public CTargetCore {
   void AddLinearMemory();
   void ClearCoreState();
 
-  uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0x7FFF;
-  CRegister* pcl_ = nullptr;
-  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
   int32_t stall_ = 0;

@@ -312,14 +312,6 @@ static uint8_t PclRead(void* ctx, int, uint8_t* flag) {
   return static_cast<uint8_t>(core->pc());
 }
 
-void CPic18Core::SyncShownRegisters() {
-  if (!pcl_) return;
-  // Only catches the stored byte up with what the register shows already:
-  // nothing to tell anybody.
-  *pcl_->value_ptr() = static_cast<uint8_t>(pc_);
-  shown_pcl_ = pcl_->observed() ? pcl_ : nullptr;
-}
-
 void CPic18Core::LoadPcLatches() {
   if (pclath_) pclath_->Store(static_cast<uint8_t>(pc_ >> 8));
   if (pclatu_) pclatu_->Store(static_cast<uint8_t>((pc_ >> 16) & 0x1F));

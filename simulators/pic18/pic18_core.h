@@ -60,7 +60,6 @@ class CPic18Core : public CTargetCore {
   std::unique_ptr<CPicPeripheral> CreatePort(const std::string& letter) override;
 
   void archive(CArcStream& stream) override;
-  void SyncShownRegisters() override;
   int RunInstructionCycle() override;
   int RunInstructions(int count, const RunLimits& limits) override;
 
@@ -83,13 +82,6 @@ class CPic18Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
-  // PCL shows the low byte of the PC. The program and the host read it
-  // through its read hook, which answers from the PC, so the byte stored in
-  // the register is kept up to date only while somebody observes it (the
-  // store tells them) and before an archive or a change of observers.
-  SIM_ALWAYS_INLINE void ShowPcl() {
-    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
-  }
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;
     ShowPcl();
@@ -160,10 +152,7 @@ class CPic18Core : public CTargetCore {
     status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
   }
 
-  uint32_t pc_ = 0;
   uint32_t pc_mask_ = 0xFFFFF;
-  CRegister* pcl_ = nullptr;
-  CRegister* shown_pcl_ = nullptr;  // PCL while it is observed
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;

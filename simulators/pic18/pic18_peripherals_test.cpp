@@ -414,9 +414,11 @@ TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
     uint8_t adcon0, adcon1;  // ADCS1:ADCS0 with ADON; ADCS2 with PCFG
     uint8_t cycles;
   } cases[] = {
-      // Conversion clocks 2, 8, 32, 4, 16, 64: a quarter of them (rounded
-      // up) in cycles, and two more to enter the handler.
+      // Conversion clocks 2, 8, 32, 4, 16, 64 and the RC clock's 255 (ADCS
+      // 011 and 111): a quarter of them (rounded up) in cycles, and two
+      // more to enter the handler.
       {0x01, 0x0E, 3}, {0x41, 0x0E, 4}, {0x81, 0x0E, 10}, {0x01, 0x4E, 3}, {0x41, 0x4E, 6}, {0x81, 0x4E, 18},
+      {0xC1, 0x0E, 66}, {0xC1, 0x4E, 66},
   };
   for (const Case& c : cases) {
     std::string body =

@@ -111,15 +111,12 @@ std::string TestName(const ::testing::TestParamInfo<BasicLinkedProgram::ParamTyp
 }
 
 // Every program on every target.
-std::vector<std::tuple<const char*, Target>> Cases() {
-  std::vector<std::tuple<const char*, Target>> cases;
-  for (const char* name :
-       {"declarations", "loops", "selection", "arithmetic", "strings", "string_pointers"})
-    for (const Target& target : kTargets) cases.emplace_back(name, target);
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram, ::testing::ValuesIn(Cases()), TestName);
+INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram,
+                         ::testing::Combine(::testing::Values("declarations", "loops", "selection",
+                                                              "arithmetic", "strings",
+                                                              "string_pointers"),
+                                            ::testing::ValuesIn(kTargets)),
+                         TestName);
 
 }  // namespace
 }  // namespace tarvix

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/sim_exports.h"
+#include "core/sim_binding.h"
 #include "intel_hex.h"
 #include "platform/platform.h"
 #include "tgx/tgx_library.h"
@@ -45,50 +45,7 @@ bool ParseNumber(const std::string& text, unsigned long* value) {
   return errno == 0 && end && *end == '\0' && text[0] != '-';
 }
 
-// The simulator functions simrun calls, bound by name.
-struct Simulator {
-  decltype(&SimDLLInit) init = nullptr;
-  decltype(&SimDLLCleanup) cleanup = nullptr;
-  decltype(&SimSetTarget) set_target = nullptr;
-  decltype(&SimSetStatusCallBack) set_status_callback = nullptr;
-  decltype(&SimSetProgMem) set_prog_mem = nullptr;
-  decltype(&SimPowerOnReset) power_on_reset = nullptr;
-  decltype(&SimRun) run = nullptr;
-  decltype(&SimStop) stop = nullptr;
-  decltype(&SimSetBreakpoint) set_breakpoint = nullptr;
-  decltype(&SimSetInstCallBack) set_inst_callback = nullptr;
-  decltype(&SimGetPCReg) get_pc = nullptr;
-  decltype(&SimGetWReg) get_w = nullptr;
-  decltype(&SimGetReg) get_reg = nullptr;
-  decltype(&SimSetRegWatch) set_reg_watch = nullptr;
-  decltype(&SimDeleteRegWatch) delete_reg_watch = nullptr;
-
-  bool Bind(const platform::SharedLibrary& lib, std::string* missing) {
-#define BIND(field, name)                                   \
-  field = lib.Function<decltype(field)>(name);              \
-  if (!field) {                                             \
-    *missing = name;                                        \
-    return false;                                           \
-  }
-    BIND(init, "SimDLLInit");
-    BIND(cleanup, "SimDLLCleanup");
-    BIND(set_target, "SimSetTarget");
-    BIND(set_status_callback, "SimSetStatusCallBack");
-    BIND(set_prog_mem, "SimSetProgMem");
-    BIND(power_on_reset, "SimPowerOnReset");
-    BIND(run, "SimRun");
-    BIND(stop, "SimStop");
-    BIND(set_breakpoint, "SimSetBreakpoint");
-    BIND(set_inst_callback, "SimSetInstCallBack");
-    BIND(get_pc, "SimGetPCReg");
-    BIND(get_w, "SimGetWReg");
-    BIND(get_reg, "SimGetReg");
-    BIND(set_reg_watch, "SimSetRegWatch");
-    BIND(delete_reg_watch, "SimDeleteRegWatch");
-#undef BIND
-    return true;
-  }
-};
+using Simulator = SimFunctions;
 
 // Statuses arrive on the simulation thread; main waits for them here.
 std::mutex g_status_mutex;

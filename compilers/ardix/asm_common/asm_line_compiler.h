@@ -22,7 +22,7 @@ class COperand;
 using AsmLineParser = std::function<bool(AsmIterator first, AsmIterator last, COperand*& operand,
                                          SInstr& record, bool* has_instruction)>;
 
-// The contract of CompileAsmLine (asm_pic18/compile_asm_line.h) with the
+// The contract of CompileAsmLine (compile_asm_line.h) with the
 // family's parser.
 COperand* CompileAsmLineWith(const AsmLineParser& parse, const std::string& text, uint32_t file_id,
                              uint16_t line, COperand* operand, bool keep_optimisable);

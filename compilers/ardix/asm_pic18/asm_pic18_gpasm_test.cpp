@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 #include "linker/model/code_blocks.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_settings.h"

@@ -1,4 +1,4 @@
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 
 #include "asm_common/asm_line_compiler.h"
 #include "asm_pic18/asm_top_grammar.h"

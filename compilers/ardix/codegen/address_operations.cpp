@@ -23,11 +23,6 @@ std::string FileName(int32_t file_id) {
   return global ? global->GetFileName(uint32_t(file_id)) : std::string();
 }
 
-bool WidePointers() {
-  CDataType* pointer = GetPointerDataType();
-  return pointer && pointer->GetBitSize() != 8;
-}
-
 // The method whose body is being translated, when it has a `this`.
 CFunction* CurrentMethod() {
   CScope* scope = CurrentScope();

@@ -60,6 +60,8 @@ TemplateSet TemplateSetOfBuild(bool pic16, bool basic);
 // 14-bit cores) apply: for the PIC12/16 builds, not for the BASIC build for
 // PIC18, which keeps the PIC18 compares. On until a build says.
 void SetSetBCompares(bool on);
+// Both choices for a unit of the build.
+void SelectTemplatesOfBuild(bool pic16, bool basic);
 
 namespace templates {
 // A compiled template by name; null when there is none.

@@ -14,11 +14,6 @@ namespace ardix {
 
 namespace {
 
-bool WidePointers() {
-  CDataType* pointer = GetPointerDataType();
-  return pointer && pointer->GetBitSize() != 8;
-}
-
 // The mid-range core's FSR0H is IRP (STATUS bit 7): its byte is 0 or 1.
 constexpr uint32_t kIrpBit = 7;
 

@@ -174,12 +174,6 @@ bool MatchPattern(const std::string& pattern, const std::string& name, std::stri
   return true;
 }
 
-uint32_t CodeNamed(const char* name) {
-  uint32_t code = 0;
-  InstrCodeByName(name, &code);
-  return code;
-}
-
 bool IsRelativeGoto(const SInstr& r) {
   return r.code == INSTR_GOTO && r.kind == 0 && r.operand == 0;
 }
@@ -221,7 +215,7 @@ size_t CarryStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* 
   const SInstr& load = in[at];
   if (load.code != INSTR_MEM_TO_W && load.code != INSTR_NUM_TO_W) return 0;
   SInstr on_carry = load;
-  on_carry.code = CodeNamed("IF_C");
+  on_carry.code = INSTR_SKIP_IF_NOT_C;  // IF_C
   on_carry.kind = 0;
   on_carry.operand = 0;
   on_carry.byte_index = 0;
@@ -247,7 +241,7 @@ size_t BorrowStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>*
   park.operand = kSelectTempA;
   park.byte_index = 0;
   SInstr on_borrow = park;
-  on_borrow.code = CodeNamed("IF_NOT_C");
+  on_borrow.code = INSTR_SKIP_IF_C;  // IF_NOT_C
   on_borrow.operand = 0;
   SInstr increment = park;
   increment.code = INSTR_INC_MEM_TO_W_SKIP_IF_Z;
@@ -264,7 +258,7 @@ size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* o
   std::vector<SInstr> cleared;
   while (p < in.size() && in[p].code == INSTR_CLR_MEM) cleared.push_back(in[p++]);
   if (cleared.empty()) return 0;
-  const uint32_t if_c = CodeNamed("IF_C");
+  const uint32_t if_c = INSTR_SKIP_IF_NOT_C;  // IF_C
   for (const SInstr& c : cleared) {
     if (p + 1 >= in.size() || in[p].code != if_c || in[p + 1].code != INSTR_SET_MEM ||
         in[p + 1].operand != c.operand || in[p + 1].byte_index != c.byte_index ||
@@ -277,9 +271,9 @@ size_t FillStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* o
   r.operand = 0;
   r.byte_index = 0;
   SInstr zero = r, on_carry = r, ones = r;
-  zero.code = CodeNamed("ZERO_TO_W");
+  zero.code = INSTR_ZERO_TO_W;
   on_carry.code = if_c;
-  ones.code = CodeNamed("FF_TO_W");
+  ones.code = INSTR_FF_TO_W;
   out->insert(out->end(), {zero, on_carry, ones});
   for (SInstr c : cleared) {
     c.code = INSTR_W_TO_MEM;
@@ -300,7 +294,7 @@ bool WIsReadAfter(const std::vector<SInstr>& in, size_t at) {
     if (SkipsAlways(in, p)) continue;
     if (ReadsW(c)) return true;
     if (IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
-    if (WritesW(c) || c == CodeNamed("ZERO_TO_W") || c == CodeNamed("FF_TO_W")) return false;
+    if (WritesW(c) || c == INSTR_ZERO_TO_W || c == INSTR_FF_TO_W) return false;
   }
   return false;
 }
@@ -343,15 +337,21 @@ bool FlagsReadAfter(const std::vector<SInstr>& in, size_t at, bool carry) {
   bool z_live = true, c_live = carry;
   for (size_t p = at + 1; p < in.size() && (z_live || c_live); ++p) {
     uint32_t c = in[p].code;
-    bool reads_z = c == 17 || c == 18 || c == 193 || c == 194;
-    bool reads_c = c == 19 || c == 20 || c == 195 || c == 196 || c == 97 || c == 98 ||
-                   c == 112 || c == 113 || c == 127 || c == 128 || c == 136 || c == 137 ||
-                   c == 169 || c == 170;
+    bool reads_z = c == INSTR_SKIP_IF_NOT_Z || c == INSTR_SKIP_IF_Z || c == INSTR_GOTO_IF_Z ||
+                   c == INSTR_GOTO_IF_NOT_Z;
+    bool reads_c = c == INSTR_SKIP_IF_NOT_C || c == INSTR_SKIP_IF_C || c == INSTR_GOTO_IF_C ||
+                   c == INSTR_GOTO_IF_NOT_C || c == INSTR_MEM_ADD_W_ADD_C_TO_W ||
+                   c == INSTR_MEM_ADD_W_ADD_C_TO_MEM || c == INSTR_LSHIFT_MEM_TO_MEM ||
+                   c == INSTR_RSHIFT_MEM_TO_MEM || c == INSTR_MEM_SUB_W_SUB_C_TO_MEM ||
+                   c == INSTR_MEM_SUB_W_SUB_C_TO_W || c == INSTR_W_SUB_MEM_SUB_C_TO_MEM ||
+                   c == INSTR_W_SUB_MEM_SUB_C_TO_W || c == INSTR_LSHIFT_VAL_TO_W ||
+                   c == INSTR_RSHIFT_VAL_TO_W;
     if ((z_live && reads_z) || (c_live && reads_c)) return true;
     if (IsSkipCode(c) || IsSkipCode(in[p - 1].code)) continue;  // a skip may pass over it
     if (ChangesZeroFlag(c)) z_live = false;
     // (rlncf and rrncf keep C)
-    if (c == 3 || c == 5 || c == 99 || c == 100 || c == 160 || c == 161)
+    if (c == INSTR_SUM_TO_W || c == INSTR_DIFF_TO_W || c == INSTR_MEM_ADD_W_TO_MEM ||
+        c == INSTR_MEM_SUB_W_TO_MEM || c == INSTR_VAL_ADD_W_TO_W || c == INSTR_VAL_SUB_W_TO_W)
       c_live = false;
   }
   return false;
@@ -407,8 +407,8 @@ size_t ToggleStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>*
 // later stays, unless the flags check found them read the same.
 size_t CompareStep(const std::vector<SInstr>& in, size_t at, std::vector<SInstr>* out) {
   const SInstr& r = in[at];
-  const uint32_t if_c = CodeNamed("IF_C"), if_not_c = CodeNamed("IF_NOT_C");
-  const uint32_t if_not_z = CodeNamed("IF_NOT_Z");
+  const uint32_t if_c = INSTR_SKIP_IF_NOT_C, if_not_c = INSTR_SKIP_IF_C;  // IF_C, IF_NOT_C
+  const uint32_t if_not_z = INSTR_SKIP_IF_Z;                              // IF_NOT_Z
   if (r.code == INSTR_TOGGLE_BIT) return ToggleStep(in, at, out);
   if (r.code != INSTR_MEM_SKIP_IF_EQU && r.code != INSTR_MEM_SKIP_IF_LESS &&
       r.code != INSTR_MEM_SKIP_IF_MORE && r.code != INSTR_MEM_TEST_SKIP_IF_Z)

@@ -21,5 +21,10 @@ TemplateSet TemplateSetOfBuild(bool pic16, bool basic) {
   return pic16 || basic ? TemplateSet::kB : TemplateSet::kA;
 }
 
+void SelectTemplatesOfBuild(bool pic16, bool basic) {
+  SetActiveTemplateSet(TemplateSetOfBuild(pic16, basic));
+  SetSetBCompares(pic16);
+}
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -133,6 +133,11 @@ class CDataType : public CBase {
 
 bool IsSameDataType(const CDataType* a, uint16_t level_a, const CDataType* b, uint16_t level_b);
 
+// A "rom" type: its objects live in program memory. False for no type.
+inline bool IsRomType(const CDataType* type) {
+  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
+}
+
 // One row of the built-in scalar table, in the order the global scope makes
 // them.
 struct BuiltinScalar {

@@ -60,9 +60,10 @@ struct VariantRoutines {
   // Runs after CVar::SetAddress has stored the address.
   void (*CheckFixedAddress)(const CVar& var, bool skip_check) = nullptr;
   std::string (*InstrDescriptionLine)(const SInstr& record) = nullptr;
-  // Multiplication through run-time routines in every case.
+  // Multiplication through run-time routines in every case; `name`, when
+  // given, receives the name looked for ("" when none is called for).
   CFunction* (*FindMulRoutine)(const COperand* first, const COperand* second,
-                               const COpResult* result) = nullptr;
+                               const COpResult* result, std::string* name) = nullptr;
   COperand* (*GenerateMul)(CMulOperation* operation, int32_t file_id, uint16_t line) = nullptr;
   COperand* (*GenerateMulassign)(CMulassignOperation* operation, int32_t file_id,
                                  uint16_t line) = nullptr;

@@ -122,6 +122,8 @@ std::string NormalizeTypeName(const std::string& name);
 CDataType* GetConstantType(int64_t value);
 CDataType* GetUnsignedCharType();
 CDataType* GetPointerDataType();
+// Pointers wider than a byte: their high byte selects the bank or page.
+bool WidePointers();
 CDataType* GetIndexDataType();
 CDataType* GetDefaultEnumType();
 CDataType* GetFloatType();

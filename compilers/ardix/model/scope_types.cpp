@@ -260,6 +260,11 @@ CDataType* GetPointerDataType() {
   return GlobalInteger(uint16_t(size * 8), false);
 }
 
+bool WidePointers() {
+  CDataType* pointer = GetPointerDataType();
+  return pointer && pointer->GetBitSize() != 8;
+}
+
 CDataType* GetIndexDataType() {
   return GlobalInteger(uint16_t(GetModelSettings().IndexSize * 8), false);
 }

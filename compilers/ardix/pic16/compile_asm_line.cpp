@@ -1,6 +1,6 @@
 // The PIC12/16 line compiler: the shared frame with the PIC12/16 grammar,
 // built for each line with the core chosen at that moment.
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 
 #include "asm_common/asm_line_compiler.h"
 #include "model/model_services.h"

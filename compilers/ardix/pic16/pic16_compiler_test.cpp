@@ -138,8 +138,8 @@ TEST(Pic16Compiler, LinearRangeTakesOnlyArrays) {
 
 // Pointer access through a 16-bit pointer sets IRP from bit 0 of its high
 // byte on the mid-range core; the enhanced core, which has no IRP, takes
-// the whole high byte into FSR0H. Members after an index or a pointer compile on both (their values
-// are checked in gpsim).
+// the whole high byte into FSR0H. Members after an index or a pointer
+// compile on both (their values are checked in gpsim).
 TEST(Pic16Compiler, PointerAccess) {
   const std::string declarations =
       "struct S { unsigned char a; unsigned char m; };\nstruct S s, arr[3];\nstruct S *p;\n"

@@ -92,10 +92,12 @@ bool ShapeOf(const COperand* first, const COperand* second, const COpResult* res
   return false;
 }
 
+std::string RoutineName(const MulRoutineShape& shape) { return "__mul_" + shape.suffix; }
+
 CFunction* FindRoutine(const MulRoutineShape& shape) {
   CGlobalScope* global = GlobalScope();
   if (!global) return nullptr;
-  std::string name = "__mul_" + shape.suffix;
+  const std::string name = RoutineName(shape);
   // A BASIC unit has no overloads: the name alone finds the routine.
   if (BasicGlobalScope()) {
     std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
@@ -196,11 +198,14 @@ void CopyReturn(LinkRecords* r, const CVar* ret, int result_bytes) {
 
 }  // namespace
 
-CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, const COpResult* result) {
+CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, const COpResult* result,
+                               std::string* name) {
+  if (name) name->clear();
   if (!result || !first || !second || first->GetBitSize() == 1 || second->GetBitSize() == 1)
     return nullptr;
   MulRoutineShape shape;
   if (!ShapeOf(first, second, result, &shape)) return nullptr;
+  if (name) *name = RoutineName(shape);
   return FindRoutine(shape);
 }
 
@@ -222,7 +227,7 @@ COperand* Pic16GenerateMul(CMulOperation* op, int32_t file_id, uint16_t line) {
     shape.widths[0] = shape.widths[1] = 8;
     routine = FindRoutine(shape);
   } else {
-    routine = Pic16FindMulRoutine(first, second, result);
+    routine = Pic16FindMulRoutine(first, second, result, nullptr);
   }
   if (!routine) return nullptr;
   CVar* ret = routine->FindVar("$ret", nullptr, false, nullptr);

@@ -39,8 +39,10 @@ std::string Pic16InstrDescriptionLine(const SInstr& record);
 
 // "__mul_" and the suffix of the result's width and the operands' widths
 // and signs, with parameter types to match; null when the unit declares
-// no such routine.
-CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, const COpResult* result);
+// no such routine. That name into `name` when given ("" when the operands
+// call for none).
+CFunction* Pic16FindMulRoutine(const COperand* first, const COperand* second, const COpResult* result,
+                               std::string* name);
 // '*' as a call of that routine; '*=' as that product stored.
 COperand* Pic16GenerateMul(CMulOperation* operation, int32_t file_id, uint16_t line);
 COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id, uint16_t line);

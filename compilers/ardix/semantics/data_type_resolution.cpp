@@ -250,8 +250,7 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     if (report) ReportError(*range.first, "unknown data type '" + BoundedText(name) + "'");
     return nullptr;
   }
-  if (type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory &&
-      type->GetBitSize() != 8) {
+  if (IsRomType(type) && type->GetBitSize() != 8) {
     if (report)
       ReportError(*range.first, "only 8 bits long data types with 'rom' storage type are supported");
     return nullptr;

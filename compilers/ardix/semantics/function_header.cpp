@@ -71,8 +71,7 @@ CFunction* DeclareFunction(ParseNodeIterator node, ParseNodeIterator header,
     ++it;
   }
   if (it == header_end) return nullptr;
-  if (return_type->GetBaseType() && return_type->GetBaseType()->memory_space == kProgramMemory &&
-      return_level != 1) {
+  if (IsRomType(return_type) && return_level != 1) {
     ReportInternalError(*node, "(temporarily) only pointers can have 'rom' storage type");
     return nullptr;
   }
@@ -125,7 +124,7 @@ CFunction* DeclareFunction(ParseNodeIterator node, ParseNodeIterator header,
         reference = true;
         ++it;
       }
-      bool rom = type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
+      bool rom = IsRomType(type);
       if (rom && level != 1) {
         ReportError(*node, "(temporarily) only pointers can have 'rom' storage type");
         return nullptr;

@@ -24,11 +24,6 @@ namespace {
 
 constexpr uint16_t kNoMember = 0xFFFF;
 
-bool IsRom(const CVar* var) {
-  CDataType* type = var->GetDataType();
-  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
-}
-
 bool IsAggregate(const CVar* var) {
   return var->GetDataType() && var->GetDataType()->IsStructType() && var->GetPointerLevel() == 0;
 }
@@ -377,7 +372,7 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                            BoundedText(var->GetOriginalName()) + "')");
     return Fail(code);
   }
-  if (IsRom(var)) return InitializeRom(initializer, var, code);
+  if (IsRomType(var->GetDataType())) return InitializeRom(initializer, var, code);
   if (first.id == initializer_helper_ID)
     return InitializeVariable(ChildrenOf(first), var, code, byte_offset);
   if (first.id == string_literal_ID)

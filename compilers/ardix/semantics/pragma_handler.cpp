@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 #include "codegen/optimizer/optimization_level.h"
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"

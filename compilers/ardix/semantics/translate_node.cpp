@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "asm_pic18/compile_asm_line.h"
+#include "asm_common/compile_asm_line.h"
 #include "codegen/operation.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -267,9 +267,7 @@ Step TranslateStringLiteral(Walk* walk) {
   }
   COpResult* result = walk->result;
   CGlobalScope* global = GlobalScope();
-  if (result && result->kind == kResultTyped && result->data_type &&
-      result->data_type->GetBaseType() &&
-      result->data_type->GetBaseType()->memory_space == kProgramMemory &&
+  if (result && result->kind == kResultTyped && IsRomType(result->data_type) &&
       result->pointer_level == 1) {
     CConstObj* object = global->AddConstObj(bytes.data(), int(bytes.size()), true);
     if (!object) {

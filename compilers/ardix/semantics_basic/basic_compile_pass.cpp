@@ -83,8 +83,7 @@ void RunBasicTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
   const BuildVariant& build = CurrentVariant();
-  SetActiveTemplateSet(TemplateSetOfBuild(build.pic16, build.front_end == FrontEnd::Basic));
-  SetSetBCompares(build.pic16);
+  SelectTemplatesOfBuild(build.pic16, build.front_end == FrontEnd::Basic);
   SetLongPromotion(Settings().LongPromotion != 0);
   ClearTrialTranslations();
   ObjectLifetimeServicesScope object_lifetime;

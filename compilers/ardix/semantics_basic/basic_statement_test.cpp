@@ -453,6 +453,38 @@ TEST(BasicStatements, FourteenBitProductsCallTheRoutineOfTheirName) {
   }
 }
 
+// Without zorbel.bas a product or quotient has no routine to call: the
+// message names the one the build looks for, the 14-bit cores' own for a
+// product there.
+TEST(BasicStatements, MissingRunTimeRoutineIsTheBuildsOwn) {
+  const struct {
+    const char* program;
+    const char* target;
+    const char* statement;
+    const char* routine;
+  } cases[] = {
+      {"zorbel_pic16", "PIC16F877A", "w = w * w", "__mul_16s_16s__16"},
+      {"zorbel_pic16", "PIC16F877A", "l = w * w", "__mul_16s_16s"},
+      {"zorbel_pic16", "PIC16F877A", "u = b * b", "__mul_8u_8u"},
+      {"zorbel_pic16", "PIC16F1825", "x = b * x", "__mul_8_8__8"},
+      {"zorbel_pic16", "PIC16F877A", "l = l * l", "__mul_32s_32s"},
+      {"zorbel_pic16", "PIC16F877A", "u = u / b", "__div_16_16"},
+      {"zorbel_pic18", "PIC18F452", "l = l * l", "__mul_32_32"},
+  };
+  int index = 0;
+  for (const auto& c : cases) {
+    std::string source = std::string("dim b as byte\ndim c as char\ndim w as integer\ndim u as word\n"
+                                     "dim x as byte\ndim l as long\nsub main()\n ") +
+                         c.statement + "\nend sub\n";
+    Compiled run = Compile("missing" + std::to_string(index++), source, {"-t", c.target}, c.program);
+    EXPECT_EQ(run.exit_code, 1) << c.statement << run.out;
+    EXPECT_NE(run.out.find("t.bas(8:8): error: failed to find run-time routine '" + std::string(c.routine) +
+                           "' (declared in zorbel.bas)"),
+              std::string::npos)
+        << c.program << " " << c.statement << run.out;
+  }
+}
+
 }  // namespace
 }  // namespace ardix
 }  // namespace tarvix

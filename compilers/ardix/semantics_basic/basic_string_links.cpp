@@ -107,11 +107,6 @@ bool IsBytePointer(const COperand* operand) {
          operand->data_type->GetBitSize() == 8 && !IsStringType(operand->data_type);
 }
 
-bool WidePointers() {
-  CDataType* pointer = GetPointerDataType();
-  return pointer && pointer->GetBitSize() != 8;
-}
-
 // FSR addresses the bytes the pointer points at. The PIC18 takes the
 // pointer's high byte into FSR0H; the 14-bit cores take it as any access
 // through a pointer there does (IRP on the mid-range core).

@@ -43,10 +43,6 @@ bool IsClosing(const ParseNode& node) {
 
 }  // namespace
 
-bool IsRomType(const CDataType* type) {
-  return type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
-}
-
 bool IsStringType(const CDataType* type) {
   return type && type->GetBaseType() && type->GetBaseType()->string_flag;
 }

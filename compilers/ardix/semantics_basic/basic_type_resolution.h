@@ -16,8 +16,6 @@ struct BasicStorage {
   bool is_volatile = false;
 };
 
-// A "rom" type: its objects live in program memory.
-bool IsRomType(const CDataType* type);
 // A BASIC String type.
 bool IsStringType(const CDataType* type);
 

@@ -26,7 +26,7 @@ std::string position_prefix(const asm_scope& scope, uint32_t file, uint16_t line
 SInstr data_record(const asm_scope& scope, const asm_iterator& at, uint32_t value) {
   asm_location place = asm_location_of(at, scope);
   SInstr record = asm_cleared_record(instr::INSTR_DIRECT, place.file, place.line);
-  record.kind = kAsmKindNumber;
+  record.kind = kModeLiteral;
   record.operand = value;
   return record;
 }
@@ -86,12 +86,12 @@ void instr_op__impl::operator()(const asm_scope& r1, const std::string& name,
   int64_t value = 0;
   if (resolve_asm_constant(*context, r1, name, at, &value)) {
     record->operand = low32(value);
-    record->kind = kAsmKindNumber;
+    record->kind = kModeLiteral;
     return;
   }
   if (auto variable = resolve_asm_variable(r1, name, at, true)) {
     record->operand = variable->get_id();
-    record->kind = kAsmKindVariable;
+    record->kind = kModeVariable;
   }
 }
 
@@ -100,7 +100,7 @@ void address_op_impl::operator()(const asm_scope& r1, const std::string& name,
                                  bool& pass) const {
   if (flag) return;
   instr_op__impl{flag, context, record}(r1, name, r2);
-  if (record->kind != kAsmKindVariable) return;
+  if (record->kind != kModeVariable) return;
   if (allowed) record->code = address_code;
   else pass = false;
 }

@@ -89,8 +89,6 @@ struct store_low_bits_impl {
   Field* field;
   void operator()(int64_t value) const { *field = static_cast<Field>(static_cast<uint64_t>(value)); }
 };
-using process_offset_impl = store_low_bits_impl<uint16_t>;
-using process_offset2_impl = store_low_bits_impl<uint16_t>;
 
 struct num_data_op_impl {
   typedef void result_type;

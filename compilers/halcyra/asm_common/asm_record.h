@@ -40,11 +40,9 @@ using asm_directive_rule =
     qi::rule<asm_iterator, void(asm_scope, asm_iterator, InstrList*), asm_skipper>;
 using asm_value_rule = qi::rule<asm_iterator, int64_t(asm_scope), asm_skipper>;
 
-// Operand kinds a record carries.
+// The operand kind of a record without an operand; the others are the
+// list's operand modes (kModeLiteral, kModeVariable, kModeFunctionPointer).
 constexpr uint8_t kAsmKindNone = 0;
-constexpr uint8_t kAsmKindNumber = 1;
-constexpr uint8_t kAsmKindVariable = 2;
-constexpr uint8_t kAsmKindFunctionPointer = 4;
 
 // Branch target kinds (the record's extra field).
 constexpr uint32_t kAsmTargetLabel = 0;

@@ -40,7 +40,6 @@ struct grammar_asm_list : asm_directive_grammar {
 // bcf, bsf, btg, btfsc, btfss: register [offset], bit [, access].
 struct grammar_asm_bit : asm_statement_grammar {
   grammar_asm_bit(const asm_context& context, SInstr& record, bool flag);
-  SInstr& record;
   grammar_asm_bit_mnemonics mnemonics;
   grammar_asm_identifier identifier;
   grammar_asm_operand operand;
@@ -84,7 +83,6 @@ struct grammar_asm_branch : qi::grammar<asm_iterator, void(asm_scope, asm_iterat
 // clrf, movwf ...: register [offset] [, access].
 struct grammar_asm_register : asm_statement_grammar {
   grammar_asm_register(const asm_context& context, SInstr& record, bool flag);
-  SInstr& record;
   grammar_asm_register_mnemonics mnemonics;
   grammar_asm_identifier identifier;
   grammar_asm_operand operand;

@@ -373,7 +373,9 @@ TEST_F(AssembleTextTest, TheSyntaxCheckLooksNothingUp) {
       my_position_iterator first = TextStart(text);
       const my_position_iterator last = end_of(first, text.data() + text.size());
       EXPECT_EQ(RecogniseAssemblyStatement(first, last), c.ok) << c.text;
-      if (c.ok) EXPECT_EQ(std::string(first.position, last.position), c.rest) << c.text;
+      if (c.ok) {
+        EXPECT_EQ(std::string(first.position, last.position), c.rest) << c.text;
+      }
     }
   });
   EXPECT_EQ(printed, "");

@@ -6,10 +6,9 @@
 namespace tarvix {
 namespace halcyra {
 
-grammar_asm_bit::grammar_asm_bit(const asm_context& context, SInstr& record_, bool flag)
+grammar_asm_bit::grammar_asm_bit(const asm_context& context, SInstr& record, bool flag)
     : grammar_asm_bit::base_type(start),
-      record(record_),
-      mnemonics(record_),
+      mnemonics(record),
       operand(context, flag),
       offset(context, flag) {
   using qi::_1;

@@ -12,6 +12,7 @@ grammar_asm_call::grammar_asm_call(const asm_context& context, SInstr& record, b
   using qi::_r1;
   using qi::_r2;
   namespace phx = boost::phoenix;
+  const uint32_t call = instr::INSTR_CALL;
   const phx::function<call_op_impl> call_op(call_op_impl{flag, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
   const phx::function<store_low_bits_impl<uint32_t>> target(
@@ -23,7 +24,7 @@ grammar_asm_call::grammar_asm_call(const asm_context& context, SInstr& record, b
   start = mnemonics[phx::ref(record.kind) = kAsmKindNone] >>
           (operand(_r1)[target(_1), phx::ref(record.extra) = kAsmTargetNumber] |
            identifier[call_op(_r1, _1, _r2)]) >>
-          -(',' >> ((operand(_r1)[fast(_1)] >> qi::eps(phx::ref(record.code) == 198u)) |
+          -(',' >> ((operand(_r1)[fast(_1)] >> qi::eps(phx::ref(record.code) == call)) |
                     identifier[unexpected(_r2, _1)]));
 }
 

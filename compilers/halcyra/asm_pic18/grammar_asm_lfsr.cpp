@@ -23,7 +23,7 @@ grammar_asm_lfsr::grammar_asm_lfsr(const asm_context& context, SInstr& record, b
       store_low_bits_impl<uint32_t>{&record.extra});
   start = ascii_word("lfsr")[phx::ref(record.code) = uint32_t(instr::INSTR_LFSR)] >>
           -ascii_word("FSR") >>
-          operand(_r1)[phx::ref(record.kind) = kAsmKindNumber, fsr(_1)] >> ',' >>
+          operand(_r1)[phx::ref(record.kind) = kModeLiteral, fsr(_1)] >> ',' >>
           (operand(_r1)[address(_1)] |
            (identifier[instr_op(_r1, _1, _r2)] >> -offset(_r1)[name_offset(_1)]));
 }

@@ -25,7 +25,8 @@ grammar_asm_literal::grammar_asm_literal(const asm_context& context, SInstr& rec
   const phx::function<address_op_impl> address_op(address_op_impl{flag, &context, &record});
   const phx::function<store_low_bits_impl<uint32_t>> value(
       store_low_bits_impl<uint32_t>{&record.operand});
-  const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
+  const phx::function<store_low_bits_impl<uint16_t>> byte_index(
+      store_low_bits_impl<uint16_t>{&record.byte_index});
   // The loads of an address replace movlw only; another mnemonic before
   // HIGH( or LOW( is no literal statement at all.
   start = mnemonics[_a = phx::ref(record.code)] >>
@@ -35,8 +36,8 @@ grammar_asm_literal::grammar_asm_literal(const asm_context& context, SInstr& rec
            (ascii_word("LOW") >> '(' >>
             identifier[instr_op(_r1, _1, _r2), phx::ref(record.code) = address_low] >> ')') |
            (ascii_word("FPTR") >> '(' >>
-            operand(_r1)[value(_1), phx::ref(record.kind) = kAsmKindFunctionPointer] >> ')') |
-           operand(_r1)[value(_1), phx::ref(record.kind) = kAsmKindNumber] |
+            operand(_r1)[value(_1), phx::ref(record.kind) = kModeFunctionPointer] >> ')') |
+           operand(_r1)[value(_1), phx::ref(record.kind) = kModeLiteral] |
            identifier[address_op(_r1, _1, _r2, address_low, _a == movlw, _pass)]) >>
           -offset(_r1)[byte_index(_1)];
 }

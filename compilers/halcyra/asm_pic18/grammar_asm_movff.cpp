@@ -14,8 +14,10 @@ grammar_asm_movff::grammar_asm_movff(const asm_context& context, SInstr& record,
   namespace phx = boost::phoenix;
   const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<instr_op2_impl> instr_op2(instr_op2_impl{flag, &record});
-  const phx::function<process_offset_impl> offset1(process_offset_impl{&record.byte_index});
-  const phx::function<process_offset2_impl> offset2(process_offset2_impl{&record.byte_index2});
+  const phx::function<store_low_bits_impl<uint16_t>> offset1(
+      store_low_bits_impl<uint16_t>{&record.byte_index});
+  const phx::function<store_low_bits_impl<uint16_t>> offset2(
+      store_low_bits_impl<uint16_t>{&record.byte_index2});
   start = mnemonics >> identifier[instr_op(_r1, _1, _r2)] >> -offset(_r1)[offset1(_1)] >> ',' >>
           identifier[instr_op2(_r1, _1, _r2)] >> -offset(_r1)[offset2(_1)];
 }

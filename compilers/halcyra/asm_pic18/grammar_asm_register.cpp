@@ -6,10 +6,9 @@
 namespace tarvix {
 namespace halcyra {
 
-grammar_asm_register::grammar_asm_register(const asm_context& context, SInstr& record_, bool flag)
+grammar_asm_register::grammar_asm_register(const asm_context& context, SInstr& record, bool flag)
     : grammar_asm_register::base_type(start),
-      record(record_),
-      mnemonics(record_),
+      mnemonics(record),
       operand(context, flag),
       offset(context, flag) {
   using qi::_1;
@@ -18,7 +17,8 @@ grammar_asm_register::grammar_asm_register(const asm_context& context, SInstr& r
   namespace phx = boost::phoenix;
   const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
-  const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
+  const phx::function<store_low_bits_impl<uint16_t>> byte_index(
+      store_low_bits_impl<uint16_t>{&record.byte_index});
   start = mnemonics >> identifier[instr_op(_r1, _1, _r2)] >> -offset(_r1)[byte_index(_1)] >>
           -(',' >> (operand(_r1) | identifier[unexpected(_r2, _1)]));
 }

@@ -29,7 +29,8 @@ grammar_asm_register_dest::grammar_asm_register_dest(const asm_context& context,
   namespace phx = boost::phoenix;
   const phx::function<instr_op__impl> instr_op(instr_op__impl{flag, &context, &record});
   const phx::function<unexpected_id_error__impl> unexpected(unexpected_id_error__impl{flag});
-  const phx::function<process_offset_impl> byte_index(process_offset_impl{&record.byte_index});
+  const phx::function<store_low_bits_impl<uint16_t>> byte_index(
+      store_low_bits_impl<uint16_t>{&record.byte_index});
   const phx::function<pick_destination_impl> destination(pick_destination_impl{&record});
   start = mnemonics[_a = _1] >> identifier[instr_op(_r1, _1, _r2)] >>
           -offset(_r1)[byte_index(_1)] >> ',' >>

@@ -4,6 +4,7 @@
 #include "driver/compiler_main.h"
 #if !HALCYRA_PIC16
 #include "asm_pic18/assemble_text.h"
+#include "asm_pic18/pic18_asm_line.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
 #if HALCYRA_PIC16
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic16Variant(), args);
 #else
+  // Inline assembly lines are recognised by the PIC18 assembler. The PIC16
+  // compiler keeps the statement grammar's own recogniser.
+  tarvix::halcyra::install_pic18_asm_line();
   // Assembly texts in generated code go through the PIC18 assembler.
   tarvix::halcyra::install_pic18_assembler();
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic18Variant(), args);

@@ -101,7 +101,7 @@ LRESULT ButtonProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
         item.itemState = (IsWindowEnabled(w) ? 0u : static_cast<UINT>(ODS_DISABLED)) |
                          (Copy(w).check == BST_CHECKED ? static_cast<UINT>(ODS_SELECTED) : 0u);
         item.hwndItem = w;
-        item.hDC = &dc;
+        item.hDC = dc.GetSafeHdc();
         GetClientRect(w, &item.rcItem);
         if (HWND parent = GetParent(w))
           SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
@@ -242,15 +242,20 @@ LRESULT ComboProcedure(HWND w, UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
+template <typename Control>
+CWnd* MakeControl() {
+  return new Control;
+}
+
 }  // namespace
 
 void RegisterStandardControls() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterWindowClass({"Static", &StaticProcedure, 0});
-    RegisterWindowClass({"Button", &ButtonProcedure, 0});
-    RegisterWindowClass({"Edit", &EditProcedure, 0});
-    RegisterWindowClass({"ComboBox", &ComboProcedure, 0});
+    RegisterWindowClass({"Static", &StaticProcedure, 0, &MakeControl<CStatic>});
+    RegisterWindowClass({"Button", &ButtonProcedure, 0, &MakeControl<CButton>});
+    RegisterWindowClass({"Edit", &EditProcedure, 0, &MakeControl<CEdit>});
+    RegisterWindowClass({"ComboBox", &ComboProcedure, 0, &MakeControl<CComboBox>});
   });
 }
 

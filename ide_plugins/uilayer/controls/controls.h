@@ -47,10 +47,9 @@ enum : UINT {
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, CB_ERR = -1 };
 enum : UINT { WM_DRAWITEM = 0x002B, ODT_BUTTON = 4, ODA_DRAWENTIRE = 1, ODS_SELECTED = 1, ODS_DISABLED = 4 };
 
-class CDC;
-
 // What an owner-draw button hands its parent with WM_DRAWITEM: the parent
-// draws the button into hDC, a canvas of the button's size.
+// draws the button into hDC (CDC::FromHandle gives its object), a canvas of
+// the button's size.
 struct DRAWITEMSTRUCT {
   UINT CtlType;
   UINT CtlID;
@@ -58,7 +57,7 @@ struct DRAWITEMSTRUCT {
   UINT itemAction;
   UINT itemState;
   HWND hwndItem;
-  CDC* hDC;
+  HDC hDC;
   RECT rcItem;
   uint64_t itemData;
 };

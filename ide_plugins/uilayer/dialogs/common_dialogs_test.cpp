@@ -80,7 +80,7 @@ class OwnerDrawParent : public CWnd {
   LRESULT WindowProc(UINT message, WPARAM wparam, LPARAM lparam) override {
     if (message == WM_DRAWITEM) {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
-      item->hDC->FillSolidRect(&item->rcItem, (item->itemState & ODS_DISABLED) ? RGB(128, 128, 128) : RGB(255, 0, 0));
+      CDC::FromHandle(item->hDC)->FillSolidRect(&item->rcItem, (item->itemState & ODS_DISABLED) ? RGB(128, 128, 128) : RGB(255, 0, 0));
       ++draws;
       return TRUE;
     }

@@ -91,24 +91,6 @@ struct HDC__ {
   POINT position;
 };
 
-namespace uilayer {
-
-COLORREF StandardSysColour(int index) {
-  switch (index) {
-    case COLOR_3DHIGHLIGHT: return RGB(255, 255, 255);
-    case COLOR_3DSHADOW:
-    case COLOR_GRAYTEXT: return RGB(128, 128, 128);
-    case COLOR_3DDKSHADOW:
-    case COLOR_WINDOWTEXT:
-    case COLOR_BTNTEXT: return RGB(0, 0, 0);
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_3DLIGHT:
-    case COLOR_3DFACE:
-    default: return RGB(192, 192, 192);
-  }
-}
-
-}  // namespace uilayer
 
 // ---- objects -------------------------------------------------------------
 
@@ -642,9 +624,8 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF top_left, COLORREF b
 
 namespace {
 
-// The two rings of a 3-D edge, outer first, in the classic colours.
+// The two rings of a 3-D edge, outer first, in the system colours.
 void Edge(HDC dc, RECT* rect, UINT edge, UINT flags) {
-  using uilayer::StandardSysColour;
   struct Border {
     UINT bit;
     int top_left, bottom_right;
@@ -657,7 +638,7 @@ void Edge(HDC dc, RECT* rect, UINT edge, UINT flags) {
   for (const Border* ring : {kOuter, kInner}) {
     for (int i = 0; i < 2; ++i) {
       if (!(edge & ring[i].bit)) continue;
-      Ring(dc, r, StandardSysColour(ring[i].top_left), StandardSysColour(ring[i].bottom_right), flags);
+      Ring(dc, r, GetSysColor(ring[i].top_left), GetSysColor(ring[i].bottom_right), flags);
       if (flags & BF_LEFT) ++r.left;
       if (flags & BF_TOP) ++r.top;
       if (flags & BF_RIGHT) --r.right;
@@ -665,7 +646,7 @@ void Edge(HDC dc, RECT* rect, UINT edge, UINT flags) {
       break;
     }
   }
-  if (flags & BF_MIDDLE) Fill(dc, r.left, r.top, r.right, r.bottom, StandardSysColour(COLOR_3DFACE));
+  if (flags & BF_MIDDLE) Fill(dc, r.left, r.top, r.right, r.bottom, GetSysColor(COLOR_3DFACE));
   if (flags & BF_ADJUST) *rect = r;
 }
 
@@ -752,8 +733,8 @@ BOOL CDC::DrawState(CPoint point, CSize, const char* text, UINT flags, BOOL pref
   bool disabled = flags & DSS_DISABLED;
   Record("DrawState \"" + shown + "\" " + At(point.x, point.y) + (disabled ? " disabled" : " " + Hex(m_hDC->text)));
   if (disabled) {
-    Text(m_hDC, shown, point.x + 1, point.y + 1, uilayer::StandardSysColour(COLOR_3DHIGHLIGHT), false, nullptr);
-    Text(m_hDC, shown, point.x, point.y, uilayer::StandardSysColour(COLOR_3DSHADOW), false, nullptr);
+    Text(m_hDC, shown, point.x + 1, point.y + 1, GetSysColor(COLOR_3DHIGHLIGHT), false, nullptr);
+    Text(m_hDC, shown, point.x, point.y, GetSysColor(COLOR_3DSHADOW), false, nullptr);
   } else {
     Text(m_hDC, shown, point.x, point.y, m_hDC->text, false, nullptr);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input.h"
 #include "types.h"
 #include "window.h"
 
@@ -103,8 +104,6 @@ struct HFONT__ : HGDIOBJ__ {
   LONG weight = 0;
   std::string face;
 };
-struct HDC__;
-typedef HDC__* HDC;
 
 enum : int { PS_SOLID = 0, PS_DOT = 2, PS_NULL = 5 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
@@ -128,12 +127,6 @@ enum : UINT {
 };
 enum : UINT { DFC_BUTTON = 4, DFCS_BUTTONPUSH = 0x10, DFCS_INACTIVE = 0x100, DFCS_PUSHED = 0x200 };
 enum : UINT { DST_TEXT = 0x1, DSS_NORMAL = 0x0, DSS_DISABLED = 0x20 };
-// The system colours the canvas itself draws 3-D edges and greyed text in.
-enum : int {
-  COLOR_WINDOW = 5, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_3DFACE = 15, COLOR_BTNSHADOW = 16,
-  COLOR_3DSHADOW = 16, COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_BTNHIGHLIGHT = 20, COLOR_3DHIGHLIGHT = 20,
-  COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22
-};
 enum : UINT { DIB_RGB_COLORS = 0 };
 enum : int { MM_TEXT = 1 };
 enum : int { BITSPIXEL = 12, PLANES = 14 };
@@ -170,14 +163,6 @@ struct RGBQUAD {
 struct BITMAPINFO {
   BITMAPINFOHEADER bmiHeader;
   RGBQUAD bmiColors[1];
-};
-
-struct LOGFONT {
-  LONG lfHeight = 0;
-  LONG lfWidth = 0;
-  LONG lfWeight = 0;
-  BYTE lfItalic = 0;
-  char lfFaceName[32] = {};
 };
 
 // 32 bits per pixel only (blue, green, red, unused bytes); a null `bits`

@@ -13,7 +13,4 @@ std::shared_ptr<Image> WindowImageFor(HWND window, int width, int height);
 
 void RecordCanvasCall(const std::string& line);
 
-// The colours of 3-D edges and greyed text, as a classic dialog face has them.
-COLORREF StandardSysColour(int index);
-
 }  // namespace uilayer

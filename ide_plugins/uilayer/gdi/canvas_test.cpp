@@ -192,6 +192,31 @@ TEST(CanvasTest, DisabledTextIsAWhiteHighlightUnderAGreyShadow) {
   EXPECT_EQ(canvas.art("disabled"), expected);
 }
 
+// The canvas draws in the system colours, so a changed scheme shows; unset,
+// they are the classic ones the pictures above expect.
+TEST(CanvasTest, EdgesAndGreyedTextFollowTheSystemColours) {
+  EXPECT_EQ(GetSysColor(COLOR_3DHIGHLIGHT), kWhite);
+  EXPECT_EQ(GetSysColor(COLOR_3DSHADOW), kGrey);
+  EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), kBlack);
+  EXPECT_EQ(GetSysColor(COLOR_3DFACE), kSilver);
+  uilayer::SetSysColor(COLOR_3DSHADOW, kRed);
+  uilayer::SetSysColor(COLOR_3DHIGHLIGHT, kGreen);
+  Canvas raised(4, 4);
+  CRect edge(0, 0, 4, 4);
+  raised.dc.DrawEdge(&edge, BDR_RAISEDINNER, BF_RECT);
+  Canvas greyed(8, 12);
+  greyed.dc.DrawState(CPoint(0, 0), CSize(0, 0), "1", DST_TEXT | DSS_DISABLED);
+  uilayer::SetSysColor(COLOR_3DSHADOW, kGrey);
+  uilayer::SetSysColor(COLOR_3DHIGHLIGHT, kWhite);
+  EXPECT_EQ(raised.art("edge_scheme"), (std::vector<std::string>{"GGGr", "G..r", "G..r", "rrrr"}));
+  std::vector<std::string> expected = GlyphArt('1', 8, 12, 1, 1, 'G');
+  std::vector<std::string> shadow = GlyphArt('1', 8, 12, 0, 0, 'r');
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (shadow[y][x] == 'r') expected[y][x] = 'r';
+  EXPECT_EQ(greyed.art("disabled_scheme"), expected);
+}
+
 TEST(CanvasTest, BlockTransfersHonourTheWindowOrigin) {
   Canvas source(4, 4);
   source.dc.SetWindowOrg(10, 20);
@@ -300,9 +325,9 @@ class OwnerWindow : public CWnd {
     if (message != WM_DRAWITEM) return CWnd::WindowProc(message, wparam, lparam);
     auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lparam);
     last_state = item->itemState;
-    CDC* dc = item->hDC;
+    CDC* dc = CDC::FromHandle(item->hDC);
     CRect rect(item->rcItem);
-    dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0));
+    dc->DrawFrameControl(&rect, DFC_BUTTON, DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? static_cast<UINT>(DFCS_PUSHED) : 0u));
     rect.DeflateRect(2, 2);
     if (item->itemState & ODS_SELECTED) dc->FillSolidRect(&rect, kRed);
     return TRUE;

@@ -24,6 +24,17 @@ const char* const kPic18Only[] = {"addwfc", "subwfb", "subfwb", "setf", "negf", 
                                   "mullw",  "rlncf",  "rrncf",  "movff",  "btg",    "lfsr",
                                   "bn",     "bnn",    "bov",    "bnov"};
 
+// False, with the error, for an instruction the core lacks.
+bool CoreHas(FlagCore core, const std::string& mnemonic, std::string* error) {
+  if (core != FlagCore::kFourteenBit) return true;
+  for (const char* lacking : kPic18Only)
+    if (mnemonic == lacking) {
+      *error = "the 14-bit cores have no " + mnemonic;
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 Pic18FlagModel::Pic18FlagModel(FlagCore core) : core_(core), ram_(0x1000, 0) {}
@@ -71,12 +82,7 @@ uint8_t Pic18FlagModel::Add(uint8_t a, uint8_t b, int carry_in) {
 
 bool Pic18FlagModel::Step(const PicInstr& p, bool* skip, std::string* error) {
   const std::string& m = p.mnemonic;
-  if (core_ == FlagCore::kFourteenBit)
-    for (const char* lacking : kPic18Only)
-      if (m == lacking) {
-        *error = "the 14-bit cores have no " + m;
-        return false;
-      }
+  if (!CoreHas(core_, m, error)) return false;
   uint8_t w = ram_[kWreg];
   int c = ram_[kStatus] & kFlagC;
 
@@ -250,12 +256,7 @@ bool Pic18FlagModel::Run(const std::vector<PicInstr>& code, std::string* error,
                    (m == "bnz" && !(s & kFlagZ)) || (m == "bn" && (s & kFlagN)) ||
                    (m == "bnn" && !(s & kFlagN)) || (m == "bov" && (s & kFlagOV)) ||
                    (m == "bnov" && !(s & kFlagOV));
-      if (core_ == FlagCore::kFourteenBit)
-        for (const char* lacking : kPic18Only)
-          if (m == lacking) {
-            *error = "the 14-bit cores have no " + m;
-            return false;
-          }
+      if (!CoreHas(core_, m, error)) return false;
       if (!taken) {
         ++pc;
         continue;

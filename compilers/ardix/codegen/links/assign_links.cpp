@@ -37,10 +37,6 @@ bool IsBoolOperand(const COperand* op) {
 bool IsVolatile(const COperand* op) {
   return op && op->GetVar() && (op->GetVar()->attributes & kVarAttrBit3) != 0;
 }
-bool InProgramMemory(const COperand* op) {
-  const CBaseType* b = Base(op);
-  return b && b->memory_space == kProgramMemory;
-}
 
 void ClearAll(LinkRecords* r, const COpResult* result) {
   for (int i = 0; i < ResultBytes(result); ++i) r->Add(INSTR_CLR_MEM, kSelectResult, i);
@@ -386,7 +382,7 @@ COperand* CAssignOptimOperation::generate(int32_t file_id, uint16_t line) {
   }
   // 4. Program-memory operands.
   if (!(IsConstant(left) && right->kind == kOperandVar)) {
-    bool sr = InProgramMemory(left), dr = InProgramMemory(right);
+    bool sr = IsRomType(left->data_type), dr = IsRomType(right->data_type);
     if (!sr && !dr) return CAssignBaseOperation::generate(file_id, line);
     if (sr != dr) return nullptr;
     std::unique_ptr<COperand> s_copy(new COperand(*left));

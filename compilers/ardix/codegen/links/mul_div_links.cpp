@@ -148,27 +148,36 @@ bool MayBeNegative(const COperand* op) {
   return !IsConstant(op) || ConstAtWidth(op) < 0;
 }
 
-CFunction* FindRoutine(const std::string& prefix, int width) {
-  if (width != 8 && width != 16 && width != 32) return nullptr;
+// The routine's name: the prefix and "8_8", "16_16" or "32_32"; "" for
+// any other width.
+std::string RoutineName(const char* prefix, int width) {
+  if (width != 8 && width != 16 && width != 32) return std::string();
+  const std::string n = std::to_string(width);
+  return prefix + n + "_" + n;
+}
+
+// The routine of `prefix` at `width`; its name into `name` when given.
+CFunction* FindRoutine(const char* prefix, int width, std::string* name) {
+  const std::string own = RoutineName(prefix, width);
+  if (name) *name = own;
+  if (own.empty()) return nullptr;
   CGlobalScope* global = GlobalScope();
   if (!global) return nullptr;
   CDataType* type = global->FindIntegerType(uint16_t(width), false, false);
   if (!type) return nullptr;
   CVar p0(0, "", type, 0), p1(0, "", type, 0);
   std::vector<CVar*> params = {&p0, &p1};
-  std::string n = std::to_string(width);
-  std::string name = prefix + n + "_" + n;
   // A BASIC unit has no overloads: the name alone finds the routine, whose
   // own parameters then take the operands.
   if (BasicGlobalScope()) {
-    std::vector<CFunction*> named = global->FindFunctions(name, nullptr);
+    std::vector<CFunction*> named = global->FindFunctions(own, nullptr);
     return named.empty() ? nullptr : named.front();
   }
-  if (CFunction* exact = global->FindFunction(name, &params, nullptr, false)) return exact;
+  if (CFunction* exact = global->FindFunction(own, &params, nullptr, false)) return exact;
   // The unit may spell the type differently ("unsigned int" and "unsigned
   // short" are both the unsigned 16-bit integer): any two unsigned
   // parameters of the width.
-  for (CFunction* f : global->FindFunctions(name, nullptr)) {
+  for (CFunction* f : global->FindFunctions(own, nullptr)) {
     bool fits = f->GetParamCount() == 2;
     for (size_t i = 0; fits && i < 2; ++i) {
       CDataType* t = f->GetParamType(i);
@@ -179,7 +188,6 @@ CFunction* FindRoutine(const std::string& prefix, int width) {
   return nullptr;
 }
 
-// The routine width the operand widths ask for; 0 for none.
 int OperandRoutineWidth(const COperand* l, const COperand* r) {
   int lw = l->GetBitSize(), rw = r->GetBitSize();
   if (lw == 1 || rw == 1) return 0;
@@ -481,32 +489,40 @@ void TypeQuotient(COperand* l, COperand* r, COpResult* result) {
 
 // ---- routine finders -----------------------------------------------------
 
-CFunction* FindMulRoutine(const COperand* l, const COperand* r, const COpResult* result) {
-  if (auto variant = GetVariantRoutines().FindMulRoutine) return variant(l, r, result);
+CFunction* FindMulRoutine(const COperand* l, const COperand* r, const COpResult* result,
+                          std::string* name) {
+  if (name) name->clear();
+  if (auto variant = GetVariantRoutines().FindMulRoutine) return variant(l, r, result, name);
   if (!result || !l || !r || l->GetBitSize() == 1 || r->GetBitSize() == 1) return nullptr;
-  if (result->kind == kResultTyped) return FindRoutine("__mul_", result->GetBitSize());
-  if (result->kind == kResultCondition) return FindRoutine("__mul_", OperandRoutineWidth(l, r));
+  if (result->kind == kResultTyped) return FindRoutine("__mul_", result->GetBitSize(), name);
+  if (result->kind == kResultCondition) return FindRoutine("__mul_", OperandRoutineWidth(l, r), name);
   return nullptr;
 }
 
-CFunction* FindDivRoutine(const COperand* l, const COperand* r, const COpResult* result) {
-  if (!result) return nullptr;
-  return FindDivassignRoutine(l, r, result);
+CFunction* FindDivRoutine(const COperand* l, const COperand* r, const COpResult* result,
+                          std::string* name) {
+  CFunction* routine = FindDivassignRoutine(l, r, result, name);
+  return result ? routine : nullptr;
 }
 
-CFunction* FindRemRoutine(const COperand* l, const COperand* r, const COpResult* result) {
-  if (!result) return nullptr;
-  return FindRemassignRoutine(l, r, result);
+CFunction* FindRemRoutine(const COperand* l, const COperand* r, const COpResult* result,
+                          std::string* name) {
+  CFunction* routine = FindRemassignRoutine(l, r, result, name);
+  return result ? routine : nullptr;
 }
 
-CFunction* FindDivassignRoutine(const COperand* l, const COperand* r, const COpResult*) {
+CFunction* FindDivassignRoutine(const COperand* l, const COperand* r, const COpResult*,
+                                std::string* name) {
+  if (name) name->clear();
   if (!l || !r) return nullptr;
-  return FindRoutine("__div_", OperandRoutineWidth(l, r));
+  return FindRoutine("__div_", OperandRoutineWidth(l, r), name);
 }
 
-CFunction* FindRemassignRoutine(const COperand* l, const COperand* r, const COpResult*) {
+CFunction* FindRemassignRoutine(const COperand* l, const COperand* r, const COpResult*,
+                                std::string* name) {
+  if (name) name->clear();
   if (!l || !r) return nullptr;
-  return FindRoutine("__rem_", OperandRoutineWidth(l, r));
+  return FindRoutine("__rem_", OperandRoutineWidth(l, r), name);
 }
 
 // ---- constructors ----------------------------------------------------------

@@ -114,8 +114,7 @@ int PrepareAssignment(ParseNodeIterator node, COperand** existing, COperand** de
     delete val;
     return 0;
   }
-  CBaseType* base = dest->data_type->GetBaseType();
-  if (base && base->memory_space == kProgramMemory && dest->pointer_level == 0) {
+  if (IsRomType(dest->data_type) && dest->pointer_level == 0) {
     ReportInternalError(*node, "failed to generate assignment expression"
                                " (l-value has rom storage type)");
     delete *existing;

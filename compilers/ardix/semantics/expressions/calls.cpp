@@ -62,11 +62,6 @@ COperand* Store(COperand* value, COperand* destination, const ParseNode& where) 
   return generated;
 }
 
-bool IsRomValue(const COperand* value) {
-  CBaseType* base = value->data_type ? value->data_type->GetBaseType() : nullptr;
-  return base && base->memory_space == kProgramMemory;
-}
-
 // A rom value is the one-byte handle of a rom object: it goes into the
 // parameter's temporary as it is. Code that computes it into a temporary of
 // its own computes it into the parameter's instead; only the records of that
@@ -176,9 +171,7 @@ COperand* PassStringArgument(const ParseNode& node, CVar* slot, COperand* code) 
   if (!code) code = NewCodeOperand();
   const uint32_t file = NodeFileId(node);
   const uint16_t line = NodeLine(node);
-  CDataType* slot_type = slot->GetDataType();
-  CBaseType* base = slot_type ? slot_type->GetBaseType() : nullptr;
-  if (base && base->memory_space == kProgramMemory) {
+  if (IsRomType(slot->GetDataType())) {
     if (slot->GetOwnPointerLevel() != 1) {
       ReportInternalError(node, "(temporarily) only pointers can have 'rom' storage type");
       delete code;
@@ -539,7 +532,7 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       ReportError(*at, "invalid index");
       return fail();
     }
-    if (IsRomValue(argument)) {
+    if (IsRomType(argument->data_type)) {
       if (!result) result = NewCodeOperand();
       const bool passed = PassRomHandle(argument, slot, *at, where, result);
       delete argument;
@@ -582,10 +575,8 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     // array, filled element by element.
     slot_operand->pointer_level =
         uint16_t(param_level + (slot->GetDimensionCount() != 0 ? 1 : 0));
-    CBaseType* slot_base = param_type ? param_type->GetBaseType() : nullptr;
-    CBaseType* arg_base = argument->data_type ? argument->data_type->GetBaseType() : nullptr;
-    bool slot_rom = slot_base && slot_base->memory_space == kProgramMemory;
-    bool arg_rom = arg_base && arg_base->memory_space == kProgramMemory;
+    bool slot_rom = IsRomType(param_type);
+    bool arg_rom = IsRomType(argument->data_type);
     if (!slot_rom && arg_rom) ReportWarning(*at, "casting 'rom' to non-'rom' data storage", -1);
     if (slot_rom && !arg_rom) ReportWarning(*at, "casting non-'rom' to 'rom' data storage", -1);
     if (!reference) WarnUninitializedLocal(argument, *at);

@@ -124,7 +124,7 @@ COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpRes
                         !(result->data_type->GetBaseType() &&
                           result->data_type->GetBaseType()->IsString());
     // A rom array holds the handle of its rom object: that is its value.
-    bool rom = type && type->GetBaseType() && type->GetBaseType()->memory_space == kProgramMemory;
+    bool rom = IsRomType(type);
     if (var_operand->array_flag && !rom && (!element_string || wanted_plain)) {
       if (IsCondition(result)) {
         var_operand->list1.push_back(MakeInstrAt(INSTR_ALWAYS_TRUE, 0, result->target2, *node));

@@ -46,9 +46,7 @@ bool IsIntegerValue(const COperand* operand) {
 }
 uint16_t BaseBits(const COperand* operand) { return Base(operand) ? Base(operand)->GetBitSize() : 0; }
 bool BaseSigned(const COperand* operand) { return Base(operand) && Base(operand)->IsSigned(); }
-int Storage(const COperand* operand) {
-  return Base(operand) ? Base(operand)->memory_space : kDataMemory;
-}
+bool InRom(const COperand* operand) { return IsRomType(operand->data_type); }
 
 std::string StructPrefix(int kind) {
   return kind == kKindStruct ? "struct " : kind == kKindUnion ? "union " : "class ";
@@ -228,7 +226,7 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
     } else {
       if (BaseSigned(D) != BaseSigned(S) || BaseBits(D) != BaseBits(S)) return fail(cant_convert);
       if (D->array_flag && !S->array_flag && !HasStringFlag(D)) return fail(cant_convert);
-      if (Storage(D) != Storage(S)) {
+      if (InRom(D) != InRom(S)) {
         if (conversion) return false;
         warn("conversion from '" + tsrc + "' to '" + tdst + "'");
       }
@@ -347,8 +345,8 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
       }
     }
   }
-  bool f_rom = Storage(F) == kProgramMemory && F->GetPointerLevel();
-  bool g_rom = Storage(G) == kProgramMemory && G->GetPointerLevel();
+  bool f_rom = InRom(F) && F->GetPointerLevel();
+  bool g_rom = InRom(G) && G->GetPointerLevel();
   if ((f_rom || g_rom) && (op == "+" || op == "-")) {
     ReportError(node, "illegal operation for 'rom' operand '" + (f_rom ? t1 : t2) + "'");
     return false;

@@ -18,41 +18,25 @@ namespace ardix {
 namespace {
 
 // The run-time routine '*', '/', '%' and their assignments call for these
-// operands: its name, or "" when they call none. The operands are in the
-// operation's order (left the divisor or factor, right the dividend or
-// destination).
-std::string ArithmeticRoutineName(int index, const COperand* left, const COperand* right,
-                                  const COpResult* result) {
-  const char* prefix = index == kOpMul || index == kOpMulassign   ? "__mul_"
-                       : index == kOpDiv || index == kOpDivassign ? "__div_"
-                       : index == kOpRem || index == kOpRemassign ? "__rem_"
-                                                                  : nullptr;
-  if (!prefix || !left || !right) return std::string();
-  const int lw = left->GetBitSize(), rw = right->GetBitSize();
-  if (lw == 1 || rw == 1) return std::string();
-  int width = lw == 8 && rw == 8 ? 8 : lw > 16 || rw > 16 ? 32 : 16;
-  if (lw > 32 || rw > 32) return std::string();
-  if (index == kOpMul && result && result->kind == kResultTyped) width = result->GetBitSize();
-  if (index == kOpMulassign) width = rw;  // the product at the destination's width
-  if (width != 8 && width != 16 && width != 32) return std::string();
-  const std::string n = std::to_string(width);
-  return prefix + n + "_" + n;
-}
-
-bool HasArithmeticRoutine(int index, const COperand* left, const COperand* right,
-                          const COpResult* result) {
+// operands, as the operation's links look it up; its name into `name` ("" when
+// they call none). The operands are in the operation's order (left the
+// divisor or factor, right the dividend or destination).
+CFunction* ArithmeticRoutine(int index, const COperand* left, const COperand* right,
+                             const COpResult* result, std::string* name) {
   COpResult own;
   switch (index) {
-    case kOpMul: return FindMulRoutine(left, right, result) != nullptr;
+    case kOpMul: return FindMulRoutine(left, right, result, name);
     case kOpMulassign:
+      // The product at the destination's width.
       own.InitFromOperand(right);
-      return FindMulRoutine(left, right, &own) != nullptr;
-    case kOpDiv: return FindDivRoutine(left, right, result) != nullptr;
-    case kOpRem: return FindRemRoutine(left, right, result) != nullptr;
-    case kOpDivassign: return FindDivassignRoutine(left, right, result) != nullptr;
-    case kOpRemassign: return FindRemassignRoutine(left, right, result) != nullptr;
+      return FindMulRoutine(left, right, &own, name);
+    case kOpDiv: return FindDivRoutine(left, right, result, name);
+    case kOpRem: return FindRemRoutine(left, right, result, name);
+    case kOpDivassign: return FindDivassignRoutine(left, right, result, name);
+    case kOpRemassign: return FindRemassignRoutine(left, right, result, name);
   }
-  return true;
+  name->clear();
+  return nullptr;
 }
 
 }  // namespace
@@ -75,10 +59,10 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
   }
   // The routines come with the run-time library's header, which a unit
   // may lack: the operation then fails without a word of its own.
-  if (!produced && !HasArithmeticRoutine(index, left, right, two->result)) {
-    std::string routine = ArithmeticRoutineName(index, left, right, two->result);
-    if (!routine.empty())
-      ReportError(node, "failed to find run-time routine '" + routine + "' (declared in ardix.h)");
+  std::string routine;
+  if (!produced && !ArithmeticRoutine(index, left, right, two->result, &routine) && !routine.empty()) {
+    const char* header = BasicGlobalScope() ? "zorbel.bas" : "ardix.h";
+    ReportError(node, "failed to find run-time routine '" + routine + "' (declared in " + header + ")");
   }
   delete operation;
   // The operation may have replaced the operands it was given; every

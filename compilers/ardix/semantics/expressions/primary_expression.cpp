@@ -307,12 +307,11 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       return Fail(incoming);
     }
     CDataType* type = var ? var->GetDataType() : nullptr;
-    CBaseType* base = type ? type->GetBaseType() : nullptr;
     ParseNodeIterator index = next + 1;
     bool simple = index != end && index + 1 != end && TextStartsWith(*(index + 1), ']') &&
                   index + 2 == end;
     // A rom array and a rom pointer both hold the handle of a rom object.
-    if (var && base && base->memory_space == kProgramMemory && var->GetDimensions().size() <= 1) {
+    if (var && IsRomType(type) && var->GetDimensions().size() <= 1) {
       if (!simple) {
         ReportError(*next, "too complex index used with rom based variable");
         delete operand;

@@ -104,8 +104,7 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
   COperand* operand = TranslateAfter(child + 1, end, &free_result, false);
   if (!operand) return nullptr;
   WarnUninitializedLocal(operand, *(child + 1));
-  CBaseType* base = operand->data_type ? operand->data_type->GetBaseType() : nullptr;
-  if (base && base->memory_space == kProgramMemory) {
+  if (IsRomType(operand->data_type)) {
     ReportError(node, "invalid operation applied to operand with 'rom' storage type");
     return Fail(operand);
   }

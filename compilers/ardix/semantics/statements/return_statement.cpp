@@ -124,8 +124,7 @@ COperand* TranslateReturn(ParseNodeIterator node, ParseNodeIterator next, COpera
   } else if (IsVoidReturn(type, level)) {
     ReportWarning(statement, header + " and can not return any value, expression ignored", -1);
   } else if (const ParseNode* literal = StringLiteralOf(value)) {
-    bool rom_pointer = type->GetBaseType() &&
-                       type->GetBaseType()->memory_space == kProgramMemory && level == 1;
+    bool rom_pointer = IsRomType(type) && level == 1;
     if (!rom_pointer) {
       ReportInternalError(statement, "can't convert string to current return type");
       return Fail(operand);

@@ -67,16 +67,7 @@ class DeclarationParser : public ISymbolParser {
                               const std::shared_ptr<CScope>& scope, const DatatypePtr& type,
                               const my_position_iterator& begin, const my_position_iterator& end,
                               SInitNode* list) override {
-    grammar_declaration& grammar = thread_grammar();
-    grammar_skipper skipper;
-    my_position_iterator first = begin;
-    init_entries entries;
-    namespace phx = boost::phoenix;
-    if (!qi::phrase_parse(first, end, grammar.init_list(phx::val(scope), phx::val(type)), skipper,
-                          entries))
-      return false;
-    *list = to_init_node(entries);
-    return true;
+    return parse_initialiser_text(scope, type, begin, end, list);
   }
 
  private:
@@ -84,6 +75,21 @@ class DeclarationParser : public ISymbolParser {
 };
 
 }  // namespace
+
+bool parse_initialiser_text(const std::shared_ptr<CScope>& scope, const DatatypePtr& type,
+                            const my_position_iterator& begin, const my_position_iterator& end,
+                            SInitNode* list) {
+  grammar_declaration& grammar = thread_grammar();
+  grammar_skipper skipper;
+  my_position_iterator first = begin;
+  init_entries entries;
+  namespace phx = boost::phoenix;
+  if (!qi::phrase_parse(first, end, grammar.init_list(phx::val(scope_arg(scope)), phx::val(type)),
+                        skipper, entries))
+    return false;
+  *list = to_init_node(entries);
+  return true;
+}
 
 void register_declaration_parser() {
   static std::once_flag once;

@@ -11,7 +11,7 @@ namespace {
 
 SourceRange range_of(const position_range& at) { return SourceRange{at.begin(), at.end()}; }
 
-// The interface of variables that a parameter can be passed through.
+// The passing mode of a parameter written "indirect" (0 is direct).
 constexpr uint8_t kIndirectPassing = 2;
 
 bool add_param_var(const scope_arg& scope, const VarPtr& variable, bool indirect) {

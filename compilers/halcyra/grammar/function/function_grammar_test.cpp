@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "driver/driver_test_support.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "grammar/grammar_test_support.h"
 #include "support/tool_run.h"
+#include "symbols/symbol_parser.h"
 #include "symbols/template_instantiation.h"
 
 namespace tarvix {
@@ -181,6 +183,19 @@ TEST(HalcyraFunction, InlineMismatchWarnsAndIsAnErrorUnderWerr) {
             "t.c(2):  error: missing 'inline' qualifier in function 'f' declared earlier in "
             "t.c:1\n");
   EXPECT_EQ(error_count.load(), 1u);
+
+  // Through the compiler: the warning leaves exit 0, -Werr makes it exit 1.
+  const std::string folder = TestFolder();
+  WriteFile(folder + "/t.c", text);
+  for (bool werr : {false, true}) {
+    std::vector<std::string> args = {"-npp", "t.c"};
+    if (werr) args.insert(args.begin(), "-Werr");
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);
+    EXPECT_EQ(run.exit_code, werr ? 1 : 0) << run.out << run.err;
+    const std::string line = std::string("t.c(2):  ") + (werr ? "error" : "warning") +
+                             ": missing 'inline' qualifier in function 'f' declared earlier in ";
+    EXPECT_NE((run.out + run.err).find(line), std::string::npos) << run.out << run.err;
+  }
 }
 
 TEST(HalcyraFunction, ParametersKeywordsAndNames) {
@@ -232,6 +247,22 @@ TEST(HalcyraFunction, ParametersKeywordsAndNames) {
   EXPECT_TRUE(fixture.One("::g"));
 }
 
+TEST(HalcyraFunction, BodyRangeIsACopyAndTheLastOneHolds) {
+  FunctionFixture fixture;
+  const std::string text = "{ } }";
+  my_position_iterator at(text.data(), "t.c", nullptr);
+  auto scope = std::make_shared<CScope>(SourceRange(), "code block", fixture.global, kNoContainer);
+  EXPECT_FALSE(scope->get_body_range());
+  my_position_iterator second = at;
+  std::advance(second, 2);
+  scope->set_body_range(SourceRange{at, at});
+  auto kept = scope->get_body_range();
+  scope->set_body_range(SourceRange{second, second});
+  ASSERT_TRUE(kept && scope->get_body_range());
+  EXPECT_EQ(kept->begin.position, text.data());
+  EXPECT_EQ(scope->get_body_range()->begin.position, text.data() + 2);
+}
+
 TEST(HalcyraFunction, RedefinitionKeepsTheFirstBody) {
   FunctionFixture fixture;
   ResetRun();
@@ -281,6 +312,23 @@ TEST(HalcyraFunction, PlainCorpusParsesAndIsC) {
   auto gcc = oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-pedantic", "-fsyntax-only", path});
   EXPECT_EQ(gcc.code, 0) << gcc.output;
   EXPECT_EQ(gcc.output, "");
+}
+
+// The parser the function grammar registers also reads a braced
+// initialiser list, as a variable's initialiser in a template text needs.
+TEST(HalcyraFunction, TheRegisteredParserReadsInitialiserLists) {
+  FunctionFixture fixture;
+  ResetRun();
+  const std::string text = "{1, {2, 3}}";
+  my_position_iterator first(text.data(), "t.c", nullptr);
+  SInitNode list;
+  ASSERT_TRUE(registered_symbol_parser()->parse_initialiser_list(
+      nullptr, fixture.global, fixture.Type("int"), first, end_of(first, text.data() + text.size()),
+      &list));
+  ASSERT_TRUE(list.is_list());
+  ASSERT_EQ(list.list.size(), 2u);
+  EXPECT_FALSE(list.list[0].is_list());
+  EXPECT_EQ(list.list[1].list.size(), 2u);
 }
 
 TEST(HalcyraFunction, LocalPrototypesAreRefused) {

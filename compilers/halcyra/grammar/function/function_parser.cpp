@@ -5,6 +5,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/declaration_parser.h"
 #include "grammar/function/grammar_function.h"
 #include "grammar/types/plaintype_actions.h"
 #include "symbols/symbol_parser.h"
@@ -94,12 +95,10 @@ class FunctionParser : public ISymbolParser {
     return true;
   }
 
-  // STAND-IN until the declaration grammar's initialiser-list rule lands:
-  // no list is read.
-  bool parse_initialiser_list(const ContextPtr&, const ScopePtr&, const DatatypePtr&,
-                              const my_position_iterator&, const my_position_iterator&,
-                              SInitNode*) override {
-    return false;
+  bool parse_initialiser_list(const ContextPtr&, const ScopePtr& scope, const DatatypePtr& type,
+                              const my_position_iterator& begin, const my_position_iterator& end,
+                              SInitNode* list) override {
+    return parse_initialiser_text(scope, type, begin, end, list);
   }
 };
 

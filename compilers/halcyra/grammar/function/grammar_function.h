@@ -11,10 +11,10 @@
 #include "grammar/declaration/grammar_enum.h"
 #include "grammar/expression/grammar_expression.h"
 #include "grammar/expression/grammar_expression_num.h"
-#include "grammar/function/block_standin.h"
 #include "grammar/grammar_identifier.h"
 #include "grammar/grammar_literal.h"
 #include "grammar/grammar_skipper.h"
+#include "grammar/statement/grammar_statement.h"
 #include "grammar/types/grammar_storage_class.h"
 #include "grammar/types/grammar_template.h"
 #include "symbols/function.h"
@@ -41,7 +41,8 @@ struct grammar_function
   grammar_datatype datatypes;
   grammar_template templates;
   grammar_element elements;
-  grammar_block_standin statements;
+  // Function bodies; its rules are defined in its own units.
+  grammar_statement statements;
   grammar_expression expressions;
   grammar_expression_num num;
 

@@ -2,10 +2,11 @@
 // goto, break, continue and return.
 #include "grammar/statement/grammar_statement.h"
 
+#include <iterator>
+
 #include <boost/phoenix.hpp>
 
 #include "driver/print_manager.h"
-#include "grammar/statement/body_range_standin.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -45,6 +46,17 @@ struct skip_outer_body_parser : qi::primitive_parser<skip_outer_body_parser> {
 
   const grammar_statement* grammar;
 };
+
+// The outermost body passed over after its nesting went too deep: its
+// scope ends at the '}' it was passed over to; without one it is missing.
+scope_arg close_skipped_body(const scope_arg& body, const position_range& skipped) {
+  if (skipped.empty() || *std::prev(skipped.end().position) != '}') return nullptr;
+  // The iterator at the bracket keeps its line.
+  my_position_iterator at = skipped.begin();
+  while (std::next(at.position) != skipped.end().position) ++at;
+  set_body_range_impl(body, position_range(at, skipped.end()));
+  return body;
+}
 
 }  // namespace
 
@@ -195,7 +207,8 @@ void grammar_statement::define_simple() {
              lit('+');
 
   // A body whose nesting went too deep ends quietly, except the outermost,
-  // which passes over the rest of the function.
+  // which passes over the rest of the function and still ends it, so that
+  // the function is kept and the parse goes on after it.
   block = raw[lit('{')][_c = _1, _b = phx::bind(&new_scope_impl, _1, "code block", _r1),
                         phx::bind(&add_scope_unit_impl, _r1, _b),
                         _d = phx::bind(&grammar_statement::enter_block, this, _1)] >>
@@ -206,8 +219,9 @@ void grammar_statement::define_simple() {
             (identifier[phx::bind(&report_unexpected_identifier, _a, _1)] |
              literal[phx::bind(&report_unexpected_constant, _a, _1)])) >>
           (eps(phx::bind(&grammar_statement::too_deep, this)) >>
-               -(eps(_d) >> skip_outer_body_parser(this)) |
-           raw[lit('}')][phx::bind(&set_block_body_range, _b, _1), _val = _b] |
+               -(eps(_d) >> raw[skip_outer_body_parser(this)]
+                                 [_val = phx::bind(&close_skipped_body, _b, _1)]) |
+           raw[lit('}')][phx::bind(&set_body_range_impl, _b, _1), _val = _b] |
            eps[phx::bind(&statement_error_impl, _c, "missing closing curly bracket (1)")]) >>
           eps[phx::bind(&grammar_statement::leave_block, this, _d)];
 

@@ -220,6 +220,10 @@ void add_scope_unit_impl(const scope_arg& scope, const scope_arg& nested) {
   if (nested) scope->add_unit(scope_unit(nested));
 }
 
+void set_body_range_impl(const scope_arg& scope, const position_range& brace) {
+  if (scope) scope->set_body_range(SourceRange{brace.begin(), brace.end()});
+}
+
 void add_operand_unit_impl(const scope_arg& scope, const OperandPtr& operand) {
   if (operand) scope->add_unit(operand_unit(operand));
 }

@@ -82,6 +82,8 @@ OperandPtr add_locals_impl(const lookup_list& lookup, const position_range& at,
 
 scope_arg new_scope_impl(const position_range& at, const char* name, const scope_arg& enclosing);
 void add_scope_unit_impl(const scope_arg& scope, const scope_arg& nested);
+// A block's closing bracket; a function body's is its function's end.
+void set_body_range_impl(const scope_arg& scope, const position_range& brace);
 void add_operand_unit_impl(const scope_arg& scope, const OperandPtr& operand);
 void add_expression_units_impl(const scope_arg& scope, const operand_list& operands);
 // A statement operand whose value is never used: x++ becomes ++x.

@@ -22,6 +22,16 @@ std::shared_ptr<template_type_param> template_type_param_of(const scope_arg& sco
   return templ ? templ->find_type_param(name) : nullptr;
 }
 
+// A registered type of the name: qualified through the lookup list, then
+// through the instance bindings of this thread, then the scope's own.
+DatatypePtr find_named_type(const lookup_list& lookup, const scope_arg& scope,
+                            const std::string& text) {
+  if (auto type = find_type_by_qualified_name(scope, lookup, text)) return type;
+  if (instance_context)
+    if (auto type = find_type_by_qualified_name(scope, instance_context, text)) return type;
+  return scope->find_type(text.c_str(), true);
+}
+
 }  // namespace
 
 instance_context_guard::instance_context_guard(const std::shared_ptr<IContext>& context)
@@ -50,10 +60,7 @@ bool is_type_name(const lookup_list& lookup, const position_range&, const scope_
                   const std::string& sign, const std::string& candidate) {
   if (!scope) return false;
   const std::string text = join_words(sign, candidate);
-  if (template_type_param_of(scope, text)) return true;
-  if (find_type_by_qualified_name(scope, lookup, text)) return true;
-  if (instance_context && find_type_by_qualified_name(scope, instance_context, text)) return true;
-  return static_cast<bool>(scope->find_type(text.c_str(), true));
+  return template_type_param_of(scope, text) || find_named_type(lookup, scope, text);
 }
 
 DatatypePtr make_plain_type(const lookup_list& lookup, const position_range& at,
@@ -64,16 +71,9 @@ DatatypePtr make_plain_type(const lookup_list& lookup, const position_range& at,
   const std::string full = qualified_type_text(text, words, " ");
   if (auto param = template_type_param_of(scope, full))
     return make_type<CDummyType>(param->range, scope, param->name.c_str());
-  if (auto type = find_type_by_qualified_name(scope, lookup, full)) return type;
-  if (instance_context)
-    if (auto type = find_type_by_qualified_name(scope, instance_context, full)) return type;
-  if (auto type = scope->find_type(full.c_str(), true)) return type;
-  if (full != text) {
-    if (auto type = find_type_by_qualified_name(scope, lookup, text)) return type;
-    if (instance_context)
-      if (auto type = find_type_by_qualified_name(scope, instance_context, text)) return type;
-    if (auto type = scope->find_type(text.c_str(), true)) return type;
-  }
+  if (auto type = find_named_type(lookup, scope, full)) return type;
+  if (full != text)
+    if (auto type = find_named_type(lookup, scope, text)) return type;
   report_error_at(at.begin(), "invalid data type '", full.c_str(), "'");
   return nullptr;
 }

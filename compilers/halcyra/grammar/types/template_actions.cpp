@@ -11,6 +11,14 @@ namespace {
 
 SourceRange range_of(const position_range& at) { return SourceRange{at.begin(), at.end()}; }
 
+bool store_val_param(template_param& out, const position_range& at, const std::string& name,
+                     const DatatypePtr& type, const boost::optional<const_value>& value) {
+  if (!type) return false;
+  auto constant = std::make_shared<CConstant>(range_of(at), name, type, value);
+  out = std::make_shared<template_val_param>(range_of(at), name, constant);
+  return true;
+}
+
 }  // namespace
 
 template_param make_template_type_param(const position_range& at, const std::string& name,
@@ -20,20 +28,13 @@ template_param make_template_type_param(const position_range& at, const std::str
 
 bool make_template_val_param(template_param& out, const position_range& at,
                              const std::string& name, const DatatypePtr& type) {
-  if (!type) return false;
-  auto constant = std::make_shared<CConstant>(range_of(at), name, type);
-  out = std::make_shared<template_val_param>(range_of(at), name, constant);
-  return true;
+  return store_val_param(out, at, name, type, boost::none);
 }
 
 bool make_template_val_param_with_default(template_param& out, const position_range& at,
                                           const std::string& name, const DatatypePtr& type,
                                           const constant_value& value) {
-  if (!type) return false;
-  auto constant = std::make_shared<CConstant>(range_of(at), name, type,
-                                              boost::optional<const_value>(value));
-  out = std::make_shared<template_val_param>(range_of(at), name, constant);
-  return true;
+  return store_val_param(out, at, name, type, boost::optional<const_value>(value));
 }
 
 void template_constant_error(const position_range& at, const constant_value& value) {

@@ -162,6 +162,18 @@ TEST(HalcyraTemplate, HeadsGiveTheirParameters) {
   EXPECT_FALSE(fixture.Head("templatex <class T>").ok);
 }
 
+TEST(HalcyraTemplate, ParametersAreFoundByKindAndExactName) {
+  auto value = std::make_shared<template_val_param>(SourceRange(), "N", nullptr);
+  auto first = std::make_shared<template_type_param>(SourceRange(), "N", nullptr);
+  auto second = std::make_shared<template_type_param>(SourceRange(), "N", nullptr);
+  ITemplate templ;
+  for (const template_param& param : TemplateParams{value, first, second}) templ.add_param(param);
+  EXPECT_EQ(templ.find_type_param("N"), first);
+  EXPECT_EQ(templ.find_val_param("N"), value);
+  EXPECT_FALSE(templ.find_type_param("NN"));
+  EXPECT_FALSE(templ.find_val_param("n"));
+}
+
 TEST(HalcyraTemplate, TemplatedStructKeepsItsTextAndParameters) {
   TemplateFixture fixture;
   auto run = fixture.Run("template <class T, int N> /* c */ struct pair { T first; int n; }  rest");

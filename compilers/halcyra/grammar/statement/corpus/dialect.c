@@ -6,7 +6,7 @@ void dialect(void) {
   _W "value " + 5 + " of " + _typename(x);
   asm { movlw 5
         ; a comment line
-        movwf 0x20
+        movwf _x
   }
   _asm { nop }
   asm nop

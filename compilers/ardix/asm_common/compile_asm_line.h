@@ -1,5 +1,7 @@
-// The PIC18 inline assembler: one line of assembly to instruction records
-// appended to list 1 of a code operand.
+// The inline assembler: one line of assembly to instruction records
+// appended to list 1 of a code operand. Each compiler links the line
+// compiler of its family (asm_pic18, pic16), both built on the shared frame
+// of asm_line_compiler.h.
 #pragma once
 
 #include <cstdint>

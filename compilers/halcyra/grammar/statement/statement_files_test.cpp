@@ -1,7 +1,6 @@
-// Whole files through halcyra_statement_probe, which parses each body on a
-// worker of the compiler's thread pool: the -dump of the control
-// statements against golden files, a corpus of every statement form, and
-// the nesting bound.
+// Whole files through the compiler, which parses each file on a worker of
+// its thread pool: the -dump of the control statements against golden
+// files, a corpus of every statement form, and the nesting bound.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,21 +20,26 @@ using namespace testing_support;
 const std::string kStatementFolder =
     std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/grammar/statement";
 
-struct ProbeRun {
+struct DumpRun {
   int exit_code = -1;
-  std::string output;
+  std::string output;  // the messages
+  std::string functions;  // the dump's functions, from the first one on
 };
 
-ProbeRun Probe(const std::string& folder, const std::string& file) {
-  ProbeRun run;
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgramWithOutput(
-      {TARVIX_STATEMENT_PROBE, file},
-      [&](const char* data, size_t size) { run.output.append(data, size); }, options);
-  run.exit_code = result.exit_code;
-  return run;
+// halcyra_pic18 -npp -dump of a file in the folder. The dump lists the
+// global types and variables first; the functions follow.
+DumpRun Dump(const std::string& folder, const std::string& file) {
+  CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-npp", "-dump", file}, folder);
+  DumpRun dump{run.exit_code, run.out + run.err, ""};
+  const std::string text = run.out;
+  size_t at = text.find("--- DUMP START ---\n");
+  const size_t end = text.find("--- DUMP END ---");
+  if (at == std::string::npos || end == std::string::npos) return dump;
+  at += 19;
+  while (at < end && (text.compare(at, 8, "  type: ") == 0 || text.compare(at, 7, "  var: ") == 0))
+    at = text.find('\n', at) + 1;
+  dump.functions = text.substr(at, end - at);
+  return dump;
 }
 
 // Object ids depend on how many objects were made before; they become #1,
@@ -63,18 +67,12 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(StatementDump, ControlStatementsMatchTheirGoldenFiles) {
   const std::string folder = kStatementFolder + "/golden";
+  const std::string work = TestFolder();  // the object files go there
   for (const char* name : {"while", "for", "dowhile", "if", "switch"}) {
-    ProbeRun run = Probe(folder, std::string(name) + ".c");
+    WriteFile(work + "/" + name + ".c", ReadFile(folder + "/" + name + ".c"));
+    DumpRun run = Dump(work, std::string(name) + ".c");
     EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
-    EXPECT_EQ(NormaliseIds(run.output), ReadFile(folder + "/" + name + ".dump")) << name;
-  }
-}
-
-TEST(StatementCorpus, EveryStatementFormParses) {
-  const std::string folder = kStatementFolder + "/corpus";
-  for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
-    ProbeRun run = Probe(folder, name);
-    EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
+    EXPECT_EQ(NormaliseIds(run.functions), ReadFile(folder + "/" + name + ".dump")) << name;
   }
 }
 
@@ -95,19 +93,50 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
   }
 }
 
+// halcyra_pic18 recognises inline assembly with the PIC18 assembler (no
+// numbers as file registers; its directives); halcyra_pic16 keeps the
+// statement grammar's own mnemonic check until it has an assembler.
+TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
+  struct Case {
+    const char* statement;
+    bool pic18, pic16;
+  };
+  const std::string folder = TestFolder();
+  for (const Case& c : {Case{"asm { movlw 5 ; note }", true, true},
+                        Case{"asm(\"movlw 5\");", true, true},
+                        Case{"asm { movwf _x }\n", true, true},
+                        Case{"asm { list \"a}\" }", true, false},
+                        Case{"asm { bcf 0x80, 3 }", false, true},
+                        Case{"asm { movlw }", false, true}}) {
+    WriteFile(folder + "/a.c", std::string("int x;\nvoid f(void) {\n  ") + c.statement + "\n}\n");
+    for (bool pic18 : {true, false}) {
+      const bool accepted = pic18 ? c.pic18 : c.pic16;
+      const char* program = pic18 ? "halcyra_pic18" : "halcyra_pic16";
+      // -16x: an enhanced-core default device, which needs no device library.
+      CompilerRun run = pic18 ? RunCompiler(kBin + "/" + program, {"-npp", "a.c"}, folder)
+                              : RunCompiler(kBin + "/" + program, {"-16x", "-npp", "a.c"}, folder);
+      EXPECT_EQ(run.exit_code, accepted ? 0 : 1) << program << ": " << c.statement;
+      EXPECT_EQ(Count(run.out + run.err, "a.c(3):  error: invalid assembly statement"),
+                accepted ? 0u : 1u)
+          << program << ": " << c.statement << "\n" << run.out << run.err;
+    }
+  }
+}
+
 TEST(StatementNesting, ALongElseIfChainParses) {
   std::string folder = TestFolder();
   std::string text = "int x;\nint y;\nvoid f(void) {\n  if (x == 0) y = 0;\n";
   for (int arm = 1; arm < 300; ++arm)
     text += "  else if (x == " + std::to_string(arm) + ") y = " + std::to_string(arm) + ";\n";
   WriteFile(folder + "/chain.c", text + "  else y = -1;\n}\n");
-  ProbeRun run = Probe(folder, "chain.c");
+  DumpRun run = Dump(folder, "chain.c");
   EXPECT_EQ(run.exit_code, 0) << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
-  EXPECT_EQ(Count(run.output, "conditional"), 300u);
+  EXPECT_EQ(Count(run.functions, "conditional"), 300u);
 }
 
 // One level beyond the bound: one message at the statement that goes too
-// deep, the rest of that body skipped, and the next function parsed.
+// deep, the rest of that body skipped, and the next function parsed; the
+// file is still read to its end.
 TEST(StatementNesting, OneLevelTooDeepIsReportedOnceAndTheNextFunctionParses) {
   std::string folder = TestFolder();
   const int levels = kMaxStatementNesting + 1;
@@ -126,13 +155,12 @@ TEST(StatementNesting, OneLevelTooDeepIsReportedOnceAndTheNextFunctionParses) {
   WriteFile(folder + "/deep.c", "int x;\nvoid f(void) {\n" + std::string(200000, '{') + "x = 1;\n" +
                                     std::string(200000, '}') + next);
   for (const char* name : {"blocks.c", "ifs.c", "deep.c"}) {
-    ProbeRun run = Probe(folder, name);
+    DumpRun run = Dump(folder, name);
     EXPECT_EQ(run.exit_code, 1) << name;
-    EXPECT_EQ(Count(run.output, "error:"), 1u) << name;
+    EXPECT_EQ(Count(run.output, "error:"), 1u) << name << "\n" << run.output;
     EXPECT_EQ(Count(run.output, std::string(name) + "(3):  error: statement nesting too deep\n"), 1u)
         << name;
-    EXPECT_EQ(Count(run.output, "the text does not parse to its end"), 0u) << name;
-    EXPECT_EQ(Count(run.output, "jump L"), 1u) << name;
+    EXPECT_EQ(Count(run.functions, "jump L"), 1u) << name;
   }
 }
 

@@ -1,0 +1,13 @@
+# Makes the device list into a C++ table: cmake -DIN=<list> -DOUT=<cpp> -P
+file(STRINGS ${IN} lines)
+set(body "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  string(APPEND body "    \"${line}\",\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+file(WRITE ${OUT}.tmp "// Made from the device list at build time.\n#include <cstdint>\n\nnamespace asmtool {\n\nextern const char* const kDevices[];\nextern const int16_t kDeviceCount;\n\nconst char* const kDevices[] = {\n${body}};\nconst int16_t kDeviceCount = ${count};\n\n}  // namespace asmtool\n")
+file(RENAME ${OUT}.tmp ${OUT})
