@@ -7,6 +7,7 @@
 #include "codegen/lowering/binary_lowering.h"
 #include "codegen/lowering/compound_lowering.h"
 #include "codegen/operations/assignment.h"
+#include "codegen/operations/cast.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
@@ -190,6 +191,7 @@ void install_generators() {
     install_assignment_generator();
     install_binary_lowering();
     install_compound_lowering();
+    install_cast_and_query_generators();
   });
 }
 
