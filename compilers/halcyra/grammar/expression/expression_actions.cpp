@@ -242,6 +242,9 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
     if (find_constant_here(current, name, &value)) break;
     if (auto variable = current->find_var(name, false))
       return MakeVarOperand(variable, false, where.file, where.line);
+    // A function body names its parameters too.
+    if (auto parameter = current->find_param_by_name(name.c_str(), false))
+      return MakeVarOperand(parameter, false, where.file, where.line);
   }
   return MakeIdOperand(name, where.file, where.line);
 }
