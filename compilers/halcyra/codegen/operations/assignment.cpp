@@ -60,20 +60,39 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
   const std::string name = operation.get_name();
   std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
-  DatatypePtr right_type = value_type_of(right->get_type());
-  if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
-    types.push_back(right_type);
   std::vector<std::pair<uint32_t, int32_t>> pairs;
-  std::shared_ptr<CFunction> function =
-      FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
-  if (!function && types.size() == 1) {
-    types.push_back(types[0]);
+  std::shared_ptr<CFunction> function;
+  std::string missing;
+  bool is_constant = false;
+  const_value constant = right->get_const_value(&is_constant);
+  if (is_constant) {
+    // A constant source travels as a template argument: the function
+    // takes the target alone and builds the value from its literal.
+    DatatypePtr target_type = left->get_type();
+    const int64_t* number = boost::get<int64_t>(&constant);
+    DatatypePtr source_type = right->get_type();
+    if (number && name != "operator=" && target_type && target_type->is_pointer() &&
+        !(source_type && source_type->is_pointer())) {
+      DatatypePtr element = target_type->get_pointee_type();
+      if (element) constant = *number * int64_t(element->get_size() >> 3);
+    }
+    types.push_back(constant);
+    function = FindOperatorFunction(&pairs, at, context, name, scope, {left}, types, 0);
+    missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
+  } else {
+    DatatypePtr right_type = value_type_of(right->get_type());
+    if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
+      types.push_back(right_type);
     function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
+    if (!function && types.size() == 1) {
+      types.push_back(types[0]);
+      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 0);
+    }
+    missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ", " +
+              TypeText(right->get_type()) + ")'";
   }
   if (!function) {
-    std::string text = "could not find function '" + name + "(" + TypeText(left->get_type()) +
-                       ", " + TypeText(right->get_type()) + ")'";
-    report_error_at(at, text.c_str());
+    report_error_at(at, missing.c_str());
     return nullptr;
   }
   if (!function->is_inline()) {
