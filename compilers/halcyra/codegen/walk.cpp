@@ -8,6 +8,7 @@
 #include "codegen/lowering/compound_lowering.h"
 #include "codegen/operations/assignment.h"
 #include "codegen/operations/cast.h"
+#include "codegen/operations/increment.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
@@ -192,6 +193,7 @@ void install_generators() {
     install_binary_lowering();
     install_compound_lowering();
     install_cast_and_query_generators();
+    install_inc_dec_generators();
   });
 }
 

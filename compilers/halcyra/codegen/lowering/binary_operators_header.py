@@ -410,6 +410,49 @@ def functions():
     return out
 
 
+def as_compound(lines):
+    """A binary body turned into its compound form: the target is both the
+    left operand and the result, of type T."""
+    return [line.replace("sizeof(R)", "sizeof(T)").replace("_res", "_a") for line in lines]
+
+
+COMPOUND = ["+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>"]
+
+
+def compound_functions():
+    out = []
+    for op, family, kernel in OPERATORS:
+        if op not in COMPOUND:
+            continue
+        name = "operator" + op + "="
+        labels = Labels()
+        out.append("template <class T> inline void %s(T a, T b)" % name)
+        out += ["{"] + as_compound(body(family, kernel, Operand("a", "T"), Operand("b", "T"), labels)) + ["}"]
+        out.append("template <class T, class S> inline void %s(T a, S b)" % name)
+        out += ["{"] + as_compound(body(family, kernel, Operand("a", "T"), Operand("b", "S"), labels)) + ["}"]
+        out.append("template <class T, signed long N> inline void %s(T a)" % name)
+        out += ["{"] + as_compound(constant_bodies(family, kernel, Operand("a", "T"), "b", False, labels)) + ["}"]
+    return out
+
+
+def step_functions():
+    """++ and -- update their operand in place; a pointer steps through
+    += and -= with the element size."""
+    out = []
+    for op, first, carry in (("++", "incf", "addwfc"), ("--", "decf", "subwfb")):
+        out.append("template <class T> inline void operator%s(T a)" % op)
+        out.append("{")
+        for n in (1, 2, 4):
+            out.append("  if (sizeof(T) == %d) {" % n)
+            lines = ["%s _a, 1" % first]
+            for k in range(1, n):
+                lines += ["movlw 0", "%s _a+%d, 1" % (carry, k)]
+            out += asm(lines, 4)
+            out.append("  }")
+        out.append("}")
+    return out
+
+
 def block():
     lines = [BEGIN,
              "/* Operators of two operands, the result first: [R, A] (r, a, b), [R, A, B]",
@@ -420,6 +463,10 @@ def block():
              "volatile unsigned char sys_prodl @ 0xFF3;",
              "volatile unsigned char sys_prodh @ 0xFF4;"]
     lines += functions()
+    lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
+              "   [T, N] (a); the value is computed as for the operator with R = T. */"]
+    lines += compound_functions()
+    lines += step_functions()
     lines.append(END)
     return "\n".join(lines) + "\n"
 
