@@ -97,9 +97,15 @@ struct Codegen : ::testing::Test {
   }
 };
 
+// A two-operand operation of no operator class.
+struct SBareBinary : CBinaryOperation {
+  using CBinaryOperation::CBinaryOperation;
+  std::shared_ptr<IOperation> clone(SCloneMap&, const ScopePtr&) override { return nullptr; }
+};
+
 TEST_F(Codegen, AClassWithoutGeneratorStillThrows) {
-  auto sum = std::make_shared<CAddOperation>(MakeIntOperand(1, global, file, 1),
-                                             MakeIntOperand(2, global, file, 1));
+  auto sum = std::make_shared<SBareBinary>("operator@", MakeIntOperand(1, global, file, 1),
+                                           MakeIntOperand(2, global, file, 1));
   try {
     sum->generate(context, global, false, nullptr);
     FAIL();

@@ -25,12 +25,10 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
   OperationPtr operation = operand->get_operation();
   if (!operation) return true;  // code made directly by a generator
   if (operation->GetResult()) return true;
-  // The short-circuit and conditional operators evaluate their operands
-  // through branches of their own, which come with their lowering.
-  if (dynamic_cast<CTernaryOperation*>(operation.get()) ||
-      dynamic_cast<CLogicalorOperation*>(operation.get()) ||
-      dynamic_cast<CLogicalandOperation*>(operation.get()))
-    return false;
+  // The conditional operator evaluates its operands through branches of
+  // its own, which come with its lowering. && and || evaluate both
+  // operands until their branches come.
+  if (dynamic_cast<CTernaryOperation*>(operation.get())) return false;
   OperandPtr result = operation->generate(context, scope, write, nullptr);
   (void)expected;
   if (!result) return false;

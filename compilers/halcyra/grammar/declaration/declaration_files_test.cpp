@@ -4,9 +4,9 @@
 //   //= a text the -dump output holds
 //   //$ more command-line arguments
 //   //~ a reason why the text is no standard C (kept from the C oracle)
-//   //- the text holds two-operand operators, whose code generation is
-//       still to come: a run that stops at one is held to the errors of
-//       the front end alone (it prints no dump)
+//   //- the text holds an operation whose code generation is still to
+//       come: a run that stops at one is held to the errors of the front
+//       end alone (it prints no dump)
 // The compiler reads each fixture through pp, so the system header's
 // operator functions generate the initialisers.
 #include <gtest/gtest.h>
@@ -83,11 +83,11 @@ TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
     args.insert(args.end(), fixture.args.begin(), fixture.args.end());
     args.push_back("t.c");
     const CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);
-    if (fixture.two_operand && StoppedAtTwoOperandOperator(run.out + run.err)) {
+    if (fixture.two_operand && StoppedAtOperationWithoutCode(run.out + run.err)) {
       std::vector<std::string> errors;
       for (const std::string& message : fixture.messages)
         if (Contains(message, "error: ")) errors.push_back(message);
-      EXPECT_EQ(ErrorsBesideTwoOperandStop(run.out + run.err), errors) << name;
+      EXPECT_EQ(ErrorsBesideThatStop(run.out + run.err), errors) << name;
       EXPECT_EQ(run.exit_code, 1) << name;
       continue;
     }
