@@ -6,10 +6,12 @@
 #include "codegen/label_transformer.h"
 #include "codegen/lowering/binary_lowering.h"
 #include "codegen/lowering/compound_lowering.h"
+#include "codegen/operations/address_of.h"
 #include "codegen/operations/assignment.h"
 #include "codegen/operations/cast.h"
 #include "codegen/operations/increment.h"
 #include "codegen/operations/control_flow.h"
+#include "codegen/operations/dereference.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
@@ -194,6 +196,8 @@ void install_generators() {
     install_compound_lowering();
     install_cast_and_query_generators();
     install_inc_dec_generators();
+    install_dereference_generators();
+    install_address_of_generator();
   });
 }
 
