@@ -11,6 +11,7 @@
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
 #include "ir/call_resolution.h"
+#include "ir/operations/call_operation.h"
 #include "ir/operations/operation_generators.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -628,6 +629,49 @@ TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
     EXPECT_EQ(code[0].operand, c.operand) << c.function->get_name();
     EXPECT_EQ(statement->get_operands().size(), 1u);
   }
+}
+
+// An ordinary call: the call record names the callee; a value comes back
+// in the callee's $ret; a count the callee does not take is reported.
+TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
+  auto quiet = std::make_shared<CFunction>(SourceRange(), "q", global, Type("void"), false, false);
+  auto valued = std::make_shared<CFunction>(SourceRange(), "v", global, Type("char"), false, false);
+  auto two = std::make_shared<CFunction>(SourceRange(), "g", global, Type("void"), false, false);
+  two->add_param(std::make_shared<CVar>(SourceRange(), "a", Type("char")), boost::none);
+  two->add_param(std::make_shared<CVar>(SourceRange(), "b", Type("char")), boost::none);
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "q" ? quiet : name == "v" ? valued : two;
+  });
+  for (const auto& callee : {quiet, valued}) {
+    auto call = std::make_shared<CCallOperation>(MakeIdOperand(callee->get_name(), file, 5),
+                                                 std::vector<TemplateArgument>(), file, 5);
+    OperandPtr result = call->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result) << callee->get_name();
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, 198u);
+    EXPECT_EQ(code[0].kind, 0u);
+    EXPECT_EQ(code[0].operand, callee->get_id());
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    if (callee == valued) {
+      ASSERT_TRUE(variable);
+      EXPECT_EQ(variable->GetVar(), valued->find_var("$ret", false));
+    } else {
+      EXPECT_FALSE(variable);
+    }
+  }
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto call = std::make_shared<CCallOperation>(MakeIdOperand("g", file, 6),
+                                               std::vector<TemplateArgument>(), file, 6);
+  call->AddArgument(MakeVarOperand(x, false, file, 6));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(call->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "t.c(6):  error: wrong number of parameters in a call to g\n");
 }
 
 TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {

@@ -8,10 +8,11 @@
 #include "codegen/lowering/compound_lowering.h"
 #include "codegen/operations/address_of.h"
 #include "codegen/operations/assignment.h"
+#include "codegen/operations/call.h"
 #include "codegen/operations/cast.h"
-#include "codegen/operations/increment.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/dereference.h"
+#include "codegen/operations/increment.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
@@ -198,6 +199,7 @@ void install_generators() {
     install_inc_dec_generators();
     install_dereference_generators();
     install_address_of_generator();
+    install_call_generator();
   });
 }
 

@@ -1039,6 +1039,28 @@ template <signed long N> inline void operator=<signed long, N>(signed long a)
     movwf _a+3
   }
 }
+template <signed long N> inline void operator=<unsigned int24, N>(unsigned int24 a)
+{
+  asm {
+    movlw N & 0xFF
+    movwf _a
+    movlw (N >> 8) & 0xFF
+    movwf _a+1
+    movlw (N >> 16) & 0xFF
+    movwf _a+2
+  }
+}
+template <signed long N> inline void operator=<signed int24, N>(signed int24 a)
+{
+  asm {
+    movlw N & 0xFF
+    movwf _a
+    movlw (N >> 8) & 0xFF
+    movwf _a+1
+    movlw (N >> 16) & 0xFF
+    movwf _a+2
+  }
+}
 
 /* operator~: the result (first parameter) gets every bit inverted. */
 template <class T> inline void operator~(T r, T a) { }
@@ -2284,6 +2306,26 @@ template <> inline void operator-<signed long, signed int>(signed long r, signed
   }
 }
 template <> inline void operator-<signed long>(signed long r, signed long a)
+{
+  asm {
+    movff _a, _r
+    movff _a+1, _r+1
+    movff _a+2, _r+2
+    movff _a+3, _r+3
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    negf _r
+    bnz negated
+    incf _r+1, 1
+    bnz negated
+    incf _r+2, 1
+    bnz negated
+    incf _r+3, 1
+    negated:
+  }
+}
+template <> inline void operator-<signed long, unsigned long>(signed long r, unsigned long a)
 {
   asm {
     movff _a, _r

@@ -33,3 +33,4 @@ int main(void) {
 //= var: cursor 
 //= var: handle 
 //= var: handler 
+//- the functions multiply and add
