@@ -13,6 +13,7 @@
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/dereference.h"
 #include "codegen/operations/increment.h"
+#include "codegen/operations/index.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
@@ -199,6 +200,7 @@ void install_generators() {
     install_inc_dec_generators();
     install_dereference_generators();
     install_address_of_generator();
+    install_index_generator();
     install_call_generator();
   });
 }

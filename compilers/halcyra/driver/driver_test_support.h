@@ -108,28 +108,6 @@ inline CompilerRun RunCompiler(const std::string& program, const std::vector<std
   return RunProgramIn(argv, folder);
 }
 
-// The lowering of the two-operand operators is still to come: until it is
-// in place, code generation stops at the first such operator with this
-// internal error, and the run prints no dump.
-inline bool StoppedAtTwoOperandOperator(const std::string& output) {
-  return Contains(output, "internal error: exception: unexpected call to IOperation::generate");
-}
-
-// The error lines of a run, that internal error left out.
-inline std::vector<std::string> ErrorsBesideTwoOperandStop(const std::string& output) {
-  std::vector<std::string> messages;
-  size_t at = 0;
-  while (at < output.size()) {
-    size_t end = output.find('\n', at);
-    if (end == std::string::npos) end = output.size();
-    const std::string line = output.substr(at, end - at);
-    if (Contains(line, "error: ") && !StoppedAtTwoOperandOperator(line))
-      messages.push_back(line);
-    at = end + 1;
-  }
-  return messages;
-}
-
 // A fresh in-process run: default settings, no messages, the build's
 // program folder.
 inline void ResetRun(const ProgramVariant& program = Pic18Variant()) {

@@ -399,6 +399,14 @@ const SProgram kPrograms[] = {
      "int e @ 0x300; unsigned long f @ 0x302; int *p @ 0x306; int g @ 0x240;\n"
      "void main(void) { e = 5; ++e; --e; --e; f = 0xFFFFFFFF; ++f; p = &g; ++p; --p; ++p;\n",
      {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x02}},
+    {"arrays",
+     "unsigned char a[10] @ 0x340; int m[3][4] @ 0x350; unsigned char i; unsigned char j;\n"
+     "int *p; unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
+     "int r3 @ 0x303; int r4 @ 0x305; int r5 @ 0x307;\n"
+     "void main(void) { a[3] = 7; i = 5; a[i] = 9; a[i + 1] = a[3] + a[i]; m[1][2] = 1000;\n"
+     "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
+     "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
+     {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"

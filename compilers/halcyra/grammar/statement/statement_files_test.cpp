@@ -41,6 +41,10 @@ DumpRun Dump(const std::string& folder, const std::string& file) {
   while (at < end && (text.compare(at, 8, "  type: ") == 0 || text.compare(at, 7, "  var: ") == 0))
     at = text.find('\n', at) + 1;
   dump.functions = text.substr(at, end - at);
+  // The inline functions the code expanded follow the source's own.
+  const size_t expanded = dump.functions.find(" (INLINE, won't go into obj file)");
+  if (expanded != std::string::npos)
+    dump.functions.erase(dump.functions.rfind('\n', expanded) + 1);
   return dump;
 }
 
@@ -73,12 +77,6 @@ TEST(StatementDump, ControlStatementsMatchTheirGoldenFiles) {
   for (const char* name : {"while", "for", "dowhile", "if", "switch"}) {
     WriteFile(work + "/" + name + ".c", ReadFile(folder + "/" + name + ".c"));
     DumpRun run = Dump(work, std::string(name) + ".c");
-    if (StoppedAtTwoOperandOperator(run.output)) {
-      // The conditions compare: the front end reports no error.
-      EXPECT_EQ(ErrorsBesideTwoOperandStop(run.output), std::vector<std::string>()) << name;
-      EXPECT_EQ(run.exit_code, 1) << name;
-      continue;
-    }
     EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.output;
     EXPECT_EQ(NormaliseIds(run.functions), ReadFile(folder + "/" + name + ".dump")) << name;
   }
@@ -97,13 +95,6 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
   for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
     WriteFile(work + "/" + name, ReadFile(folder + "/" + name));
     CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {name}, work);
-    if (StoppedAtTwoOperandOperator(run.out + run.err)) {
-      // Every file uses two-operand operators: the front end takes it
-      // without an error.
-      EXPECT_EQ(ErrorsBesideTwoOperandStop(run.out + run.err), std::vector<std::string>())
-          << name;
-      continue;
-    }
     EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.out << run.err;
   }
 }
@@ -151,11 +142,6 @@ TEST(StatementNesting, ALongElseIfChainParses) {
     text += "  else if (x == " + std::to_string(arm) + ") y = " + std::to_string(arm) + ";\n";
   WriteFile(folder + "/chain.c", text + "  else y = -1;\n}\n");
   DumpRun run = Dump(folder, "chain.c");
-  if (StoppedAtTwoOperandOperator(run.output)) {
-    // The conditions compare: the front end reports no error.
-    EXPECT_EQ(ErrorsBesideTwoOperandStop(run.output), std::vector<std::string>());
-    return;
-  }
   EXPECT_EQ(run.exit_code, 0) << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
   EXPECT_EQ(Count(run.functions, "conditional"), 300u);
 }

@@ -33,4 +33,3 @@ int main(void) {
 //= var: cursor 
 //= var: handle 
 //= var: handler 
-//- the functions multiply and add
