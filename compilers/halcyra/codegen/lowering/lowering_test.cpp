@@ -388,6 +388,61 @@ TEST_F(Lowering, SizeofOfConstantsAndVariables) {
   }
 }
 
+TEST_F(Lowering, PointerAccessesAndElements) {
+  auto i = Var("i", Type("int"));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(Generate(std::make_shared<CDerefOperation>(Use(i, 7))));
+  });
+  EXPECT_TRUE(Contains(text, "can't apply 'de-reference' operation to non pointer i")) << text;
+
+  // A floating constant is stored as its single-precision bits.
+  found = {"operator*"};
+  auto fp = Var("fp", PointerTo("float"));
+  for (const auto& c : {std::make_pair(1.0, int64_t(1065353216)),
+                        std::make_pair(-2.0, int64_t(-1073741824))}) {
+    lookups.clear();
+    auto store = std::make_shared<CDerefToOperation>(
+        MakeIndirectOperand(PointerTo("float"), true, file, 8),
+        MakeFloatOperand(c.first, global, file, 8));
+    text = Messages([&] { Generate(store); });
+    ASSERT_FALSE(lookups.empty()) << text;
+    EXPECT_EQ(lookups.back().arguments.back(), std::to_string(c.second)) << text;
+  }
+  (void)fp;
+
+  // A pointer variable is pointed at by fsr first.
+  auto ip = Var("ip", PointerTo("int"));
+  text = Messages([&] {
+    EXPECT_FALSE(Generate(std::make_shared<CDerefToOperation>(Use(ip, 9), Number(1, 9))));
+  });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+
+  // Elements of constant indexes are the array at their offset (in bits:
+  // 24 and 96), with no code.
+  auto a = Var("a", Type("char"));
+  a->add_dimension(10);
+  auto m = Var("m", Type("int"));
+  m->add_dimension(3);
+  m->add_dimension(4);
+  struct Case {
+    std::shared_ptr<CVar> array;
+    std::vector<int64_t> indexes;
+    unsigned access;
+  } const cases[] = {{a, {3}, 24}, {m, {1, 2}, 96}};
+  for (const Case& c : cases) {
+    std::vector<OperandPtr> indexes;
+    for (int64_t index : c.indexes) indexes.push_back(Number(index));
+    auto element = std::make_shared<CIndexOperation>(Use(c.array), indexes);
+    OperandPtr result = Generate(element);
+    ASSERT_TRUE(result);
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(variable);
+    EXPECT_EQ(variable->GetVar(), c.array);
+    EXPECT_EQ(result->get_offset() * 8u, c.access);
+    EXPECT_TRUE(result->get_code().empty());
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -267,7 +267,8 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
     DatatypePtr word_pointer = scope->create_pointer_type(word, false, true);
     auto nested = std::make_shared<CDerefToOperation>(
         MakeIndirectOperand(word_pointer, true, file, line),
-        MakeNumOperand(int64_t(bits), word, source->get_source_file(), source->get_source_line()));
+        MakeNumOperand(int64_t(bits), scope->find_type("signed long", true),
+                       source->get_source_file(), source->get_source_line()));
     OperandPtr stored = nested->generate(context, scope, false, nullptr);
     if (!stored) return nullptr;
     OperandPtr result = MakeCodeOperandTyped(nested, pointer->get_type(), file, line);
