@@ -1,9 +1,10 @@
 // C programs without two-operand operators, compiled by halcyra_pic18 at
 // every optimisation level, linked by lintrel_picmicro and run in gpsim:
 // each result must hold the bytes the host's C compiler computes for the
-// same text. Every intermediate has a typed variable of its own width, so
-// the host's promotions change nothing; i32 and u32 stand for the 32-bit
-// types of each side.
+// same text (an inline callee writing its by-value parameter leaves the
+// caller's variable as it was). Every intermediate has a typed variable of
+// its own width, so the host's promotions change nothing; i32 and u32 stand
+// for the 32-bit types of each side.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -77,7 +78,8 @@ const SProgram kPrograms[] = {
      "  }\n"
      "}\n"},
     {"calls",
-     {{"unsigned char", 1}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"short", 2}},
+     {{"unsigned char", 1}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"short", 2},
+      {"short", 2}, {"short", 2}},
      "unsigned char copy_of(unsigned char v) { unsigned char w; w = v; return w; }\n"
      "short negated(short v) { v = -v; return v; }\n"
      "inline i32 widened(signed char v) { i32 w; w = v; return w; }\n"
@@ -86,6 +88,7 @@ const SProgram kPrograms[] = {
      "  return 0x33;\n"
      "}\n"
      "void store(short v) { r4 = v; }\n"
+     "inline short flip_own(short v) { v = ~v; return v; }\n"
      "void compute(void) {\n"
      "  unsigned char a; short s; signed char c;\n"
      "  a = 0x5A; r0 = copy_of(a);\n"
@@ -93,6 +96,8 @@ const SProgram kPrograms[] = {
      "  c = -9; r2 = widened(c);\n"
      "  a = 0; r3 = flipped(a);\n"
      "  store(negated(s));\n"
+     "  r5 = flip_own(s);\n"
+     "  r6 = s;\n"
      "}\n"},
 };
 
