@@ -6,11 +6,14 @@
 #include "codegen/label_transformer.h"
 #include "codegen/lowering/binary_lowering.h"
 #include "codegen/lowering/compound_lowering.h"
+#include "codegen/operations/address_of.h"
 #include "codegen/operations/assignment.h"
 #include "codegen/operations/call.h"
 #include "codegen/operations/cast.h"
-#include "codegen/operations/increment.h"
 #include "codegen/operations/control_flow.h"
+#include "codegen/operations/dereference.h"
+#include "codegen/operations/increment.h"
+#include "codegen/operations/index.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
@@ -191,11 +194,14 @@ void install_generators() {
     install_unary_generators();
     install_return_generator();
     install_assignment_generator();
-    install_call_generator();
     install_binary_lowering();
     install_compound_lowering();
     install_cast_and_query_generators();
     install_inc_dec_generators();
+    install_dereference_generators();
+    install_address_of_generator();
+    install_index_generator();
+    install_call_generator();
   });
 }
 

@@ -108,28 +108,6 @@ inline CompilerRun RunCompiler(const std::string& program, const std::vector<std
   return RunProgramIn(argv, folder);
 }
 
-// Some operation classes (array indexes, the value of an enum element
-// computed from another) have no code generation yet: a run stops at the
-// first one with this internal error and prints no dump.
-inline bool StoppedAtOperationWithoutCode(const std::string& output) {
-  return Contains(output, "internal error: exception: unexpected call to IOperation::generate");
-}
-
-// The error lines of a run, that internal error left out.
-inline std::vector<std::string> ErrorsBesideThatStop(const std::string& output) {
-  std::vector<std::string> messages;
-  size_t at = 0;
-  while (at < output.size()) {
-    size_t end = output.find('\n', at);
-    if (end == std::string::npos) end = output.size();
-    const std::string line = output.substr(at, end - at);
-    if (Contains(line, "error: ") && !StoppedAtOperationWithoutCode(line))
-      messages.push_back(line);
-    at = end + 1;
-  }
-  return messages;
-}
-
 // A fresh in-process run: default settings, no messages, the build's
 // program folder.
 inline void ResetRun(const ProgramVariant& program = Pic18Variant()) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/walk.h"
 #include "driver/compiler_main.h"
 #if !HALCYRA_PIC16
 #include "asm_pic18/assemble_text.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
+  // Constant expressions of declarations (enumeration values) are
+  // generated while the source is parsed.
+  tarvix::halcyra::install_generators();
 #if HALCYRA_PIC16
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic16Variant(), args);
 #else

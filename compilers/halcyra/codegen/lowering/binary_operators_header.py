@@ -453,6 +453,44 @@ def step_functions():
     return out
 
 
+def pointer_functions():
+    """*p points fsr at the object; a read or store reaches the object
+    through fsr, byte k at PLUSW0 with k in W."""
+    def moves(n, source, target, reading):
+        lines = []
+        for k in range(n):
+            lines.append("movlw %d" % k)
+            if reading:
+                lines.append("movff _sys_plusw0, _%s+%d" % (target, k))
+            else:
+                lines.append("movff _%s+%d, _sys_plusw0" % (source, k))
+        return lines
+
+    def by_width(source, target, reading, indent=2):
+        out = []
+        for n in (1, 2, 4):
+            out.append(" " * indent + "if (sizeof(E) == %d) {" % n)
+            out += asm(moves(n, source, target, reading), indent + 2)
+            out.append(" " * indent + "}")
+        return out
+
+    out = ["template <class T> inline void operator&(T* r, T a)", "{"]
+    out += asm(["movlw LOW(_a)", "movwf _r", "movlw HIGH(_a)", "movwf _r+1"], 2) + ["}"]
+    out += ["template <class E> inline void operator*(E* p)", "{"]
+    out += asm(["movff _p, _fsr", "movff _p+1, _fsr+1"], 2) + ["}"]
+    out += ["template <class E> inline void operator*(E t, E* p)", "{"]
+    out += by_width(None, "t", True) + ["}"]
+    out += ["template <class T, class E> inline void operator*(T t, E* p)", "{", "  E v;"]
+    out += by_width(None, "v", True) + ["  t = v;", "}"]
+    out += ["template <class E> inline void operator*(E* l, E s)", "{"]
+    out += by_width("s", None, False) + ["}"]
+    out += ["template <class E, class S> inline void operator*(E* l, S s)", "{", "  E v;", "  v = s;"]
+    out += by_width("v", None, False) + ["}"]
+    out += ["template <class E, signed long N> inline void operator*(E* l)", "{", "  E v;", "  v = N;"]
+    out += by_width("v", None, False) + ["}"]
+    return out
+
+
 def block():
     lines = [BEGIN,
              "/* Operators of two operands, the result first: [R, A] (r, a, b), [R, A, B]",
@@ -461,12 +499,16 @@ def block():
              "   common type of the promoted operands, with its signedness. There are no",
              "   floating kernels. */",
              "volatile unsigned char sys_prodl @ 0xFF3;",
-             "volatile unsigned char sys_prodh @ 0xFF4;"]
+             "volatile unsigned char sys_prodh @ 0xFF4;",
+             "/* The file-select register through which pointers reach their objects. */",
+             "volatile unsigned short fsr @ 0xFE9;",
+             "volatile unsigned char sys_plusw0 @ 0xFEB;"]
     lines += functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
               "   [T, N] (a); the value is computed as for the operator with R = T. */"]
     lines += compound_functions()
     lines += step_functions()
+    lines += pointer_functions()
     lines.append(END)
     return "\n".join(lines) + "\n"
 

@@ -182,6 +182,7 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
       report_error_at(at, "missing system variable 'fsr'");
       return nullptr;
     }
+    fsr->set_initialised(true);
     auto copy = scope->add_temp_var(SourceRange{at, at}, pointer_type);
     if (!copy) return nullptr;
     OperandPtr save =

@@ -15,6 +15,7 @@
 #include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/template_context.h"
+#include "symbols/datatype.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -300,6 +301,146 @@ TEST_F(Lowering, CompoundAssignmentMessages) {
         MakeIndirectOperand(PointerTo("int"), true, file, 5), Number(1, 5))));
   });
   EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+}
+
+TEST_F(Lowering, IncrementsFindTheirFunctionByTheOperandType) {
+  auto x = Var("x", Type("int"));
+  auto p = Var("p", PointerTo("int"));
+  found = {"operator++", "operator+=", "operator-="};
+  struct Case {
+    OperationPtr operation;
+    std::string name;
+    std::vector<std::string> arguments;
+    int mode;
+  } const cases[] = {
+      {std::make_shared<CIncOperation>(MakeVarOperand(x, true, file, 1)), "operator++", {"int"}, 1},
+      {std::make_shared<CIncOperation>(MakeVarOperand(p, true, file, 1)), "operator+=",
+       {PointerTo("int")->get_text(0), "2"}, 0},
+      {std::make_shared<CDecOperation>(MakeVarOperand(p, true, file, 1)), "operator-=",
+       {PointerTo("int")->get_text(0), "2"}, 0},
+  };
+  for (const Case& c : cases) {
+    lookups.clear();
+    OperandPtr result;
+    EXPECT_EQ(Messages([&] { result = Generate(c.operation); }), "");
+    ASSERT_TRUE(result);
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].name, c.name);
+    EXPECT_EQ(lookups[0].arguments, c.arguments);
+    EXPECT_EQ(lookups[0].mode, c.mode);
+    // The value is the operand itself; the list holds it and the update.
+    EXPECT_EQ(result->get_kind(), kVarOperand);
+    ASSERT_EQ(c.operation->get_operands().size(), 2u);
+    EXPECT_EQ(c.operation->get_operands()[1]->get_code().size(), 1u);
+  }
+
+  auto constant_int = std::make_shared<CPlainType>(SourceRange(), global, "int", true, false,
+                                                   false, 16, true);
+  auto k = Var("k", constant_int);
+  std::string text = Messages(
+      [&] { Generate(std::make_shared<CIncOperation>(MakeVarOperand(k, true, file, 6))); });
+  EXPECT_TRUE(Contains(text, "const operand")) << text;
+  EXPECT_TRUE(Contains(text, "can't be used as l-value")) << text;
+}
+
+TEST_F(Lowering, ConstantCastsConvertTheValue) {
+  struct Case {
+    OperandPtr value;
+    const char* type;
+    const_value expected;
+  } const cases[] = {
+      {Number(300), "char", int64_t(44)},
+      {Number(0xFF), "signed char", int64_t(-1)},
+      {Number(-1), "unsigned int", int64_t(0xFFFF)},
+      {MakeFloatOperand(2.5, global, file, 1), "int", int64_t(2)},
+      {MakeFloatOperand(-2.5, global, file, 1), "int", int64_t(-2)},
+      {Number(3), "float", 3.0},
+      {Number(2), "bool", int64_t(1)},
+  };
+  for (const Case& c : cases) {
+    auto cast = std::make_shared<CCastOperation>(c.value, Type(c.type));
+    OperandPtr result = Generate(cast);
+    ASSERT_TRUE(result) << c.type;
+    bool is_constant = false;
+    EXPECT_EQ(result->get_const_value(&is_constant), c.expected) << c.type;
+    EXPECT_TRUE(is_constant);
+    EXPECT_EQ(result->get_type(), Type(c.type));
+  }
+}
+
+TEST_F(Lowering, SizeofOfConstantsAndVariables) {
+  auto x = Var("x", Type("long"));
+  struct Case {
+    OperandPtr operand;
+    int32_t bits;
+    int64_t expected;
+  } const cases[] = {
+      {Number(0), 0, 1},  // the size of the constant's type, not its truth
+      {Number(0x1234), 0, 2},
+      {Use(x), 0, 4},
+      {Use(x), 1, 32},
+  };
+  for (const Case& c : cases) {
+    OperandPtr result = Generate(std::make_shared<CSizeofOperation>(c.operand, c.bits));
+    ASSERT_TRUE(result);
+    bool is_constant = false;
+    EXPECT_EQ(boost::get<int64_t>(result->get_const_value(&is_constant)), c.expected);
+  }
+}
+
+TEST_F(Lowering, PointerAccessesAndElements) {
+  auto i = Var("i", Type("int"));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(Generate(std::make_shared<CDerefOperation>(Use(i, 7))));
+  });
+  EXPECT_TRUE(Contains(text, "can't apply 'de-reference' operation to non pointer i")) << text;
+
+  // A floating constant is stored as its single-precision bits.
+  found = {"operator*"};
+  auto fp = Var("fp", PointerTo("float"));
+  for (const auto& c : {std::make_pair(1.0, int64_t(1065353216)),
+                        std::make_pair(-2.0, int64_t(-1073741824))}) {
+    lookups.clear();
+    auto store = std::make_shared<CDerefToOperation>(
+        MakeIndirectOperand(PointerTo("float"), true, file, 8),
+        MakeFloatOperand(c.first, global, file, 8));
+    text = Messages([&] { Generate(store); });
+    ASSERT_FALSE(lookups.empty()) << text;
+    EXPECT_EQ(lookups.back().arguments.back(), std::to_string(c.second)) << text;
+  }
+  (void)fp;
+
+  // A pointer variable is pointed at by fsr first.
+  auto ip = Var("ip", PointerTo("int"));
+  text = Messages([&] {
+    EXPECT_FALSE(Generate(std::make_shared<CDerefToOperation>(Use(ip, 9), Number(1, 9))));
+  });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+
+  // Elements of constant indexes are the array at their offset (in bits:
+  // 24 and 96), with no code.
+  auto a = Var("a", Type("char"));
+  a->add_dimension(10);
+  auto m = Var("m", Type("int"));
+  m->add_dimension(3);
+  m->add_dimension(4);
+  struct Case {
+    std::shared_ptr<CVar> array;
+    std::vector<int64_t> indexes;
+    unsigned access;
+  } const cases[] = {{a, {3}, 24}, {m, {1, 2}, 96}};
+  for (const Case& c : cases) {
+    std::vector<OperandPtr> indexes;
+    for (int64_t index : c.indexes) indexes.push_back(Number(index));
+    auto element = std::make_shared<CIndexOperation>(Use(c.array), indexes);
+    OperandPtr result = Generate(element);
+    ASSERT_TRUE(result);
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(variable);
+    EXPECT_EQ(variable->GetVar(), c.array);
+    EXPECT_EQ(result->get_offset() * 8u, c.access);
+    EXPECT_TRUE(result->get_code().empty());
+  }
 }
 
 }  // namespace

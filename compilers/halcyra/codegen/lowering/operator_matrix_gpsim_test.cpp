@@ -231,6 +231,9 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
 const unsigned kFirstSlot = 0x300;
 const unsigned kDone = 0x5F0;
 
+SRun BuildAndRun(const std::string& stem, const std::string& source,
+                 std::vector<unsigned> addresses, int level);
+
 // One program of the cases, each result in a four-byte slot.
 SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, int level) {
   std::ostringstream source;
@@ -261,9 +264,19 @@ SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, in
       source << "  t" << k << " = " << expression << ";\n";
   }
   source << "  done = 1;\n  while (1) {\n  }\n}\n";
+  std::vector<unsigned> addresses;
+  for (size_t k = 0; k < cases.size(); ++k)
+    for (unsigned i = 0; i < 4; ++i) addresses.push_back(kFirstSlot + 4 * unsigned(k) + i);
+  return BuildAndRun(stem, source.str(), addresses, level);
+}
+
+// Compiles, links and runs the program, which sets `done` when it ends;
+// the bytes at the addresses afterwards.
+SRun BuildAndRun(const std::string& stem, const std::string& source,
+                 std::vector<unsigned> addresses, int level) {
   SRun run;
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-  platform::WriteFileAtomically(folder + "/main.c", source.str());
+  platform::WriteFileAtomically(folder + "/main.c", source);
   int exit_code = -1;
   std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
                                 "-O" + std::to_string(level), "main.c"},
@@ -279,9 +292,7 @@ SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, in
     run.failure = "lintrel_picmicro failed:\n" + output;
     return run;
   }
-  std::vector<unsigned> addresses{kDone};
-  for (size_t k = 0; k < cases.size(); ++k)
-    for (unsigned i = 0; i < 4; ++i) addresses.push_back(kFirstSlot + 4 * unsigned(k) + i);
+  addresses.push_back(kDone);
   oracle::SimulationResult simulation =
       oracle::Simulate(folder + "/main.hex", "p18f452", 4000000, addresses);
   if (!simulation.ok) {
@@ -363,6 +374,62 @@ std::string OperatorName(const ::testing::TestParamInfo<SOperator>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operators, OperatorMatrix, ::testing::ValuesIn(kOperators), OperatorName);
+
+// Small programs over pointers, compound assignments, increments and
+// loops; each names the bytes it leaves from 0x300 on.
+struct SProgram {
+  const char* name;
+  const char* body;
+  std::vector<uint8_t> expected;
+};
+
+const SProgram kPrograms[] = {
+    {"pointers",
+     "int a @ 0x300; int b @ 0x302; unsigned char c @ 0x304; unsigned char d @ 0x305;\n"
+     "int *p; unsigned char *q;\n"
+     "void main(void) { a = 1234; p = &a; b = *p; *p = 77; c = 5; q = &c; d = *q + 1;\n"
+     "  *q += 3; ++*p;\n",
+     {0x4E, 0x00, 0xD2, 0x04, 0x08, 0x06}},
+    {"compound",
+     "unsigned int a @ 0x300; signed char b @ 0x302; long c @ 0x303; unsigned char d @ 0x307;\n"
+     "void main(void) { a = 1000; a += 24; a -= 1; a *= 3; b = -100; b /= 7;\n"
+     "  c = -70000; c >>= 3; c %= 1000; d = 0xF0; d |= 0x0F; d ^= 0x3C; d &= 0x7E; d <<= 1;\n",
+     {0xFD, 0x0B, 0xF2, 0x12, 0xFD, 0xFF, 0xFF, 0x84}},
+    {"steps",
+     "int e @ 0x300; unsigned long f @ 0x302; int *p @ 0x306; int g @ 0x240;\n"
+     "void main(void) { e = 5; ++e; --e; --e; f = 0xFFFFFFFF; ++f; p = &g; ++p; --p; ++p;\n",
+     {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x02}},
+    {"arrays",
+     "unsigned char a[10] @ 0x340; int m[3][4] @ 0x350; unsigned char i; unsigned char j;\n"
+     "int *p; unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
+     "int r3 @ 0x303; int r4 @ 0x305; int r5 @ 0x307;\n"
+     "void main(void) { a[3] = 7; i = 5; a[i] = 9; a[i + 1] = a[3] + a[i]; m[1][2] = 1000;\n"
+     "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
+     "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
+     {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
+    {"loops",
+     "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
+     "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
+     "  n = 0; while (n < 200) n = n + 7;\n",
+     {0x0A, 0x00, 0x28, 0x00, 0xCB}},
+};
+
+TEST(HalcyraPrograms, PointersCompoundsStepsAndLoopsGiveTheirBytes) {
+  for (const SProgram& program : kPrograms) {
+    for (int level : {0, 2}) {
+      std::string source = std::string("unsigned char done @ ") + std::to_string(kDone) + ";\n" +
+                           program.body + "  done = 1;\n  while (1) {\n  }\n}\n";
+      std::vector<unsigned> addresses;
+      for (unsigned i = 0; i < program.expected.size(); ++i) addresses.push_back(kFirstSlot + i);
+      SRun run = BuildAndRun(std::string("halcyra-program-") + program.name + std::to_string(level),
+                             source, addresses, level);
+      ASSERT_TRUE(run.failure.empty()) << program.name << "\n" << run.failure;
+      std::vector<uint8_t> actual;
+      for (unsigned address : addresses) actual.push_back(run.memory[address]);
+      EXPECT_EQ(actual, program.expected) << program.name << " at -O" << level;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace halcyra

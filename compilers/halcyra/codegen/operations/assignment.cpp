@@ -111,6 +111,10 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   std::vector<ParamPtr> params = function->get_params();
   if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
     access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
+  // So is a member or element source.
+  const uint16_t source_offset = right->get_offset(&holder);
+  if (source_offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
+    access.Set(params[1]->get_var()->get_id(), uint32_t(source_offset) * 8);
   inline_function_body(scope, function, code, parameters, access);
   if (!has_real_code(code->get_code())) {
     std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";

@@ -73,6 +73,7 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
         report_error_at(at, "missing system variable 'fsr'");
         return nullptr;
       }
+      fsr->set_initialised(true);
       saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!saved) return nullptr;
       OperandPtr save = Nested(

@@ -117,7 +117,30 @@ template <> inline void operatorif<signed long>(signed long a)
 
 /* Assignment: the value is cut to the target's width, or widened by its
    own signedness. The target is the first parameter. */
-template <class T> inline void operator=(T a, T b) { }
+/* Types no specialisation names (pointers among them) are copied byte by
+   byte. */
+template <class T> inline void operator=(T a, T b)
+{
+  if (sizeof(T) == 1) {
+    asm {
+      movff _b, _a
+    }
+  }
+  if (sizeof(T) == 2) {
+    asm {
+      movff _b, _a
+      movff _b+1, _a+1
+    }
+  }
+  if (sizeof(T) == 4) {
+    asm {
+      movff _b, _a
+      movff _b+1, _a+1
+      movff _b+2, _a+2
+      movff _b+3, _a+3
+    }
+  }
+}
 template <class T, class U> inline void operator=(T a, U b) { }
 template <> inline void operator=<bit>(bit a, bit b)
 {
@@ -3494,6 +3517,9 @@ template <> inline void operator!<signed long>(signed long r, signed long a)
    floating kernels. */
 volatile unsigned char sys_prodl @ 0xFF3;
 volatile unsigned char sys_prodh @ 0xFF4;
+/* The file-select register through which pointers reach their objects. */
+volatile unsigned short fsr @ 0xFE9;
+volatile unsigned char sys_plusw0 @ 0xFEB;
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (sizeof(R) == 1) {
@@ -23911,6 +23937,173 @@ template <class T> inline void operator--(T a)
       subwfb _a+2, 1
       movlw 0
       subwfb _a+3, 1
+    }
+  }
+}
+template <class T> inline void operator&(T* r, T a)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _r
+    movlw HIGH(_a)
+    movwf _r+1
+  }
+}
+template <class E> inline void operator*(E* p)
+{
+  asm {
+    movff _p, _fsr
+    movff _p+1, _fsr+1
+  }
+}
+template <class E> inline void operator*(E t, E* p)
+{
+  if (sizeof(E) == 1) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _t+0
+    }
+  }
+  if (sizeof(E) == 2) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _t+0
+      movlw 1
+      movff _sys_plusw0, _t+1
+    }
+  }
+  if (sizeof(E) == 4) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _t+0
+      movlw 1
+      movff _sys_plusw0, _t+1
+      movlw 2
+      movff _sys_plusw0, _t+2
+      movlw 3
+      movff _sys_plusw0, _t+3
+    }
+  }
+}
+template <class T, class E> inline void operator*(T t, E* p)
+{
+  E v;
+  if (sizeof(E) == 1) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _v+0
+    }
+  }
+  if (sizeof(E) == 2) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _v+0
+      movlw 1
+      movff _sys_plusw0, _v+1
+    }
+  }
+  if (sizeof(E) == 4) {
+    asm {
+      movlw 0
+      movff _sys_plusw0, _v+0
+      movlw 1
+      movff _sys_plusw0, _v+1
+      movlw 2
+      movff _sys_plusw0, _v+2
+      movlw 3
+      movff _sys_plusw0, _v+3
+    }
+  }
+  t = v;
+}
+template <class E> inline void operator*(E* l, E s)
+{
+  if (sizeof(E) == 1) {
+    asm {
+      movlw 0
+      movff _s+0, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 2) {
+    asm {
+      movlw 0
+      movff _s+0, _sys_plusw0
+      movlw 1
+      movff _s+1, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 4) {
+    asm {
+      movlw 0
+      movff _s+0, _sys_plusw0
+      movlw 1
+      movff _s+1, _sys_plusw0
+      movlw 2
+      movff _s+2, _sys_plusw0
+      movlw 3
+      movff _s+3, _sys_plusw0
+    }
+  }
+}
+template <class E, class S> inline void operator*(E* l, S s)
+{
+  E v;
+  v = s;
+  if (sizeof(E) == 1) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 2) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+      movlw 1
+      movff _v+1, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 4) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+      movlw 1
+      movff _v+1, _sys_plusw0
+      movlw 2
+      movff _v+2, _sys_plusw0
+      movlw 3
+      movff _v+3, _sys_plusw0
+    }
+  }
+}
+template <class E, signed long N> inline void operator*(E* l)
+{
+  E v;
+  v = N;
+  if (sizeof(E) == 1) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 2) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+      movlw 1
+      movff _v+1, _sys_plusw0
+    }
+  }
+  if (sizeof(E) == 4) {
+    asm {
+      movlw 0
+      movff _v+0, _sys_plusw0
+      movlw 1
+      movff _v+1, _sys_plusw0
+      movlw 2
+      movff _v+2, _sys_plusw0
+      movlw 3
+      movff _v+3, _sys_plusw0
     }
   }
 }

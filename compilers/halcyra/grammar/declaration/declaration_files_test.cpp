@@ -4,9 +4,6 @@
 //   //= a text the -dump output holds
 //   //$ more command-line arguments
 //   //~ a reason why the text is no standard C (kept from the C oracle)
-//   //- the text holds an operation whose code generation is still to
-//       come: a run that stops at one is held to the errors of the front
-//       end alone (it prints no dump)
 // The compiler reads each fixture through pp, so the system header's
 // operator functions generate the initialisers.
 #include <gtest/gtest.h>
@@ -28,7 +25,6 @@ struct DeclarationFile {
   std::string text;
   std::vector<std::string> args, messages, dumped;
   bool dialect = false;
-  bool two_operand = false;
 };
 
 DeclarationFile ReadFixture(const std::string& name) {
@@ -42,7 +38,6 @@ DeclarationFile ReadFixture(const std::string& name) {
     if (tag == "//> ") fixture.messages.push_back(rest);
     if (tag == "//= ") fixture.dumped.push_back(rest);
     if (tag == "//~ ") fixture.dialect = true;
-    if (tag == "//- ") fixture.two_operand = true;
     if (tag == "//$ ") {
       std::istringstream words(rest);
       for (std::string word; words >> word;) fixture.args.push_back(word);
@@ -83,14 +78,6 @@ TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
     args.insert(args.end(), fixture.args.begin(), fixture.args.end());
     args.push_back("t.c");
     const CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);
-    if (fixture.two_operand && StoppedAtOperationWithoutCode(run.out + run.err)) {
-      std::vector<std::string> errors;
-      for (const std::string& message : fixture.messages)
-        if (Contains(message, "error: ")) errors.push_back(message);
-      EXPECT_EQ(ErrorsBesideThatStop(run.out + run.err), errors) << name;
-      EXPECT_EQ(run.exit_code, 1) << name;
-      continue;
-    }
     EXPECT_EQ(MessageLines(run.out + run.err), fixture.messages) << name;
     bool errors = false;
     for (const std::string& message : fixture.messages) errors |= Contains(message, "error: ");

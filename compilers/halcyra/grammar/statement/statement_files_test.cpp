@@ -24,9 +24,7 @@ const std::string kStatementFolder =
 struct DumpRun {
   int exit_code = -1;
   std::string output;  // the messages
-  std::string functions;  // the dump's functions, from the first one on, up to
-                          // the instances of the system header's operator
-                          // functions that follow them
+  std::string functions;  // the dump's functions, from the first one on
 };
 
 // halcyra_pic18 -dump of a file in the folder, read through pp so that the
@@ -43,8 +41,10 @@ DumpRun Dump(const std::string& folder, const std::string& file) {
   while (at < end && (text.compare(at, 8, "  type: ") == 0 || text.compare(at, 7, "  var: ") == 0))
     at = text.find('\n', at) + 1;
   dump.functions = text.substr(at, end - at);
-  const size_t operators = dump.functions.find("\noperator");
-  if (operators != std::string::npos) dump.functions.resize(operators + 1);
+  // The inline functions the code expanded follow the source's own.
+  const size_t expanded = dump.functions.find(" (INLINE, won't go into obj file)");
+  if (expanded != std::string::npos)
+    dump.functions.erase(dump.functions.rfind('\n', expanded) + 1);
   return dump;
 }
 
@@ -95,13 +95,6 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
   for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
     WriteFile(work + "/" + name, ReadFile(folder + "/" + name));
     CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {name}, work);
-    if (StoppedAtOperationWithoutCode(run.out + run.err)) {
-      // An operation whose code generation is still to come (an array
-      // index): the front end takes the file without an error.
-      EXPECT_EQ(ErrorsBesideThatStop(run.out + run.err), std::vector<std::string>())
-          << name;
-      continue;
-    }
     EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.out << run.err;
   }
 }

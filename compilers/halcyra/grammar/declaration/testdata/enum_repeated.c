@@ -1,4 +1,3 @@
 enum E { A, B = 5, C = B + 1 };
 enum E { A, B = 5, C = B + 1 };
 //~ dialect: the same enum defined twice in one scope is accepted
-//- an element computed from another
