@@ -66,7 +66,12 @@ bool resolve_asm_constant(const asm_context& context, const asm_scope& scope,
 std::shared_ptr<CVar> resolve_asm_variable(const asm_scope& scope, const std::string& name,
                                            const asm_location& at, bool report) {
   const std::string wanted = !name.empty() && name[0] == '_' ? name.substr(1) : "$" + name;
-  if (auto variable = scope->find_var(wanted, true)) return variable;
+  // From the innermost scope outwards; a function's parameters (an inline
+  // operator function's operands among them) hide the globals of their name.
+  for (std::shared_ptr<CScope> current = scope; current; current = current->get_parent()) {
+    if (auto variable = current->find_var(wanted, false)) return variable;
+    if (auto parameter = current->find_param_by_name(wanted.c_str(), false)) return parameter;
+  }
   if (!report) return nullptr;
   std::string text =
       name.empty() ? "empty assembly identifier" : "unknown assembly identifier '" + name + "'";

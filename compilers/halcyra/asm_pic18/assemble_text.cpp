@@ -8,6 +8,7 @@
 #include "driver/print_manager.h"
 #include "ir/operands/operand.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
 #include "symbols/template_context.h"
 
 namespace tarvix {
@@ -95,6 +96,14 @@ bool RecogniseAssemblyStatement(asm_iterator& first, const asm_iterator& last) {
     return false;
   first = position;
   return true;
+}
+
+void install_pic18_assembler() {
+  SetAsmAssembler([](const std::shared_ptr<IContext>& context, const my_position_iterator& first,
+                     const my_position_iterator& last, const std::shared_ptr<CScope>& scope,
+                     const OperandPtr& code) {
+    return AssembleText(context, first, last, scope, code) != nullptr;
+  });
 }
 
 }  // namespace halcyra

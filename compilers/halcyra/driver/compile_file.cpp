@@ -4,7 +4,8 @@
 #include <exception>
 #include <thread>
 
-#include "driver/backend_standin.h"
+#include "codegen/unit_generator.h"
+#include "object/object_writer.h"
 #include "driver/preprocessor.h"
 #include "driver/print_manager.h"
 #include "driver/remote_build.h"

@@ -4,7 +4,8 @@
 #include <exception>
 #include <memory>
 
-#include "driver/backend_standin.h"
+#include "codegen/unit_generator.h"
+#include "object/object_writer.h"
 #include "driver/command_line.h"
 #include "driver/compile_file.h"
 #include "grammar/parse_unit.h"

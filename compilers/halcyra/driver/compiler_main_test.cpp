@@ -403,6 +403,20 @@ TEST(HalcyraRemoteBuild, FakeClient) {
   EXPECT_TRUE(Contains(run.err, "error: can't start build client\n"));
 }
 
+// Every compile reads the system header through the real pp: its operator
+// functions are templates and specialisations the front end takes without a
+// message, for both families.
+TEST(HalcyraSystemHeader, EachCompilerReadsItWithoutAMessage) {
+  std::string folder = TestFolder();
+  WriteFile(folder + "/x.c", "unsigned char c;\nint i;\nlong l;\nbit b;\n");
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    CompilerRun run = RunCompiler(kBin + "/" + compiler, {"x.c"}, folder);
+    EXPECT_EQ(run.exit_code, 0) << compiler << "\n" << run.out << run.err;
+    EXPECT_TRUE(Contains(run.out, "compilation succeeded (0 error(s), 0 warning(s))"))
+        << compiler << "\n" << run.out << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

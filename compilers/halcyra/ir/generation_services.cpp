@@ -3,19 +3,47 @@
 // the copy of branch scopes.
 // The generations come with the code generation of the operations; until
 // then they answer failure.
+#include <mutex>
 #include <string>
 
+#include "driver/print_manager.h"
 #include "ir/operands/operand_classes.h"
+#include "ir/operands/operand_factory.h"
+#include "symbols/variable.h"
 #include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
 #include "ir/operations/statement_operations.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
 namespace halcyra {
 
-bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>&, const std::shared_ptr<IContext>&,
-                         const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
-  return false;
+bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
+                         const std::shared_ptr<IContext>& context,
+                         const std::shared_ptr<CScope>& scope, bool write,
+                         const DatatypePtr& expected) {
+  OperationPtr operation = operand->get_operation();
+  if (!operation) return true;  // code made directly by a generator
+  if (operation->GetResult()) return true;
+  // The conditional operator evaluates its operands through branches of
+  // its own, which come with its lowering. && and || evaluate both
+  // operands until their branches come.
+  if (dynamic_cast<CTernaryOperation*>(operation.get())) return false;
+  OperandPtr result = operation->generate(context, scope, write, nullptr);
+  (void)expected;
+  if (!result) return false;
+  DatatypePtr type = operand->get_type();
+  if (type) {
+    if (result->is_indirect()) {
+      std::shared_ptr<CScope> owner = type->get_parent() ? type->get_parent() : scope;
+      result->set_type(owner->create_pointer_type(type, false, true));
+    } else {
+      result->set_type(type);
+    }
+  } else {
+    operand->set_type(result->get_type());
+  }
+  return true;
 }
 
 bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,
@@ -23,14 +51,89 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_
   return false;
 }
 
-bool GenerateVarOperand(const std::shared_ptr<CVarOperand>&, const std::shared_ptr<IContext>&,
-                        const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
-  return false;
+namespace {
+
+// The code of an operand: its operation's generated operands first.
+void AppendGeneratedCode(const OperandPtr& operand, InstrList* code) {
+  if (!operand) return;
+  if (operand->get_kind() == kCodeOperand && operand->get_operation())
+    for (const OperandPtr& part : operand->get_operation()->get_operands())
+      AppendGeneratedCode(part, code);
+  InstrList own = operand->get_code();
+  code->insert(code->end(), own.begin(), own.end());
 }
 
-bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>&, const std::shared_ptr<IContext>&,
-                        const std::shared_ptr<CScope>&) {
-  return false;
+}  // namespace
+
+// A whole array used as a value stands for its address, computed once into
+// a temporary the operand then refers to; scalars and elements need nothing.
+bool GenerateArrayAddress(const std::shared_ptr<CVarOperand>& operand,
+                          const std::shared_ptr<IContext>& context,
+                          const std::shared_ptr<CScope>& scope, bool write) {
+  std::shared_ptr<CVar> variable = operand->GetVar();
+  if (!variable) return true;
+  if (variable->GetDimensions().empty() || operand->is_array_element()) return true;
+  if (operand->addr_of_applied_known()) return operand->get_addr_of_applied();
+  auto address = std::make_shared<CAddressOperation>(OperandPtr(operand));
+  OperandPtr code_operand =
+      MakeCodeOperand(address, operand->get_source_file(), operand->get_source_line());
+  if (!code_operand->generate(context, scope, write, nullptr)) {
+    operand->set_addr_of_applied(false);
+    return false;
+  }
+  InstrList code = operand->get_code();
+  AppendGeneratedCode(code_operand, &code);
+  operand->set_code(std::move(code));
+  auto holder = std::dynamic_pointer_cast<CVarOperand>(code_operand->get_value_operand());
+  if (!holder || !holder->GetVar()) {
+    std::string text = "failed to handle address of " + variable->get_name();
+    report_internal_error("", text.c_str());
+    operand->set_addr_of_applied(false);
+    return false;
+  }
+  std::vector<uint16_t> rows = variable->GetDimensions();
+  operand->set_dimensions(Dimensions(rows.begin(), rows.end()));
+  operand->SetVar(holder->GetVar());
+  operand->set_type(holder->get_type());
+  operand->set_addr_of_applied(true);
+  return true;
+}
+
+bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
+                        const std::shared_ptr<IContext>& context,
+                        const std::shared_ptr<CScope>& scope, bool write, const DatatypePtr&) {
+  return GenerateArrayAddress(operand, context, scope, write);
+}
+
+namespace {
+
+std::mutex& AssemblerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+AsmAssembler& Assembler() {
+  static AsmAssembler assembler;
+  return assembler;
+}
+
+}  // namespace
+
+void SetAsmAssembler(AsmAssembler assembler) {
+  std::lock_guard<std::mutex> hold(AssemblerLock());
+  Assembler() = std::move(assembler);
+}
+
+bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>& operand,
+                        const std::shared_ptr<IContext>& context,
+                        const std::shared_ptr<CScope>& scope) {
+  AsmAssembler assembler;
+  {
+    std::lock_guard<std::mutex> hold(AssemblerLock());
+    assembler = Assembler();
+  }
+  if (!operand || !assembler) return false;
+  return assembler(context, operand->get_begin(), operand->get_end(), scope, operand);
 }
 
 bool GenerateStringOperand(const std::shared_ptr<CStringOperand>&,

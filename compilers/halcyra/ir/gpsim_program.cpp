@@ -55,9 +55,37 @@ bool Translate(const SInstr& r, const Layout& layout, std::ostringstream& out,
     out << "\n";
     return true;
   }
+  // Labels, jumps within the program and the way out; records the
+  // optimiser cleared and its markers make no instruction.
+  switch (r.code) {
+    case 0:
+    case 284:
+      return true;
+    case 272:
+      out << "L" << r.operand << ":\n";
+      return true;
+    case 199:
+      if (r.kind != 0 || r.extra != 0) break;
+      out << "        goto L" << r.operand << "\n";
+      return true;
+    case 200:
+      out << "        bra stop\n";
+      return true;
+    default:
+      break;
+  }
   unsigned a = 0;
   if (!layout.Address(r, &a, error)) return false;
   const std::string f = Hex(a);
+  if (r.code == 142) {
+    SInstr destination = r;
+    destination.operand = r.operand2;
+    destination.byte_index = r.byte_index2;
+    unsigned d = 0;
+    if (!layout.Address(destination, &d, error)) return false;
+    out << "        movff " << f << ", " << Hex(d) << "\n";
+    return true;
+  }
   const std::string bit = std::to_string(r.extra);
   switch (r.code) {
     case 96: out << "        movf " << f << ", W, 0\n"; return true;
@@ -74,6 +102,8 @@ bool Translate(const SInstr& r, const Layout& layout, std::ostringstream& out,
     case 120: out << "        btfsc " << f << ", " << bit << ", 0\n"; return true;
     case 121: out << "        swapf " << f << ", F, 0\n"; return true;
     case 160: out << "        addwf " << f << ", W, 0\n"; return true;
+    case 101: out << "        comf " << f << ", F, 0\n"; return true;
+    case 118: out << "        btg " << f << ", " << bit << ", 0\n"; return true;
     default:
       *error = "no PIC18 form for instruction code " + std::to_string(r.code);
       return false;

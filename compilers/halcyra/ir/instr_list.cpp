@@ -1,5 +1,7 @@
 #include "ir/instr_list.h"
 
+#include "ir/id_fields.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -19,9 +21,6 @@ void Emit(InstrList* list, uint32_t code, uint8_t mode, uint32_t operand, uint16
   list->push_back(record);
 }
 
-bool HoldsId(const SInstr& record) {
-  return record.kind == kModeVariable || record.kind == kModeFunctionPointer;
-}
 
 }  // namespace
 
@@ -76,71 +75,31 @@ void copy_code_remapped(const SCloneMap& clones, InstrList* destination,
                         const InstrList& source) {
   for (const SInstr& record : source) {
     destination->push_back(record);
-    SInstr& copy = destination->back();
-    uint32_t c = copy.code;
-    if (In(c, 3, 6) || c == 142) {
-      copy.operand = clones.Map(copy.operand);
-      copy.operand2 = clones.Map(copy.operand2);
-    } else if (c == 17 || In(c, 96, 106) || In(c, 109, 115) || In(c, 118, 141) ||
-               In(c, 171, 173) || c == 175 || c == 272 || c == 285 || In(c, 0x2000, 0x2005)) {
-      copy.operand = clones.Map(copy.operand);
-    } else if (In(c, 39, 47) || c == 199 || In(c, 205, 213)) {
-      if (copy.extra == 0) copy.operand = clones.Map(copy.operand);
-    } else if (In(c, 107, 108) || In(c, 116, 117)) {
-      copy.operand = clones.Map(copy.operand);
-      copy.extra = clones.Map(copy.extra);
-    } else if (In(c, 193, 196)) {
-      copy.extra = clones.Map(copy.extra);
-    } else if (c == 160 || c == 161 || In(c, 163, 170) || c == 174 || c == 176 || c == 182 ||
-               c == 219) {
-      if (copy.kind == kModeVariable) copy.operand = clones.Map(copy.operand);
-    }
+    ForEachIdField(destination->back(),
+                   [&](const SIdField& field) { *field.id = clones.Map(*field.id); });
   }
 }
-
 void shift_byte_indexes(const std::map<uint32_t, uint32_t>& offsets, InstrList* destination,
                         const InstrList& source) {
   if (destination->size() < source.size()) return;
   size_t first = destination->size() - source.size();
-  auto shift = [&](uint32_t id, uint16_t* byte_index) {
-    auto it = offsets.find(id);
-    if (it != offsets.end()) *byte_index = uint16_t(*byte_index + it->second / 8);
-  };
   for (size_t i = 0; i < source.size(); ++i) {
     const SInstr& record = source[i];
     SInstr& copy = (*destination)[first + i];
-    uint32_t c = record.code;
-    if (In(c, 3, 6) || c == 142) {
-      shift(record.operand, &copy.byte_index);
-      shift(record.operand2, &copy.byte_index2);
-    } else if (In(c, 96, 106) || In(c, 109, 115) || In(c, 118, 141) || In(c, 171, 173) ||
-               c == 175 || In(c, 0x2000, 0x2005)) {
-      shift(record.operand, &copy.byte_index);
-    } else if (c == 160 || c == 161 || In(c, 163, 170) || c == 174 || c == 176 || c == 182) {
-      if (record.kind == kModeVariable) shift(record.operand, &copy.byte_index);
-    }
+    ForEachIdField(copy, [&](const SIdField& field) {
+      if (field.kind != EIdKind::kVariable) return;
+      // The offsets are keyed by the ids before the copy redirected them.
+      uint32_t id = field.byte_index == &copy.byte_index2 ? record.operand2 : record.operand;
+      auto it = offsets.find(id);
+      if (it != offsets.end()) *field.byte_index = uint16_t(*field.byte_index + it->second / 8);
+    });
   }
 }
 
 InstrList CloneCodeList(const InstrList& source, const SCloneMap& clones) {
   InstrList copy = source;
-  for (SInstr& record : copy) {
-    uint32_t c = record.code;
-    if (c == 17 || In(c, 39, 47) || c == 272 || In(c, 280, 283)) {
-      record.operand = clones.Map(record.operand);
-    } else if (c == 199 || In(c, 205, 213)) {
-      if (record.extra == 0 || HoldsId(record)) record.operand = clones.Map(record.operand);
-    } else if (In(c, 193, 196) || In(c, 107, 108) || In(c, 116, 117)) {
-      record.extra = clones.Map(record.extra);
-      if (HoldsId(record)) record.operand = clones.Map(record.operand);
-    } else if (In(c, 3, 6) || c == 142) {
-      // The second operand names the destination variable.
-      if (HoldsId(record)) record.operand = clones.Map(record.operand);
-      record.operand2 = clones.Map(record.operand2);
-    } else if (HoldsId(record)) {
-      record.operand = clones.Map(record.operand);
-    }
-  }
+  for (SInstr& record : copy)
+    ForEachIdField(record, [&](const SIdField& field) { *field.id = clones.Map(*field.id); });
   return copy;
 }
 

@@ -113,8 +113,11 @@ TEST(InstrList, CopyCodeRemapped) {
   } const cases[] = {
       {Record(107, kModeVariable, 5, 6), 105, 106, 0},
       {Record(142, kModeVariable, 5, 0, 6), 105, 0, 106},
-      {Record(4, 0, 5, 0, 6), 105, 0, 106},
-      {Record(193, kModeVariable, 5, 6), 5, 106, 0},
+      {Record(4, kModeVariable, 5, 0, 6), 105, 0, 106},
+      // A literal first operand is an address, never an id.
+      {Record(4, kModeLiteral, 5, 0, 6), 5, 0, 106},
+      {Record(96, kModeLiteral, 5), 5, 0, 0},
+      {Record(193, kModeVariable, 5, 6), 105, 106, 0},
       {Record(205, 0, 5), 105, 0, 0},
       {Record(205, 0, 5, 1), 5, 1, 0},
       {Record(160, kModeLiteral, 5), 5, 0, 0},

@@ -421,7 +421,9 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
     return nullptr;
   auto record = std::make_shared<SSpecialisation>();
   record->templ = templ;
-  record->arguments = bound;
+  // Later look-ups compare the arguments given for the primary template; a
+  // specialisation's own bindings name only its own parameters.
+  record->arguments = templ->get_base() ? chosen_args : bound;
   std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
   FunctionPtr instance =
       grammar ? grammar->parse_function(instance_context, scope, template_scope->get_parent(),

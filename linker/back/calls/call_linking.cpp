@@ -104,6 +104,15 @@ CObjFunction* RequireFptrFunction() {
 
 void ResolveCallArguments(COpcodeList& list) {
   for (COPCODE* op : list) {
+    // A movff writes an argument through its second register.
+    CObjVar* second = op->FindSecondRegister();
+    if (IsPlaceholder(second)) {
+      const ArgumentTarget target = TargetOf(*second);
+      if (target.kind == ArgumentTarget::kParameter) {
+        MarkParam(target);
+        op->SetSecondRegisterId(target.param->id);
+      }
+    }
     CObjVar* var = FindVar(op->GetRegisterId());
     if (!IsPlaceholder(var)) continue;
     const ArgumentTarget target = TargetOf(*var);

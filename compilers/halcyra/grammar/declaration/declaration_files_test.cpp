@@ -4,6 +4,8 @@
 //   //= a text the -dump output holds
 //   //$ more command-line arguments
 //   //~ a reason why the text is no standard C (kept from the C oracle)
+// The compiler reads each fixture through pp, so the system header's
+// operator functions generate the initialisers.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -72,7 +74,7 @@ TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
     const DeclarationFile fixture = ReadFixture(name);
     const std::string folder = MakeFolder(std::string("declarations/") + name);
     WriteFile(folder + "/t.c", fixture.text);
-    std::vector<std::string> args = {"-npp", "-dump"};
+    std::vector<std::string> args = {"-dump"};
     args.insert(args.end(), fixture.args.begin(), fixture.args.end());
     args.push_back("t.c");
     const CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);

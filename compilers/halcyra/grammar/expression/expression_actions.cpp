@@ -6,6 +6,7 @@
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
+#include "symbols/function.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -242,6 +243,10 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
     if (find_constant_here(current, name, &value)) break;
     if (auto variable = current->find_var(name, false))
       return MakeVarOperand(variable, false, where.file, where.line);
+    // A function's parameters stand between its body and the outer scopes.
+    if (std::dynamic_pointer_cast<CFunction>(current))
+      if (auto parameter = current->find_param_by_name(name.c_str(), false))
+        return MakeVarOperand(parameter, false, where.file, where.line);
   }
   return MakeIdOperand(name, where.file, where.line);
 }

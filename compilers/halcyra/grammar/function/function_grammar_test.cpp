@@ -185,10 +185,11 @@ TEST(HalcyraFunction, InlineMismatchWarnsAndIsAnErrorUnderWerr) {
   EXPECT_EQ(error_count.load(), 1u);
 
   // Through the compiler: the warning leaves exit 0, -Werr makes it exit 1.
+  // pp puts the system header ahead, whose operator= generates the return.
   const std::string folder = TestFolder();
   WriteFile(folder + "/t.c", text);
   for (bool werr : {false, true}) {
-    std::vector<std::string> args = {"-npp", "t.c"};
+    std::vector<std::string> args = {"t.c"};
     if (werr) args.insert(args.begin(), "-Werr");
     CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", args, folder);
     EXPECT_EQ(run.exit_code, werr ? 1 : 0) << run.out << run.err;

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "driver/driver_test_support.h"
 #include "grammar/statement/grammar_statement.h"
@@ -26,10 +27,11 @@ struct DumpRun {
   std::string functions;  // the dump's functions, from the first one on
 };
 
-// halcyra_pic18 -npp -dump of a file in the folder. The dump lists the
+// halcyra_pic18 -dump of a file in the folder, read through pp so that the
+// system header's operator functions generate the code. The dump lists the
 // global types and variables first; the functions follow.
 DumpRun Dump(const std::string& folder, const std::string& file) {
-  CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-npp", "-dump", file}, folder);
+  CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-dump", file}, folder);
   DumpRun dump{run.exit_code, run.out + run.err, ""};
   const std::string text = run.out;
   size_t at = text.find("--- DUMP START ---\n");
@@ -39,6 +41,10 @@ DumpRun Dump(const std::string& folder, const std::string& file) {
   while (at < end && (text.compare(at, 8, "  type: ") == 0 || text.compare(at, 7, "  var: ") == 0))
     at = text.find('\n', at) + 1;
   dump.functions = text.substr(at, end - at);
+  // The inline functions the code expanded follow the source's own.
+  const size_t expanded = dump.functions.find(" (INLINE, won't go into obj file)");
+  if (expanded != std::string::npos)
+    dump.functions.erase(dump.functions.rfind('\n', expanded) + 1);
   return dump;
 }
 
@@ -88,14 +94,16 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
   const std::string work = TestFolder();
   for (const char* name : {"loops.c", "branches.c", "dialect.c"}) {
     WriteFile(work + "/" + name, ReadFile(folder + "/" + name));
-    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-npp", name}, work);
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {name}, work);
     EXPECT_EQ(run.exit_code, 0) << name << "\n" << run.out << run.err;
   }
 }
 
 // Each compiler recognises inline assembly with its family's assembler:
 // no numbers as file registers, the directives, and only its own
-// instructions (halcyra_pic16 here for the enhanced core).
+// instructions (halcyra_pic16 here for the enhanced core). halcyra_pic16's
+// code generation does not assemble blocks yet: it stops at an accepted
+// one with one message of its own.
 TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
   struct Case {
     const char* statement;
@@ -117,7 +125,11 @@ TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
       // -16x: an enhanced-core default device, which needs no device library.
       CompilerRun run = pic18 ? RunCompiler(kBin + "/" + program, {"-npp", "a.c"}, folder)
                               : RunCompiler(kBin + "/" + program, {"-16x", "-npp", "a.c"}, folder);
-      EXPECT_EQ(run.exit_code, accepted ? 0 : 1) << program << ": " << c.statement;
+      EXPECT_EQ(run.exit_code, accepted && pic18 ? 0 : 1) << program << ": " << c.statement;
+      if (!pic18)
+        EXPECT_EQ(Count(run.out + run.err, "a.c(3):  error: failed to generate code for: asm"),
+                  accepted ? 1u : 0u)
+            << c.statement << "\n" << run.out << run.err;
       EXPECT_EQ(Count(run.out + run.err, "a.c(3):  error: invalid assembly statement"),
                 accepted ? 0u : 1u)
           << program << ": " << c.statement << "\n" << run.out << run.err;

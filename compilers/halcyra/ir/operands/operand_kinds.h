@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -162,6 +163,15 @@ bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
 bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>& operand,
                         const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope);
+// The assembler of the target family, which puts the records of the text
+// between `first` and `last` into `code`; false when the text fails. The
+// compiler of a family installs its own; without one no assembly text
+// generates.
+using AsmAssembler = std::function<bool(
+    const std::shared_ptr<IContext>& context, const my_position_iterator& first,
+    const my_position_iterator& last, const std::shared_ptr<CScope>& scope,
+    const OperandPtr& code)>;
+void SetAsmAssembler(AsmAssembler assembler);
 bool GenerateStringOperand(const std::shared_ptr<CStringOperand>& operand,
                            const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, const DatatypePtr& expected);

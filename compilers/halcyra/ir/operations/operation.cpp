@@ -1,4 +1,5 @@
 #include "ir/operations/operation.h"
+#include "ir/operations/operation_generators.h"
 
 #include <iomanip>
 #include <mutex>
@@ -58,8 +59,14 @@ void IOperation::SetOp(OperandPtr operand, int index) {
   op_list_[size_t(index)] = std::move(operand);
 }
 
-OperandPtr IOperation::generate(const ContextPtr&, const ScopePtr&, bool, const OperandPtr&) {
-  throw std::string("unexpected call to IOperation::generate");
+OperandPtr IOperation::generate(const ContextPtr& context, const ScopePtr& scope, bool flag,
+                                const OperandPtr& operand) {
+  OperationGenerator generator;
+  std::shared_mutex* generation_lock = nullptr;
+  if (!FindOperationGenerator(std::type_index(typeid(*this)), &generator, &generation_lock))
+    throw std::string("unexpected call to IOperation::generate");
+  return GenerateOnce(*generation_lock,
+                      [&] { return generator(*this, context, scope, flag, operand); });
 }
 
 DatatypePtr IOperation::get_result_type(const ScopePtr&) const { return nullptr; }

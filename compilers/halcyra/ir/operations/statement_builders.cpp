@@ -56,13 +56,14 @@ std::string ValueText(const const_value& value) {
 
 class ArgumentText : public boost::static_visitor<std::string> {
  public:
-  explicit ArgumentText(const std::shared_ptr<CScope>& scope) : scope_(scope) {}
+  ArgumentText(const std::shared_ptr<CScope>& scope, const std::shared_ptr<IContext>& context)
+      : scope_(scope), context_(context) {}
   std::string operator()(const std::string& text) const { return text; }
   std::string operator()(const const_value& value) const { return ValueText(value); }
   std::string operator()(const SConstantName& constant) const {
     const_value value;
     DatatypePtr type;
-    if (scope_ && find_constant_from(nullptr, scope_, constant.name, &value, &type))
+    if (scope_ && find_constant_from(context_, scope_, constant.name, &value, &type))
       return ValueText(value);
     return constant.name;
   }
@@ -77,6 +78,7 @@ class ArgumentText : public boost::static_visitor<std::string> {
 
  private:
   std::shared_ptr<CScope> scope_;
+  std::shared_ptr<IContext> context_;
 };
 
 }  // namespace
@@ -98,10 +100,11 @@ std::shared_ptr<CScope> append_or_step(const std::shared_ptr<CScope>& scope,
 }
 
 std::string render_msg_arguments(const std::vector<msg_argument>& arguments,
-                                 const std::shared_ptr<CScope>& scope) {
+                                 const std::shared_ptr<CScope>& scope,
+                                 const std::shared_ptr<IContext>& context) {
   std::string text;
   for (const msg_argument& argument : arguments)
-    text += boost::apply_visitor(ArgumentText(scope), argument);
+    text += boost::apply_visitor(ArgumentText(scope, context), argument);
   return text;
 }
 

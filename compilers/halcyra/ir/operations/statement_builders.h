@@ -30,9 +30,11 @@ std::shared_ptr<CScope> append_or_step(const std::shared_ptr<CScope>& scope,
                                        const std::shared_ptr<CVar>& result, uint32_t file,
                                        uint16_t line);
 
-// The text of a message statement's arguments as seen from the scope.
+// The text of a message statement's arguments as seen from the scope; the
+// context binds the parameters of the template instance being generated.
 std::string render_msg_arguments(const std::vector<msg_argument>& arguments,
-                                 const std::shared_ptr<CScope>& scope);
+                                 const std::shared_ptr<CScope>& scope,
+                                 const std::shared_ptr<IContext>& context = nullptr);
 
 struct SStatVisitor {
   std::function<void(const OperandPtr&)> operand;

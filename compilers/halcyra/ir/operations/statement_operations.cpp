@@ -138,11 +138,11 @@ void IMsgOperation::SetText(std::string text) {
   text_ = std::move(text);
 }
 
-OperandPtr IMsgOperation::generate(const ContextPtr&, const ScopePtr& scope, bool,
+OperandPtr IMsgOperation::generate(const ContextPtr& context, const ScopePtr& scope, bool,
                                    const OperandPtr&) {
   static std::shared_mutex generation_lock;
-  return GenerateOnce(generation_lock, [this, &scope]() -> OperandPtr {
-    std::string text = render_msg_arguments(arguments_, scope);
+  return GenerateOnce(generation_lock, [this, &scope, &context]() -> OperandPtr {
+    std::string text = render_msg_arguments(arguments_, scope, context);
     SetText(text);
     const char* file = scope ? scope->get_file_name(file_) : nullptr;
     Report(format_source_position(file, line_), text);

@@ -1,0 +1,730 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "codegen/ghost_pass.h"
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/label_transformer.h"
+#include "codegen/operations/switch_lowering.h"
+#include "codegen/optimiser.h"
+#include "codegen/walk.h"
+#include "ir/call_resolution.h"
+#include "ir/operations/call_operation.h"
+#include "ir/operations/operation_generators.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/label.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/statement_operations.h"
+#include "symbols/function.h"
+#include "symbols/template_context.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+SInstr Rec(uint32_t code, uint32_t id = 0, uint8_t mode = kModeVariable, uint16_t byte = 0) {
+  SInstr record;
+  record.code = code;
+  record.kind = mode;
+  record.operand = id;
+  record.byte_index = byte;
+  return record;
+}
+
+std::vector<uint32_t> Codes(const InstrList& code) {
+  std::vector<uint32_t> codes;
+  for (const SInstr& record : code) codes.push_back(record.code);
+  return codes;
+}
+
+struct Codegen : ::testing::Test {
+  std::shared_ptr<CGlobal_Scope> global = make_global_scope(SourceRange());
+  std::shared_ptr<CFunction> function;
+  std::shared_ptr<IContext> context = std::make_shared<IContext>();
+  uint32_t file = 0;
+
+  void SetUp() override {
+    reset_settings(Pic18Variant());
+    reset_messages();
+    optimised_instructions = 0;
+    optimised_registers = 0;
+    install_generators();
+    global->add_file_name("t.c");
+    file = global->find_file_id("t.c");
+    function = std::make_shared<CFunction>(SourceRange(), "f", global, nullptr, false, false);
+  }
+  void TearDown() override {
+    reset_settings(Pic18Variant());
+    reset_messages();
+  }
+  DatatypePtr Type(const char* name) { return global->find_type(name, false); }
+  std::shared_ptr<CVar> Temp() { return function->add_temp_var(SourceRange(), Type("char")); }
+  std::shared_ptr<CVar> Named(const char* name) {
+    return function->add_var(std::make_shared<CVar>(SourceRange(), name, Type("char")));
+  }
+  static void Add(const std::shared_ptr<CScope>& scope, const OperationPtr& operation) {
+    scope->add_unit(SUnit{kOperationUnit, nullptr, operation, nullptr, nullptr});
+  }
+  static void AddScope(const std::shared_ptr<CScope>& scope, const std::shared_ptr<CScope>& inner) {
+    scope->add_unit(SUnit{kScopeUnit, nullptr, nullptr, inner, nullptr});
+  }
+  std::shared_ptr<CScope> Block(const std::shared_ptr<CScope>& owner) {
+    return make_type<CScope>(SourceRange(), "block", owner, kNoContainer);
+  }
+  // All the code of a scope in emission order.
+  static InstrList Flat(const std::shared_ptr<CScope>& scope) {
+    InstrPtrList pointers;
+    instr_ptr_list_maker::list_scope(pointers, scope);
+    InstrList code;
+    for (SInstr* record : pointers) code.push_back(*record);
+    return code;
+  }
+  template <class Call>
+  std::string Messages(Call call) {
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    call();
+    flush_thread_messages();
+    return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  }
+  void Lower() {
+    generate_function_unit(SGenerationState{context, global}, function);
+  }
+};
+
+// A two-operand operation of no operator class.
+struct SBareBinary : CBinaryOperation {
+  using CBinaryOperation::CBinaryOperation;
+  std::shared_ptr<IOperation> clone(SCloneMap&, const ScopePtr&) override { return nullptr; }
+};
+
+TEST_F(Codegen, AClassWithoutGeneratorStillThrows) {
+  auto sum = std::make_shared<SBareBinary>("operator@", MakeIntOperand(1, global, file, 1),
+                                           MakeIntOperand(2, global, file, 1));
+  try {
+    sum->generate(context, global, false, nullptr);
+    FAIL();
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "unexpected call to IOperation::generate");
+  }
+}
+
+TEST_F(Codegen, AnOperationReachedTwiceGeneratesOnce) {
+  auto label = std::make_shared<CLabel>();
+  auto jump = std::make_shared<CJumpOperation>(label, file, 3);
+  OperandPtr first = MakeCodeOperand(jump, file, 3);
+  OperandPtr second = MakeCodeOperand(jump, file, 3);
+  ASSERT_TRUE(first->generate(context, function, false, nullptr));
+  auto result = jump->GetResult();
+  ASSERT_TRUE(second->generate(context, function, false, nullptr));
+  EXPECT_EQ(jump->GetResult(), result);
+  EXPECT_EQ(jump->get_operands().size(), 1u);
+  EXPECT_EQ(label->GetUseCount(), 1u);
+}
+
+TEST_F(Codegen, AThrowingGeneratorLeavesTheOperationDone) {
+  auto jump = std::make_shared<CJumpOperation>(nullptr, file, 3);
+  EXPECT_THROW(jump->generate(context, function, false, nullptr), std::string);
+  EXPECT_TRUE(jump->generation_done());
+}
+
+TEST_F(Codegen, JumpsPickTheirRecordByWhatTheLabelIsKnownAs) {
+  auto defined = function->add_label(std::make_shared<CLabel>("here"));
+  defined->SetAddress(file, 2);
+  auto later = function->add_label(std::make_shared<CLabel>("later"));
+  auto never = std::make_shared<CLabel>("never");
+  auto unnamed = std::make_shared<CLabel>();
+  // A second label object of a name the function knows resolves to it.
+  auto alias = std::make_shared<CLabel>("later");
+  struct Case {
+    std::shared_ptr<CLabel> target;
+    uint32_t code, operand;
+  } const cases[] = {
+      {defined, 199, defined->get_id()},
+      {unnamed, 199, unnamed->get_id()},
+      {alias, 199, later->get_id()},
+      {never, 17, never->get_id()},
+  };
+  for (const Case& c : cases) {
+    auto jump = std::make_shared<CJumpOperation>(c.target, file, 4);
+    OperandPtr result = jump->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result);
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, c.code) << c.target->get_name();
+    EXPECT_EQ(code[0].operand, c.operand) << c.target->get_name();
+    EXPECT_EQ(code[0].line, 4u);
+  }
+}
+
+TEST_F(Codegen, BreakBecomesAGotoToTheLoopEnd) {
+  // while (1) { break; }: the body scope carries the loop's label pair.
+  auto start = function->add_label(std::make_shared<CLabel>());
+  auto end = function->add_label(std::make_shared<CLabel>());
+  auto body = Block(function);
+  body->set_jump_labels(start, end);
+  Add(body, std::make_shared<CBreakOperation>(file, 5));
+  Add(body, std::make_shared<CContinueOperation>(file, 6));
+  AddScope(function, body);
+  std::string text = Messages([&] { Lower(); });
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{199, 199}));
+  EXPECT_EQ(code[0].operand, end->get_id());
+  EXPECT_EQ(code[1].operand, start->get_id());
+}
+
+TEST_F(Codegen, BreakOrContinueOutsideEveryLoopIsReportedAtItsLine) {
+  struct Case {
+    OperationPtr jump;
+    const char* message;
+  } const cases[] = {
+      {std::make_shared<CBreakOperation>(file, 7), "t.c(7):  error: failed to find 'break' destination"},
+      {std::make_shared<CContinueOperation>(file, 8),
+       "t.c(8):  error: failed to find 'continue' destination"},
+  };
+  for (const Case& c : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    Add(function, c.jump);
+    std::string text = Messages([&] { Lower(); });
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+  }
+}
+
+TEST_F(Codegen, ConstantConditionsEmitNoTest) {
+  struct Case {
+    int64_t condition;
+    bool loop;
+    bool then_active, else_active;
+    std::vector<uint32_t> codes;
+  } const cases[] = {
+      {0, false, false, true, {}},      // if (0) A; else B;
+      {1, false, true, false, {}},      // if (1) A; else B;
+      {1, true, true, false, {199}},    // do { } while (1);
+  };
+  for (const Case& c : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    auto then = Block(function), otherwise = Block(function);
+    auto labels = std::make_shared<CLabelGroup>();
+    auto start = function->add_label(std::make_shared<CLabel>());
+    labels->SetStart(start);
+    labels->SetEnd(function->add_label(std::make_shared<CLabel>()));
+    auto conditional = std::make_shared<CConditionalOperation>(
+        MakeIntOperand(c.condition, global, file, 9), then, otherwise, labels, c.loop);
+    Add(function, conditional);
+    std::string text = Messages([&] { Lower(); });
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(then->is_active(), c.then_active);
+    EXPECT_EQ(otherwise->is_active(), c.else_active);
+    EXPECT_TRUE(labels->IsEmpty());
+    InstrList code = Flat(function);
+    EXPECT_EQ(Codes(code), c.codes);
+    if (!code.empty()) EXPECT_EQ(code[0].operand, start->get_id());
+  }
+}
+
+TEST_F(Codegen, LabelTransformerRewritesOnlyWhatTheGroupHolds) {
+  auto end = std::make_shared<CLabel>();
+  auto group = std::make_shared<CLabelGroup>();
+  group->SetEnd(end);
+  InstrList code{Rec(9, 0, 0), Rec(10, 0, 0), Rec(8, 0, 0), Rec(9, 0, 0)};
+  code[1].file_id = 3;
+  code[1].line = 12;
+  int error = -1;
+  uint32_t where = 0;
+  uint16_t line = 0;
+  EXPECT_TRUE(rewrite_jump_pseudo_ops(SLabelTransformer(group, &error, &where, &line), code));
+  EXPECT_EQ(Codes(code), (std::vector<uint32_t>{199, 10, 8, 199}));
+  EXPECT_EQ(end->GetUseCount(), 2u);
+  EXPECT_EQ(error, kMissingContinue);
+  EXPECT_EQ(where, 3u);
+  EXPECT_EQ(line, 12u);
+  InstrList plain{Rec(64, 1, kModeLiteral)};
+  EXPECT_FALSE(rewrite_jump_pseudo_ops(SLabelTransformer(group, nullptr, nullptr, nullptr), plain));
+}
+
+struct Optimiser : Codegen {
+  // Runs the optimiser over one list at the level and answers the codes.
+  InstrList Run(InstrList code, int level) {
+    InstrPtrList pointers;
+    for (SInstr& record : code) pointers.push_back(&record);
+    optimise_instruction_list(pointers, function, level);
+    return code;
+  }
+};
+
+TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
+  const uint32_t t = Temp()->get_id(), u = Temp()->get_id();
+  const uint32_t x = Named("x")->get_id(), y = Named("y")->get_id();
+  struct Case {
+    const char* what;
+    InstrList code;
+    int level;
+    std::vector<uint32_t> codes;
+    uint32_t instructions, registers;
+  } const cases[] = {
+      {"load, store, read back", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 1, {64, 0, 0}, 2, 1},
+      {"read, store, read back",
+       {Rec(96, x), Rec(102, t), Rec(96, t), Rec(102, y)}, 1, {96, 0, 0, 102}, 2, 1},
+      {"add into a temporary, read", {Rec(99, t), Rec(96, t)}, 1, {160, 0}, 1, 0},
+      {"add with carry into a temporary, read", {Rec(98, t), Rec(96, t)}, 1, {97, 0}, 1, 0},
+      {"a temporary read again stays",
+       {Rec(64, 5, 1), Rec(102, t), Rec(96, t), Rec(102, x), Rec(96, t)}, 1,
+       {64, 102, 96, 102, 96}, 0, 0},
+      {"a named variable stays", {Rec(64, 5, 1), Rec(102, x), Rec(96, x)}, 1, {64, 102, 96}, 0, 0},
+      {"a label between", {Rec(64, 5, 1), Rec(272, 1, 0), Rec(102, t), Rec(96, t)}, 1,
+       {64, 272, 102, 96}, 0, 0},
+      {"a call between", {Rec(99, t), Rec(198, 1, 0), Rec(96, t)}, 1, {99, 198, 96}, 0, 0},
+      {"a skip between", {Rec(99, t), Rec(119, u), Rec(96, t)}, 1, {99, 119, 96}, 0, 0},
+      {"a jump between", {Rec(99, t), Rec(199, 1, 0), Rec(96, t)}, 1, {99, 199, 96}, 0, 0},
+      {"a pseudo-jump is no barrier", {Rec(99, t), Rec(96, t), Rec(9, 0, 0)}, 1, {160, 0, 9}, 1, 0},
+      {"level 0 changes nothing", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 0, {64, 102, 96}, 0, 0},
+      {"forwarding through a temporary at level 2",
+       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 197, 0, 0, 197}, 2, 0},
+      {"forwarding stays at level 1",
+       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 1,
+       {64, 102, 197, 96, 102, 197}, 0, 0},
+      // Storing into x early would break the read of its old value.
+      {"forwarding past a read of the target",
+       {Rec(64, 5, 1), Rec(102, t), Rec(96, x), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 96, 96, 102, 197}, 0, 0},
+      {"forwarding past a pseudo-jump",
+       {Rec(64, 5, 1), Rec(102, t), Rec(9, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
+       {64, 102, 9, 96, 102, 197}, 0, 0},
+      {"markers are left in place", {Rec(64, 5, 1), Rec(284, 0, 0), Rec(102, t), Rec(96, t)}, 1,
+       {64, 284, 0, 0}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    optimised_instructions = 0;
+    optimised_registers = 0;
+    InstrList out = Run(c.code, c.level);
+    EXPECT_EQ(Codes(out), c.codes) << c.what;
+    EXPECT_EQ(optimised_instructions.load(), c.instructions) << c.what;
+    EXPECT_EQ(optimised_registers.load(), c.registers) << c.what;
+  }
+}
+
+TEST_F(Optimiser, ForwardingRetargetsTheStoreButNotIntoAFixedAddress) {
+  const uint32_t t = Temp()->get_id();
+  auto x = Named("x");
+  auto port = function->add_var(
+      std::make_shared<CVar>(SourceRange(), "port", Type("char"), AddressValue(uint32_t(0xF80)),
+                             AddressValue(kNoAddress)));
+  InstrList code{Rec(64, 5, 1),  Rec(102, t), Rec(197, 0, 0), Rec(96, t),
+                 Rec(102, x->get_id()), Rec(197, 0, 0)};
+  InstrList out = Run(code, 2);
+  EXPECT_EQ(out[1].operand, x->get_id());
+  code[4].operand = port->get_id();
+  out = Run(code, 2);
+  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 197, 96, 102, 197}));
+  EXPECT_EQ(out[1].operand, t);
+}
+
+TEST_F(Codegen, GhostPassRedirectsEveryVariableFieldToTheHolder) {
+  auto holder = Named("whole");
+  auto element = std::make_shared<CElementVar>(function, holder);
+  function->add_var(element);
+  const uint32_t ghost = element->get_id(), other = Named("other")->get_id();
+  SInstr movff = Rec(142, other);
+  movff.operand2 = ghost;
+  movff.byte_index2 = 1;
+  OperandPtr operand = MakeTypedCodeOperand(nullptr, file, 1);
+  operand->set_code({Rec(96, ghost, kModeVariable, 2), Rec(64, ghost, kModeLiteral), movff});
+  function->add_unit(SUnit{kOperandUnit, operand, nullptr, nullptr, nullptr});
+  function->set_active(false);  // inactive code is rewritten too
+  global->add_unit(SUnit{kFunctionUnit, nullptr, nullptr, function, nullptr});
+  remap_ghosts(global);
+  InstrList code = operand->get_code();
+  EXPECT_EQ(code[0].operand, holder->get_id());
+  EXPECT_EQ(code[0].byte_index, 2u);
+  EXPECT_EQ(code[1].operand, ghost);
+  EXPECT_EQ(code[2].operand, other);
+  EXPECT_EQ(code[2].operand2, holder->get_id());
+  EXPECT_EQ(code[2].byte_index2, 1u);
+}
+
+TEST_F(Codegen, OneOperandOperationsFoldConstants) {
+  struct Case {
+    const char* what;
+    OperationPtr operation;
+    const_value value;
+    const char* type;  // null: whatever the value's type is
+  } const cases[] = {
+      {"~5", std::make_shared<CBitwisenotOperation>(MakeIntOperand(5, global, file, 2)),
+       int64_t(-6), nullptr},
+      {"~0", std::make_shared<CBitwisenotOperation>(MakeIntOperand(0, global, file, 2)),
+       int64_t(-1), nullptr},
+      {"~-1", std::make_shared<CBitwisenotOperation>(MakeIntOperand(-1, global, file, 2)),
+       int64_t(0), nullptr},
+      {"-5", std::make_shared<CNegationOperation>(MakeIntOperand(5, global, file, 2)),
+       int64_t(-5), nullptr},
+      {"-2.5", std::make_shared<CNegationOperation>(MakeFloatOperand(2.5, global, file, 2)),
+       -2.5, nullptr},
+      {"!0.0", std::make_shared<CLogicalnotOperation>(MakeFloatOperand(0.0, global, file, 2)),
+       int64_t(1), "bool"},
+      {"!7", std::make_shared<CLogicalnotOperation>(MakeIntOperand(7, global, file, 2)),
+       int64_t(0), "bool"},
+  };
+  for (const Case& c : cases) {
+    OperandPtr result = c.operation->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result) << c.what;
+    bool is_constant = false;
+    EXPECT_EQ(result->get_const_value(&is_constant), c.value) << c.what;
+    EXPECT_TRUE(is_constant) << c.what;
+    EXPECT_TRUE(result->get_code().empty()) << c.what;
+    if (c.type) EXPECT_EQ(result->get_type(), Type(c.type)) << c.what;
+    EXPECT_EQ(c.operation->get_operands().size(), 2u) << c.what;
+  }
+  auto floating = std::make_shared<CBitwisenotOperation>(MakeFloatOperand(1.5, global, file, 2));
+  try {
+    floating->generate(context, function, false, nullptr);
+    FAIL();
+  } catch (const std::string& text) {
+    EXPECT_EQ(text, "complement operation on floating types is not valid");
+  }
+}
+
+TEST_F(Codegen, TheOperatorRouteRetriesOnceWithTheTypeListedTwice) {
+  std::vector<size_t> template_counts;
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>& types, int) {
+    EXPECT_EQ(name, "operator~");
+    template_counts.push_back(types ? types->size() : 0);
+    return std::shared_ptr<CFunction>();
+  });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement =
+      std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(complement->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(template_counts, (std::vector<size_t>{1, 2}));
+  EXPECT_NE(text.find("t.c(4):  error: could not find function 'operator~(int, int)'"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(Codegen, AnOperatorFunctionMustBeInline) {
+  auto plain = std::make_shared<CFunction>(SourceRange(), "operator~", global, Type("int"),
+                                           false, false);
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string&,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&,
+                      int) { return plain; });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement =
+      std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(complement->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_NE(text.find(plain->get_text(0) + " must be inline"), std::string::npos) << text;
+}
+
+TEST_F(Codegen, InlineExpansionCopiesLocalsAndTranslatesEveryIdField) {
+  auto callee = std::make_shared<CFunction>(SourceRange(), "op", global, nullptr, true, false);
+  auto local = callee->add_var(std::make_shared<CVar>(SourceRange(), "l", Type("char")));
+  auto skipped = callee->add_label(std::make_shared<CLabel>());
+  auto named = callee->add_label(std::make_shared<CLabel>("kept"));
+  named->SetAddress(file, 3);
+  const uint32_t param = 9000, other = 9001;
+  auto whole = Named("whole");
+  auto source = Named("source");
+  SInstr movff = Rec(142, param);
+  movff.operand2 = param;
+  SInstr branch_to_address = Rec(205, skipped->get_id(), 0);
+  branch_to_address.extra = 1;
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 1);
+  body->set_code({Rec(96, local->get_id()), movff, Rec(64, param, kModeLiteral),
+                  Rec(198, callee->get_id(), 0), Rec(272, skipped->get_id(), 0),
+                  Rec(272, named->get_id(), 0), branch_to_address, Rec(102, other)});
+  callee->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+
+  std::vector<InstrList> expansions;
+  for (int i = 0; i < 2; ++i) {
+    SCloneMap parameters, access;
+    parameters.Set(param, whole->get_id());
+    parameters.Set(other, source->get_id());
+    access.Set(param, 16);
+    OperandPtr result = MakeTypedCodeOperand(nullptr, file, 1);
+    inline_function_body(function, callee, result, parameters, access);
+    expansions.push_back(result->get_code());
+  }
+  for (const InstrList& code : expansions) {
+    ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 142, 64, 198, 272, 205, 102}));
+    EXPECT_NE(code[0].operand, local->get_id());
+    EXPECT_EQ(code[1].operand, whole->get_id());
+    EXPECT_EQ(code[1].byte_index, 2u);
+    EXPECT_EQ(code[1].operand2, whole->get_id());
+    EXPECT_EQ(code[1].byte_index2, 2u);
+    EXPECT_EQ(code[2].operand, param);  // a literal stays
+    EXPECT_EQ(code[3].operand, callee->get_id());
+    EXPECT_NE(code[4].operand, named->get_id());  // the copy of the named label
+    EXPECT_EQ(code[5].operand, skipped->get_id());  // a branch to an address
+    EXPECT_EQ(code[6].operand, source->get_id());
+    EXPECT_EQ(code[6].byte_index, 0u);
+  }
+  EXPECT_NE(expansions[0][0].operand, expansions[1][0].operand);
+  EXPECT_TRUE(function->find_var_by_id(expansions[0][0].operand, false));
+  EXPECT_TRUE(function->find_var_by_id(expansions[1][0].operand, false));
+}
+
+TEST_F(Codegen, TheOperatorRouteExpandsTheFunctionIntoTheResultTemporary) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator~", global, Type("int"), true,
+                                        true);
+  auto r = std::make_shared<CVar>(SourceRange(), "r", Type("int"));
+  auto a = std::make_shared<CVar>(SourceRange(), "a", Type("int"));
+  op->add_param(r, boost::none);
+  op->add_param(a, boost::none);
+  SInstr comf = Rec(118, a->get_id());
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({Rec(96, a->get_id()), Rec(102, r->get_id()), comf});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string&,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&,
+                      int) { return op; });
+  auto x = function->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  x->set_initialised(true);
+  auto complement = std::make_shared<CBitwisenotOperation>(MakeVarOperand(x, false, file, 4));
+  OperandPtr result;
+  std::string text = Messages([&] { result = complement->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  ASSERT_TRUE(result) << text;
+  auto temporary = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(temporary);
+  InstrList code = result->get_code();
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 102, 118}));
+  EXPECT_EQ(code[0].operand, x->get_id());
+  EXPECT_EQ(code[1].operand, temporary->GetVar()->get_id());
+  EXPECT_EQ(code[2].operand, x->get_id());
+  EXPECT_EQ(code[0].line, 4u);  // the expression's position, not the body's
+  EXPECT_TRUE(temporary->GetVar()->is_initialised());
+}
+
+TEST_F(Codegen, IfElseTestsThroughOperatorifAndTheThenPartJumpsOverTheElsePart) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operatorif", global, nullptr, true, true);
+  auto a = std::make_shared<CVar>(SourceRange(), "a", Type("char"));
+  op->add_param(a, boost::none);
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({Rec(96, a->get_id()), Rec(7, 0, 0)});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operatorif" ? op : nullptr;
+  });
+  auto c = Named("c");
+  c->set_initialised(true);
+  auto then = Block(function), otherwise = Block(function);
+  auto labels = std::make_shared<CLabelGroup>();
+  auto on_false = function->add_label(std::make_shared<CLabel>());
+  auto end = function->add_label(std::make_shared<CLabel>());
+  labels->SetFalse(on_false);
+  labels->SetEnd(end);
+  Add(otherwise, std::make_shared<CLabelOperation>(function->add_label(std::make_shared<CLabel>()),
+                                                   file, 6));
+  auto conditional = std::make_shared<CConditionalOperation>(MakeVarOperand(c, false, file, 5),
+                                                             then, otherwise, labels, false);
+  OperandPtr result;
+  std::string text = Messages([&] { result = conditional->generate(context, function, false, nullptr); });
+  // Without an else the false scope stays empty: nothing to jump over.
+  auto alone = Block(function);
+  auto single = std::make_shared<CConditionalOperation>(MakeVarOperand(c, false, file, 7), alone,
+                                                        Block(function), labels, false);
+  ASSERT_TRUE(single->generate(context, function, false, nullptr));
+  EXPECT_TRUE(alone->get_units().empty());
+  SetCallResolver(nullptr);
+  ASSERT_TRUE(result) << text;
+  InstrList code = result->get_code();
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 199}));
+  EXPECT_EQ(code[0].operand, c->get_id());
+  EXPECT_EQ(code[1].operand, on_false->get_id());
+  std::vector<SUnit> units = then->get_units();
+  ASSERT_EQ(units.size(), 1u);
+  InstrList jump = units.back().operand->get_code();
+  ASSERT_EQ(Codes(jump), (std::vector<uint32_t>{199}));
+  EXPECT_EQ(jump[0].operand, end->get_id());
+  EXPECT_EQ(otherwise->get_units().size(), 1u);
+}
+
+TEST_F(Codegen, ASwitchWithoutCasesJumpsToItsEnd) {
+  auto c = Named("c");
+  OperandPtr selector = MakeVarOperand(c, false, file, 6);
+  lower_switch(context, MakeDeclRecord(function, file, 6), function, selector, {});
+  std::string text = Messages([&] { Lower(); });
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{199, 272}));
+  EXPECT_EQ(code[0].operand, code[1].operand);
+}
+
+TEST_F(Codegen, SwitchLowering) {
+  auto c = Named("c");
+  auto body = [&] { return Block(function); };
+  struct Case {
+    std::vector<SSwitchCase> cases;
+    const char* message;
+    size_t jumps_to_cases;
+  } const cases[] = {
+      {{{true, 1, body()}, {false, 0, body()}, {true, 2, nullptr}}, nullptr, 2},
+      {{{false, 0, nullptr}, {false, 0, nullptr}}, "t.c(6):  error: duplicate 'default' label", 0},
+      {{{true, 3, nullptr}, {true, 3, nullptr}}, "t.c(6):  error: duplicate case value '3'", 1},
+  };
+  for (const Case& c_ : cases) {
+    function = std::make_shared<CFunction>(SourceRange(), "g", global, nullptr, false, false);
+    OperandPtr selector = MakeVarOperand(c, false, file, 6);
+    std::string text = Messages([&] {
+      lower_switch(context, MakeDeclRecord(function, file, 6), function, selector, c_.cases);
+    });
+    if (c_.message)
+      EXPECT_NE(text.find(c_.message), std::string::npos) << text;
+    else
+      EXPECT_EQ(text, "");
+    // Every label a test or the final jump names is placed exactly once.
+    size_t tests = 0;
+    std::map<uint32_t, int> placements;
+    std::vector<uint32_t> targets;
+    for (const SUnit& unit : function->get_units()) {
+      if (unit.kind == kOperandUnit && unit.operand->get_operation()) ++tests;
+      if (unit.kind == kScopeUnit)
+        for (const SUnit& inner : unit.scope->get_units())
+          if (auto jump = std::dynamic_pointer_cast<CJumpOperation>(inner.operation))
+            targets.push_back(jump->GetLabel()->get_id());
+      if (auto jump = std::dynamic_pointer_cast<CJumpOperation>(unit.operation))
+        targets.push_back(jump->GetLabel()->get_id());
+      if (auto label = std::dynamic_pointer_cast<CLabelOperation>(unit.operation))
+        ++placements[label->GetLabel()->get_id()];
+    }
+    EXPECT_EQ(tests, c_.jumps_to_cases);
+    for (uint32_t target : targets) EXPECT_EQ(placements[target], 1) << target;
+  }
+}
+
+TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
+  auto interrupt = std::make_shared<CFunction>(SourceRange(), "interrupt", global, nullptr, false,
+                                               false);
+  auto low = std::make_shared<CFunction>(SourceRange(), "interrupt_low", global, nullptr, false,
+                                         false);
+  ASSERT_TRUE(interrupt->GetInterruptInfo());
+  struct Case {
+    std::shared_ptr<CFunction> function;
+    bool interrupt_flag;
+    uint32_t code, operand;
+  } const cases[] = {
+      {function, false, 200, 0},
+      {interrupt, true, 199, interrupt->GetInterruptInfo()->get_id()},
+      {interrupt, false, 201, 1},
+      {low, false, 201, 0},
+  };
+  for (const Case& c : cases) {
+    auto statement = std::make_shared<CReturnOperation>(file, 8, c.interrupt_flag);
+    OperandPtr result = statement->generate(context, c.function, false, nullptr);
+    ASSERT_TRUE(result);
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, c.code) << c.function->get_name();
+    EXPECT_EQ(code[0].operand, c.operand) << c.function->get_name();
+    EXPECT_EQ(statement->get_operands().size(), 1u);
+  }
+}
+
+// An ordinary call: the call record names the callee; a value comes back
+// in the callee's $ret; a count the callee does not take is reported.
+TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
+  auto quiet = std::make_shared<CFunction>(SourceRange(), "q", global, Type("void"), false, false);
+  auto valued = std::make_shared<CFunction>(SourceRange(), "v", global, Type("char"), false, false);
+  auto two = std::make_shared<CFunction>(SourceRange(), "g", global, Type("void"), false, false);
+  two->add_param(std::make_shared<CVar>(SourceRange(), "a", Type("char")), boost::none);
+  two->add_param(std::make_shared<CVar>(SourceRange(), "b", Type("char")), boost::none);
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "q" ? quiet : name == "v" ? valued : two;
+  });
+  for (const auto& callee : {quiet, valued}) {
+    auto call = std::make_shared<CCallOperation>(MakeIdOperand(callee->get_name(), file, 5),
+                                                 std::vector<TemplateArgument>(), file, 5);
+    OperandPtr result = call->generate(context, function, false, nullptr);
+    ASSERT_TRUE(result) << callee->get_name();
+    InstrList code = result->get_code();
+    ASSERT_EQ(code.size(), 1u);
+    EXPECT_EQ(code[0].code, 198u);
+    EXPECT_EQ(code[0].kind, 0u);
+    EXPECT_EQ(code[0].operand, callee->get_id());
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    if (callee == valued) {
+      ASSERT_TRUE(variable);
+      EXPECT_EQ(variable->GetVar(), valued->find_var("$ret", false));
+    } else {
+      EXPECT_FALSE(variable);
+    }
+  }
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto call = std::make_shared<CCallOperation>(MakeIdOperand("g", file, 6),
+                                               std::vector<TemplateArgument>(), file, 6);
+  call->AddArgument(MakeVarOperand(x, false, file, 6));
+  std::string text = Messages([&] {
+    EXPECT_FALSE(call->generate(context, function, false, nullptr));
+  });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "t.c(6):  error: wrong number of parameters in a call to g\n");
+}
+
+TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  op->add_param(to, boost::none);
+  op->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({movff});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operator=" ? op : nullptr;
+  });
+  auto x = Named("x"), y = Named("y");
+  y->set_initialised(true);
+  Add(function, std::make_shared<CAssignOperation>(MakeVarOperand(x, true, file, 3),
+                                                   MakeVarOperand(y, false, file, 3)));
+  // Assigning a variable to itself makes no code.
+  Add(function, std::make_shared<CAssignOperation>(MakeVarOperand(y, true, file, 4),
+                                                   MakeVarOperand(y, false, file, 4)));
+  std::string text = Messages([&] { Lower(); });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "");
+  InstrList code = Flat(function);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{142}));
+  EXPECT_EQ(code[0].operand, y->get_id());
+  EXPECT_EQ(code[0].operand2, x->get_id());
+  EXPECT_EQ(code[0].line, 3u);
+  EXPECT_TRUE(x->is_initialised());
+}
+
+TEST_F(Codegen, AssignmentRefusesAPostFixTarget) {
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto assign = std::make_shared<CAssignOperation>(
+      MakePostFixOperand(MakeVarOperand(x, true, file, 5), 1, file, 5), MakeIntOperand(1, global, file, 5));
+  std::string text = Messages([&] { EXPECT_FALSE(assign->generate(context, function, false, nullptr)); });
+  EXPECT_NE(text.find("t.c(5):  error: left operand must be l-value"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

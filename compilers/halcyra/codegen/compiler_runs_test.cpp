@@ -1,0 +1,171 @@
+// Whole units through halcyra_pic18, read through pp with the system
+// header: the messages code generation prints, the exit code, and what the
+// dump and the listing show of the generated code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver_test_support.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using namespace testing_support;
+
+std::vector<std::string> MessageLines(const std::string& output) {
+  std::vector<std::string> messages;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
+  return messages;
+}
+
+CompilerRun Compile(const std::string& name, const std::string& text,
+                    std::vector<std::string> args = {}) {
+  const std::string folder = MakeFolder("codegen_runs/" + name);
+  WriteFile(folder + "/t.c", text);
+  args.push_back("t.c");
+  return RunCompiler(kBin + "/halcyra_pic18", args, folder);
+}
+
+struct MessageCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> args;
+  std::vector<std::string> messages;  // every error and warning line, in order
+  int exit_code;
+};
+
+TEST(CompilerRuns, MessagesAndExitCodes) {
+  const MessageCase cases[] = {
+      {"error_statement", "void f(void) { _E \"boom\"; }\n", {}, {"t.c(1):  error: boom"}, 1},
+      {"warning_statement", "void f(void) { _W \"w\"; }\n", {}, {"t.c(1):  warning: w"}, 0},
+      {"warning_under_werr", "void f(void) { _W \"w\"; }\n", {"-Werr"}, {"t.c(1):  error: w"}, 1},
+      // A part naming a constant shows its value, also a template
+      // parameter's in the instance; a template never instantiated says
+      // nothing.
+      {"message_parts",
+       "enum { N = 5 };\n"
+       "template <class T> void never(T a) { _E \"never\"; }\n"
+       "template <int M> void shown(void) { _E \"bad \" + M; }\n"
+       "void f(void) {\n  _E \"bad \" + N;\n  shown<7>();\n}\n",
+       {},
+       {"t.c(5):  error: bad 5", "t.c(3):  error: bad 7"},
+       1},
+      {"two_defaults",
+       "int x;\nvoid f(void) {\n  switch (x) { default: break; default: break; }\n}\n", {},
+       {"t.c(3):  error: duplicate 'default' label"}, 1},
+      // Constants of every width, the same value twice and the same pair
+      // of types twice: each instance of an operator function is made once.
+      {"assignments",
+       "unsigned char c; int i; long l; bit b; bool t;\n"
+       "void f(void) {\n  i = 3; i = 4; i = 3; c = 200; l = -1; b = 1; t = 0;\n"
+       "  i = c; i = c; l = i; c = l;\n}\n",
+       {},
+       {},
+       0},
+      {"unresolved_call",
+       "void f(char a, char b) { }\nvoid main(void) {\n  int i;\n  i = 1;\n  f(i);\n}\n",
+       {},
+       {"t.c(5):  error: failed to resolve function 'f(int)', possible candidates:",
+        "t.c(5):  error: failed to generate code for:   call "},
+       1},
+      {"string_callee", "void main(void) {\n  \"f\"();\n}\n", {},
+       {"t.c(2):  error: string can not be used as a function pointer",
+        "t.c(2):  error: failed to generate code for:   call "},
+       1},
+  };
+  for (const MessageCase& c : cases) {
+    CompilerRun run = Compile(c.name, c.text, c.args);
+    EXPECT_EQ(MessageLines(run.out + run.err), c.messages) << c.name << "\n" << run.out << run.err;
+    EXPECT_EQ(run.exit_code, c.exit_code) << c.name;
+  }
+}
+
+TEST(CompilerRuns, ADisplayStatementPrintsOnStandardOutput) {
+  CompilerRun run = Compile("display", "void f(void) { _D \"hello\"; }\n");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(Contains(run.out, "\nt.c(1):  hello\n")) << run.out;
+}
+
+TEST(CompilerRuns, TheCandidatesOfAnUnresolvedCallFollowItsMessage) {
+  CompilerRun run = Compile(
+      "candidates", "void f(char a, char b) { }\nvoid main(void) {\n  int i;\n  i = 1;\n  f(i);\n}\n");
+  EXPECT_TRUE(Contains(run.out + run.err,
+                       "t.c(5):  error: failed to resolve function 'f(int)', possible candidates:\n"
+                       "\tf(char, char)\n"))
+      << run.out << run.err;
+}
+
+// Each argument travels through a temporary of the caller marked with the
+// callee's id and the parameter's index.
+TEST(CompilerRuns, ArgumentTemporariesCarryTheCalleeAndTheParameterIndex) {
+  CompilerRun run =
+      Compile("marks",
+              "unsigned char g;\nunsigned char add(unsigned char a, int b) { return a; }\n"
+              "void main(void) {\n  g = 1;\n  g = add(g, 2);\n}\n",
+              {"-dump"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  std::smatch callee;
+  ASSERT_TRUE(std::regex_search(run.out, callee, std::regex("\nadd\n  par: a")));
+  const std::regex mark(", func: (0x[0-9a-f]+), param: (0x[0-9a-f]+)\\)");
+  std::vector<std::string> params, funcs;
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), mark), end; it != end; ++it) {
+    funcs.push_back((*it)[1]);
+    params.push_back((*it)[2]);
+  }
+  EXPECT_EQ(params, (std::vector<std::string>{"0x0", "0x1"})) << run.out;
+  ASSERT_EQ(funcs.size(), 2u);
+  EXPECT_EQ(funcs[0], funcs[1]);
+}
+
+// The listing shows an assembly block's records with their own codes:
+// movff 0x8e, lfsr 0xdb, tblrd*+ 0xe1, a data value 0x42; labels and the
+// jumps to them by label id. The optimisation markers around the block
+// stay out of the listing.
+TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
+  CompilerRun run = Compile("listing",
+                            "unsigned char x;\nunsigned char y;\nvoid f(void) {\n  asm {\n"
+                            "  again:\n    movff _x, _y\n    lfsr 0, 0x100\n    tblrd*+\n"
+                            "    bnz again\n    bra done\n    data 0x1234\n  done:\n  }\n}\n",
+                            {"-list"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const size_t start = run.out.find("Listing start --------------------\n");
+  const size_t end = run.out.find("\nListing end");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  ASSERT_NE(end, std::string::npos) << run.out;
+  std::string listing = run.out.substr(start + 35, end - start - 35);
+  // Label ids become #1, #2 in the order they first appear.
+  static const std::regex id("(label|bnz|goto) 0x([0-9a-f]+)");
+  std::vector<std::string> ids;
+  std::string normalised;
+  auto last = listing.cbegin();
+  for (std::sregex_iterator it(listing.begin(), listing.end(), id), stop; it != stop; ++it) {
+    normalised.append(last, (*it)[0].first);
+    const std::string value = (*it)[2];
+    size_t number = std::find(ids.begin(), ids.end(), value) - ids.begin();
+    if (number == ids.size()) ids.push_back(value);
+    normalised += (*it)[1].str() + " #" + std::to_string(number + 1);
+    last = (*it)[0].second;
+  }
+  normalised.append(last, listing.cend());
+  EXPECT_EQ(normalised,
+            "  instr label #1: again\n"
+            "  instr 0x8e\n"
+            "  instr 0xdb\n"
+            "  instr 0xe1\n"
+            "  instr bnz #1\n"
+            "  instr goto #2\n"
+            "  instr 0x42\n"
+            "  instr label #2: done\n"
+            "  instr return\n");
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,155 @@
+#include "codegen/inline/inline_expansion.h"
+
+#include <map>
+
+#include "driver/print_manager.h"
+#include "ir/label.h"
+#include "ir/unit_walk.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<CScope>& scope,
+                  SCloneMap& parameters);
+
+void AnalyseUnit(const std::shared_ptr<CScope>& caller, const SUnit& unit,
+                 SCloneMap& parameters) {
+  switch (unit.kind) {
+    case kScopeUnit:
+      AnalyseScope(caller, unit.scope, parameters);
+      break;
+    case kFunctionUnit:
+      if (!unit.scope)
+        report_internal_error("", "NULL function in inline_analyser");
+      else
+        AnalyseScope(caller, unit.scope, parameters);
+      break;
+    case kPragmaUnit:
+      throw std::string("unexpected call of inline_analyser::operator()");
+    default:
+      break;  // operands and operations hold no declarations
+  }
+}
+
+// Every expansion makes its own copies, so two expansions never share a
+// local variable or label.
+void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<CScope>& scope,
+                  SCloneMap& parameters) {
+  if (!scope || !scope->is_active()) return;
+  for (const auto& entry : scope->get_vars()) {
+    uint32_t bound = 0;
+    if (parameters.Find(entry.first, &bound)) continue;  // a parameter the caller bound
+    std::shared_ptr<CVar> copy = entry.second->clone();
+    std::shared_ptr<CVar> stored = caller->add_var(copy);
+    parameters.Set(entry.first, (stored ? stored : copy)->get_id());
+  }
+  for (const auto& entry : scope->get_labels()) {
+    std::shared_ptr<CLabel> copy = CLabel::CopyConstruct(*entry.second);
+    copy->set_active(false);
+    scope->report_unresolved_label(copy);
+    std::shared_ptr<CLabel> added = caller->add_label(copy);
+    parameters.Set(entry.first, (added ? added : copy)->get_id());
+  }
+  for (const auto& entry : scope->get_types()) {
+    DatatypePtr copy = entry.second->clone(nullptr);
+    if (!copy) continue;
+    copy->set_active(false);
+    DatatypePtr registered = caller->add_type(copy);
+    parameters.Set(entry.first, (registered ? registered : copy)->get_id());
+  }
+  for (const SUnit& unit : scope->get_units()) AnalyseUnit(caller, unit, parameters);
+}
+
+struct SGatherer {
+  const SCloneMap& parameters;
+  std::map<uint32_t, uint32_t> offsets;
+  InstrList code;
+
+  void Operand(const OperandPtr& operand) {
+    if (!operand) return;
+    if (operand->get_kind() == kCodeOperand) Operation(operand->get_operation());
+    InstrList own = operand->get_code();
+    if (own.empty()) return;
+    copy_code_remapped(parameters, &code, own);
+    if (!offsets.empty()) shift_byte_indexes(offsets, &code, own);
+  }
+  void Operation(const OperationPtr& operation) {
+    if (!operation) return;
+    for (const OperandPtr& operand : operation->get_operands()) Operand(operand);
+  }
+  void Scope(const std::shared_ptr<CScope>& scope) {
+    if (!scope || !scope->is_active()) return;
+    for (const SUnit& unit : scope->get_units()) {
+      switch (unit.kind) {
+        case kOperandUnit:
+          Operand(unit.operand);
+          break;
+        case kOperationUnit:
+          Operation(unit.operation);
+          break;
+        case kScopeUnit:
+          Scope(unit.scope);
+          break;
+        case kFunctionUnit:
+          if (!unit.scope) report_internal_error("", "NULL function in inline_visitor");
+          Scope(unit.scope);
+          break;
+        case kPragmaUnit:
+          throw std::string("unexpected call of inline_visitor::operator()");
+      }
+    }
+  }
+};
+
+}  // namespace
+
+InstrList gather_inline_code(const std::shared_ptr<CScope>& function, const SCloneMap& parameters,
+                             const SCloneMap& access) {
+  SGatherer gatherer{parameters, {}, {}};
+  for (const auto& pair : access.pairs) gatherer.offsets[pair.first] = pair.second;
+  if (!function) {
+    report_internal_error("", "NULL function in inline_visitor");
+    return {};
+  }
+  gatherer.Scope(function);
+  return gatherer.code;
+}
+
+void inline_function_body(const std::shared_ptr<CScope>& scope,
+                          const std::shared_ptr<CScope>& function, const OperandPtr& result,
+                          SCloneMap& parameters, const SCloneMap& access) {
+  if (!function) {
+    report_internal_error("", "NULL function in inline_analyser");
+  } else {
+    AnalyseScope(scope, function, parameters);
+  }
+  InstrList code = gather_inline_code(function, parameters, access);
+  drop_unused_labels(code, scope);
+  result->set_code(std::move(code));
+}
+
+void bind_parameters(const CFunction& function,
+                     const std::vector<std::pair<uint32_t, int32_t>>& pairs,
+                     SCloneMap* parameters) {
+  std::vector<ParamPtr> params = function.get_params();
+  for (const auto& pair : pairs) {
+    if (pair.second < 0 || size_t(pair.second) >= params.size()) continue;
+    VarPtr variable = params[size_t(pair.second)] ? params[size_t(pair.second)]->get_var() : nullptr;
+    if (variable) parameters->Set(variable->get_id(), pair.first);
+  }
+}
+
+bool has_real_code(const InstrList& code) {
+  for (const SInstr& record : code)
+    if ((record.code >= 3 && record.code <= 255) || (record.code >= 8192 && record.code <= 61439))
+      return true;
+  return false;
+}
+
+
+}  // namespace halcyra
+}  // namespace tarvix

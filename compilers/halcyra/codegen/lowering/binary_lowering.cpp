@@ -1,0 +1,301 @@
+#include "codegen/lowering/binary_lowering.h"
+
+#include <type_traits>
+
+#include "codegen/lowering/operator_call.h"
+#include "ir/bit_lowering.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operand_pairs.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/fold.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/datatype.h"
+#include "symbols/scope.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+using Fold = const_value (*)(const const_value&, const const_value&);
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+bool IsPointer(const DatatypePtr& type) { return type && type->is_pointer(); }
+
+// A pointer is added to as the unsigned integer of its own width.
+DatatypePtr AddressType(const DatatypePtr& pointer, const IOperation::ScopePtr& scope) {
+  DatatypePtr type = scope->find_integer_type(pointer->get_size(), false);
+  return type ? type : scope->find_type("unsigned short", true);
+}
+
+// Gives an operand a type while an operation over it is generated, and its
+// own type back on every way out.
+class STypeOverride {
+ public:
+  STypeOverride(OperandPtr operand, const DatatypePtr& type)
+      : operand_(std::move(operand)), saved_(operand_->get_type()) {
+    operand_->set_type(type);
+  }
+  ~STypeOverride() { operand_->set_type(saved_); }
+  STypeOverride(const STypeOverride&) = delete;
+  STypeOverride& operator=(const STypeOverride&) = delete;
+
+ private:
+  OperandPtr operand_;
+  DatatypePtr saved_;
+};
+
+// The offset in elements of n bytes as an offset in bytes: a constant is
+// multiplied now, anything else by a multiplication generated first.
+OperandPtr ScaledOffset(const OperandPtr& offset, int64_t bytes, uint32_t file, uint16_t line,
+                        const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope) {
+  OperandPtr value = Resolved(offset);
+  bool is_constant = false;
+  const_value constant = value->get_const_value(&is_constant);
+  if (is_constant)
+    return MakeValueOperand(fold_scale(constant, bytes), scope, offset->get_source_file(),
+                            offset->get_source_line());
+  auto product = std::make_shared<CMulOperation>(
+      offset, MakeIntOperand(bytes, scope, offset->get_source_file(), offset->get_source_line()));
+  OperandPtr result = product->generate(context, scope, false, nullptr);
+  if (!result) return nullptr;
+  return MakeCodeOperandTyped(product, result->get_type(), file, line);
+}
+
+template <class Operation>
+constexpr bool kScalesPointers =
+    std::is_same<Operation, CAddOperation>::value || std::is_same<Operation, CSubOperation>::value;
+
+// Pointer plus or minus an integer: the integer counts elements. Empty
+// `*handled` when the operation is no such arithmetic.
+template <class Operation>
+OperandPtr PointerArithmetic(IOperation& operation, const OperandPtr& left,
+                             const OperandPtr& right, const IOperation::ContextPtr& context,
+                             const IOperation::ScopePtr& scope, bool written,
+                             const OperandPtr& expected, bool* handled) {
+  *handled = false;
+  if (!kScalesPointers<Operation>) return nullptr;
+  const DatatypePtr left_type = Resolved(left)->get_type();
+  const DatatypePtr right_type = Resolved(right)->get_type();
+  const bool left_pointer = IsPointer(left_type), right_pointer = IsPointer(right_type);
+  const bool subtraction = std::is_same<Operation, CSubOperation>::value;
+  const bool pointer_left = left_pointer && !right_pointer;
+  const bool pointer_right = right_pointer && !left_pointer && !subtraction;
+  if (!pointer_left && !pointer_right) return nullptr;
+  const DatatypePtr pointer_type = pointer_left ? left_type : right_type;
+  const DatatypePtr element = pointer_type->get_pointee_type();
+  const int64_t bytes = element ? element->get_size() / 8 : 0;
+  if (bytes <= 1) return nullptr;
+  *handled = true;
+  const uint32_t file = left->get_source_file();
+  const uint16_t line = left->get_source_line();
+  OperandPtr offset = ScaledOffset(pointer_left ? right : left, bytes, file,
+                                   right->get_source_line(), context, scope);
+  if (!offset) return nullptr;
+  OperandPtr pointer = Resolved(pointer_left ? left : right);
+  std::shared_ptr<Operation> rebuilt = pointer_left ? std::make_shared<Operation>(left, offset)
+                                                    : std::make_shared<Operation>(offset, right);
+  OperandPtr result;
+  {
+    STypeOverride as_address(pointer, AddressType(pointer_type, scope));
+    result = rebuilt->generate(context, scope, written, expected);
+  }
+  if (!result) return nullptr;
+  result->set_type(pointer_type);
+  operation.AddOperand(MakeCodeOperandTyped(rebuilt, pointer_type, file, line));
+  return result;
+}
+
+// p - q of two pointers: the difference of the addresses in elements,
+// typed int.
+OperandPtr PointerDifference(IOperation& operation, const OperandPtr& left,
+                             const OperandPtr& right, const IOperation::ContextPtr& context,
+                             const IOperation::ScopePtr& scope, bool written,
+                             const OperandPtr& expected) {
+  const DatatypePtr left_type = Resolved(left)->get_type();
+  const DatatypePtr right_type = Resolved(right)->get_type();
+  const DatatypePtr element = left_type->get_pointee_type();
+  const int64_t bytes = element ? element->get_size() / 8 : 0;
+  const DatatypePtr int_type = scope->find_type("int", true);
+  const uint32_t file = left->get_source_file();
+  const uint16_t line = left->get_source_line();
+  auto difference = std::make_shared<CSubOperation>(left, right);
+  OperandPtr result;
+  {
+    STypeOverride first(Resolved(left), AddressType(left_type, scope));
+    STypeOverride second(Resolved(right), AddressType(right_type, scope));
+    result = difference->generate(context, scope, bytes > 1 ? false : written,
+                                  bytes > 1 ? nullptr : expected);
+  }
+  if (!result) return nullptr;
+  result->set_type(int_type);
+  OperandPtr code = MakeCodeOperandTyped(difference, int_type, file, line);
+  if (bytes <= 1) {
+    operation.AddOperand(code);
+    return result;
+  }
+  auto quotient = std::make_shared<CDivOperation>(
+      code, MakeIntOperand(bytes, scope, right->get_source_file(), right->get_source_line()));
+  result = quotient->generate(context, scope, written, expected);
+  if (!result) return nullptr;
+  result->set_type(int_type);
+  operation.AddOperand(MakeCodeOperandTyped(quotient, int_type, file, line));
+  return result;
+}
+
+template <class Operation>
+OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& context,
+                       const IOperation::ScopePtr& scope, bool written, const OperandPtr& expected,
+                       const char* op, Fold fold) {
+  auto& binary = dynamic_cast<CBinaryOperation&>(operation);
+  OperandPtr left = binary.GetLeft(), right = binary.GetRight();
+  if (!left || !right) return nullptr;
+  if (!left->generate(context, scope, false, nullptr)) return nullptr;
+  if (!right->generate(context, scope, false, nullptr)) return nullptr;
+  if (!CheckIdentifierResolved(left, scope) || !CheckIdentifierResolved(right, scope))
+    return nullptr;
+  WarnUninitialisedUse(left, scope);
+  WarnUninitialisedUse(right, scope);
+  // The short circuit of && and || emits the two operands itself; it takes
+  // them off the front of the list.
+  const bool short_circuit = operation.is_short_circuit();
+  if (short_circuit) {
+    operation.AddOperand(left);
+    operation.AddOperand(right);
+  }
+
+  using Reader = OperandPtr (*)(IOperation*, const OperandPtr&, const std::shared_ptr<CScope>&);
+  for (Reader read : {Reader(&GenBitRValue), Reader(&GenBitfieldRValue)}) {
+    if (OperandPtr value = read(&operation, left, scope)) {
+      operation.AddOperand(left);
+      left = value;
+      binary.SetLeft(left);
+    }
+    if (OperandPtr value = read(&operation, right, scope)) {
+      operation.AddOperand(right);
+      right = value;
+      binary.SetRight(right);
+    }
+  }
+
+  const SPairRules rules = pair_rules(op);
+  if (rules.check && !rules.check(scope, left, right)) return nullptr;
+  if (OperandPtr simple = rules.simplify ? rules.simplify(scope, left, right) : nullptr) {
+    if (!short_circuit) {
+      operation.AddOperand(left);
+      operation.AddOperand(right);
+    }
+    if (simple != left && simple != right) operation.AddOperand(simple);
+    return simple;
+  }
+
+  for (const OperandPtr& operand : {left, right}) {
+    OperandPtr value = Resolved(operand);
+    DatatypePtr type = value->get_type();
+    if (!type) continue;
+    if (auto as_enum = type->as_enum())
+      if (as_enum->get_base_type()) value->set_type(as_enum->get_base_type());
+  }
+
+  const bool left_indirect = Resolved(left)->is_indirect();
+  const bool right_indirect = Resolved(right)->is_indirect();
+  if (left_indirect || right_indirect) {
+    OperandPtr new_left = left, new_right = right;
+    if (left_indirect && !(new_left = CheckPointerOperand(context, scope, left))) return nullptr;
+    if (right_indirect && !(new_right = CheckPointerOperand(context, scope, right)))
+      return nullptr;
+    auto rebuilt = std::make_shared<Operation>(new_left, new_right);
+    OperandPtr result = rebuilt->generate(context, scope, written, expected);
+    if (!result) return nullptr;
+    operation.AddOperand(MakeCodeOperandTyped(rebuilt, result->get_type(),
+                                              left->get_source_file(), left->get_source_line()));
+    return result;
+  }
+
+  bool left_constant = false, right_constant = false;
+  const const_value left_value = Resolved(left)->get_const_value(&left_constant);
+  const const_value right_value = Resolved(right)->get_const_value(&right_constant);
+  if (left_constant && right_constant) {
+    const const_value folded = fold(left_value, right_value);
+    OperandPtr result =
+        MakeValueOperand(folded, scope, left->get_source_file(), left->get_source_line());
+    if (!short_circuit) {
+      operation.AddOperand(left);
+      operation.AddOperand(right);
+    }
+    operation.AddOperand(result);
+    return result;
+  }
+
+  if (std::is_same<Operation, CSubOperation>::value && IsPointer(Resolved(left)->get_type()) &&
+      IsPointer(Resolved(right)->get_type()))
+    return PointerDifference(operation, left, right, context, scope, written, expected);
+  bool handled = false;
+  OperandPtr scaled = PointerArithmetic<Operation>(operation, left, right, context, scope, written,
+                                                   expected, &handled);
+  if (handled) return scaled;
+
+  OperandPtr result = generate_operator_call(operation, context, scope, written,
+                                             expected ? expected->get_type() : nullptr);
+  if (!short_circuit) {
+    operation.AddOperand(binary.GetLeft());
+    operation.AddOperand(binary.GetRight());
+  }
+  if (result) operation.AddOperand(result);
+  return result;
+}
+
+template <class Operation>
+void Install(const char* op, Fold fold) {
+  SetOperationGenerator<Operation>(
+      [op, fold](IOperation& operation, const IOperation::ContextPtr& context,
+                 const IOperation::ScopePtr& scope, bool written, const OperandPtr& expected) {
+        return LowerBinary<Operation>(operation, context, scope, written, expected, op, fold);
+      });
+}
+
+}  // namespace
+
+OperandPtr lower_binary_add(IOperation& operation, const IOperation::ContextPtr& context,
+                            const IOperation::ScopePtr& scope, bool written,
+                            const OperandPtr& expected) {
+  return LowerBinary<CAddOperation>(operation, context, scope, written, expected, "+", &fold_add);
+}
+
+OperandPtr lower_binary_sub(IOperation& operation, const IOperation::ContextPtr& context,
+                            const IOperation::ScopePtr& scope, bool written,
+                            const OperandPtr& expected) {
+  return LowerBinary<CSubOperation>(operation, context, scope, written, expected, "-", &fold_sub);
+}
+
+void install_binary_lowering() {
+  Install<CAddOperation>("+", &fold_add);
+  Install<CSubOperation>("-", &fold_sub);
+  Install<CMulOperation>("*", &fold_mul);
+  Install<CDivOperation>("/", &fold_div);
+  Install<CRemOperation>("%", &fold_rem);
+  Install<CBitwiseandOperation>("&", &fold_bitwiseand);
+  Install<CBitwiseorOperation>("|", &fold_bitwiseor);
+  Install<CBitwisexorOperation>("^", &fold_bitwisexor);
+  Install<CLeftshiftOperation>("<<", &fold_leftshift);
+  Install<CRightshiftOperation>(">>", &fold_rightshift);
+  Install<CEquOperation>("==", &fold_equ);
+  Install<CNequOperation>("!=", &fold_nequ);
+  Install<CLessOperation>("<", &fold_less);
+  Install<CLessequOperation>("<=", &fold_lessequ);
+  Install<CMoreOperation>(">", &fold_more);
+  Install<CMoreequOperation>(">=", &fold_moreequ);
+  Install<CLogicalandOperation>("&&", &fold_logicaland);
+  Install<CLogicalorOperation>("||", &fold_logicalor);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,261 @@
+#include "codegen/lowering/operator_call.h"
+
+#include <utility>
+#include <vector>
+
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+std::string TextOf(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
+
+bool Same(const DatatypePtr& a, const DatatypePtr& b) {
+  if (!a || !b) return a == b;
+  return a->is_equal(*b);
+}
+
+bool ConstantOf(const OperandPtr& operand, const_value* value) {
+  bool is_constant = false;
+  *value = operand->get_const_value(&is_constant);
+  return is_constant;
+}
+
+struct SLookup {
+  std::vector<OperandPtr> arguments;  // index = parameter index
+  std::vector<TemplateArgumentValue> types;
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+};
+
+std::shared_ptr<CFunction> Find(SLookup* lookup, const my_position_iterator& at,
+                                const IOperation::ContextPtr& context, const std::string& name,
+                                const IOperation::ScopePtr& scope, int mode) {
+  lookup->pairs.clear();
+  return FindOperatorFunction(&lookup->pairs, at, context, name, scope, lookup->arguments,
+                              lookup->types, mode);
+}
+
+void ReportNotFound(const my_position_iterator& at, const std::string& name,
+                    const std::string& missing) {
+  if (settings().developer) {
+    report_error_at(at, missing.c_str());
+  } else {
+    std::string text = "failed to generate code for " + name;
+    report_error_at(at, text.c_str());
+  }
+}
+
+// The expansion of the chosen function into the result operand's code.
+OperandPtr Expand(IOperation& operation, const std::shared_ptr<CFunction>& function,
+                  const OperandPtr& result, const SLookup& lookup, const my_position_iterator& at,
+                  const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  const std::string name = operation.get_name();
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  SCloneMap parameters, access;
+  bind_parameters(*function, lookup.pairs, &parameters);
+  // A member or element argument is reached at its offset inside its
+  // variable.
+  std::vector<ParamPtr> params = function->get_params();
+  for (size_t index = 0; index < lookup.arguments.size() && index < params.size(); ++index) {
+    OperandPtr argument = Resolved(lookup.arguments[index]);
+    if (!argument || !params[index] || !params[index]->get_var()) continue;
+    uint32_t holder = 0;
+    const uint16_t offset = argument->get_offset(&holder);
+    if (offset != 0) access.Set(params[index]->get_var()->get_id(), uint32_t(offset) * 8);
+  }
+  OperandPtr code = MakeTypedCodeOperand(result->get_type(), file, line);
+  inline_function_body(scope, function, code, parameters, access);
+  PropagateInitialised(result, function, parameters);
+  if (!operation.is_short_circuit() && !has_real_code(code->get_code())) {
+    std::string text =
+        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  AppendOperandCode(*code, result.get());
+  return result;
+}
+
+}  // namespace
+
+std::string format_call_text(const std::string& name, const std::string& a, const std::string& b,
+                             const std::string& c) {
+  std::string text = name + "(" + a;
+  if (!b.empty()) text += ", " + b;
+  if (!c.empty()) text += ", " + c;
+  return text + ")";
+}
+
+std::string format_missing_function(const std::string& name, const std::string& a,
+                                    const std::string& b, const std::string& c) {
+  return "could not find function '" + format_call_text(name, a, b, c) + "'";
+}
+
+OperandPtr generate_operator_call(IOperation& operation, const IOperation::ContextPtr& context,
+                                  const IOperation::ScopePtr& scope, bool,
+                                  const DatatypePtr& expected) {
+  auto& binary = dynamic_cast<CBinaryOperation&>(operation);
+  OperandPtr left = Resolved(binary.GetLeft()), right = Resolved(binary.GetRight());
+  if (!left || !right) return nullptr;
+  my_position_iterator at = MakeDeclRecordAt(scope, *left);
+  const DatatypePtr left_type = left->get_type(), right_type = right->get_type();
+  if (!left_type || !right_type || left_type->get_size() == 0 || right_type->get_size() == 0) {
+    report_error_at(at, "void operand type");
+    return nullptr;
+  }
+  DatatypePtr type = expected;
+  if (!type || type->get_kind() == kBoolKind) type = operation.get_result_type(scope);
+  if (!type) return nullptr;
+  // The operand's own spelling of an equal type names the call.
+  if (type->is_equal(*left_type)) type = left_type;
+  else if (type->is_equal(*right_type)) type = right_type;
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, type);
+  if (!temporary) return nullptr;
+  temporary->set_initialised(true);
+  const uint32_t file = left->get_source_file();
+  const uint16_t line = left->get_source_line();
+  OperandPtr result = MakeVarOperand(temporary, true, file, line);
+
+  const std::string name = operation.get_name();
+  const DatatypePtr result_type = value_type_of(result->get_type());
+  const_value left_value, right_value;
+  const bool left_constant = ConstantOf(left, &left_value);
+  const bool right_constant = ConstantOf(right, &right_value);
+  SLookup lookup;
+  std::shared_ptr<CFunction> function;
+  std::string missing;
+  if (!left_constant && right_constant) {
+    lookup.types = {result_type, value_type_of(left_type), right_value};
+    lookup.arguments = {result, left};
+    function = Find(&lookup, at, context, name, scope, 0);
+    missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type));
+  } else if (!left_constant) {
+    lookup.types = {result_type, value_type_of(left_type)};
+    if (!Same(value_type_of(right_type), value_type_of(left_type)))
+      lookup.types.push_back(value_type_of(right_type));
+    lookup.arguments = {result, left, right};
+    function = Find(&lookup, at, context, name, scope, 1);
+    if (!function && lookup.types.size() == 2) {
+      lookup.types.push_back(value_type_of(right_type));
+      function = Find(&lookup, at, context, name, scope, 0);
+    }
+    missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type),
+                                      TextOf(right_type));
+  } else {
+    lookup.types = {result_type, left_value, value_type_of(right_type)};
+    lookup.arguments = {result, right};
+    function = Find(&lookup, at, context, name, scope, 0);
+    missing = format_missing_function(name, TextOf(result->get_type()), TextOf(right_type));
+  }
+  if (!function) {
+    ReportNotFound(at, name, missing);
+    return nullptr;
+  }
+  return Expand(operation, function, result, lookup, at, scope, file, line);
+}
+
+OperandPtr generate_target_operator_call(IOperation& operation,
+                                         const IOperation::ContextPtr& context,
+                                         const IOperation::ScopePtr& scope) {
+  auto& target_operation = dynamic_cast<CBinaryLValueOperation&>(operation);
+  OperandPtr right = Resolved(target_operation.GetRight());
+  OperandPtr left = Resolved(target_operation.GetLeft());
+  if (!left || !right) return nullptr;
+  my_position_iterator at = MakeDeclRecordAt(scope, *left);
+  DatatypePtr left_type = left->get_type(), right_type = right->get_type();
+  if (!right_type || right_type->get_size() == 0) {
+    report_error_at(at, "void operand type");
+    return nullptr;
+  }
+  if (!left_type) return nullptr;
+  const std::string name = operation.get_name();
+  const bool scaled = left_type->is_pointer() && !right_type->is_pointer();
+  const DatatypePtr element = scaled ? left_type->get_pointee_type() : nullptr;
+  const int64_t step = element ? element->get_size() / 8 : 1;
+
+  const_value value;
+  SLookup lookup;
+  std::shared_ptr<CFunction> function;
+  std::string missing;
+  if (!ConstantOf(right, &value)) {
+    if (scaled && step != 1) {
+      auto product = std::make_shared<CMulOperation>(
+          target_operation.GetRight(),
+          MakeIntOperand(step, scope, right->get_source_file(), right->get_source_line()));
+      OperandPtr scaled_value = product->generate(context, scope, false, nullptr);
+      if (!scaled_value) return nullptr;
+      target_operation.SetRight(MakeCodeOperandTyped(product, scaled_value->get_type(),
+                                                     right->get_source_file(),
+                                                     right->get_source_line()));
+      right = Resolved(target_operation.GetRight());
+      right_type = right->get_type();
+    }
+    lookup.types = {value_type_of(left_type)};
+    if (!Same(value_type_of(right_type), value_type_of(left_type)))
+      lookup.types.push_back(value_type_of(right_type));
+    lookup.arguments = {left, right};
+    function = Find(&lookup, at, context, name, scope, 1);
+    if (!function && lookup.types.size() == 1) {
+      lookup.types.push_back(value_type_of(right_type));
+      function = Find(&lookup, at, context, name, scope, 0);
+    }
+    missing = format_missing_function(name, TextOf(left_type), TextOf(right_type));
+  } else {
+    if (scaled) {
+      if (const int64_t* number = boost::get<int64_t>(&value)) value = const_value(*number * step);
+    }
+    lookup.types = {value_type_of(left_type), value};
+    lookup.arguments = {left};
+    function = Find(&lookup, at, context, name, scope, 0);
+    missing = format_missing_function(name, TextOf(left_type));
+  }
+  if (!function) {
+    ReportNotFound(at, name, missing);
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  OperandPtr result;
+  if (left->get_kind() == kVarOperand) {
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(left);
+    uint32_t holder = 0;
+    result = MakeVarOperandTyped(variable->GetVar(), left_type, false, left->get_source_file(),
+                                 left->get_source_line(), left->get_offset(&holder));
+  } else if (left->get_kind() == kIndirectOperand) {
+    result = MakeIndirectOperand(left_type, false, left->get_source_file(), left->get_source_line());
+  } else {
+    report_internal_error_at(at, "TODO: add code here...");
+    return nullptr;
+  }
+  return Expand(operation, function, result, lookup, at, scope, left->get_source_file(),
+                left->get_source_line());
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

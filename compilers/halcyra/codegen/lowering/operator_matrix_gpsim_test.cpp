@@ -1,0 +1,436 @@
+// The two-operand operators of the system header over every pair of the
+// integer types and a spread of values, compiled by halcyra_pic18, linked
+// by lintrel_picmicro and run in gpsim. The expected bytes come from a host
+// model of the arithmetic rule the header implements: + - * & | ^ << keep
+// the low bits of the result type; / % >> and the comparisons work in the
+// wider of the result type and C's common type of the promoted operands
+// (int is 16 bits), with that common type's signedness.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct SType {
+  const char* name;
+  int bits;
+  bool is_signed;
+};
+
+const SType kTypes[] = {
+    {"char", 8, false},          {"signed char", 8, true}, {"int", 16, true},
+    {"unsigned int", 16, false}, {"long", 32, true},       {"unsigned long", 32, false},
+};
+
+SType TypeOf(int bits, bool is_signed) {
+  for (const SType& type : kTypes)
+    if (type.bits == bits && type.is_signed == is_signed) return type;
+  return kTypes[0];
+}
+
+// The value a variable of the type holds after the constant is assigned.
+int64_t Held(int64_t value, int bits, bool is_signed) {
+  const uint64_t mask = bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1;
+  uint64_t cut = uint64_t(value) & mask;
+  if (is_signed && bits < 64 && (cut >> (bits - 1)) != 0) cut |= ~mask;
+  return int64_t(cut);
+}
+
+enum class EFamily { kLowBits, kShiftLeft, kShiftRight, kDivide, kCompare, kLogical };
+
+struct SOperator {
+  const char* text;
+  EFamily family;
+  const char* name;
+};
+
+const SOperator kOperators[] = {
+    {"+", EFamily::kLowBits, "Add"},          {"-", EFamily::kLowBits, "Sub"},
+    {"*", EFamily::kLowBits, "Mul"},          {"&", EFamily::kLowBits, "And"},
+    {"|", EFamily::kLowBits, "Or"},           {"^", EFamily::kLowBits, "Xor"},
+    {"<<", EFamily::kShiftLeft, "Shl"},       {">>", EFamily::kShiftRight, "Shr"},
+    {"/", EFamily::kDivide, "Div"},           {"%", EFamily::kDivide, "Rem"},
+    {"==", EFamily::kCompare, "Equ"},         {"!=", EFamily::kCompare, "Nequ"},
+    {"<", EFamily::kCompare, "Less"},         {"<=", EFamily::kCompare, "LessEqu"},
+    {">", EFamily::kCompare, "More"},         {">=", EFamily::kCompare, "MoreEqu"},
+    {"&&", EFamily::kLogical, "LogicalAnd"},  {"||", EFamily::kLogical, "LogicalOr"},
+};
+
+// The compiler's result type of the operation on variables of the types;
+// bits 1 stands for bool.
+SType ResultType(const std::string& op, const SType& a, const SType& b) {
+  const int wide = std::max(a.bits, b.bits);
+  const bool either = a.is_signed || b.is_signed;
+  if (op == "+" || op == "-" || op == "*") return TypeOf(wide == 8 ? 16 : wide, either);
+  if (op == "&" || op == "|" || op == "^") return TypeOf(wide, either);
+  if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
+  if (op == ">>" || op == "/" || op == "%") return a;
+  return {"bool", 1, false};
+}
+
+struct SPromoted {
+  int bits;
+  bool is_signed;
+};
+
+SPromoted Promote(const SType& type) {
+  return type.bits < 16 ? SPromoted{16, true} : SPromoted{type.bits, type.is_signed};
+}
+
+// The value of the operation in the result type (bool: 0 or 1).
+int64_t Model(const std::string& op, EFamily family, const SType& ta, int64_t a, const SType& tb,
+              int64_t b, const SType& r) {
+  switch (family) {
+    case EFamily::kLowBits: {
+      uint64_t x = uint64_t(a), y = uint64_t(b), v = 0;
+      if (op == "+") v = x + y;
+      if (op == "-") v = x - y;
+      if (op == "*") v = x * y;
+      if (op == "&") v = x & y;
+      if (op == "|") v = x | y;
+      if (op == "^") v = x ^ y;
+      return Held(int64_t(v), r.bits, r.is_signed);
+    }
+    case EFamily::kShiftLeft:
+      if (b < 0 || b >= r.bits) return 0;
+      return Held(int64_t(uint64_t(a) << b), r.bits, r.is_signed);
+    case EFamily::kShiftRight: {
+      const SPromoted k = Promote(ta);
+      const int w = std::max(r.bits, k.bits);
+      const int64_t x = Held(Held(a, k.bits, k.is_signed), w, k.is_signed);
+      int64_t v;
+      if (b < 0 || b >= w) {
+        v = k.is_signed && x < 0 ? -1 : 0;
+      } else if (k.is_signed) {
+        v = x >> b;
+      } else {
+        v = int64_t(uint64_t(Held(x, w, false)) >> b);
+      }
+      return Held(v, r.bits, r.is_signed);
+    }
+    case EFamily::kLogical: {
+      const bool value = op == "&&" ? (a != 0 && b != 0) : (a != 0 || b != 0);
+      return value ? 1 : 0;
+    }
+    default:
+      break;
+  }
+  const SPromoted pa = Promote(ta), pb = Promote(tb);
+  SPromoted k{std::max(pa.bits, pb.bits), false};
+  if (pa.bits == pb.bits) k.is_signed = pa.is_signed && pb.is_signed;
+  else k.is_signed = pa.bits > pb.bits ? pa.is_signed : pb.is_signed;
+  const int w = std::max(r.bits, k.bits);
+  // Into the common type, then widened by its signedness.
+  const int64_t x = Held(Held(a, k.bits, k.is_signed), w, k.is_signed);
+  const int64_t y = Held(Held(b, k.bits, k.is_signed), w, k.is_signed);
+  if (family == EFamily::kCompare) {
+    bool value;
+    if (k.is_signed) {
+      value = op == "==" ? x == y : op == "!=" ? x != y : op == "<" ? x < y
+            : op == "<=" ? x <= y : op == ">" ? x > y : x >= y;
+    } else {
+      const uint64_t ux = uint64_t(Held(x, w, false)), uy = uint64_t(Held(y, w, false));
+      value = op == "==" ? ux == uy : op == "!=" ? ux != uy : op == "<" ? ux < uy
+            : op == "<=" ? ux <= uy : op == ">" ? ux > uy : ux >= uy;
+    }
+    return value ? 1 : 0;
+  }
+  int64_t quotient, remainder;
+  if (y == 0) {
+    quotient = -1;
+    remainder = x;
+  } else if (k.is_signed) {
+    quotient = x / y;  // 64 bits: no overflow for 32-bit operands
+    remainder = x % y;
+  } else {
+    const uint64_t ux = uint64_t(Held(x, w, false)), uy = uint64_t(Held(y, w, false));
+    quotient = int64_t(ux / uy);
+    remainder = int64_t(ux % uy);
+  }
+  return Held(op == "/" ? quotient : remainder, r.bits, r.is_signed);
+}
+
+// Where a result goes: a variable of the operation's own type, a narrower
+// or a wider one, or the truth of an if.
+enum class EContext { kOwn, kNarrow, kWide, kCondition };
+
+struct SCase {
+  std::string op;
+  EFamily family;
+  SType a, b, r;
+  int64_t left, right;
+  EContext context;
+};
+
+const int64_t kValues[] = {0,      1,          -1,         0x7F,       0x80,      0xFF,
+                           0x7FFF, 0x8000,     0xFFFF,     0x7FFFFFFF, 0x80000000, 0x2C5A9E37};
+
+std::string TargetType(const SCase& c) {
+  switch (c.context) {
+    case EContext::kOwn: return c.r.bits == 1 ? "unsigned char" : c.r.name;
+    case EContext::kNarrow:
+    case EContext::kCondition: return "unsigned char";
+    case EContext::kWide: return "long";
+  }
+  return "long";
+}
+
+// The bytes the target holds afterwards, low byte first.
+std::vector<uint8_t> Expected(const SCase& c) {
+  const int64_t value = Model(c.op, c.family, c.a, Held(c.left, c.a.bits, c.a.is_signed), c.b,
+                              Held(c.right, c.b.bits, c.b.is_signed), c.r);
+  int64_t stored = value;
+  int bytes = c.r.bits == 1 ? 1 : c.r.bits / 8;
+  if (c.context == EContext::kNarrow) bytes = 1;
+  if (c.context == EContext::kWide) bytes = 4;
+  if (c.context == EContext::kCondition) {
+    stored = value != 0 ? 1 : 0;
+    bytes = 1;
+  }
+  std::vector<uint8_t> out;
+  for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(uint64_t(stored) >> (8 * i)));
+  return out;
+}
+
+std::string Literal(int64_t value) {
+  std::ostringstream text;
+  if (value < 0) text << "-" << -value;
+  else text << "0x" << std::hex << value;
+  return text.str();
+}
+
+struct SRun {
+  std::string failure;
+  std::map<unsigned, uint8_t> memory;
+};
+
+std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
+                    int* exit_code) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
+  *exit_code = result.exit_code;
+  std::string output;
+  platform::ReadWholeFile(folder + "/tool.txt", &output);
+  return output;
+}
+
+const unsigned kFirstSlot = 0x300;
+const unsigned kDone = 0x5F0;
+
+SRun BuildAndRun(const std::string& stem, const std::string& source,
+                 std::vector<unsigned> addresses, int level);
+
+// One program of the cases, each result in a four-byte slot.
+SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, int level) {
+  std::ostringstream source;
+  for (const SType& type : kTypes) {
+    std::string name = type.name;
+    for (char& ch : name)
+      if (ch == ' ') ch = '_';
+    source << type.name << " l_" << name << ", r_" << name << ";\n";
+  }
+  for (size_t k = 0; k < cases.size(); ++k)
+    source << TargetType(cases[k]) << " t" << k << " @ " << kFirstSlot + 4 * k << ";\n";
+  source << "unsigned char done @ " << kDone << ";\nvoid main(void)\n{\n";
+  auto var = [](const char* prefix, const SType& type) {
+    std::string name = std::string(prefix) + type.name;
+    for (char& ch : name)
+      if (ch == ' ') ch = '_';
+    return name;
+  };
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const SCase& c = cases[k];
+    const std::string l = var("l_", c.a), r = var("r_", c.b);
+    source << "  " << l << " = " << Literal(c.left) << ";\n  " << r << " = " << Literal(c.right)
+           << ";\n";
+    const std::string expression = l + " " + c.op + " " + r;
+    if (c.context == EContext::kCondition)
+      source << "  if (" << expression << ") t" << k << " = 1; else t" << k << " = 0;\n";
+    else
+      source << "  t" << k << " = " << expression << ";\n";
+  }
+  source << "  done = 1;\n  while (1) {\n  }\n}\n";
+  std::vector<unsigned> addresses;
+  for (size_t k = 0; k < cases.size(); ++k)
+    for (unsigned i = 0; i < 4; ++i) addresses.push_back(kFirstSlot + 4 * unsigned(k) + i);
+  return BuildAndRun(stem, source.str(), addresses, level);
+}
+
+// Compiles, links and runs the program, which sets `done` when it ends;
+// the bytes at the addresses afterwards.
+SRun BuildAndRun(const std::string& stem, const std::string& source,
+                 std::vector<unsigned> addresses, int level) {
+  SRun run;
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
+  platform::WriteFileAtomically(folder + "/main.c", source);
+  int exit_code = -1;
+  std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
+                                "-O" + std::to_string(level), "main.c"},
+                               folder, &exit_code);
+  if (exit_code != 0) {
+    run.failure = "halcyra_pic18 failed:\n" + output;
+    return run;
+  }
+  output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
+                    "PIC18F452", "-d", folder + "/", "-p", "main"},
+                   folder, &exit_code);
+  if (exit_code != 0 || !platform::FileExists(folder + "/main.hex")) {
+    run.failure = "lintrel_picmicro failed:\n" + output;
+    return run;
+  }
+  addresses.push_back(kDone);
+  oracle::SimulationResult simulation =
+      oracle::Simulate(folder + "/main.hex", "p18f452", 4000000, addresses);
+  if (!simulation.ok) {
+    run.failure = "gpsim failed: " + simulation.error;
+    return run;
+  }
+  for (unsigned address : addresses) run.memory[address] = uint8_t(simulation.memory[address]);
+  if (run.memory[kDone] != 1) run.failure = "the program did not finish";
+  return run;
+}
+
+std::string Describe(const SCase& c) {
+  static const char* const kContexts[] = {"own", "narrow", "wide", "condition"};
+  std::ostringstream text;
+  text << "(" << c.a.name << ")" << Literal(c.left) << " " << c.op << " (" << c.b.name << ")"
+       << Literal(c.right) << " into " << kContexts[int(c.context)];
+  return text.str();
+}
+
+void Check(const std::string& stem, const std::vector<SCase>& cases, int level) {
+  SRun run = CompileLinkRun(stem, cases, level);
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  for (size_t k = 0; k < cases.size(); ++k) {
+    std::vector<uint8_t> expected = Expected(cases[k]);
+    std::vector<uint8_t> actual;
+    for (size_t i = 0; i < expected.size(); ++i)
+      actual.push_back(run.memory[kFirstSlot + 4 * unsigned(k) + unsigned(i)]);
+    EXPECT_EQ(actual, expected) << Describe(cases[k]) << " at -O" << level;
+  }
+}
+
+// Every operator over every pair of types, two value pairs each (chosen
+// by a fixed walk over the values), the second in a changing context.
+std::vector<SCase> Matrix(const SOperator& op) {
+  std::vector<SCase> cases;
+  unsigned walk = 7;
+  const size_t count = sizeof kValues / sizeof kValues[0];
+  int context = 0;
+  for (const SType& a : kTypes) {
+    for (const SType& b : kTypes) {
+      for (int pair = 0; pair < 2; ++pair) {
+        walk = walk * 1103515245u + 12345u;
+        const int64_t left = kValues[(walk >> 8) % count];
+        walk = walk * 1103515245u + 12345u;
+        int64_t right = kValues[(walk >> 8) % count];
+        // Shift counts stay near the widths.
+        if (op.family == EFamily::kShiftLeft || op.family == EFamily::kShiftRight)
+          right = int64_t((walk >> 12) % 40);
+        EContext where = EContext::kOwn;
+        if (pair == 1) where = EContext(1 + (context++ % 3));
+        cases.push_back(SCase{op.text, op.family, a, b, ResultType(op.text, a, b), left, right,
+                              where});
+      }
+    }
+  }
+  return cases;
+}
+
+class OperatorMatrix : public ::testing::TestWithParam<SOperator> {};
+
+TEST_P(OperatorMatrix, EveryTypePairGivesTheHostsBytes) {
+  const SOperator op = GetParam();
+  std::vector<SCase> cases = Matrix(op);
+  std::string stem = "halcyra-matrix-";
+  for (char ch : std::string(op.text)) stem += std::to_string(int(ch));
+  // Programs of a size the data memory holds.
+  const size_t per_program = 24;
+  for (int level : {0, 2}) {
+    for (size_t first = 0; first < cases.size(); first += per_program) {
+      std::vector<SCase> part(cases.begin() + first,
+                              cases.begin() + std::min(cases.size(), first + per_program));
+      Check(stem + "-O" + std::to_string(level) + "-" + std::to_string(first), part, level);
+    }
+  }
+}
+
+std::string OperatorName(const ::testing::TestParamInfo<SOperator>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Operators, OperatorMatrix, ::testing::ValuesIn(kOperators), OperatorName);
+
+// Small programs over pointers, compound assignments, increments and
+// loops; each names the bytes it leaves from 0x300 on.
+struct SProgram {
+  const char* name;
+  const char* body;
+  std::vector<uint8_t> expected;
+};
+
+const SProgram kPrograms[] = {
+    {"pointers",
+     "int a @ 0x300; int b @ 0x302; unsigned char c @ 0x304; unsigned char d @ 0x305;\n"
+     "int *p; unsigned char *q;\n"
+     "void main(void) { a = 1234; p = &a; b = *p; *p = 77; c = 5; q = &c; d = *q + 1;\n"
+     "  *q += 3; ++*p;\n",
+     {0x4E, 0x00, 0xD2, 0x04, 0x08, 0x06}},
+    {"compound",
+     "unsigned int a @ 0x300; signed char b @ 0x302; long c @ 0x303; unsigned char d @ 0x307;\n"
+     "void main(void) { a = 1000; a += 24; a -= 1; a *= 3; b = -100; b /= 7;\n"
+     "  c = -70000; c >>= 3; c %= 1000; d = 0xF0; d |= 0x0F; d ^= 0x3C; d &= 0x7E; d <<= 1;\n",
+     {0xFD, 0x0B, 0xF2, 0x12, 0xFD, 0xFF, 0xFF, 0x84}},
+    {"steps",
+     "int e @ 0x300; unsigned long f @ 0x302; int *p @ 0x306; int g @ 0x240;\n"
+     "void main(void) { e = 5; ++e; --e; --e; f = 0xFFFFFFFF; ++f; p = &g; ++p; --p; ++p;\n",
+     {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x02}},
+    {"arrays",
+     "unsigned char a[10] @ 0x340; int m[3][4] @ 0x350; unsigned char i; unsigned char j;\n"
+     "int *p; unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
+     "int r3 @ 0x303; int r4 @ 0x305; int r5 @ 0x307;\n"
+     "void main(void) { a[3] = 7; i = 5; a[i] = 9; a[i + 1] = a[3] + a[i]; m[1][2] = 1000;\n"
+     "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
+     "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
+     {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
+    {"loops",
+     "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
+     "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
+     "  n = 0; while (n < 200) n = n + 7;\n",
+     {0x0A, 0x00, 0x28, 0x00, 0xCB}},
+};
+
+TEST(HalcyraPrograms, PointersCompoundsStepsAndLoopsGiveTheirBytes) {
+  for (const SProgram& program : kPrograms) {
+    for (int level : {0, 2}) {
+      std::string source = std::string("unsigned char done @ ") + std::to_string(kDone) + ";\n" +
+                           program.body + "  done = 1;\n  while (1) {\n  }\n}\n";
+      std::vector<unsigned> addresses;
+      for (unsigned i = 0; i < program.expected.size(); ++i) addresses.push_back(kFirstSlot + i);
+      SRun run = BuildAndRun(std::string("halcyra-program-") + program.name + std::to_string(level),
+                             source, addresses, level);
+      ASSERT_TRUE(run.failure.empty()) << program.name << "\n" << run.failure;
+      std::vector<uint8_t> actual;
+      for (unsigned address : addresses) actual.push_back(run.memory[address]);
+      EXPECT_EQ(actual, program.expected) << program.name << " at -O" << level;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,141 @@
+#include "codegen/operations/address_of.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/lowering/operator_call.h"
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/datatype.h"
+#include "symbols/function.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+std::string TextOf(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
+
+bool IsAccess(const OperandPtr& operand) {
+  OperationPtr operation = operand->get_operation();
+  return operation && (dynamic_cast<CIndexOperation*>(operation.get()) ||
+                       dynamic_cast<CMemberOperation*>(operation.get()));
+}
+
+}  // namespace
+
+OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextPtr& context,
+                               const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+  auto& address = dynamic_cast<CUnaryOperation&>(operation);
+  OperandPtr operand = address.GetOperand();
+  if (!operand) return nullptr;
+  const uint32_t file = operand->get_source_file();
+  const uint16_t line = operand->get_source_line();
+  my_position_iterator at = MakeDeclRecordAt(scope, *operand);
+  my_position_iterator here = MakeDeclRecord(scope, file, line);
+  OperandPtr object = operand;
+  if (operand->get_kind() != kVarOperand) {
+    const bool access = IsAccess(operand);
+    if (!operand->generate(context, scope, access, nullptr)) return nullptr;
+    object = Resolved(operand);
+    if (access && object->is_indirect()) {
+      auto fsr = scope->find_var("fsr", true);
+      if (!fsr) {
+        report_error_at(here, "missing system variable 'fsr'");
+        return nullptr;
+      }
+      fsr->set_initialised(true);
+      auto temporary = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
+      if (!temporary) return nullptr;
+      auto copy = std::make_shared<CAssignOperation>(
+          MakeVarOperandTyped(temporary, fsr->get_type(), true, file, line),
+          MakeVarOperand(fsr, false, file, line));
+      OperandPtr result = copy->generate(context, scope, false, nullptr);
+      if (!result) return nullptr;
+      result->set_type(object->get_type());
+      operation.AddOperand(operand);
+      operation.AddOperand(MakeCodeOperandTyped(copy, result->get_type(), file, line));
+      return result;
+    }
+    if (object->is_indirect()) {
+      auto temporary = scope->add_temp_var(SourceRange{at, at}, object->get_type());
+      if (!temporary) return nullptr;
+      auto copy = std::make_shared<CAssignOperation>(MakeVarOperand(temporary, true, file, line),
+                                                     address.GetOperand());
+      OperandPtr result = copy->generate(context, scope, false, nullptr);
+      if (!result) return nullptr;
+      address.SetOperand(MakeCodeOperandTyped(copy, result->get_type(), file, line));
+      object = result;
+    }
+    if (object->get_kind() != kVarOperand) {
+      std::string text = "can't apply 'address of' operation to " + object->print(0);
+      report_error_at(here, text.c_str());
+      return nullptr;
+    }
+  }
+  const DatatypePtr type = object->get_type();
+  if (!type) return nullptr;
+  std::shared_ptr<CScope> owner = type->get_parent() ? type->get_parent() : scope;
+  DatatypePtr pointer = owner->create_pointer_type(type, type->is_const(), true);
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, pointer);
+  if (!temporary) return nullptr;
+  OperandPtr result = MakeVarOperand(temporary, true, file, line);
+  const std::string name = operation.get_name();
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  std::vector<TemplateArgumentValue> types{value_type_of(type)};
+  std::shared_ptr<CFunction> function =
+      FindOperatorFunction(&pairs, at, context, name, scope, {result, object}, types, 1);
+  if (!function) {
+    report_error_at(at, format_missing_function(name, TextOf(pointer), TextOf(type)).c_str());
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  uint32_t holder = 0;
+  const uint16_t offset = object->get_offset(&holder);
+  std::vector<ParamPtr> params = function->get_params();
+  if (offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
+    access.Set(params[1]->get_var()->get_id(), uint32_t(offset) * 8);
+  OperandPtr code = MakeTypedCodeOperand(pointer, file, line);
+  inline_function_body(scope, function, code, parameters, access);
+  if (!has_real_code(code->get_code())) {
+    std::string text =
+        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  AppendOperandCode(*code, result.get());
+  temporary->set_initialised(true);
+  operation.AddOperand(address.GetOperand());
+  operation.AddOperand(result);
+  return result;
+}
+
+void install_address_of_generator() {
+  SetOperationGenerator<CAddressOperation>(&generate_address_of);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

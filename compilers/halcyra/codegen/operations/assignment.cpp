@@ -1,0 +1,274 @@
+#include "codegen/operations/assignment.h"
+
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/bit_lowering.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+bool Generated(const OperandPtr& operand, const IOperation::ContextPtr& context,
+               const IOperation::ScopePtr& scope, bool written, const DatatypePtr& expected) {
+  return operand && operand->generate(context, scope, written, expected) &&
+         Resolved(operand) && CheckIdentifierResolved(Resolved(operand), scope);
+}
+
+std::shared_ptr<CVar> VarOf(const OperandPtr& operand) {
+  auto variable = std::dynamic_pointer_cast<CVarOperand>(operand);
+  return variable ? variable->GetVar() : nullptr;
+}
+
+std::string TypeText(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
+
+// Generates a new operation and keeps its code operand among the
+// assignment's operands; its result, or empty.
+OperandPtr Nested(IOperation& owner, const OperationPtr& nested,
+                  const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
+                  bool written, uint32_t file, uint16_t line) {
+  OperandPtr result = nested->generate(context, scope, written, nullptr);
+  if (!result) return nullptr;
+  owner.AddOperand(MakeCodeOperandTyped(nested, result->get_type(), file, line));
+  return result;
+}
+
+}  // namespace
+
+OperandPtr generate_assign_operator_call(IOperation& operation,
+                                         const IOperation::ContextPtr& context,
+                                         const IOperation::ScopePtr& scope) {
+  auto& assign = dynamic_cast<CBinaryLValueOperation&>(operation);
+  OperandPtr left = Resolved(assign.GetLeft()), right = Resolved(assign.GetRight());
+  my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
+  const std::string name = operation.get_name();
+  std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  std::shared_ptr<CFunction> function;
+  std::string missing;
+  bool is_constant = false;
+  const_value constant = right->get_const_value(&is_constant);
+  if (is_constant) {
+    // A constant source travels as a template argument: the function
+    // takes the target alone and builds the value from its literal.
+    DatatypePtr target_type = left->get_type();
+    const int64_t* number = boost::get<int64_t>(&constant);
+    DatatypePtr source_type = right->get_type();
+    if (number && name != "operator=" && target_type && target_type->is_pointer() &&
+        !(source_type && source_type->is_pointer())) {
+      DatatypePtr element = target_type->get_pointee_type();
+      if (element) constant = *number * int64_t(element->get_size() >> 3);
+    }
+    types.push_back(constant);
+    function = FindOperatorFunction(&pairs, at, context, name, scope, {left}, types, 0);
+    missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
+  } else {
+    DatatypePtr right_type = value_type_of(right->get_type());
+    if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
+      types.push_back(right_type);
+    function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
+    if (!function && types.size() == 1) {
+      types.push_back(types[0]);
+      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 0);
+    }
+    missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ", " +
+              TypeText(right->get_type()) + ")'";
+  }
+  if (!function) {
+    report_error_at(at, missing.c_str());
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  OperandPtr code =
+      MakeTypedCodeOperand(left->get_type(), operation.get_source_file(), operation.get_source_line());
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  // The functions write through the target: a member or element target is
+  // reached at its offset inside the variable.
+  uint32_t holder = 0;
+  uint16_t offset = left->get_offset(&holder);
+  std::vector<ParamPtr> params = function->get_params();
+  if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
+    access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
+  // So is a member or element source.
+  const uint16_t source_offset = right->get_offset(&holder);
+  if (source_offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
+    access.Set(params[1]->get_var()->get_id(), uint32_t(source_offset) * 8);
+  inline_function_body(scope, function, code, parameters, access);
+  if (!has_real_code(code->get_code())) {
+    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline)
+    StampCodePosition(code, operation.get_source_file(), operation.get_source_line());
+  // The value of the assignment is the target, carrying the copy's code.
+  if (auto target = VarOf(left)) {
+    uint32_t unused = 0;
+    OperandPtr value = MakeVarOperandTyped(target, left->get_type(), false,
+                                           operation.get_source_file(),
+                                           operation.get_source_line(), left->get_offset(&unused));
+    value->set_code(code->get_code());
+    return value;
+  }
+  return code;
+}
+
+OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& context,
+                           const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+  auto& assign = dynamic_cast<CBinaryLValueOperation&>(operation);
+  OperandPtr right = assign.GetRight(), left = assign.GetLeft();
+  if (!left || !right) return nullptr;
+  const uint32_t file = operation.get_source_file();
+  const uint16_t line = operation.get_source_line();
+  if (left->get_kind() == kPostFixOperand) {
+    report_error_at(MakeDeclRecordAt(scope, *left), "left operand must be l-value");
+    return nullptr;
+  }
+  DatatypePtr declared = left->get_type();
+  if (declared && declared->is_lazy()) {
+    if (!Generated(right, context, scope, false, nullptr)) return nullptr;
+    DatatypePtr deduced = Resolved(right)->get_type();
+    if (auto variable = VarOf(left)) variable->set_type(deduced);
+    left->set_type(deduced);
+    if (!Generated(left, context, scope, true, nullptr)) return nullptr;
+  } else {
+    if (!Generated(left, context, scope, true, nullptr)) return nullptr;
+    OperandPtr target = Resolved(left);
+    DatatypePtr type = target->get_type();
+    if (!type) return nullptr;
+    if (target->is_indirect()) {
+      type = type->get_pointee_type();
+      if (!type) return nullptr;
+    }
+    if (!Generated(right, context, scope, false, type)) return nullptr;
+  }
+  WarnUninitialisedUse(Resolved(right), scope);
+  CheckWritableOperand(Resolved(left), scope);
+
+  if (OperandPtr bit = GenBitRValue(&operation, right, scope)) {
+    operation.AddOperand(right);
+    right = bit;
+    assign.SetRight(right);
+  }
+  SBitfieldStore first(&operation, scope);
+  if (OperandPtr bit = GenBitLValue(first, left, scope)) {
+    left = bit;
+    assign.SetLeft(left);
+  }
+  if (OperandPtr field = GenBitfieldRValue(&operation, right, scope)) {
+    operation.AddOperand(right);
+    right = field;
+    assign.SetRight(right);
+  }
+  SBitfieldStore second(&operation, scope);
+  if (OperandPtr field = GenBitfieldLValue(second, left, scope)) {
+    left = field;
+    assign.SetLeft(left);
+  }
+
+  OperandPtr target = Resolved(left), source = Resolved(right);
+  if (target->is_indirect() && source->is_indirect()) {
+    my_position_iterator at = MakeDeclRecordAt(scope, *left);
+    auto temporary =
+        scope->add_temp_var(SourceRange{at, at}, source->get_type()->get_pointee_type());
+    auto load = std::make_shared<CAssignOperation>(
+        MakeVarOperand(temporary, true, right->get_source_file(), right->get_source_line()),
+        assign.GetRight());
+    OperandPtr loaded = load->generate(context, scope, false, nullptr);
+    if (!loaded) return nullptr;
+    auto store = std::make_shared<CAssignOperation>(
+        assign.GetLeft(), MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+    return Nested(operation, store, context, scope, false, file, line);
+  }
+  if (source->is_indirect()) {
+    OperandPtr result = Nested(operation,
+                               std::make_shared<CDerefFromOperation>(assign.GetLeft(), assign.GetRight()),
+                               context, scope, false, file, line);
+    if (result)
+      if (auto variable = VarOf(target)) variable->set_initialised(true);
+    return result;
+  }
+  if (target->is_indirect()) {
+    OperandPtr pointer = assign.GetLeft();
+    if (!target->get_type() || !target->get_type()->is_pointer()) {
+      auto address = std::make_shared<CAddressOperation>(assign.GetLeft());
+      OperandPtr taken = address->generate(context, scope, false, nullptr);
+      if (!taken) return nullptr;
+      pointer = MakeCodeOperandTyped(address, taken->get_type(), file, line);
+    }
+    return Nested(operation, std::make_shared<CDerefToOperation>(pointer, assign.GetRight()),
+                  context, scope, true, file, line);
+  }
+  if (OperandPtr done = operation.GetResult()) return done;
+
+  auto target_var = VarOf(target), source_var = VarOf(source);
+  if (target_var && source_var && target_var->get_id() == source_var->get_id()) {
+    operation.AddOperand(assign.GetRight());
+    operation.AddOperand(assign.GetLeft());
+    return source;
+  }
+  const bool target_rom = target->get_type() && target->get_type()->is_rom();
+  const bool source_rom = source->get_type() && source->get_type()->is_rom();
+  if (target_var && target_rom && source->get_kind() == kNumOperand) {
+    bool is_constant = false;
+    const_value value = source->get_const_value(&is_constant);
+    if (const int64_t* number = boost::get<int64_t>(&value)) {
+      OperandPtr result = MakeTypedCodeOperand(target->get_type(), file, line);
+      InstrList code;
+      SInstr load;
+      load.code = 64;
+      load.kind = kModeLiteral;
+      load.operand = uint32_t(*number);
+      load.file_id = file;
+      load.line = line;
+      SInstr store = load;
+      store.code = 102;
+      store.kind = kModeVariable;
+      store.operand = target_var->get_id();
+      code = {load, store};
+      result->set_code(code);
+      operation.AddOperand(result);
+      return result;
+    }
+  }
+  if (target_rom != source_rom) {
+    my_position_iterator at = MakeDeclRecord(scope, file, line);
+    report_warning_at(at, target_rom ? "ram object assigned to a rom object"
+                                     : "rom object assigned to a ram object");
+  }
+  OperandPtr result = generate_assign_operator_call(operation, context, scope);
+  if (!result) return nullptr;
+  if (auto variable = VarOf(result)) variable->set_initialised(true);
+  operation.AddOperand(assign.GetRight());
+  operation.AddOperand(assign.GetLeft());
+  operation.AddOperand(result);
+  return result;
+}
+
+void install_assignment_generator() {
+  SetOperationGenerator<CAssignOperation>(&generate_assign);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

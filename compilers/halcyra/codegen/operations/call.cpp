@@ -1,0 +1,289 @@
+#include "codegen/operations/call.h"
+
+#include "codegen/inline/inline_expansion.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/label.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/call_operation.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "ir/operations/statement_operations.h"
+#include "symbols/function.h"
+#include "symbols/source_position.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+std::shared_ptr<CVar> VarOf(const OperandPtr& operand) {
+  auto variable = std::dynamic_pointer_cast<CVarOperand>(operand);
+  return variable ? variable->GetVar() : nullptr;
+}
+
+std::string TypeText(const DatatypePtr& type) { return type ? type->get_text(0) : "?"; }
+
+DatatypePtr ValueType(const DatatypePtr& type) {
+  if (type && type->is_reference() && type->get_pointee_type()) return type->get_pointee_type();
+  return type;
+}
+
+// "failed to resolve function 'f(int)'", then the functions of the name.
+void ReportUnresolved(const CCallOperation& call, const my_position_iterator& at,
+                      const IOperation::ScopePtr& scope) {
+  const std::string name = call.GetCalleeName();
+  std::string text = "failed to resolve function '" + name + "(";
+  const std::vector<OperandPtr> arguments = call.GetArguments();
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    OperandPtr value = Resolved(arguments[i]);
+    DatatypePtr type = value ? value->get_type() : nullptr;
+    if (value && type && value->is_indirect()) type = type->get_pointee_type();
+    text += (i ? ", " : "") + TypeText(type);
+  }
+  text += ")'";
+  std::vector<FunctionPtr> candidates = scope->find_functions(name, true);
+  if (!candidates.empty()) {
+    text += ", possible candidates:\n";
+    for (const FunctionPtr& candidate : candidates) {
+      if (!candidate) continue;
+      text += "\t" + name + "(";
+      std::vector<ParamPtr> params = candidate->get_params();
+      for (size_t i = 0; i < params.size(); ++i)
+        text += (i ? ", " : "") + TypeText(params[i] ? params[i]->get_type() : nullptr);
+      text += ")\n";
+    }
+  }
+  report_error_at(at, text.c_str());
+}
+
+// Generates an assignment and keeps its code among the call's operands;
+// the assignment's result, or empty.
+OperandPtr Assign(IOperation& call, const OperandPtr& target, const OperandPtr& source,
+                  const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
+                  uint32_t file, uint16_t line) {
+  auto assignment = std::make_shared<CAssignOperation>(target, source);
+  OperandPtr result = assignment->generate(context, scope, false, nullptr);
+  if (!result) return nullptr;
+  if (CheckIdentifierResolved(result, scope))
+    call.AddOperand(MakeCodeOperandTyped(assignment, result->get_type(), file, line));
+  return result;
+}
+
+OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
+                              const IOperation::ContextPtr& context,
+                              const IOperation::ScopePtr& scope, const my_position_iterator& at) {
+  const uint32_t file = call.get_source_file();
+  const uint16_t line = call.get_source_line();
+  const std::vector<OperandPtr> arguments = call.GetArguments();
+  const std::vector<ParamPtr> params = callee->get_params();
+  if (arguments.size() != params.size()) {
+    std::string text = "wrong number of parameters in a call to " + call.GetCalleeName();
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  // A reference parameter stands for the argument's variable itself; a
+  // by-value parameter gets a copy of its own, so the callee's writes to
+  // it stay away from the caller's variable.
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  SCloneMap access;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const OperandPtr& argument = arguments[i];
+    OperandPtr value = Resolved(argument);
+    VarPtr parameter = params[i] ? params[i]->get_var() : nullptr;
+    DatatypePtr type = callee->get_param_type(uint32_t(i));
+    if (!parameter || !type || !value) {
+      report_internal_error_at(at, ("can't process operand " + argument->print(0)).c_str());
+      continue;
+    }
+    VarPtr variable = VarOf(value);
+    if (type->is_reference() && variable) {
+      pairs.emplace_back(variable->get_id(), int32_t(i));
+      uint32_t holder = 0;
+      if (uint16_t offset = value->get_offset(&holder))
+        access.Set(parameter->get_id(), uint32_t(offset) * 8);
+      call.AddOperand(argument);
+      continue;
+    }
+    WarnUninitialisedUse(value, scope);
+    auto copy = std::make_shared<CVar>(parameter->get_pos(), parameter->get_name().c_str(),
+                                       ValueType(type));
+    copy = scope->add_var(copy);
+    if (!copy) return nullptr;
+    pairs.emplace_back(copy->get_id(), int32_t(i));
+    if (!Assign(call, MakeVarOperand(copy, true, file, line), argument, context, scope, file,
+                line))
+      return nullptr;
+    copy->set_initialised(true);
+  }
+  DatatypePtr return_type = callee->get_return_type();
+  VarPtr result_var;
+  if (return_type && return_type->get_size() != 0)
+    result_var = scope->add_temp_var(SourceRange{at, at}, return_type);
+
+  SCloneMap parameters;
+  bind_parameters(*callee, pairs, &parameters);
+  OperandPtr code = MakeTypedCodeOperand(nullptr, file, line);
+  inline_function_body(scope, callee, code, parameters, access);
+
+  // Each return of the body leaves it by a jump to one label behind it.
+  my_position_iterator body = callee->get_source_range().begin;
+  if (boost::optional<SourceRange> range = callee->get_body_range()) body = range->begin;
+  const SSourceLocation place = get_source_location(body, *callee);
+  std::shared_ptr<CLabel> end;
+  InstrList list = code->get_code();
+  for (SInstr& record : list) {
+    if (record.code != 200 && record.code != 201) continue;
+    if (!end) {
+      end = scope->add_label(std::make_shared<CLabel>("$inline_end"));
+      end->SetAddress(place.file, place.line);
+    }
+    record.code = 199;
+    record.kind = 0;
+    record.operand = end->Reference();
+    record.extra = 0;
+  }
+  if (end) code->set_code(list);
+
+  if (result_var) {
+    VarPtr inline_ret = callee->find_var("$inline_ret", false);
+    uint32_t clone = 0;
+    if (inline_ret && parameters.Find(inline_ret->get_id(), &clone)) {
+      SCloneMap returned;
+      returned.Set(clone, result_var->get_id());
+      InstrList renamed;
+      copy_code_remapped(returned, &renamed, code->get_code());
+      OperandPtr fresh = MakeTypedCodeOperand(nullptr, file, line);
+      fresh->set_code(std::move(renamed));
+      code = fresh;
+    }
+  }
+  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  call.AddOperand(code);
+  if (end) {
+    auto placement = std::make_shared<CLabelOperation>(end, place.file, place.line);
+    if (!placement->generate(context, scope, false, nullptr)) return nullptr;
+    OperandPtr placed = MakeCodeOperand(placement, place.file, place.line);
+    if (!settings().debug_inline) StampCodePosition(placed, file, line);
+    call.AddOperand(placed);
+  }
+  if (result_var) {
+    OperandPtr result = MakeVarOperandTyped(result_var, result_var->get_type(), false, file, line);
+    result_var->set_initialised(true);
+    call.AddOperand(result);
+    return result;
+  }
+  return MakeTypedCodeOperand(return_type, file, line);
+}
+
+}  // namespace
+
+OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& context,
+                         const IOperation::ScopePtr& scope, bool written) {
+  auto& call = dynamic_cast<CCallOperation&>(operation);
+  const uint32_t file = call.get_source_file();
+  const uint16_t line = call.get_source_line();
+  const my_position_iterator at = MakeDeclRecord(scope, file, line);
+  OperandPtr callee_operand = call.GetCallee();
+  if (callee_operand && callee_operand->get_kind() == kStringOperand) {
+    report_error_at(at, "string can not be used as a function pointer");
+    return nullptr;
+  }
+  const std::vector<OperandPtr> arguments = call.GetArguments();
+  for (const OperandPtr& argument : arguments) {
+    if (!argument || !argument->generate(context, scope, false, nullptr)) return nullptr;
+    if (!CheckIdentifierResolved(argument, scope)) return nullptr;
+  }
+  FunctionPtr callee = call.GetFunction();
+  if (!callee) {
+    callee = ResolveCallTarget(call, at, context, scope, arguments);
+    if (callee) {
+      call.SetReturnType(callee->get_return_type());
+      call.SetFunction(callee);
+    }
+  }
+  if (!callee) {
+    ReportUnresolved(call, at, scope);
+    return nullptr;
+  }
+  if (callee->is_inline()) return GenerateInlineCall(call, callee, context, scope, at);
+
+  const std::vector<ParamPtr> params = callee->get_params();
+  if (arguments.size() != params.size()) {
+    std::string text = "wrong number of parameters in a call to " + call.GetCalleeName();
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  std::vector<OperandPtr> copy_backs;
+  for (size_t i = 0; i < params.size(); ++i) {
+    const OperandPtr& argument = arguments[i];
+    DatatypePtr type = callee->get_param_type(uint32_t(i));
+    if (!type) return nullptr;
+    const bool reference = type->is_reference();
+    WarnUninitialisedUse(argument, scope);
+    // A const argument may be passed by value; only a reference writes it.
+    if (reference) CheckWritableOperand(Resolved(argument), scope);
+    VarPtr slot = scope->add_temp_var(SourceRange{at, at}, type);
+    if (!slot) return nullptr;
+    slot->set_param_binding(int32_t(callee->get_id()), uint8_t(i));
+    DatatypePtr held = ValueType(type);
+    OperandPtr passed = MakeVarOperandTyped(slot, held, true, file, line);
+    if (!Assign(call, passed, argument, context, scope, file, line)) return nullptr;
+    if (!reference) continue;
+    OperandPtr value = Resolved(argument);
+    if (VarPtr variable = VarOf(value)) {
+      uint32_t holder = 0;
+      auto back = std::make_shared<CAssignOperation>(
+          MakeVarOperandTyped(variable, value->get_type(), true, file, line,
+                              value->get_offset(&holder)),
+          MakeVarOperandTyped(slot, held, false, file, line));
+      OperandPtr written_back = back->generate(context, scope, false, nullptr);
+      if (!written_back) return nullptr;
+      copy_backs.push_back(MakeCodeOperandTyped(back, written_back->get_type(), file, line));
+    } else {
+      std::string text = "can't convert parameter " + std::to_string(i + 1) + " from " +
+                         TypeText(value ? value->get_type() : nullptr) + " to " +
+                         TypeText(type);
+      report_error_at(at, text.c_str());
+    }
+  }
+  DatatypePtr return_type = call.GetReturnType();
+  OperandPtr result;
+  if (return_type && return_type->get_size() != 0) {
+    VarPtr ret = callee->find_var("$ret", false);
+    if (!ret) {
+      report_internal_error_at(at, "couldn't find $ret variable for called function");
+      return nullptr;
+    }
+    result = MakeVarOperandTyped(ret, return_type, written, file, line);
+  } else {
+    result = MakeTypedCodeOperand(return_type, file, line);
+  }
+  InstrList code = result->get_code();
+  emit_call(&code, 0, callee->get_id(), file, line);
+  result->set_code(std::move(code));
+  call.AddOperand(result);
+  for (const OperandPtr& back : copy_backs) call.AddOperand(back);
+  return result;
+}
+
+void install_call_generator() {
+  SetOperationGenerator<CCallOperation>(
+      [](IOperation& operation, const IOperation::ContextPtr& context,
+         const IOperation::ScopePtr& scope, bool written,
+         const OperandPtr&) { return generate_call(operation, context, scope, written); });
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,201 @@
+#include "codegen/operations/control_flow.h"
+
+#include <cmath>
+
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/label_transformer.h"
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_generators.h"
+#include "ir/operations/statement_operations.h"
+#include "symbols/function.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// A code operand without operation and type at the operation's position,
+// holding the records, and kept among the operation's operands so the
+// passes that walk operations reach it.
+OperandPtr CodeResult(IOperation& operation, const InstrList& records) {
+  OperandPtr result = MakeTypedCodeOperand(nullptr, operation.get_source_file(),
+                                           operation.get_source_line());
+  InstrList code = result->get_code();
+  code.insert(code.end(), records.begin(), records.end());
+  result->set_code(std::move(code));
+  operation.AddOperand(result);
+  return result;
+}
+
+bool IsTrue(const const_value& value) {
+  if (const int64_t* number = boost::get<int64_t>(&value)) return *number != 0;
+  double real = boost::get<double>(value);
+  return std::isnan(real) || real != 0.0;
+}
+
+template <class Operation>
+OperationGenerator Short(OperandPtr (*generator)(IOperation&, const IOperation::ContextPtr&,
+                                                 const IOperation::ScopePtr&)) {
+  return [generator](IOperation& operation, const IOperation::ContextPtr& context,
+                     const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+    return generator(operation, context, scope);
+  };
+}
+
+}  // namespace
+
+OperandPtr generate_jump(IOperation& operation, const IOperation::ContextPtr&,
+                         const IOperation::ScopePtr& scope) {
+  auto& jump = dynamic_cast<CJumpOperation&>(operation);
+  std::shared_ptr<CLabel> target = jump.GetLabel();
+  if (!target) throw std::string("jump without a target label");
+  InstrList code;
+  const uint32_t file = operation.get_source_file();
+  const uint16_t line = operation.get_source_line();
+  if (target->GetAddress() || target->get_name().empty()) {
+    emit_goto(&code, target->Reference(), file, line);
+  } else {
+    std::shared_ptr<CLabel> found =
+        scope ? scope->find_label(target->get_name(), true, target->get_id()) : nullptr;
+    if (found)
+      emit_goto(&code, found->Reference(), file, line);
+    else
+      emit_goto_label(&code, target->Reference(), file, line);
+  }
+  return CodeResult(operation, code);
+}
+
+OperandPtr generate_label(IOperation& operation, const IOperation::ContextPtr&,
+                          const IOperation::ScopePtr&) {
+  auto& placement = dynamic_cast<CLabelOperation&>(operation);
+  InstrList code;
+  emit_label(&code, placement.GetLabel()->get_id(), operation.get_source_file(),
+             operation.get_source_line());
+  return CodeResult(operation, code);
+}
+
+OperandPtr generate_break(IOperation& operation, const IOperation::ContextPtr&,
+                          const IOperation::ScopePtr&) {
+  InstrList code;
+  emit_jump_end(&code, operation.get_source_file(), operation.get_source_line());
+  return CodeResult(operation, code);
+}
+
+OperandPtr generate_continue(IOperation& operation, const IOperation::ContextPtr&,
+                             const IOperation::ScopePtr&) {
+  InstrList code;
+  emit_jump_start(&code, operation.get_source_file(), operation.get_source_line());
+  return CodeResult(operation, code);
+}
+
+OperandPtr generate_conditional(IOperation& operation, const IOperation::ContextPtr& context,
+                                const IOperation::ScopePtr& scope) {
+  auto& conditional = dynamic_cast<CConditionalOperation&>(operation);
+  OperandPtr condition = conditional.GetOperand();
+  if (!condition) return nullptr;
+  DatatypePtr bool_type = FindTypeForName("bool", scope);
+  if (!condition->generate(context, scope, false, bool_type)) return nullptr;
+  if (!CheckIdentifierResolved(condition, scope)) return nullptr;
+  WarnUninitialisedUse(condition, scope);
+
+  OperandPtr value = condition->get_value_operand();
+  bool is_constant = false;
+  const_value constant = value ? value->get_const_value(&is_constant) : const_value(int64_t(0));
+  std::shared_ptr<CLabelGroup> labels = conditional.GetLabels();
+  if (is_constant) {
+    conditional.AddOperand(condition);
+    const bool taken = IsTrue(constant);
+    OperandPtr result =
+        MakeBoolOperand(taken, scope, condition->get_source_file(), condition->get_source_line());
+    conditional.AddOperand(result);
+    if (taken) {
+      if (auto otherwise = conditional.GetFalseBranch()) otherwise->set_active(false);
+      if (conditional.is_loop() && labels && labels->GetStart()) {
+        auto jump = std::make_shared<CJumpOperation>(
+            labels->GetStart(), condition->get_source_file(), condition->get_source_line());
+        OperandPtr code = MakeCodeOperand(jump, condition->get_source_file(),
+                                          condition->get_source_line());
+        if (!code->generate(context, scope, false, nullptr)) return nullptr;
+        conditional.AddOperand(code);
+      }
+    } else if (auto then = conditional.GetTrueBranch()) {
+      then->set_active(false);
+    }
+    if (labels) labels->Clear();
+    return result;
+  }
+
+  // A condition tested at run time goes through the inline operator
+  // function of its type, whose jump_true and jump_false records become
+  // gotos to the group's labels.
+  conditional.AddOperand(condition);
+  OperandPtr tested = value ? value : condition;
+  my_position_iterator at = MakeDeclRecordAt(scope, *condition);
+  const std::string name = conditional.get_name();
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  std::vector<TemplateArgumentValue> types{value_type_of(tested->get_type())};
+  std::shared_ptr<CFunction> function =
+      FindOperatorFunction(&pairs, at, context, name, scope, {tested}, types, 1);
+  if (!function) {
+    if (settings().developer) {
+      std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();
+      std::string text = "could not find function '" + name + "(" + type + ")'";
+      report_error_at(at, text.c_str());
+    } else {
+      report_error_at(at, "failed to generate code for ", name.c_str());
+    }
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  OperandPtr result =
+      MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  inline_function_body(scope, function, result, parameters, access);
+  if (!has_real_code(result->get_code())) {
+    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline)
+    StampCodePosition(result, condition->get_source_file(), condition->get_source_line());
+  label_transformer::transform_operand(SLabelTransformer(labels, nullptr, nullptr, nullptr),
+                                       result);
+  conditional.AddOperand(result);
+  if (auto then = conditional.GetTrueBranch()) {
+    // The statement grammar gives every if a false scope; one without an
+    // else stays empty, and the then part has nothing to jump over.
+    auto otherwise = conditional.GetFalseBranch();
+    if (otherwise && !otherwise->get_units().empty() && labels && labels->GetEnd()) {
+      OperandPtr over =
+          MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
+      InstrList code;
+      emit_goto(&code, labels->GetEnd()->Reference(), condition->get_source_file(),
+                condition->get_source_line());
+      over->set_code(std::move(code));
+      then->add_unit(SUnit{kOperandUnit, over, nullptr, nullptr, nullptr});
+    }
+  }
+  return result;
+}
+
+void install_control_flow_generators() {
+  SetOperationGenerator<CJumpOperation>(Short<CJumpOperation>(&generate_jump));
+  SetOperationGenerator<CLabelOperation>(Short<CLabelOperation>(&generate_label));
+  SetOperationGenerator<CBreakOperation>(Short<CBreakOperation>(&generate_break));
+  SetOperationGenerator<CContinueOperation>(Short<CContinueOperation>(&generate_continue));
+  SetOperationGenerator<CConditionalOperation>(
+      Short<CConditionalOperation>(&generate_conditional));
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,174 @@
+#include "codegen/operations/increment.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "codegen/inline/inline_expansion.h"
+#include "codegen/lowering/operator_call.h"
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/function.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+std::string TextOf(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
+
+// Generates a nested operation; the code operand over it, or empty.
+OperandPtr Nested(const OperationPtr& nested, const IOperation::ContextPtr& context,
+                  const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  OperandPtr result = nested->generate(context, scope, false, nullptr);
+  if (!result) return nullptr;
+  return MakeCodeOperandTyped(nested, result->get_type(), file, line);
+}
+
+}  // namespace
+
+OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr& context,
+                            const IOperation::ScopePtr& scope, bool, const OperandPtr&) {
+  auto& fix = dynamic_cast<CUnaryOperation&>(operation);
+  OperandPtr operand = fix.GetOperand();
+  if (!operand) return nullptr;
+  my_position_iterator at = MakeDeclRecordAt(scope, *operand);
+  const uint32_t file = operand->get_source_file();
+  const uint16_t line = operand->get_source_line();
+  if (!operand->generate(context, scope, true, nullptr)) return nullptr;
+  if (!CheckIdentifierResolved(operand, scope)) return nullptr;
+  WarnUninitialisedUse(operand, scope);
+  CheckWritableOperand(operand, scope);
+  operation.AddOperand(operand);
+  const std::string name = operation.get_name();
+
+  OperandPtr target = Resolved(operand);
+  std::shared_ptr<CVar> fsr, saved;
+  const bool indirect = target->is_indirect();
+  if (indirect) {
+    const DatatypePtr pointer = target->get_type();
+    const DatatypePtr element = pointer ? pointer->get_pointee_type() : nullptr;
+    if (!element) return nullptr;
+    if (element->get_size() > 8) {
+      // The read and the write reach the object through fsr, which the
+      // update may use itself.
+      fsr = scope->find_var("fsr", true);
+      if (!fsr) {
+        report_error_at(at, "missing system variable 'fsr'");
+        return nullptr;
+      }
+      fsr->set_initialised(true);
+      saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
+      if (!saved) return nullptr;
+      OperandPtr save = Nested(
+          std::make_shared<CAssignOperation>(
+              MakeVarOperandTyped(saved, fsr->get_type(), true, file, line),
+              MakeVarOperand(fsr, false, file, line)),
+          context, scope, file, line);
+      if (!save) return nullptr;
+      operation.AddOperand(save);
+    }
+    auto value = scope->add_temp_var(SourceRange{at, at}, element);
+    if (!value) return nullptr;
+    OperandPtr loaded = MakeVarOperand(value, true, file, line);
+    OperandPtr read = Nested(std::make_shared<CDerefFromOperation>(
+                                 loaded, MakeIndirectOperand(pointer, false, file, line)),
+                             context, scope, file, line);
+    if (!read) return nullptr;
+    operation.AddOperand(read);
+    target = loaded;
+  }
+
+  const DatatypePtr type = value_type_of(target->get_type());
+  if (!type) return nullptr;
+  std::string lookup_name = name;
+  std::vector<TemplateArgumentValue> types{type};
+  int mode = 1;
+  if (type->is_pointer()) {
+    const DatatypePtr element = type->get_pointee_type();
+    const int64_t step = element ? element->get_size() / 8 : 0;
+    lookup_name.back() = '=';
+    types.push_back(const_value(step));
+    mode = 0;
+  }
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  std::shared_ptr<CFunction> function =
+      FindOperatorFunction(&pairs, at, context, lookup_name, scope, {target}, types, mode);
+  if (!function) {
+    if (settings().developer) {
+      report_error_at(at, format_missing_function(lookup_name, TextOf(target->get_type())).c_str());
+    } else {
+      std::string text = "failed to generate code for " + name;
+      report_error_at(at, text.c_str());
+    }
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  uint32_t holder = 0;
+  const uint16_t offset = target->get_offset(&holder);
+  std::vector<ParamPtr> params = function->get_params();
+  if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
+    access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
+  OperandPtr code = MakeTypedCodeOperand(target->get_type(), file, line);
+  inline_function_body(scope, function, code, parameters, access);
+  if (!has_real_code(code->get_code())) {
+    std::string text =
+        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  operation.AddOperand(code);
+
+  OperandPtr updated = Resolved(operand);
+  if (indirect) {
+    auto restore = [&]() -> bool {
+      if (!saved) return true;
+      OperandPtr back = Nested(std::make_shared<CAssignOperation>(
+                                   MakeVarOperand(fsr, true, file, line),
+                                   MakeVarOperandTyped(saved, fsr->get_type(), false, file, line)),
+                               context, scope, file, line);
+      if (!back) return false;
+      operation.AddOperand(back);
+      return true;
+    };
+    if (!restore()) return nullptr;
+    OperandPtr write = Nested(
+        std::make_shared<CDerefToOperation>(
+            MakeIndirectOperand(updated->get_type(), false, file, line), target),
+        context, scope, file, line);
+    if (!write) return nullptr;
+    operation.AddOperand(write);
+    if (!restore()) return nullptr;
+  }
+  return updated;
+}
+
+void install_inc_dec_generators() {
+  SetOperationGenerator<CIncOperation>(&generate_inc_dec);
+  SetOperationGenerator<CDecOperation>(&generate_inc_dec);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

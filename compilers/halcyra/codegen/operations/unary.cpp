@@ -1,0 +1,190 @@
+#include "codegen/operations/unary.h"
+
+#include <cmath>
+
+#include "codegen/inline/inline_expansion.h"
+#include "driver/print_manager.h"
+#include "driver/settings.h"
+#include "ir/call_resolution.h"
+#include "ir/inline_support.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operations/fold.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/function.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+bool IsZero(const const_value& value) {
+  if (const int64_t* number = boost::get<int64_t>(&value)) return *number == 0;
+  return boost::get<double>(value) == 0.0;  // a NaN is not zero
+}
+
+std::string TypeText(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
+
+// The procedure the three generators share; the class decides the folding
+// and the operation built again over a loaded object.
+template <class Operation>
+OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPtr& context,
+                              const IOperation::ScopePtr& scope, bool written,
+                              const OperandPtr& expected,
+                              OperandPtr (*fold)(const const_value&, const IOperation::ScopePtr&,
+                                                 uint32_t, uint16_t)) {
+  auto& unary = dynamic_cast<CUnaryOperation&>(operation);
+  OperandPtr operand = unary.GetOperand();
+  if (!operand) return nullptr;
+  const uint32_t file = operand->get_source_file();
+  const uint16_t line = operand->get_source_line();
+  if (!operand->generate(context, scope, false, nullptr)) return nullptr;
+  if (!CheckIdentifierResolved(operand, scope)) return nullptr;
+  WarnUninitialisedUse(operand, scope);
+
+  OperandPtr value = operand->get_value_operand();
+  bool is_constant = false;
+  const_value constant = value ? value->get_const_value(&is_constant) : const_value(int64_t(0));
+  if (is_constant) {
+    OperandPtr result = fold(constant, scope, file, line);
+    operation.AddOperand(unary.GetOperand());
+    operation.AddOperand(result);
+    return result;
+  }
+  if (value && value->is_indirect()) {
+    OperandPtr loaded = CheckPointerOperand(context, scope, operand);
+    if (!loaded) return nullptr;
+    auto rebuilt = std::make_shared<Operation>(loaded);
+    OperandPtr result = rebuilt->generate(context, scope, written, expected);
+    if (!result) return nullptr;
+    OperandPtr code = MakeCodeOperandTyped(rebuilt, result->get_type(), file, line);
+    operation.AddOperand(code);
+    return code;
+  }
+  return generate_unary_through_function(operation, context, scope);
+}
+
+OperandPtr Typed(OperandPtr result, const DatatypePtr& fallback) {
+  if (!result->get_type() && fallback) result->set_type(fallback);
+  return result;
+}
+
+OperandPtr FoldComplement(const const_value& value, const IOperation::ScopePtr& scope,
+                          uint32_t file, uint16_t line) {
+  return MakeValueOperand(fold_bitwisenot(value), scope, file, line);
+}
+
+OperandPtr FoldNegation(const const_value& value, const IOperation::ScopePtr& scope, uint32_t file,
+                        uint16_t line) {
+  return MakeValueOperand(fold_negation(value), scope, file, line);
+}
+
+OperandPtr FoldLogicalNot(const const_value& value, const IOperation::ScopePtr& scope,
+                          uint32_t file, uint16_t line) {
+  DatatypePtr truth = FindTypeForName("bool", scope);
+  const int64_t result = IsZero(value) ? 1 : 0;
+  if (truth) return MakeTypedValueOperand(const_value(result), truth, file, line);
+  return MakeIntOperand(result, scope, file, line);
+}
+
+}  // namespace
+
+DatatypePtr value_type_of(DatatypePtr type) {
+  if (!type) return type;
+  if (type->is_reference() && type->get_pointee_type()) type = type->get_pointee_type();
+  for (int step = 0; step < 64; ++step) {
+    auto as_enum = type->as_enum();
+    if (!as_enum || !as_enum->get_base_type()) break;
+    type = as_enum->get_base_type();
+  }
+  return type;
+}
+
+OperandPtr generate_bitwise_not(IOperation& operation, const IOperation::ContextPtr& context,
+                                const IOperation::ScopePtr& scope, bool written,
+                                const OperandPtr& expected) {
+  return GenerateOneOperand<CBitwisenotOperation>(operation, context, scope, written, expected,
+                                                  &FoldComplement);
+}
+
+OperandPtr generate_logical_not(IOperation& operation, const IOperation::ContextPtr& context,
+                                const IOperation::ScopePtr& scope, bool written,
+                                const OperandPtr& expected) {
+  return GenerateOneOperand<CLogicalnotOperation>(operation, context, scope, written, expected,
+                                                  &FoldLogicalNot);
+}
+
+OperandPtr generate_negation(IOperation& operation, const IOperation::ContextPtr& context,
+                             const IOperation::ScopePtr& scope, bool written,
+                             const OperandPtr& expected) {
+  return GenerateOneOperand<CNegationOperation>(operation, context, scope, written, expected,
+                                                &FoldNegation);
+}
+
+OperandPtr generate_unary_through_function(IOperation& operation,
+                                           const IOperation::ContextPtr& context,
+                                           const IOperation::ScopePtr& scope) {
+  auto& unary = dynamic_cast<CUnaryOperation&>(operation);
+  OperandPtr operand = unary.GetOperand();
+  const uint32_t file = operand->get_source_file();
+  const uint16_t line = operand->get_source_line();
+  my_position_iterator at = MakeDeclRecordAt(scope, *operand);
+  OperandPtr value = operand->get_value_operand();
+  if (!value) value = operand;
+
+  DatatypePtr result_type = operation.get_result_type(scope);
+  if (!result_type) return nullptr;
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, result_type);
+  OperandPtr target = MakeVarOperand(temporary, true, file, line);
+
+  std::vector<TemplateArgumentValue> types{value_type_of(target->get_type())};
+  DatatypePtr operand_type = value_type_of(value->get_type());
+  if (operand_type && !operand_type->is_equal(*boost::get<DatatypePtr>(types[0])))
+    types.push_back(operand_type);
+  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  const std::string name = operation.get_name();
+  std::shared_ptr<CFunction> function =
+      FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
+  if (!function && types.size() == 1) {
+    // One more try with the type named for both operands.
+    types.push_back(types[0]);
+    function = FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
+  }
+  if (!function) {
+    std::string text = "could not find function '" + name + "(" + TypeText(target->get_type()) +
+                       ", " + TypeText(value->get_type()) + ")'";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  if (!function->is_inline()) {
+    std::string text = function->get_text(0) + " must be inline";
+    report_error_at(at, text.c_str());
+    return nullptr;
+  }
+  OperandPtr code = MakeTypedCodeOperand(target->get_type(), file, line);
+  SCloneMap parameters, access;
+  bind_parameters(*function, pairs, &parameters);
+  inline_function_body(scope, function, code, parameters, access);
+  if (!has_real_code(code->get_code())) {
+    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
+    report_warning_at(at, text.c_str());
+  }
+  if (!settings().debug_inline)
+    StampCodePosition(code, value->get_source_file(), value->get_source_line());
+  AppendOperandCode(*code, target.get());
+  temporary->set_initialised(true);
+  operation.AddOperand(unary.GetOperand());
+  operation.AddOperand(target);
+  return target;
+}
+
+void install_unary_generators() {
+  SetOperationGenerator<CBitwisenotOperation>(&generate_bitwise_not);
+  SetOperationGenerator<CLogicalnotOperation>(&generate_logical_not);
+  SetOperationGenerator<CNegationOperation>(&generate_negation);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,44 @@
+// Removes the transfers through compiler temporaries that the generators
+// leave behind (load, store into a temporary, read back), working in place
+// on pointers to the records of a scope or an operand tree.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ir/instr_list.h"
+#include "ir/operations/operation.h"
+#include "symbols/scope.h"
+
+namespace tarvix {
+namespace halcyra {
+
+using InstrPtrList = std::vector<SInstr*>;
+
+// Instructions and registers the optimiser removed in this run.
+extern std::atomic<uint32_t> optimised_instructions;
+extern std::atomic<uint32_t> optimised_registers;
+
+// Pointers to the records in emission order: an operation's operands depth
+// first before the operand standing for it. The pointers stay valid while
+// the lists are not resized (the walk's own thread only rewrites them).
+namespace instr_ptr_list_maker {
+void apply(InstrPtrList& list, const SUnit& unit);
+void list_scope(InstrPtrList& list, const std::shared_ptr<CScope>& scope);
+void list_operation(InstrPtrList& list, const OperationPtr& operation);
+void list_operand(InstrPtrList& list, const OperandPtr& operand);
+}  // namespace instr_ptr_list_maker
+
+// [start, end) runs of the working list between barriers.
+std::vector<std::pair<uint32_t, uint32_t>> find_basic_blocks(const InstrPtrList& list);
+// One pass of the patterns at the given level; true when anything changed.
+bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& list, int level);
+// Repeats the patterns until nothing changes; true when anything did.
+bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
+                               int level);
+
+}  // namespace halcyra
+}  // namespace tarvix

@@ -1,0 +1,189 @@
+// C programs without two-operand operators, compiled by halcyra_pic18 at
+// every optimisation level, linked by lintrel_picmicro and run in gpsim:
+// each result must hold the bytes the host's C compiler computes for the
+// same text (an inline callee writing its by-value parameter leaves the
+// caller's variable as it was). Every intermediate has a typed variable of
+// its own width, so the host's promotions change nothing; i32 and u32 stand
+// for the 32-bit types of each side.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct SResult {
+  const char* type;
+  int bytes;
+};
+
+struct SProgram {
+  const char* name;
+  std::vector<SResult> results;  // r0, r1 ... in this order
+  const char* body;              // functions, the last one "void compute(void)"
+};
+
+const SProgram kPrograms[] = {
+    {"widths",
+     {{"short", 2}, {"i32", 4}, {"u32", 4}, {"unsigned char", 1}, {"signed char", 1},
+      {"unsigned short", 2}, {"i32", 4}, {"short", 2}},
+     "void compute(void) {\n"
+     "  signed char sc; unsigned char uc; short s; unsigned short us; i32 l; u32 ul;\n"
+     "  sc = -3; r0 = sc; r1 = sc; r2 = sc;\n"
+     "  uc = 250; s = uc; r7 = s; l = uc; r6 = l;\n"
+     "  s = -2; r3 = s; l = 0x12345678; r4 = l; us = l; r5 = us;\n"
+     "  ul = 4000000000; l = ul; if (l) r6 = ul;\n"
+     "}\n"},
+    {"one_operand",
+     {{"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1}, {"signed char", 1},
+      {"u32", 4}},
+     "void compute(void) {\n"
+     "  short s; short n; i32 l; i32 c; unsigned char z; unsigned char t; signed char m; u32 u;\n"
+     "  s = 300; n = -s; r0 = n;\n"
+     "  l = -70000; c = ~l; r1 = c;\n"
+     "  z = 0; t = !z; r2 = t; t = !t; r3 = t;\n"
+     "  m = -128; m = -m; r4 = m;\n"
+     "  u = 1; u = -u; r5 = u;\n"
+     "}\n"},
+    {"branches_and_loops",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "void compute(void) {\n"
+     "  unsigned char flag; unsigned char seen; short v;\n"
+     "  flag = 0; seen = 0; v = 5;\n"
+     "  if (flag) r0 = 1; else r0 = 2;\n"
+     "  while (1) {\n"
+     "    if (flag) break;\n"
+     "    v = ~v;\n"
+     "    flag = 1;\n"
+     "  }\n"
+     "  r1 = flag;\n"
+     "  do {\n"
+     "    if (seen) continue;\n"
+     "    seen = 0x40;\n"
+     "    v = -v;\n"
+     "  } while (!seen);\n"
+     "  r2 = v;\n"
+     "  for (flag = 1; flag; flag = 0) {\n"
+     "    if (!flag) r3 = 9; else r3 = 7;\n"
+     "  }\n"
+     "}\n"},
+    {"calls",
+     {{"unsigned char", 1}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"short", 2},
+      {"short", 2}, {"short", 2}},
+     "unsigned char copy_of(unsigned char v) { unsigned char w; w = v; return w; }\n"
+     "short negated(short v) { v = -v; return v; }\n"
+     "inline i32 widened(signed char v) { i32 w; w = v; return w; }\n"
+     "inline unsigned char flipped(unsigned char v) {\n"
+     "  if (v) return 0;\n"
+     "  return 0x33;\n"
+     "}\n"
+     "void store(short v) { r4 = v; }\n"
+     "inline short flip_own(short v) { v = ~v; return v; }\n"
+     "void compute(void) {\n"
+     "  unsigned char a; short s; signed char c;\n"
+     "  a = 0x5A; r0 = copy_of(a);\n"
+     "  s = 1234; r1 = negated(s);\n"
+     "  c = -9; r2 = widened(c);\n"
+     "  a = 0; r3 = flipped(a);\n"
+     "  store(negated(s));\n"
+     "  r5 = flip_own(s);\n"
+     "  r6 = s;\n"
+     "}\n"},
+};
+
+std::string Declarations(const SProgram& program, bool at_addresses) {
+  std::ostringstream text;
+  for (size_t k = 0; k < program.results.size(); ++k) {
+    text << program.results[k].type << " r" << k;
+    if (at_addresses) text << " @ 0x" << std::hex << 0x300 + 4 * k << std::dec;
+    text << ";\n";
+  }
+  return text.str();
+}
+
+std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
+                    int* exit_code) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
+  *exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
+  std::string output;
+  platform::ReadWholeFile(folder + "/tool.txt", &output);
+  return output;
+}
+
+// The bytes of every result, low byte first, as the host computes them.
+std::vector<unsigned> HostBytes(const SProgram& program) {
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("host_") + program.name);
+  std::ostringstream text;
+  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
+       << "#define inline static inline\n"
+       << Declarations(program, false) << program.body
+       << "int main(void) {\n  compute();\n";
+  for (size_t k = 0; k < program.results.size(); ++k)
+    text << "  { const unsigned char* p = (const unsigned char*)&r" << k
+         << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
+  text << "  return 0;\n}\n";
+  platform::WriteFileAtomically(folder + "/host.c", text.str());
+  int exit_code = -1;
+  std::string output = RunTool({"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, folder, &exit_code);
+  EXPECT_EQ(exit_code, 0) << output;
+  output = RunTool({folder + "/host"}, folder, &exit_code);
+  EXPECT_EQ(exit_code, 0) << output;
+  std::vector<unsigned> bytes;
+  std::istringstream words(output);
+  for (unsigned byte; words >> byte;) bytes.push_back(byte);
+  return bytes;
+}
+
+TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
+  const unsigned kDone = 0x5F0;
+  for (const SProgram& program : kPrograms) {
+    const std::vector<unsigned> expected = HostBytes(program);
+    for (int level = 0; level <= 2; ++level) {
+      const std::string stem = std::string(program.name) + "_O" + std::to_string(level);
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
+      std::ostringstream text;
+      text << "typedef long i32;\ntypedef unsigned long u32;\n" << Declarations(program, true)
+           << "unsigned char done @ 0x5f0;\n" << program.body
+           << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
+      platform::WriteFileAtomically(folder + "/main.c", text.str());
+      int exit_code = -1;
+      std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
+                                    "-O" + std::to_string(level), "main.c"},
+                                   folder, &exit_code);
+      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
+                        "PIC18F452", "-d", folder + "/", "-p", "main"},
+                       folder, &exit_code);
+      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      std::vector<unsigned> addresses{kDone};
+      for (size_t k = 0; k < program.results.size(); ++k)
+        for (int i = 0; i < program.results[k].bytes; ++i)
+          addresses.push_back(0x300 + 4 * unsigned(k) + unsigned(i));
+      oracle::SimulationResult run =
+          oracle::Simulate(folder + "/main.hex", "p18f452", 200000, addresses);
+      ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+      EXPECT_EQ(run.memory[kDone], 1u) << stem << ": the program did not finish";
+      std::vector<unsigned> got;
+      for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
+      EXPECT_EQ(got, expected) << stem;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
