@@ -9,7 +9,6 @@
 #include "ini_file.h"
 #include "module.h"
 #include "no_apply_sheet.h"
-#include "cpath.h"
 #include "settings.h"
 #include "tool_exports.h"
 #include "tools_page.h"

@@ -1,12 +1,9 @@
 // The assembler plug-in's settings of one project: a sheet of assembler
 // switches, tool programs and the host's pages, written back on OK only.
-#include <cstdio>
 #include <string>
 
 #include "asm_commands.h"
-#include "cpath.h"
 #include "cstring.h"
-#include "dialogs/common_dialogs.h"
 #include "dialogs/dialog.h"
 #include "history_combo.h"
 #include "ini_file.h"

@@ -8,8 +8,8 @@ void CHistoryToolsPage::BrowseProgram(CHistoryCombo& combo, bool rebuild_path) {
   CString command;
   combo.GetWindowText(command);
   // Linux programs carry no extension to filter by.
-  CFileDialog dialog(TRUE, nullptr, CPath(command).GetDriveAndFolder(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-                     "Executable Files|*|All Files(*.*)|*.*|");
+  CFileDialog dialog(TRUE, nullptr, CPath(command).GetDriveAndFolder(),
+                     OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER, "Executable Files|*|All Files(*.*)|*.*|");
   if (dialog.DoModal() != IDOK) return;
   combo.AddToHistory(rebuild_path ? CPath(dialog.GetPathName()).GetFullPath() : dialog.GetPathName());
 }
