@@ -53,11 +53,6 @@ int32_t LABEL_USER::RelativeWords() const {
 
 // ---- skips -------------------------------------------------------------------------
 
-std::ostream& CSkipOpcode::WriteText(std::ostream& out, bool listing, bool) {
-  WriteTextByRow(*this, *row_, out, listing);
-  return out;
-}
-
 BTFSC::BTFSC(const PosOperand& pos, U32Operand target_id, U32Operand reg_id, I32Operand byte_offset,
              I32Operand bit_number)
     : CSkipOpcode(Row(), pos, std::move(target_id)) {

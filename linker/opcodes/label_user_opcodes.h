@@ -8,6 +8,7 @@
 
 #include "linker/opcodes/instruction_table.h"
 #include "linker/opcodes/opcode.h"
+#include "linker/opcodes/row_opcode.h"
 
 namespace tarvix {
 namespace linker {
@@ -49,30 +50,14 @@ class LABEL_USER : public COPCODE {
 
 // A skip instruction; its encoding and text come from its table row, as for
 // the file-register instructions.
-class CSkipOpcode : public LABEL_USER {
- public:
-  const char* GetName() const override { return row_->name; }
-  std::ostream& WriteText(std::ostream& out, bool listing, bool markers) override;
-  void Encode() override { EncodeByRow(*this, *row_); }
-  bool WritesRegister() const override { return WritesRegisterByRow(*this, *row_); }
-  bool NeedsBankSelection() const override { return row_->needs_bank; }
-
+class CSkipOpcode : public CRowOpcode<LABEL_USER> {
  protected:
   CSkipOpcode(const InstrRow& row, const PosOperand& pos, U32Operand target_id)
-      : LABEL_USER(pos, row.kind, std::move(target_id)), row_(&row) {}
-  CSkipOpcode(const CSkipOpcode& other, CopyTag tag) : LABEL_USER(other, tag), row_(other.row_) {}
-
- private:
-  const InstrRow* row_;
+      : CRowOpcode(row, pos, row.kind, std::move(target_id)) {}
+  CSkipOpcode(const CSkipOpcode& other, CopyTag tag) : CRowOpcode(other, tag) {}
 };
 
-#define TARVIX_SKIP_OPCODE_COMMON(NAME)                                  \
-  static const InstrRow& Row() {                                         \
-    static const InstrRow& row = InstrRowByName(#NAME);                  \
-    return row;                                                          \
-  }                                                                      \
-  NAME(const NAME& other, CopyTag tag) : CSkipOpcode(other, tag) {}      \
-  COPCODE* Clone() const override { return new NAME(*this, CopyTag{}); }
+#define TARVIX_SKIP_OPCODE_COMMON(NAME) TARVIX_ROW_OPCODE_COMMON(NAME, CSkipOpcode)
 
 // label id, register, offset[, destination]
 #define TARVIX_SKIP_OPCODE(NAME)                                                                \

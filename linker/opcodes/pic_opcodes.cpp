@@ -18,11 +18,6 @@ bool OnFamilies1To3() { return Core() >= kPic16 && Core() <= kPic18; }
 
 }  // namespace
 
-std::ostream& CTableOpcode::WriteText(std::ostream& out, bool listing, bool) {
-  WriteTextByRow(*this, *row_, out, listing);
-  return out;
-}
-
 // ---- CALLW -----------------------------------------------------------------------
 
 bool CALLW::Matches(COPCODE& other) {

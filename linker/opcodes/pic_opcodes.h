@@ -6,35 +6,19 @@
 
 #include "linker/opcodes/instruction_table.h"
 #include "linker/opcodes/opcode.h"
+#include "linker/opcodes/row_opcode.h"
 
 namespace tarvix {
 namespace linker {
 
 // An instruction whose encoding, text and answers come from its table row.
-class CTableOpcode : public COPCODE {
- public:
-  const char* GetName() const override { return row_->name; }
-  std::ostream& WriteText(std::ostream& out, bool listing, bool markers) override;
-  void Encode() override { EncodeByRow(*this, *row_); }
-  bool WritesRegister() const override { return WritesRegisterByRow(*this, *row_); }
-  bool NeedsBankSelection() const override { return row_->needs_bank; }
-  const InstrRow& row() const { return *row_; }
-
+class CTableOpcode : public CRowOpcode<COPCODE> {
  protected:
-  CTableOpcode(const InstrRow& row, const PosOperand& pos) : COPCODE(pos, row.kind), row_(&row) {}
-  CTableOpcode(const CTableOpcode& other, CopyTag tag) : COPCODE(other, tag), row_(other.row_) {}
-
- private:
-  const InstrRow* row_;
+  CTableOpcode(const InstrRow& row, const PosOperand& pos) : CRowOpcode(row, pos, row.kind) {}
+  CTableOpcode(const CTableOpcode& other, CopyTag tag) : CRowOpcode(other, tag) {}
 };
 
-#define TARVIX_TABLE_OPCODE_COMMON(NAME)                                  \
-  static const InstrRow& Row() {                                          \
-    static const InstrRow& row = InstrRowByName(#NAME);                   \
-    return row;                                                           \
-  }                                                                       \
-  NAME(const NAME& other, CopyTag tag) : CTableOpcode(other, tag) {}      \
-  COPCODE* Clone() const override { return new NAME(*this, CopyTag{}); }
+#define TARVIX_TABLE_OPCODE_COMMON(NAME) TARVIX_ROW_OPCODE_COMMON(NAME, CTableOpcode)
 
 // register, offset, destination
 #define TARVIX_REG_DEST_OPCODE(NAME)                                                         \

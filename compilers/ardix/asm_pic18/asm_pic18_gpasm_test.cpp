@@ -2,41 +2,24 @@
 // PIC18F452 must give gpasm's words for the same lines.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "asm_common/compile_asm_line.h"
-#include "linker/model/code_blocks.h"
-#include "linker/model/function_table.h"
-#include "linker/model/linker_settings.h"
-#include "linker/model/linker_test_support.h"
-#include "linker/front/pseudo_instruction.h"
-#include "linker/model/obj_id_map.h"
-#include "linker/model/object_model.h"
-#include "linker/front/target_binding.h"
-#include "linker/model/text_helpers.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/model_test_support.h"
 #include "model/object_id.h"
 #include "model/operand.h"
-#include "support/gputils_oracle.h"
+#include "support/pic18_gpasm_compare.h"
 
 namespace tarvix {
 namespace {
 
 // Our line and gpasm's, where they differ (gpasm has no rlf/rrf on PIC18).
-struct Line {
-  const char* ours;
-  const char* theirs;
-};
+using Line = oracle::GpasmLine;
 
 // Variables at fixed access-bank addresses, written with their "_" in both.
 const struct {
@@ -108,7 +91,7 @@ const Line kLines[] = {
 const char* const kRegisterEqus =
     "STATUS EQU 0xFD8\nPOSTINC0 EQU 0xFEE\nPRODL EQU 0xFF3\n";
 
-class AsmPic18GpasmTest : public linker::LinkTest {
+class AsmPic18GpasmTest : public oracle::Pic18GpasmTest {
  protected:
   void SetUp() override {
     ardix::GetModelSettings() = ardix::ModelSettings();
@@ -119,16 +102,16 @@ class AsmPic18GpasmTest : public linker::LinkTest {
   void TearDown() override {
     global_.reset();
     ardix::SetModelReporter(nullptr);
-    linker::LinkTest::TearDown();
+    oracle::Pic18GpasmTest::TearDown();
   }
 
   // Compiles the lines into one function, links its records for the device
   // at `origin` and compares every word with gpasm's for the same lines.
   void CompareWithGpasm(const std::vector<Line>& lines, uint32_t origin, const std::string& stem) {
-    listing_.clear();
     ardix::CDataType* byte = global_->FindDataType("unsigned char", nullptr);
-    std::map<std::string, uint32_t> var_ids;
-    for (const auto& v : kVars) var_ids[v.name] = global_->AddVar(v.name, byte, 0, nullptr, nullptr)->id;
+    std::vector<oracle::FixedVar> vars;
+    for (const auto& v : kVars)
+      vars.push_back({v.name, global_->AddVar(v.name, byte, 0, nullptr, nullptr)->id, v.address});
     ardix::CFunction* fn = global_->CreateFunction("fn", global_->FindDataType("void", nullptr), 0, nullptr);
     ardix::SetCurrentScope(fn);
     const uint32_t file_id = uint32_t(global_->GetFileId("t.c"));
@@ -141,92 +124,10 @@ class AsmPic18GpasmTest : public linker::LinkTest {
     std::unique_ptr<ardix::COperand> owner(code);
     ASSERT_TRUE(fn->ResolveLabels(code));
     ASSERT_TRUE(reporter_.messages.empty()) << reporter_.messages.front();
-
-    // The linker's side: the device, the variables and the function as an
-    // object declares them, and the records as the object writer writes
-    // them (movff as two).
-    Reset(linker::kNoCore);
-    linker::ResetPseudoInstructionFactory();
-    ASSERT_TRUE(linker::BindTargetDescription("PIC18F452", TARVIX_BIN_DIR));
-    for (const auto& v : kVars) {
-      auto* var = new linker::CObjVar(linker::IdMap().NewId(var_ids[v.name]), v.name, 0xF0000001, 1, 0xFFFFFFFF, 0);
-      var->address = v.address;
-      vars_->AddVar(var);
-    }
-    linker::CObjProgram program;
-    auto* function = new linker::CObjFunction;
-    function->id = linker::IdMap().NewId(fn->id);
-    function->name = function->assembler_name = "fn";
-    function->body.id = 0x10000401;
-    linker::FunctionTable().scopes[function->body.id] = &function->body;
-    program.functions.push_back(function);
-    linker::FunctionTable().RegisterFunction(function);
-    for (const ardix::SInstr& r : *code->GetCodeList(1)) {
-      linker::SInstrRecord record;
-      record.code = uint16_t(r.code);
-      record.mode = r.kind;
-      record.file_id = r.file_id;
-      record.line = r.line;
-      record.operand = r.operand;
-      record.byte_index = r.byte_index;
-      record.extra = r.extra;
-      function->body.code.AppendInstruction(record);
-      if (r.code != ardix::INSTR_MEM1_TO_MEM2) continue;
-      record.operand = r.operand2;
-      record.byte_index = r.byte_index2;
-      record.extra = r.extra2;
-      function->body.code.AppendInstruction(record);
-    }
-    linker::CodeBlocks blocks;
-    linker::ExpandFunctions(program, blocks);
-    linker::COpcodeList& opcodes = blocks.blocks().front()->opcodes;
-    uint32_t at = origin;
-    for (linker::COPCODE* op : opcodes) at = op->Place(at);
-    std::map<unsigned, unsigned> ours;
-    for (linker::COPCODE* op : opcodes) {
-      op->ResolveOperands();
-      op->Encode();
-      std::vector<uint16_t> words = linker::Words(*op);
-      for (size_t i = 0; i < words.size(); ++i) ours[(op->address() + 2 * unsigned(i)) / 2] = words[i];
-    }
-
-    std::ostringstream source;
-    source << "\tprocessor 18f452\n\tradix dec\n" << kRegisterEqus;
-    for (const auto& v : kVars) source << "_" << v.name << " EQU " << v.address << "\n";
-    source << "\torg " << origin << "\nfn:\n";
-    for (const Line& line : lines) {
-      std::string text = line.theirs ? line.theirs : line.ours;
-      const bool label = text.back() == ':';
-      source << (label ? "" : "\t") << text << "\n";
-    }
-    source << "\tend\n";
-    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + std::to_string(::getpid()));
-    oracle::ToolResult assembled = oracle::Assemble(folder, stem, "p18f452", source.str());
-    if (assembled.error.rfind("cannot start", 0) == 0) GTEST_SKIP() << assembled.error;
-    ASSERT_TRUE(assembled.ok) << assembled.error << assembled.output << "\n" << source.str();
-    oracle::ToolResult listing = oracle::Disassemble(folder + "/" + stem + ".hex", "p18f452");
-    ASSERT_TRUE(listing.ok) << listing.error;
-    std::map<unsigned, unsigned> theirs = oracle::DisassembledWords(listing.output);
-    // gpdasm lists PIC18 words by byte address.
-    std::map<unsigned, unsigned> theirs_by_word;
-    for (const auto& w : theirs) theirs_by_word[w.first / 2] = w.second;
-    ASSERT_FALSE(ours.empty());
-    EXPECT_EQ(ours.size(), theirs_by_word.size());
-    for (linker::COPCODE* op : opcodes) {
-      std::vector<uint16_t> words = linker::Words(*op);
-      for (size_t i = 0; i < words.size(); ++i) {
-        const unsigned word = (op->address() + 2 * unsigned(i)) / 2;
-        ASSERT_TRUE(theirs_by_word.count(word)) << linker::Text(*op);
-        if (i == 0) listing_ += linker::Text(*op);
-        EXPECT_EQ(words[i], theirs_by_word[word])
-            << linker::Text(*op) << " at " << linker::HexText(op->address(), 4, true) << " word " << i;
-      }
-    }
-    blocks.Clear();
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    Pic18GpasmTest::CompareWithGpasm(oracle::ObjectRecords(*code->GetCodeList(1), ardix::INSTR_MEM1_TO_MEM2),
+                                     fn->id, "fn", vars, lines, origin, stem, kRegisterEqus);
   }
 
-  std::string listing_;  // our assembly text of the compared opcodes
   ardix::RecordingReporter reporter_;
   std::unique_ptr<ardix::CGlobalScope> global_;
 };

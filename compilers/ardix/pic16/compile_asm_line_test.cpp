@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "asm_common/asm_line_test_support.h"
 #include "model/function.h"
-#include "model/model_test_support.h"
 #include "model/operand.h"
 
 namespace tarvix {
@@ -15,29 +15,13 @@ namespace {
 constexpr uint16_t kLine = 7;
 constexpr const char* kFailed = "error in built-in assembly";
 
-// An operand field: a number, or the id of a variable, function or label
-// by name.
-struct Val {
-  Val(uint32_t number) : number(number) {}  // NOLINT: a table of plain numbers
-  Val(const char* name) : name(name) {}     // NOLINT
-  const char* name = nullptr;
-  uint32_t number = 0;
-};
-
-struct Rec {
-  uint32_t code;
-  uint8_t kind;
-  Val operand;
-  uint16_t byte_index;
-  uint32_t extra;
-};
-
-class AsmPic16LineTest : public ModelTest {
+class AsmPic16LineTest : public AsmLineTest {
  protected:
+  AsmPic16LineTest() : AsmLineTest(kLine) {}
+
   void SetUp() override {
-    ModelTest::SetUp();
+    AsmLineTest::SetUp();
     GetModelSettings().Pic16Build = true;
-    file_id = uint32_t(global->GetFileId("t.c"));
     for (const char* name : {"x", "y"}) global->AddVar(name, Type("unsigned char"), 0, nullptr, nullptr);
     global->AddVar("w", Type("unsigned int"), 0, nullptr, nullptr);
     fn = global->CreateFunction("fn", Type("void"), 0, nullptr);
@@ -47,41 +31,7 @@ class AsmPic16LineTest : public ModelTest {
 
   void Enhanced(bool on) { GetModelSettings().EnhancedCore = on; }
 
-  uint32_t Id(const Val& v) {
-    if (!v.name) return v.number;
-    for (CFunction* function : global->functions)
-      if (function->name == v.name) return function->id;
-    if (CLabel* label = fn->FindLabel(v.name)) return label->id;
-    CVar* var = fn->FindVar(v.name, nullptr, true, nullptr);
-    EXPECT_NE(var, nullptr) << v.name;
-    return var ? var->id : 0;
-  }
-
-  std::unique_ptr<COperand> Compile(const std::string& text, COperand* operand = nullptr) {
-    return std::unique_ptr<COperand>(CompileAsmLine(text, file_id, kLine, operand, kFailed, true));
-  }
-
-  void ExpectRecord(const std::string& text, const Rec& want) {
-    SCOPED_TRACE(text);
-    std::unique_ptr<COperand> code = Compile(text);
-    ASSERT_NE(code, nullptr);
-    const InstrList& list = *code->GetCodeList(1);
-    ASSERT_EQ(list.size(), 1u);
-    const SInstr& got = list[0];
-    EXPECT_EQ(got.code, want.code);
-    EXPECT_EQ(got.kind, want.kind);
-    EXPECT_EQ(got.operand, Id(want.operand));
-    EXPECT_EQ(got.byte_index, want.byte_index);
-    EXPECT_EQ(got.extra, want.extra);
-    EXPECT_EQ(got.file_id, file_id);
-    EXPECT_EQ(got.line, kLine);
-  }
-
-  std::string At(const std::string& text) { return "t.c(7): error: " + text; }
-
-  uint32_t file_id = 0;
-  CFunction* fn = nullptr;
-  CFunction* sub = nullptr;
+  void ExpectRecord(const std::string& text, const Rec& want) { ExpectRecords(text, {want}); }
 };
 
 TEST_F(AsmPic16LineTest, RecordsOfEachForm) {

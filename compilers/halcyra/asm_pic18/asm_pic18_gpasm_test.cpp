@@ -3,27 +3,13 @@
 // the words gpasm gives for the same statements.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "asm_common/asm_test_support.h"
 #include "asm_pic18/assemble_text.h"
 #include "ir/operands/operand.h"
-#include "linker/front/pseudo_instruction.h"
-#include "linker/front/target_binding.h"
-#include "linker/model/code_blocks.h"
-#include "linker/model/function_table.h"
-#include "linker/model/linker_settings.h"
-#include "linker/model/linker_test_support.h"
-#include "linker/model/obj_id_map.h"
-#include "linker/model/object_model.h"
-#include "linker/model/text_helpers.h"
-#include "support/gputils_oracle.h"
+#include "support/pic18_gpasm_compare.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -34,10 +20,7 @@ using asm_testing::Messages;
 using asm_testing::TextStart;
 
 // Our statement and gpasm's, where they differ.
-struct Line {
-  const char* ours;
-  const char* theirs;
-};
+using Line = oracle::GpasmLine;
 
 // Byte variables at fixed access-bank addresses, "_x" in both texts.
 const struct {
@@ -107,17 +90,18 @@ const Line kLines[] = {
     {"data 3, \"x\"", "dw 3, 120, 0"},
 };
 
-class HalcyraAsmGpasmTest : public linker::LinkTest {
+class HalcyraAsmGpasmTest : public oracle::Pic18GpasmTest {
  protected:
   // Assembles the lines one statement at a time into the function "f",
   // links its records for the device at `origin` and compares every word
   // with gpasm's for the same lines.
   void CompareWithGpasm(const std::vector<Line>& lines, uint32_t origin, const std::string& stem) {
     AsmProgram program;
-    std::map<std::string, uint32_t> var_ids;
+    std::vector<oracle::FixedVar> vars;
     for (const auto& v : kVars)
-      var_ids[v.name] =
-          program.Var(v.name, program.global->find_type("unsigned char", false))->get_id();
+      vars.push_back(
+          {v.name, program.Var(v.name, program.global->find_type("unsigned char", false))->get_id(),
+           v.address});
     InstrList records;
     uint32_t line_number = 1;
     std::string printed = Messages([&] {
@@ -132,92 +116,8 @@ class HalcyraAsmGpasmTest : public linker::LinkTest {
       for (SInstr& record : records) ASSERT_TRUE(program.function->resolve_label_jump(record));
     });
     ASSERT_EQ(printed, "");
-
-    // The linker's side: the device, the variables and the function as an
-    // object declares them, and the records as the object writer writes
-    // them (movff as two).
-    Reset(linker::kNoCore);
-    linker::ResetPseudoInstructionFactory();
-    ASSERT_TRUE(linker::BindTargetDescription("PIC18F452", TARVIX_BIN_DIR));
-    for (const auto& v : kVars) {
-      auto* var = new linker::CObjVar(linker::IdMap().NewId(var_ids[v.name]), v.name, 0xF0000001,
-                                      1, 0xFFFFFFFF, 0);
-      var->address = v.address;
-      vars_->AddVar(var);
-    }
-    linker::CObjProgram linked;
-    auto* function = new linker::CObjFunction;
-    function->id = linker::IdMap().NewId(program.function->get_id());
-    function->name = function->assembler_name = "f";
-    function->body.id = 0x10000401;
-    linker::FunctionTable().scopes[function->body.id] = &function->body;
-    linked.functions.push_back(function);
-    linker::FunctionTable().RegisterFunction(function);
-    for (const SInstr& r : records) {
-      linker::SInstrRecord record;
-      record.code = uint16_t(r.code);
-      record.mode = r.kind;
-      record.file_id = r.file_id;
-      record.line = r.line;
-      record.operand = r.operand;
-      record.byte_index = r.byte_index;
-      record.extra = r.extra;
-      function->body.code.AppendInstruction(record);
-      if (r.code != instr::INSTR_MEM1_TO_MEM2) continue;
-      record.operand = r.operand2;
-      record.byte_index = r.byte_index2;
-      record.extra = r.extra2;
-      function->body.code.AppendInstruction(record);
-    }
-    linker::CodeBlocks blocks;
-    linker::ExpandFunctions(linked, blocks);
-    ASSERT_EQ(linker::PseudoInstructionErrors(), 0);
-    linker::COpcodeList& opcodes = blocks.blocks().front()->opcodes;
-    uint32_t at = origin;
-    for (linker::COPCODE* op : opcodes) at = op->Place(at);
-    std::map<unsigned, unsigned> ours;
-    for (linker::COPCODE* op : opcodes) {
-      op->ResolveOperands();
-      op->Encode();
-      std::vector<uint16_t> words = linker::Words(*op);
-      for (size_t i = 0; i < words.size(); ++i)
-        ours[(op->address() + 2 * unsigned(i)) / 2] = words[i];
-    }
-
-    std::ostringstream source;
-    source << "\tprocessor 18f452\n\tradix dec\n";
-    for (const auto& v : kVars) source << "_" << v.name << " EQU " << v.address << "\n";
-    source << "\torg " << origin << "\nf:\n";
-    for (const Line& line : lines) {
-      std::string text = line.theirs ? line.theirs : line.ours;
-      const bool label = text.back() == ':';
-      source << (label ? "" : "\t") << text << "\n";
-    }
-    source << "\tend\n";
-    const std::string folder =
-        oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_" + std::to_string(::getpid()));
-    oracle::ToolResult assembled = oracle::Assemble(folder, stem, "p18f452", source.str());
-    if (assembled.error.rfind("cannot start", 0) == 0) GTEST_SKIP() << assembled.error;
-    ASSERT_TRUE(assembled.ok) << assembled.error << assembled.output << "\n" << source.str();
-    oracle::ToolResult listing = oracle::Disassemble(folder + "/" + stem + ".hex", "p18f452");
-    ASSERT_TRUE(listing.ok) << listing.error;
-    std::map<unsigned, unsigned> theirs;
-    // gpdasm lists PIC18 words by byte address.
-    for (const auto& w : oracle::DisassembledWords(listing.output)) theirs[w.first / 2] = w.second;
-    ASSERT_FALSE(ours.empty());
-    EXPECT_EQ(ours.size(), theirs.size());
-    for (linker::COPCODE* op : opcodes) {
-      std::vector<uint16_t> words = linker::Words(*op);
-      for (size_t i = 0; i < words.size(); ++i) {
-        const unsigned word = (op->address() + 2 * unsigned(i)) / 2;
-        ASSERT_TRUE(theirs.count(word)) << linker::Text(*op);
-        EXPECT_EQ(words[i], theirs[word])
-            << linker::Text(*op) << " at " << linker::HexText(op->address(), 4, true) << " word "
-            << i;
-      }
-    }
-    blocks.Clear();
-    if (!HasFailure()) std::filesystem::remove_all(folder);
+    Pic18GpasmTest::CompareWithGpasm(oracle::ObjectRecords(records, instr::INSTR_MEM1_TO_MEM2),
+                                     program.function->get_id(), "f", vars, lines, origin, stem);
   }
 };
 

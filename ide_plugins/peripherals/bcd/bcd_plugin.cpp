@@ -80,24 +80,16 @@ void CBcdPort::ConnectPins() {
   ReleasePins();
   for (int i = 0; i < 8; ++i) {
     std::string pin = bcd::PinName(settings.port, i);
-    g_services.MakeConnectionToPin(pin.c_str(), &connections[i]);
-    if (!connections[i]) continue;
-    g_services.SetConnectionR(connections[i], kLoadOhms);
-    g_services.SetConnectionV(connections[i], 0);
-    g_services.AddPinVChangeCallBack(connections[i], &CBcdPort::OnPinVoltage, this, 1 << i);
     int millivolts = 0;
-    g_services.GetPinV(connections[i], &millivolts);
-    SetBits(1 << i, millivolts);
+    connections[i] = peripherals::ConnectLoad(g_services, pin.c_str(), kLoadOhms, &CBcdPort::OnPinVoltage, this,
+                                              1 << i, &millivolts);
+    if (connections[i]) SetBits(1 << i, millivolts);
   }
 }
 
 void CBcdPort::ReleasePins() {
-  for (int i = 0; i < 8; ++i) {
-    if (!connections[i]) continue;
-    g_services.RemovePinVChangeCallBack(connections[i], &CBcdPort::OnPinVoltage, this, 1 << i);
-    g_services.ReleaseConnection(connections[i]);
-    connections[i] = 0;
-  }
+  for (int i = 0; i < 8; ++i)
+    peripherals::ReleaseLoad(g_services, &connections[i], &CBcdPort::OnPinVoltage, this, 1 << i);
 }
 
 void CBcdPort::OnPinVoltage(int, int millivolts, void* user, int mask) {
@@ -141,12 +133,8 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   uilayer::ResourceSourceScope resources(uilayer::FindModule("bcd"));
   if (!peripherals::BindServices(lookup, &g_services)) return nullptr;
-  auto* display = new CDigiStatic;
-  if (!display->Create("00", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 40), CWnd::FromHandle(parent), 65535)) {
-    display->DestroyWindow();
-    delete display;
-    return nullptr;
-  }
+  CDigiStatic* display = CDigiStatic::CreateInPlugin(parent);
+  if (!display) return nullptr;
   g_display = display;
   ApplyStyle();
   return display->m_hWnd;
@@ -155,10 +143,7 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
 PLG_EXPORT int plgFree() {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   uilayer::ResourceSourceScope resources(uilayer::FindModule("bcd"));
-  if (g_display) {
-    g_display->DestroyWindow();
-    delete g_display;
-  }
+  CDigiStatic::Destroy(g_display);
   g_display = nullptr;
   return 1;
 }

@@ -46,4 +46,24 @@ bool BindServices(ServiceLookup lookup, PluginServices* services) {
   return true;
 }
 
+int ConnectLoad(const PluginServices& services, const char* pin, int ohms, PinVChangeCallBack callback,
+                void* user, int extra, int* millivolts) {
+  int connection = 0;
+  services.MakeConnectionToPin(pin, &connection);
+  if (!connection) return 0;
+  services.SetConnectionR(connection, ohms);
+  services.SetConnectionV(connection, 0);
+  services.AddPinVChangeCallBack(connection, callback, user, extra);
+  services.GetPinV(connection, millivolts);
+  return connection;
+}
+
+void ReleaseLoad(const PluginServices& services, int* connection, PinVChangeCallBack callback, void* user,
+                 int extra) {
+  if (!*connection) return;
+  services.RemovePinVChangeCallBack(*connection, callback, user, extra);
+  services.ReleaseConnection(*connection);
+  *connection = 0;
+}
+
 }  // namespace peripherals

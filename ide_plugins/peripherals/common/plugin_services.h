@@ -65,6 +65,18 @@ std::vector<std::string> PortPinNames();
 // found. On failure `services` is left empty.
 bool BindServices(ServiceLookup lookup, PluginServices* services);
 
+// A pin loaded with `ohms` to ground: the connection is made and held at
+// 0 V, `callback` hears of the pin's changes with `user` and `extra`, and
+// `*millivolts` gets the pin's level now. 0 when the pin cannot be
+// connected (then `*millivolts` is left alone).
+int ConnectLoad(const PluginServices& services, const char* pin, int ohms, PinVChangeCallBack callback,
+                void* user, int extra, int* millivolts);
+
+// Undoes ConnectLoad with the same callback; `*connection` becomes 0.
+// Nothing for no connection.
+void ReleaseLoad(const PluginServices& services, int* connection, PinVChangeCallBack callback, void* user,
+                 int extra);
+
 // Holds the services' lock for a scope; the lock may be taken again by the
 // thread that holds it.
 // Services never bound (a plug-in whose create failed) have no lock to take.

@@ -161,6 +161,21 @@ CDigiStatic* CDigiStatic::FromWindow(HWND window) {
   return dynamic_cast<CDigiStatic*>(CWnd::FromHandlePermanent(window));
 }
 
+CDigiStatic* CDigiStatic::CreateInPlugin(HWND parent) {
+  auto* display = new CDigiStatic;
+  if (!display->Create("00", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 40), CWnd::FromHandle(parent), 65535)) {
+    Destroy(display);
+    return nullptr;
+  }
+  return display;
+}
+
+void CDigiStatic::Destroy(CDigiStatic* display) {
+  if (!display) return;
+  display->DestroyWindow();
+  delete display;
+}
+
 void CDigiStatic::Redraw() {
   {
     std::lock_guard<std::mutex> lock(mutex_);

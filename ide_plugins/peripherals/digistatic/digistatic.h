@@ -38,6 +38,11 @@ class CDigiStatic : public CWnd {
 
   // The display a window handle belongs to, or null.
   static CDigiStatic* FromWindow(HWND window);
+  // A display showing "00" as the whole window of a peripheral plug-in
+  // under `parent`; null when it cannot be made.
+  static CDigiStatic* CreateInPlugin(HWND parent);
+  // Destroys the window and the display; nothing for null.
+  static void Destroy(CDigiStatic* display);
 
  protected:
   void OnPaint() override;

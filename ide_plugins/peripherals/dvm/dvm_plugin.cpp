@@ -42,24 +42,15 @@ void CDvmProbe::ShowReading() {
 
 void CDvmProbe::Disconnect() {
   peripherals::ServiceLock lock(g_services);
-  if (!connection) return;
-  g_services.RemovePinVChangeCallBack(connection, &CDvmProbe::OnPinVoltage, this, 0);
-  g_services.ReleaseConnection(connection);
-  connection = 0;
+  peripherals::ReleaseLoad(g_services, &connection, &CDvmProbe::OnPinVoltage, this, 0);
 }
 
 void CDvmProbe::Connect() {
   peripherals::ServiceLock lock(g_services);
   Disconnect();
-  g_services.MakeConnectionToPin(pin.c_str(), &connection);
-  if (connection) {
-    g_services.SetConnectionR(connection, kLoadOhms);
-    g_services.SetConnectionV(connection, 0);
-    g_services.AddPinVChangeCallBack(connection, &CDvmProbe::OnPinVoltage, this, 0);
-    g_services.GetPinV(connection, &reading);
-  } else {
-    reading = dvm::kOverload;
-  }
+  connection =
+      peripherals::ConnectLoad(g_services, pin.c_str(), kLoadOhms, &CDvmProbe::OnPinVoltage, this, 0, &reading);
+  if (!connection) reading = dvm::kOverload;
   ShowReading();
 }
 
@@ -95,12 +86,8 @@ PLG_EXPORT HWND plgCreate(HWND parent, ServiceLookup lookup) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   uilayer::ResourceSourceScope resources(uilayer::FindModule("dvm"));
   if (!peripherals::BindServices(lookup, &g_services)) return nullptr;
-  auto* display = new CDigiStatic;
-  if (!display->Create("00", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 40), CWnd::FromHandle(parent), 65535)) {
-    display->DestroyWindow();
-    delete display;
-    return nullptr;
-  }
+  CDigiStatic* display = CDigiStatic::CreateInPlugin(parent);
+  if (!display) return nullptr;
   display->SetColor(RGB(188, 188, 188), RGB(64, 64, 64));
   display->SetBkColor(RGB(192, 192, 192));
   display->ModifyDigiStyle(CDigiStatic::DS_STYLE14, 0);
@@ -118,10 +105,7 @@ PLG_EXPORT int plgFree() {
     display = g_display;
     g_display = nullptr;
   }
-  if (display) {
-    display->DestroyWindow();
-    delete display;
-  }
+  CDigiStatic::Destroy(display);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "module.h"
 #include "settings.h"
 #include "tool_exports.h"
+#include "tool_state.h"
 
 UILAYER_MODULE(nullptr)
 
@@ -66,17 +67,12 @@ TOOL_EXPORT int toolGetActive(int action, const char* project) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   std::string name = toolGetToolActionName(action);
   int def = ardixpp::ReadToolsuitInt("Tool State", name.c_str(), action == 0 || action == 1 ? 1 : 0) != 0;
-  return ardixpp::ProjectInt(project, "Tool State", name.c_str(), def);
+  return ProjectToolState(project, name, def);
 }
 
 TOOL_EXPORT void toolSetActive(int action, int active, int as_default, const char* project) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  std::string name = toolGetToolActionName(action);
-  if (as_default) {
-    AfxGetApp()->WriteProfileInt("Tool State", name.c_str(), active);
-    return;
-  }
-  WritePrivateProfileString("Tool State", name.c_str(), std::to_string(active).c_str(), project ? project : "");
+  WriteToolState(project, toolGetToolActionName(action), active, as_default != 0);
 }
 
 TOOL_EXPORT const char* toolGetDefTarget(const char* project, CString* target) {

@@ -9,9 +9,9 @@
 #include "ini_file.h"
 #include "module.h"
 #include "no_apply_sheet.h"
-#include "cpath.h"
 #include "settings.h"
 #include "tool_exports.h"
+#include "tools_page.h"
 
 namespace {
 
@@ -59,18 +59,9 @@ int BrowseForFolder(CWnd* owner, const char* title, char* folder) {
   return 1;
 }
 
-bool BrowseForExecutable(const CString& command, CString* path) {
-  CString start = CPath(command).GetDriveAndFolder();
-  CFileDialog dialog(TRUE, nullptr, start, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-                     "Executable Files|*|All Files(*.*)|*.*|");
-  if (dialog.DoModal() != IDOK) return false;
-  *path = dialog.GetPathName();
-  return true;
-}
-
-class CToolsPage : public CPropertyPage {
+class CToolsPage : public CHistoryToolsPage {
  public:
-  CToolsPage() : CPropertyPage(147) {}
+  CToolsPage() : CHistoryToolsPage(147) {}
 
   void DoDataExchange(CDataExchange* dx) override {
     DDX_Control(dx, 4004, m_FolderList);
@@ -92,24 +83,11 @@ class CToolsPage : public CPropertyPage {
     return TRUE;
   }
 
-  void OnOK() override {
-    StoreLists();
-    CPropertyPage::OnOK();
-  }
-  BOOL OnApply() override {
-    StoreLists();
-    return CPropertyPage::OnApply();
-  }
-  BOOL OnKillActive() override {
-    StoreLists();
-    return CPropertyPage::OnKillActive();
-  }
-
   BOOL OnCommand(WPARAM wparam, LPARAM lparam) override {
     if (HIWORD(wparam) != BN_CLICKED) return CPropertyPage::OnCommand(wparam, lparam);
     switch (LOWORD(wparam)) {
       case 1019: OnBrowseFolder(); return TRUE;
-      case 1021: OnBrowseProgrammer(); return TRUE;
+      case 1021: BrowseProgram(m_ProgrammerList, false); return TRUE;
       case 1043: OnGetDefaults(); return TRUE;
       case 1044: OnSetDefaults(); return TRUE;
     }
@@ -125,7 +103,7 @@ class CToolsPage : public CPropertyPage {
   int m_nPrefix = 0;
 
  private:
-  void StoreLists() {
+  void StoreLists() override {
     m_ProgrammerList.WriteHistory(TRUE);
     m_FolderList.WriteHistory(TRUE);
     m_ProgrammerList.GetWindowText(m_strProgrammer);
@@ -137,13 +115,6 @@ class CToolsPage : public CPropertyPage {
     char folder[4096];
     snprintf(folder, sizeof folder, "%s", m_strInstallFolder.GetString());
     if (BrowseForFolder(this, ardixpp::LangText(2830).c_str(), folder) == 1) m_FolderList.AddToHistory(folder);
-  }
-
-  void OnBrowseProgrammer() {
-    UpdateData(TRUE);
-    CString text, path;
-    m_ProgrammerList.GetWindowText(text);
-    if (BrowseForExecutable(text, &path)) m_ProgrammerList.AddToHistory(path);
   }
 
   void OnGetDefaults() {
@@ -194,8 +165,7 @@ TOOL_EXPORT int toolConfigure(const char* project, const char* configuration, CW
   tools.m_strProject = prj;
   sheet.AddPage(&compile);
   sheet.AddPage(&tools);
-  for (int i = extra_count - 1; i >= 0; --i)
-    if (extra_pages && extra_pages[i]) sheet.AddPage(extra_pages[i]);
+  AddHostPages(sheet, extra_pages, extra_count);
 
   compile.m_strCompilerExtra = ProjectString(cfg, "Compiler", "Extra", "").c_str();
   compile.m_strLinkerExtra = ProjectString(cfg, "Linker", "Extra", "").c_str();

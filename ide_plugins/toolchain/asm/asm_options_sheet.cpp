@@ -1,18 +1,16 @@
 // The assembler plug-in's settings of one project: a sheet of assembler
 // switches, tool programs and the host's pages, written back on OK only.
-#include <cstdio>
 #include <string>
 
 #include "asm_commands.h"
-#include "cpath.h"
 #include "cstring.h"
-#include "dialogs/common_dialogs.h"
 #include "dialogs/dialog.h"
 #include "history_combo.h"
 #include "ini_file.h"
 #include "module.h"
 #include "no_apply_sheet.h"
 #include "tool_exports.h"
+#include "tools_page.h"
 
 namespace {
 
@@ -77,18 +75,9 @@ struct AsmOutputSettings {
   int err_enabled = 0, lst_enabled = 0, obj_enabled = 1, ref_enabled = 0;
 };
 
-bool BrowseForExecutable(const CString& command, CString* path) {
-  // Linux programs carry no extension to filter by; no short names either.
-  CFileDialog dialog(TRUE, nullptr, CPath(command).GetDriveAndFolder(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER,
-                     "Executable Files|*|All Files(*.*)|*.*|");
-  if (dialog.DoModal() != IDOK) return false;
-  *path = CPath(dialog.GetPathName()).GetFullPath();
-  return true;
-}
-
-class CToolsPage : public CPropertyPage {
+class CToolsPage : public CHistoryToolsPage {
  public:
-  CToolsPage() : CPropertyPage(147) {}
+  CToolsPage() : CHistoryToolsPage(147) {}
 
   void DoDataExchange(CDataExchange* dx) override {
     DDX_Control(dx, 1018, m_Assembler);
@@ -107,25 +96,12 @@ class CToolsPage : public CPropertyPage {
     return TRUE;
   }
 
-  void OnOK() override {
-    StoreLists();
-    CPropertyPage::OnOK();
-  }
-  BOOL OnApply() override {
-    StoreLists();
-    return CPropertyPage::OnApply();
-  }
-  BOOL OnKillActive() override {
-    StoreLists();
-    return CPropertyPage::OnKillActive();
-  }
-
   BOOL OnCommand(WPARAM wparam, LPARAM lparam) override {
     if (HIWORD(wparam) != BN_CLICKED) return CPropertyPage::OnCommand(wparam, lparam);
     switch (LOWORD(wparam)) {
-      case 1019: Browse(m_Assembler); return TRUE;
-      case 1021: Browse(m_Programmer); return TRUE;
-      case 1023: Browse(m_Simulator); return TRUE;
+      case 1019: BrowseProgram(m_Assembler, true); return TRUE;
+      case 1021: BrowseProgram(m_Programmer, true); return TRUE;
+      case 1023: BrowseProgram(m_Simulator, true); return TRUE;
       case 1043:
         m_Assembler.AddToHistory(asmtool::GetDefaultAssembler(m_strProject).c_str());
         m_Programmer.AddToHistory(asmtool::GetDefaultProgrammer().c_str());
@@ -158,18 +134,11 @@ class CToolsPage : public CPropertyPage {
     f(m_Simulator, m_strSimulator, "Simulator");
   }
 
-  void StoreLists() {
+  void StoreLists() override {
     Each([](CHistoryCombo& combo, CString& text, const char*) {
       combo.WriteHistory(TRUE);
       combo.GetWindowText(text);
     });
-  }
-
-  void Browse(CHistoryCombo& combo) {
-    UpdateData(TRUE);
-    CString text, path;
-    combo.GetWindowText(text);
-    if (BrowseForExecutable(text, &path)) combo.AddToHistory(path);
   }
 };
 
@@ -188,8 +157,7 @@ TOOL_EXPORT int toolConfigure(const char* project, const char*, CWnd* parent, CP
   tools.m_strProject = prj;
   sheet.AddPage(&options);
   sheet.AddPage(&tools);
-  for (int i = extra_count - 1; i >= 0; --i)
-    if (extra_pages && extra_pages[i]) sheet.AddPage(extra_pages[i]);
+  AddHostPages(sheet, extra_pages, extra_count);
 
   options.m_nCase = ProjectInt(prj, "Assembler", "Case", 1);
   options.m_nMacro = ProjectInt(prj, "Assembler", "Macro", 1);

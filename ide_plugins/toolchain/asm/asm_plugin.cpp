@@ -10,6 +10,7 @@
 #include "ini_file.h"
 #include "module.h"
 #include "tool_exports.h"
+#include "tool_state.h"
 
 extern const uilayer::ResourceTable asm_plugin_resources;
 UILAYER_MODULE(&asm_plugin_resources)
@@ -77,17 +78,12 @@ TOOL_EXPORT int toolGetActive(int action, const char* project) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   std::string name = toolGetToolActionName(action);
   int def = asmtool::ReadProfileInt("Tool State", name.c_str(), action == 0 || action == 1 ? 1 : 0) != 0;
-  return static_cast<int>(GetPrivateProfileInt("Tool State", name.c_str(), def, project ? project : ""));
+  return ProjectToolState(project, name, def);
 }
 
 TOOL_EXPORT void toolSetActive(int action, int active, int as_default, const char* project) {
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
-  std::string name = toolGetToolActionName(action);
-  if (as_default) {
-    AfxGetApp()->WriteProfileInt("Tool State", name.c_str(), active);
-    return;
-  }
-  WritePrivateProfileString("Tool State", name.c_str(), std::to_string(active).c_str(), project ? project : "");
+  WriteToolState(project, toolGetToolActionName(action), active, as_default != 0);
 }
 
 TOOL_EXPORT const char* toolGetDefTarget(const char* project, CString* target) {

@@ -81,6 +81,45 @@ uint32_t FloatPattern(const COperand* s) {
   return bits;
 }
 
+// The source's lowest bit copied into the destination bit. A volatile
+// destination is only ever set or cleared to its new value, never cleared
+// first. True when a condition's jump is written here and the code is whole.
+bool CopyLowBit(LinkRecords* r, bool volatile_destination, bool condition, uint32_t f, uint32_t l1,
+                uint32_t l2) {
+  if (!volatile_destination) {
+    r->Add(INSTR_CLR_BIT, kSelectRight);
+    if (condition) {
+      r->Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, f);
+      r->Add(INSTR_SET_BIT, kSelectRight);
+      return true;
+    }
+    r->Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
+    r->Add(INSTR_SET_BIT, kSelectRight);
+    r->AddLabel(l1);
+    return false;
+  }
+  r->Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
+  r->Add(INSTR_SET_BIT, kSelectRight);
+  r->AddLabel(l1);
+  r->Add(INSTR_GOTO_IF_BIT_SET, kSelectLeft, 0, l2);
+  r->Add(INSTR_CLR_BIT, kSelectRight);
+  r->AddLabel(l2);
+  return false;
+}
+
+// A bit copy's outcome reads the bit copied: a condition is false when it
+// is clear, a value (cleared before) becomes 1 when it is set.
+void BitCopyOutcome(LinkRecords* r, uint32_t tested, bool condition, bool value, uint32_t f) {
+  if (condition) {
+    r->Add(INSTR_GOTO_IF_BIT_CLEAR, tested, 0, f);
+  } else if (value) {
+    uint32_t l3 = AllocObjectId();
+    r->Add(INSTR_GOTO_IF_BIT_CLEAR, tested, 0, l3);
+    r->Add(INSTR_INC_MEM, kSelectResult, 0);
+    r->AddLabel(l3);
+  }
+}
+
 }  // namespace
 
 CAssignBaseOperation::CAssignBaseOperation(COperand* l, COperand* r, COpResult* res, bool order)
@@ -187,34 +226,11 @@ COperand* CAssignBitOperation::generate(int32_t file_id, uint16_t line) {
       r.Add(INSTR_GOTO, l2);
       r.Add(INSTR_CLR_BIT, kSelectRight);
       r.AddLabel(l2);
-    } else if (!vol) {
-      tested_bit = kSelectLeft;
-      r.Add(INSTR_CLR_BIT, kSelectRight);
-      if (condition) {
-        r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, f);
-        r.Add(INSTR_SET_BIT, kSelectRight);
-        return r.Expand(this, file_id, line);
-      }
-      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
-      r.Add(INSTR_SET_BIT, kSelectRight);
-      r.AddLabel(l1);
     } else {
       tested_bit = kSelectLeft;
-      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
-      r.Add(INSTR_SET_BIT, kSelectRight);
-      r.AddLabel(l1);
-      r.Add(INSTR_GOTO_IF_BIT_SET, kSelectLeft, 0, l2);
-      r.Add(INSTR_CLR_BIT, kSelectRight);
-      r.AddLabel(l2);
+      if (CopyLowBit(&r, vol, condition, f, l1, l2)) return r.Expand(this, file_id, line);
     }
-    if (condition) {
-      r.Add(INSTR_GOTO_IF_BIT_CLEAR, tested_bit, 0, f);
-    } else if (value) {
-      uint32_t l3 = AllocObjectId();
-      r.Add(INSTR_GOTO_IF_BIT_CLEAR, tested_bit, 0, l3);
-      r.Add(INSTR_INC_MEM, kSelectResult, 0);
-      r.AddLabel(l3);
-    }
+    BitCopyOutcome(&r, tested_bit, condition, value, f);
     return r.Expand(this, file_id, line);
   }
   if (s_bit && !d_bit) {
@@ -245,23 +261,8 @@ COperand* CAssignBitOperation::generate(int32_t file_id, uint16_t line) {
   if (value) ClearAll(&r, result);
   uint32_t l1 = AllocObjectId(), l2 = AllocObjectId();
   uint32_t tested = kSelectLeft;
-  if (!IsVolatile(right)) {
-    r.Add(INSTR_CLR_BIT, kSelectRight);
-    if (condition) {
-      r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, f);
-      r.Add(INSTR_SET_BIT, kSelectRight);
-      return r.Expand(this, file_id, line);
-    }
-    r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
-    r.Add(INSTR_SET_BIT, kSelectRight);
-    r.AddLabel(l1);
-  } else if (!IsVolatile(left)) {
-    r.Add(INSTR_GOTO_IF_BIT_CLEAR, kSelectLeft, 0, l1);
-    r.Add(INSTR_SET_BIT, kSelectRight);
-    r.AddLabel(l1);
-    r.Add(INSTR_GOTO_IF_BIT_SET, kSelectLeft, 0, l2);
-    r.Add(INSTR_CLR_BIT, kSelectRight);
-    r.AddLabel(l2);
+  if (!IsVolatile(right) || !IsVolatile(left)) {
+    if (CopyLowBit(&r, IsVolatile(right), condition, f, l1, l2)) return r.Expand(this, file_id, line);
   } else {
     // A volatile source is read once, into T.
     uint32_t l4 = AllocObjectId();
@@ -277,14 +278,7 @@ COperand* CAssignBitOperation::generate(int32_t file_id, uint16_t line) {
     r.Add(INSTR_CLR_BIT, kSelectRight);
     r.AddLabel(l4);
   }
-  if (condition) {
-    r.Add(INSTR_GOTO_IF_BIT_CLEAR, tested, 0, f);
-  } else if (value) {
-    uint32_t l3 = AllocObjectId();
-    r.Add(INSTR_GOTO_IF_BIT_CLEAR, tested, 0, l3);
-    r.Add(INSTR_INC_MEM, kSelectResult, 0);
-    r.AddLabel(l3);
-  }
+  BitCopyOutcome(&r, tested, condition, value, f);
   return r.Expand(this, file_id, line);
 }
 

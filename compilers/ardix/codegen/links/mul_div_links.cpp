@@ -138,8 +138,12 @@ int PowerOfTwo(const COperand* op, int max_k) {
   return 0;
 }
 
-std::unique_ptr<COperand> CountOperand(int k) {
-  return std::unique_ptr<COperand>(NewConstOperand(k, GetConstantType(k), 0));
+// A product or quotient by 2^k as the shift `Shift` of `value` by k.
+template <typename Shift>
+COperand* ShiftByCount(int k, COperand* value, COpResult* result, int32_t file_id, uint16_t line) {
+  std::unique_ptr<COperand> count(NewConstOperand(k, GetConstantType(k), 0));
+  Shift shift(count.get(), value, result, true);
+  return shift.generate(file_id, line);
 }
 
 // The operand is negative now or may be at run time.
@@ -578,11 +582,8 @@ COperand* CMulOptimOperation::generate(int32_t file_id, uint16_t line) {
     } else if ((k = PowerOfTwo(right, 8)) != 0) {
       value = left;
     }
-    if (k) {
-      std::unique_ptr<COperand> count = CountOperand(k);
-      CLshiftBitOperation shift(count.get(), value, result, true);
-      return shift.generate(file_id, line);
-    }
+    if (k)
+      return ShiftByCount<CLshiftBitOperation>(k, value, result, file_id, line);
   }
   return CMulOperation::generate(file_id, line);
 }
@@ -661,11 +662,8 @@ COperand* CDivOptimOperation::generate(int32_t file_id, uint16_t line) {
   // negative; C truncates a negative quotient toward zero, so a signed one
   // goes to the routine.
   int k = PowerOfTwo(left, 8);
-  if (k && right && !MayBeNegative(right)) {
-    std::unique_ptr<COperand> count = CountOperand(k);
-    CRshiftBitOperation shift(count.get(), right, result, true);
-    return shift.generate(file_id, line);
-  }
+  if (k && right && !MayBeNegative(right))
+    return ShiftByCount<CRshiftBitOperation>(k, right, result, file_id, line);
   return CDivOperation::generate(file_id, line);
 }
 
@@ -692,11 +690,8 @@ COperand* CMulassignBitOperation::generate(int32_t file_id, uint16_t line) {
 }
 
 COperand* CMulassignOptimOperation::generate(int32_t file_id, uint16_t line) {
-  if (int k = PowerOfTwo(left, 8)) {
-    std::unique_ptr<COperand> count = CountOperand(k);
-    CLshiftassignBitOperation shift(count.get(), right, result, true);
-    return shift.generate(file_id, line);
-  }
+  if (int k = PowerOfTwo(left, 8))
+    return ShiftByCount<CLshiftassignBitOperation>(k, right, result, file_id, line);
   return CMulassignOperation::generate(file_id, line);
 }
 
@@ -740,11 +735,8 @@ COperand* CDivassignBitOperation::generate(int32_t file_id, uint16_t line) {
 
 COperand* CDivassignOptimOperation::generate(int32_t file_id, uint16_t line) {
   int k = PowerOfTwo(left, 8);
-  if (k && right && !MayBeNegative(right)) {
-    std::unique_ptr<COperand> count = CountOperand(k);
-    CRshiftassignBitOperation shift(count.get(), right, result, true);
-    return shift.generate(file_id, line);
-  }
+  if (k && right && !MayBeNegative(right))
+    return ShiftByCount<CRshiftassignBitOperation>(k, right, result, file_id, line);
   return CDivassignOperation::generate(file_id, line);
 }
 

@@ -197,6 +197,33 @@ void DestinationOutcome(LinkRecords* r, const COperand* d, const COpResult* resu
   }
 }
 
+// A byte shifted in place by 4 to 7: its nibbles swapped, the bits that
+// came round masked off, then single shifts for the rest of the count.
+void SwapShiftByte(LinkRecords* r, int64_t n, uint32_t mask, uint32_t shift) {
+  r->Add(INSTR_MEM_SWAP_TO_MEM, kSelectRight, 0);
+  r->AddLiteral(INSTR_NUM_TO_W, mask);
+  r->Add(INSTR_MEM_AND_W_TO_MEM, kSelectRight, 0);
+  for (int64_t p = 4; p < n; ++p) {
+    r->Add(INSTR_CLR_C);
+    r->Add(shift, kSelectRight, 0);
+  }
+}
+
+// '<<=' and '>>=' alike: a bit destination is kept or cleared, a bit count
+// goes through a byte first, and the rest is `Optim`'s.
+template <class Optim>
+COperand* ShiftAssignBitLink(Optim* op, int32_t file_id, uint16_t line) {
+  if (!op->left || !op->right) return nullptr;
+  if (IsBitVariable(op->right)) return ShiftBitDestination(op, file_id, line);
+  if (IsBitVariable(op->left)) {
+    std::unique_ptr<COperand> count = CountInByte(op->left, file_id, line);
+    if (!count) return nullptr;
+    Optim rest(count.get(), op->right, op->result, op->order_flag);
+    return rest.generate(file_id, line);
+  }
+  return op->Optim::generate(file_id, line);
+}
+
 }  // namespace
 
 // ---- constructors -------------------------------------------------------
@@ -593,15 +620,7 @@ COperand* CRshiftOptimOperation::generate(int32_t file_id, uint16_t line) {
 // ---- '<<=' ---------------------------------------------------------------
 
 COperand* CLshiftassignBitOperation::generate(int32_t file_id, uint16_t line) {
-  if (!left || !right) return nullptr;
-  if (IsBitVariable(right)) return ShiftBitDestination(this, file_id, line);
-  if (IsBitVariable(left)) {
-    std::unique_ptr<COperand> count = CountInByte(left, file_id, line);
-    if (!count) return nullptr;
-    CLshiftassignOptimOperation rest(count.get(), right, result, order_flag);
-    return rest.generate(file_id, line);
-  }
-  return CLshiftassignOptimOperation::generate(file_id, line);
+  return ShiftAssignBitLink<CLshiftassignOptimOperation>(this, file_id, line);
 }
 
 COperand* CLshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) {
@@ -620,13 +639,7 @@ COperand* CLshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) 
   auto outcome = [&]() { DestinationOutcome(&r, right, result); };
   if (n >= 4 && n <= 7) {
     if (wd != 8) return CLshiftassignOperation::generate(file_id, line);
-    r.Add(INSTR_MEM_SWAP_TO_MEM, kSelectRight, 0);
-    r.AddLiteral(INSTR_NUM_TO_W, 0xF0);
-    r.Add(INSTR_MEM_AND_W_TO_MEM, kSelectRight, 0);
-    for (int64_t p = 4; p < n; ++p) {
-      r.Add(INSTR_CLR_C);
-      r.Add(INSTR_LSHIFT_MEM_TO_MEM, kSelectRight, 0);
-    }
+    SwapShiftByte(&r, n, 0xF0, INSTR_LSHIFT_MEM_TO_MEM);
     outcome();
   } else if (n <= 3) {
     for (int64_t p = 0; p < n; ++p) {
@@ -654,15 +667,7 @@ COperand* CLshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) 
 // ---- '>>=' ---------------------------------------------------------------
 
 COperand* CRshiftassignBitOperation::generate(int32_t file_id, uint16_t line) {
-  if (!left || !right) return nullptr;
-  if (IsBitVariable(right)) return ShiftBitDestination(this, file_id, line);
-  if (IsBitVariable(left)) {
-    std::unique_ptr<COperand> count = CountInByte(left, file_id, line);
-    if (!count) return nullptr;
-    CRshiftassignOptimOperation rest(count.get(), right, result, order_flag);
-    return rest.generate(file_id, line);
-  }
-  return CRshiftassignOptimOperation::generate(file_id, line);
+  return ShiftAssignBitLink<CRshiftassignOptimOperation>(this, file_id, line);
 }
 
 COperand* CRshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) {
@@ -682,13 +687,7 @@ COperand* CRshiftassignOptimOperation::generate(int32_t file_id, uint16_t line) 
   auto outcome = [&]() { DestinationOutcome(&r, right, result); };
   if (!is_signed && n >= 4 && n <= 7) {
     if (wd != 8) return CRshiftassignOperation::generate(file_id, line);
-    r.Add(INSTR_MEM_SWAP_TO_MEM, kSelectRight, 0);
-    r.AddLiteral(INSTR_NUM_TO_W, 0x0F);
-    r.Add(INSTR_MEM_AND_W_TO_MEM, kSelectRight, 0);
-    for (int64_t p = 4; p < n; ++p) {
-      r.Add(INSTR_CLR_C);
-      r.Add(INSTR_RSHIFT_MEM_TO_MEM, kSelectRight, 0);
-    }
+    SwapShiftByte(&r, n, 0x0F, INSTR_RSHIFT_MEM_TO_MEM);
     outcome();
   } else if (!is_signed && n == 8) {
     for (int j = 0; j < bytes; ++j) {
