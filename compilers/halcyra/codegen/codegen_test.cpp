@@ -532,10 +532,18 @@ TEST_F(Codegen, IfElseTestsThroughOperatorifAndTheThenPartJumpsOverTheElsePart) 
   auto end = function->add_label(std::make_shared<CLabel>());
   labels->SetFalse(on_false);
   labels->SetEnd(end);
+  Add(otherwise, std::make_shared<CLabelOperation>(function->add_label(std::make_shared<CLabel>()),
+                                                   file, 6));
   auto conditional = std::make_shared<CConditionalOperation>(MakeVarOperand(c, false, file, 5),
                                                              then, otherwise, labels, false);
   OperandPtr result;
   std::string text = Messages([&] { result = conditional->generate(context, function, false, nullptr); });
+  // Without an else the false scope stays empty: nothing to jump over.
+  auto alone = Block(function);
+  auto single = std::make_shared<CConditionalOperation>(MakeVarOperand(c, false, file, 7), alone,
+                                                        Block(function), labels, false);
+  ASSERT_TRUE(single->generate(context, function, false, nullptr));
+  EXPECT_TRUE(alone->get_units().empty());
   SetCallResolver(nullptr);
   ASSERT_TRUE(result) << text;
   InstrList code = result->get_code();
@@ -547,7 +555,7 @@ TEST_F(Codegen, IfElseTestsThroughOperatorifAndTheThenPartJumpsOverTheElsePart) 
   InstrList jump = units.back().operand->get_code();
   ASSERT_EQ(Codes(jump), (std::vector<uint32_t>{199}));
   EXPECT_EQ(jump[0].operand, end->get_id());
-  EXPECT_TRUE(otherwise->get_units().empty());
+  EXPECT_EQ(otherwise->get_units().size(), 1u);
 }
 
 TEST_F(Codegen, ASwitchWithoutCasesJumpsToItsEnd) {

@@ -172,7 +172,10 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
                                        result);
   conditional.AddOperand(result);
   if (auto then = conditional.GetTrueBranch()) {
-    if (conditional.GetFalseBranch() && labels && labels->GetEnd()) {
+    // The statement grammar gives every if a false scope; one without an
+    // else stays empty, and the then part has nothing to jump over.
+    auto otherwise = conditional.GetFalseBranch();
+    if (otherwise && !otherwise->get_units().empty() && labels && labels->GetEnd()) {
       OperandPtr over =
           MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
       InstrList code;
