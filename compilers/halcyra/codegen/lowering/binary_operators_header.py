@@ -394,19 +394,30 @@ def constant_bodies(family, kernel, variable, constant_name, constant_first, lab
     return out
 
 
+def integral(types, lines):
+    """The body only for integer operands: a floating type keeps 0.5 in a
+    cast, and gets no code (the header has no floating kernels)."""
+    test = " & ".join("((%s)0.5 == 0)" % name for name in types)
+    return ["  if (%s) {" % test] + ["  " + line for line in lines] + ["  }"]
+
+
 def functions():
     out = []
     for op, family, kernel in OPERATORS:
         name = "operator" + op
         labels = Labels()
         out.append("template <class R, class A> inline void %s(R res, A a, A b)" % name)
-        out += ["{"] + body(family, kernel, Operand("a", "A"), Operand("b", "A"), labels) + ["}"]
+        out += ["{"] + integral(["R", "A"], body(family, kernel, Operand("a", "A"),
+                                                  Operand("b", "A"), labels)) + ["}"]
         out.append("template <class R, class A, class B> inline void %s(R res, A a, B b)" % name)
-        out += ["{"] + body(family, kernel, Operand("a", "A"), Operand("b", "B"), labels) + ["}"]
+        out += ["{"] + integral(["R", "A", "B"], body(family, kernel, Operand("a", "A"),
+                                                       Operand("b", "B"), labels)) + ["}"]
         out.append("template <class R, class A, signed long N> inline void %s(R res, A a)" % name)
-        out += ["{"] + constant_bodies(family, kernel, Operand("a", "A"), "b", False, labels) + ["}"]
+        out += ["{"] + integral(["R", "A"], constant_bodies(family, kernel, Operand("a", "A"), "b",
+                                                             False, labels)) + ["}"]
         out.append("template <class R, signed long N, class B> inline void %s(R res, B b)" % name)
-        out += ["{"] + constant_bodies(family, kernel, Operand("b", "B"), "a", True, labels) + ["}"]
+        out += ["{"] + integral(["R", "B"], constant_bodies(family, kernel, Operand("b", "B"), "a",
+                                                             True, labels)) + ["}"]
     return out
 
 
@@ -427,11 +438,14 @@ def compound_functions():
         name = "operator" + op + "="
         labels = Labels()
         out.append("template <class T> inline void %s(T a, T b)" % name)
-        out += ["{"] + as_compound(body(family, kernel, Operand("a", "T"), Operand("b", "T"), labels)) + ["}"]
+        out += ["{"] + integral(["T"], as_compound(body(family, kernel, Operand("a", "T"),
+                                                        Operand("b", "T"), labels))) + ["}"]
         out.append("template <class T, class S> inline void %s(T a, S b)" % name)
-        out += ["{"] + as_compound(body(family, kernel, Operand("a", "T"), Operand("b", "S"), labels)) + ["}"]
+        out += ["{"] + integral(["T", "S"], as_compound(body(family, kernel, Operand("a", "T"),
+                                                             Operand("b", "S"), labels))) + ["}"]
         out.append("template <class T, signed long N> inline void %s(T a)" % name)
-        out += ["{"] + as_compound(constant_bodies(family, kernel, Operand("a", "T"), "b", False, labels)) + ["}"]
+        out += ["{"] + integral(["T"], as_compound(constant_bodies(family, kernel, Operand("a", "T"),
+                                                                   "b", False, labels))) + ["}"]
     return out
 
 
@@ -497,7 +511,7 @@ def block():
              "   (r, a, b), [R, A, N] (r, a) and [R, N, B] (r, b). + - * & | ^ << work",
              "   in the width of R; / % >> and the comparisons in the wider of R and the",
              "   common type of the promoted operands, with its signedness. There are no",
-             "   floating kernels. */",
+             "   floating kernels: a floating operand gets no code. */",
              "volatile unsigned char sys_prodl @ 0xFF3;",
              "volatile unsigned char sys_prodh @ 0xFF4;",
              "/* The file-select register through which pointers reach their objects. */",

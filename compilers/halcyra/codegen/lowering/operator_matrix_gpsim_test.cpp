@@ -171,6 +171,7 @@ struct SCase {
   SType a, b, r;
   int64_t left, right;
   EContext context;
+  int constant_side = 0;  // 1: the left operand is a constant, 2: the right one
 };
 
 const int64_t kValues[] = {0,      1,          -1,         0x7F,       0x80,      0xFF,
@@ -254,9 +255,11 @@ SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, in
   };
   for (size_t k = 0; k < cases.size(); ++k) {
     const SCase& c = cases[k];
-    const std::string l = var("l_", c.a), r = var("r_", c.b);
-    source << "  " << l << " = " << Literal(c.left) << ";\n  " << r << " = " << Literal(c.right)
-           << ";\n";
+    std::string l = var("l_", c.a), r = var("r_", c.b);
+    if (c.constant_side == 1) l = "(" + Literal(c.left) + ")";
+    else source << "  " << l << " = " << Literal(c.left) << ";\n";
+    if (c.constant_side == 2) r = "(" + Literal(c.right) + ")";
+    else source << "  " << r << " = " << Literal(c.right) << ";\n";
     const std::string expression = l + " " + c.op + " " + r;
     if (c.context == EContext::kCondition)
       source << "  if (" << expression << ") t" << k << " = 1; else t" << k << " = 0;\n";
@@ -351,11 +354,71 @@ std::vector<SCase> Matrix(const SOperator& op) {
   return cases;
 }
 
+// The type the compiler gives a constant (the smallest unsigned type that
+// holds it, a negative one long), and the type the operator functions take
+// it as (int when it fits, else long).
+SType CompilerConstantType(int64_t value) {
+  if (value < 0) return TypeOf(32, true);
+  if (value <= 0xFF) return TypeOf(8, false);
+  if (value <= 0xFFFF) return TypeOf(16, false);
+  return TypeOf(32, false);
+}
+
+SType HeaderConstantType(int64_t value) {
+  return value >= -32768 && value <= 32767 ? TypeOf(16, true) : TypeOf(32, true);
+}
+
+SType ConstantResultType(const SOperator& op, const SType& a, const SType& b, int side,
+                         int64_t constant) {
+  const SType left = side == 1 ? CompilerConstantType(constant) : a;
+  const SType right = side == 2 ? CompilerConstantType(constant) : b;
+  if (op.family == EFamily::kShiftLeft && side == 2 && constant >= 0 && constant <= 7)
+    return TypeOf(left.bits == 8 ? 16 : 32, left.is_signed);
+  return ResultType(op.text, left, right);
+}
+
+// Each type against constants on either side.
+std::vector<SCase> ConstantCases(const SOperator& op) {
+  static const int64_t kConstants[] = {0, 1, 5, -1, 7, 200, 300, -300, 0x7FFF, 40000, 100000,
+                                       -100000};
+  static const int64_t kCounts[] = {0, 1, 3, 7, 8, 15, 16, 31, 33};
+  std::vector<SCase> cases;
+  unsigned walk = 11;
+  const size_t values = sizeof kValues / sizeof kValues[0];
+  const bool shift = op.family == EFamily::kShiftLeft || op.family == EFamily::kShiftRight;
+  for (const SType& type : kTypes) {
+    for (int side : {1, 2}) {
+      for (int pick = 0; pick < 2; ++pick) {
+        walk = walk * 1103515245u + 12345u;
+        const int64_t variable = kValues[(walk >> 8) % values];
+        walk = walk * 1103515245u + 12345u;
+        int64_t constant = kConstants[(walk >> 8) % (sizeof kConstants / sizeof kConstants[0])];
+        if (shift && side == 2) constant = kCounts[(walk >> 8) % (sizeof kCounts / sizeof kCounts[0])];
+        if (shift && side == 1) constant = (walk >> 8) % 2 ? 5 : -300;
+        SCase c{op.text, op.family, type, type, ConstantResultType(op, type, type, side, constant),
+                variable, variable, EContext::kOwn, side};
+        if (side == 1) {
+          c.a = HeaderConstantType(constant);
+          c.left = constant;
+        } else {
+          c.b = HeaderConstantType(constant);
+          c.right = constant;
+        }
+        if (pick == 1) c.context = EContext::kWide;
+        cases.push_back(c);
+      }
+    }
+  }
+  return cases;
+}
+
 class OperatorMatrix : public ::testing::TestWithParam<SOperator> {};
 
 TEST_P(OperatorMatrix, EveryTypePairGivesTheHostsBytes) {
   const SOperator op = GetParam();
   std::vector<SCase> cases = Matrix(op);
+  std::vector<SCase> constants = ConstantCases(op);
+  cases.insert(cases.end(), constants.begin(), constants.end());
   std::string stem = "halcyra-matrix-";
   for (char ch : std::string(op.text)) stem += std::to_string(int(ch));
   // Programs of a size the data memory holds.
