@@ -79,6 +79,16 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(2):  error: string can not be used as a function pointer",
         "t.c(2):  error: failed to generate code for:   call "},
        1},
+      // Both operands of && and || are still evaluated: a right operand
+      // that calls, stores or steps is refused rather than run where C
+      // never evaluates it; one that changes nothing compiles.
+      {"short_circuit",
+       "int x;\nint y;\nint f(void) { y = 1; return 1; }\nvoid main(void) {\n"
+       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || y++;\n}\n",
+       {},
+       {"t.c(6):  error: failed to generate code for:   conditional",
+        "t.c(8):  error: failed to generate code for: y = "},
+       1},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);
