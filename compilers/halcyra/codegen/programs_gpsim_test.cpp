@@ -99,6 +99,14 @@ const SProgram kPrograms[] = {
      "  r5 = flip_own(s);\n"
      "  r6 = s;\n"
      "}\n"},
+    {"pointer_conditions",
+     {{"unsigned char", 1}, {"unsigned char", 1}},
+     "unsigned char target;\n"
+     "void compute(void) {\n"
+     "  unsigned char* p;\n"
+     "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
+     "  p = &target; r1 = 5; if (p) r1 = 2;\n"
+     "}\n"},
 };
 
 std::string Declarations(const SProgram& program, bool at_addresses) {

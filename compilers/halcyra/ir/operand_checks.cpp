@@ -23,6 +23,15 @@ std::shared_ptr<CVar> VariableOf(const OperandPtr& operand) {
   return variable ? variable->GetVar() : nullptr;
 }
 
+// Objects of static storage duration start out as zero, so reading one
+// before any write is well-defined; their flag is also shared by every
+// function, which are generated in no fixed order.
+bool HasStaticStorage(const CVar& variable, const std::shared_ptr<CScope>& scope) {
+  if (variable.is_static() || variable.is_extern()) return true;
+  std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr;
+  return global && global->find_var_by_id(variable.get_id(), false) != nullptr;
+}
+
 }  // namespace
 
 bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
@@ -57,6 +66,7 @@ void WarnUninitialisedUse(const OperandPtr& operand, const std::shared_ptr<CScop
   if (type && type->is_container() && !type->is_pointer()) return;
   std::string name = variable->get_name();
   if (name.empty()) return;
+  if (HasStaticStorage(*variable, scope)) return;
   if (!settings().developer) {
     FunctionPtr function = scope ? scope->get_function() : nullptr;
     if (function && function->is_system()) return;

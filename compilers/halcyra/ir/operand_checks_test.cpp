@@ -82,6 +82,11 @@ TEST_F(Checks, ConstTargetIsReportedAndNotAPointerStops) {
 TEST_F(Checks, UninitialisedReadsOfPlainNamedVariablesWarnEachTime) {
   auto aggregate = make_type<CScope>(SourceRange(), "S", global, kStructContainer);
   global->add_type(aggregate);
+  // Locals of a block inside a function: only they start without a value.
+  auto block = make_type<CScope>(SourceRange(), "", global, kNoContainer);
+  auto Var = [&](const char* name, const DatatypePtr& type) {
+    return block->add_var(std::make_shared<CVar>(SourceRange(), name, type));
+  };
   auto volatile_var = Var("v", Type("int"));
   volatile_var->set_volatile(true);
   auto initialised = Var("i", Type("int"));
@@ -117,6 +122,21 @@ TEST_F(Checks, UninitialisedReadsOfPlainNamedVariablesWarnEachTime) {
     EXPECT_EQ(text.find(line) != std::string::npos, c.warns) << name << ": " << text;
     EXPECT_EQ(warning_count.load(), c.warns ? 2u : 0u) << name;
     EXPECT_FALSE(c.variable->is_initialised() && c.warns);
+  }
+}
+
+TEST_F(Checks, VariablesOfStaticStorageStartAtZeroAndNeverWarn) {
+  auto file_level = Var("g", Type("int"));
+  auto block = make_type<CScope>(SourceRange(), "", global, kNoContainer);
+  auto counter = block->add_var(std::make_shared<CVar>(SourceRange(), "n", Type("int")));
+  counter->set_static(true);
+  auto outside = block->add_var(std::make_shared<CVar>(SourceRange(), "e", Type("int")));
+  outside->set_extern(true);
+  for (const auto& variable : {file_level, counter, outside}) {
+    reset_messages();
+    std::string text = Messages([&] { WarnUninitialisedUse(Read(variable), block); });
+    EXPECT_EQ(text.find("un-initialised"), std::string::npos) << variable->get_name() << text;
+    EXPECT_EQ(warning_count.load(), 0u) << variable->get_name();
   }
 }
 

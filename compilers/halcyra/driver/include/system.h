@@ -12,8 +12,21 @@
    are PIC18 assembly. */
 #ifdef _PIC18
 
-/* A run-time condition: jump_true when any bit of the value is set. */
-template <class T> inline void operatorif(T a) { }
+/* A run-time condition: jump_true when any bit of the value is set.
+   Pointers, named by no specialisation, are the two-byte types that reach
+   the primary template; a floating value still takes no code. */
+template <class T> inline void operatorif(T a)
+{
+  if (sizeof(T) == 2) {
+    asm {
+      tstfsz _a
+      jump_true
+      tstfsz _a+1
+      jump_true
+      jump_false
+    }
+  }
+}
 template <> inline void operatorif<bit>(bit a)
 {
   asm {
@@ -945,8 +958,19 @@ template <> inline void operator=<signed long>(signed long a, signed long b)
   }
 }
 
-/* Constants: the value is a template argument. */
-template <class T, signed long N> inline void operator=(T a) { }
+/* Constants: the value is a template argument. Pointers, named by no
+   specialisation, are the two-byte types that reach the primary template. */
+template <class T, signed long N> inline void operator=(T a)
+{
+  if (sizeof(T) == 2) {
+    asm {
+      movlw N & 0xFF
+      movwf _a
+      movlw (N >> 8) & 0xFF
+      movwf _a+1
+    }
+  }
+}
 template <signed long N> inline void operator=<bit, N>(bit a)
 {
   asm {
