@@ -6,36 +6,11 @@
 
 #include "asm_common/asm_identifier.h"
 #include "asm_common/asm_operand.h"
+#include "asm_common/asm_shared_grammars.h"
 #include "asm_pic18/pic18_mnemonics.h"
 
 namespace tarvix {
 namespace halcyra {
-
-using asm_statement_grammar = qi::grammar<asm_iterator, void(asm_scope, asm_iterator), asm_skipper>;
-using asm_directive_grammar =
-    qi::grammar<asm_iterator, void(asm_scope, asm_iterator, InstrList*), asm_skipper>;
-
-// A name and ":".
-struct grammar_asm_label : asm_statement_grammar {
-  grammar_asm_label(SInstr& record, bool flag);
-  grammar_asm_identifier identifier;
-  asm_statement_rule start;
-};
-
-// "data" and a list of numbers and quoted texts.
-struct grammar_asm_data : asm_directive_grammar {
-  grammar_asm_data(const asm_context& context, bool flag);
-  grammar_asm_operand operand;
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
-
-// "list" and a quoted text.
-struct grammar_asm_list : asm_directive_grammar {
-  explicit grammar_asm_list(bool flag);
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
 
 // bcf, bsf, btg, btfsc, btfss: register [offset], bit [, access].
 struct grammar_asm_bit : asm_statement_grammar {
