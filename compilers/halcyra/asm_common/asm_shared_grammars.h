@@ -1,9 +1,11 @@
 // The statement and directive grammars that read alike on every family: a
-// label, "data" and "list". The directives append their own records to the
-// output list; the label writes the record the top grammar is filling.
+// label, "data", "list" and the literal statements. The directives append
+// their own records to the output list; the statements write the record the
+// top grammar is filling.
 #pragma once
 
 #include "asm_common/asm_identifier.h"
+#include "asm_common/asm_mnemonic_group.h"
 #include "asm_common/asm_operand.h"
 
 namespace tarvix {
@@ -33,6 +35,22 @@ struct grammar_asm_list : asm_directive_grammar {
   explicit grammar_asm_list(bool flag);
   grammar_asm_string string;
   asm_directive_rule start;
+};
+
+// movlw, addlw ... from the family's literal mnemonics (`rows`, with
+// `test` answering the core-dependent ones): one literal form [offset].
+// The address forms (HIGH, LOW, a bare variable) belong to movlw only.
+struct grammar_asm_literal_statement
+    : qi::grammar<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>,
+                  asm_skipper> {
+  grammar_asm_literal_statement(const asm_context& context, SInstr& record, bool flag,
+                                const asm_mnemonic_table_rows& rows,
+                                asm_core_test test = nullptr);
+  grammar_asm_code_group mnemonics;
+  grammar_asm_identifier identifier;
+  grammar_asm_operand operand;
+  grammar_asm_offset offset;
+  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>, asm_skipper> start;
 };
 
 }  // namespace halcyra

@@ -59,20 +59,6 @@ struct grammar_asm_fileop_statement : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// movlw, addlw ..., and on the enhanced core movlp, movlb and retfie: one
-// literal form [offset]. The address forms (HIGH, LOW, a bare variable)
-// belong to movlw only.
-struct grammar_asm_literal_statement
-    : qi::grammar<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>,
-                  asm_skipper> {
-  grammar_asm_literal_statement(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_literal mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_offset offset;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>, asm_skipper> start;
-};
-
 // bcf, bsf, btfsc, btfss: register [offset], bit.
 struct grammar_asm_bitop_statement : asm_statement_grammar {
   grammar_asm_bitop_statement(const asm_context& context, SInstr& record, bool flag);
@@ -125,6 +111,7 @@ struct grammar_asm
   grammar_asm_indf indf;
   grammar_asm_byteop_statement byteop;
   grammar_asm_fileop_statement fileop;
+  // On the enhanced core also movlp, movlb and retfie.
   grammar_asm_literal_statement literal;
   grammar_asm_bitop_statement bitop;
   grammar_asm_control_statement control;

@@ -3,6 +3,7 @@
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
 #include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_pic16/enhanced_core.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -28,7 +29,7 @@ grammar_asm::grammar_asm(const asm_context& context, SInstr& record, InstrList& 
       indf(context, record, flag),
       byteop(context, record, flag),
       fileop(context, record, flag),
-      literal(context, record, flag),
+      literal(context, record, flag, kLiteralMnemonics, &is_enhanced_core),
       bitop(context, record, flag),
       control(record, flag),
       call(context, record, flag),

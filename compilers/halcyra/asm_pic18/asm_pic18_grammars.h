@@ -94,18 +94,6 @@ struct grammar_asm_lfsr : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// movlw, addlw ..., return, retfie, movlb: one literal form [offset]. The
-// address forms (HIGH, LOW, a bare variable) belong to movlw only.
-struct grammar_asm_literal : qi::grammar<asm_iterator, void(asm_scope, asm_iterator),
-                                         qi::locals<uint32_t>, asm_skipper> {
-  grammar_asm_literal(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_literal_mnemonics mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_offset offset;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>, asm_skipper> start;
-};
-
 // One statement and an optional comment; the line end and whatever follows
 // are the caller's.
 struct grammar_asm
@@ -118,7 +106,7 @@ struct grammar_asm
   grammar_asm_register_dest register_dest;
   grammar_asm_register register_;
   grammar_asm_bit bit;
-  grammar_asm_literal literal;
+  grammar_asm_literal_statement literal;
   grammar_asm_call call;
   grammar_asm_branch branch;
   grammar_asm_label label;

@@ -22,7 +22,7 @@ grammar_asm::grammar_asm(const asm_context& context, SInstr& record, InstrList& 
       register_dest(context, record, flag),
       register_(context, record, flag),
       bit(context, record, flag),
-      literal(context, record, flag),
+      literal(context, record, flag, kPic18LiteralMnemonics),
       call(context, record, flag),
       branch(context, record, flag),
       label(record, flag),

@@ -33,10 +33,6 @@ struct grammar_asm_register_mnemonics : grammar_asm_code_group {
   explicit grammar_asm_register_mnemonics(SInstr& record)
       : grammar_asm_code_group(kPic18RegisterMnemonics, record) {}
 };
-struct grammar_asm_literal_mnemonics : grammar_asm_code_group {
-  explicit grammar_asm_literal_mnemonics(SInstr& record)
-      : grammar_asm_code_group(kPic18LiteralMnemonics, record) {}
-};
 struct grammar_asm_bit_mnemonics : grammar_asm_code_group {
   explicit grammar_asm_bit_mnemonics(SInstr& record)
       : grammar_asm_code_group(kPic18BitMnemonics, record) {}
