@@ -15,9 +15,6 @@ namespace tarvix {
 namespace halcyra {
 namespace pic16 {
 
-using asm_pair_statement_rule =
-    qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>, asm_skipper>;
-
 // addfsr n, k (enhanced core).
 struct grammar_asm_addfsr : asm_statement_grammar {
   grammar_asm_addfsr(const asm_context& context, SInstr& record, bool flag);
@@ -69,13 +66,6 @@ struct grammar_asm_bitop_statement : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// Instructions without operands and the jump pseudo-instructions.
-struct grammar_asm_control_statement : asm_statement_grammar {
-  grammar_asm_control_statement(SInstr& record, bool flag);
-  grammar_asm_control mnemonics;
-  asm_statement_rule start;
-};
-
 // call: an address or a function.
 struct grammar_asm_call_statement : asm_statement_grammar {
   grammar_asm_call_statement(const asm_context& context, SInstr& record, bool flag);
@@ -83,17 +73,6 @@ struct grammar_asm_call_statement : asm_statement_grammar {
   grammar_asm_identifier identifier;
   grammar_asm_operand operand;
   asm_statement_rule start;
-};
-
-// goto and bra: an address or a label.
-struct grammar_asm_branch_statement
-    : qi::grammar<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>,
-                  asm_skipper> {
-  grammar_asm_branch_statement(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_branch mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  asm_pair_statement_rule start;
 };
 
 // One statement and an optional comment; the line end and whatever follows
@@ -114,8 +93,10 @@ struct grammar_asm
   // On the enhanced core also movlp, movlb and retfie.
   grammar_asm_literal_statement literal;
   grammar_asm_bitop_statement bitop;
-  grammar_asm_control_statement control;
+  // Instructions without operands and the jump pseudo-instructions.
+  grammar_asm_inherent_statement control;
   grammar_asm_call_statement call;
+  // goto and bra.
   grammar_asm_branch_statement branch;
   asm_plain_rule comment;
   qi::rule<asm_iterator, void(asm_scope), qi::locals<asm_iterator>, asm_skipper> start;

@@ -31,9 +31,9 @@ grammar_asm::grammar_asm(const asm_context& context, SInstr& record, InstrList& 
       fileop(context, record, flag),
       literal(context, record, flag, kLiteralMnemonics, &is_enhanced_core),
       bitop(context, record, flag),
-      control(record, flag),
+      control(record, flag, kControlMnemonics, &is_enhanced_core),
       call(context, record, flag),
-      branch(context, record, flag) {
+      branch(context, record, flag, kBranchMnemonics, &is_enhanced_core) {
   using qi::_1;
   using qi::_a;
   using qi::_r1;

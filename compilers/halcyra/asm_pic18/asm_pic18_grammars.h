@@ -31,30 +31,6 @@ struct grammar_asm_call : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// Instructions without operands and the jump pseudo-instructions.
-struct grammar_asm_inherent : asm_statement_grammar {
-  grammar_asm_inherent(SInstr& record, bool flag);
-  grammar_asm_inherent_mnemonics mnemonics;
-  asm_statement_rule start;
-};
-
-// The table reads and writes.
-struct grammar_asm_table : asm_statement_grammar {
-  grammar_asm_table(SInstr& record, bool flag);
-  grammar_asm_table_mnemonics mnemonics;
-  asm_statement_rule start;
-};
-
-// goto, bra and the conditional branches: an address or a label.
-struct grammar_asm_branch : qi::grammar<asm_iterator, void(asm_scope, asm_iterator),
-                                        qi::locals<code_pair>, asm_skipper> {
-  grammar_asm_branch(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_branch_mnemonics mnemonics;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>, asm_skipper> start;
-};
-
 // clrf, movwf ...: register [offset] [, access].
 struct grammar_asm_register : asm_statement_grammar {
   grammar_asm_register(const asm_context& context, SInstr& record, bool flag);
@@ -102,19 +78,22 @@ struct grammar_asm
   grammar_asm(const grammar_asm&) = delete;
   grammar_asm& operator=(const grammar_asm&) = delete;
 
-  grammar_asm_inherent inherent;
+  // Instructions without operands and the jump pseudo-instructions.
+  grammar_asm_inherent_statement inherent;
   grammar_asm_register_dest register_dest;
   grammar_asm_register register_;
   grammar_asm_bit bit;
   grammar_asm_literal_statement literal;
   grammar_asm_call call;
-  grammar_asm_branch branch;
+  // goto, bra and the conditional branches.
+  grammar_asm_branch_statement branch;
   grammar_asm_label label;
   grammar_asm_data data;
   grammar_asm_list list;
   grammar_asm_movff movff;
   grammar_asm_lfsr lfsr;
-  grammar_asm_table table;
+  // The table reads and writes.
+  grammar_asm_inherent_statement table;
   asm_plain_rule comment;
   qi::rule<asm_iterator, void(asm_scope), qi::locals<asm_iterator>, asm_skipper> start;
 };
