@@ -38,6 +38,9 @@ using asm_plain_rule = qi::rule<asm_iterator, asm_skipper>;
 using asm_statement_rule = qi::rule<asm_iterator, void(asm_scope, asm_iterator), asm_skipper>;
 using asm_directive_rule =
     qi::rule<asm_iterator, void(asm_scope, asm_iterator, InstrList*), asm_skipper>;
+// A statement whose mnemonic gives a code pair to pick from.
+using asm_pair_statement_rule =
+    qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>, asm_skipper>;
 using asm_value_rule = qi::rule<asm_iterator, int64_t(asm_scope), asm_skipper>;
 
 // The operand kind of a record without an operand; the others are the

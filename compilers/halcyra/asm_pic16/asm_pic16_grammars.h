@@ -8,39 +8,12 @@
 
 #include "asm_common/asm_identifier.h"
 #include "asm_common/asm_operand.h"
+#include "asm_common/asm_shared_grammars.h"
 #include "asm_pic16/pic16_mnemonics.h"
 
 namespace tarvix {
 namespace halcyra {
 namespace pic16 {
-
-using asm_statement_grammar = qi::grammar<asm_iterator, void(asm_scope, asm_iterator), asm_skipper>;
-using asm_directive_grammar =
-    qi::grammar<asm_iterator, void(asm_scope, asm_iterator, InstrList*), asm_skipper>;
-using asm_pair_statement_rule =
-    qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>, asm_skipper>;
-
-// A name and ":".
-struct grammar_asm_label : asm_statement_grammar {
-  grammar_asm_label(SInstr& record, bool flag);
-  grammar_asm_identifier identifier;
-  asm_statement_rule start;
-};
-
-// "data" and a list of numbers and quoted texts.
-struct grammar_asm_data : asm_directive_grammar {
-  grammar_asm_data(const asm_context& context, bool flag);
-  grammar_asm_operand operand;
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
-
-// "list" and a quoted text.
-struct grammar_asm_list : asm_directive_grammar {
-  explicit grammar_asm_list(bool flag);
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
 
 // addfsr n, k (enhanced core).
 struct grammar_asm_addfsr : asm_statement_grammar {
@@ -83,20 +56,6 @@ struct grammar_asm_fileop_statement : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// movlw, addlw ..., and on the enhanced core movlp, movlb and retfie: one
-// literal form [offset]. The address forms (HIGH, LOW, a bare variable)
-// belong to movlw only.
-struct grammar_asm_literal_statement
-    : qi::grammar<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>,
-                  asm_skipper> {
-  grammar_asm_literal_statement(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_literal mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_offset offset;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>, asm_skipper> start;
-};
-
 // bcf, bsf, btfsc, btfss: register [offset], bit.
 struct grammar_asm_bitop_statement : asm_statement_grammar {
   grammar_asm_bitop_statement(const asm_context& context, SInstr& record, bool flag);
@@ -107,13 +66,6 @@ struct grammar_asm_bitop_statement : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// Instructions without operands and the jump pseudo-instructions.
-struct grammar_asm_control_statement : asm_statement_grammar {
-  grammar_asm_control_statement(SInstr& record, bool flag);
-  grammar_asm_control mnemonics;
-  asm_statement_rule start;
-};
-
 // call: an address or a function.
 struct grammar_asm_call_statement : asm_statement_grammar {
   grammar_asm_call_statement(const asm_context& context, SInstr& record, bool flag);
@@ -121,17 +73,6 @@ struct grammar_asm_call_statement : asm_statement_grammar {
   grammar_asm_identifier identifier;
   grammar_asm_operand operand;
   asm_statement_rule start;
-};
-
-// goto and bra: an address or a label.
-struct grammar_asm_branch_statement
-    : qi::grammar<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>,
-                  asm_skipper> {
-  grammar_asm_branch_statement(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_branch mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  asm_pair_statement_rule start;
 };
 
 // One statement and an optional comment; the line end and whatever follows
@@ -149,10 +90,13 @@ struct grammar_asm
   grammar_asm_indf indf;
   grammar_asm_byteop_statement byteop;
   grammar_asm_fileop_statement fileop;
+  // On the enhanced core also movlp, movlb and retfie.
   grammar_asm_literal_statement literal;
   grammar_asm_bitop_statement bitop;
-  grammar_asm_control_statement control;
+  // Instructions without operands and the jump pseudo-instructions.
+  grammar_asm_inherent_statement control;
   grammar_asm_call_statement call;
+  // goto and bra.
   grammar_asm_branch_statement branch;
   asm_plain_rule comment;
   qi::rule<asm_iterator, void(asm_scope), qi::locals<asm_iterator>, asm_skipper> start;

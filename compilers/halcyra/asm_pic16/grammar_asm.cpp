@@ -3,6 +3,7 @@
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
 #include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_pic16/enhanced_core.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -28,11 +29,11 @@ grammar_asm::grammar_asm(const asm_context& context, SInstr& record, InstrList& 
       indf(context, record, flag),
       byteop(context, record, flag),
       fileop(context, record, flag),
-      literal(context, record, flag),
+      literal(context, record, flag, kLiteralMnemonics, &is_enhanced_core),
       bitop(context, record, flag),
-      control(record, flag),
+      control(record, flag, kControlMnemonics, &is_enhanced_core),
       call(context, record, flag),
-      branch(context, record, flag) {
+      branch(context, record, flag, kBranchMnemonics, &is_enhanced_core) {
   using qi::_1;
   using qi::_a;
   using qi::_r1;

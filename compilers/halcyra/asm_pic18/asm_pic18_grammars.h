@@ -6,36 +6,11 @@
 
 #include "asm_common/asm_identifier.h"
 #include "asm_common/asm_operand.h"
+#include "asm_common/asm_shared_grammars.h"
 #include "asm_pic18/pic18_mnemonics.h"
 
 namespace tarvix {
 namespace halcyra {
-
-using asm_statement_grammar = qi::grammar<asm_iterator, void(asm_scope, asm_iterator), asm_skipper>;
-using asm_directive_grammar =
-    qi::grammar<asm_iterator, void(asm_scope, asm_iterator, InstrList*), asm_skipper>;
-
-// A name and ":".
-struct grammar_asm_label : asm_statement_grammar {
-  grammar_asm_label(SInstr& record, bool flag);
-  grammar_asm_identifier identifier;
-  asm_statement_rule start;
-};
-
-// "data" and a list of numbers and quoted texts.
-struct grammar_asm_data : asm_directive_grammar {
-  grammar_asm_data(const asm_context& context, bool flag);
-  grammar_asm_operand operand;
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
-
-// "list" and a quoted text.
-struct grammar_asm_list : asm_directive_grammar {
-  explicit grammar_asm_list(bool flag);
-  grammar_asm_string string;
-  asm_directive_rule start;
-};
 
 // bcf, bsf, btg, btfsc, btfss: register [offset], bit [, access].
 struct grammar_asm_bit : asm_statement_grammar {
@@ -54,30 +29,6 @@ struct grammar_asm_call : asm_statement_grammar {
   grammar_asm_operand operand;
   grammar_asm_call_mnemonics mnemonics;
   asm_statement_rule start;
-};
-
-// Instructions without operands and the jump pseudo-instructions.
-struct grammar_asm_inherent : asm_statement_grammar {
-  grammar_asm_inherent(SInstr& record, bool flag);
-  grammar_asm_inherent_mnemonics mnemonics;
-  asm_statement_rule start;
-};
-
-// The table reads and writes.
-struct grammar_asm_table : asm_statement_grammar {
-  grammar_asm_table(SInstr& record, bool flag);
-  grammar_asm_table_mnemonics mnemonics;
-  asm_statement_rule start;
-};
-
-// goto, bra and the conditional branches: an address or a label.
-struct grammar_asm_branch : qi::grammar<asm_iterator, void(asm_scope, asm_iterator),
-                                        qi::locals<code_pair>, asm_skipper> {
-  grammar_asm_branch(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_branch_mnemonics mnemonics;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<code_pair>, asm_skipper> start;
 };
 
 // clrf, movwf ...: register [offset] [, access].
@@ -119,18 +70,6 @@ struct grammar_asm_lfsr : asm_statement_grammar {
   asm_statement_rule start;
 };
 
-// movlw, addlw ..., return, retfie, movlb: one literal form [offset]. The
-// address forms (HIGH, LOW, a bare variable) belong to movlw only.
-struct grammar_asm_literal : qi::grammar<asm_iterator, void(asm_scope, asm_iterator),
-                                         qi::locals<uint32_t>, asm_skipper> {
-  grammar_asm_literal(const asm_context& context, SInstr& record, bool flag);
-  grammar_asm_literal_mnemonics mnemonics;
-  grammar_asm_identifier identifier;
-  grammar_asm_operand operand;
-  grammar_asm_offset offset;
-  qi::rule<asm_iterator, void(asm_scope, asm_iterator), qi::locals<uint32_t>, asm_skipper> start;
-};
-
 // One statement and an optional comment; the line end and whatever follows
 // are the caller's.
 struct grammar_asm
@@ -139,19 +78,22 @@ struct grammar_asm
   grammar_asm(const grammar_asm&) = delete;
   grammar_asm& operator=(const grammar_asm&) = delete;
 
-  grammar_asm_inherent inherent;
+  // Instructions without operands and the jump pseudo-instructions.
+  grammar_asm_inherent_statement inherent;
   grammar_asm_register_dest register_dest;
   grammar_asm_register register_;
   grammar_asm_bit bit;
-  grammar_asm_literal literal;
+  grammar_asm_literal_statement literal;
   grammar_asm_call call;
-  grammar_asm_branch branch;
+  // goto, bra and the conditional branches.
+  grammar_asm_branch_statement branch;
   grammar_asm_label label;
   grammar_asm_data data;
   grammar_asm_list list;
   grammar_asm_movff movff;
   grammar_asm_lfsr lfsr;
-  grammar_asm_table table;
+  // The table reads and writes.
+  grammar_asm_inherent_statement table;
   asm_plain_rule comment;
   qi::rule<asm_iterator, void(asm_scope), qi::locals<asm_iterator>, asm_skipper> start;
 };

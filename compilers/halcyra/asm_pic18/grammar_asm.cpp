@@ -18,19 +18,19 @@ struct append_impl {
 
 grammar_asm::grammar_asm(const asm_context& context, SInstr& record, InstrList& output, bool flag)
     : grammar_asm::base_type(start),
-      inherent(record, flag),
+      inherent(record, flag, kPic18InherentMnemonics),
       register_dest(context, record, flag),
       register_(context, record, flag),
       bit(context, record, flag),
-      literal(context, record, flag),
+      literal(context, record, flag, kPic18LiteralMnemonics),
       call(context, record, flag),
-      branch(context, record, flag),
+      branch(context, record, flag, kPic18BranchMnemonics),
       label(record, flag),
       data(context, flag),
       list(flag),
       movff(context, record, flag),
       lfsr(context, record, flag),
-      table(record, flag) {
+      table(record, flag, kPic18TableMnemonics) {
   using qi::_1;
   using qi::_a;
   using qi::_r1;

@@ -22,10 +22,6 @@ struct grammar_asm_movff_mnemonic : grammar_asm_code_group {
   explicit grammar_asm_movff_mnemonic(SInstr& record)
       : grammar_asm_code_group(kPic18MovffMnemonic, record) {}
 };
-struct grammar_asm_table_mnemonics : grammar_asm_code_group {
-  explicit grammar_asm_table_mnemonics(SInstr& record)
-      : grammar_asm_code_group(kPic18TableMnemonics, record) {}
-};
 struct grammar_asm_register_dest_mnemonics : grammar_asm_pair_group {
   grammar_asm_register_dest_mnemonics() : grammar_asm_pair_group(kPic18RegisterDestMnemonics) {}
 };
@@ -33,24 +29,13 @@ struct grammar_asm_register_mnemonics : grammar_asm_code_group {
   explicit grammar_asm_register_mnemonics(SInstr& record)
       : grammar_asm_code_group(kPic18RegisterMnemonics, record) {}
 };
-struct grammar_asm_literal_mnemonics : grammar_asm_code_group {
-  explicit grammar_asm_literal_mnemonics(SInstr& record)
-      : grammar_asm_code_group(kPic18LiteralMnemonics, record) {}
-};
 struct grammar_asm_bit_mnemonics : grammar_asm_code_group {
   explicit grammar_asm_bit_mnemonics(SInstr& record)
       : grammar_asm_code_group(kPic18BitMnemonics, record) {}
 };
-struct grammar_asm_inherent_mnemonics : grammar_asm_code_group {
-  explicit grammar_asm_inherent_mnemonics(SInstr& record)
-      : grammar_asm_code_group(kPic18InherentMnemonics, record) {}
-};
 struct grammar_asm_call_mnemonics : grammar_asm_code_group {
   explicit grammar_asm_call_mnemonics(SInstr& record)
       : grammar_asm_code_group(kPic18CallMnemonics, record) {}
-};
-struct grammar_asm_branch_mnemonics : grammar_asm_pair_group {
-  grammar_asm_branch_mnemonics() : grammar_asm_pair_group(kPic18BranchMnemonics) {}
 };
 
 }  // namespace halcyra

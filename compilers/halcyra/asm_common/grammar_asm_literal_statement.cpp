@@ -2,16 +2,17 @@
 
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
-#include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_common/asm_shared_grammars.h"
 
 namespace tarvix {
 namespace halcyra {
-namespace pic16 {
 
 grammar_asm_literal_statement::grammar_asm_literal_statement(const asm_context& context,
-                                                             SInstr& record, bool flag)
+                                                             SInstr& record, bool flag,
+                                                             const asm_mnemonic_table_rows& rows,
+                                                             asm_core_test test)
     : grammar_asm_literal_statement::base_type(start),
-      mnemonics(record),
+      mnemonics(rows, record, test),
       operand(context, flag),
       offset(context, flag) {
   using qi::_1;
@@ -44,6 +45,5 @@ grammar_asm_literal_statement::grammar_asm_literal_statement(const asm_context& 
           -offset(_r1)[byte_index(_1)];
 }
 
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix

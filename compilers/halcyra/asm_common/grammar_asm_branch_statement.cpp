@@ -2,15 +2,16 @@
 
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
-#include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_common/asm_shared_grammars.h"
 
 namespace tarvix {
 namespace halcyra {
-namespace pic16 {
 
 grammar_asm_branch_statement::grammar_asm_branch_statement(const asm_context& context,
-                                                           SInstr& record, bool flag)
-    : grammar_asm_branch_statement::base_type(start), operand(context, flag) {
+                                                           SInstr& record, bool flag,
+                                                           const asm_mnemonic_table_rows& rows,
+                                                           asm_core_test test)
+    : grammar_asm_branch_statement::base_type(start), mnemonics(rows, test), operand(context, flag) {
   using qi::_1;
   using qi::_a;
   using qi::_r1;
@@ -23,6 +24,5 @@ grammar_asm_branch_statement::grammar_asm_branch_statement(const asm_context& co
           (operand(_r1)[jump_num(_r1, _1, _a, _r2)] | identifier[jump_op(_r1, _1, _a, _r2)]);
 }
 
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix

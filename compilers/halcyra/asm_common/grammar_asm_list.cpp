@@ -2,11 +2,10 @@
 
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
-#include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_common/asm_shared_grammars.h"
 
 namespace tarvix {
 namespace halcyra {
-namespace pic16 {
 
 grammar_asm_list::grammar_asm_list(bool flag) : grammar_asm_list::base_type(start) {
   using qi::_1;
@@ -17,6 +16,5 @@ grammar_asm_list::grammar_asm_list(bool flag) : grammar_asm_list::base_type(star
   start = ascii_word("list", true) >> string[list_op(_r1, _r3, _1, _r2)];
 }
 
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix

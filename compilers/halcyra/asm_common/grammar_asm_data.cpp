@@ -2,11 +2,10 @@
 
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
-#include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_common/asm_shared_grammars.h"
 
 namespace tarvix {
 namespace halcyra {
-namespace pic16 {
 
 grammar_asm_data::grammar_asm_data(const asm_context& context, bool flag)
     : grammar_asm_data::base_type(start), operand(context, flag) {
@@ -21,6 +20,5 @@ grammar_asm_data::grammar_asm_data(const asm_context& context, bool flag)
           ((operand(_r1)[number(_r1, _r3, _1, _r2)] | string[text(_r1, _r3, _1, _r2)]) % ',');
 }
 
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix

@@ -2,11 +2,10 @@
 
 #include "asm_common/asm_actions.h"
 #include "asm_common/asm_parsers.h"
-#include "asm_pic16/asm_pic16_grammars.h"
+#include "asm_common/asm_shared_grammars.h"
 
 namespace tarvix {
 namespace halcyra {
-namespace pic16 {
 
 grammar_asm_label::grammar_asm_label(SInstr& record, bool flag)
     : grammar_asm_label::base_type(start) {
@@ -18,6 +17,5 @@ grammar_asm_label::grammar_asm_label(SInstr& record, bool flag)
   start = (identifier >> ':')[label_op(_r1, _1, _r2)];
 }
 
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix
