@@ -79,6 +79,10 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(2):  error: string can not be used as a function pointer",
         "t.c(2):  error: failed to generate code for:   call "},
        1},
+      {"void_value", "int r;\nvoid f(void) { }\nvoid main(void) {\n  r = f();\n}\n", {},
+       {"t.c(4):  error: void value can not be assigned",
+        "t.c(4):  error: failed to generate code for: r =   call "},
+       1},
       // Both operands of && and || are still evaluated: a right operand
       // that calls, stores or steps is refused rather than run where C
       // never evaluates it; one that changes nothing compiles.

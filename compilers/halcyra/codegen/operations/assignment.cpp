@@ -81,6 +81,13 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
   } else {
     DatatypePtr right_type = value_type_of(right->get_type());
+    // A void function's call has no value: the empty general operator=
+    // would take it and the store would silently vanish.
+    if (right_type && !right_type->is_container() && !right_type->is_pointer() &&
+        right_type->get_size() == 0 && right_type->get_text(0) == "void") {
+      report_error_at(at, "void value can not be assigned");
+      return nullptr;
+    }
     if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
       types.push_back(right_type);
     function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
