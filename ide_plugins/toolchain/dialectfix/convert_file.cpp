@@ -104,6 +104,9 @@ bool convert_file(const std::string& path, const char* target, std::vector<std::
     messages->push_back("operation failed (could not create a temporary file)");
     return false;
   }
+  // The converted file takes the source's place, so it keeps its access bits.
+  struct stat source_status;
+  if (stat(path.c_str(), &source_status) == 0) fchmod(fd, source_status.st_mode & 07777);
   std::string converted;
   const char* current = text.data();
   for (const replacement* r : applicable_replacements(state.replacement_list)) {

@@ -234,6 +234,20 @@ TEST_F(DialectfixTest, BackupAndTemporaryFile) {
   EXPECT_FALSE(fs::exists(dir_ + "/c.c.backup"));
 }
 
+TEST_F(DialectfixTest, ConvertedFileKeepsTheSourcesAccessBits) {
+  std::string path = dir_ + "/shared.c";
+  Write(path, "#include <htc.h>\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::group_write | fs::perms::others_read);
+  CString converted;
+  CStringList messages;
+  EXPECT_EQ(1, convert_file_(path.c_str(), &converted, &messages, "PIC18F452"));
+  EXPECT_EQ("#include <system.h>\n", ReadText(path));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                fs::perms::others_read,
+            fs::status(path).permissions() & fs::perms::all);
+}
+
 TEST_F(DialectfixTest, FilesThatAreNotConverted) {
   const struct {
     const char* name;
