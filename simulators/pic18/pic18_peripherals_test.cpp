@@ -450,8 +450,10 @@ TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
 // Peripheral interrupts reach the controller through PIRn/PIEn/IPRn: Timer2
 // on the high priority, Timer1 on the low one, each handler counting. Each
 // alone is cycle-exact against gpsim; together the counts agree, but gpsim
-// ends one cycle earlier (a high request arriving around the low handler's
-// return), so that row compares registers only.
+// holds a high request that comes while the low handler runs until that
+// handler's RETFIE, where the device takes it at once (see
+// HighPriorityInterruptsTheLowPriorityHandler), so that row compares
+// registers only.
 TEST(Pic18Gpsim, PeripheralInterruptsOnBothPriorities) {
   struct Row {
     const char* enables;
