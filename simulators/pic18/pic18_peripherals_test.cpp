@@ -618,3 +618,31 @@ TEST(Pic18Peripherals, HighPriorityInterruptsTheLowPriorityHandler) {
   EXPECT_GT(m.reg(0x33), 0) << "the high handler ran inside the low one";
   EXPECT_LT(m.reg(0x33), 40) << "the high handler ran inside the low one";
 }
+
+// Timer0 and Timer1 interrupts together under a main loop, Timer1 with a
+// prescaler and reloaded by its handler: the cycle the loop ends at and
+// every count agree with gpsim.
+TEST(Pic18Gpsim, Timer0AndTimer1InterruptsUnderAMainLoop) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  goto start\n"
+      "  org 8\n"
+      "  btfss INTCON, TMR0IF\n  bra no_timer0\n  bcf INTCON, TMR0IF\n  incf 0x22, F\n"
+      "no_timer0:\n"
+      "  btfss PIR1, TMR1IF\n  bra no_timer1\n  bcf PIR1, TMR1IF\n  incf 0x23, F\n"
+      "  setf TMR1H\n  clrf TMR1L\n"
+      "no_timer1:\n  retfie FAST\n"
+      "start:\n"
+      "  movlw 0x81\n  movwf T0CON\n"  // Timer0 16-bit, 1:4
+      "  movlw 0x31\n  movwf T1CON\n  setf TMR1H\n"  // Timer1 1:8, 2048 cycles a round
+      "  bsf PIE1, TMR1IE\n  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n"
+      "  movlw 0x30\n  cpfslt 0x20\n  clrf 0x20\n  incf 0x20, F\n"
+      "  infsnz 0x24, F\n  incf 0x25, F\n"
+      "  btfss 0x25, 4\n  bra loop\n"  // 4096 rounds
+      "  bcf INTCON, GIE\n"));
+  ASSERT_TRUE(m.RunToDone(100000));
+  EXPECT_GT(m.reg(0x23), 10);
+  m.CompareWithGpsim({0x20, 0x22, 0x23, 0x24, 0x25}, true);
+}
