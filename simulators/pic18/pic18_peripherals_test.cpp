@@ -646,3 +646,32 @@ TEST(Pic18Gpsim, Timer0AndTimer1InterruptsUnderAMainLoop) {
   EXPECT_GT(m.reg(0x23), 10);
   m.CompareWithGpsim({0x20, 0x22, 0x23, 0x24, 0x25}, true);
 }
+
+// A saved state keeps what is left of a TMR0L write's hold, and only that:
+// restored after the program has run on (and written TMR0L again later),
+// it runs to the same end as the first time. Saved before the first write,
+// and within its hold.
+TEST(Pic18Peripherals, RestoredStateKeepsOnlyItsOwnTimer0Hold) {
+  for (int steps_before_save : {4, 8}) {
+    SCOPED_TRACE(steps_before_save);
+    Pic18F452 m;
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.Load(
+        "  movlw 0xC8\n  movwf T0CON\n"  // on, 8-bit, no prescaler
+        "  nop\n  nop\n  movff TMR0L, 0x23\n"
+        "  movlw 0x10\n  movwf TMR0L\n"
+        "  movf TMR0L, W\n  movwf 0x20\n"
+        "  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n"
+        "  movff TMR0L, 0x21\n"
+        "  movlw 0x80\n  movwf TMR0L\n  movff TMR0L, 0x22\n"));
+    m.Steps(steps_before_save);
+    SnapshotStore store;
+    ASSERT_TRUE(store.Save(m.core()));
+    ASSERT_TRUE(m.RunToDone(200));
+    const uint8_t first[] = {m.reg(0x20), m.reg(0x21), m.reg(0x22), m.reg(0x23)};
+    EXPECT_EQ(first[0], 0x10);  // still held
+    ASSERT_TRUE(store.Restore(m.core()));
+    ASSERT_TRUE(m.RunToDone(200));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.reg(0x20 + i), first[i]) << i;
+  }
+}
