@@ -552,13 +552,14 @@ TEST(Pic18Peripherals, Timer1HighByteWriteKeepsTheLowByte) {
 }
 
 // A timer's overflow flag is set with the increment that wraps its count:
-// an instruction reading the count as 0xFF and the next one, reading the
-// flag, see the flag set. gpsim shows the flag one cycle later. The count
+// an instruction reading the count as 0xFF (Timer2: as PR2) and the next
+// one, reading the flag, see the flag set. gpsim shows the flag one cycle
+// later. The count
 // is read every four cycles, the flag one cycle after it.
 TEST(Pic18Peripherals, OverflowFlagIsSetWithTheWrap) {
   struct Row {
-    const char* start;  // timer on, count set just before the reads
-    const char* count;  // the low byte of the count
+    const char* start;  // timer on, its count just before the reads
+    const char* count;  // the count, or its low byte
     const char* flags;  // the register holding the overflow flag
     uint8_t flag;
     uint8_t counts[4];
@@ -567,6 +568,9 @@ TEST(Pic18Peripherals, OverflowFlagIsSetWithTheWrap) {
       // A TMR0L write holds the count for two cycles.
       {"  movlw 0xC8\n  movwf T0CON\n  movlw 0xF4\n  movwf TMR0L\n", "TMR0L", "INTCON", 0x04, {0xF4, 0xF7, 0xFB, 0xFF}},
       {"  movlw 0x01\n  movwf T1CON\n  setf TMR1H\n  movlw 0xF2\n  movwf TMR1L\n", "TMR1L", "PIR1", 0x01, {0xF3, 0xF7, 0xFB, 0xFF}},
+      // Timer2 matches PR2 and starts again from 0, setting TMR2IF.
+      {"  movlw 0x10\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n  nop\n  nop\n  nop\n", "TMR2", "PIR1", 0x02,
+       {0x04, 0x08, 0x0C, 0x10}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.count);
