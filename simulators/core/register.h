@@ -63,16 +63,26 @@ bool RemoveFirst(std::vector<T>& list, const T& item) {
 
 // The registers with observers changed in the present instruction cycle.
 // The first one sets a byte of the core's, so that the end of the cycle
-// asks that byte, among others, whether there are passes to run.
-class ChangedList : public std::vector<CRegister*> {
+// asks that byte, among others, whether there are passes to run; emptying
+// the list clears it. The byte is set exactly while the list holds a
+// register: the list is changed only through Add and Clear.
+class ChangedList {
  public:
   void set_flag(uint8_t* flag) { flag_ = flag; }
   SIM_ALWAYS_INLINE void Add(CRegister* reg) {
-    push_back(reg);
+    registers_.push_back(reg);
     if (flag_) *flag_ = 1;
   }
+  void Clear() {
+    registers_.clear();
+    if (flag_) *flag_ = 0;
+  }
+  bool empty() const { return registers_.empty(); }
+  size_t size() const { return registers_.size(); }
+  CRegister* operator[](size_t i) const { return registers_[i]; }
 
  private:
+  std::vector<CRegister*> registers_;
   uint8_t* flag_ = nullptr;
 };
 

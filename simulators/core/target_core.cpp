@@ -75,12 +75,15 @@ int CTargetCore::RunPhasesOneByOne() {
   return result;
 }
 
+// For a core that leaves its family bytes of work_ set (they start set):
+// every end of cycle is the full one, so the quiet step is never taken.
+// The cores that clear theirs run their own cycle, with their own quiet
+// step.
 int CTargetCore::RunInstructionCycle() {
   bool calm = false;
   return RunCycleWith([this] { return FetchedWord{FetchWord(), 0}; },
                       [this](const FetchedWord& f) { ExecuteInstruction(f.word); },
-                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); },
-                      [this] { return QuietFinish(); }, calm);
+                      [this](uint8_t clocks) { return FinishInstructionCycle(clocks); }, [] { return 0; }, calm);
 }
 
 void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
@@ -97,10 +100,7 @@ void CTargetCore::ArchiveClockAndRegisters(CArcStream& stream) {
 }
 
 void CTargetCore::RunChangedRegisterPasses() {
-  if (changed_.empty()) {
-    work_.changed = 0;
-    return;
-  }
+  if (changed_.empty()) return;
   // Observers may change further registers; those join this cycle's list.
   for (size_t i = 0; i < changed_.size(); ++i) {
     CRegister* r = changed_[i];
@@ -120,9 +120,8 @@ void CTargetCore::RunChangedRegisterPasses() {
       c.fn(static_cast<int>(c.index), c.user, c.extra);
     }
   }
-  for (CRegister* r : changed_) r->ClearChangedMark();
-  changed_.clear();
-  work_.changed = 0;
+  for (size_t i = 0; i < changed_.size(); ++i) changed_[i]->ClearChangedMark();
+  changed_.Clear();
 }
 
 void CTargetCore::CallClockCallbacks() {

@@ -385,9 +385,6 @@ class CTargetCore : public CXArchive {
   // After the instruction ticks: the family's interrupt and indirect-address
   // work; returns 3 while the instruction is incomplete, else its code.
   virtual int FinishInstructionCycle(uint8_t clocks) = 0;
-  // The completion code when the end of the cycle has nothing to do. Only
-  // a core that clears its family bytes of work_ is ever asked.
-  virtual int QuietFinish() const { return 0; }
   // The sections every core's archive begins with.
   void ArchiveClockAndRegisters(CArcStream& stream);
 

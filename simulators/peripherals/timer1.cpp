@@ -121,10 +121,13 @@ void CTIMER1::UpdateTicks() {
   set_due_clock(DueAfterTicks(FirstInstructionTickAfter(synced_, 0), ticks));
 }
 
+// A write to either count register also clears the prescaler; the other
+// byte counts on.
 void CTIMER1::WriteLow(uint8_t v) {
   if (!bound_) return;
   CatchUp();
   count_ = static_cast<uint16_t>((count_ & 0xFF00) | v);
+  prescaler_count_ = 0;
   Publish();
   UpdateTicks();
 }
@@ -133,6 +136,7 @@ void CTIMER1::WriteHigh(uint8_t v) {
   if (!bound_) return;
   CatchUp();
   count_ = static_cast<uint16_t>((count_ & 0x00FF) | (v << 8));
+  prescaler_count_ = 0;
   Publish();
   UpdateTicks();
 }

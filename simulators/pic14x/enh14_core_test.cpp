@@ -304,9 +304,11 @@ TEST(Enh14Gpsim, EveryInstructionThroughSimrun) {
   SimrunOutput ours;
   long gpsim_cycles = 0;
   ASSERT_NO_FATAL_FAILURE(RunToDoneAgainstGpsim(dir, 5000, 20, addresses, &ours, &gpsim_cycles));
-  // One cycle fills the pipeline after reset, and the interrupt request
-  // follows its flag by one instruction cycle (known differences).
-  EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 2);
+  // One cycle fills the pipeline after reset (a known difference); the
+  // Timer0 interrupt is entered two cycles later than gpsim enters it (see
+  // Enh14Interrupts.EntryCompletesTheSampledInstructionThenTwoNopCycles),
+  // which the wait loop's polling takes up here.
+  EXPECT_EQ(ours.values[0x10002], static_cast<unsigned>(gpsim_cycles) + 1);
 }
 
 // SUBWFB and ADDWFC count the borrow or carry in for DC as for C, and a
@@ -471,7 +473,9 @@ TEST(Enh14Timer0, PrescalerAndOverflowFlag) {
       last = m.reg(0x15);
       m.Step();
     }
-    EXPECT_EQ(last, 0xFF) << int(c.option);
+    // The CLRF holds the count for two cycles, so without a prescaler a
+    // step over the two-cycle GOTO may pass 0xFF.
+    EXPECT_GE(last, c.cycles_per_count == 1 ? 0xFE : 0xFF) << int(c.option);
     EXPECT_LE(m.reg(0x15), 1) << int(c.option);
     uint32_t elapsed = m.cycles() - start;
     EXPECT_GE(elapsed, 256 * c.cycles_per_count - 2) << int(c.option);
@@ -644,4 +648,75 @@ TEST(Enh14Timer0, DeferredTimersAgreeWithTickingOnes) {
   EXPECT_GT(deferred.reg(0x24), 0);
   EXPECT_GT(deferred.reg(0x25), 0);
   g_ticking_core = nullptr;
+}
+
+// A write to TMR0 holds the count for the two cycles after it and clears a
+// partly counted prescaler, as on the device (gpsim agrees): the count read
+// every two cycles after a write, first without a prescaler, then at 1:4
+// with part of a period counted before the write.
+TEST(Enh14Gpsim, Timer0WriteHoldsTheCountAndClearsThePrescaler) {
+  std::string body =
+      "  org 0\n"
+      "  movlb 1\n  movlw 0xD8\n  movwf OPTION_REG\n  movlb 0\n"  // instruction clock, no prescaler
+      "  movlw 0xF0\n  movwf TMR0\n";
+  std::vector<unsigned> addresses;
+  auto reads = [&](unsigned first) {
+    for (unsigned a = first; a < first + 6; ++a) {
+      char read[48];
+      snprintf(read, sizeof read, "  movf TMR0, W\n  movwf 0x%X\n", a);
+      body += read;
+      addresses.push_back(a);
+    }
+  };
+  reads(0x20);
+  body += "  movlb 1\n  movlw 0xD1\n  movwf OPTION_REG\n  movlb 0\n"  // 1:4
+          "  nop\n  nop\n  nop\n  nop\n  nop\n"
+          "  movlw 0xF0\n  movwf TMR0\n";
+  reads(0x28);
+  body += "done:\n  bra $\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "enh14-tmr0-write");
+  oracle::ToolResult r = oracle::Assemble(dir, "prog", "p16f1823",
+                                          std::string("  #include <p16f1823.inc>\n") + kConfigText + body + "\n  end\n");
+  ASSERT_TRUE(r.ok) << r.error << r.output;
+  SimrunOutput ours;
+  long gpsim_cycles = 0;
+  ASSERT_NO_FATAL_FAILURE(RunToDoneAgainstGpsim(dir, 500, 4, addresses, &ours, &gpsim_cycles));
+  EXPECT_EQ(ours.values[0x20], 0xF0u) << "held for the two cycles after the write";
+  EXPECT_EQ(ours.values[0x21], 0xF1u);
+  EXPECT_EQ(ours.values[0x29], 0xF0u) << "the prescaler starts a whole period after the write";
+}
+
+// An interrupt is entered as the device does it: the request is sampled
+// at the start of an instruction cycle, that instruction completes, and two
+// forced NOP cycles follow before the vector's first instruction. gpsim
+// enters after one NOP cycle, without executing the instruction it found
+// the request at (it executes it after the RETFIE), so its handler starts
+// two cycles sooner. Timer0 without a prescaler is written 0xF0 and
+// overflows in the cycle that reads it as 0 (the write holds it two cycles);
+// a run of one-cycle INCFs shows which instruction the handler interrupted,
+// and the handler's read of TMR0 when it started.
+TEST(Enh14Interrupts, EntryCompletesTheSampledInstructionThenTwoNopCycles) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  std::string body =
+      "  org 0\n  goto start\n"
+      "  org 4\n"
+      "  movf 0x70, W\n  movwf 0x71\n"  // the INCFs done when the handler starts
+      "  movf TMR0, W\n  movwf 0x72\n"  // TMR0 two cycles into the handler
+      "  bcf INTCON, TMR0IF\n  retfie\n"
+      "start:\n"
+      "  movlb 1\n  movlw 0xD8\n  movwf OPTION_REG\n  movlb 0\n"  // instruction clock, no prescaler
+      "  clrf 0x70\n  bsf INTCON, TMR0IE\n  bsf INTCON, GIE\n"
+      "  movlw 0xF0\n  movwf TMR0\n";
+  for (int i = 0; i < 26; ++i) body += "  incf 0x70, f\n";
+  body += "done:\n  bra $\n";
+  Enh14 m(d);
+  ASSERT_TRUE(m.Load("p16f1823", body));
+  for (int i = 0; i < 200 && m.reg(0x70) < 26; ++i) m.Step();
+  // The write is followed by two held cycles and 16 counts: TMR0 reads 0
+  // in the cycle of the 18th INCF, which sets TMR0IF; the 19th INCF is
+  // sampled with the request and completes; two NOP cycles; the handler.
+  EXPECT_EQ(m.reg(0x71), 19);
+  EXPECT_EQ(m.reg(0x72), 6);  // read six cycles after the overflow
+  EXPECT_EQ(m.reg(0x70), 26);
 }

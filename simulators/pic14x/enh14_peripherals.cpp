@@ -1,5 +1,7 @@
 #include "pic14x/enh14_peripherals.h"
 
+#include <algorithm>
+
 #include "peripherals/prescaled_ticks.h"
 
 namespace tarvix {
@@ -48,6 +50,9 @@ void CTMR0::WriteCount(uint8_t v) {
   if (!bound_) return;
   CatchUp();
   count_ = v;
+  // The write clears the prescaler and holds the timer for two cycles.
+  prescaler_count_ = 0;
+  if (clock_) inhibit_until_ = *clock_ + 8;
   tmr0_->Store(v);
   UpdateTicks();
 }
@@ -62,11 +67,14 @@ void CTMR0::CatchUp() {
   int32_t now = *clock_;
   if (now < synced_) {  // the clock restarted (a reset or an earlier state)
     synced_ = now;
+    inhibit_until_ = 0;
     return;
   }
   if (deferring_) {
-    // Timer0 counts the instruction-clock ticks at the counters c % 4 == 3.
-    int64_t ticks = InstructionTicksThrough(now, 3) - InstructionTicksThrough(synced_, 3);
+    // Timer0 counts the instruction-clock ticks at the counters c % 4 == 3,
+    // none of them before the end of a write's hold.
+    int32_t from = std::max(synced_, inhibit_until_ - 1);
+    int64_t ticks = now > from ? InstructionTicksThrough(now, 3) - InstructionTicksThrough(from, 3) : 0;
     if (ticks > 0) {
       int64_t increments = PrescaledIncrements(ticks, prescale_, prescaler_count_);
       if (increments > 0) {
@@ -89,11 +97,12 @@ void CTMR0::UpdateTicks() {
     return;
   }
   // Ticks to the overflow: increments to 0x100, each prescale ticks (the
-  // first one fewer by the prescaler count); the first tick after synced_,
-  // then one every 4 clocks.
+  // first one fewer by the prescaler count); the first tick after synced_
+  // (and after a write's hold), then one every 4 clocks.
   int64_t left = 0x100 - static_cast<int64_t>(count_);
   int64_t ticks = TicksForIncrements(left, prescale_, prescaler_count_);
-  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(synced_, 3), ticks));
+  int32_t from = std::max(synced_, inhibit_until_ - 1);
+  set_due_clock(DueAfterTicks(FirstInstructionTickAfter(from, 3), ticks));
 }
 
 void CTMR0::WriteOption(uint8_t v) {
@@ -115,7 +124,7 @@ void CTMR0::Increment() {
 }
 
 void CTMR0::ClockTick(int32_t counter) {
-  if (bound_ && counter % 4 == 3 && !(option_ & 0x20)) Increment();
+  if (bound_ && counter % 4 == 3 && !(option_ & 0x20) && counter >= inhibit_until_) Increment();
 }
 
 void CTMR0::PinChanged() {
@@ -146,6 +155,11 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(last_level_);
   stream.value(prescaler_count_);
   stream.value(prescale_);
+  // What is left of a write's hold, as clocks from the state's own clock:
+  // a state restored at an earlier clock must not keep a later hold.
+  int32_t hold = stream.storing() && clock_ ? std::max<int32_t>(0, inhibit_until_ - *clock_) : 0;
+  stream.value(hold);
+  if (!stream.storing()) inhibit_until_ = hold > 0 && clock_ ? *clock_ + hold : 0;
   if (!stream.storing() && clock_) synced_ = *clock_;
   UpdateTicks();
 }

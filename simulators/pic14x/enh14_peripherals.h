@@ -41,6 +41,9 @@ class CTMR0 : public CPicPeripheral {
   void UpdateTicks();
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;
+  // A write to TMR0 holds the count for the next two instruction cycles:
+  // no increment at a clock below this one.
+  int32_t inhibit_until_ = 0;
   bool deferring_ = false;
 
   CPin* t0cki_ = nullptr;

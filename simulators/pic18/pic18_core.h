@@ -82,7 +82,8 @@ class CPic18Core : public CTargetCore {
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
   int FinishInstructionCycle(uint8_t clocks) override;
-  int QuietFinish() const override { return prefetched_ == -1 ? 3 : completion_; }
+  // The completion code of a cycle whose end has nothing to do.
+  int QuietFinish() const { return prefetched_ == -1 ? 3 : completion_; }
   // The family's bytes of work_: the interrupt controller's inputs changed
   // (it keeps the byte), an FSR was moved by its access, a request was
   // left for the next cycle.

@@ -162,6 +162,11 @@ void CTMR0::archive(CArcStream& stream) {
   stream.value(count_);
   stream.value(buffer_);
   stream.value(mask_);
+  // What is left of a write's hold, as clocks from the state's own clock:
+  // a state restored at an earlier clock must not keep a later hold.
+  int32_t hold = stream.storing() && clock_ ? std::max<int32_t>(0, inhibit_until_ - *clock_) : 0;
+  stream.value(hold);
+  if (!stream.storing()) inhibit_until_ = hold > 0 && clock_ ? *clock_ + hold : 0;
   if (!stream.storing() && clock_) synced_ = *clock_;
   UpdateTicks();
 }

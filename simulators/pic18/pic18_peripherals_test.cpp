@@ -450,8 +450,10 @@ TEST(Pic18Peripherals, ConversionCompletesAndInterruptsAtItsCycle) {
 // Peripheral interrupts reach the controller through PIRn/PIEn/IPRn: Timer2
 // on the high priority, Timer1 on the low one, each handler counting. Each
 // alone is cycle-exact against gpsim; together the counts agree, but gpsim
-// ends one cycle earlier (a high request arriving around the low handler's
-// return), so that row compares registers only.
+// holds a high request that comes while the low handler runs until that
+// handler's RETFIE, where the device takes it at once (see
+// HighPriorityInterruptsTheLowPriorityHandler), so that row compares
+// registers only.
 TEST(Pic18Gpsim, PeripheralInterruptsOnBothPriorities) {
   struct Row {
     const char* enables;
@@ -503,4 +505,177 @@ TEST(Pic18Gpsim, Timer0WriteClearsThePrescaler) {
       "  nop\n  nop\n  nop\n  nop\n  movff TMR0L, 0x22\n"));
   ASSERT_TRUE(m.RunToDone());
   m.CompareWithGpsim({0x20, 0x21, 0x22}, true);
+}
+
+// A write to TMR1L or TMR1H clears a partly counted prescaler, as it does
+// on the device (gpsim agrees): 1:8, part of a period counted before the
+// write, then the count read every three cycles.
+TEST(Pic18Gpsim, Timer1WriteClearsThePrescaler) {
+  std::string body =
+      "  movlw 0x31\n  movwf T1CON\n"  // on, 1:8
+      "  nop\n  nop\n  nop\n"
+      "  clrf TMR1L\n";
+  std::vector<unsigned> addresses;
+  for (unsigned a = 0x20; a < 0x2C; ++a) {
+    char read[64];
+    snprintf(read, sizeof read, "  movf TMR1L, W\n  movwf 0x%X\n  nop\n", a);
+    body += read;
+    addresses.push_back(a);
+  }
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(body));
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_EQ(m.reg(0x22), 0) << "the first increment eight cycles after the write";
+  EXPECT_EQ(m.reg(0x23), 1);
+  m.CompareWithGpsim(addresses, true);
+}
+
+// Cases where gpsim does not do what the device does, pinned to the device.
+// A write to TMR1H sets the high byte only: the low byte stays as it was
+// (the prescaler is cleared). gpsim divides the low byte by the prescale.
+TEST(Pic18Peripherals, Timer1HighByteWriteKeepsTheLowByte) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  movlw 0x31\n  movwf T1CON\n"  // on, 1:8
+      "  movlw 0x40\n  movwf TMR1L\n"
+      "  movlw 0x12\n  movwf TMR1H\n"
+      "  movf TMR1L, W\n  movwf 0x20\n"
+      "  movf TMR1H, W\n  movwf 0x21\n"
+      "  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n"
+      "  movf TMR1L, W\n  movwf 0x22\n"));
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_EQ(m.reg(0x20), 0x40);
+  EXPECT_EQ(m.reg(0x21), 0x12);
+  EXPECT_EQ(m.reg(0x22), 0x41) << "eight cycles after the TMR1H write";
+}
+
+// A timer's overflow flag is set with the increment that wraps its count:
+// an instruction reading the count as 0xFF (Timer2: as PR2) and the next
+// one, reading the flag, see the flag set. gpsim shows the flag one cycle
+// later. The count
+// is read every four cycles, the flag one cycle after it.
+TEST(Pic18Peripherals, OverflowFlagIsSetWithTheWrap) {
+  struct Row {
+    const char* start;  // timer on, its count just before the reads
+    const char* count;  // the count, or its low byte
+    const char* flags;  // the register holding the overflow flag
+    uint8_t flag;
+    uint8_t counts[4];
+  };
+  const Row rows[] = {
+      // A TMR0L write holds the count for two cycles.
+      {"  movlw 0xC8\n  movwf T0CON\n  movlw 0xF4\n  movwf TMR0L\n", "TMR0L", "INTCON", 0x04, {0xF4, 0xF7, 0xFB, 0xFF}},
+      {"  movlw 0x01\n  movwf T1CON\n  setf TMR1H\n  movlw 0xF2\n  movwf TMR1L\n", "TMR1L", "PIR1", 0x01, {0xF3, 0xF7, 0xFB, 0xFF}},
+      // Timer2 matches PR2 and starts again from 0, setting TMR2IF.
+      {"  movlw 0x10\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n  nop\n  nop\n  nop\n", "TMR2", "PIR1", 0x02,
+       {0x04, 0x08, 0x0C, 0x10}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    std::string body = row.start;
+    for (int i = 0; i < 4; ++i) {
+      char reads[96];
+      snprintf(reads, sizeof reads, "  movf %s, W\n  movff %s, 0x%X\n  movwf 0x%X\n", row.count, row.flags, 0x30 + i,
+               0x20 + i);
+      body += reads;
+    }
+    Pic18F452 m;
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.Load(body));
+    ASSERT_TRUE(m.RunToDone());
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(m.reg(0x20 + i), row.counts[i]) << i;
+      EXPECT_EQ((m.reg(0x30 + i) & row.flag) != 0, i == 3) << i;
+    }
+  }
+}
+
+// With priorities on, a high-priority request interrupts the low-priority
+// handler in progress (GIEH is still set there). gpsim holds it until the
+// low-priority handler's RETFIE. Timer1 at low priority, Timer2 at high:
+// the low handler counts 0x32 up through a long stretch, and the high one
+// copies that count, so it shows where the low handler was interrupted.
+TEST(Pic18Peripherals, HighPriorityInterruptsTheLowPriorityHandler) {
+  std::string stretch;
+  for (int i = 0; i < 40; ++i) stretch += "  incf 0x32, f\n";
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  goto start\n"
+      "  org 8\n"
+      "  movff 0x32, 0x33\n  bcf PIE1, TMR2IE\n  bcf PIR1, TMR2IF\n  retfie FAST\n"
+      "  org 0x18\n"
+      "  clrf 0x32\n" + stretch + "  bcf PIE1, TMR1IE\n  bcf PIR1, TMR1IF\n  retfie\n"
+      "start:\n"
+      "  bsf RCON, IPEN\n  bcf IPR1, TMR1IP\n  bsf IPR1, TMR2IP\n"
+      "  setf 0x33\n"
+      "  setf TMR1H\n  movlw 0xF0\n  movwf TMR1L\n"  // Timer1 overflows 16 cycles after this
+      "  movlw 0x01\n  movwf T1CON\n"
+      "  movlw .30\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"  // TMR2IF about 31 cycles after this
+      "  bsf PIE1, TMR1IE\n  bsf PIE1, TMR2IE\n"
+      "  bsf INTCON, GIEL\n  bsf INTCON, GIEH\n"
+      "wait:\n  btfsc PIE1, TMR1IE\n  bra wait\n"));
+  ASSERT_TRUE(m.RunToDone());
+  EXPECT_EQ(m.reg(0x32), 40);
+  EXPECT_GT(m.reg(0x33), 0) << "the high handler ran inside the low one";
+  EXPECT_LT(m.reg(0x33), 40) << "the high handler ran inside the low one";
+}
+
+// Timer0 and Timer1 interrupts together under a main loop, Timer1 with a
+// prescaler and reloaded by its handler: the cycle the loop ends at and
+// every count agree with gpsim.
+TEST(Pic18Gpsim, Timer0AndTimer1InterruptsUnderAMainLoop) {
+  Pic18F452 m;
+  ASSERT_TRUE(m.ok());
+  ASSERT_TRUE(m.Load(
+      "  goto start\n"
+      "  org 8\n"
+      "  btfss INTCON, TMR0IF\n  bra no_timer0\n  bcf INTCON, TMR0IF\n  incf 0x22, F\n"
+      "no_timer0:\n"
+      "  btfss PIR1, TMR1IF\n  bra no_timer1\n  bcf PIR1, TMR1IF\n  incf 0x23, F\n"
+      "  setf TMR1H\n  clrf TMR1L\n"
+      "no_timer1:\n  retfie FAST\n"
+      "start:\n"
+      "  movlw 0x81\n  movwf T0CON\n"  // Timer0 16-bit, 1:4
+      "  movlw 0x31\n  movwf T1CON\n  setf TMR1H\n"  // Timer1 1:8, 2048 cycles a round
+      "  bsf PIE1, TMR1IE\n  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n"
+      "  movlw 0x30\n  cpfslt 0x20\n  clrf 0x20\n  incf 0x20, F\n"
+      "  infsnz 0x24, F\n  incf 0x25, F\n"
+      "  btfss 0x25, 4\n  bra loop\n"  // 4096 rounds
+      "  bcf INTCON, GIE\n"));
+  ASSERT_TRUE(m.RunToDone(100000));
+  EXPECT_GT(m.reg(0x23), 10);
+  m.CompareWithGpsim({0x20, 0x22, 0x23, 0x24, 0x25}, true);
+}
+
+// A saved state keeps what is left of a TMR0L write's hold, and only that:
+// restored after the program has run on (and written TMR0L again later),
+// it runs to the same end as the first time. Saved before the first write,
+// and within its hold.
+TEST(Pic18Peripherals, RestoredStateKeepsOnlyItsOwnTimer0Hold) {
+  for (int steps_before_save : {4, 8}) {
+    SCOPED_TRACE(steps_before_save);
+    Pic18F452 m;
+    ASSERT_TRUE(m.ok());
+    ASSERT_TRUE(m.Load(
+        "  movlw 0xC8\n  movwf T0CON\n"  // on, 8-bit, no prescaler
+        "  nop\n  nop\n  movff TMR0L, 0x23\n"
+        "  movlw 0x10\n  movwf TMR0L\n"
+        "  movf TMR0L, W\n  movwf 0x20\n"
+        "  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n  nop\n"
+        "  movff TMR0L, 0x21\n"
+        "  movlw 0x80\n  movwf TMR0L\n  movff TMR0L, 0x22\n"));
+    m.Steps(steps_before_save);
+    SnapshotStore store;
+    ASSERT_TRUE(store.Save(m.core()));
+    ASSERT_TRUE(m.RunToDone(200));
+    const uint8_t first[] = {m.reg(0x20), m.reg(0x21), m.reg(0x22), m.reg(0x23)};
+    EXPECT_EQ(first[0], 0x10);  // still held
+    ASSERT_TRUE(store.Restore(m.core()));
+    ASSERT_TRUE(m.RunToDone(200));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.reg(0x20 + i), first[i]) << i;
+  }
 }
