@@ -2,6 +2,7 @@
 
 #include "asm_common/asm_text.h"
 #include "asm_pic16/asm_pic16_grammars.h"
+#include "ir/operands/operand_kinds.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -16,6 +17,14 @@ std::shared_ptr<COperand> AssembleText(const asm_context& context, const asm_ite
 
 bool RecogniseAssemblyStatement(asm_iterator& first, const asm_iterator& last) {
   return recognise_asm_statement<grammar_asm>(first, last);
+}
+
+void install_pic16_assembler() {
+  SetAsmAssembler([](const std::shared_ptr<IContext>& context, const my_position_iterator& first,
+                     const my_position_iterator& last, const std::shared_ptr<CScope>& scope,
+                     const OperandPtr& code) {
+    return AssembleText(context, first, last, scope, code) != nullptr;
+  });
 }
 
 }  // namespace pic16
