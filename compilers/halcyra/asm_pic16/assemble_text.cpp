@@ -19,14 +19,14 @@ bool RecogniseAssemblyStatement(asm_iterator& first, const asm_iterator& last) {
   return recognise_asm_statement<grammar_asm>(first, last);
 }
 
+}  // namespace pic16
+
 void install_pic16_assembler() {
   SetAsmAssembler([](const std::shared_ptr<IContext>& context, const my_position_iterator& first,
                      const my_position_iterator& last, const std::shared_ptr<CScope>& scope,
                      const OperandPtr& code) {
-    return AssembleText(context, first, last, scope, code) != nullptr;
+    return pic16::AssembleText(context, first, last, scope, code) != nullptr;
   });
 }
-
-}  // namespace pic16
 }  // namespace halcyra
 }  // namespace tarvix

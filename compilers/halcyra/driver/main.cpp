@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   // Inline assembly lines are recognised by the PIC12/16 assembler.
   tarvix::halcyra::install_pic16_asm_line();
   // Assembly texts in generated code go through the PIC12/16 assembler.
-  tarvix::halcyra::pic16::install_pic16_assembler();
+  tarvix::halcyra::install_pic16_assembler();
   return tarvix::halcyra::compiler_main(tarvix::halcyra::Pic16Variant(), args);
 #else
   // Inline assembly lines are recognised by the PIC18 assembler.
