@@ -41,19 +41,21 @@ const STarget kPic18{"PIC18", "halcyra_pic18", "PIC18F452", "p18f452",
                      [](unsigned address) { return address; }, {}, ""};
 
 // The results (0x300 on) fill bank 2, the other data bank 3 (0x340 on, and
-// 0x240 on after them), `done` the end of bank 3: every pointer needs IRP.
+// 0x240 on after them) or bank 1 (0x200 on), `done` the end of bank 3:
+// pointers switch IRP on and off.
 const STarget kPic16{"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a",
                      [](unsigned address) -> unsigned {
                        if (address >= 0x5F0) return 0x1EF;
                        if (address >= 0x340) return 0x190 + (address - 0x340);
                        if (address >= 0x300) return 0x110 + (address - 0x300);
-                       return 0x1C0 + (address - 0x240);
+                       if (address >= 0x240) return 0x1C0 + (address - 0x240);
+                       return 0xA0 + (address - 0x200);
                      },
                      {},
                      ""};
 
 // The enhanced core's 128 bytes: the results in bank 1, the arrays and the
-// pointer target at the top of bank 0, `done` in the common bytes. The
+// pointer targets in the upper half of bank 0, `done` in the common bytes. The
 // watchdog would reset the program before it ends.
 const STarget kPic16x{"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823",
                       [](unsigned address) -> unsigned {
@@ -61,7 +63,8 @@ const STarget kPic16x{"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823",
                         if (address >= 0x350) return 0x50 + (address - 0x350);
                         if (address >= 0x340) return 0x40 + (address - 0x340);
                         if (address >= 0x300) return 0xA0 + (address - 0x300);
-                        return 0x68 + (address - 0x240);
+                        if (address >= 0x240) return 0x68 + (address - 0x240);
+                        return 0x38 + (address - 0x200);
                       },
                       {"-16x"},
                       "#pragma config WDTE = OFF\n"};
@@ -546,6 +549,14 @@ const SProgram kPrograms[] = {
      "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
      "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
      {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
+    {"banks",
+     "unsigned char lo[4] @ 0x200; unsigned char hi[4] @ 0x340; unsigned char *p; unsigned char *q;\n"
+     "unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
+     "unsigned char r3 @ 0x303; unsigned char v; unsigned char w; unsigned char i;\n"
+     "void main(void) { for (i = 0; i < 4; ++i) { lo[i] = i + 1; hi[i] = i + 0x10; }\n"
+     "  p = lo; q = hi; v = *q; w = p[3]; r0 = v + w; p[1] = q[2]; r1 = lo[1];\n"
+     "  ++*q; r2 = hi[0]; *p += 5; r3 = lo[0];\n",
+     {0x14, 0x12, 0x11, 0x06}},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
