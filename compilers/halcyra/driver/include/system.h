@@ -24346,7 +24346,6 @@ volatile unsigned char sys_status @ 0x03;
 /* The linker builds the rom reader: object number and index in, byte in W. */
 unsigned char __rom_get(unsigned char object, unsigned char index);
 
-
 /* A run-time condition: jump_true when any bit of the value is set.
    Pointers, named by no specialisation, are the two-byte types that reach
    the primary template; a floating value still takes no code. */
