@@ -6,6 +6,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <regex>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -25,7 +29,9 @@
 #include "linker/model/obj_id_map.h"
 #include "linker/model/object_model.h"
 #include "linker/model/text_helpers.h"
+#include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -242,6 +248,63 @@ TEST_F(HalcyraPic16AsmGpasmTest, EveryRowOfTheEnhancedCoreAssemblesLikeGpasm) {
   std::vector<Line> lines(std::begin(kCommonLines), std::end(kCommonLines));
   lines.insert(lines.end(), std::begin(kEnhancedLines), std::end(kEnhancedLines));
   CompareWithGpasm(lines, "PIC16F1823", "16f1823", true, "hasm16_enhanced");
+}
+
+// gpdasm's rows of a HEX file from `first` on: the word and the
+// instruction text, without the address.
+std::vector<std::string> DisassembledRows(const std::string& hex, unsigned first) {
+  oracle::ToolResult listing = oracle::Disassemble(hex, "p16f1823");
+  EXPECT_TRUE(listing.ok) << listing.error;
+  std::vector<std::string> rows;
+  std::istringstream in(listing.output);
+  for (std::string line; std::getline(in, line);) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    if (std::stoul(line.substr(0, colon), nullptr, 16) >= first)
+      rows.push_back(line.substr(colon + 1));
+  }
+  return rows;
+}
+
+// The whole way: an asm block of the enhanced core's indirect forms in a C
+// function, compiled by halcyra_pic16, linked by lintrel_picmicro and
+// disassembled, shows gpasm's instructions for the same text.
+TEST(HalcyraPic16AsmBlock, IndirectFormsCompiledAndLinkedDisassembleLikeGpasm) {
+  std::ostringstream c_text, gpasm_text;
+  c_text << "void main(void) {\n  asm {\n";
+  gpasm_text << "\tprocessor 16f1823\n\tradix dec\nFSR0 EQU 4\nFSR1 EQU 6\n\torg 0\n";
+  for (const Line& line : kEnhancedLines) {
+    std::string word(line.ours, std::strcspn(line.ours, " "));
+    std::transform(word.begin(), word.end(), word.begin(), ::tolower);
+    if (word != "addfsr" && word != "moviw" && word != "movwi") continue;
+    c_text << "    " << line.ours << "\n";
+    gpasm_text << "\t" << (line.theirs ? line.theirs : line.ours) << "\n";
+  }
+  c_text << "  }\n  while (1) {\n  }\n}\n";
+  gpasm_text << "\tend\n";
+  const std::string bin = TARVIX_BIN_DIR;
+  const std::string folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, "hasm16_block_" + std::to_string(::getpid()));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", c_text.str()));
+  oracle::ToolRun compiled =
+      oracle::RunIn(folder, {bin + "/halcyra_pic16", "-16x", "-t", "PIC16F1823", "main.c"});
+  ASSERT_EQ(compiled.code, 0) << compiled.output;
+  oracle::ToolRun linked = oracle::RunIn(folder, {bin + "/lintrel_picmicro", "-ld", bin + "/lib/",
+                                                  "main.obj", "-t", "PIC16F1823", "-d",
+                                                  folder + "/", "-p", "main"});
+  ASSERT_EQ(linked.code, 0) << linked.output;
+  oracle::ToolResult assembled = oracle::Assemble(folder, "theirs", "p16f1823", gpasm_text.str());
+  if (assembled.error.rfind("cannot start", 0) == 0) GTEST_SKIP() << assembled.error;
+  ASSERT_TRUE(assembled.ok) << assembled.error << assembled.output;
+  const std::vector<std::string> theirs = DisassembledRows(folder + "/theirs.hex", 0);
+  std::smatch main_row;
+  const std::string map = oracle::ReadText(folder + "/main.map");
+  ASSERT_TRUE(std::regex_search(map, main_row, std::regex(R"(\n([0-9A-Fa-f]+):[0-9A-Fa-f]+ main )")))
+      << map;
+  const std::vector<std::string> ours =
+      DisassembledRows(folder + "/main.hex", unsigned(std::stoul(main_row[1], nullptr, 16)));
+  ASSERT_GE(ours.size(), theirs.size());
+  EXPECT_EQ(std::vector<std::string>(ours.begin(), ours.begin() + theirs.size()), theirs);
 }
 
 }  // namespace

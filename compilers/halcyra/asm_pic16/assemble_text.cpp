@@ -2,6 +2,7 @@
 
 #include "asm_common/asm_text.h"
 #include "asm_pic16/asm_pic16_grammars.h"
+#include "ir/operands/operand_kinds.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -19,5 +20,13 @@ bool RecogniseAssemblyStatement(asm_iterator& first, const asm_iterator& last) {
 }
 
 }  // namespace pic16
+
+void install_pic16_assembler() {
+  SetAsmAssembler([](const std::shared_ptr<IContext>& context, const my_position_iterator& first,
+                     const my_position_iterator& last, const std::shared_ptr<CScope>& scope,
+                     const OperandPtr& code) {
+    return pic16::AssembleText(context, first, last, scope, code) != nullptr;
+  });
+}
 }  // namespace halcyra
 }  // namespace tarvix

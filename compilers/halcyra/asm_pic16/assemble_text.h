@@ -35,5 +35,9 @@ std::shared_ptr<COperand> AssembleText(const asm_context& context, const asm_ite
 bool RecogniseAssemblyStatement(asm_iterator& first, const asm_iterator& last);
 
 }  // namespace pic16
+
+// Makes pic16::AssembleText the assembler of the assembly operands that the
+// code generation meets (function bodies and inline operator functions).
+void install_pic16_assembler();
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,5 +1,6 @@
-// C programs without two-operand operators, compiled by halcyra_pic18 at
-// every optimisation level, linked by lintrel_picmicro and run in gpsim:
+// C programs without two-operand operators, compiled by halcyra_pic18 for
+// the PIC18F452 and by halcyra_pic16 for the PIC16F877A (results in bank 2)
+// and the enhanced-core PIC16F1823 at every optimisation level, linked by lintrel_picmicro and run in gpsim:
 // each result must hold the bytes the host's C compiler computes for the
 // same text (an inline callee writing its by-value parameter leaves the
 // caller's variable as it was). Every intermediate has a typed variable of
@@ -21,6 +22,26 @@ namespace halcyra {
 namespace {
 
 const std::string kBin = TARVIX_BIN_DIR;
+
+// A family's compiler, device, and where the results and `done` sit.
+struct STarget {
+  const char* name;
+  const char* compiler;
+  const char* device;
+  const char* processor;  // gpsim's name
+  unsigned results;
+  unsigned done;
+  std::vector<std::string> flags;  // the compiler's, before the target
+  const char* prelude;             // the first lines of the program
+};
+
+// The watchdog would reset the enhanced-core program before it ends.
+const STarget kTargets[] = {
+    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", 0x300, 0x5F0, {}, ""},
+    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", 0x110, 0x1EF, {}, ""},
+    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0xA0, 0x7F, {"-16x"},
+     "#pragma config WDTE = OFF\n"},
+};
 
 struct SResult {
   const char* type;
@@ -109,11 +130,12 @@ const SProgram kPrograms[] = {
      "}\n"},
 };
 
-std::string Declarations(const SProgram& program, bool at_addresses) {
+// The results' declarations, placed from `first` on when it is not 0.
+std::string Declarations(const SProgram& program, unsigned first) {
   std::ostringstream text;
   for (size_t k = 0; k < program.results.size(); ++k) {
     text << program.results[k].type << " r" << k;
-    if (at_addresses) text << " @ 0x" << std::hex << 0x300 + 4 * k << std::dec;
+    if (first != 0) text << " @ 0x" << std::hex << first + 4 * k << std::dec;
     text << ";\n";
   }
   return text.str();
@@ -132,13 +154,15 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
   return output;
 }
 
-// The bytes of every result, low byte first, as the host computes them.
-std::vector<unsigned> HostBytes(const SProgram& program) {
-  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("host_") + program.name);
+// The bytes of every result, low byte first, as the host computes them; in
+// a folder of the family's own, as the families run side by side.
+std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) {
+  const std::string folder = oracle::FreshFolder(
+      TARVIX_TEST_TMP, std::string("host_") + target.name + "_" + program.name);
   std::ostringstream text;
   text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
        << "#define inline static inline\n"
-       << Declarations(program, false) << program.body
+       << Declarations(program, 0) << program.body
        << "int main(void) {\n  compute();\n";
   for (size_t k = 0; k < program.results.size(); ++k)
     text << "  { const unsigned char* p = (const unsigned char*)&r" << k
@@ -156,41 +180,52 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
   return bytes;
 }
 
-TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
-  const unsigned kDone = 0x5F0;
+void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
+
+class ProgramsInGpsim : public ::testing::TestWithParam<STarget> {};
+
+TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
+  const STarget& target = GetParam();
   for (const SProgram& program : kPrograms) {
-    const std::vector<unsigned> expected = HostBytes(program);
+    const std::vector<unsigned> expected = HostBytes(program, target);
     for (int level = 0; level <= 2; ++level) {
-      const std::string stem = std::string(program.name) + "_O" + std::to_string(level);
+      const std::string stem =
+          std::string(target.name) + "_" + program.name + "_O" + std::to_string(level);
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
       std::ostringstream text;
-      text << "typedef long i32;\ntypedef unsigned long u32;\n" << Declarations(program, true)
-           << "unsigned char done @ 0x5f0;\n" << program.body
+      text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
+           << Declarations(program, target.results) << "unsigned char done @ 0x" << std::hex
+           << target.done << std::dec << ";\n" << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());
       int exit_code = -1;
-      std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
-                                    "-O" + std::to_string(level), "main.c"},
-                                   folder, &exit_code);
+      std::vector<std::string> compile{kBin + "/" + target.compiler};
+      compile.insert(compile.end(), target.flags.begin(), target.flags.end());
+      compile.insert(compile.end(), {"-t", target.device, "-O" + std::to_string(level), "main.c"});
+      std::string output = RunTool(compile, folder, &exit_code);
       ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
       output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
-                        "PIC18F452", "-d", folder + "/", "-p", "main"},
+                        target.device, "-d", folder + "/", "-p", "main"},
                        folder, &exit_code);
       ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
-      std::vector<unsigned> addresses{kDone};
+      std::vector<unsigned> addresses{target.done};
       for (size_t k = 0; k < program.results.size(); ++k)
         for (int i = 0; i < program.results[k].bytes; ++i)
-          addresses.push_back(0x300 + 4 * unsigned(k) + unsigned(i));
+          addresses.push_back(target.results + 4 * unsigned(k) + unsigned(i));
       oracle::SimulationResult run =
-          oracle::Simulate(folder + "/main.hex", "p18f452", 200000, addresses);
+          oracle::Simulate(folder + "/main.hex", target.processor, 200000, addresses);
       ASSERT_TRUE(run.ok) << stem << ": " << run.error;
-      EXPECT_EQ(run.memory[kDone], 1u) << stem << ": the program did not finish";
+      EXPECT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
       std::vector<unsigned> got;
       for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
       EXPECT_EQ(got, expected) << stem;
     }
   }
 }
+
+std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Families, ProgramsInGpsim, ::testing::ValuesIn(kTargets), TargetName);
 
 }  // namespace
 }  // namespace halcyra

@@ -405,15 +405,31 @@ TEST(HalcyraRemoteBuild, FakeClient) {
 
 // Every compile reads the system header through the real pp: its operator
 // functions are templates and specialisations the front end takes without a
-// message, for both families.
+// message, for both families and both 14-bit cores; a function using them
+// assembles their bodies (the pointer forms differ between the cores).
 TEST(HalcyraSystemHeader, EachCompilerReadsItWithoutAMessage) {
   std::string folder = TestFolder();
   WriteFile(folder + "/x.c", "unsigned char c;\nint i;\nlong l;\nbit b;\n");
-  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
-    CompilerRun run = RunCompiler(kBin + "/" + compiler, {"x.c"}, folder);
-    EXPECT_EQ(run.exit_code, 0) << compiler << "\n" << run.out << run.err;
-    EXPECT_TRUE(Contains(run.out, "compilation succeeded (0 error(s), 0 warning(s))"))
-        << compiler << "\n" << run.out << run.err;
+  WriteFile(folder + "/y.c",
+            "unsigned char c;\nint i;\nlong l;\nint *p;\n"
+            "void main(void)\n{\n  p = &i;\n  *p = i + 3;\n  l = l * i / c;\n  ++*p;\n"
+            "  c = i < l;\n  i = *p;\n}\n");
+  const std::vector<std::vector<std::string>> kRuns = {
+      {"halcyra_pic18"},
+      {"halcyra_pic16"},
+      {"halcyra_pic16", "-t", "PIC16F877A"},
+      {"halcyra_pic16", "-16x", "-t", "PIC16F1823"},
+  };
+  for (const std::vector<std::string>& line : kRuns) {
+    for (const char* file : {"x.c", "y.c"}) {
+      std::vector<std::string> args(line.begin() + 1, line.end());
+      args.push_back(file);
+      CompilerRun run = RunCompiler(kBin + "/" + line[0], args, folder);
+      const std::string what = line[0] + " " + (line.size() > 1 ? line.back() + " " : "") + file;
+      EXPECT_EQ(run.exit_code, 0) << what << "\n" << run.out << run.err;
+      EXPECT_TRUE(Contains(run.out, "compilation succeeded (0 error(s), 0 warning(s))"))
+          << what << "\n" << run.out << run.err;
+    }
   }
 }
 

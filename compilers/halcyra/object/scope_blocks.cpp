@@ -69,6 +69,14 @@ void CodeSection::WriteRecord(const SInstr& record) {
   opcode.operand = record.operand;
   opcode.byte_index = record.byte_index;
   opcode.extra = record.extra;
+  if (record.code == instr::INSTR_ADD_NUM_TO_FSR) {
+    // The assembler keeps addfsr's FSR number where other records keep a
+    // byte index; the object file names the FSR in the operand and carries
+    // the literal in the extra field.
+    opcode.operand = record.byte_index;
+    opcode.byte_index = 0;
+    opcode.extra = record.operand;
+  }
   container::WriteOpcode(out_, opcode);
   ++entries_;
   if (record.code == container::kCodeMovff) {

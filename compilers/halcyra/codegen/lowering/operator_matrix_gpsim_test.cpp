@@ -1,13 +1,16 @@
 // The two-operand operators of the system header over every pair of the
-// integer types and a spread of values, compiled by halcyra_pic18, linked
-// by lintrel_picmicro and run in gpsim. The expected bytes come from a host
+// integer types and a spread of values, compiled by halcyra_pic18 for the
+// PIC18F452 and by halcyra_pic16 for the PIC16F877A (results in banks 2 and
+// 3), linked by lintrel_picmicro and run in gpsim. The expected bytes come from a host
 // model of the arithmetic rule the header implements: + - * & | ^ << keep
 // the low bits of the result type; / % >> and the comparisons work in the
 // wider of the result type and C's common type of the promoted operands
 // (int is 16 bits), with that common type's signedness.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,6 +24,50 @@ namespace halcyra {
 namespace {
 
 const std::string kBin = TARVIX_BIN_DIR;
+
+// A family's compiler, device and data placement. The programs are written
+// with the PIC18 addresses; `place` moves one to the family's own.
+struct STarget {
+  const char* name;
+  const char* compiler;
+  const char* device;
+  const char* processor;  // gpsim's name
+  std::function<unsigned(unsigned)> place;
+  std::vector<std::string> flags;  // the compiler's, before the target
+  const char* prelude;             // the first lines of every program
+};
+
+const STarget kPic18{"PIC18", "halcyra_pic18", "PIC18F452", "p18f452",
+                     [](unsigned address) { return address; }, {}, ""};
+
+// The results (0x300 on) fill bank 2, the other data bank 3 (0x340 on, and
+// 0x240 on after them) or bank 1 (0x200 on), `done` the end of bank 3:
+// pointers switch IRP on and off.
+const STarget kPic16{"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a",
+                     [](unsigned address) -> unsigned {
+                       if (address >= 0x5F0) return 0x1EF;
+                       if (address >= 0x340) return 0x190 + (address - 0x340);
+                       if (address >= 0x300) return 0x110 + (address - 0x300);
+                       if (address >= 0x240) return 0x1C0 + (address - 0x240);
+                       return 0xA0 + (address - 0x200);
+                     },
+                     {},
+                     ""};
+
+// The enhanced core's 128 bytes: the results in bank 1, the arrays and the
+// pointer targets in the upper half of bank 0, `done` in the common bytes. The
+// watchdog would reset the program before it ends.
+const STarget kPic16x{"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823",
+                      [](unsigned address) -> unsigned {
+                        if (address >= 0x5F0) return 0x7F;
+                        if (address >= 0x350) return 0x50 + (address - 0x350);
+                        if (address >= 0x340) return 0x40 + (address - 0x340);
+                        if (address >= 0x300) return 0xA0 + (address - 0x300);
+                        if (address >= 0x240) return 0x68 + (address - 0x240);
+                        return 0x38 + (address - 0x200);
+                      },
+                      {"-16x"},
+                      "#pragma config WDTE = OFF\n"};
 
 struct SType {
   const char* name;
@@ -232,11 +279,12 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
 const unsigned kFirstSlot = 0x300;
 const unsigned kDone = 0x5F0;
 
-SRun BuildAndRun(const std::string& stem, const std::string& source,
+SRun BuildAndRun(const STarget& target, const std::string& stem, const std::string& source,
                  std::vector<unsigned> addresses, int level);
 
 // One program of the cases, each result in a four-byte slot.
-SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, int level) {
+SRun CompileLinkRun(const STarget& target, const std::string& stem,
+                    const std::vector<SCase>& cases, int level) {
   std::ostringstream source;
   for (const SType& type : kTypes) {
     std::string name = type.name;
@@ -245,8 +293,9 @@ SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, in
     source << type.name << " l_" << name << ", r_" << name << ";\n";
   }
   for (size_t k = 0; k < cases.size(); ++k)
-    source << TargetType(cases[k]) << " t" << k << " @ " << kFirstSlot + 4 * k << ";\n";
-  source << "unsigned char done @ " << kDone << ";\nvoid main(void)\n{\n";
+    source << TargetType(cases[k]) << " t" << k << " @ " << target.place(kFirstSlot + 4 * unsigned(k))
+           << ";\n";
+  source << "unsigned char done @ " << target.place(kDone) << ";\nvoid main(void)\n{\n";
   auto var = [](const char* prefix, const SType& type) {
     std::string name = std::string(prefix) + type.name;
     for (char& ch : name)
@@ -270,39 +319,43 @@ SRun CompileLinkRun(const std::string& stem, const std::vector<SCase>& cases, in
   std::vector<unsigned> addresses;
   for (size_t k = 0; k < cases.size(); ++k)
     for (unsigned i = 0; i < 4; ++i) addresses.push_back(kFirstSlot + 4 * unsigned(k) + i);
-  return BuildAndRun(stem, source.str(), addresses, level);
+  return BuildAndRun(target, stem, source.str(), addresses, level);
 }
 
 // Compiles, links and runs the program, which sets `done` when it ends;
-// the bytes at the addresses afterwards.
-SRun BuildAndRun(const std::string& stem, const std::string& source,
+// the bytes at the addresses (PIC18 ones, placed for the target) afterwards.
+SRun BuildAndRun(const STarget& target, const std::string& stem, const std::string& source,
                  std::vector<unsigned> addresses, int level) {
   SRun run;
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-  platform::WriteFileAtomically(folder + "/main.c", source);
+  platform::WriteFileAtomically(folder + "/main.c", target.prelude + source);
   int exit_code = -1;
-  std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
-                                "-O" + std::to_string(level), "main.c"},
-                               folder, &exit_code);
+  std::vector<std::string> compile{kBin + "/" + target.compiler};
+  compile.insert(compile.end(), target.flags.begin(), target.flags.end());
+  compile.insert(compile.end(), {"-t", target.device, "-O" + std::to_string(level), "main.c"});
+  std::string output = RunTool(compile, folder, &exit_code);
   if (exit_code != 0) {
-    run.failure = "halcyra_pic18 failed:\n" + output;
+    run.failure = std::string(target.compiler) + " failed:\n" + output;
     return run;
   }
   output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
-                    "PIC18F452", "-d", folder + "/", "-p", "main"},
+                    target.device, "-d", folder + "/", "-p", "main"},
                    folder, &exit_code);
   if (exit_code != 0 || !platform::FileExists(folder + "/main.hex")) {
     run.failure = "lintrel_picmicro failed:\n" + output;
     return run;
   }
   addresses.push_back(kDone);
+  std::vector<unsigned> placed;
+  for (unsigned address : addresses) placed.push_back(target.place(address));
   oracle::SimulationResult simulation =
-      oracle::Simulate(folder + "/main.hex", "p18f452", 4000000, addresses);
+      oracle::Simulate(folder + "/main.hex", target.processor, 4000000, placed);
   if (!simulation.ok) {
     run.failure = "gpsim failed: " + simulation.error;
     return run;
   }
-  for (unsigned address : addresses) run.memory[address] = uint8_t(simulation.memory[address]);
+  for (size_t i = 0; i < addresses.size(); ++i)
+    run.memory[addresses[i]] = uint8_t(simulation.memory[placed[i]]);
   if (run.memory[kDone] != 1) run.failure = "the program did not finish";
   return run;
 }
@@ -315,15 +368,17 @@ std::string Describe(const SCase& c) {
   return text.str();
 }
 
-void Check(const std::string& stem, const std::vector<SCase>& cases, int level) {
-  SRun run = CompileLinkRun(stem, cases, level);
+void Check(const STarget& target, const std::string& stem, const std::vector<SCase>& cases,
+           int level) {
+  SRun run = CompileLinkRun(target, stem, cases, level);
   ASSERT_TRUE(run.failure.empty()) << run.failure;
   for (size_t k = 0; k < cases.size(); ++k) {
     std::vector<uint8_t> expected = Expected(cases[k]);
     std::vector<uint8_t> actual;
     for (size_t i = 0; i < expected.size(); ++i)
       actual.push_back(run.memory[kFirstSlot + 4 * unsigned(k) + unsigned(i)]);
-    EXPECT_EQ(actual, expected) << Describe(cases[k]) << " at -O" << level;
+    EXPECT_EQ(actual, expected) << Describe(cases[k]) << " at -O" << level << " on "
+                                << target.device;
   }
 }
 
@@ -412,14 +467,30 @@ std::vector<SCase> ConstantCases(const SOperator& op) {
   return cases;
 }
 
-class OperatorMatrix : public ::testing::TestWithParam<SOperator> {};
+struct SMatrixParam {
+  const STarget* target;
+  SOperator op;
+};
+
+void PrintTo(const SMatrixParam& param, std::ostream* out) {
+  *out << param.target->device << " " << param.op.text;
+}
+
+std::vector<SMatrixParam> MatrixParams(const STarget& target) {
+  std::vector<SMatrixParam> params;
+  for (const SOperator& op : kOperators) params.push_back({&target, op});
+  return params;
+}
+
+class OperatorMatrix : public ::testing::TestWithParam<SMatrixParam> {};
 
 TEST_P(OperatorMatrix, EveryTypePairGivesTheHostsBytes) {
-  const SOperator op = GetParam();
+  const STarget& target = *GetParam().target;
+  const SOperator op = GetParam().op;
   std::vector<SCase> cases = Matrix(op);
   std::vector<SCase> constants = ConstantCases(op);
   cases.insert(cases.end(), constants.begin(), constants.end());
-  std::string stem = "halcyra-matrix-";
+  std::string stem = std::string("halcyra-matrix-") + target.name + "-";
   for (char ch : std::string(op.text)) stem += std::to_string(int(ch));
   // Programs of a size the data memory holds.
   const size_t per_program = 24;
@@ -427,23 +498,29 @@ TEST_P(OperatorMatrix, EveryTypePairGivesTheHostsBytes) {
     for (size_t first = 0; first < cases.size(); first += per_program) {
       std::vector<SCase> part(cases.begin() + first,
                               cases.begin() + std::min(cases.size(), first + per_program));
-      Check(stem + "-O" + std::to_string(level) + "-" + std::to_string(first), part, level);
+      Check(target, stem + "-O" + std::to_string(level) + "-" + std::to_string(first), part, level);
     }
   }
 }
 
-std::string OperatorName(const ::testing::TestParamInfo<SOperator>& info) {
-  return info.param.name;
+std::string OperatorName(const ::testing::TestParamInfo<SMatrixParam>& info) {
+  return info.param.op.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Operators, OperatorMatrix, ::testing::ValuesIn(kOperators), OperatorName);
+INSTANTIATE_TEST_SUITE_P(Operators, OperatorMatrix, ::testing::ValuesIn(MatrixParams(kPic18)),
+                         OperatorName);
+INSTANTIATE_TEST_SUITE_P(Pic16Operators, OperatorMatrix, ::testing::ValuesIn(MatrixParams(kPic16)),
+                         OperatorName);
 
 // Small programs over pointers, compound assignments, increments and
-// loops; each names the bytes it leaves from 0x300 on.
+// loops; each names the bytes it leaves from 0x300 on (PIC18 addresses,
+// placed for the target, as a pointer result is).
 struct SProgram {
   const char* name;
   const char* body;
   std::vector<uint8_t> expected;
+  int pointer_at = -1;  // expected[pointer_at..+1] hold this address placed
+  unsigned pointer = 0;
 };
 
 const SProgram kPrograms[] = {
@@ -461,7 +538,9 @@ const SProgram kPrograms[] = {
     {"steps",
      "int e @ 0x300; unsigned long f @ 0x302; int *p @ 0x306; int g @ 0x240;\n"
      "void main(void) { e = 5; ++e; --e; --e; f = 0xFFFFFFFF; ++f; p = &g; ++p; --p; ++p;\n",
-     {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x02}},
+     {0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x02},
+     6,
+     0x242},
     {"arrays",
      "unsigned char a[10] @ 0x340; int m[3][4] @ 0x350; unsigned char i; unsigned char j;\n"
      "int *p; unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
@@ -470,6 +549,14 @@ const SProgram kPrograms[] = {
      "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
      "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
      {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
+    {"banks",
+     "unsigned char lo[4] @ 0x200; unsigned char hi[4] @ 0x340; unsigned char *p; unsigned char *q;\n"
+     "unsigned char r0 @ 0x300; unsigned char r1 @ 0x301; unsigned char r2 @ 0x302;\n"
+     "unsigned char r3 @ 0x303; unsigned char v; unsigned char w; unsigned char i;\n"
+     "void main(void) { for (i = 0; i < 4; ++i) { lo[i] = i + 1; hi[i] = i + 0x10; }\n"
+     "  p = lo; q = hi; v = *q; w = p[3]; r0 = v + w; p[1] = q[2]; r1 = lo[1];\n"
+     "  ++*q; r2 = hi[0]; *p += 5; r3 = lo[0];\n",
+     {0x14, 0x12, 0x11, 0x06}},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
@@ -477,22 +564,56 @@ const SProgram kPrograms[] = {
      {0x0A, 0x00, 0x28, 0x00, 0xCB}},
 };
 
-TEST(HalcyraPrograms, PointersCompoundsStepsAndLoopsGiveTheirBytes) {
+// The text with every "@ 0x..." address placed for the target.
+std::string Placed(const STarget& target, const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  for (size_t found; (found = text.find("@ 0x", at)) != std::string::npos;) {
+    size_t end = found + 4;
+    while (end < text.size() && isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+    const unsigned address = unsigned(std::stoul(text.substr(found + 4, end - found - 4), nullptr, 16));
+    std::ostringstream placed;
+    placed << "@ 0x" << std::hex << target.place(address);
+    out += text.substr(at, found - at) + placed.str();
+    at = end;
+  }
+  return out + text.substr(at);
+}
+
+void RunPrograms(const STarget& target) {
   for (const SProgram& program : kPrograms) {
+    std::vector<uint8_t> expected = program.expected;
+    if (program.pointer_at >= 0) {
+      const unsigned pointer = target.place(program.pointer);
+      expected[size_t(program.pointer_at)] = uint8_t(pointer);
+      expected[size_t(program.pointer_at) + 1] = uint8_t(pointer >> 8);
+    }
     for (int level : {0, 2}) {
-      std::string source = std::string("unsigned char done @ ") + std::to_string(kDone) + ";\n" +
+      std::ostringstream done;
+      done << "unsigned char done @ 0x" << std::hex << kDone << ";\n";
+      std::string source = done.str() +
                            program.body + "  done = 1;\n  while (1) {\n  }\n}\n";
       std::vector<unsigned> addresses;
       for (unsigned i = 0; i < program.expected.size(); ++i) addresses.push_back(kFirstSlot + i);
-      SRun run = BuildAndRun(std::string("halcyra-program-") + program.name + std::to_string(level),
-                             source, addresses, level);
+      SRun run = BuildAndRun(target,
+                             std::string("halcyra-program-") + target.name + "-" + program.name +
+                                 std::to_string(level),
+                             Placed(target, source), addresses, level);
       ASSERT_TRUE(run.failure.empty()) << program.name << "\n" << run.failure;
       std::vector<uint8_t> actual;
       for (unsigned address : addresses) actual.push_back(run.memory[address]);
-      EXPECT_EQ(actual, program.expected) << program.name << " at -O" << level;
+      EXPECT_EQ(actual, expected) << program.name << " at -O" << level << " on " << target.device;
     }
   }
 }
+
+TEST(HalcyraPrograms, PointersCompoundsStepsAndLoopsGiveTheirBytes) { RunPrograms(kPic18); }
+
+// With the results in bank 2 and the arrays and pointer targets in bank 3.
+TEST(HalcyraPrograms, OnThePic16TheyGiveTheSameBytesThroughIrp) { RunPrograms(kPic16); }
+
+// Through FSR0 and INDF0 on the enhanced core.
+TEST(HalcyraPrograms, OnTheEnhancedCoreTheyGiveTheSameBytes) { RunPrograms(kPic16x); }
 
 }  // namespace
 }  // namespace halcyra

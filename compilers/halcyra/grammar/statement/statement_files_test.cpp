@@ -101,9 +101,7 @@ TEST(StatementCorpus, TheStandardFilesAreCAndTheCompilerTakesEveryFile) {
 
 // Each compiler recognises inline assembly with its family's assembler:
 // no numbers as file registers, the directives, and only its own
-// instructions (halcyra_pic16 here for the enhanced core). halcyra_pic16's
-// code generation does not assemble blocks yet: it stops at an accepted
-// one with one message of its own.
+// instructions (halcyra_pic16 here for the enhanced core).
 TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
   struct Case {
     const char* statement;
@@ -125,11 +123,7 @@ TEST(StatementAssembly, EachCompilerRecognisesItsOwnAssemblyLines) {
       // -16x: an enhanced-core default device, which needs no device library.
       CompilerRun run = pic18 ? RunCompiler(kBin + "/" + program, {"-npp", "a.c"}, folder)
                               : RunCompiler(kBin + "/" + program, {"-16x", "-npp", "a.c"}, folder);
-      EXPECT_EQ(run.exit_code, accepted && pic18 ? 0 : 1) << program << ": " << c.statement;
-      if (!pic18)
-        EXPECT_EQ(Count(run.out + run.err, "a.c(3):  error: failed to generate code for: asm"),
-                  accepted ? 1u : 0u)
-            << c.statement << "\n" << run.out << run.err;
+      EXPECT_EQ(run.exit_code, accepted ? 0 : 1) << program << ": " << c.statement;
       EXPECT_EQ(Count(run.out + run.err, "a.c(3):  error: invalid assembly statement"),
                 accepted ? 0u : 1u)
           << program << ": " << c.statement << "\n" << run.out << run.err;
