@@ -682,6 +682,55 @@ TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
   EXPECT_EQ(text, "t.c(6):  error: wrong number of parameters in a call to g\n");
 }
 
+// A call by the name of a function-pointer variable: the arguments travel
+// in temporaries marked with the variable, the pointer's value in one
+// marked with its type and index 255; the call record names the type and
+// the value comes back in the outermost scope's $ret.
+TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  op->add_param(to, boost::none);
+  op->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({movff});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operator=" ? op : nullptr;
+  });
+  auto type = create_fptr_type(SourceRange(), global, Type("char"), {Type("char")}, nullptr);
+  auto pointer = function->add_var(std::make_shared<CVar>(SourceRange(), "fp", type));
+  pointer->set_initialised(true);
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto call = std::make_shared<CCallOperation>(MakeIdOperand("fp", file, 9),
+                                               std::vector<TemplateArgument>(), file, 9);
+  call->AddArgument(MakeVarOperand(x, false, file, 9));
+  OperandPtr result;
+  std::string text = Messages([&] { result = call->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "");
+  ASSERT_TRUE(result);
+  InstrList code = result->get_code();
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(code.back().code, 198u);
+  EXPECT_EQ(code.back().kind, 4u);
+  EXPECT_EQ(code.back().operand, type->get_id());
+  auto returned = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(returned);
+  EXPECT_EQ(returned->GetVar(), global->find_var("$ret", false));
+  std::map<std::pair<int32_t, int>, int> marks;
+  for (const auto& entry : function->get_vars())
+    if (entry.second->get_param_func() != -1)
+      ++marks[{entry.second->get_param_func(), entry.second->get_param_index()}];
+  EXPECT_EQ(marks, (std::map<std::pair<int32_t, int>, int>{
+                       {{int32_t(pointer->get_id()), 0}, 1}, {{int32_t(type->get_id()), 255}, 1}}));
+}
+
 TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {
   auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
   auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));

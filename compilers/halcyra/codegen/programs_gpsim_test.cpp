@@ -118,6 +118,24 @@ const SProgram kPrograms[] = {
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
+    {"function_pointers",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}},
+     "unsigned char flip(unsigned char v) { unsigned char w; w = ~v; return w; }\n"
+     "unsigned char same(unsigned char v) { return v; }\n"
+     "short negated(short v) { short w; w = -v; return w; }\n"
+     "void put(unsigned char v) { r3 = v; }\n"
+     "typedef unsigned char (*op_t)(unsigned char);\n"
+     "op_t chosen(unsigned char which) { op_t o; o = same; if (which) o = flip; return o; }\n"
+     "void compute(void) {\n"
+     "  unsigned char (*f)(unsigned char); unsigned char (*g)(unsigned char);\n"
+     "  short (*h)(short); void (*k)(unsigned char);\n"
+     "  f = flip; r0 = f(0x0F);\n"
+     "  g = f; f = same; r1 = g(0x30); r2 = f(0x30);\n"
+     "  h = negated; r4 = h(300);\n"
+     "  k = put; k(0x77);\n"
+     "  r5 = chosen(1)(0x3C);\n"
+     "}\n"},
 };
 
 std::string Declarations(const SProgram& program, bool at_addresses) {
@@ -167,8 +185,18 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
   return bytes;
 }
 
+// The instructions the compiler reports optimised out, 0 without the line.
+unsigned long OptimisedOut(const std::string& output) {
+  const std::string marker = "optimised out ";
+  const size_t at = output.find(marker);
+  if (at == std::string::npos) return 0;
+  return std::stoul(output.substr(at + marker.size()));
+}
+
 TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
   const unsigned kDone = 0x5F0;
+  // Instructions optimised out, summed over the programs, per level.
+  unsigned long removed[3] = {0, 0, 0};
   for (const SProgram& program : kPrograms) {
     const std::vector<unsigned> expected = HostBytes(program);
     for (int level = 0; level <= 2; ++level) {
@@ -184,6 +212,7 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
                                     "-O" + std::to_string(level), "main.c"},
                                    folder, &exit_code);
       ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      removed[level] += OptimisedOut(output);
       output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
                         "PIC18F452", "-d", folder + "/", "-p", "main"},
                        folder, &exit_code);
@@ -201,6 +230,8 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       EXPECT_EQ(got, expected) << stem;
     }
   }
+  EXPECT_EQ(removed[0], 0u);
+  EXPECT_GT(removed[2], 0u);
 }
 
 }  // namespace

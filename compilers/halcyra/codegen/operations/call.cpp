@@ -186,6 +186,59 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   return MakeTypedCodeOperand(return_type, file, line);
 }
 
+// A call through a function pointer: a callee expression of a
+// function-pointer type, or a variable of one named like the call. The
+// pointer is read as an "unsigned char" while its variable keeps its type.
+// False when the callee expression fails; true with nothing set when the
+// call names no pointer.
+bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& context,
+                          const IOperation::ScopePtr& scope, const my_position_iterator& at) {
+  const uint32_t file = call.get_source_file();
+  const uint16_t line = call.get_source_line();
+  std::shared_ptr<CScope> global = scope->get_global_scope();
+  DatatypePtr byte = (global ? global : scope)->find_type("unsigned char", true);
+  if (!byte) return false;
+  OperandPtr callee = call.GetCallee();
+  if (callee) {
+    if (!callee->generate(context, scope, false, nullptr)) return false;
+    OperandPtr value = Resolved(callee);
+    DatatypePtr type = value ? value->get_type() : nullptr;
+    if (!type || !type->is_fptr()) return false;
+    auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type);
+    if (pointer_type) call.SetReturnType(pointer_type->get_return_type());
+    // A pointer variable is read in place; any other callee (the value of a
+    // call, say, whose code must run first) is kept in a temporary of its
+    // own type.
+    VarPtr variable = callee->get_kind() == kVarOperand ? VarOf(value) : nullptr;
+    uint16_t offset = 0;
+    if (variable) {
+      uint32_t holder = 0;
+      offset = value->get_offset(&holder);
+    } else {
+      variable = scope->add_temp_var(SourceRange{at, at}, type);
+      if (!variable) return false;
+      // Both sides of the copy keep the pointer type: a byte target would
+      // take the general, empty operator= of two different types.
+      auto keep = std::make_shared<CAssignOperation>(
+          MakeVarOperandTyped(variable, type, true, file, line), callee);
+      OperandPtr kept = keep->generate(context, scope, false, nullptr);
+      if (!kept) return false;
+      call.AddOperand(MakeCodeOperandTyped(keep, kept->get_type(), file, line));
+      variable->set_initialised(true);
+    }
+    call.SetPointerCall(variable, MakeVarOperandTyped(variable, byte, false, file, line, offset),
+                        type);
+    return true;
+  }
+  VarPtr variable = scope->find_var(call.GetCalleeName(), true);
+  DatatypePtr type = variable ? variable->get_type() : nullptr;
+  if (!type || !type->is_fptr()) return true;
+  if (auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type))
+    call.SetReturnType(pointer_type->get_return_type());
+  call.SetPointerCall(variable, MakeVarOperandTyped(variable, byte, false, file, line), type);
+  return true;
+}
+
 }  // namespace
 
 OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& context,
@@ -212,22 +265,41 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
       call.SetFunction(callee);
     }
   }
-  if (!callee) {
+  if (!callee && !call.GetPointerVar() && !ResolvePointerCallee(call, context, scope, at))
+    return nullptr;
+  if (!callee && !call.GetPointerVar()) {
     ReportUnresolved(call, at, scope);
     return nullptr;
   }
-  if (callee->is_inline()) return GenerateInlineCall(call, callee, context, scope, at);
+  if (callee && callee->is_inline()) return GenerateInlineCall(call, callee, context, scope, at);
 
-  const std::vector<ParamPtr> params = callee->get_params();
-  if (arguments.size() != params.size()) {
+  // The parameter types, the object id the argument temporaries carry and
+  // the one the call names: the function's for a direct call; for a call
+  // through a pointer the pointer variable's and its type's.
+  std::vector<DatatypePtr> param_types;
+  uint32_t mark = 0, target = 0;
+  std::shared_ptr<CFPtrType> pointer_type;
+  if (callee) {
+    for (size_t i = 0; i < callee->get_params().size(); ++i)
+      param_types.push_back(callee->get_param_type(uint32_t(i)));
+    mark = target = callee->get_id();
+  } else {
+    pointer_type = std::dynamic_pointer_cast<CFPtrType>(call.GetPointerType());
+    if (!pointer_type) return nullptr;
+    for (const VarPtr& param : pointer_type->get_params())
+      param_types.push_back(param ? param->get_type() : nullptr);
+    mark = call.GetPointerVar()->get_id();
+    target = pointer_type->get_id();
+  }
+  if (arguments.size() != param_types.size()) {
     std::string text = "wrong number of parameters in a call to " + call.GetCalleeName();
     report_error_at(at, text.c_str());
     return nullptr;
   }
   std::vector<OperandPtr> copy_backs;
-  for (size_t i = 0; i < params.size(); ++i) {
+  for (size_t i = 0; i < param_types.size(); ++i) {
     const OperandPtr& argument = arguments[i];
-    DatatypePtr type = callee->get_param_type(uint32_t(i));
+    DatatypePtr type = param_types[i];
     if (!type) return nullptr;
     const bool reference = type->is_reference();
     WarnUninitialisedUse(argument, scope);
@@ -235,7 +307,7 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     if (reference) CheckWritableOperand(Resolved(argument), scope);
     VarPtr slot = scope->add_temp_var(SourceRange{at, at}, type);
     if (!slot) return nullptr;
-    slot->set_param_binding(int32_t(callee->get_id()), uint8_t(i));
+    slot->set_param_binding(int32_t(mark), uint8_t(i));
     DatatypePtr held = ValueType(type);
     OperandPtr passed = MakeVarOperandTyped(slot, held, true, file, line);
     if (!Assign(call, passed, argument, context, scope, file, line)) return nullptr;
@@ -260,7 +332,11 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   DatatypePtr return_type = call.GetReturnType();
   OperandPtr result;
   if (return_type && return_type->get_size() != 0) {
-    VarPtr ret = callee->find_var("$ret", false);
+    // Every function-pointer type returns through the one "$ret" of the
+    // outermost scope.
+    std::shared_ptr<CScope> global = scope->get_global_scope();
+    VarPtr ret = callee ? callee->find_var("$ret", false)
+                        : (global ? global->find_var("$ret", true) : nullptr);
     if (!ret) {
       report_internal_error_at(at, "couldn't find $ret variable for called function");
       return nullptr;
@@ -270,7 +346,20 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     result = MakeTypedCodeOperand(return_type, file, line);
   }
   InstrList code = result->get_code();
-  emit_call(&code, 0, callee->get_id(), file, line);
+  if (callee) {
+    emit_call(&code, 0, target, file, line);
+  } else {
+    // The pointer's value travels in a temporary of its own mark.
+    std::shared_ptr<CScope> global = scope->get_global_scope();
+    DatatypePtr byte = (global ? global : scope)->find_type("unsigned char", true);
+    VarPtr value = byte ? scope->add_temp_var(SourceRange{at, at}, byte) : nullptr;
+    if (!value) return nullptr;
+    value->set_param_binding(int32_t(target), 255);
+    if (!Assign(call, MakeVarOperandTyped(value, byte, true, file, line), call.GetCallee(),
+                context, scope, file, line))
+      return nullptr;
+    emit_call(&code, 4, target, file, line);
+  }
   result->set_code(std::move(code));
   call.AddOperand(result);
   for (const OperandPtr& back : copy_backs) call.AddOperand(back);
