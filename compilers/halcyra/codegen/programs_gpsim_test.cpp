@@ -118,6 +118,20 @@ const SProgram kPrograms[] = {
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
+    {"post_fix",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "unsigned char bytes[3];\n"
+     "short words[2];\n"
+     "void compute(void) {\n"
+     "  unsigned char a; short s; unsigned char* p; short* q;\n"
+     "  a = 7; s = -1;\n"
+     "  r0 = a++; r1 = s--; r2 = a; r3 = s;\n"
+     "  bytes[0] = 10; bytes[1] = 20; bytes[2] = 30;\n"
+     "  p = &bytes[0]; r4 = *p++; r6 = *p;\n"
+     "  words[0] = 0x1FF; words[1] = 5;\n"
+     "  q = &words[0]; r5 = (*q)++; r3 = words[0];\n"
+     "}\n"},
     {"function_pointers",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
       {"short", 2}, {"unsigned char", 1}},
