@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/flatten_pass.h"
 #include "codegen/ghost_pass.h"
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
@@ -609,6 +610,45 @@ TEST_F(Codegen, SwitchLowering) {
     EXPECT_EQ(tests, c_.jumps_to_cases);
     for (uint32_t target : targets) EXPECT_EQ(placements[target], 1) << target;
   }
+}
+
+// Flattening gathers the code in emission order and moves the nested
+// blocks' declarations into the target; an inactive block gives nothing,
+// and the target itself gains nothing it did not have.
+TEST_F(Codegen, FlatteningMovesNestedDeclarationsIntoTheTargetAndKeepsTheCodeOrder) {
+  auto outer = Block(function), inner = Block(function), off = Block(function);
+  auto own = Named("own");
+  auto v1 = outer->add_var(std::make_shared<CVar>(SourceRange(), "v1", Type("char")));
+  auto v2 = inner->add_var(std::make_shared<CVar>(SourceRange(), "v2", Type("char")));
+  auto v3 = off->add_var(std::make_shared<CVar>(SourceRange(), "v3", Type("char")));
+  auto label = inner->add_label(std::make_shared<CLabel>("deep"));
+  auto Code = [&](const std::shared_ptr<CScope>& scope, uint32_t code) {
+    OperandPtr operand = MakeTypedCodeOperand(nullptr, file, 1);
+    operand->set_code({Rec(code)});
+    scope->add_unit(SUnit{kOperandUnit, operand, nullptr, nullptr, nullptr});
+  };
+  Code(function, 101);
+  AddScope(function, outer);
+  Code(outer, 102);
+  AddScope(outer, inner);
+  Code(inner, 103);
+  AddScope(outer, off);
+  Code(off, 104);
+  off->set_active(false);
+  Code(function, 105);
+  const size_t before = function->get_vars().size();
+  InstrList code = flatten_into(function, function);
+  EXPECT_EQ(Codes(code), (std::vector<uint32_t>{101, 102, 103, 105}));
+  EXPECT_EQ(function->find_var_by_id(v1->get_id(), false), v1);
+  EXPECT_EQ(function->find_var_by_id(v2->get_id(), false), v2);
+  EXPECT_FALSE(function->find_var_by_id(v3->get_id(), false));
+  EXPECT_EQ(function->get_vars().size(), before + 2);
+  EXPECT_TRUE(function->find_var_by_id(own->get_id(), false));
+  bool moved = false;
+  for (const auto& entry : function->get_labels()) moved = moved || entry.second == label;
+  EXPECT_TRUE(moved);
+  // A nested block keeps its own entries.
+  EXPECT_EQ(inner->find_var_by_id(v2->get_id(), false), v2);
 }
 
 TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
