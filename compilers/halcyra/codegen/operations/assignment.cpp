@@ -12,7 +12,9 @@
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
+#include "symbols/datatype.h"
 #include "symbols/function.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -50,6 +52,91 @@ OperandPtr Nested(IOperation& owner, const OperationPtr& nested,
   return result;
 }
 
+// Return types and parameter types, in order, both equal.
+bool SameSignature(const DatatypePtr& returned, const std::vector<DatatypePtr>& params,
+                   const CFPtrType& pointer) {
+  DatatypePtr expected = pointer.get_return_type();
+  if (!returned || !expected || !returned->is_equal(*expected)) return false;
+  std::vector<std::shared_ptr<CVar>> wanted = pointer.get_params();
+  if (params.size() != wanted.size()) return false;
+  for (size_t i = 0; i < params.size(); ++i) {
+    DatatypePtr b = wanted[i] ? wanted[i]->get_type() : nullptr;
+    if (!params[i] || !b || !params[i]->is_equal(*b)) return false;
+  }
+  return true;
+}
+
+std::vector<DatatypePtr> ParamTypes(const CFunction& function) {
+  std::vector<DatatypePtr> types;
+  for (const ParamPtr& param : function.get_params())
+    types.push_back(param ? param->get_type() : nullptr);
+  return types;
+}
+
+std::vector<DatatypePtr> ParamTypes(const CFPtrType& pointer) {
+  std::vector<DatatypePtr> types;
+  for (const auto& param : pointer.get_params()) types.push_back(param ? param->get_type() : nullptr);
+  return types;
+}
+
+std::string SignatureName(const DatatypePtr& returned, const std::vector<DatatypePtr>& params) {
+  for (const DatatypePtr& type : params)
+    if (!type) return "?";
+  return returned ? make_fptr_type_name(*returned, params) : std::string("?");
+}
+
+// A declared pointer's type may be unnamed: its name is then made from its
+// signature.
+std::string NameOf(const DatatypePtr& type) {
+  std::string name = type->get_name();
+  auto pointer = std::dynamic_pointer_cast<CFPtrType>(type);
+  if (name.empty() && pointer) name = SignatureName(pointer->get_return_type(), ParamTypes(*pointer));
+  return name;
+}
+
+// A function pointer takes a pointer of its own type, or a function whose
+// signature makes that type; two enumerations must be one. Reported, and
+// the copy is made all the same.
+void CheckAssignedTypes(const my_position_iterator& at, const OperandPtr& written,
+                        const OperandPtr& target, const OperandPtr& source,
+                        const IOperation::ScopePtr& scope) {
+  const DatatypePtr to = target->get_type(), from = source->get_type();
+  if (!to || !from) return;
+  if (to->get_kind() == kFPtrKind) {
+    std::string other;
+    auto pointer = std::dynamic_pointer_cast<CFPtrType>(to);
+    if (auto variable = VarOf(source)) {
+      DatatypePtr own = variable->get_type();
+      auto own_pointer = std::dynamic_pointer_cast<CFPtrType>(own);
+      // Unnamed pointer types are compared by their signatures.
+      if (!own || own->get_kind() != kFPtrKind)
+        other = NameOf(from);
+      else if (pointer && own_pointer &&
+               !SameSignature(own_pointer->get_return_type(), ParamTypes(*own_pointer), *pointer))
+        other = NameOf(own);
+    } else if (pointer && written && written->get_kind() == kIdOperand) {
+      // A function named as the value takes the target's type on
+      // generation; its own signature decides.
+      auto functions = scope->find_functions(written->get_name(), true);
+      const FunctionPtr function = functions.empty() ? nullptr : functions.front();
+      if (function &&
+          !SameSignature(function->get_return_type(), ParamTypes(*function), *pointer))
+        other = SignatureName(function->get_return_type(), ParamTypes(*function));
+    }
+    if (!other.empty()) {
+      std::string text = "incompatible types " + NameOf(to) + " and " + other;
+      report_error_at(at, text.c_str());
+    }
+  }
+  auto left_enum = to->as_enum(), right_enum = from->as_enum();
+  // A qualified view of one enumeration is another object of the same enum.
+  if (left_enum && right_enum && left_enum->get_id() != right_enum->get_id() &&
+      !left_enum->is_same_enum(*right_enum)) {
+    std::string text = "incompatible enum types " + to->get_name() + " and " + from->get_name();
+    report_error_at(at, text.c_str());
+  }
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -59,6 +146,7 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   OperandPtr left = Resolved(assign.GetLeft()), right = Resolved(assign.GetRight());
   my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
   const std::string name = operation.get_name();
+  CheckAssignedTypes(at, assign.GetRight(), left, right, scope);
   std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
   SOperatorFunction found;
   std::shared_ptr<CFunction> function;
