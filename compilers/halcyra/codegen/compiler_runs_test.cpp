@@ -83,6 +83,13 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: void value can not be assigned",
         "t.c(4):  error: failed to generate code for: r =   call "},
        1},
+      {"pointer_call_count",
+       "unsigned char flip(unsigned char v) { return v; }\nvoid main(void) {\n"
+       "  unsigned char (*f)(unsigned char); unsigned char c;\n  f = flip;\n  c = f(1, 2);\n}\n",
+       {},
+       {"t.c(5):  error: wrong number of parameters in a call to f",
+        "t.c(5):  error: failed to generate code for: c =   call "},
+       1},
       // A function pointer takes a function of its own signature; an
       // enumeration takes its own enumeration. The copy is still made.
       {"incompatible_types",

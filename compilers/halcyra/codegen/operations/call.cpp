@@ -292,7 +292,11 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     target = pointer_type->get_id();
   }
   if (arguments.size() != param_types.size()) {
-    std::string text = "wrong number of parameters in a call to " + call.GetCalleeName();
+    // A call through a pointer expression has no name of its own: the
+    // pointer variable names it.
+    std::string name = call.GetCalleeName();
+    if (name.empty() && call.GetPointerVar()) name = call.GetPointerVar()->get_name();
+    std::string text = "wrong number of parameters in a call to " + name;
     report_error_at(at, text.c_str());
     return nullptr;
   }
