@@ -134,14 +134,16 @@ const SProgram kPrograms[] = {
      "}\n"},
     {"function_pointers",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
-      {"short", 2}, {"unsigned char", 1}},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
      "unsigned char flip(unsigned char v) { unsigned char w; w = ~v; return w; }\n"
      "unsigned char same(unsigned char v) { return v; }\n"
      "short negated(short v) { short w; w = -v; return w; }\n"
      "void put(unsigned char v) { r3 = v; }\n"
      "typedef unsigned char (*op_t)(unsigned char);\n"
      "op_t chosen(unsigned char which) { op_t o; o = same; if (which) o = flip; return o; }\n"
+     "op_t table[2];\n"
      "void compute(void) {\n"
+     "  unsigned char i;\n"
      "  unsigned char (*f)(unsigned char); unsigned char (*g)(unsigned char);\n"
      "  short (*h)(short); void (*k)(unsigned char);\n"
      "  f = flip; r0 = f(0x0F);\n"
@@ -149,6 +151,8 @@ const SProgram kPrograms[] = {
      "  h = negated; r4 = h(300);\n"
      "  k = put; k(0x77);\n"
      "  r5 = chosen(1)(0x3C);\n"
+     "  table[0] = flip; table[1] = same; i = 1;\n"
+     "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
      "}\n"},
 };
 

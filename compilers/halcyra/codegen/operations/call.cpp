@@ -203,6 +203,9 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
     if (!callee->generate(context, scope, false, nullptr)) return false;
     OperandPtr value = Resolved(callee);
     DatatypePtr type = value ? value->get_type() : nullptr;
+    // An element reached through the pointer register has the pointer's
+    // type; the callee is the element.
+    if (type && value->is_indirect()) type = type->get_pointee_type();
     if (!type || !type->is_fptr()) return false;
     auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type);
     if (pointer_type) call.SetReturnType(pointer_type->get_return_type());
