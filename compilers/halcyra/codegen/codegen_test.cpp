@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/flatten_pass.h"
 #include "codegen/ghost_pass.h"
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
@@ -611,6 +612,45 @@ TEST_F(Codegen, SwitchLowering) {
   }
 }
 
+// Flattening gathers the code in emission order and moves the nested
+// blocks' declarations into the target; an inactive block gives nothing,
+// and the target itself gains nothing it did not have.
+TEST_F(Codegen, FlatteningMovesNestedDeclarationsIntoTheTargetAndKeepsTheCodeOrder) {
+  auto outer = Block(function), inner = Block(function), off = Block(function);
+  auto own = Named("own");
+  auto v1 = outer->add_var(std::make_shared<CVar>(SourceRange(), "v1", Type("char")));
+  auto v2 = inner->add_var(std::make_shared<CVar>(SourceRange(), "v2", Type("char")));
+  auto v3 = off->add_var(std::make_shared<CVar>(SourceRange(), "v3", Type("char")));
+  auto label = inner->add_label(std::make_shared<CLabel>("deep"));
+  auto Code = [&](const std::shared_ptr<CScope>& scope, uint32_t code) {
+    OperandPtr operand = MakeTypedCodeOperand(nullptr, file, 1);
+    operand->set_code({Rec(code)});
+    scope->add_unit(SUnit{kOperandUnit, operand, nullptr, nullptr, nullptr});
+  };
+  Code(function, 101);
+  AddScope(function, outer);
+  Code(outer, 102);
+  AddScope(outer, inner);
+  Code(inner, 103);
+  AddScope(outer, off);
+  Code(off, 104);
+  off->set_active(false);
+  Code(function, 105);
+  const size_t before = function->get_vars().size();
+  InstrList code = flatten_into(function, function);
+  EXPECT_EQ(Codes(code), (std::vector<uint32_t>{101, 102, 103, 105}));
+  EXPECT_EQ(function->find_var_by_id(v1->get_id(), false), v1);
+  EXPECT_EQ(function->find_var_by_id(v2->get_id(), false), v2);
+  EXPECT_FALSE(function->find_var_by_id(v3->get_id(), false));
+  EXPECT_EQ(function->get_vars().size(), before + 2);
+  EXPECT_TRUE(function->find_var_by_id(own->get_id(), false));
+  bool moved = false;
+  for (const auto& entry : function->get_labels()) moved = moved || entry.second == label;
+  EXPECT_TRUE(moved);
+  // A nested block keeps its own entries.
+  EXPECT_EQ(inner->find_var_by_id(v2->get_id(), false), v2);
+}
+
 TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
   auto interrupt = std::make_shared<CFunction>(SourceRange(), "interrupt", global, nullptr, false,
                                                false);
@@ -680,6 +720,55 @@ TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
   });
   SetCallResolver(nullptr);
   EXPECT_EQ(text, "t.c(6):  error: wrong number of parameters in a call to g\n");
+}
+
+// A call by the name of a function-pointer variable: the arguments travel
+// in temporaries marked with the variable, the pointer's value in one
+// marked with its type and index 255; the call record names the type and
+// the value comes back in the outermost scope's $ret.
+TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  op->add_param(to, boost::none);
+  op->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({movff});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operator=" ? op : nullptr;
+  });
+  auto type = create_fptr_type(SourceRange(), global, Type("char"), {Type("char")}, nullptr);
+  auto pointer = function->add_var(std::make_shared<CVar>(SourceRange(), "fp", type));
+  pointer->set_initialised(true);
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto call = std::make_shared<CCallOperation>(MakeIdOperand("fp", file, 9),
+                                               std::vector<TemplateArgument>(), file, 9);
+  call->AddArgument(MakeVarOperand(x, false, file, 9));
+  OperandPtr result;
+  std::string text = Messages([&] { result = call->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  EXPECT_EQ(text, "");
+  ASSERT_TRUE(result);
+  InstrList code = result->get_code();
+  ASSERT_FALSE(code.empty());
+  EXPECT_EQ(code.back().code, 198u);
+  EXPECT_EQ(code.back().kind, 4u);
+  EXPECT_EQ(code.back().operand, type->get_id());
+  auto returned = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(returned);
+  EXPECT_EQ(returned->GetVar(), global->find_var("$ret", false));
+  std::map<std::pair<int32_t, int>, int> marks;
+  for (const auto& entry : function->get_vars())
+    if (entry.second->get_param_func() != -1)
+      ++marks[{entry.second->get_param_func(), entry.second->get_param_index()}];
+  EXPECT_EQ(marks, (std::map<std::pair<int32_t, int>, int>{
+                       {{int32_t(pointer->get_id()), 0}, 1}, {{int32_t(type->get_id()), 255}, 1}}));
 }
 
 TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {

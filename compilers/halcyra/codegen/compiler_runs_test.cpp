@@ -83,6 +83,25 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: void value can not be assigned",
         "t.c(4):  error: failed to generate code for: r =   call "},
        1},
+      {"pointer_call_count",
+       "unsigned char flip(unsigned char v) { return v; }\nvoid main(void) {\n"
+       "  unsigned char (*f)(unsigned char); unsigned char c;\n  f = flip;\n  c = f(1, 2);\n}\n",
+       {},
+       {"t.c(5):  error: wrong number of parameters in a call to f",
+        "t.c(5):  error: failed to generate code for: c =   call "},
+       1},
+      // A function pointer takes a function of its own signature; an
+      // enumeration takes its own enumeration. The copy is still made.
+      {"incompatible_types",
+       "enum colour { red };\nenum shape { round };\n"
+       "unsigned char flip(unsigned char v) { return v; }\nshort wide(short v) { return v; }\n"
+       "void main(void) {\n"
+       "  unsigned char (*f)(unsigned char); short (*h)(short); enum colour k; enum shape s;\n"
+       "  f = wide;\n  f = flip;\n  h = wide;\n  k = red; s = round;\n  s = k;\n}\n",
+       {},
+       {"t.c(7):  error: incompatible types unsigned char (*)(unsigned char) and short (*)(short)",
+        "t.c(11):  error: incompatible enum types shape and colour"},
+       1},
       // Both operands of && and || are still evaluated: a right operand
       // that calls, stores or steps is refused rather than run where C
       // never evaluates it; one that changes nothing compiles.

@@ -52,6 +52,8 @@ struct SProgram {
   const char* name;
   std::vector<SResult> results;  // r0, r1 ... in this order
   const char* body;              // functions, the last one "void compute(void)"
+  // Calls through function pointers are built for the PIC18 family only.
+  bool pic18_only = false;
 };
 
 const SProgram kPrograms[] = {
@@ -120,6 +122,17 @@ const SProgram kPrograms[] = {
      "  r5 = flip_own(s);\n"
      "  r6 = s;\n"
      "}\n"},
+    {"element_operands",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}},
+     "void compute(void) {\n"
+     "  unsigned char a[4]; short s[3];\n"
+     "  a[0] = 1; a[1] = 0; a[2] = 0x0F; a[3] = 0;\n"
+     "  s[0] = 5; s[1] = 0; s[2] = 300;\n"
+     "  r0 = ~a[2]; r1 = -s[2]; r2 = !a[1];\n"
+     "  r3 = 7; if (a[3]) r3 = 1;\n"
+     "  r4 = 3; while (s[1]) { r4 = 4; break; }\n"
+     "}\n"},
     {"pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}},
      "unsigned char target;\n"
@@ -128,6 +141,43 @@ const SProgram kPrograms[] = {
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
+    {"post_fix",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "unsigned char bytes[3];\n"
+     "short words[2];\n"
+     "void compute(void) {\n"
+     "  unsigned char a; short s; unsigned char* p; short* q;\n"
+     "  a = 7; s = -1;\n"
+     "  r0 = a++; r1 = s--; r2 = a; r3 = s;\n"
+     "  bytes[0] = 10; bytes[1] = 20; bytes[2] = 30;\n"
+     "  p = &bytes[0]; r4 = *p++; r6 = *p;\n"
+     "  words[0] = 0x1FF; words[1] = 5;\n"
+     "  q = &words[0]; r5 = (*q)++; r3 = words[0];\n"
+     "}\n"},
+    {"function_pointers",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "unsigned char flip(unsigned char v) { unsigned char w; w = ~v; return w; }\n"
+     "unsigned char same(unsigned char v) { return v; }\n"
+     "short negated(short v) { short w; w = -v; return w; }\n"
+     "void put(unsigned char v) { r3 = v; }\n"
+     "typedef unsigned char (*op_t)(unsigned char);\n"
+     "op_t chosen(unsigned char which) { op_t o; o = same; if (which) o = flip; return o; }\n"
+     "op_t table[2];\n"
+     "void compute(void) {\n"
+     "  unsigned char i;\n"
+     "  unsigned char (*f)(unsigned char); unsigned char (*g)(unsigned char);\n"
+     "  short (*h)(short); void (*k)(unsigned char);\n"
+     "  f = flip; r0 = f(0x0F);\n"
+     "  g = f; f = same; r1 = g(0x30); r2 = f(0x30);\n"
+     "  h = negated; r4 = h(300);\n"
+     "  k = put; k(0x77);\n"
+     "  r5 = chosen(1)(0x3C);\n"
+     "  table[0] = flip; table[1] = same; i = 1;\n"
+     "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
+     "}\n",
+     true},
 };
 
 // The results' declarations, placed from `first` on when it is not 0.
@@ -180,13 +230,24 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
   return bytes;
 }
 
+// The instructions the compiler reports optimised out, 0 without the line.
+unsigned long OptimisedOut(const std::string& output) {
+  const std::string marker = "optimised out ";
+  const size_t at = output.find(marker);
+  if (at == std::string::npos) return 0;
+  return std::stoul(output.substr(at + marker.size()));
+}
+
 void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
 
 class ProgramsInGpsim : public ::testing::TestWithParam<STarget> {};
 
 TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
   const STarget& target = GetParam();
+  // Instructions optimised out, summed over the programs, per level.
+  unsigned long removed[3] = {0, 0, 0};
   for (const SProgram& program : kPrograms) {
+    if (program.pic18_only && std::string(target.name) != "PIC18") continue;
     const std::vector<unsigned> expected = HostBytes(program, target);
     for (int level = 0; level <= 2; ++level) {
       const std::string stem =
@@ -204,6 +265,7 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       compile.insert(compile.end(), {"-t", target.device, "-O" + std::to_string(level), "main.c"});
       std::string output = RunTool(compile, folder, &exit_code);
       ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      removed[level] += OptimisedOut(output);
       output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
                         target.device, "-d", folder + "/", "-p", "main"},
                        folder, &exit_code);
@@ -221,6 +283,8 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       EXPECT_EQ(got, expected) << stem;
     }
   }
+  EXPECT_EQ(removed[0], 0u);
+  EXPECT_GT(removed[2], 0u);
 }
 
 std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }

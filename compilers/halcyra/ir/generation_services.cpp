@@ -73,11 +73,6 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
   return true;
 }
 
-bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,
-                     const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
-  return false;
-}
-
 namespace {
 
 // The code of an operand: its operation's generated operands first.

@@ -1,6 +1,6 @@
 #include "codegen/operations/assignment.h"
 
-#include "codegen/inline/inline_expansion.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -12,7 +12,9 @@
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
+#include "symbols/datatype.h"
 #include "symbols/function.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -50,6 +52,91 @@ OperandPtr Nested(IOperation& owner, const OperationPtr& nested,
   return result;
 }
 
+// Return types and parameter types, in order, both equal.
+bool SameSignature(const DatatypePtr& returned, const std::vector<DatatypePtr>& params,
+                   const CFPtrType& pointer) {
+  DatatypePtr expected = pointer.get_return_type();
+  if (!returned || !expected || !returned->is_equal(*expected)) return false;
+  std::vector<std::shared_ptr<CVar>> wanted = pointer.get_params();
+  if (params.size() != wanted.size()) return false;
+  for (size_t i = 0; i < params.size(); ++i) {
+    DatatypePtr b = wanted[i] ? wanted[i]->get_type() : nullptr;
+    if (!params[i] || !b || !params[i]->is_equal(*b)) return false;
+  }
+  return true;
+}
+
+std::vector<DatatypePtr> ParamTypes(const CFunction& function) {
+  std::vector<DatatypePtr> types;
+  for (const ParamPtr& param : function.get_params())
+    types.push_back(param ? param->get_type() : nullptr);
+  return types;
+}
+
+std::vector<DatatypePtr> ParamTypes(const CFPtrType& pointer) {
+  std::vector<DatatypePtr> types;
+  for (const auto& param : pointer.get_params()) types.push_back(param ? param->get_type() : nullptr);
+  return types;
+}
+
+std::string SignatureName(const DatatypePtr& returned, const std::vector<DatatypePtr>& params) {
+  for (const DatatypePtr& type : params)
+    if (!type) return "?";
+  return returned ? make_fptr_type_name(*returned, params) : std::string("?");
+}
+
+// A declared pointer's type may be unnamed: its name is then made from its
+// signature.
+std::string NameOf(const DatatypePtr& type) {
+  std::string name = type->get_name();
+  auto pointer = std::dynamic_pointer_cast<CFPtrType>(type);
+  if (name.empty() && pointer) name = SignatureName(pointer->get_return_type(), ParamTypes(*pointer));
+  return name;
+}
+
+// A function pointer takes a pointer of its own type, or a function whose
+// signature makes that type; two enumerations must be one. Reported, and
+// the copy is made all the same.
+void CheckAssignedTypes(const my_position_iterator& at, const OperandPtr& written,
+                        const OperandPtr& target, const OperandPtr& source,
+                        const IOperation::ScopePtr& scope) {
+  const DatatypePtr to = target->get_type(), from = source->get_type();
+  if (!to || !from) return;
+  if (to->get_kind() == kFPtrKind) {
+    std::string other;
+    auto pointer = std::dynamic_pointer_cast<CFPtrType>(to);
+    if (auto variable = VarOf(source)) {
+      DatatypePtr own = variable->get_type();
+      auto own_pointer = std::dynamic_pointer_cast<CFPtrType>(own);
+      // Unnamed pointer types are compared by their signatures.
+      if (!own || own->get_kind() != kFPtrKind)
+        other = NameOf(from);
+      else if (pointer && own_pointer &&
+               !SameSignature(own_pointer->get_return_type(), ParamTypes(*own_pointer), *pointer))
+        other = NameOf(own);
+    } else if (pointer && written && written->get_kind() == kIdOperand) {
+      // A function named as the value takes the target's type on
+      // generation; its own signature decides.
+      auto functions = scope->find_functions(written->get_name(), true);
+      const FunctionPtr function = functions.empty() ? nullptr : functions.front();
+      if (function &&
+          !SameSignature(function->get_return_type(), ParamTypes(*function), *pointer))
+        other = SignatureName(function->get_return_type(), ParamTypes(*function));
+    }
+    if (!other.empty()) {
+      std::string text = "incompatible types " + NameOf(to) + " and " + other;
+      report_error_at(at, text.c_str());
+    }
+  }
+  auto left_enum = to->as_enum(), right_enum = from->as_enum();
+  // A qualified view of one enumeration is another object of the same enum.
+  if (left_enum && right_enum && left_enum->get_id() != right_enum->get_id() &&
+      !left_enum->is_same_enum(*right_enum)) {
+    std::string text = "incompatible enum types " + to->get_name() + " and " + from->get_name();
+    report_error_at(at, text.c_str());
+  }
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -59,8 +146,9 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   OperandPtr left = Resolved(assign.GetLeft()), right = Resolved(assign.GetRight());
   my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
   const std::string name = operation.get_name();
+  CheckAssignedTypes(at, assign.GetRight(), left, right, scope);
   std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  SOperatorFunction found;
   std::shared_ptr<CFunction> function;
   std::string missing;
   bool is_constant = false;
@@ -77,7 +165,8 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
       if (element) constant = *number * int64_t(element->get_size() >> 3);
     }
     types.push_back(constant);
-    function = FindOperatorFunction(&pairs, at, context, name, scope, {left}, types, 0);
+    found.arguments = {left};
+    function = find_operator_function(&found, at, context, name, scope, types, 0);
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
   } else {
     DatatypePtr right_type = value_type_of(right->get_type());
@@ -90,10 +179,11 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     }
     if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
       types.push_back(right_type);
-    function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
+    found.arguments = {left, right};
+    function = find_operator_function(&found, at, context, name, scope, types, 1);
     if (!function && types.size() == 1) {
       types.push_back(types[0]);
-      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 0);
+      function = find_operator_function(&found, at, context, name, scope, types, 0);
     }
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ", " +
               TypeText(right->get_type()) + ")'";
@@ -102,33 +192,13 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     report_error_at(at, missing.c_str());
     return nullptr;
   }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
+  // The functions write through the target: a member or element target (or
+  // source) is reached at its offset inside the variable.
   OperandPtr code =
       MakeTypedCodeOperand(left->get_type(), operation.get_source_file(), operation.get_source_line());
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  // The functions write through the target: a member or element target is
-  // reached at its offset inside the variable.
-  uint32_t holder = 0;
-  uint16_t offset = left->get_offset(&holder);
-  std::vector<ParamPtr> params = function->get_params();
-  if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
-    access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
-  // So is a member or element source.
-  const uint16_t source_offset = right->get_offset(&holder);
-  if (source_offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
-    access.Set(params[1]->get_var()->get_id(), uint32_t(source_offset) * 8);
-  inline_function_body(scope, function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline)
-    StampCodePosition(code, operation.get_source_file(), operation.get_source_line());
+  if (!expand_operator_function(found, name, code, scope, at, operation.get_source_file(),
+                                operation.get_source_line()))
+    return nullptr;
   // The value of the assignment is the target, carrying the copy's code.
   if (auto target = VarOf(left)) {
     uint32_t unused = 0;

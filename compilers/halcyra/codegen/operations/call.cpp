@@ -1,6 +1,6 @@
 #include "codegen/operations/call.h"
 
-#include "codegen/inline/inline_expansion.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -96,8 +96,9 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   // A reference parameter stands for the argument's variable itself; a
   // by-value parameter gets a copy of its own, so the callee's writes to
   // it stay away from the caller's variable.
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  SCloneMap access;
+  SOperatorFunction found;
+  found.function = callee;
+  found.arguments.resize(arguments.size());
   for (size_t i = 0; i < arguments.size(); ++i) {
     const OperandPtr& argument = arguments[i];
     OperandPtr value = Resolved(argument);
@@ -109,10 +110,8 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     }
     VarPtr variable = VarOf(value);
     if (type->is_reference() && variable) {
-      pairs.emplace_back(variable->get_id(), int32_t(i));
-      uint32_t holder = 0;
-      if (uint16_t offset = value->get_offset(&holder))
-        access.Set(parameter->get_id(), uint32_t(offset) * 8);
+      found.pairs.emplace_back(variable->get_id(), int32_t(i));
+      found.arguments[i] = value;
       call.AddOperand(argument);
       continue;
     }
@@ -121,7 +120,8 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
                                        ValueType(type));
     copy = scope->add_var(copy);
     if (!copy) return nullptr;
-    pairs.emplace_back(copy->get_id(), int32_t(i));
+    found.pairs.emplace_back(copy->get_id(), int32_t(i));
+    found.arguments[i] = MakeVarOperand(copy, false, file, line);
     if (!Assign(call, MakeVarOperand(copy, true, file, line), argument, context, scope, file,
                 line))
       return nullptr;
@@ -132,10 +132,10 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   if (return_type && return_type->get_size() != 0)
     result_var = scope->add_temp_var(SourceRange{at, at}, return_type);
 
-  SCloneMap parameters;
-  bind_parameters(*callee, pairs, &parameters);
   OperandPtr code = MakeTypedCodeOperand(nullptr, file, line);
-  inline_function_body(scope, callee, code, parameters, access);
+  if (!expand_operator_function(found, call.GetCalleeName(), code, scope, at, file, line, false))
+    return nullptr;
+  const SCloneMap& parameters = found.parameters;
 
   // Each return of the body leaves it by a jump to one label behind it.
   my_position_iterator body = callee->get_source_range().begin;
@@ -169,7 +169,6 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
       code = fresh;
     }
   }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
   call.AddOperand(code);
   if (end) {
     auto placement = std::make_shared<CLabelOperation>(end, place.file, place.line);
@@ -185,6 +184,62 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     return result;
   }
   return MakeTypedCodeOperand(return_type, file, line);
+}
+
+// A call through a function pointer: a callee expression of a
+// function-pointer type, or a variable of one named like the call. The
+// pointer is read as an "unsigned char" while its variable keeps its type.
+// False when the callee expression fails; true with nothing set when the
+// call names no pointer.
+bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& context,
+                          const IOperation::ScopePtr& scope, const my_position_iterator& at) {
+  const uint32_t file = call.get_source_file();
+  const uint16_t line = call.get_source_line();
+  std::shared_ptr<CScope> global = scope->get_global_scope();
+  DatatypePtr byte = (global ? global : scope)->find_type("unsigned char", true);
+  if (!byte) return false;
+  OperandPtr callee = call.GetCallee();
+  if (callee) {
+    if (!callee->generate(context, scope, false, nullptr)) return false;
+    OperandPtr value = Resolved(callee);
+    DatatypePtr type = value ? value->get_type() : nullptr;
+    // An element reached through the pointer register has the pointer's
+    // type; the callee is the element.
+    if (type && value->is_indirect()) type = type->get_pointee_type();
+    if (!type || !type->is_fptr()) return false;
+    auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type);
+    if (pointer_type) call.SetReturnType(pointer_type->get_return_type());
+    // A pointer variable is read in place; any other callee (the value of a
+    // call, say, whose code must run first) is kept in a temporary of its
+    // own type.
+    VarPtr variable = callee->get_kind() == kVarOperand ? VarOf(value) : nullptr;
+    uint16_t offset = 0;
+    if (variable) {
+      uint32_t holder = 0;
+      offset = value->get_offset(&holder);
+    } else {
+      variable = scope->add_temp_var(SourceRange{at, at}, type);
+      if (!variable) return false;
+      // Both sides of the copy keep the pointer type: a byte target would
+      // take the general, empty operator= of two different types.
+      auto keep = std::make_shared<CAssignOperation>(
+          MakeVarOperandTyped(variable, type, true, file, line), callee);
+      OperandPtr kept = keep->generate(context, scope, false, nullptr);
+      if (!kept) return false;
+      call.AddOperand(MakeCodeOperandTyped(keep, kept->get_type(), file, line));
+      variable->set_initialised(true);
+    }
+    call.SetPointerCall(variable, MakeVarOperandTyped(variable, byte, false, file, line, offset),
+                        type);
+    return true;
+  }
+  VarPtr variable = scope->find_var(call.GetCalleeName(), true);
+  DatatypePtr type = variable ? variable->get_type() : nullptr;
+  if (!type || !type->is_fptr()) return true;
+  if (auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type))
+    call.SetReturnType(pointer_type->get_return_type());
+  call.SetPointerCall(variable, MakeVarOperandTyped(variable, byte, false, file, line), type);
+  return true;
 }
 
 }  // namespace
@@ -213,22 +268,45 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
       call.SetFunction(callee);
     }
   }
-  if (!callee) {
+  if (!callee && !call.GetPointerVar() && !ResolvePointerCallee(call, context, scope, at))
+    return nullptr;
+  if (!callee && !call.GetPointerVar()) {
     ReportUnresolved(call, at, scope);
     return nullptr;
   }
-  if (callee->is_inline()) return GenerateInlineCall(call, callee, context, scope, at);
+  if (callee && callee->is_inline()) return GenerateInlineCall(call, callee, context, scope, at);
 
-  const std::vector<ParamPtr> params = callee->get_params();
-  if (arguments.size() != params.size()) {
-    std::string text = "wrong number of parameters in a call to " + call.GetCalleeName();
+  // The parameter types, the object id the argument temporaries carry and
+  // the one the call names: the function's for a direct call; for a call
+  // through a pointer the pointer variable's and its type's.
+  std::vector<DatatypePtr> param_types;
+  uint32_t mark = 0, target = 0;
+  std::shared_ptr<CFPtrType> pointer_type;
+  if (callee) {
+    for (size_t i = 0; i < callee->get_params().size(); ++i)
+      param_types.push_back(callee->get_param_type(uint32_t(i)));
+    mark = target = callee->get_id();
+  } else {
+    pointer_type = std::dynamic_pointer_cast<CFPtrType>(call.GetPointerType());
+    if (!pointer_type) return nullptr;
+    for (const VarPtr& param : pointer_type->get_params())
+      param_types.push_back(param ? param->get_type() : nullptr);
+    mark = call.GetPointerVar()->get_id();
+    target = pointer_type->get_id();
+  }
+  if (arguments.size() != param_types.size()) {
+    // A call through a pointer expression has no name of its own: the
+    // pointer variable names it.
+    std::string name = call.GetCalleeName();
+    if (name.empty() && call.GetPointerVar()) name = call.GetPointerVar()->get_name();
+    std::string text = "wrong number of parameters in a call to " + name;
     report_error_at(at, text.c_str());
     return nullptr;
   }
   std::vector<OperandPtr> copy_backs;
-  for (size_t i = 0; i < params.size(); ++i) {
+  for (size_t i = 0; i < param_types.size(); ++i) {
     const OperandPtr& argument = arguments[i];
-    DatatypePtr type = callee->get_param_type(uint32_t(i));
+    DatatypePtr type = param_types[i];
     if (!type) return nullptr;
     const bool reference = type->is_reference();
     WarnUninitialisedUse(argument, scope);
@@ -236,7 +314,7 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     if (reference) CheckWritableOperand(Resolved(argument), scope);
     VarPtr slot = scope->add_temp_var(SourceRange{at, at}, type);
     if (!slot) return nullptr;
-    slot->set_param_binding(int32_t(callee->get_id()), uint8_t(i));
+    slot->set_param_binding(int32_t(mark), uint8_t(i));
     DatatypePtr held = ValueType(type);
     OperandPtr passed = MakeVarOperandTyped(slot, held, true, file, line);
     if (!Assign(call, passed, argument, context, scope, file, line)) return nullptr;
@@ -261,7 +339,11 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   DatatypePtr return_type = call.GetReturnType();
   OperandPtr result;
   if (return_type && return_type->get_size() != 0) {
-    VarPtr ret = callee->find_var("$ret", false);
+    // Every function-pointer type returns through the one "$ret" of the
+    // outermost scope.
+    std::shared_ptr<CScope> global = scope->get_global_scope();
+    VarPtr ret = callee ? callee->find_var("$ret", false)
+                        : (global ? global->find_var("$ret", true) : nullptr);
     if (!ret) {
       report_internal_error_at(at, "couldn't find $ret variable for called function");
       return nullptr;
@@ -271,7 +353,20 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     result = MakeTypedCodeOperand(return_type, file, line);
   }
   InstrList code = result->get_code();
-  emit_call(&code, 0, callee->get_id(), file, line);
+  if (callee) {
+    emit_call(&code, 0, target, file, line);
+  } else {
+    // The pointer's value travels in a temporary of its own mark.
+    std::shared_ptr<CScope> global = scope->get_global_scope();
+    DatatypePtr byte = (global ? global : scope)->find_type("unsigned char", true);
+    VarPtr value = byte ? scope->add_temp_var(SourceRange{at, at}, byte) : nullptr;
+    if (!value) return nullptr;
+    value->set_param_binding(int32_t(target), 255);
+    if (!Assign(call, MakeVarOperandTyped(value, byte, true, file, line), call.GetCallee(),
+                context, scope, file, line))
+      return nullptr;
+    emit_call(&code, 4, target, file, line);
+  }
   result->set_code(std::move(code));
   call.AddOperand(result);
   for (const OperandPtr& back : copy_backs) call.AddOperand(back);

@@ -129,28 +129,36 @@ template <> inline void operatorif<signed long>(signed long a)
 }
 
 /* Assignment: the value is cut to the target's width, or widened by its
-   own signedness. The target is the first parameter. */
+   own signedness. The target is the first parameter. Bytes move through W,
+   where the optimiser sees a copy into a temporary and its reload. */
 /* Types no specialisation names (pointers among them) are copied byte by
    byte. */
 template <class T> inline void operator=(T a, T b)
 {
   if (sizeof(T) == 1) {
     asm {
-      movff _b, _a
+      movf _b, 0
+      movwf _a
     }
   }
   if (sizeof(T) == 2) {
     asm {
-      movff _b, _a
-      movff _b+1, _a+1
+      movf _b, 0
+      movwf _a
+      movf _b+1, 0
+      movwf _a+1
     }
   }
   if (sizeof(T) == 4) {
     asm {
-      movff _b, _a
-      movff _b+1, _a+1
-      movff _b+2, _a+2
-      movff _b+3, _a+3
+      movf _b, 0
+      movwf _a
+      movf _b+1, 0
+      movwf _a+1
+      movf _b+2, 0
+      movwf _a+2
+      movf _b+3, 0
+      movwf _a+3
     }
   }
 }
@@ -334,49 +342,57 @@ template <> inline void operator=<unsigned char, bool>(unsigned char a, bool b)
 template <> inline void operator=<unsigned char>(unsigned char a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, signed char>(unsigned char a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, unsigned short>(unsigned char a, unsigned short b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, signed short>(unsigned char a, signed short b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, unsigned int>(unsigned char a, unsigned int b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, signed int>(unsigned char a, signed int b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, unsigned long>(unsigned char a, unsigned long b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned char, signed long>(unsigned char a, signed long b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, bit>(signed char a, bit b)
@@ -398,49 +414,57 @@ template <> inline void operator=<signed char, bool>(signed char a, bool b)
 template <> inline void operator=<signed char, unsigned char>(signed char a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char>(signed char a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, unsigned short>(signed char a, unsigned short b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, signed short>(signed char a, signed short b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, unsigned int>(signed char a, unsigned int b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, signed int>(signed char a, signed int b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, unsigned long>(signed char a, unsigned long b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<signed char, signed long>(signed char a, signed long b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
   }
 }
 template <> inline void operator=<unsigned short, bit>(unsigned short a, bit b)
@@ -464,14 +488,16 @@ template <> inline void operator=<unsigned short, bool>(unsigned short a, bool b
 template <> inline void operator=<unsigned short, unsigned char>(unsigned short a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
   }
 }
 template <> inline void operator=<unsigned short, signed char>(unsigned short a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -481,43 +507,55 @@ template <> inline void operator=<unsigned short, signed char>(unsigned short a,
 template <> inline void operator=<unsigned short>(unsigned short a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned short, signed short>(unsigned short a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned short, unsigned int>(unsigned short a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned short, signed int>(unsigned short a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned short, unsigned long>(unsigned short a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned short, signed long>(unsigned short a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short, bit>(signed short a, bit b)
@@ -541,14 +579,16 @@ template <> inline void operator=<signed short, bool>(signed short a, bool b)
 template <> inline void operator=<signed short, unsigned char>(signed short a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
   }
 }
 template <> inline void operator=<signed short, signed char>(signed short a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -558,43 +598,55 @@ template <> inline void operator=<signed short, signed char>(signed short a, sig
 template <> inline void operator=<signed short, unsigned short>(signed short a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short>(signed short a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short, unsigned int>(signed short a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short, signed int>(signed short a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short, unsigned long>(signed short a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed short, signed long>(signed short a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int, bit>(unsigned int a, bit b)
@@ -618,14 +670,16 @@ template <> inline void operator=<unsigned int, bool>(unsigned int a, bool b)
 template <> inline void operator=<unsigned int, unsigned char>(unsigned int a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
   }
 }
 template <> inline void operator=<unsigned int, signed char>(unsigned int a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -635,43 +689,55 @@ template <> inline void operator=<unsigned int, signed char>(unsigned int a, sig
 template <> inline void operator=<unsigned int, unsigned short>(unsigned int a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int, signed short>(unsigned int a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int>(unsigned int a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int, signed int>(unsigned int a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int, unsigned long>(unsigned int a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned int, signed long>(unsigned int a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int, bit>(signed int a, bit b)
@@ -695,14 +761,16 @@ template <> inline void operator=<signed int, bool>(signed int a, bool b)
 template <> inline void operator=<signed int, unsigned char>(signed int a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
   }
 }
 template <> inline void operator=<signed int, signed char>(signed int a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -712,43 +780,55 @@ template <> inline void operator=<signed int, signed char>(signed int a, signed 
 template <> inline void operator=<signed int, unsigned short>(signed int a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int, signed short>(signed int a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int, unsigned int>(signed int a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int>(signed int a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int, unsigned long>(signed int a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<signed int, signed long>(signed int a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
   }
 }
 template <> inline void operator=<unsigned long, bit>(unsigned long a, bit b)
@@ -776,7 +856,8 @@ template <> inline void operator=<unsigned long, bool>(unsigned long a, bool b)
 template <> inline void operator=<unsigned long, unsigned char>(unsigned long a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
     clrf _a+2
     clrf _a+3
@@ -785,7 +866,8 @@ template <> inline void operator=<unsigned long, unsigned char>(unsigned long a,
 template <> inline void operator=<unsigned long, signed char>(unsigned long a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -797,8 +879,10 @@ template <> inline void operator=<unsigned long, signed char>(unsigned long a, s
 template <> inline void operator=<unsigned long, unsigned short>(unsigned long a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     clrf _a+2
     clrf _a+3
   }
@@ -806,8 +890,10 @@ template <> inline void operator=<unsigned long, unsigned short>(unsigned long a
 template <> inline void operator=<unsigned long, signed short>(unsigned long a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     movlw 0
     btfsc _b+1, 7
     movlw 0xFF
@@ -818,8 +904,10 @@ template <> inline void operator=<unsigned long, signed short>(unsigned long a, 
 template <> inline void operator=<unsigned long, unsigned int>(unsigned long a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     clrf _a+2
     clrf _a+3
   }
@@ -827,8 +915,10 @@ template <> inline void operator=<unsigned long, unsigned int>(unsigned long a, 
 template <> inline void operator=<unsigned long, signed int>(unsigned long a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     movlw 0
     btfsc _b+1, 7
     movlw 0xFF
@@ -839,19 +929,27 @@ template <> inline void operator=<unsigned long, signed int>(unsigned long a, si
 template <> inline void operator=<unsigned long>(unsigned long a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
-    movff _b+2, _a+2
-    movff _b+3, _a+3
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movf _b+3, 0
+    movwf _a+3
   }
 }
 template <> inline void operator=<unsigned long, signed long>(unsigned long a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
-    movff _b+2, _a+2
-    movff _b+3, _a+3
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movf _b+3, 0
+    movwf _a+3
   }
 }
 template <> inline void operator=<signed long, bit>(signed long a, bit b)
@@ -879,7 +977,8 @@ template <> inline void operator=<signed long, bool>(signed long a, bool b)
 template <> inline void operator=<signed long, unsigned char>(signed long a, unsigned char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     clrf _a+1
     clrf _a+2
     clrf _a+3
@@ -888,7 +987,8 @@ template <> inline void operator=<signed long, unsigned char>(signed long a, uns
 template <> inline void operator=<signed long, signed char>(signed long a, signed char b)
 {
   asm {
-    movff _b, _a
+    movf _b, 0
+    movwf _a
     movlw 0
     btfsc _b, 7
     movlw 0xFF
@@ -900,8 +1000,10 @@ template <> inline void operator=<signed long, signed char>(signed long a, signe
 template <> inline void operator=<signed long, unsigned short>(signed long a, unsigned short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     clrf _a+2
     clrf _a+3
   }
@@ -909,8 +1011,10 @@ template <> inline void operator=<signed long, unsigned short>(signed long a, un
 template <> inline void operator=<signed long, signed short>(signed long a, signed short b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     movlw 0
     btfsc _b+1, 7
     movlw 0xFF
@@ -921,8 +1025,10 @@ template <> inline void operator=<signed long, signed short>(signed long a, sign
 template <> inline void operator=<signed long, unsigned int>(signed long a, unsigned int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     clrf _a+2
     clrf _a+3
   }
@@ -930,8 +1036,10 @@ template <> inline void operator=<signed long, unsigned int>(signed long a, unsi
 template <> inline void operator=<signed long, signed int>(signed long a, signed int b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
     movlw 0
     btfsc _b+1, 7
     movlw 0xFF
@@ -942,26 +1050,41 @@ template <> inline void operator=<signed long, signed int>(signed long a, signed
 template <> inline void operator=<signed long, unsigned long>(signed long a, unsigned long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
-    movff _b+2, _a+2
-    movff _b+3, _a+3
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movf _b+3, 0
+    movwf _a+3
   }
 }
 template <> inline void operator=<signed long>(signed long a, signed long b)
 {
   asm {
-    movff _b, _a
-    movff _b+1, _a+1
-    movff _b+2, _a+2
-    movff _b+3, _a+3
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movf _b+3, 0
+    movwf _a+3
   }
 }
 
 /* Constants: the value is a template argument. Pointers, named by no
-   specialisation, are the two-byte types that reach the primary template. */
+   specialisation, are the two-byte types that reach the primary template;
+   a function pointer holds the number the linker gives the function N. */
 template <class T, signed long N> inline void operator=(T a)
 {
+  if (isfptr(T)) {
+    asm {
+      movlw FPTR(N)
+      movwf _a
+    }
+  }
   if (sizeof(T) == 2) {
     asm {
       movlw N & 0xFF
