@@ -4,11 +4,13 @@
 // same text (an inline callee writing its by-value parameter leaves the
 // caller's variable as it was). Every intermediate has a typed variable of
 // its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side.
+// for the 32-bit types of each side. Objects placed with "@ address" sit
+// there on the target; the host leaves the placement out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ struct SProgram {
   const char* name;
   std::vector<SResult> results;  // r0, r1 ... in this order
   const char* body;              // functions, the last one "void compute(void)"
+  const char* target_only = "";  // lines before the body on the target
+  const char* host_only = "";    // and on the host
 };
 
 const SProgram kPrograms[] = {
@@ -107,6 +111,36 @@ const SProgram kPrograms[] = {
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
+    // OBJECT spans 0x4FC..0x508 on the target: members beyond the first
+    // 256-byte page are reached through a pointer whose high byte takes the
+    // carry.
+    {"members",
+     {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}},
+     "struct In { unsigned char x; short y; };\n"
+     "struct S { unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; };\n"
+     "struct S s @ 0x4E0;\n"
+     "struct S object;\n"
+     "struct S t[3] @ 0x520;\n"
+     "void compute(void) {\n"
+     "  struct S* p; unsigned char i; short v; unsigned char k;\n"
+     "  s.a = 7; s.b = -300; s.c[0] = 1; s.c[2] = 3; s.in.x = 9; s.in.y = 0x1234; s.l = 100000;\n"
+     "  r0 = s.b; r1 = s.in.y; r2 = s.c[2];\n"
+     "  p = &s;\n"
+     "  r3 = p->l; p->l = -5; r4 = s.l;\n"
+     "  p->in.y = 0x4321; r5 = s.in.y;\n"
+     "  v = p->b; r6 = v;\n"
+     "  i = 1; s.c[i] = 44; r7 = s.c[1];\n"
+     "  k = p->c[2]; r8 = k;\n"
+     "  t[1].b = 555; i = 2; t[i].b = 666; t[i].l = 77; r9 = t[1].b; r10 = t[2].b;\n"
+     "  p = &t[i]; r11 = p->l;\n"
+     "  p = OBJECT; p->a = 1; p->b = 0x2233; p->in.y = 0x4455; p->l = 0x66778899;\n"
+     "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
+     "}\n",
+     "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
+     "#define OBJECT ((struct S*)0x4FC)\n",
+     "#define OBJECT (&object)\n"},
 };
 
 std::string Declarations(const SProgram& program, bool at_addresses) {
@@ -138,7 +172,8 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
   std::ostringstream text;
   text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
        << "#define inline static inline\n"
-       << Declarations(program, false) << program.body
+       << Declarations(program, false) << program.host_only
+       << std::regex_replace(program.body, std::regex(" @ 0x[0-9A-Fa-f]+"), "")
        << "int main(void) {\n  compute();\n";
   for (size_t k = 0; k < program.results.size(); ++k)
     text << "  { const unsigned char* p = (const unsigned char*)&r" << k
@@ -165,7 +200,7 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
       std::ostringstream text;
       text << "typedef long i32;\ntypedef unsigned long u32;\n" << Declarations(program, true)
-           << "unsigned char done @ 0x5f0;\n" << program.body
+           << program.target_only << "unsigned char done @ 0x5f0;\n" << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());
       int exit_code = -1;

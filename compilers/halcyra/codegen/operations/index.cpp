@@ -42,6 +42,74 @@ bool Constant(const OperandPtr& operand, int64_t* value) {
   return true;
 }
 
+// The element (or, with fewer indexes, the sub-array's address) of an
+// array of the dimensions that starts at the offset inside the variable.
+OperandPtr IndexArray(IOperation& operation, const IOperation::ContextPtr& context,
+                      const IOperation::ScopePtr& scope, bool written,
+                      const std::shared_ptr<CVar>& variable, const DatatypePtr& element,
+                      const std::vector<uint16_t>& dimensions, uint16_t offset,
+                      const std::vector<OperandPtr>& indexes, const my_position_iterator& at) {
+  const uint32_t file = operation.get_source_file();
+  const uint16_t line = operation.get_source_line();
+  if (indexes.size() > dimensions.size()) {
+    report_error_at(at, "too many dimensions");
+    return nullptr;
+  }
+  const int64_t element_bytes = element ? element->get_size() / 8 : 0;
+  // Elements per step of each index: the product of the later dimensions.
+  std::vector<int64_t> strides(dimensions.size(), 1);
+  for (size_t k = dimensions.size() - 1; k-- > 0;) strides[k] = strides[k + 1] * dimensions[k + 1];
+  bool all_constant = indexes.size() == dimensions.size();
+  int64_t number = 0;
+  for (size_t k = 0; k < indexes.size() && all_constant; ++k) {
+    int64_t value = 0;
+    all_constant = Constant(indexes[k], &value);
+    number += value * strides[k];
+  }
+  if (all_constant) {
+    for (const OperandPtr& operand : indexes) operation.AddOperand(operand);
+    OperandPtr result = MakeVarOperandTyped(variable, element, written, file, line,
+                                            uint16_t(offset + number * element_bytes));
+    operation.AddOperand(result);
+    return result;
+  }
+  // The element number as an expression, in elements of the array.
+  OperandPtr count;
+  for (size_t k = 0; k < indexes.size(); ++k) {
+    OperandPtr term = indexes[k];
+    if (strides[k] != 1) {
+      term = Nested(std::make_shared<CMulOperation>(
+                        term, MakeIntOperand(strides[k], scope, file, line)),
+                    context, scope, false, file, line);
+      if (!term) return nullptr;
+    }
+    if (count) {
+      count = Nested(std::make_shared<CAddOperation>(count, term), context, scope, false, file,
+                     line);
+      if (!count) return nullptr;
+    } else {
+      count = term;
+    }
+  }
+  OperandPtr address = Nested(std::make_shared<CAddressOperation>(MakeVarOperandTyped(
+                                  variable, element, false, file, line, offset)),
+                              context, scope, false, file, line);
+  if (!address) return nullptr;
+  OperandPtr sum =
+      Nested(std::make_shared<CAddOperation>(address, count), context, scope, false, file, line);
+  if (!sum) return nullptr;
+  if (indexes.size() < dimensions.size()) {
+    // A sub-array stands for its address.
+    operation.AddOperand(sum);
+    return Resolved(sum);
+  }
+  OperandPtr element_access =
+      Nested(std::make_shared<CDerefOperation>(sum), context, scope, written, file, line);
+  if (!element_access) return nullptr;
+  operation.AddOperand(element_access);
+  return Resolved(element_access);
+}
+
 }  // namespace
 
 OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& context,
@@ -62,72 +130,22 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
   auto array = std::dynamic_pointer_cast<CVarOperand>(base);
   std::shared_ptr<CVar> variable = array ? array->GetVar() : nullptr;
   std::vector<uint16_t> dimensions = variable ? variable->GetDimensions() : std::vector<uint16_t>();
-  if (!dimensions.empty() && !array->is_array_element()) {
-    if (indexes.size() > dimensions.size()) {
-      report_error_at(at, "too many dimensions");
-      return nullptr;
-    }
-    const DatatypePtr element = variable->get_type();
-    const int64_t element_bytes = element ? element->get_size() / 8 : 0;
-    // Elements per step of each index: the product of the later dimensions.
-    std::vector<int64_t> strides(dimensions.size(), 1);
-    for (size_t k = dimensions.size() - 1; k-- > 0;) strides[k] = strides[k + 1] * dimensions[k + 1];
-    bool all_constant = indexes.size() == dimensions.size();
-    int64_t number = 0;
-    for (size_t k = 0; k < indexes.size() && all_constant; ++k) {
-      int64_t value = 0;
-      all_constant = Constant(indexes[k], &value);
-      number += value * strides[k];
-    }
-    if (all_constant) {
-      for (const OperandPtr& operand : indexes) operation.AddOperand(operand);
-      OperandPtr result = MakeVarOperandTyped(variable, element, written, base->get_source_file(),
-                                              base->get_source_line(),
-                                              uint16_t(number * element_bytes));
-      operation.AddOperand(result);
-      return result;
-    }
-    // The element number as an expression, in elements of the array.
-    OperandPtr count;
-    for (size_t k = 0; k < indexes.size(); ++k) {
-      OperandPtr term = indexes[k];
-      if (strides[k] != 1) {
-        term = Nested(std::make_shared<CMulOperation>(
-                          term, MakeIntOperand(strides[k], scope, file, line)),
-                      context, scope, false, file, line);
-        if (!term) return nullptr;
-      }
-      if (count) {
-        count = Nested(std::make_shared<CAddOperation>(count, term), context, scope, false, file,
-                       line);
-        if (!count) return nullptr;
-      } else {
-        count = term;
-      }
-    }
-    OperandPtr address = Nested(std::make_shared<CAddressOperation>(MakeVarOperand(
-                                    variable, false, base->get_source_file(),
-                                    base->get_source_line())),
-                                context, scope, false, file, line);
-    if (!address) return nullptr;
-    OperandPtr sum =
-        Nested(std::make_shared<CAddOperation>(address, count), context, scope, false, file, line);
-    if (!sum) return nullptr;
-    if (indexes.size() < dimensions.size()) {
-      // A sub-array stands for its address.
-      operation.AddOperand(sum);
-      return Resolved(sum);
-    }
-    OperandPtr element_access =
-        Nested(std::make_shared<CDerefOperation>(sum), context, scope, written, file, line);
-    if (!element_access) return nullptr;
-    operation.AddOperand(element_access);
-    return Resolved(element_access);
-  }
+  if (!dimensions.empty() && !array->is_array_element())
+    return IndexArray(operation, context, scope, written, variable, variable->get_type(), dimensions,
+                      0, indexes, at);
 
   if (!base->generate(context, scope, false, nullptr)) return nullptr;
   if (!CheckIdentifierResolved(base, scope)) return nullptr;
   OperandPtr pointer = Resolved(base);
+  // An array member of a variable is a view of that variable with the
+  // member's dimensions: its elements lie inside the variable.
+  auto view = std::dynamic_pointer_cast<CVarOperand>(pointer);
+  if (view && !pointer->is_indirect() && !pointer->get_dimensions().empty() &&
+      pointer->get_type() && !pointer->get_type()->is_pointer()) {
+    operation.AddOperand(base);
+    return IndexArray(operation, context, scope, written, view->GetVar(), pointer->get_type(),
+                      pointer->get_dimensions(), pointer->get_offset(), indexes, at);
+  }
   if (!pointer->get_type() || !pointer->get_type()->is_pointer()) {
     std::string text = "can't apply 'index' operation to non pointer " + pointer->print(0);
     report_error_at(at, text.c_str());
