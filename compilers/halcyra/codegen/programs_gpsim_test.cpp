@@ -141,6 +141,35 @@ const SProgram kPrograms[] = {
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
      "#define OBJECT (&object)\n"},
+    // Element 200 of a short array lies 400 bytes in: the byte offset is
+    // wider than the one-byte index. The linker places no object above 256
+    // bytes, so on the target the array is the memory from 0x100 on, and
+    // the element's bytes are read back through a variable at 0x290.
+    {"pointers_and_elements",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}},
+     "unsigned char a[10];\n"
+     "short m[3][4];\n"
+
+     "void compute(void) {\n"
+     "  unsigned char* p; short* q; unsigned char x; short y; unsigned char i; unsigned char j;\n"
+     "  unsigned char k;\n"
+     "  a[4] = 250; p = &a[4]; x = 9; *p += x; r0 = a[4];\n"
+     "  m[2][1] = 32767; q = &m[2][1]; y = -2; *q += y; r1 = m[2][1];\n"
+     "  ++*p; r2 = *p; ++*q; r3 = *q;\n"
+     "  i = 2; j = 3; m[i][j] = -1234; r4 = m[2][3]; m[1][0] = 77; i = 1; j = 0; r5 = m[i][j];\n"
+     "  i = 2; j = 1; q = &m[i][j]; --*q; r6 = *q;\n"
+     "  i = 7; a[i] = 0x81; p = &a[i]; --*p; r7 = a[7];\n"
+     "  q = AREA; i = 200; q[i] = 0x1357; q[199] = 0x2468; r8 = RAW0 + (RAW1 << 8);\n"
+     "  i = 199; r9 = q[i];\n"
+     "  p = &a[0]; k = p[i - 192]; r10 = k;\n"
+     "  q = &q[i]; ++q; r11 = *q;\n"
+     "}\n",
+     "unsigned char raw[2] @ 0x290;\n#define AREA ((short*)0x100)\n#define RAW0 raw[0]\n"
+     "#define RAW1 raw[1]\n",
+     "short area[201];\n#define AREA area\n#define RAW0 ((unsigned char*)&area[200])[0]\n"
+     "#define RAW1 ((unsigned char*)&area[200])[1]\n"},
 };
 
 std::string Declarations(const SProgram& program, bool at_addresses) {
