@@ -470,6 +470,15 @@ const SProgram kPrograms[] = {
      "  m[1][3] = -5; j = 2; m[i - 3][j + 1] = 2000; p = m[1];\n"
      "  r0 = a[3]; r1 = a[5]; r2 = a[6]; r3 = m[1][2]; r4 = p[3]; r5 = m[2][3];\n",
      {0x07, 0x09, 0x10, 0xE8, 0x03, 0xFB, 0xFF, 0xD0, 0x07}},
+    // Addresses written as constants: a pointer takes the number as it is,
+    // never scaled by its element size.
+    {"constants_into_pointers",
+     "unsigned char v0 @ 0x300; short v1 @ 0x302; unsigned char v2 @ 0x304; short v3 @ 0x306;\n"
+     "unsigned char v4 @ 0x308;\n"
+     "void main(void) { unsigned char *p = (unsigned char*)0x300; short *q; short *h;\n"
+     "  q = 0x302; h = (short*)0x306; *p = 1; *q = -2; *h = 0x1234;\n"
+     "  p = 0x304; *p = 5; p = (unsigned char*)0x308; *p = 0xAB;\n",
+     {0x01, 0x00, 0xFE, 0xFF, 0x05, 0x00, 0x34, 0x12, 0xAB}},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
