@@ -141,6 +141,21 @@ const SProgram kPrograms[] = {
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
      "#define OBJECT (&object)\n"},
+    {"bit_fields_and_unions",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct F { unsigned char lo : 3; unsigned char mid : 5; unsigned char x; };\n"
+     "union U { short w; unsigned char b; };\n"
+     "struct F f;\n"
+     "void compute(void) {\n"
+     "  union U u; struct F* p; unsigned char v;\n"
+     "  f.x = 0x5A; f.lo = 5; f.mid = 12; v = 3; f.lo = v;\n"
+     "  r0 = f.lo; r1 = f.mid; r2 = f.x;\n"
+     "  f.mid = 31; r3 = f.mid;\n"
+     "  u.w = 0x1234; r4 = u.w; r5 = u.b; u.b = 0x77; r6 = u.b;\n"
+     "  p = &f; v = p->x; r7 = v; p->mid = 6; v = p->lo; r8 = v; r9 = f.mid;\n"
+     "}\n"},
     // Element 200 of a short array lies 400 bytes in: the byte offset is
     // wider than the one-byte index. The linker places no object above 256
     // bytes, so on the target the array is the memory from 0x100 on, and

@@ -505,6 +505,13 @@ def pointer_functions():
     return out
 
 
+def member_declarations():
+    """A bit field reached through a pointer is read and merged back in the
+    byte fsr points at."""
+    return ["/* The byte fsr points at: bit fields reached through a pointer. */",
+            "volatile unsigned char indf @ 0xFEF;"]
+
+
 def block():
     lines = [BEGIN,
              "/* Operators of two operands, the result first: [R, A] (r, a, b), [R, A, B]",
@@ -523,6 +530,7 @@ def block():
     lines += compound_functions()
     lines += step_functions()
     lines += pointer_functions()
+    lines += member_declarations()
     lines.append(END)
     return "\n".join(lines) + "\n"
 

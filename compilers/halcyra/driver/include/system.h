@@ -24335,6 +24335,8 @@ template <class E, signed long N> inline void operator*(E* l)
     }
   }
 }
+/* The byte fsr points at: bit fields reached through a pointer. */
+volatile unsigned char indf @ 0xFEF;
 /* ---- end of two-operand operators ---- */
 #endif
 #else
