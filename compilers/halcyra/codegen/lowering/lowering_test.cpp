@@ -16,6 +16,7 @@
 #include "symbols/function.h"
 #include "symbols/template_context.h"
 #include "symbols/datatype.h"
+#include "symbols/scope.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -440,6 +441,64 @@ TEST_F(Lowering, PointerAccessesAndElements) {
     EXPECT_EQ(variable->GetVar(), c.array);
     EXPECT_EQ(result->get_offset() * 8u, c.access);
     EXPECT_TRUE(result->get_code().empty());
+  }
+}
+
+TEST_F(Lowering, MembersOfVariablesAreViewsAtTheirOffset) {
+  // struct S { unsigned char a; int b; unsigned char x : 5; unsigned char f : 3; }
+  // union U { long l; unsigned char c; }
+  auto s_type = make_type<CScope>(SourceRange(), "S", global, kStructContainer);
+  s_type->add_member(std::make_shared<CVar>(SourceRange(), "a", Type("unsigned char")));
+  s_type->add_member(std::make_shared<CVar>(SourceRange(), "b", Type("int")));
+  s_type->add_member(create_sized_var(SourceRange(), "x", Type("unsigned char"), 5));
+  s_type->add_member(create_sized_var(SourceRange(), "f", Type("unsigned char"), 3));
+  s_type->set_has_body();
+  auto u_type = make_type<CScope>(SourceRange(), "U", global, kUnionContainer);
+  u_type->add_member(std::make_shared<CVar>(SourceRange(), "l", Type("long")));
+  u_type->add_member(std::make_shared<CVar>(SourceRange(), "c", Type("unsigned char")));
+  u_type->set_has_body();
+  auto s = Var("s", s_type);
+  auto u = Var("u", u_type);
+  struct Case {
+    std::shared_ptr<CVar> object;
+    const char* member;
+    const char* type;
+    uint16_t byte, width, position;
+  } const cases[] = {
+      {s, "a", "unsigned char", 0, 0, 0},
+      {s, "b", "int", 1, 0, 0},
+      {s, "f", "unsigned char", 3, 3, 5},  // bit 29: byte 3, bit 5
+      {u, "c", "unsigned char", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto access = std::make_shared<CMemberOperation>(Use(c.object), c.member, file, 3, 0);
+    OperandPtr result = Generate(access);
+    ASSERT_TRUE(result) << c.member;
+    auto view = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(view) << c.member;
+    EXPECT_EQ(view->GetVar(), c.object) << c.member;
+    EXPECT_EQ(result->get_type()->get_text(0), c.type) << c.member;
+    EXPECT_EQ(result->get_offset(), c.byte) << c.member;
+    EXPECT_EQ(result->get_bitfield_width(), c.width) << c.member;
+    EXPECT_EQ(result->get_bitfield_offset(), c.position) << c.member;
+    EXPECT_TRUE(result->get_code().empty()) << c.member;
+  }
+
+  auto i = Var("i", Type("int"));
+  struct Wrong {
+    std::shared_ptr<CVar> object;
+    const char* member;
+    int kind;
+    const char* message;
+  } const wrongs[] = {
+      {s, "zz", 0, "zz is not a member of S"},
+      {i, "a", 0, "int is not a container"},
+      {i, "a", 1, "int invalid pointer level"},
+  };
+  for (const Wrong& w : wrongs) {
+    auto access = std::make_shared<CMemberOperation>(Use(w.object), w.member, file, 4, w.kind);
+    std::string text = Messages([&] { EXPECT_FALSE(Generate(access)); });
+    EXPECT_TRUE(Contains(text, w.message)) << text;
   }
 }
 
