@@ -128,14 +128,14 @@ const SProgram kPrograms[] = {
     {"members",
      {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
-      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}},
+      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}},
      "struct In { unsigned char x; short y; };\n"
      "struct S { unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; };\n"
      "struct S s @ 0x4E0;\n"
      "struct S object;\n"
      "struct S t[3] @ 0x520;\n"
      "void compute(void) {\n"
-     "  struct S* p; unsigned char i; short v; unsigned char k;\n"
+     "  struct S* p; unsigned char i; short v; unsigned char k; short* w;\n"
      "  s.a = 7; s.b = -300; s.c[0] = 1; s.c[2] = 3; s.in.x = 9; s.in.y = 0x1234; s.l = 100000;\n"
      "  r0 = s.b; r1 = s.in.y; r2 = s.c[2];\n"
      "  p = &s;\n"
@@ -148,6 +148,7 @@ const SProgram kPrograms[] = {
      "  p = &t[i]; r11 = p->l;\n"
      "  p = OBJECT; p->a = 1; p->b = 0x2233; p->in.y = 0x4455; p->l = 0x66778899;\n"
      "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
+     "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
      "}\n",
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
@@ -174,7 +175,7 @@ const SProgram kPrograms[] = {
     {"pointers_and_elements",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
-      {"unsigned char", 1}, {"short", 2}},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}},
      "unsigned char a[10];\n"
      "short m[3][4];\n"
 
@@ -191,6 +192,7 @@ const SProgram kPrograms[] = {
      "  i = 199; r9 = q[i];\n"
      "  p = &a[0]; k = p[i - 192]; r10 = k;\n"
      "  q = &q[i]; ++q; r11 = *q;\n"
+     "  i = 1; j = 2; m[1][2] = 40; m[2][1] = 2; r12 = m[i][j] + m[j][i];\n"
      "}\n",
      "unsigned char raw[2] @ 0x290;\n#define AREA ((short*)0x100)\n#define RAW0 raw[0]\n"
      "#define RAW1 raw[1]\n",

@@ -502,6 +502,31 @@ TEST_F(Lowering, MembersOfVariablesAreViewsAtTheirOffset) {
   }
 }
 
+TEST_F(Lowering, VariableIndexesReachTheElementThroughOperatorIndex) {
+  auto m = Var("m", Type("int"));
+  m->add_dimension(3);
+  m->add_dimension(4);
+  auto i = Var("i", Type("unsigned char"));
+  auto index = [&] {
+    return std::make_shared<CIndexOperation>(Use(m), std::vector<OperandPtr>{Use(i), Number(2)});
+  };
+  found = {"operator*", "operator+", "operator[]"};
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(index())); });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+
+  global->add_var(std::make_shared<CVar>(SourceRange(), "fsr", Type("unsigned short")));
+  lookups.clear();
+  text = Messages([&] { EXPECT_TRUE(Generate(index())); });
+  // The element type and the byte offset's type; the array and the offset.
+  const SLookupSeen* element = nullptr;
+  for (const SLookupSeen& seen : lookups)
+    if (seen.name == "operator[]") element = &seen;
+  ASSERT_TRUE(element) << text;
+  EXPECT_EQ(element->arguments, (std::vector<std::string>{"int", "unsigned char"}));
+  EXPECT_EQ(element->operands, 2u);
+  EXPECT_EQ(element->mode, 1);
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix
