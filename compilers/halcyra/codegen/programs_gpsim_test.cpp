@@ -128,7 +128,8 @@ const SProgram kPrograms[] = {
     {"members",
      {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
-      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}},
+      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
+      {"short", 2}},
      "struct In { unsigned char x; short y; };\n"
      "struct S { unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; };\n"
      "struct S s @ 0x4E0;\n"
@@ -149,6 +150,7 @@ const SProgram kPrograms[] = {
      "  p = OBJECT; p->a = 1; p->b = 0x2233; p->in.y = 0x4455; p->l = 0x66778899;\n"
      "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
      "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
+     "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
      "}\n",
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
