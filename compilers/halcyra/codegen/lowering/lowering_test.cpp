@@ -527,6 +527,25 @@ TEST_F(Lowering, VariableIndexesReachTheElementThroughOperatorIndex) {
   EXPECT_EQ(element->mode, 1);
 }
 
+TEST_F(Lowering, AQualifiedNameIsLookedUpInItsQualifierThenInReach) {
+  auto qualifier = make_type<CScope>(SourceRange(), "N", global, kStructContainer);
+  auto inside = qualifier->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  auto outside = Var("y", Type("int"));
+  for (const auto& c : {std::make_pair("x", inside), std::make_pair("y", outside)}) {
+    auto qualified =
+        std::make_shared<CNamespaceOperation>(MakeIdOperand(c.first, file, 2), qualifier, file, 2);
+    OperandPtr result;
+    std::string text = Messages([&] { result = Generate(qualified); });
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(variable) << c.first << ": " << text;
+    EXPECT_EQ(variable->GetVar(), c.second);
+  }
+  auto missing =
+      std::make_shared<CNamespaceOperation>(MakeIdOperand("z", file, 2), qualifier, file, 2);
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(missing)); });
+  EXPECT_TRUE(Contains(text, "unknown identifier 'z'")) << text;
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -217,13 +217,22 @@ OperandPtr generate_namespace_access(IOperation& operation, const IOperation::Co
   if (!inside) return nullptr;
   if (inner) return nested->generate(context, inside, written, nullptr);
   OperandPtr result;
-  if (operand->generate(context, inside, written, nullptr)) {
-    result = Resolved(operand);
-  } else if (auto variable = scope->find_var(operand->get_name(), true)) {
-    result = MakeVarOperandTyped(variable, variable->get_type(), written,
-                                 operand->get_source_file(), operand->get_source_line());
+  if (operand->generate(context, inside, written, nullptr)) result = Resolved(operand);
+  if (!result || result->get_kind() == kIdOperand) {
+    // Names of variables are not resolved by generation: the qualifier's
+    // own variable, else one in reach of the current scope.
+    auto variable = inside->find_var(operand->get_name(), false);
+    if (!variable) variable = scope->find_var(operand->get_name(), true);
+    result = variable ? MakeVarOperandTyped(variable, variable->get_type(), written,
+                                            operand->get_source_file(),
+                                            operand->get_source_line())
+                      : nullptr;
   }
-  if (result) operation.AddOperand(result);
+  if (!result) {
+    CheckIdentifierResolved(operand, scope);
+    return nullptr;
+  }
+  operation.AddOperand(result);
   return result;
 }
 
