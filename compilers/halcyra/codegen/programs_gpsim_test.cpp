@@ -129,7 +129,7 @@ const SProgram kPrograms[] = {
      {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
-      {"short", 2}},
+      {"short", 2}, {"short", 2}, {"short", 2}},
      "struct In { unsigned char x; short y; };\n"
      "struct S { unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; };\n"
      "struct S s @ 0x4E0;\n"
@@ -151,6 +151,8 @@ const SProgram kPrograms[] = {
      "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
      "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
      "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
+     "  p = &t[0]; i = 2; v = p[i].b; r18 = v; t[i].in.y = -9; i = 1; t[i].in.y = 5;\n"
+     "  i = 2; v = t[i].in.y; r19 = v;\n"
      "}\n",
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
