@@ -148,13 +148,11 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
     return result;
   }
 
-  // The object's address into a pointer temporary, read as a pointer to
-  // the member once the offset is added.
   DatatypePtr member_pointer = scope->create_pointer_type(member.type, false, true);
   DatatypePtr object_pointer = scope->create_pointer_type(container_type, false, true);
-  auto temporary = scope->add_temp_var(SourceRange{here, here}, member_pointer);
-  if (!temporary) return nullptr;
-  temporary->set_initialised(true);
+  // Byte steps over the whole pointer: the carry reaches the high byte.
+  DatatypePtr bytes_pointer =
+      scope->create_pointer_type(scope->find_type("unsigned char", true), false, true);
   OperandPtr source = object;
   if (!arrow) {
     if (!value->is_indirect()) {
@@ -170,17 +168,32 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
     }
     fsr->set_initialised(true);
     operation.AddOperand(object);
+    if (dimensions.empty()) {
+      // fsr moves on to the member, which is then the object it points at.
+      if (!Nested(operation,
+                  std::make_shared<CAssignAddOperation>(
+                      MakeVarOperandTyped(fsr, bytes_pointer, true, file, line),
+                      MakeIntOperand(member.bytes, scope, file, line)),
+                  context, scope, false, file, line))
+        return nullptr;
+      OperandPtr result = MakeIndirectOperand(member_pointer, written, file, line);
+      MarkBitfield(result, member);
+      operation.AddOperand(result);
+      return result;
+    }
     source = MakeVarOperandTyped(fsr, object_pointer, false, file, line);
   }
+  // Otherwise the object's address goes into a pointer temporary, read as
+  // a pointer to the member once the offset is added.
+  auto temporary = scope->add_temp_var(SourceRange{here, here}, member_pointer);
+  if (!temporary) return nullptr;
+  temporary->set_initialised(true);
   if (!Nested(operation,
               std::make_shared<CAssignOperation>(
                   MakeVarOperandTyped(temporary, object_pointer, true, file, line), source),
               context, scope, false, file, line))
     return nullptr;
   if (member.bytes != 0) {
-    // Byte steps over the whole pointer: the carry reaches the high byte.
-    DatatypePtr bytes_pointer =
-        scope->create_pointer_type(scope->find_type("unsigned char", true), false, true);
     if (!Nested(operation,
                 std::make_shared<CAssignAddOperation>(
                     MakeVarOperandTyped(temporary, bytes_pointer, true, file, line),
