@@ -500,6 +500,27 @@ TEST_F(Lowering, MembersOfVariablesAreViewsAtTheirOffset) {
     std::string text = Messages([&] { EXPECT_FALSE(Generate(access)); });
     EXPECT_TRUE(Contains(text, w.message)) << text;
   }
+
+  // (*p).b: fsr already points at the object and moves on by b's offset
+  // over its whole width.
+  DatatypePtr to_s = global->create_pointer_type(s_type, false, true);
+  auto through = [&] {
+    return std::make_shared<CMemberOperation>(MakeIndirectOperand(to_s, false, file, 5), "b",
+                                              file, 5, 0);
+  };
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(through())); });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+  global->add_var(std::make_shared<CVar>(SourceRange(), "fsr", Type("unsigned short")));
+  found = {"operator+="};
+  lookups.clear();
+  OperandPtr member;
+  text = Messages([&] { member = Generate(through()); });
+  ASSERT_TRUE(member) << text;
+  EXPECT_TRUE(member->is_indirect());
+  EXPECT_TRUE(member->get_type()->get_pointee_type()->is_equal(*Type("int")));
+  ASSERT_FALSE(lookups.empty()) << text;
+  EXPECT_EQ(lookups.back().name, "operator+=");
+  EXPECT_EQ(lookups.back().arguments.back(), "1");
 }
 
 TEST_F(Lowering, VariableIndexesReachTheElementThroughOperatorIndex) {
