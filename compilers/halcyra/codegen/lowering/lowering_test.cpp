@@ -534,6 +534,12 @@ TEST_F(Lowering, VariableIndexesReachTheElementThroughOperatorIndex) {
   found = {"operator*", "operator+", "operator[]"};
   std::string text = Messages([&] { EXPECT_FALSE(Generate(index())); });
   EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+  auto p = Var("p", PointerTo("int"));
+  text = Messages([&] {
+    EXPECT_FALSE(
+        Generate(std::make_shared<CIndexOperation>(Use(p), std::vector<OperandPtr>{Use(i)})));
+  });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
 
   global->add_var(std::make_shared<CVar>(SourceRange(), "fsr", Type("unsigned short")));
   lookups.clear();

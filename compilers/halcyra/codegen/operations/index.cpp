@@ -221,8 +221,8 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
   std::shared_ptr<CVar> variable = array ? array->GetVar() : nullptr;
   std::vector<uint16_t> dimensions = variable ? variable->GetDimensions() : std::vector<uint16_t>();
   if (!dimensions.empty() && !array->is_array_element())
-    return IndexArray(operation, context, scope, written, variable, variable->get_type(), dimensions,
-                      0, indexes, at);
+    return IndexArray(operation, context, scope, written, variable, variable->get_type(),
+                      dimensions, 0, indexes, at);
 
   if (!base->generate(context, scope, false, nullptr)) return nullptr;
   if (!CheckIdentifierResolved(base, scope)) return nullptr;
@@ -243,6 +243,10 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
   }
   if (indexes.size() > 1) {
     report_error_at(at, "too many dimensions");
+    return nullptr;
+  }
+  if (!scope->find_var("fsr", true)) {
+    report_error_at(at, "missing system variable 'fsr'");
     return nullptr;
   }
   if (pointer->get_type()->is_rom()) {
