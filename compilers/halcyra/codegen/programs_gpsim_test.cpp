@@ -129,14 +129,17 @@ const SProgram kPrograms[] = {
      {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
-      {"short", 2}, {"short", 2}, {"short", 2}},
+      {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}},
      "struct In { unsigned char x; short y; };\n"
-     "struct S { unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; };\n"
+     "struct S {\n"
+     "  unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; unsigned char g[2][3];\n"
+     "};\n"
      "struct S s @ 0x4E0;\n"
      "struct S object;\n"
      "struct S t[3] @ 0x520;\n"
      "void compute(void) {\n"
-     "  struct S* p; unsigned char i; short v; unsigned char k; short* w;\n"
+     "  struct S* p; unsigned char i; unsigned char j; short v; unsigned char k; short* w;\n"
      "  s.a = 7; s.b = -300; s.c[0] = 1; s.c[2] = 3; s.in.x = 9; s.in.y = 0x1234; s.l = 100000;\n"
      "  r0 = s.b; r1 = s.in.y; r2 = s.c[2];\n"
      "  p = &s;\n"
@@ -153,8 +156,10 @@ const SProgram kPrograms[] = {
      "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
      "  p = &t[0]; i = 2; v = p[i].b; r18 = v; t[i].in.y = -9; i = 1; t[i].in.y = 5;\n"
      "  i = 2; v = t[i].in.y; r19 = v;\n"
+     "  p = &s; i = 1; j = 2; p->g[i][j] = 0x3C; p->g[0][1] = 0x2D; k = s.g[1][2]; r20 = k;\n"
+     "  k = p->g[0][1]; r21 = k; k = p->g[j - 1][i + 1]; r22 = k;\n"
      "}\n",
-     "unsigned char below[4] @ 0x4FC;\nunsigned char above[12] @ 0x500;\n"
+     "unsigned char below[4] @ 0x4FC;\nunsigned char above[16] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
      "#define OBJECT (&object)\n"},
     {"bit_fields_and_unions",

@@ -1,5 +1,7 @@
 #include "codegen/operations/index.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -241,7 +243,10 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     report_error_at(at, text.c_str());
     return nullptr;
   }
-  if (indexes.size() > 1) {
+  // An array member reached through a pointer keeps its dimensions: the
+  // indexes count elements from its first one.
+  const std::vector<uint16_t> shape = pointer->get_dimensions();
+  if (indexes.size() > std::max<size_t>(1, shape.size())) {
     report_error_at(at, "too many dimensions");
     return nullptr;
   }
@@ -253,9 +258,23 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     report_internal_error_at(at, "TODO: not implemented yet");
     return nullptr;
   }
+  OperandPtr count = indexes[0];
+  if (shape.size() > 1) {
+    std::vector<int64_t> strides(shape.size(), 1);
+    for (size_t k = shape.size() - 1; k-- > 0;) strides[k] = strides[k + 1] * shape[k + 1];
+    count = LinearOffset(operation, context, scope, indexes, strides, 1, nullptr);
+    if (!count) return nullptr;
+  }
   OperandPtr sum =
-      Nested(std::make_shared<CAddOperation>(base, indexes[0]), context, scope, false, file, line);
+      Nested(std::make_shared<CAddOperation>(base, count), context, scope, false, file, line);
   if (!sum) return nullptr;
+  if (indexes.size() < shape.size()) {
+    // A row: its address, with the dimensions left.
+    Resolved(sum)->set_dimensions(
+        std::vector<uint16_t>(shape.begin() + std::ptrdiff_t(indexes.size()), shape.end()));
+    operation.AddOperand(sum);
+    return Resolved(sum);
+  }
   OperandPtr element_access =
       Nested(std::make_shared<CDerefOperation>(sum), context, scope, written, file, line);
   if (!element_access) return nullptr;

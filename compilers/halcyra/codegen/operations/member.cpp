@@ -204,6 +204,7 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   OperandPtr pointer = MakeVarOperandTyped(temporary, member_pointer, false, file, line);
   if (!dimensions.empty()) {
     // An array member stands for the address of its first element.
+    pointer->set_dimensions(dimensions);
     operation.AddOperand(pointer);
     return pointer;
   }
