@@ -130,7 +130,7 @@ const SProgram kPrograms[] = {
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
       {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
-      {"unsigned char", 1}, {"short", 2}, {"short", 2}},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
      "struct In { unsigned char x; short y; };\n"
      "struct S {\n"
      "  unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; unsigned char g[2][3];\n"
@@ -159,6 +159,7 @@ const SProgram kPrograms[] = {
      "  p = &s; i = 1; j = 2; p->g[i][j] = 0x3C; p->g[0][1] = 0x2D; k = s.g[1][2]; r20 = k;\n"
      "  k = p->g[0][1]; r21 = k; k = p->g[j - 1][i + 1]; r22 = k;\n"
      "  w = &p->in.y; *w = 11; r23 = s.in.y; i = 2; w = &t[i].b; *w = -7; r24 = t[2].b;\n"
+     "  t->b = 31000; r25 = t[0].b;\n"
      "}\n",
      "unsigned char below[4] @ 0x4FC;\nunsigned char above[16] @ 0x500;\n"
      "#define OBJECT ((struct S*)0x4FC)\n",
@@ -185,7 +186,7 @@ const SProgram kPrograms[] = {
     {"pointers_and_elements",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
-      {"unsigned char", 1}, {"short", 2}, {"short", 2}},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
      "unsigned char a[10];\n"
      "short m[3][4];\n"
 

@@ -96,7 +96,7 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
                                   const OperandPtr&) {
   auto& access = dynamic_cast<CMemberOperation&>(operation);
   const std::string name = access.GetMemberName();
-  const bool arrow = access.access_kind() == 1;
+  bool arrow = access.access_kind() == 1;
   const uint32_t file = operation.get_source_file();
   const uint16_t line = operation.get_source_line();
   my_position_iterator here = MakeDeclRecord(scope, file, line);
@@ -114,6 +114,12 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   // An object reached through fsr carries the type of the pointer to it.
   DatatypePtr object_type = value->is_indirect() ? type->get_pointee_type() : type;
   if (!object_type) return nullptr;
+  auto variable = std::dynamic_pointer_cast<CVarOperand>(value);
+  // An array stands for its first element's address: a->m is a[0].m.
+  if (arrow && !object_type->is_pointer() && variable && !value->is_indirect() &&
+      !variable->is_array_element() &&
+      (!value->get_dimensions().empty() || !variable->GetVar()->GetDimensions().empty()))
+    arrow = false;
   if (arrow && !object_type->is_pointer()) {
     std::string text = NameOf(object_type) + " invalid pointer level";
     report_error_at(here, text.c_str());
@@ -136,7 +142,6 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   }
   const std::vector<uint16_t> dimensions = member.variable->GetDimensions();
 
-  auto variable = std::dynamic_pointer_cast<CVarOperand>(value);
   if (!arrow && variable && !value->is_indirect()) {
     // A view of the same variable: an array member keeps its dimensions
     // so that indexing finds its elements inside the variable.
