@@ -5,11 +5,13 @@
 // same text (an inline callee writing its by-value parameter leaves the
 // caller's variable as it was). Every intermediate has a typed variable of
 // its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side.
+// for the 32-bit types of each side. Objects placed with "@ address" sit
+// there on the target; the host leaves the placement out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,7 +54,10 @@ struct SProgram {
   const char* name;
   std::vector<SResult> results;  // r0, r1 ... in this order
   const char* body;              // functions, the last one "void compute(void)"
-  // Calls through function pointers are built for the PIC18 family only.
+  const char* target_only = "";  // lines before the body on the target
+  const char* host_only = "";    // and on the host
+  // Written with PIC18 addresses, or calls through function pointers (built
+  // for the PIC18 family only).
   bool pic18_only = false;
 };
 
@@ -177,6 +182,97 @@ const SProgram kPrograms[] = {
      "  table[0] = flip; table[1] = same; i = 1;\n"
      "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
      "}\n",
+     "",
+     "",
+     true},
+    // OBJECT spans 0x4FC..0x508 on the target: members beyond the first
+    // 256-byte page are reached through a pointer whose high byte takes the
+    // carry.
+    {"members",
+     {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
+      {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
+     "struct In { unsigned char x; short y; };\n"
+     "struct S {\n"
+     "  unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; unsigned char g[2][3];\n"
+     "};\n"
+     "struct S s @ 0x4E0;\n"
+     "struct S object;\n"
+     "struct S t[3] @ 0x520;\n"
+     "void compute(void) {\n"
+     "  struct S* p; unsigned char i; unsigned char j; short v; unsigned char k; short* w;\n"
+     "  s.a = 7; s.b = -300; s.c[0] = 1; s.c[2] = 3; s.in.x = 9; s.in.y = 0x1234; s.l = 100000;\n"
+     "  r0 = s.b; r1 = s.in.y; r2 = s.c[2];\n"
+     "  p = &s;\n"
+     "  r3 = p->l; p->l = -5; r4 = s.l;\n"
+     "  p->in.y = 0x4321; r5 = s.in.y;\n"
+     "  v = p->b; r6 = v;\n"
+     "  i = 1; s.c[i] = 44; r7 = s.c[1];\n"
+     "  k = p->c[2]; r8 = k;\n"
+     "  t[1].b = 555; i = 2; t[i].b = 666; t[i].l = 77; r9 = t[1].b; r10 = t[2].b;\n"
+     "  p = &t[i]; r11 = p->l;\n"
+     "  p = OBJECT; p->a = 1; p->b = 0x2233; p->in.y = 0x4455; p->l = 0x66778899;\n"
+     "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
+     "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
+     "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
+     "  p = &t[0]; i = 2; v = p[i].b; r18 = v; t[i].in.y = -9; i = 1; t[i].in.y = 5;\n"
+     "  i = 2; v = t[i].in.y; r19 = v;\n"
+     "  p = &s; i = 1; j = 2; p->g[i][j] = 0x3C; p->g[0][1] = 0x2D; k = s.g[1][2]; r20 = k;\n"
+     "  k = p->g[0][1]; r21 = k; k = p->g[j - 1][i + 1]; r22 = k;\n"
+     "  w = &p->in.y; *w = 11; r23 = s.in.y; i = 2; w = &t[i].b; *w = -7; r24 = t[2].b;\n"
+     "  t->b = 31000; r25 = t[0].b;\n"
+     "}\n",
+     "unsigned char below[4] @ 0x4FC;\nunsigned char above[16] @ 0x500;\n"
+     "#define OBJECT ((struct S*)0x4FC)\n",
+     "#define OBJECT (&object)\n",
+     true},
+    {"bit_fields_and_unions",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct F { unsigned char lo : 3; unsigned char mid : 5; unsigned char x; };\n"
+     "union U { short w; unsigned char b; };\n"
+     "struct F f;\n"
+     "void compute(void) {\n"
+     "  union U u; struct F* p; unsigned char v;\n"
+     "  f.x = 0x5A; f.lo = 5; f.mid = 12; v = 3; f.lo = v;\n"
+     "  r0 = f.lo; r1 = f.mid; r2 = f.x;\n"
+     "  f.mid = 31; r3 = f.mid;\n"
+     "  u.w = 0x1234; r4 = u.w; r5 = u.b; u.b = 0x77; r6 = u.b;\n"
+     "  p = &f; v = p->x; r7 = v; p->mid = 6; v = p->lo; r8 = v; r9 = f.mid;\n"
+     "}\n"},
+    // Element 200 of a short array lies 400 bytes in: the byte offset is
+    // wider than the one-byte index. The linker places no object above 256
+    // bytes, so on the target the array is the memory from 0x100 on, and
+    // the element's bytes are read back through a variable at 0x290.
+    {"pointers_and_elements",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
+     "unsigned char a[10];\n"
+     "short m[3][4];\n"
+
+     "void compute(void) {\n"
+     "  unsigned char* p; short* q; unsigned char x; short y; unsigned char i; unsigned char j;\n"
+     "  unsigned char k;\n"
+     "  a[4] = 250; p = &a[4]; x = 9; *p += x; r0 = a[4];\n"
+     "  m[2][1] = 32767; q = &m[2][1]; y = -2; *q += y; r1 = m[2][1];\n"
+     "  ++*p; r2 = *p; ++*q; r3 = *q;\n"
+     "  i = 2; j = 3; m[i][j] = -1234; r4 = m[2][3]; m[1][0] = 77; i = 1; j = 0; r5 = m[i][j];\n"
+     "  i = 2; j = 1; q = &m[i][j]; --*q; r6 = *q;\n"
+     "  i = 7; a[i] = 0x81; p = &a[i]; --*p; r7 = a[7];\n"
+     "  q = AREA; i = 200; q[i] = 0x1357; q[199] = 0x2468; r8 = RAW0 + (RAW1 << 8);\n"
+     "  i = 199; r9 = q[i];\n"
+     "  p = &a[0]; k = p[i - 192]; r10 = k;\n"
+     "  q = &q[i]; ++q; r11 = *q;\n"
+     "  i = 1; j = 2; m[1][2] = 40; m[2][1] = 2; r12 = m[i][j] + m[j][i];\n"
+     "}\n",
+     "unsigned char raw[2] @ 0x290;\n#define AREA ((short*)0x100)\n#define RAW0 raw[0]\n"
+     "#define RAW1 raw[1]\n",
+     "short area[201];\n#define AREA area\n#define RAW0 ((unsigned char*)&area[200])[0]\n"
+     "#define RAW1 ((unsigned char*)&area[200])[1]\n",
      true},
 };
 
@@ -212,7 +308,8 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
   std::ostringstream text;
   text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
        << "#define inline static inline\n"
-       << Declarations(program, 0) << program.body
+       << Declarations(program, 0) << program.host_only
+       << std::regex_replace(program.body, std::regex(" @ 0x[0-9A-Fa-f]+"), "")
        << "int main(void) {\n  compute();\n";
   for (size_t k = 0; k < program.results.size(); ++k)
     text << "  { const unsigned char* p = (const unsigned char*)&r" << k
@@ -255,8 +352,9 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
       std::ostringstream text;
       text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
-           << Declarations(program, target.results) << "unsigned char done @ 0x" << std::hex
-           << target.done << std::dec << ";\n" << program.body
+           << Declarations(program, target.results) << program.target_only
+           << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
+           << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());
       int exit_code = -1;

@@ -14,6 +14,7 @@
 #include "codegen/operations/dereference.h"
 #include "codegen/operations/increment.h"
 #include "codegen/operations/index.h"
+#include "codegen/operations/member.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
@@ -201,6 +202,7 @@ void install_generators() {
     install_dereference_generators();
     install_address_of_generator();
     install_index_generator();
+    install_member_generators();
     install_call_generator();
   });
 }

@@ -727,6 +727,30 @@ def pointer_functions():
     return out
 
 
+def member_declarations():
+    """A bit field reached through a pointer is read and merged back in the
+    byte fsr points at."""
+    return ["/* The byte fsr points at: bit fields reached through a pointer. */",
+            "volatile unsigned char indf @ 0xFEF;"]
+
+
+def index_functions():
+    """a[...]: fsr points at the element a byte offset into the array, the
+    offset a constant N or a variable i of one or more bytes (the bytes
+    above the second are beyond any object)."""
+    address = ["movlw LOW(_a)", "movwf _fsr", "movlw HIGH(_a)", "movwf _fsr+1"]
+    out = ["/* a[...]: fsr points at the element a byte offset into the array. */",
+           "template <class E, class I> inline void operator[](E a, I i)", "{"]
+    out += asm(address + ["movf _i, 0", "addwf _fsr, 1"], 2)
+    out += ["  if (sizeof(I) == 1) {"] + asm(["movlw 0", "addwfc _fsr+1, 1"], 4) + ["  }"]
+    out += ["  if (sizeof(I) != 1) {"] + asm(["movf _i+1, 0", "addwfc _fsr+1, 1"], 4) + ["  }"]
+    out += ["}", "template <class E, signed long N> inline void operator[](E a)", "{"]
+    out += asm(address + ["movlw N & 0xFF", "addwf _fsr, 1", "movlw (N >> 8) & 0xFF",
+                          "addwfc _fsr+1, 1"], 2)
+    out += ["}"]
+    return out
+
+
 def block():
     lines = [BEGIN,
              "/* Operators of two operands, the result first: [R, A] (r, a, b), [R, A, B]",
@@ -745,6 +769,8 @@ def block():
     lines += compound_functions(OPERATORS)
     lines += step_functions()
     lines += pointer_functions()
+    lines += member_declarations()
+    lines += index_functions()
     lines.append(END)
     return "\n".join(lines) + "\n"
 

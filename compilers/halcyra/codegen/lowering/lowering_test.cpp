@@ -16,6 +16,7 @@
 #include "symbols/function.h"
 #include "symbols/template_context.h"
 #include "symbols/datatype.h"
+#include "symbols/scope.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -441,6 +442,135 @@ TEST_F(Lowering, PointerAccessesAndElements) {
     EXPECT_EQ(result->get_offset() * 8u, c.access);
     EXPECT_TRUE(result->get_code().empty());
   }
+}
+
+TEST_F(Lowering, MembersOfVariablesAreViewsAtTheirOffset) {
+  // struct S { unsigned char a; int b; unsigned char x : 5; unsigned char f : 3; }
+  // union U { long l; unsigned char c; }
+  auto s_type = make_type<CScope>(SourceRange(), "S", global, kStructContainer);
+  s_type->add_member(std::make_shared<CVar>(SourceRange(), "a", Type("unsigned char")));
+  s_type->add_member(std::make_shared<CVar>(SourceRange(), "b", Type("int")));
+  s_type->add_member(create_sized_var(SourceRange(), "x", Type("unsigned char"), 5));
+  s_type->add_member(create_sized_var(SourceRange(), "f", Type("unsigned char"), 3));
+  s_type->set_has_body();
+  auto u_type = make_type<CScope>(SourceRange(), "U", global, kUnionContainer);
+  u_type->add_member(std::make_shared<CVar>(SourceRange(), "l", Type("long")));
+  u_type->add_member(std::make_shared<CVar>(SourceRange(), "c", Type("unsigned char")));
+  u_type->set_has_body();
+  auto s = Var("s", s_type);
+  auto u = Var("u", u_type);
+  struct Case {
+    std::shared_ptr<CVar> object;
+    const char* member;
+    const char* type;
+    uint16_t byte, width, position;
+  } const cases[] = {
+      {s, "a", "unsigned char", 0, 0, 0},
+      {s, "b", "int", 1, 0, 0},
+      {s, "f", "unsigned char", 3, 3, 5},  // bit 29: byte 3, bit 5
+      {u, "c", "unsigned char", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto access = std::make_shared<CMemberOperation>(Use(c.object), c.member, file, 3, 0);
+    OperandPtr result = Generate(access);
+    ASSERT_TRUE(result) << c.member;
+    auto view = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(view) << c.member;
+    EXPECT_EQ(view->GetVar(), c.object) << c.member;
+    EXPECT_EQ(result->get_type()->get_text(0), c.type) << c.member;
+    EXPECT_EQ(result->get_offset(), c.byte) << c.member;
+    EXPECT_EQ(result->get_bitfield_width(), c.width) << c.member;
+    EXPECT_EQ(result->get_bitfield_offset(), c.position) << c.member;
+    EXPECT_TRUE(result->get_code().empty()) << c.member;
+  }
+
+  auto i = Var("i", Type("int"));
+  struct Wrong {
+    std::shared_ptr<CVar> object;
+    const char* member;
+    int kind;
+    const char* message;
+  } const wrongs[] = {
+      {s, "zz", 0, "zz is not a member of S"},
+      {i, "a", 0, "int is not a container"},
+      {i, "a", 1, "int invalid pointer level"},
+  };
+  for (const Wrong& w : wrongs) {
+    auto access = std::make_shared<CMemberOperation>(Use(w.object), w.member, file, 4, w.kind);
+    std::string text = Messages([&] { EXPECT_FALSE(Generate(access)); });
+    EXPECT_TRUE(Contains(text, w.message)) << text;
+  }
+
+  // (*p).b: fsr already points at the object and moves on by b's offset
+  // over its whole width.
+  DatatypePtr to_s = global->create_pointer_type(s_type, false, true);
+  auto through = [&] {
+    return std::make_shared<CMemberOperation>(MakeIndirectOperand(to_s, false, file, 5), "b",
+                                              file, 5, 0);
+  };
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(through())); });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+  global->add_var(std::make_shared<CVar>(SourceRange(), "fsr", Type("unsigned short")));
+  found = {"operator+="};
+  lookups.clear();
+  OperandPtr member;
+  text = Messages([&] { member = Generate(through()); });
+  ASSERT_TRUE(member) << text;
+  EXPECT_TRUE(member->is_indirect());
+  EXPECT_TRUE(member->get_type()->get_pointee_type()->is_equal(*Type("int")));
+  ASSERT_FALSE(lookups.empty()) << text;
+  EXPECT_EQ(lookups.back().name, "operator+=");
+  EXPECT_EQ(lookups.back().arguments.back(), "1");
+}
+
+TEST_F(Lowering, VariableIndexesReachTheElementThroughOperatorIndex) {
+  auto m = Var("m", Type("int"));
+  m->add_dimension(3);
+  m->add_dimension(4);
+  auto i = Var("i", Type("unsigned char"));
+  auto index = [&] {
+    return std::make_shared<CIndexOperation>(Use(m), std::vector<OperandPtr>{Use(i), Number(2)});
+  };
+  found = {"operator*", "operator+", "operator[]"};
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(index())); });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+  auto p = Var("p", PointerTo("int"));
+  text = Messages([&] {
+    EXPECT_FALSE(
+        Generate(std::make_shared<CIndexOperation>(Use(p), std::vector<OperandPtr>{Use(i)})));
+  });
+  EXPECT_TRUE(Contains(text, "missing system variable 'fsr'")) << text;
+
+  global->add_var(std::make_shared<CVar>(SourceRange(), "fsr", Type("unsigned short")));
+  lookups.clear();
+  text = Messages([&] { EXPECT_TRUE(Generate(index())); });
+  // The element type and the byte offset's type; the array and the offset.
+  const SLookupSeen* element = nullptr;
+  for (const SLookupSeen& seen : lookups)
+    if (seen.name == "operator[]") element = &seen;
+  ASSERT_TRUE(element) << text;
+  EXPECT_EQ(element->arguments, (std::vector<std::string>{"int", "unsigned char"}));
+  EXPECT_EQ(element->operands, 2u);
+  EXPECT_EQ(element->mode, 1);
+}
+
+TEST_F(Lowering, AQualifiedNameIsLookedUpInItsQualifierThenInReach) {
+  auto qualifier = make_type<CScope>(SourceRange(), "N", global, kStructContainer);
+  auto inside = qualifier->add_var(std::make_shared<CVar>(SourceRange(), "x", Type("int")));
+  auto outside = Var("y", Type("int"));
+  for (const auto& c : {std::make_pair("x", inside), std::make_pair("y", outside)}) {
+    auto qualified =
+        std::make_shared<CNamespaceOperation>(MakeIdOperand(c.first, file, 2), qualifier, file, 2);
+    OperandPtr result;
+    std::string text = Messages([&] { result = Generate(qualified); });
+    auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
+    ASSERT_TRUE(variable) << c.first << ": " << text;
+    EXPECT_EQ(variable->GetVar(), c.second);
+  }
+  auto missing =
+      std::make_shared<CNamespaceOperation>(MakeIdOperand("z", file, 2), qualifier, file, 2);
+  std::string text = Messages([&] { EXPECT_FALSE(Generate(missing)); });
+  EXPECT_TRUE(Contains(text, "unknown identifier 'z'")) << text;
 }
 
 }  // namespace

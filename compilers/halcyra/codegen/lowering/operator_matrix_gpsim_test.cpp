@@ -521,6 +521,7 @@ struct SProgram {
   std::vector<uint8_t> expected;
   int pointer_at = -1;  // expected[pointer_at..+1] hold this address placed
   unsigned pointer = 0;
+  bool pic18_only = false;  // addresses written as numbers in the code
 };
 
 const SProgram kPrograms[] = {
@@ -557,6 +558,18 @@ const SProgram kPrograms[] = {
      "  p = lo; q = hi; v = *q; w = p[3]; r0 = v + w; p[1] = q[2]; r1 = lo[1];\n"
      "  ++*q; r2 = hi[0]; *p += 5; r3 = lo[0];\n",
      {0x14, 0x12, 0x11, 0x06}},
+    // Addresses written as constants: a pointer takes the number as it is,
+    // never scaled by its element size. The numbers are PIC18 addresses.
+    {"constants_into_pointers",
+     "unsigned char v0 @ 0x300; short v1 @ 0x302; unsigned char v2 @ 0x304; short v3 @ 0x306;\n"
+     "unsigned char v4 @ 0x308;\n"
+     "void main(void) { unsigned char *p = (unsigned char*)0x300; short *q; short *h;\n"
+     "  q = 0x302; h = (short*)0x306; *p = 1; *q = -2; *h = 0x1234;\n"
+     "  p = 0x304; *p = 5; p = (unsigned char*)0x308; *p = 0xAB;\n",
+     {0x01, 0x00, 0xFE, 0xFF, 0x05, 0x00, 0x34, 0x12, 0xAB},
+     -1,
+     0,
+     true},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"
@@ -582,6 +595,7 @@ std::string Placed(const STarget& target, const std::string& text) {
 
 void RunPrograms(const STarget& target) {
   for (const SProgram& program : kPrograms) {
+    if (program.pic18_only && std::string(target.name) != "PIC18") continue;
     std::vector<uint8_t> expected = program.expected;
     if (program.pointer_at >= 0) {
       const unsigned pointer = target.place(program.pointer);

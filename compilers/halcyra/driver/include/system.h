@@ -24458,6 +24458,45 @@ template <class E, signed long N> inline void operator*(E* l)
     }
   }
 }
+/* The byte fsr points at: bit fields reached through a pointer. */
+volatile unsigned char indf @ 0xFEF;
+/* a[...]: fsr points at the element a byte offset into the array. */
+template <class E, class I> inline void operator[](E a, I i)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movlw HIGH(_a)
+    movwf _fsr+1
+    movf _i, 0
+    addwf _fsr, 1
+  }
+  if (sizeof(I) == 1) {
+    asm {
+      movlw 0
+      addwfc _fsr+1, 1
+    }
+  }
+  if (sizeof(I) != 1) {
+    asm {
+      movf _i+1, 0
+      addwfc _fsr+1, 1
+    }
+  }
+}
+template <class E, signed long N> inline void operator[](E a)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movlw HIGH(_a)
+    movwf _fsr+1
+    movlw N & 0xFF
+    addwf _fsr, 1
+    movlw (N >> 8) & 0xFF
+    addwfc _fsr+1, 1
+  }
+}
 /* ---- end of two-operand operators ---- */
 #endif
 #ifdef _PIC16

@@ -1,0 +1,264 @@
+#include "codegen/operations/member.h"
+
+#include <string>
+
+#include "driver/print_manager.h"
+#include "ir/operand_checks.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "symbols/datatype.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+OperandPtr Resolved(const OperandPtr& operand) {
+  if (!operand) return nullptr;
+  OperandPtr value = operand->get_value_operand();
+  return value ? value : operand;
+}
+
+// The type without its pointer and reference levels.
+DatatypePtr Unqualified(DatatypePtr type) {
+  while (type && (type->is_pointer() || type->is_reference())) {
+    DatatypePtr inner = type->get_pointee_type();
+    if (!inner) break;
+    type = inner;
+  }
+  return type;
+}
+
+std::shared_ptr<CScope> ContainerOf(const DatatypePtr& type) {
+  DatatypePtr plain = Unqualified(type);
+  if (plain) plain = plain->resolve(false);
+  if (!plain || plain->get_kind() != kScopeKind) return nullptr;
+  return plain->as_scope();
+}
+
+std::string NameOf(const DatatypePtr& type) {
+  if (!type) return std::string();
+  std::string name = type->get_name();
+  return name.empty() ? type->get_text(0) : name;
+}
+
+// The member as the access sees it: its type, byte offset, and bit-field
+// width and position (width 0 for a whole member).
+struct SMember {
+  std::shared_ptr<CVar> variable;
+  DatatypePtr type;
+  uint16_t bytes = 0;
+  uint16_t width = 0;
+  uint16_t position = 0;
+};
+
+bool FindMember(const std::shared_ptr<CScope>& container, const std::string& name,
+                SMember* member) {
+  member->variable = container->find_member(name);
+  if (!member->variable) return false;
+  uint16_t bits = 0;
+  member->type = container->get_member_type_by_name(name, &bits);
+  if (!member->type) return false;
+  member->bytes = uint16_t(bits >> 3);
+  const uint16_t size = member->variable->get_size();
+  if (size % 8 != 0) {
+    member->width = uint16_t(size % 8);
+    member->position = uint16_t(bits % 8);
+  }
+  return true;
+}
+
+void MarkBitfield(const OperandPtr& operand, const SMember& member) {
+  if (member.width == 0) return;
+  operand->set_bitfield_width(member.width);
+  operand->set_bitfield_offset(member.position);
+}
+
+// Generates a nested operation and keeps its code among the access's
+// operands; its result, or empty.
+OperandPtr Nested(IOperation& owner, const OperationPtr& nested,
+                  const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
+                  bool written, uint32_t file, uint16_t line) {
+  OperandPtr result = nested->generate(context, scope, written, nullptr);
+  if (!result) return nullptr;
+  owner.AddOperand(MakeCodeOperandTyped(nested, result->get_type(), file, line));
+  return result;
+}
+
+}  // namespace
+
+OperandPtr generate_member_access(IOperation& operation, const IOperation::ContextPtr& context,
+                                  const IOperation::ScopePtr& scope, bool written,
+                                  const OperandPtr&) {
+  auto& access = dynamic_cast<CMemberOperation&>(operation);
+  const std::string name = access.GetMemberName();
+  bool arrow = access.access_kind() == 1;
+  const uint32_t file = operation.get_source_file();
+  const uint16_t line = operation.get_source_line();
+  my_position_iterator here = MakeDeclRecord(scope, file, line);
+  OperandPtr object = access.GetObject();
+  if (!object || !object->generate(context, scope, true, nullptr)) return nullptr;
+  if (!CheckIdentifierResolved(object, scope)) return nullptr;
+  if (!written) WarnUninitialisedUse(object, scope);
+  OperandPtr value = Resolved(object);
+  DatatypePtr type = value->get_type();
+  if (!type) {
+    report_error_at(here, "NULL type");
+    return nullptr;
+  }
+  access.SetObjectType(Unqualified(type));
+  // An object reached through fsr carries the type of the pointer to it.
+  DatatypePtr object_type = value->is_indirect() ? type->get_pointee_type() : type;
+  if (!object_type) return nullptr;
+  auto variable = std::dynamic_pointer_cast<CVarOperand>(value);
+  // An array stands for its first element's address: a->m is a[0].m.
+  if (arrow && !object_type->is_pointer() && variable && !value->is_indirect() &&
+      !variable->is_array_element() &&
+      (!value->get_dimensions().empty() || !variable->GetVar()->GetDimensions().empty()))
+    arrow = false;
+  if (arrow && !object_type->is_pointer()) {
+    std::string text = NameOf(object_type) + " invalid pointer level";
+    report_error_at(here, text.c_str());
+    return nullptr;
+  }
+  DatatypePtr container_type = arrow ? object_type->get_pointee_type() : object_type;
+  std::shared_ptr<CScope> container =
+      container_type && !container_type->is_pointer() ? ContainerOf(container_type) : nullptr;
+  if (!container) {
+    std::string text = NameOf(object_type) + " is not a container";
+    report_error_at(here, text.c_str());
+    return nullptr;
+  }
+  SMember member;
+  if (!FindMember(container, name, &member)) {
+    std::string owner = NameOf(container_type);
+    std::string text = name + " is not a member of " + (owner.empty() ? "<anonymous>" : owner);
+    report_error_at(here, text.c_str());
+    return nullptr;
+  }
+  const std::vector<uint16_t> dimensions = member.variable->GetDimensions();
+
+  if (!arrow && variable && !value->is_indirect()) {
+    // A view of the same variable: an array member keeps its dimensions
+    // so that indexing finds its elements inside the variable.
+    OperandPtr result = MakeVarOperandTyped(variable->GetVar(), member.type, written, file, line,
+                                            uint16_t(value->get_offset() + member.bytes));
+    if (!dimensions.empty()) result->set_dimensions(dimensions);
+    MarkBitfield(result, member);
+    operation.AddOperand(result);
+    return result;
+  }
+
+  DatatypePtr member_pointer = scope->create_pointer_type(member.type, false, true);
+  DatatypePtr object_pointer = scope->create_pointer_type(container_type, false, true);
+  // Byte steps over the whole pointer: the carry reaches the high byte.
+  DatatypePtr bytes_pointer =
+      scope->create_pointer_type(scope->find_type("unsigned char", true), false, true);
+  OperandPtr source = object;
+  if (!arrow) {
+    if (!value->is_indirect()) {
+      std::string text = "can't apply 'member' operation to " + value->print(0);
+      report_error_at(here, text.c_str());
+      return nullptr;
+    }
+    // The object is the one fsr points at: its address is fsr itself.
+    auto fsr = scope->find_var("fsr", true);
+    if (!fsr) {
+      report_error_at(here, "missing system variable 'fsr'");
+      return nullptr;
+    }
+    fsr->set_initialised(true);
+    operation.AddOperand(object);
+    if (dimensions.empty()) {
+      // fsr moves on to the member, which is then the object it points at.
+      if (!Nested(operation,
+                  std::make_shared<CAssignAddOperation>(
+                      MakeVarOperandTyped(fsr, bytes_pointer, true, file, line),
+                      MakeIntOperand(member.bytes, scope, file, line)),
+                  context, scope, false, file, line))
+        return nullptr;
+      OperandPtr result = MakeIndirectOperand(member_pointer, written, file, line);
+      MarkBitfield(result, member);
+      operation.AddOperand(result);
+      return result;
+    }
+    source = MakeVarOperandTyped(fsr, object_pointer, false, file, line);
+  }
+  // Otherwise the object's address goes into a pointer temporary, read as
+  // a pointer to the member once the offset is added.
+  auto temporary = scope->add_temp_var(SourceRange{here, here}, member_pointer);
+  if (!temporary) return nullptr;
+  temporary->set_initialised(true);
+  if (!Nested(operation,
+              std::make_shared<CAssignOperation>(
+                  MakeVarOperandTyped(temporary, object_pointer, true, file, line), source),
+              context, scope, false, file, line))
+    return nullptr;
+  if (member.bytes != 0) {
+    if (!Nested(operation,
+                std::make_shared<CAssignAddOperation>(
+                    MakeVarOperandTyped(temporary, bytes_pointer, true, file, line),
+                    MakeIntOperand(member.bytes, scope, file, line)),
+                context, scope, false, file, line))
+      return nullptr;
+  }
+  OperandPtr pointer = MakeVarOperandTyped(temporary, member_pointer, false, file, line);
+  if (!dimensions.empty()) {
+    // An array member stands for the address of its first element.
+    pointer->set_dimensions(dimensions);
+    operation.AddOperand(pointer);
+    return pointer;
+  }
+  auto deref = std::make_shared<CDerefOperation>(pointer);
+  OperandPtr result = deref->generate(context, scope, written, nullptr);
+  if (!result) return nullptr;
+  operation.AddOperand(MakeCodeOperandTyped(deref, result->get_type(), file, line));
+  MarkBitfield(result, member);
+  return result;
+}
+
+OperandPtr generate_namespace_access(IOperation& operation, const IOperation::ContextPtr& context,
+                                     const IOperation::ScopePtr& scope, bool written,
+                                     const OperandPtr&) {
+  auto& qualified = dynamic_cast<CNamespaceOperation&>(operation);
+  OperandPtr operand = qualified.GetMember();
+  if (!operand) return nullptr;
+  OperationPtr nested = operand->get_operation();
+  const bool inner = operand->get_kind() == kCodeOperand && nested &&
+                     dynamic_cast<CNamespaceOperation*>(nested.get());
+  if (operand->get_kind() != kIdOperand && !inner) return nullptr;
+  DatatypePtr qualifier = qualified.GetScope();
+  std::shared_ptr<CScope> inside = qualifier ? qualifier->as_scope() : nullptr;
+  if (!inside) return nullptr;
+  if (inner) return nested->generate(context, inside, written, nullptr);
+  OperandPtr result;
+  if (operand->generate(context, inside, written, nullptr)) result = Resolved(operand);
+  if (!result || result->get_kind() == kIdOperand) {
+    // Names of variables are not resolved by generation: the qualifier's
+    // own variable, else one in reach of the current scope.
+    auto variable = inside->find_var(operand->get_name(), false);
+    if (!variable) variable = scope->find_var(operand->get_name(), true);
+    result = variable ? MakeVarOperandTyped(variable, variable->get_type(), written,
+                                            operand->get_source_file(),
+                                            operand->get_source_line())
+                      : nullptr;
+  }
+  if (!result) {
+    CheckIdentifierResolved(operand, scope);
+    return nullptr;
+  }
+  operation.AddOperand(result);
+  return result;
+}
+
+void install_member_generators() {
+  SetOperationGenerator<CMemberOperation>(&generate_member_access);
+  SetOperationGenerator<CNamespaceOperation>(&generate_namespace_access);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
