@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "codegen/operations/rom_read.h"
 #include "driver/print_manager.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -137,10 +138,8 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     report_error_at(at, "too many dimensions");
     return nullptr;
   }
-  if (pointer->get_type()->is_rom()) {
-    report_internal_error_at(at, "TODO: not implemented yet");
-    return nullptr;
-  }
+  if (pointer->get_type()->is_rom())
+    return generate_rom_read(operation, context, scope, written, pointer, indexes[0]);
   OperandPtr sum =
       Nested(std::make_shared<CAddOperation>(base, indexes[0]), context, scope, false, file, line);
   if (!sum) return nullptr;
