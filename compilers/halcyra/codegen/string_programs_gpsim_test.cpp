@@ -59,8 +59,9 @@ const SProgram kPrograms[] = {
       "rom char *other = \"abc\";\n"
       "unsigned char second_at(unsigned char i) { return second[i] + other[i]; }\n"}},
     {"ram_strings",
-     8,
-     {"unsigned char first_of(char *p) { return p[0]; }\n"
+     9,
+     {"char *greeting = \"hi\";\n"
+      "unsigned char first_of(char *p) { return p[0]; }\n"
       "unsigned char length(char *p) { unsigned char n; n = 0; while (p[n] != 0) n++; return n; }\n"
       "void compute(void) {\n"
       "  char *s = \"ab\";\n"
@@ -71,6 +72,7 @@ const SProgram kPrograms[] = {
       "  t = \"ab\"; r5 = t[1];\n"
       "  r6 = (s == t);\n"
       "  r7 = length(s + 1);\n"
+      "  r8 = greeting[1];\n"
       "}\n"}},
 };
 
