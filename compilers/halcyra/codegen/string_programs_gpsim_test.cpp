@@ -25,7 +25,7 @@ struct SProgram {
 
 const SProgram kPrograms[] = {
     {"rom_tables",
-     7,
+     9,
      {"rom char *table = \"\\x10\\x20\\x30\\x40\";\n"
       "rom char *text = \"hello\";\n"
       "unsigned char pick(rom char *s, unsigned char i) { return s[i]; }\n"
@@ -40,6 +40,7 @@ const SProgram kPrograms[] = {
       "  r4 = pick((rom char *)\"xyz\", 1);\n"
       "  r5 = pick(table, 0);\n"
       "  r6 = pick(text, 5);\n"
+      "  { rom char *u = text; r7 = u[1]; u = table; r8 = u[3]; }\n"
       "}\n"}},
     // Each unit refers to its rom strings by their ids; the link numbers
     // the objects of both.
