@@ -2,7 +2,9 @@
 // the pointer every use of the text shares.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "codegen/walk.h"
@@ -24,6 +26,7 @@ struct RamStrings : ::testing::Test {
   std::shared_ptr<CGlobal_Scope> global = make_global_scope(SourceRange());
   std::shared_ptr<IContext> context = std::make_shared<IContext>();
   uint32_t file = 0;
+  std::mutex generated_lock;
   std::vector<const IOperation*> generated;
 
   void SetUp() override {
@@ -37,6 +40,7 @@ struct RamStrings : ::testing::Test {
     SetOperationGenerator<CAssignOperation>(
         [this](IOperation& operation, const IOperation::ContextPtr&, const IOperation::ScopePtr&,
                bool, const OperandPtr&) -> OperandPtr {
+          std::lock_guard<std::mutex> hold(generated_lock);
           generated.push_back(&operation);
           return static_cast<CBinaryOperation&>(operation).GetLeft();
         });
@@ -92,6 +96,24 @@ TEST_F(RamStrings, TheCharactersAndAZeroFillAnArrayAndThePointerIsSetOnce) {
   std::vector<OperationPtr> units;
   for (const SUnit& unit : global->get_global_units()) units.push_back(unit.operation);
   EXPECT_EQ(units, record.fill_code);
+}
+
+TEST_F(RamStrings, ThreadsMeetingOneTextShareOneArray) {
+  std::vector<OperationPtr> answers(8);
+  std::vector<std::thread> threads;
+  for (size_t k = 0; k < answers.size(); ++k)
+    threads.emplace_back([&, k] { answers[k] = Add(k % 2 ? "odd" : "even", uint16_t(k + 1)); });
+  for (std::thread& thread : threads) thread.join();
+  CGlobal_Scope::SGlobalString odd, even;
+  ASSERT_TRUE(global->get_global_string("odd", &odd));
+  ASSERT_TRUE(global->get_global_string("even", &even));
+  EXPECT_EQ(odd.use_count, 4u);
+  EXPECT_EQ(even.use_count, 4u);
+  for (size_t k = 0; k < answers.size(); ++k)
+    EXPECT_EQ(answers[k], k % 2 ? odd.pointer_assignment : even.pointer_assignment) << k;
+  EXPECT_EQ(odd.fill_code.size(), 5u);
+  EXPECT_EQ(even.fill_code.size(), 6u);
+  EXPECT_EQ(generated.size(), 11u);  // each text filled once
 }
 
 TEST_F(RamStrings, ALiteralInAFunctionReadsTheSharedPointer) {
