@@ -102,6 +102,15 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(7):  error: incompatible types unsigned char (*)(unsigned char) and short (*)(short)",
         "t.c(11):  error: incompatible enum types shape and colour"},
        1},
+      // Rom data is read through the linker's routine only.
+      {"rom_store", "rom char *p = \"ab\";\nvoid main(void) {\n  p[1] = 3;\n}\n", {},
+       {"t.c(3):  error: rom object 'p' can't be an L-value",
+        "t.c(3):  error: failed to generate code for:    = 3"},
+       1},
+      {"rom_dereference", "rom char *p = \"ab\";\nchar c;\nvoid main(void) {\n  c = *p;\n}\n", {},
+       {"t.c(4):  error: can't apply 'de-reference' operation to rom pointer p",
+        "t.c(4):  error: failed to generate code for: c =   *"},
+       1},
       // Both operands of && and || are still evaluated: a right operand
       // that calls, stores or steps is refused rather than run where C
       // never evaluates it; one that changes nothing compiles.

@@ -32,7 +32,9 @@ void generate_units(const std::shared_ptr<CGlobal_Scope>& scope) {
 
 void ghost_parser(const std::shared_ptr<CGlobal_Scope>& scope) { remap_ghosts(scope); }
 
-void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>&) {}
+void collect_global_string_code(const std::shared_ptr<CGlobal_Scope>& scope) {
+  if (scope) scope->collect_global_string_code();
+}
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -158,10 +158,23 @@ bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>& operand,
   return assembler(context, operand->get_begin(), operand->get_end(), scope, operand);
 }
 
-bool GenerateStringOperand(const std::shared_ptr<CStringOperand>&,
-                           const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
-                           const DatatypePtr&) {
-  return false;
+// A literal in RAM stands for the pointer to its characters, which the
+// global section sets.
+bool GenerateStringOperand(const std::shared_ptr<CStringOperand>& operand,
+                           const std::shared_ptr<IContext>& context,
+                           const std::shared_ptr<CScope>& scope, const DatatypePtr&) {
+  auto global_scope = scope ? scope->get_global_scope() : nullptr;
+  auto global = global_scope ? global_scope->as_global_scope() : nullptr;
+  if (!operand || !global) return false;
+  OperationPtr assignment = global->add_global_string(
+      context, MakeDeclRecordAt(global, *operand), operand->get_name());
+  auto pointer = assignment ? std::dynamic_pointer_cast<CVarOperand>(
+                                  static_cast<CBinaryOperation*>(assignment.get())->GetLeft())
+                            : nullptr;
+  if (!pointer || !pointer->GetVar()) return false;
+  operand->set_resolved(MakeVarOperand(pointer->GetVar(), false, operand->get_source_file(),
+                                       operand->get_source_line()));
+  return true;
 }
 
 IOperation::ScopePtr copy_branch_scope(const IOperation::ScopePtr& branch, SCloneMap& clones,

@@ -422,6 +422,21 @@ class CGlobal_Scope : public CScope {
   // refers to it, since the link numbers rom objects over all units.
   uint8_t add_rom_string(const std::string& text, std::string* message, uint32_t* id = nullptr);
   std::vector<std::pair<uint32_t, std::string>> get_rom_strings() const;  // (id, text) by number
+  // A string literal kept in RAM: an array of its characters and a zero,
+  // filled by code of the unit's global section, and a pointer to it set
+  // there too. Every use of the same text shares them; the answer is the
+  // pointer's assignment, whose target the literal stands for.
+  std::shared_ptr<IOperation> add_global_string(const std::shared_ptr<IContext>& context,
+                                                const my_position_iterator& position,
+                                                const std::string& text);
+  struct SGlobalString {
+    uint32_t use_count = 0;
+    std::shared_ptr<IOperation> pointer_assignment;
+    std::vector<std::shared_ptr<IOperation>> fill_code;
+  };
+  bool get_global_string(const std::string& text, SGlobalString* record) const;
+  // Appends the fill code of every RAM string, by text, to the global units.
+  void collect_global_string_code();
   // Texts of the assembler's list directive by object id.
   uint32_t add_list_string(const std::string& text);
   std::string get_list_string(uint32_t id) const;
@@ -446,6 +461,7 @@ class CGlobal_Scope : public CScope {
   std::map<uint32_t, uint32_t> element_parents_;
   std::vector<std::pair<uint32_t, std::string>> rom_strings_;
   std::map<uint32_t, std::string> list_strings_;
+  std::map<std::string, SGlobalString> global_strings_;
   std::map<uint32_t, uint32_t> config_words_;
 };
 

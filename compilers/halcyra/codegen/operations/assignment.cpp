@@ -1,6 +1,7 @@
 #include "codegen/operations/assignment.h"
 
 #include "codegen/lowering/operator_expansion.h"
+#include "codegen/operations/rom_read.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -314,9 +315,13 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
       OperandPtr result = MakeTypedCodeOperand(target->get_type(), file, line);
       InstrList code;
       SInstr load;
-      load.code = 64;
+      // A rom string is referred to by its object's id; the link numbers
+      // the objects of every unit and puts the number in its place.
+      uint32_t id = 0;
+      const bool object = FindRomObjectId(assign.GetRight(), scope, &id);
+      load.code = object ? 174 : 64;
       load.kind = kModeLiteral;
-      load.operand = uint32_t(*number);
+      load.operand = object ? id : uint32_t(*number);
       load.file_id = file;
       load.line = line;
       SInstr store = load;

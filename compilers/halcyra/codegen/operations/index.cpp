@@ -9,6 +9,7 @@
 #include "codegen/lowering/operator_call.h"
 #include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
+#include "codegen/operations/rom_read.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -250,12 +251,10 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     report_error_at(at, "too many dimensions");
     return nullptr;
   }
+  if (pointer->get_type()->is_rom())
+    return generate_rom_read(operation, context, scope, written, pointer, indexes[0]);
   if (!scope->find_var("fsr", true)) {
     report_error_at(at, "missing system variable 'fsr'");
-    return nullptr;
-  }
-  if (pointer->get_type()->is_rom()) {
-    report_internal_error_at(at, "TODO: not implemented yet");
     return nullptr;
   }
   OperandPtr count = indexes[0];

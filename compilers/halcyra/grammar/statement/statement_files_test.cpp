@@ -41,6 +41,15 @@ DumpRun Dump(const std::string& folder, const std::string& file) {
   while (at < end && (text.compare(at, 8, "  type: ") == 0 || text.compare(at, 7, "  var: ") == 0))
     at = text.find('\n', at) + 1;
   dump.functions = text.substr(at, end - at);
+  // The routine the system header only declares sorts ahead of the
+  // source's functions; it is no part of what these files show.
+  const std::string declared = "__rom_get\n";
+  if (dump.functions.compare(0, declared.size(), declared) == 0) {
+    size_t next = declared.size();
+    while (next < dump.functions.size() && dump.functions[next] == ' ')
+      next = dump.functions.find('\n', next) + 1;
+    dump.functions.erase(0, next);
+  }
   // The inline functions the code expanded follow the source's own.
   const size_t expanded = dump.functions.find(" (INLINE, won't go into obj file)");
   if (expanded != std::string::npos)

@@ -257,9 +257,8 @@ TEST(StringOperand, RomStringsResolveOnceToTheirObjectIds) {
   EXPECT_EQ(stored(value), strings[0].first);
   EXPECT_EQ(stored(second->get_value_operand()), strings[0].first);
   EXPECT_EQ(value->get_type(), rom);
-  // A string in RAM is code generation's copy; until then it fails.
-  auto ram = std::make_shared<CStringOperand>("ram", 1, 3);
-  EXPECT_FALSE(ram->generate(nullptr, global, false, nullptr));
+  // A string in RAM is filled by the global section's generated code: the
+  // code generation's RamStrings tests cover it.
 }
 
 TEST(StringOperand, The256thRomStringIsAnError) {

@@ -1,0 +1,175 @@
+// Programs over rom strings and RAM string literals, compiled by
+// halcyra_pic18 at -O0 and -O2 (each unit apart), linked by
+// lintrel_picmicro and run in gpsim: each result must hold the bytes the
+// host's C compiler computes for the same units, where rom is const.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct SProgram {
+  const char* name;
+  int results;                     // unsigned char r0, r1 ...
+  std::vector<const char*> units;  // the first ends with "void compute(void)"
+};
+
+const SProgram kPrograms[] = {
+    {"rom_tables",
+     9,
+     {"rom char *table = \"\\x10\\x20\\x30\\x40\";\n"
+      "rom char *text = \"hello\";\n"
+      "unsigned char pick(rom char *s, unsigned char i) { return s[i]; }\n"
+      "void compute(void) {\n"
+      "  unsigned char i; unsigned char n; unsigned char sum;\n"
+      "  r0 = table[2];\n"
+      "  i = 3; r1 = table[i];\n"
+      "  n = 0; while (text[n]) n++;\n"
+      "  r2 = n;\n"
+      "  sum = 0; for (i = 0; text[i]; i++) sum = sum + text[i];\n"
+      "  r3 = sum;\n"
+      "  r4 = pick((rom char *)\"xyz\", 1);\n"
+      "  r5 = pick(table, 0);\n"
+      "  r6 = pick(text, 5);\n"
+      "  { rom char *u = text; r7 = u[1]; u = table; r8 = u[3]; }\n"
+      "}\n"}},
+    // Each unit refers to its rom strings by their ids; the link numbers
+    // the objects of both.
+    {"rom_two_units",
+     5,
+     {"rom char *first = \"abc\";\n"
+      "extern unsigned char second_at(unsigned char i);\n"
+      "void compute(void) {\n"
+      "  unsigned char i;\n"
+      "  r0 = first[1];\n"
+      "  i = 0; r1 = second_at(i);\n"
+      "  i = 2; r2 = second_at(i);\n"
+      "  r3 = first[2];\n"
+      "  r4 = second_at(first[3]);\n"
+      "}\n",
+      "rom char *second = \"ROM\";\n"
+      "rom char *other = \"abc\";\n"
+      "unsigned char second_at(unsigned char i) { return second[i] + other[i]; }\n"}},
+    {"ram_strings",
+     9,
+     {"char *greeting = \"hi\";\n"
+      "unsigned char first_of(char *p) { return p[0]; }\n"
+      "unsigned char length(char *p) { unsigned char n; n = 0; while (p[n] != 0) n++; return n; }\n"
+      "void compute(void) {\n"
+      "  char *s = \"ab\";\n"
+      "  char *t;\n"
+      "  r0 = s[0]; r1 = s[1]; r2 = s[2];\n"
+      "  r3 = first_of(\"xy\");\n"
+      "  r4 = length(\"hello\");\n"
+      "  t = \"ab\"; r5 = t[1];\n"
+      "  r6 = (s == t);\n"
+      "  r7 = length(s + 1);\n"
+      "  r8 = greeting[1];\n"
+      "}\n"}},
+};
+
+std::string Results(int count, bool at_addresses) {
+  std::ostringstream text;
+  for (int k = 0; k < count; ++k) {
+    text << "unsigned char r" << k;
+    if (at_addresses) text << " @ 0x" << std::hex << 0x300 + k << std::dec;
+    text << ";\n";
+  }
+  return text.str();
+}
+
+std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
+                    int* exit_code) {
+  platform::ProcessOptions options;
+  options.working_folder = folder;
+  options.stdout_path = folder + "/tool.txt";
+  options.stderr_to_stdout = true;
+  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
+  *exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
+  std::string output;
+  platform::ReadWholeFile(folder + "/tool.txt", &output);
+  return output;
+}
+
+std::string UnitName(size_t k) { return "u" + std::to_string(k) + ".c"; }
+
+std::vector<unsigned> HostBytes(const SProgram& program) {
+  const std::string folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, std::string("host_") + program.name);
+  const std::string prelude = "#define rom const\n";
+  std::vector<std::string> argv{"/usr/bin/cc", "-std=c99", "-o", "host"};
+  for (size_t k = 0; k < program.units.size(); ++k) {
+    std::string text = prelude + program.units[k];
+    if (k == 0) {
+      text = "#include <stdio.h>\n" + prelude + Results(program.results, false) +
+             program.units[0] + "int main(void) {\n  compute();\n";
+      for (int r = 0; r < program.results; ++r) text += "  printf(\"%u \", r" + std::to_string(r) + ");\n";
+      text += "  return 0;\n}\n";
+    }
+    platform::WriteFileAtomically(folder + "/" + UnitName(k), text);
+    argv.push_back(UnitName(k));
+  }
+  int exit_code = -1;
+  std::string output = RunTool(argv, folder, &exit_code);
+  EXPECT_EQ(exit_code, 0) << output;
+  output = RunTool({folder + "/host"}, folder, &exit_code);
+  EXPECT_EQ(exit_code, 0) << output;
+  std::vector<unsigned> bytes;
+  std::istringstream words(output);
+  for (unsigned byte; words >> byte;) bytes.push_back(byte);
+  return bytes;
+}
+
+TEST(StringProgramsInGpsim, ResultsEqualTheHosts) {
+  const unsigned kDone = 0x5F0;
+  for (const SProgram& program : kPrograms) {
+    const std::vector<unsigned> expected = HostBytes(program);
+    ASSERT_EQ(expected.size(), size_t(program.results)) << program.name;
+    for (int level : {0, 2}) {
+      const std::string stem = std::string(program.name) + "_O" + std::to_string(level);
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "strings_" + stem);
+      std::vector<std::string> objects;
+      for (size_t k = 0; k < program.units.size(); ++k) {
+        std::string text = program.units[k];
+        if (k == 0)
+          text = Results(program.results, true) + "unsigned char done @ 0x5f0;\n" + text +
+                 "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
+        platform::WriteFileAtomically(folder + "/" + UnitName(k), text);
+        int exit_code = -1;
+        std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
+                                      "-O" + std::to_string(level), UnitName(k)},
+                                     folder, &exit_code);
+        ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+        objects.push_back("u" + std::to_string(k) + ".obj");
+      }
+      std::vector<std::string> link{kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/"};
+      link.insert(link.end(), objects.begin(), objects.end());
+      link.insert(link.end(), {"-t", "PIC18F452", "-d", folder + "/", "-p", "main"});
+      int exit_code = -1;
+      std::string output = RunTool(link, folder, &exit_code);
+      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      std::vector<unsigned> addresses{kDone};
+      for (int k = 0; k < program.results; ++k) addresses.push_back(0x300 + unsigned(k));
+      oracle::SimulationResult run =
+          oracle::Simulate(folder + "/main.hex", "p18f452", 400000, addresses);
+      ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+      EXPECT_EQ(run.memory[kDone], 1u) << stem << ": the program did not finish";
+      std::vector<unsigned> got;
+      for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
+      EXPECT_EQ(got, expected) << stem;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
