@@ -6,6 +6,7 @@
 
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
+#include "codegen/operations/indirect_address.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -56,22 +57,15 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
     if (!operand->generate(context, scope, access, nullptr)) return nullptr;
     object = Resolved(operand);
     if (access && object->is_indirect()) {
-      auto fsr = scope->find_var("fsr", true);
-      if (!fsr) {
-        report_error_at(here, "missing system variable 'fsr'");
-        return nullptr;
-      }
-      fsr->set_initialised(true);
       auto temporary = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!temporary) return nullptr;
-      auto copy = std::make_shared<CAssignOperation>(
-          MakeVarOperandTyped(temporary, fsr->get_type(), true, file, line),
-          MakeVarOperand(fsr, false, file, line));
-      OperandPtr result = copy->generate(context, scope, false, nullptr);
-      if (!result) return nullptr;
+      OperandPtr result;
+      OperandPtr copy = SaveIndirectAddress(temporary, context, scope, here, file, line, &result);
+      if (!copy) return nullptr;
       result->set_type(object->get_type());
+      copy->set_type(result->get_type());
       operation.AddOperand(operand);
-      operation.AddOperand(MakeCodeOperandTyped(copy, result->get_type(), file, line));
+      operation.AddOperand(copy);
       return result;
     }
     if (object->is_indirect()) {
