@@ -180,7 +180,7 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
     const DatatypePtr pointer_type = target_value->get_type();
     auto copy = scope->add_temp_var(SourceRange{at, at}, pointer_type);
     if (!copy) return nullptr;
-    OperandPtr save = SaveIndirectAddress(copy, context, scope, at, file, line);
+    OperandPtr save = SaveIndirectAddress(copy, nullptr, context, scope, at, file, line);
     if (!save) return nullptr;
     operation.AddOperand(left);
     operation.AddOperand(save);

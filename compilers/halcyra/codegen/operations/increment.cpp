@@ -71,7 +71,7 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
       // address, which the update may use itself.
       saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!saved) return nullptr;
-      OperandPtr save = SaveIndirectAddress(saved, context, scope, at, file, line);
+      OperandPtr save = SaveIndirectAddress(saved, nullptr, context, scope, at, file, line);
       if (!save) return nullptr;
       operation.AddOperand(save);
     }

@@ -94,23 +94,25 @@ InstrList StoreIndirectAddressRecords(uint32_t source, uint16_t first_byte, bool
           Record(instr::INSTR_SET_BIT, kStatus, 0, kIrpBit, file, line)};
 }
 
-OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target,
+OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target, const DatatypePtr& as,
                                const IOperation::ContextPtr& context,
                                const IOperation::ScopePtr& scope, const my_position_iterator& at,
                                uint32_t file, uint16_t line, OperandPtr* value) {
   if (!variant().pic16) {
     auto fsr = SystemFsr(scope, at);
     if (!fsr) return nullptr;
-    return Assign(MakeVarOperandTyped(target, fsr->get_type(), true, file, line),
-                  MakeVarOperand(fsr, false, file, line), context, scope, file, line, value);
+    const DatatypePtr type = as ? as : fsr->get_type();
+    return Assign(MakeVarOperandTyped(target, type, true, file, line),
+                  MakeVarOperandTyped(fsr, type, false, file, line), context, scope, file, line,
+                  value);
   }
   OperandPtr code = RecordsOperand(
       LoadIndirectAddressRecords(target->get_id(), 0, settings().enhanced_core, file, line), scope,
       file, line);
   target->set_initialised(true);
   if (value)
-    *value = MakeVarOperandTyped(target, scope->find_type("unsigned short", true), false, file,
-                                 line);
+    *value = MakeVarOperandTyped(target, as ? as : scope->find_type("unsigned short", true), false,
+                                 file, line);
   return code;
 }
 
@@ -123,7 +125,7 @@ OperandPtr PointIndirectAddress(const std::shared_ptr<CVar>& source,
     auto fsr = SystemFsr(scope, at);
     if (!fsr) return nullptr;
     const DatatypePtr type = as ? as : fsr->get_type();
-    return Assign(MakeVarOperandTyped(fsr, as ? as : fsr->get_type(), true, file, line),
+    return Assign(MakeVarOperandTyped(fsr, type, true, file, line),
                   MakeVarOperandTyped(source, type, false, file, line, offset),
                   context, scope, file, line);
   }
@@ -153,7 +155,7 @@ bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes,
   const DatatypePtr word = scope->find_type("unsigned short", true);
   auto temporary = scope->add_temp_var(SourceRange{at, at}, word);
   if (!temporary) return false;
-  OperandPtr load = SaveIndirectAddress(temporary, context, scope, at, file, line);
+  OperandPtr load = SaveIndirectAddress(temporary, word, context, scope, at, file, line);
   if (!load) return false;
   OperandPtr added = step(MakeVarOperandTyped(temporary, word, true, file, line));
   if (!added) return false;

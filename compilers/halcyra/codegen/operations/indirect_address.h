@@ -23,10 +23,10 @@ namespace halcyra {
 class CVar;
 
 // Code that copies the current indirect address into `target`, a two-byte
-// variable (both sides typed as an "unsigned short"). `value`, when given,
-// receives the operand that then holds the address. Empty after the
-// report.
-OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target,
+// variable. Both sides are typed `as` when given, else as the indirect
+// address's own type ("unsigned short"). `value`, when given, receives the
+// operand that then holds the address. Empty after the report.
+OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target, const DatatypePtr& as,
                                const IOperation::ContextPtr& context,
                                const IOperation::ScopePtr& scope, const my_position_iterator& at,
                                uint32_t file, uint16_t line, OperandPtr* value = nullptr);
