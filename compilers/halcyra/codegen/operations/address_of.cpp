@@ -60,7 +60,8 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
       auto temporary = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!temporary) return nullptr;
       OperandPtr result;
-      OperandPtr copy = SaveIndirectAddress(temporary, nullptr, context, scope, here, file, line, &result);
+      OperandPtr copy =
+          SaveIndirectAddress(temporary, nullptr, context, scope, here, file, line, &result);
       if (!copy) return nullptr;
       result->set_type(object->get_type());
       copy->set_type(result->get_type());

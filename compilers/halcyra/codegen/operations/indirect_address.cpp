@@ -62,8 +62,8 @@ OperandPtr RecordsOperand(InstrList records, const IOperation::ScopePtr& scope, 
   return code;
 }
 
-}  // namespace
-
+// The records that copy the indirect address into bytes 0 and 1 of the
+// variable `target` (load) and that set it from them (store).
 InstrList LoadIndirectAddressRecords(uint32_t target, uint16_t first_byte, bool enhanced,
                                      uint32_t file, uint16_t line) {
   const uint16_t low = first_byte, high = uint16_t(first_byte + 1);
@@ -94,6 +94,8 @@ InstrList StoreIndirectAddressRecords(uint32_t source, uint16_t first_byte, bool
           Record(instr::INSTR_SET_BIT, kStatus, 0, kIrpBit, file, line)};
 }
 
+}  // namespace
+
 OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target, const DatatypePtr& as,
                                const IOperation::ContextPtr& context,
                                const IOperation::ScopePtr& scope, const my_position_iterator& at,
@@ -117,8 +119,8 @@ OperandPtr SaveIndirectAddress(const std::shared_ptr<CVar>& target, const Dataty
 }
 
 OperandPtr PointIndirectAddress(const std::shared_ptr<CVar>& source,
-                                boost::optional<uint16_t> offset,
-                                const DatatypePtr& as, const IOperation::ContextPtr& context,
+                                boost::optional<uint16_t> offset, const DatatypePtr& as,
+                                const IOperation::ContextPtr& context,
                                 const IOperation::ScopePtr& scope, const my_position_iterator& at,
                                 uint32_t file, uint16_t line) {
   if (!variant().pic16) {
@@ -126,19 +128,21 @@ OperandPtr PointIndirectAddress(const std::shared_ptr<CVar>& source,
     if (!fsr) return nullptr;
     const DatatypePtr type = as ? as : fsr->get_type();
     return Assign(MakeVarOperandTyped(fsr, type, true, file, line),
-                  MakeVarOperandTyped(source, type, false, file, line, offset),
-                  context, scope, file, line);
+                  MakeVarOperandTyped(source, type, false, file, line, offset), context, scope,
+                  file, line);
   }
-  return RecordsOperand(
-      StoreIndirectAddressRecords(source->get_id(), offset.value_or(0), settings().enhanced_core, file, line),
-      scope, file, line);
+  return RecordsOperand(StoreIndirectAddressRecords(source->get_id(), offset.value_or(0),
+                                                    settings().enhanced_core, file, line),
+                        scope, file, line);
 }
 
-bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes,
-                            const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
-                            const my_position_iterator& at, uint32_t file, uint16_t line) {
+bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes, const DatatypePtr& as,
+                            const IOperation::ContextPtr& context,
+                            const IOperation::ScopePtr& scope, const my_position_iterator& at,
+                            uint32_t file, uint16_t line) {
   auto step = [&](const OperandPtr& target) -> OperandPtr {
-    auto add = std::make_shared<CAssignAddOperation>(target, MakeIntOperand(bytes, scope, file, line));
+    auto add =
+        std::make_shared<CAssignAddOperation>(target, MakeIntOperand(bytes, scope, file, line));
     OperandPtr result = add->generate(context, scope, false, nullptr);
     if (!result) return nullptr;
     return MakeCodeOperandTyped(add, result->get_type(), file, line);
@@ -146,7 +150,7 @@ bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes,
   if (!variant().pic16) {
     auto fsr = SystemFsr(scope, at);
     if (!fsr) return false;
-    OperandPtr added = step(MakeVarOperand(fsr, true, file, line));
+    OperandPtr added = step(MakeVarOperandTyped(fsr, as ? as : fsr->get_type(), true, file, line));
     if (!added) return false;
     operation.AddOperand(added);
     return true;
@@ -159,7 +163,8 @@ bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes,
   if (!load) return false;
   OperandPtr added = step(MakeVarOperandTyped(temporary, word, true, file, line));
   if (!added) return false;
-  OperandPtr store = PointIndirectAddress(temporary, boost::none, word, context, scope, at, file, line);
+  OperandPtr store =
+      PointIndirectAddress(temporary, boost::none, word, context, scope, at, file, line);
   if (!store) return false;
   operation.AddOperand(load);
   operation.AddOperand(added);
