@@ -3,9 +3,9 @@
 #include <string>
 
 #include "codegen/lowering/operator_call.h"
-#include "codegen/operations/indirect_address.h"
 #include "driver/print_manager.h"
 #include "ir/bit_lowering.h"
+#include "ir/indirect_address.h"
 #include "ir/operand_checks.h"
 #include "ir/operand_pairs.h"
 #include "ir/operands/operand_factory.h"

@@ -6,11 +6,11 @@
 
 #include "codegen/lowering/operator_call.h"
 #include "codegen/lowering/operator_expansion.h"
-#include "codegen/operations/indirect_address.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
+#include "ir/indirect_address.h"
 #include "ir/inline_support.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"

@@ -1,4 +1,4 @@
-#include "codegen/operations/indirect_address.h"
+#include "ir/indirect_address.h"
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
