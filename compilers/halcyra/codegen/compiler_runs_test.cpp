@@ -208,6 +208,96 @@ TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
             "  instr return\n");
 }
 
+// halcyra_pic16 has no fsr variable: ++ on an object behind a pointer
+// keeps the indirect address in a temporary with records of its own (the
+// 9-bit FSR with IRP, or the enhanced core's FSR0 pair), reads the object,
+// updates it, puts the address back, writes the object and puts the
+// address back again. The operator functions are the unit's own, so that
+// only those records are the compiler's.
+TEST(CompilerRuns, Pic16KeepsTheIndirectAddressWithRecordsOfItsOwn) {
+  const std::string unit =
+      "volatile unsigned char sys_indf @ 0x0;\n"
+      "volatile unsigned char sys_status @ 0x3;\n"
+      "volatile unsigned char sys_fsr @ 0x4;\n"
+      "template <class E> inline void operator*(E* p)\n"
+      "{\n  asm {\n    movf _p, 0\n    movwf _sys_fsr\n  }\n}\n"
+      "template <class E> inline void operator*(E t, E* p)\n"
+      "{\n  asm {\n    movf _sys_indf, 0\n    movwf _t\n  }\n}\n"
+      "template <class E> inline void operator*(E* l, E s)\n"
+      "{\n  asm {\n    movf _s, 0\n    movwf _sys_indf\n  }\n}\n"
+      "template <class T> inline void operator++(T a)\n"
+      "{\n  asm {\n    incf _a, 1\n  }\n}\n"
+      "short* p;\nvoid f(void) {\n  (*p)++;\n}\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* load;   // the address into temporary #1
+    const char* store;  // and back
+  };
+  const Case cases[] = {
+      {"classic",
+       {"-t", "PIC16F877A"},
+       "  instr v(0xff000003)[0] -> W\n"
+       "  instr W -> #1[0]\n"
+       "  instr 0 -> #1[1]\n"
+       "  instr btfsc v(0xff000001)[0].7\n"
+       "  instr 1 ->#1[1].0\n",
+       "  instr #1[0] -> W\n"
+       "  instr W -> v(0xff000003)[0]\n"
+       "  instr 0 ->v(0xff000001)[0].7\n"
+       "  instr btfsc #1[1].0\n"
+       "  instr 1 ->v(0xff000001)[0].7\n"},
+      {"enhanced",
+       {"-16x", "-t", "PIC16F1823"},
+       "  instr v(0xff000003)[0] -> W\n"
+       "  instr W -> #1[0]\n"
+       "  instr v(0xff000010)[0] -> W\n"
+       "  instr W -> #1[1]\n",
+       "  instr #1[0] -> W\n"
+       "  instr W -> v(0xff000003)[0]\n"
+       "  instr #1[1] -> W\n"
+       "  instr W -> v(0xff000010)[0]\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = MakeFolder(std::string("codegen_runs/pic16_") + c.name);
+    WriteFile(folder + "/t.c", unit);
+    std::vector<std::string> args = c.args;
+    for (const char* arg : {"-npp", "-list", "t.c"}) args.push_back(arg);
+    CompilerRun run = RunCompiler(kBin + "/halcyra_pic16", args, folder);
+    ASSERT_EQ(run.exit_code, 0) << c.name << "\n" << run.out << run.err;
+    const size_t start = run.out.find("Listing start --------------------\n");
+    const size_t end = run.out.find("\nListing end");
+    ASSERT_NE(start, std::string::npos) << run.out;
+    ASSERT_NE(end, std::string::npos) << run.out;
+    const std::string listing = run.out.substr(start + 35, end - start - 35);
+    // Temporaries become #1, #2 in the order they first appear.
+    static const std::regex temporary(R"(v\((0x[0-9a-e][0-9a-f]*|0x[0-9a-f]{1,7})\))");
+    std::vector<std::string> ids;
+    std::string normalised;
+    auto last = listing.cbegin();
+    for (std::sregex_iterator it(listing.begin(), listing.end(), temporary), stop; it != stop;
+         ++it) {
+      normalised.append(last, (*it)[0].first);
+      size_t number = std::find(ids.begin(), ids.end(), (*it)[1].str()) - ids.begin();
+      if (number == ids.size()) ids.push_back((*it)[1]);
+      normalised += "#" + std::to_string(number + 1);
+      last = (*it)[0].second;
+    }
+    normalised.append(last, listing.cend());
+    EXPECT_EQ(normalised, std::string("  instr p[0] -> W\n"
+                                      "  instr W -> sys_fsr[0]\n") +
+                              c.load +
+                              "  instr sys_indf[0] -> W\n"
+                              "  instr W -> #2[0]\n"
+                              "  instr incf #2[0]\n" +
+                              c.store +
+                              "  instr #2[0] -> W\n"
+                              "  instr W -> sys_indf[0]\n" +
+                              c.store + "  instr return\n")
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

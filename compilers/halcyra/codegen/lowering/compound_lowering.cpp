@@ -5,6 +5,7 @@
 #include "codegen/lowering/operator_call.h"
 #include "driver/print_manager.h"
 #include "ir/bit_lowering.h"
+#include "ir/indirect_address.h"
 #include "ir/operand_checks.h"
 #include "ir/operand_pairs.h"
 #include "ir/operands/operand_factory.h"
@@ -174,21 +175,12 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
     return rebuilt->GetResult();
   }
   if (target_indirect) {
-    // The target is addressed through fsr, which the operation on the
-    // value may use itself: the pointer is kept in a copy meanwhile.
+    // The target is addressed through the indirect address, which the
+    // operation on the value may use itself: it is kept in a copy meanwhile.
     const DatatypePtr pointer_type = target_value->get_type();
-    auto fsr = scope->find_var("fsr", true);
-    if (!fsr) {
-      report_error_at(at, "missing system variable 'fsr'");
-      return nullptr;
-    }
-    fsr->set_initialised(true);
     auto copy = scope->add_temp_var(SourceRange{at, at}, pointer_type);
     if (!copy) return nullptr;
-    OperandPtr save =
-        Nested(std::make_shared<CAssignOperation>(Over(copy, fsr->get_type(), true, file, line),
-                                                  Over(fsr, fsr->get_type(), false, file, line)),
-               context, scope, false, nullptr, file, line);
+    OperandPtr save = SaveIndirectAddress(copy, nullptr, context, scope, at, file, line);
     if (!save) return nullptr;
     operation.AddOperand(left);
     operation.AddOperand(save);
@@ -207,9 +199,7 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
     if (!rebuilt) return nullptr;
     operation.AddOperand(rebuilt);
     OperandPtr restore =
-        Nested(std::make_shared<CAssignOperation>(Over(fsr, pointer_type, true, file, line),
-                                                  Over(copy, pointer_type, false, file, line)),
-               context, scope, false, nullptr, file, line);
+        PointIndirectAddress(copy, boost::none, pointer_type, context, scope, at, file, line);
     if (!restore) return nullptr;
     operation.AddOperand(restore);
     OperandPtr store = Nested(

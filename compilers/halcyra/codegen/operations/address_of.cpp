@@ -10,6 +10,7 @@
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
+#include "ir/indirect_address.h"
 #include "ir/inline_support.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -56,22 +57,16 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
     if (!operand->generate(context, scope, access, nullptr)) return nullptr;
     object = Resolved(operand);
     if (access && object->is_indirect()) {
-      auto fsr = scope->find_var("fsr", true);
-      if (!fsr) {
-        report_error_at(here, "missing system variable 'fsr'");
-        return nullptr;
-      }
-      fsr->set_initialised(true);
       auto temporary = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!temporary) return nullptr;
-      auto copy = std::make_shared<CAssignOperation>(
-          MakeVarOperandTyped(temporary, fsr->get_type(), true, file, line),
-          MakeVarOperand(fsr, false, file, line));
-      OperandPtr result = copy->generate(context, scope, false, nullptr);
-      if (!result) return nullptr;
+      OperandPtr result;
+      OperandPtr copy =
+          SaveIndirectAddress(temporary, nullptr, context, scope, here, file, line, &result);
+      if (!copy) return nullptr;
       result->set_type(object->get_type());
+      copy->set_type(result->get_type());
       operation.AddOperand(operand);
-      operation.AddOperand(MakeCodeOperandTyped(copy, result->get_type(), file, line));
+      operation.AddOperand(copy);
       return result;
     }
     if (object->is_indirect()) {

@@ -1,6 +1,6 @@
 // &x: the address of a variable in a new pointer temporary, made by the
 // system header's inline "operator&"; the address of an element or member
-// reached through a pointer is the current fsr.
+// reached through a pointer is the current indirect address.
 #pragma once
 
 #include "ir/operations/operation.h"

@@ -11,6 +11,7 @@
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
+#include "ir/indirect_address.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -73,33 +74,21 @@ std::shared_ptr<CFunction> Find(SOperatorFunction* found, const my_position_iter
   return find_operator_function(found, at, context, kName, scope, types, mode);
 }
 
-// A pointer that is not the object of a *p already is loaded into fsr:
-// the code operand of that load, empty when none is needed, or false.
-bool PointFsr(const OperandPtr& pointer, const IOperation::ContextPtr& context,
+// A pointer that is not the object of a *p already becomes the indirect
+// address: the code operand of that load, empty when none is needed, or
+// false.
+bool PointIndirect(const OperandPtr& pointer, const IOperation::ContextPtr& context,
               const IOperation::ScopePtr& scope, const my_position_iterator& at,
               OperandPtr* load) {
   if (pointer->is_indirect()) return true;
-  auto fsr = scope->find_var("fsr", true);
-  if (!fsr) {
-    report_error_at(at, "missing system variable 'fsr'");
-    return false;
-  }
-  const uint32_t file = pointer->get_source_file();
-  const uint16_t line = pointer->get_source_line();
-  // Both sides as the address they hold.
   auto variable = std::dynamic_pointer_cast<CVarOperand>(pointer);
   if (!variable) {
     report_internal_error_at(at, "pointer is not a variable");
     return false;
   }
-  auto assign = std::make_shared<CAssignOperation>(
-      MakeVarOperand(fsr, true, file, line),
-      MakeVarOperandTyped(variable->GetVar(), fsr->get_type(), false, file, line,
-                          variable->get_offset()));
-  OperandPtr result = assign->generate(context, scope, false, nullptr);
-  if (!result) return false;
-  *load = MakeCodeOperandTyped(assign, result->get_type(), file, line);
-  return true;
+  *load = PointIndirectAddress(variable->GetVar(), variable->get_offset(), nullptr, context, scope,
+                               at, pointer->get_source_file(), pointer->get_source_line());
+  return *load != nullptr;
 }
 
 OperandPtr GenerateDeref(IOperation& operation, const IOperation::ContextPtr& context,
@@ -173,7 +162,7 @@ OperandPtr GenerateDerefFrom(IOperation& operation, const IOperation::ContextPtr
     return nullptr;
   }
   OperandPtr load;
-  if (!PointFsr(pointer, context, scope, at, &load)) return nullptr;
+  if (!PointIndirect(pointer, context, scope, at, &load)) return nullptr;
   const DatatypePtr element = pointer->get_type()->get_pointee_type();
   SOperatorFunction found;
   found.arguments = {variable, pointer};
@@ -249,7 +238,7 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
     return result;
   }
   OperandPtr load;
-  if (!PointFsr(pointer, context, scope, at, &load)) return nullptr;
+  if (!PointIndirect(pointer, context, scope, at, &load)) return nullptr;
   SOperatorFunction found;
   found.arguments = {pointer};
   std::vector<TemplateArgumentValue> types{element};

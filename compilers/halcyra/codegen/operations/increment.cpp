@@ -10,6 +10,7 @@
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
+#include "ir/indirect_address.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -59,28 +60,18 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
   const std::string name = operation.get_name();
 
   OperandPtr target = Resolved(operand);
-  std::shared_ptr<CVar> fsr, saved;
+  std::shared_ptr<CVar> saved;
   const bool indirect = target->is_indirect();
   if (indirect) {
     const DatatypePtr pointer = target->get_type();
     const DatatypePtr element = pointer ? pointer->get_pointee_type() : nullptr;
     if (!element) return nullptr;
     if (element->get_size() > 8) {
-      // The read and the write reach the object through fsr, which the
-      // update may use itself.
-      fsr = scope->find_var("fsr", true);
-      if (!fsr) {
-        report_error_at(at, "missing system variable 'fsr'");
-        return nullptr;
-      }
-      fsr->set_initialised(true);
+      // The read and the write reach the object through the indirect
+      // address, which the update may use itself.
       saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
       if (!saved) return nullptr;
-      OperandPtr save = Nested(
-          std::make_shared<CAssignOperation>(
-              MakeVarOperandTyped(saved, fsr->get_type(), true, file, line),
-              MakeVarOperand(fsr, false, file, line)),
-          context, scope, file, line);
+      OperandPtr save = SaveIndirectAddress(saved, nullptr, context, scope, at, file, line);
       if (!save) return nullptr;
       operation.AddOperand(save);
     }
@@ -122,10 +113,8 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
   if (indirect) {
     auto restore = [&]() -> bool {
       if (!saved) return true;
-      OperandPtr back = Nested(std::make_shared<CAssignOperation>(
-                                   MakeVarOperand(fsr, true, file, line),
-                                   MakeVarOperandTyped(saved, fsr->get_type(), false, file, line)),
-                               context, scope, file, line);
+      OperandPtr back =
+          PointIndirectAddress(saved, boost::none, nullptr, context, scope, at, file, line);
       if (!back) return false;
       operation.AddOperand(back);
       return true;
