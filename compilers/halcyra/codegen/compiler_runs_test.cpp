@@ -83,16 +83,15 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: void value can not be assigned",
         "t.c(4):  error: failed to generate code for: r =   call "},
        1},
-      // Both operands of && and || are still evaluated: a right operand
-      // that calls, stores or steps is refused rather than run where C
-      // never evaluates it; one that changes nothing compiles.
+      // A right operand of && and || that calls, stores or steps compiles:
+      // it runs only when the left one leaves the value open.
       {"short_circuit",
        "int x;\nint y;\nint f(void) { y = 1; return 1; }\nvoid main(void) {\n"
-       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || y++;\n}\n",
+       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || ++y;\n"
+       "  y = x ? f() : (y = 3);\n}\n",
        {},
-       {"t.c(6):  error: failed to generate code for:   conditional",
-        "t.c(8):  error: failed to generate code for: y = "},
-       1},
+       {},
+       0},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);

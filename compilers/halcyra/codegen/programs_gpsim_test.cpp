@@ -1,4 +1,4 @@
-// C programs without two-operand operators, compiled by halcyra_pic18 at
+// C programs, compiled by halcyra_pic18 at
 // every optimisation level, linked by lintrel_picmicro and run in gpsim:
 // each result must hold the bytes the host's C compiler computes for the
 // same text (an inline callee writing its by-value parameter leaves the
@@ -106,6 +106,50 @@ const SProgram kPrograms[] = {
      "  unsigned char* p;\n"
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
+     "}\n"},
+    // The right operand of && and || runs only when the left one leaves
+    // the value open; calls and steps there show whether it ran.
+    {"short_circuit",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"i32", 4}, {"u32", 4},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}},
+     "unsigned char calls;\n"
+     "unsigned char bump(void) { calls = calls + 1; return calls; }\n"
+     "unsigned char none(void) { calls = calls + 16; return 0; }\n"
+     "void compute(void) {\n"
+     "  unsigned char x; unsigned char z; short s; short y; i32 l; u32 u; unsigned char t;\n"
+     "  calls = 0; x = 0; z = 3; s = -2; y = 10;\n"
+     "  r0 = x && bump();\n"
+     "  r1 = z || bump();\n"
+     "  r2 = z && bump();\n"
+     "  l = x || none(); r3 = l;\n"
+     "  u = s && z; r4 = u;\n"
+     "  if (x || ++y) r5 = 7; else r5 = 9;\n"
+     "  if (z && ++y && x) r6 = 1; else r6 = 2;\n"
+     "  t = (x && bump()) || (z && none()); r7 = t;\n"
+     "  s = 0 && bump(); r8 = s;\n"
+     "  r9 = 1 || bump();\n"
+     "  r10 = calls; r11 = y;\n"
+     "}\n"},
+    // ?: evaluates its condition and then one branch only.
+    {"conditional_operator",
+     {{"short", 2}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"signed char", 1}},
+     "unsigned char calls;\n"
+     "short twice(short v) { calls = calls + 1; v = v + v; return v; }\n"
+     "void compute(void) {\n"
+     "  unsigned char c; short a; short b; i32 l; unsigned char u; signed char sc; short s;\n"
+     "  calls = 0; c = 1; a = 300; b = -5; sc = -3;\n"
+     "  s = c ? a : b; r0 = s;\n"
+     "  c = 0;\n"
+     "  s = c ? twice(a) : twice(b); r1 = s;\n"
+     "  l = c ? a : sc; r2 = l;\n"
+     "  u = (a && c) ? 5 : 6; r3 = u;\n"
+     "  if (c ? 0 : b) r4 = 4; else r4 = 8;\n"
+     "  s = c ? 1 : (b ? 2 : 3); r5 = s;\n"
+     "  l = 1 ? a : twice(b); r6 = l;\n"
+     "  r7 = calls;\n"
+     "  sc = c ? a : sc; r8 = sc;\n"
      "}\n"},
 };
 

@@ -18,26 +18,6 @@
 namespace tarvix {
 namespace halcyra {
 
-namespace {
-
-// Variables, constants and strings, and the value operators over them:
-// evaluating such an operand changes nothing.
-bool EvaluatesWithoutEffects(const OperandPtr& operand) {
-  if (!operand) return false;
-  const int kind = operand->get_kind();
-  if (kind == kVarOperand || kind == kNumOperand || kind == kStringOperand) return true;
-  if (kind != kCodeOperand) return false;
-  IOperation* operation = operand->get_operation().get();
-  if (!operation || dynamic_cast<CFixOperation*>(operation)) return false;
-  if (auto* unary = dynamic_cast<CUnaryOperation*>(operation))
-    return EvaluatesWithoutEffects(unary->GetOperand());
-  if (auto* binary = dynamic_cast<CBinaryOperation*>(operation))
-    return EvaluatesWithoutEffects(binary->GetLeft()) && EvaluatesWithoutEffects(binary->GetRight());
-  return false;
-}
-
-}  // namespace
-
 bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
                          const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope, bool write,
@@ -45,17 +25,9 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
   OperationPtr operation = operand->get_operation();
   if (!operation) return true;  // code made directly by a generator
   if (operation->GetResult()) return true;
-  // The conditional operator evaluates its operands through branches of
-  // its own, which come with its lowering. && and || evaluate both
-  // operands until their branches come, which is only sound while the
-  // right one changes nothing: a call, store or step there would run where
-  // C never evaluates it.
-  if (dynamic_cast<CTernaryOperation*>(operation.get())) return false;
-  if (dynamic_cast<CLogicalorOperation*>(operation.get()) ||
-      dynamic_cast<CLogicalandOperation*>(operation.get())) {
-    if (!EvaluatesWithoutEffects(static_cast<CBinaryOperation*>(operation.get())->GetRight()))
-      return false;
-  }
+  // && and || test their left operand before the right one runs, and ?:
+  // runs one branch: the generators installed for those classes build the
+  // branches themselves, so every operation is generated alike here.
   OperandPtr result = operation->generate(context, scope, write, nullptr);
   (void)expected;
   if (!result) return false;

@@ -21,7 +21,9 @@ std::shared_ptr<CScope> AppendStep(const std::shared_ptr<CScope>& scope, const O
                                    const std::shared_ptr<CVar>& result, int64_t decided,
                                    uint32_t file, uint16_t line) {
   auto group = std::make_shared<CLabelGroup>();
-  auto test = std::make_shared<Test>(left, MakeIntOperand(decided, scope, file, line));
+  // Both tests compare with zero: == for &&, != for ||; only the value
+  // stored differs.
+  auto test = std::make_shared<Test>(left, MakeIntOperand(0, scope, file, line));
   auto condition = std::make_shared<CConditionalOperation>(MakeCodeOperand(test, file, line),
                                                            scope, nullptr, group, false);
   scope->add_unit(SUnit{kOperandUnit, MakeCodeOperand(condition, file, line), nullptr, nullptr,

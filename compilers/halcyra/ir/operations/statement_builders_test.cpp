@@ -8,6 +8,7 @@
 #include "driver/print_manager.h"
 #include "ir/label.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/variable.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 const SourceRange kNowhere;
 
-TEST(ShortCircuit, AndAndOrStepsAppendTheSameSequenceWithTheirConstant) {
+TEST(ShortCircuit, AndAndOrStepsCompareWithZeroAndStoreTheirDecidedValue) {
   struct Case {
     decltype(&append_and_step) append;
     const char* test;
@@ -41,6 +42,10 @@ TEST(ShortCircuit, AndAndOrStepsAppendTheSameSequenceWithTheirConstant) {
     auto test = conditional->GetOperand()->get_operation();
     ASSERT_TRUE(test);
     EXPECT_EQ(test->get_name(), c.test);
+    bool compared_constant = false;
+    auto compared = std::dynamic_pointer_cast<CBinaryOperation>(test)->GetRight();
+    EXPECT_EQ(boost::get<int64_t>(compared->get_const_value(&compared_constant)), 0);
+    EXPECT_TRUE(compared_constant);
     auto labels = conditional->GetLabels();
     auto place_true = std::dynamic_pointer_cast<CLabelOperation>(units[1].operation);
     ASSERT_TRUE(place_true);
