@@ -92,6 +92,22 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {},
        {},
        0},
+      // The header has no floating kernels: an operator over a floating
+      // value, a floating condition, a step and a conversion find no
+      // function instead of expanding an empty body.
+      {"floating_operands",
+       "float f;\nfloat g;\nint i;\nvoid main(void) {\n  f = g + f;\n  if (f) i = 1;\n"
+       "  ++f;\n  i = f;\n}\n",
+       {"-dev"},
+       {"t.c(5):  error: could not find function 'operator+(float, float, float)'",
+        "t.c(5):  error: failed to generate code for: f = ",
+        "t.c(6):  error: could not find function 'operatorif(float)'",
+        "t.c(6):  error: failed to generate code for:   conditional",
+        "t.c(7):  error: could not find function 'operator++(float)'",
+        "t.c(7):  error: failed to generate code for:   ++ ",
+        "t.c(8):  error: could not find function 'operator=(int, float)'",
+        "t.c(8):  error: failed to generate code for: i = f"},
+       1},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);

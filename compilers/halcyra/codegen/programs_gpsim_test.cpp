@@ -4,7 +4,8 @@
 // same text (an inline callee writing its by-value parameter leaves the
 // caller's variable as it was). Every intermediate has a typed variable of
 // its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side.
+// for the 32-bit types of each side, u24 for the 24-bit one (its values
+// stay within 24 bits).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -107,6 +108,22 @@ const SProgram kPrograms[] = {
      "  p = &target; p = 0; r0 = 5; if (p) r0 = 1;\n"
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
+    // ! of a pointer tests both of its bytes; a 24-bit value as a
+    // condition tests all three.
+    {"pointer_not_and_int24_conditions",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "unsigned char target;\n"
+     "void compute(void) {\n"
+     "  unsigned char* p; short s; u24 w;\n"
+     "  p = &target; r0 = !p;\n"
+     "  p = 0; s = !p; r1 = s;\n"
+     "  r2 = 5; if (!p) r2 = 6;\n"
+     "  r3 = p ? 1 : 2;\n"
+     "  w = 0x10000; r4 = 1; if (w) r4 = 2;\n"
+     "  w = 0; r5 = 1; if (w) r5 = 2;\n"
+     "  w = 0x100; r6 = !w || p;\n"
+     "}\n"},
     // The right operand of && and || runs only when the left one leaves
     // the value open; calls and steps there show whether it ran.
     {"short_circuit",
@@ -180,7 +197,7 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
 std::vector<unsigned> HostBytes(const SProgram& program) {
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("host_") + program.name);
   std::ostringstream text;
-  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
+  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\ntypedef uint32_t u24;\n"
        << "#define inline static inline\n"
        << Declarations(program, false) << program.body
        << "int main(void) {\n  compute();\n";
@@ -208,7 +225,7 @@ TEST(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       const std::string stem = std::string(program.name) + "_O" + std::to_string(level);
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
       std::ostringstream text;
-      text << "typedef long i32;\ntypedef unsigned long u32;\n" << Declarations(program, true)
+      text << "typedef long i32;\ntypedef unsigned long u32;\ntypedef unsigned int24 u24;\n" << Declarations(program, true)
            << "unsigned char done @ 0x5f0;\n" << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codegen/inline/inline_expansion.h"
+#include "codegen/operations/floating_operands.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -50,6 +51,7 @@ std::shared_ptr<CFunction> Find(SLookup* lookup, const my_position_iterator& at,
                                 const IOperation::ContextPtr& context, const std::string& name,
                                 const IOperation::ScopePtr& scope, int mode) {
   lookup->pairs.clear();
+  if (has_floating_operand(lookup->arguments)) return nullptr;
   return FindOperatorFunction(&lookup->pairs, at, context, name, scope, lookup->arguments,
                               lookup->types, mode);
 }

@@ -1,6 +1,7 @@
 #include "codegen/operations/assignment.h"
 
 #include "codegen/inline/inline_expansion.h"
+#include "codegen/operations/floating_operands.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -90,8 +91,12 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     }
     if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
       types.push_back(right_type);
-    function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
-    if (!function && types.size() == 1) {
+    // A copy between a floating and another type converts the value, and
+    // there is no floating kernel for that; one floating type copies bytes.
+    const bool converts_floating = types.size() == 2 && has_floating_operand({left, right});
+    if (!converts_floating)
+      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
+    if (!function && !converts_floating && types.size() == 1) {
       types.push_back(types[0]);
       function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 0);
     }

@@ -4,6 +4,7 @@
 
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
+#include "codegen/operations/floating_operands.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -141,7 +142,9 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   std::vector<std::pair<uint32_t, int32_t>> pairs;
   std::vector<TemplateArgumentValue> types{value_type_of(tested->get_type())};
   std::shared_ptr<CFunction> function =
-      FindOperatorFunction(&pairs, at, context, name, scope, {tested}, types, 1);
+      has_floating_operand({tested})
+          ? nullptr
+          : FindOperatorFunction(&pairs, at, context, name, scope, {tested}, types, 1);
   if (!function) {
     if (settings().developer) {
       std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();

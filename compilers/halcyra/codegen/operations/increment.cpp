@@ -6,6 +6,7 @@
 
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
+#include "codegen/operations/floating_operands.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -109,7 +110,9 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
   }
   std::vector<std::pair<uint32_t, int32_t>> pairs;
   std::shared_ptr<CFunction> function =
-      FindOperatorFunction(&pairs, at, context, lookup_name, scope, {target}, types, mode);
+      has_floating_operand({target})
+          ? nullptr
+          : FindOperatorFunction(&pairs, at, context, lookup_name, scope, {target}, types, mode);
   if (!function) {
     if (settings().developer) {
       report_error_at(at, format_missing_function(lookup_name, TextOf(target->get_type())).c_str());

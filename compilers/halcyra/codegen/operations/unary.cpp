@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "codegen/inline/inline_expansion.h"
+#include "codegen/operations/floating_operands.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -145,9 +146,11 @@ OperandPtr generate_unary_through_function(IOperation& operation,
     types.push_back(operand_type);
   std::vector<std::pair<uint32_t, int32_t>> pairs;
   const std::string name = operation.get_name();
+  const bool floating = has_floating_operand({target, value});
   std::shared_ptr<CFunction> function =
-      FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
-  if (!function && types.size() == 1) {
+      floating ? nullptr
+               : FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
+  if (!function && !floating && types.size() == 1) {
     // One more try with the type named for both operands.
     types.push_back(types[0]);
     function = FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
