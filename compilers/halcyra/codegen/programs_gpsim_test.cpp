@@ -100,6 +100,17 @@ const SProgram kPrograms[] = {
      "  r5 = flip_own(s);\n"
      "  r6 = s;\n"
      "}\n"},
+    {"element_operands",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}},
+     "void compute(void) {\n"
+     "  unsigned char a[4]; short s[3];\n"
+     "  a[0] = 1; a[1] = 0; a[2] = 0x0F; a[3] = 0;\n"
+     "  s[0] = 5; s[1] = 0; s[2] = 300;\n"
+     "  r0 = ~a[2]; r1 = -s[2]; r2 = !a[1];\n"
+     "  r3 = 7; if (a[3]) r3 = 1;\n"
+     "  r4 = 3; while (s[1]) { r4 = 4; break; }\n"
+     "}\n"},
     {"pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}},
      "unsigned char target;\n"

@@ -3,8 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/inline/inline_expansion.h"
-#include "codegen/operations/floating_operands.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -41,62 +40,15 @@ bool ConstantOf(const OperandPtr& operand, const_value* value) {
   return is_constant;
 }
 
-struct SLookup {
-  std::vector<OperandPtr> arguments;  // index = parameter index
-  std::vector<TemplateArgumentValue> types;
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-};
-
-std::shared_ptr<CFunction> Find(SLookup* lookup, const my_position_iterator& at,
-                                const IOperation::ContextPtr& context, const std::string& name,
-                                const IOperation::ScopePtr& scope, int mode) {
-  lookup->pairs.clear();
-  if (has_floating_operand(lookup->arguments)) return nullptr;
-  return FindOperatorFunction(&lookup->pairs, at, context, name, scope, lookup->arguments,
-                              lookup->types, mode);
-}
-
-void ReportNotFound(const my_position_iterator& at, const std::string& name,
-                    const std::string& missing) {
-  if (settings().developer) {
-    report_error_at(at, missing.c_str());
-  } else {
-    std::string text = "failed to generate code for " + name;
-    report_error_at(at, text.c_str());
-  }
-}
-
 // The expansion of the chosen function into the result operand's code.
-OperandPtr Expand(IOperation& operation, const std::shared_ptr<CFunction>& function,
-                  const OperandPtr& result, const SLookup& lookup, const my_position_iterator& at,
-                  const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
-  const std::string name = operation.get_name();
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
-  SCloneMap parameters, access;
-  bind_parameters(*function, lookup.pairs, &parameters);
-  // A member or element argument is reached at its offset inside its
-  // variable.
-  std::vector<ParamPtr> params = function->get_params();
-  for (size_t index = 0; index < lookup.arguments.size() && index < params.size(); ++index) {
-    OperandPtr argument = Resolved(lookup.arguments[index]);
-    if (!argument || !params[index] || !params[index]->get_var()) continue;
-    uint32_t holder = 0;
-    const uint16_t offset = argument->get_offset(&holder);
-    if (offset != 0) access.Set(params[index]->get_var()->get_id(), uint32_t(offset) * 8);
-  }
+OperandPtr Expand(IOperation& operation, SOperatorFunction& found, const OperandPtr& result,
+                  const my_position_iterator& at, const IOperation::ScopePtr& scope,
+                  uint32_t file, uint16_t line) {
   OperandPtr code = MakeTypedCodeOperand(result->get_type(), file, line);
-  inline_function_body(scope, function, code, parameters, access);
-  PropagateInitialised(result, function, parameters);
-  if (!operation.is_short_circuit() && !has_real_code(code->get_code())) {
-    std::string text =
-        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  if (!expand_operator_function(found, operation.get_name(), code, scope, at, file, line,
+                                !operation.is_short_circuit()))
+    return nullptr;
+  PropagateInitialised(result, found.function, found.parameters);
   AppendOperandCode(*code, result.get());
   return result;
 }
@@ -146,37 +98,38 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   const_value left_value, right_value;
   const bool left_constant = ConstantOf(left, &left_value);
   const bool right_constant = ConstantOf(right, &right_value);
-  SLookup lookup;
+  SOperatorFunction lookup;
+  std::vector<TemplateArgumentValue> types;
   std::shared_ptr<CFunction> function;
   std::string missing;
   if (!left_constant && right_constant) {
-    lookup.types = {result_type, value_type_of(left_type), right_value};
+    types = {result_type, value_type_of(left_type), right_value};
     lookup.arguments = {result, left};
-    function = Find(&lookup, at, context, name, scope, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type));
   } else if (!left_constant) {
-    lookup.types = {result_type, value_type_of(left_type)};
+    types = {result_type, value_type_of(left_type)};
     if (!Same(value_type_of(right_type), value_type_of(left_type)))
-      lookup.types.push_back(value_type_of(right_type));
+      types.push_back(value_type_of(right_type));
     lookup.arguments = {result, left, right};
-    function = Find(&lookup, at, context, name, scope, 1);
-    if (!function && lookup.types.size() == 2) {
-      lookup.types.push_back(value_type_of(right_type));
-      function = Find(&lookup, at, context, name, scope, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 1);
+    if (!function && types.size() == 2) {
+      types.push_back(value_type_of(right_type));
+      function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     }
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type),
                                       TextOf(right_type));
   } else {
-    lookup.types = {result_type, left_value, value_type_of(right_type)};
+    types = {result_type, left_value, value_type_of(right_type)};
     lookup.arguments = {result, right};
-    function = Find(&lookup, at, context, name, scope, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(right_type));
   }
   if (!function) {
-    ReportNotFound(at, name, missing);
+    report_missing_operator_function(at, name, missing);
     return nullptr;
   }
-  return Expand(operation, function, result, lookup, at, scope, file, line);
+  return Expand(operation, lookup, result, at, scope, file, line);
 }
 
 OperandPtr generate_target_operator_call(IOperation& operation,
@@ -199,7 +152,8 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   const int64_t step = element ? element->get_size() / 8 : 1;
 
   const_value value;
-  SLookup lookup;
+  SOperatorFunction lookup;
+  std::vector<TemplateArgumentValue> types;
   std::shared_ptr<CFunction> function;
   std::string missing;
   if (!ConstantOf(right, &value)) {
@@ -215,32 +169,27 @@ OperandPtr generate_target_operator_call(IOperation& operation,
       right = Resolved(target_operation.GetRight());
       right_type = right->get_type();
     }
-    lookup.types = {value_type_of(left_type)};
+    types = {value_type_of(left_type)};
     if (!Same(value_type_of(right_type), value_type_of(left_type)))
-      lookup.types.push_back(value_type_of(right_type));
+      types.push_back(value_type_of(right_type));
     lookup.arguments = {left, right};
-    function = Find(&lookup, at, context, name, scope, 1);
-    if (!function && lookup.types.size() == 1) {
-      lookup.types.push_back(value_type_of(right_type));
-      function = Find(&lookup, at, context, name, scope, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 1);
+    if (!function && types.size() == 1) {
+      types.push_back(value_type_of(right_type));
+      function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     }
     missing = format_missing_function(name, TextOf(left_type), TextOf(right_type));
   } else {
     if (scaled) {
       if (const int64_t* number = boost::get<int64_t>(&value)) value = const_value(*number * step);
     }
-    lookup.types = {value_type_of(left_type), value};
+    types = {value_type_of(left_type), value};
     lookup.arguments = {left};
-    function = Find(&lookup, at, context, name, scope, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(left_type));
   }
   if (!function) {
-    ReportNotFound(at, name, missing);
-    return nullptr;
-  }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
+    report_missing_operator_function(at, name, missing);
     return nullptr;
   }
   OperandPtr result;
@@ -255,7 +204,7 @@ OperandPtr generate_target_operator_call(IOperation& operation,
     report_internal_error_at(at, "TODO: add code here...");
     return nullptr;
   }
-  return Expand(operation, function, result, lookup, at, scope, left->get_source_file(),
+  return Expand(operation, lookup, result, at, scope, left->get_source_file(),
                 left->get_source_line());
 }
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -98,34 +98,14 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
   if (!temporary) return nullptr;
   OperandPtr result = MakeVarOperand(temporary, true, file, line);
   const std::string name = operation.get_name();
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  std::vector<TemplateArgumentValue> types{value_type_of(type)};
-  std::shared_ptr<CFunction> function =
-      FindOperatorFunction(&pairs, at, context, name, scope, {result, object}, types, 1);
-  if (!function) {
+  SOperatorFunction found;
+  found.arguments = {result, object};
+  if (!find_operator_function(&found, at, context, name, scope, {value_type_of(type)}, 1)) {
     report_error_at(at, format_missing_function(name, TextOf(pointer), TextOf(type)).c_str());
     return nullptr;
   }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  uint32_t holder = 0;
-  const uint16_t offset = object->get_offset(&holder);
-  std::vector<ParamPtr> params = function->get_params();
-  if (offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
-    access.Set(params[1]->get_var()->get_id(), uint32_t(offset) * 8);
   OperandPtr code = MakeTypedCodeOperand(pointer, file, line);
-  inline_function_body(scope, function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text =
-        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  if (!expand_operator_function(found, name, code, scope, at, file, line)) return nullptr;
   AppendOperandCode(*code, result.get());
   temporary->set_initialised(true);
   operation.AddOperand(address.GetOperand());

@@ -1,7 +1,6 @@
 #include "codegen/operations/assignment.h"
 
-#include "codegen/inline/inline_expansion.h"
-#include "codegen/operations/floating_operands.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -61,7 +60,7 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
   const std::string name = operation.get_name();
   std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
+  SOperatorFunction found;
   std::shared_ptr<CFunction> function;
   std::string missing;
   bool is_constant = false;
@@ -78,7 +77,8 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
       if (element) constant = *number * int64_t(element->get_size() >> 3);
     }
     types.push_back(constant);
-    function = FindOperatorFunction(&pairs, at, context, name, scope, {left}, types, 0);
+    found.arguments = {left};
+    function = find_operator_function(&found, at, context, name, scope, types, 0);
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
   } else {
     DatatypePtr right_type = value_type_of(right->get_type());
@@ -91,14 +91,15 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     }
     if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
       types.push_back(right_type);
-    // A copy between a floating and another type converts the value, and
-    // there is no floating kernel for that; one floating type copies bytes.
-    const bool converts_floating = types.size() == 2 && has_floating_operand({left, right});
-    if (!converts_floating)
-      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 1);
-    if (!function && !converts_floating && types.size() == 1) {
+    found.arguments = {left, right};
+    // A copy between two types converts the value, which no floating kernel
+    // does; a floating value of one type copies its bytes.
+    function = types.size() == 2
+                   ? find_value_operator_function(&found, at, context, name, scope, types, 1)
+                   : find_operator_function(&found, at, context, name, scope, types, 1);
+    if (!function && types.size() == 1) {
       types.push_back(types[0]);
-      function = FindOperatorFunction(&pairs, at, context, name, scope, {left, right}, types, 0);
+      function = find_operator_function(&found, at, context, name, scope, types, 0);
     }
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ", " +
               TypeText(right->get_type()) + ")'";
@@ -107,33 +108,13 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     report_error_at(at, missing.c_str());
     return nullptr;
   }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
+  // The functions write through the target: a member or element target (or
+  // source) is reached at its offset inside the variable.
   OperandPtr code =
       MakeTypedCodeOperand(left->get_type(), operation.get_source_file(), operation.get_source_line());
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  // The functions write through the target: a member or element target is
-  // reached at its offset inside the variable.
-  uint32_t holder = 0;
-  uint16_t offset = left->get_offset(&holder);
-  std::vector<ParamPtr> params = function->get_params();
-  if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
-    access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
-  // So is a member or element source.
-  const uint16_t source_offset = right->get_offset(&holder);
-  if (source_offset != 0 && params.size() > 1 && params[1] && params[1]->get_var())
-    access.Set(params[1]->get_var()->get_id(), uint32_t(source_offset) * 8);
-  inline_function_body(scope, function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline)
-    StampCodePosition(code, operation.get_source_file(), operation.get_source_line());
+  if (!expand_operator_function(found, name, code, scope, at, operation.get_source_file(),
+                                operation.get_source_line()))
+    return nullptr;
   // The value of the assignment is the target, carrying the copy's code.
   if (auto target = VarOf(left)) {
     uint32_t unused = 0;

@@ -1,6 +1,6 @@
 #include "codegen/operations/call.h"
 
-#include "codegen/inline/inline_expansion.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -96,8 +96,9 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   // A reference parameter stands for the argument's variable itself; a
   // by-value parameter gets a copy of its own, so the callee's writes to
   // it stay away from the caller's variable.
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  SCloneMap access;
+  SOperatorFunction found;
+  found.function = callee;
+  found.arguments.resize(arguments.size());
   for (size_t i = 0; i < arguments.size(); ++i) {
     const OperandPtr& argument = arguments[i];
     OperandPtr value = Resolved(argument);
@@ -109,10 +110,8 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
     }
     VarPtr variable = VarOf(value);
     if (type->is_reference() && variable) {
-      pairs.emplace_back(variable->get_id(), int32_t(i));
-      uint32_t holder = 0;
-      if (uint16_t offset = value->get_offset(&holder))
-        access.Set(parameter->get_id(), uint32_t(offset) * 8);
+      found.pairs.emplace_back(variable->get_id(), int32_t(i));
+      found.arguments[i] = value;
       call.AddOperand(argument);
       continue;
     }
@@ -121,7 +120,8 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
                                        ValueType(type));
     copy = scope->add_var(copy);
     if (!copy) return nullptr;
-    pairs.emplace_back(copy->get_id(), int32_t(i));
+    found.pairs.emplace_back(copy->get_id(), int32_t(i));
+    found.arguments[i] = MakeVarOperand(copy, false, file, line);
     if (!Assign(call, MakeVarOperand(copy, true, file, line), argument, context, scope, file,
                 line))
       return nullptr;
@@ -132,10 +132,10 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
   if (return_type && return_type->get_size() != 0)
     result_var = scope->add_temp_var(SourceRange{at, at}, return_type);
 
-  SCloneMap parameters;
-  bind_parameters(*callee, pairs, &parameters);
   OperandPtr code = MakeTypedCodeOperand(nullptr, file, line);
-  inline_function_body(scope, callee, code, parameters, access);
+  if (!expand_operator_function(found, call.GetCalleeName(), code, scope, at, file, line, false))
+    return nullptr;
+  const SCloneMap& parameters = found.parameters;
 
   // Each return of the body leaves it by a jump to one label behind it.
   my_position_iterator body = callee->get_source_range().begin;
@@ -169,7 +169,6 @@ OperandPtr GenerateInlineCall(CCallOperation& call, const FunctionPtr& callee,
       code = fresh;
     }
   }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
   call.AddOperand(code);
   if (end) {
     auto placement = std::make_shared<CLabelOperation>(end, place.file, place.line);

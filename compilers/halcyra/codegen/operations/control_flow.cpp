@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
-#include "codegen/operations/floating_operands.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -139,38 +138,20 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   OperandPtr tested = value ? value : condition;
   my_position_iterator at = MakeDeclRecordAt(scope, *condition);
   const std::string name = conditional.get_name();
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  std::vector<TemplateArgumentValue> types{value_type_of(tested->get_type())};
-  std::shared_ptr<CFunction> function =
-      has_floating_operand({tested})
-          ? nullptr
-          : FindOperatorFunction(&pairs, at, context, name, scope, {tested}, types, 1);
-  if (!function) {
-    if (settings().developer) {
-      std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();
-      std::string text = "could not find function '" + name + "(" + type + ")'";
-      report_error_at(at, text.c_str());
-    } else {
-      report_error_at(at, "failed to generate code for ", name.c_str());
-    }
-    return nullptr;
-  }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
+  SOperatorFunction found;
+  found.arguments = {tested};
+  if (!find_value_operator_function(&found, at, context, name, scope,
+                                    {value_type_of(tested->get_type())}, 1)) {
+    std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();
+    report_missing_operator_function(at, name,
+                                     "could not find function '" + name + "(" + type + ")'");
     return nullptr;
   }
   OperandPtr result =
       MakeTypedCodeOperand(nullptr, condition->get_source_file(), condition->get_source_line());
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  inline_function_body(scope, function, result, parameters, access);
-  if (!has_real_code(result->get_code())) {
-    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline)
-    StampCodePosition(result, condition->get_source_file(), condition->get_source_line());
+  if (!expand_operator_function(found, name, result, scope, at, condition->get_source_file(),
+                                condition->get_source_line()))
+    return nullptr;
   label_transformer::transform_operand(SLabelTransformer(labels, nullptr, nullptr, nullptr),
                                        result);
   conditional.AddOperand(result);

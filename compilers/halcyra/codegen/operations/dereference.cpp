@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -57,49 +57,20 @@ bool CheckPointer(const OperandPtr& pointer, const IOperation::ScopePtr& scope,
   return true;
 }
 
-struct SFound {
-  std::shared_ptr<CFunction> function;
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  std::vector<OperandPtr> arguments;
-};
-
 // Expands the function into the result's code; false after the report.
-bool Expand(const SFound& found, const OperandPtr& result, const IOperation::ScopePtr& scope,
+bool Expand(SOperatorFunction& found, const OperandPtr& result, const IOperation::ScopePtr& scope,
             const my_position_iterator& at, uint32_t file, uint16_t line) {
-  if (!found.function->is_inline()) {
-    std::string text = found.function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return false;
-  }
-  SCloneMap parameters, access;
-  bind_parameters(*found.function, found.pairs, &parameters);
-  std::vector<ParamPtr> params = found.function->get_params();
-  for (size_t index = 0; index < found.arguments.size() && index < params.size(); ++index) {
-    OperandPtr argument = Resolved(found.arguments[index]);
-    if (!argument || !params[index] || !params[index]->get_var()) continue;
-    uint32_t holder = 0;
-    const uint16_t offset = argument->get_offset(&holder);
-    if (offset != 0) access.Set(params[index]->get_var()->get_id(), uint32_t(offset) * 8);
-  }
   OperandPtr code = MakeTypedCodeOperand(result->get_type(), file, line);
-  inline_function_body(scope, found.function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text = "operation '" + format_call_text(kName, found.function->get_text(0)) +
-                       "' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  if (!expand_operator_function(found, kName, code, scope, at, file, line)) return false;
   AppendOperandCode(*code, result.get());
   return true;
 }
 
-std::shared_ptr<CFunction> Find(SFound* found, const my_position_iterator& at,
+std::shared_ptr<CFunction> Find(SOperatorFunction* found, const my_position_iterator& at,
                                 const IOperation::ContextPtr& context,
                                 const IOperation::ScopePtr& scope,
                                 const std::vector<TemplateArgumentValue>& types, int mode) {
-  found->function = FindOperatorFunction(&found->pairs, at, context, kName, scope,
-                                          found->arguments, types, mode);
-  return found->function;
+  return find_operator_function(found, at, context, kName, scope, types, mode);
 }
 
 // A pointer that is not the object of a *p already is loaded into fsr:
@@ -167,7 +138,7 @@ OperandPtr GenerateDeref(IOperation& operation, const IOperation::ContextPtr& co
     deref.SetOperand(operand);
     pointer = copied;
   }
-  SFound found;
+  SOperatorFunction found;
   found.arguments = {pointer};
   const std::vector<TemplateArgumentValue> types{pointer->get_type()->get_pointee_type()};
   if (!Find(&found, at, context, scope, types, 1)) {
@@ -204,7 +175,7 @@ OperandPtr GenerateDerefFrom(IOperation& operation, const IOperation::ContextPtr
   OperandPtr load;
   if (!PointFsr(pointer, context, scope, at, &load)) return nullptr;
   const DatatypePtr element = pointer->get_type()->get_pointee_type();
-  SFound found;
+  SOperatorFunction found;
   found.arguments = {variable, pointer};
   std::vector<TemplateArgumentValue> types{element};
   if (!Find(&found, at, context, scope, types, 1)) {
@@ -279,7 +250,7 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
   }
   OperandPtr load;
   if (!PointFsr(pointer, context, scope, at, &load)) return nullptr;
-  SFound found;
+  SOperatorFunction found;
   found.arguments = {pointer};
   std::vector<TemplateArgumentValue> types{element};
   std::string missing;

@@ -4,9 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
-#include "codegen/operations/floating_operands.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -108,40 +107,15 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
     types.push_back(const_value(step));
     mode = 0;
   }
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
-  std::shared_ptr<CFunction> function =
-      has_floating_operand({target})
-          ? nullptr
-          : FindOperatorFunction(&pairs, at, context, lookup_name, scope, {target}, types, mode);
-  if (!function) {
-    if (settings().developer) {
-      report_error_at(at, format_missing_function(lookup_name, TextOf(target->get_type())).c_str());
-    } else {
-      std::string text = "failed to generate code for " + name;
-      report_error_at(at, text.c_str());
-    }
+  SOperatorFunction found;
+  found.arguments = {target};
+  if (!find_value_operator_function(&found, at, context, lookup_name, scope, types, mode)) {
+    report_missing_operator_function(
+        at, name, format_missing_function(lookup_name, TextOf(target->get_type())));
     return nullptr;
   }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  uint32_t holder = 0;
-  const uint16_t offset = target->get_offset(&holder);
-  std::vector<ParamPtr> params = function->get_params();
-  if (offset != 0 && !params.empty() && params[0] && params[0]->get_var())
-    access.Set(params[0]->get_var()->get_id(), uint32_t(offset) * 8);
   OperandPtr code = MakeTypedCodeOperand(target->get_type(), file, line);
-  inline_function_body(scope, function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text =
-        "operation '" + format_call_text(name, function->get_text(0)) + "' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline) StampCodePosition(code, file, line);
+  if (!expand_operator_function(found, name, code, scope, at, file, line)) return nullptr;
   operation.AddOperand(code);
 
   OperandPtr updated = Resolved(operand);

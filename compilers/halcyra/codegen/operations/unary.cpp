@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "codegen/inline/inline_expansion.h"
-#include "codegen/operations/floating_operands.h"
+#include "codegen/lowering/operator_expansion.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -144,16 +143,15 @@ OperandPtr generate_unary_through_function(IOperation& operation,
   DatatypePtr operand_type = value_type_of(value->get_type());
   if (operand_type && !operand_type->is_equal(*boost::get<DatatypePtr>(types[0])))
     types.push_back(operand_type);
-  std::vector<std::pair<uint32_t, int32_t>> pairs;
   const std::string name = operation.get_name();
-  const bool floating = has_floating_operand({target, value});
+  SOperatorFunction found;
+  found.arguments = {target, value};
   std::shared_ptr<CFunction> function =
-      floating ? nullptr
-               : FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
-  if (!function && !floating && types.size() == 1) {
+      find_value_operator_function(&found, at, context, name, scope, types, 1);
+  if (!function && types.size() == 1) {
     // One more try with the type named for both operands.
     types.push_back(types[0]);
-    function = FindOperatorFunction(&pairs, at, context, name, scope, {target, value}, types, 1);
+    function = find_value_operator_function(&found, at, context, name, scope, types, 1);
   }
   if (!function) {
     std::string text = "could not find function '" + name + "(" + TypeText(target->get_type()) +
@@ -161,21 +159,10 @@ OperandPtr generate_unary_through_function(IOperation& operation,
     report_error_at(at, text.c_str());
     return nullptr;
   }
-  if (!function->is_inline()) {
-    std::string text = function->get_text(0) + " must be inline";
-    report_error_at(at, text.c_str());
-    return nullptr;
-  }
   OperandPtr code = MakeTypedCodeOperand(target->get_type(), file, line);
-  SCloneMap parameters, access;
-  bind_parameters(*function, pairs, &parameters);
-  inline_function_body(scope, function, code, parameters, access);
-  if (!has_real_code(code->get_code())) {
-    std::string text = "operation '" + name + "(" + function->get_text(0) + ")' generated no code";
-    report_warning_at(at, text.c_str());
-  }
-  if (!settings().debug_inline)
-    StampCodePosition(code, value->get_source_file(), value->get_source_line());
+  if (!expand_operator_function(found, name, code, scope, at, value->get_source_file(),
+                                value->get_source_line()))
+    return nullptr;
   AppendOperandCode(*code, target.get());
   temporary->set_initialised(true);
   operation.AddOperand(unary.GetOperand());
