@@ -159,6 +159,37 @@ const SProgram kPrograms[] = {
      "  r9 = 1 || bump();\n"
      "  r10 = calls; r11 = y;\n"
      "}\n"},
+    // Bools share bytes: a constant stored into one leaves its neighbours.
+    {"packed_bools",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "void compute(void) {\n"
+     "  bool a; bool b; bool c; bool d;\n"
+     "  a = 1; b = 0; c = 1; d = 0;\n"
+     "  r0 = a; r1 = b; r2 = c; r3 = d;\n"
+     "  b = 1; a = 0;\n"
+     "  r4 = a; r5 = b;\n"
+     "  if (c && b && !d) r6 = 1; else r6 = 2;\n"
+     "}\n"},
+    // Operands of every width, pointers and comparisons under && and ||,
+    // nested and negated, and a conditional value used by an operator.
+    {"logical_operand_types",
+     {{"signed char", 1}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "unsigned char target;\n"
+     "void compute(void) {\n"
+     "  i32 l; u32 u; unsigned short us; signed char sc; short a; short b; unsigned char* p;\n"
+     "  unsigned char* q; unsigned char x; short s;\n"
+     "  l = 0x10000; us = 0x100; u = 0x80000000; sc = -1; a = -5; b = 7; p = &target; x = 0;\n"
+     "  r0 = l && us;\n"
+     "  r1 = u && sc;\n"
+     "  r2 = p && x;\n"
+     "  r3 = (a < b) || (b == 0);\n"
+     "  s = (x || sc) && !(a > b && l); r4 = s;\n"
+     "  r5 = !(p || x);\n"
+     "  q = x ? p : 0; s = b + (q ? a : b); r6 = s;\n"
+     "  q = x ? 0 : p; *q = 9; r7 = target;\n"
+     "}\n"},
     // ?: evaluates its condition and then one branch only.
     {"conditional_operator",
      {{"short", 2}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
@@ -208,7 +239,7 @@ std::string RunTool(const std::vector<std::string>& argv, const std::string& fol
 std::vector<unsigned> HostBytes(const SProgram& program) {
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("host_") + program.name);
   std::ostringstream text;
-  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\ntypedef uint32_t u24;\n"
+  text << "#include <stdio.h>\n#include <stdint.h>\n#include <stdbool.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\ntypedef uint32_t u24;\n"
        << "#define inline static inline\n"
        << Declarations(program, false) << program.body
        << "int main(void) {\n  compute();\n";

@@ -996,20 +996,28 @@ template <class T, signed long N> inline void operator=(T a)
     }
   }
 }
+/* The linker may place a bit or bool at any bit of a shared byte: only
+   bit instructions, which it relocates, may write one. */
 template <signed long N> inline void operator=<bit, N>(bit a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<bool, N>(bool a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<unsigned char, N>(unsigned char a)
