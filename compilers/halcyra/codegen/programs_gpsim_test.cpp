@@ -159,6 +159,28 @@ const SProgram kPrograms[] = {
      "  r9 = 1 || bump();\n"
      "  r10 = calls; r11 = y;\n"
      "}\n"},
+    // An inline callee's short circuit and conditional, expanded twice,
+    // keep their own labels and temporaries in each copy.
+    {"inline_branches",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}},
+     "unsigned char calls;\n"
+     "unsigned char bump(void) { calls = calls + 1; return 1; }\n"
+     "inline unsigned char both(unsigned char a, unsigned char b) {\n"
+     "  unsigned char v;\n"
+     "  { v = a && bump() && b; }\n"
+     "  return v;\n"
+     "}\n"
+     "inline short pick(unsigned char c, short x, short y) { short v; v = c ? x : y; return v; }\n"
+     "void compute(void) {\n"
+     "  unsigned char z; short s;\n"
+     "  calls = 0; z = 0; s = 300;\n"
+     "  r0 = both(1, 1);\n"
+     "  r1 = both(z, 1);\n"
+     "  r2 = pick(z, s, -4);\n"
+     "  r3 = pick(1, s, -4);\n"
+     "  r4 = calls;\n"
+     "}\n"},
     // Bools share bytes: a constant stored into one leaves its neighbours.
     {"packed_bools",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
@@ -193,9 +215,11 @@ const SProgram kPrograms[] = {
     // ?: evaluates its condition and then one branch only.
     {"conditional_operator",
      {{"short", 2}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
-      {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"signed char", 1}},
+      {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"signed char", 1}, {"unsigned char", 1}},
      "unsigned char calls;\n"
      "short twice(short v) { calls = calls + 1; v = v + v; return v; }\n"
+     "void up(void) { calls = calls + 16; }\n"
+     "void down(void) { calls = calls + 64; }\n"
      "void compute(void) {\n"
      "  unsigned char c; short a; short b; i32 l; unsigned char u; signed char sc; short s;\n"
      "  calls = 0; c = 1; a = 300; b = -5; sc = -3;\n"
@@ -209,6 +233,7 @@ const SProgram kPrograms[] = {
      "  l = 1 ? a : twice(b); r6 = l;\n"
      "  r7 = calls;\n"
      "  sc = c ? a : sc; r8 = sc;\n"
+     "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
      "}\n"},
 };
 

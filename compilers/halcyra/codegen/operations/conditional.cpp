@@ -75,8 +75,7 @@ bool Store(IOperation& ternary, const std::shared_ptr<CVar>& temporary, const Op
 }  // namespace
 
 OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr& context,
-                            const IOperation::ScopePtr& scope, bool written,
-                            const OperandPtr& expected) {
+                            const IOperation::ScopePtr& scope, bool written, const OperandPtr&) {
   auto& ternary = dynamic_cast<CTernaryOperation&>(operation);
   const OperandPtr condition = ternary.GetCondition();
   const OperandPtr on_true = ternary.GetTrueValue(), on_false = ternary.GetFalseValue();
@@ -129,20 +128,30 @@ OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr&
   if (!on_false->generate(context, scope, written, nullptr)) return nullptr;
   DatatypePtr type = CommonType(BranchType(on_true, scope), BranchType(on_false, scope));
   if (!type) return nullptr;
-  std::shared_ptr<CVar> temporary = scope->add_temp_var(range, type);
-  if (!temporary) return nullptr;
-  temporary->set_initialised(true);
-  if (!Store(ternary, temporary, on_true, context, scope, file, line)) return nullptr;
+  // Two void branches (calls of void functions) only run; there is no
+  // value to keep.
+  std::shared_ptr<CVar> temporary;
+  if (type->get_size() != 0) {
+    temporary = scope->add_temp_var(range, type);
+    if (!temporary) return nullptr;
+    temporary->set_initialised(true);
+  }
+  auto run = [&](const OperandPtr& value) {
+    if (temporary) return Store(ternary, temporary, value, context, scope, file, line);
+    ternary.AddOperand(value);
+    return true;
+  };
+  if (!run(on_true)) return nullptr;
   if (!Place(ternary, std::make_shared<CJumpOperation>(end_label, file, line), context, scope,
              file, line) ||
       !Place(ternary, std::make_shared<CLabelOperation>(false_label, file, line), context,
              scope, file, line))
     return nullptr;
-  if (!Store(ternary, temporary, on_false, context, scope, file, line)) return nullptr;
+  if (!run(on_false)) return nullptr;
   if (!Place(ternary, std::make_shared<CLabelOperation>(end_label, file, line), context, scope,
              file, line))
     return nullptr;
-  (void)expected;
+  if (!temporary) return MakeTypedCodeOperand(nullptr, file, line);
   return MakeVarOperand(temporary, false, file, line);
 }
 
