@@ -120,10 +120,12 @@ const SProgram kPrograms[] = {
      "  p = &target; r1 = 5; if (p) r1 = 2;\n"
      "}\n"},
     // ! of a pointer tests both of its bytes; a 24-bit value as a
-    // condition tests all three.
+    // condition tests all three; an object reached through a pointer is
+    // loaded before it is tested.
     {"pointer_not_and_int24_conditions",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
-      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}},
      "unsigned char target;\n"
      "void compute(void) {\n"
      "  unsigned char* p; short s; u24 w;\n"
@@ -134,6 +136,8 @@ const SProgram kPrograms[] = {
      "  w = 0x10000; r4 = 1; if (w) r4 = 2;\n"
      "  w = 0; r5 = 1; if (w) r5 = 2;\n"
      "  w = 0x100; r6 = !w || p;\n"
+     "  p = &target; target = 3; w = 0x20000; r7 = w && *p;\n"
+     "  if (*p) r8 = 1; else r8 = 2;\n"
      "}\n"},
     // The right operand of && and || runs only when the left one leaves
     // the value open; calls and steps there show whether it ran.

@@ -136,6 +136,14 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   // gotos to the group's labels.
   conditional.AddOperand(condition);
   OperandPtr tested = value ? value : condition;
+  // An object reached through a pointer is loaded first: the test reads a
+  // variable, not the pointer.
+  if (tested->is_indirect()) {
+    OperandPtr loaded = CheckPointerOperand(context, scope, condition);
+    if (!loaded || !loaded->generate(context, scope, false, nullptr)) return nullptr;
+    conditional.AddOperand(loaded);
+    tested = loaded->get_value_operand() ? loaded->get_value_operand() : loaded;
+  }
   my_position_iterator at = MakeDeclRecordAt(scope, *condition);
   const std::string name = conditional.get_name();
   SOperatorFunction found;
