@@ -154,6 +154,9 @@ OperandPtr GenerateLogical(bool is_and, IOperation& operation,
   InstrList code;
   if (!GenerateUnits(steps, context, scope, &code)) return nullptr;
   AdoptLabels(steps, scope);
+  // A constant left operand that leaves the value open still runs first
+  // for whatever its code does.
+  if (tested.front() != left) operation.AddOperand(left);
   OperandPtr result = MakeVarOperand(temporary, true, file, line);
   result->set_code(std::move(code));
   operation.AddOperand(result);
