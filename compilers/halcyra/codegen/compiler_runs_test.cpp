@@ -87,7 +87,7 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
       // it runs only when the left one leaves the value open.
       {"short_circuit",
        "int x;\nint y;\nint f(void) { y = 1; return 1; }\nvoid main(void) {\n"
-       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || ++y;\n"
+       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || y++;\n"
        "  y = x ? f() : (y = 3);\n}\n",
        {},
        {},

@@ -216,6 +216,26 @@ const SProgram kPrograms[] = {
      "  q = x ? p : 0; s = b + (q ? a : b); r6 = s;\n"
      "  q = x ? 0 : p; *q = 9; r7 = target;\n"
      "}\n"},
+    // x++ and x-- give the old value and step the object: variables of
+    // every width, objects reached through pointers, pointers themselves
+    // and a loop condition.
+    {"postfix_steps",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"i32", 4},
+      {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}},
+     "short st; unsigned char uc; short arr[2];\n"
+     "void compute(void) {\n"
+     "  unsigned char x; short s; i32 l; short* q; unsigned char* p; unsigned char k;\n"
+     "  unsigned char n;\n"
+     "  x = 5; s = -1; l = 65535; st = 0x1FF; uc = 0xFF; q = &st; p = &uc; n = 0;\n"
+     "  r0 = x++; r1 = x;\n"
+     "  r2 = s--; r3 = s;\n"
+     "  r4 = l++; r5 = l;\n"
+     "  r6 = (*q)++; r7 = st;\n"
+     "  r8 = (*p)--; r9 = uc;\n"
+     "  k = 0; while (k++ < 3) n = n + 1; r10 = n; r11 = k;\n"
+     "  arr[0] = 1; arr[1] = 7; q = arr; p = 0; q++; r12 = *q;\n"
+     "}\n"},
     // ?: evaluates its condition and then one branch only.
     {"conditional_operator",
      {{"short", 2}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
