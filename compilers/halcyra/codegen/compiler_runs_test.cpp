@@ -153,6 +153,30 @@ TEST(CompilerRuns, ArgumentTemporariesCarryTheCalleeAndTheParameterIndex) {
   EXPECT_EQ(funcs[0], funcs[1]);
 }
 
+// x++ through a pointer to a 16-bit object keeps the file-select register
+// in an unsigned short temporary across the load; an 8-bit object needs
+// none.
+TEST(CompilerRuns, AStepThroughAPointerToAWideObjectKeepsTheFileSelectRegister) {
+  CompilerRun run = Compile("postfix_fsr",
+                            "short st;\nunsigned char uc;\nvoid main(void) {\n"
+                            "  short* q; unsigned char* p; short a; unsigned char b;\n"
+                            "  q = &st; p = &uc;\n  a = (*q)++;\n  b = (*p)++;\n}\n",
+                            {"-dump"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  // Each statement's temporaries head its block of the dump.
+  auto block_of = [&run](const std::string& statement) {
+    const size_t at = run.out.find("\n" + statement + "\n");
+    const size_t start = run.out.rfind("{ 0x", at);
+    return at == std::string::npos || start == std::string::npos
+               ? std::string()
+               : run.out.substr(start, at - start);
+  };
+  const std::string wide = block_of("a = "), narrow = block_of("b = ");
+  EXPECT_TRUE(Contains(wide, "(type: unsigned short ")) << run.out;
+  EXPECT_FALSE(narrow.empty()) << run.out;
+  EXPECT_FALSE(Contains(narrow, "(type: unsigned short ")) << run.out;
+}
+
 // The listing shows an assembly block's records with their own codes:
 // movff 0x8e, lfsr 0xdb, tblrd*+ 0xe1, a data value 0x42; labels and the
 // jumps to them by label id. The optimisation markers around the block
