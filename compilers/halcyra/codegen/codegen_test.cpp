@@ -8,6 +8,9 @@
 #include "codegen/ghost_pass.h"
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/label_transformer.h"
+#include "codegen/operations/conditional.h"
+#include "codegen/operations/control_flow.h"
+#include "codegen/operations/logical.h"
 #include "codegen/operations/switch_lowering.h"
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
@@ -812,6 +815,175 @@ TEST_F(Codegen, AssignmentRefusesAPostFixTarget) {
       MakePostFixOperand(MakeVarOperand(x, true, file, 5), 1, file, 5), MakeIntOperand(1, global, file, 5));
   std::string text = Messages([&] { EXPECT_FALSE(assign->generate(context, function, false, nullptr)); });
   EXPECT_NE(text.find("t.c(5):  error: left operand must be l-value"), std::string::npos) << text;
+}
+
+// The steps of && and || nest as "temp" > "expr" > "_1", "_2"; after the
+// last step the value no step decided is stored, then the end is placed.
+TEST_F(Codegen, AShortCircuitNestsOneStepScopePerOperand) {
+  struct Case {
+    bool is_and;
+    int64_t stored;
+  } const cases[] = {{true, 1}, {false, 0}};
+  for (const Case& c : cases) {
+    auto x = Named("x"), y = Named("y"), r = Temp();
+    auto temp = build_short_circuit(c.is_and, {MakeVarOperand(x, false, file, 4),
+                                               MakeVarOperand(y, false, file, 4)},
+                                    r, function, file, 4);
+    EXPECT_EQ(temp->get_name(), "temp");
+    EXPECT_EQ(temp->get_parent(), function);
+    std::vector<SUnit> outer = temp->get_units();
+    ASSERT_EQ(outer.size(), 1u);
+    ASSERT_EQ(outer[0].kind, kScopeUnit);
+    auto expr = outer[0].scope;
+    EXPECT_EQ(expr->get_name(), "expr");
+    std::vector<SUnit> units = expr->get_units();
+    ASSERT_EQ(units.size(), 4u);
+    const char* names[] = {"_1", "_2"};
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(units[k].kind, kScopeUnit);
+      EXPECT_EQ(units[k].scope->get_name(), names[k]);
+      EXPECT_EQ(units[k].scope->get_units().size(), 5u);
+    }
+    auto store = std::dynamic_pointer_cast<CAssignOperation>(units[2].operation);
+    ASSERT_TRUE(store);
+    bool is_constant = false;
+    EXPECT_EQ(boost::get<int64_t>(store->GetRight()->get_const_value(&is_constant)), c.stored);
+    auto end = std::dynamic_pointer_cast<CLabelOperation>(units[3].operation);
+    ASSERT_TRUE(end);
+    // Every step jumps to the label placed last.
+    auto jump = std::dynamic_pointer_cast<CJumpOperation>(units[0].scope->get_units()[3].operation);
+    ASSERT_TRUE(jump);
+    EXPECT_EQ(jump->GetLabel(), end->GetLabel());
+  }
+}
+
+// An operand that decides the value alone leaves the other one unevaluated
+// (left) or evaluated for its effects only (right): the value is a constant.
+TEST_F(Codegen, AConstantThatDecidesAndOrOrLeavesNoRunTimeTest) {
+  auto x = Named("x");
+  x->set_initialised(true);
+  struct Case {
+    bool is_and;
+    bool constant_left;
+    int64_t constant;
+    bool value;
+  } const cases[] = {
+      {true, true, 0, false},    // 0 && j
+      {false, true, 2, true},    // 2 || j
+      {true, false, 0, false},   // x && 0
+      {false, false, 1, true},   // x || 1
+  };
+  for (const Case& c : cases) {
+    auto jump = std::make_shared<CJumpOperation>(std::make_shared<CLabel>(), file, 3);
+    OperandPtr constant = MakeIntOperand(c.constant, global, file, 3);
+    OperandPtr other = c.constant_left ? MakeCodeOperand(jump, file, 3)
+                                       : MakeVarOperand(x, false, file, 3);
+    OperandPtr left = c.constant_left ? constant : other;
+    OperandPtr right = c.constant_left ? other : constant;
+    OperationPtr operation;
+    if (c.is_and)
+      operation = std::make_shared<CLogicalandOperation>(left, right);
+    else
+      operation = std::make_shared<CLogicalorOperation>(left, right);
+    OperandPtr result;
+    std::string text = Messages([&] { result = operation->generate(context, function, false, nullptr); });
+    ASSERT_TRUE(result) << text;
+    bool is_constant = false;
+    EXPECT_EQ(boost::get<int64_t>(result->get_const_value(&is_constant)), c.value ? 1 : 0);
+    EXPECT_TRUE(is_constant);
+    EXPECT_EQ(jump->GetResult(), nullptr) << "the right operand was generated";
+    OperandList operands = operation->get_operands();
+    ASSERT_FALSE(operands.empty());
+    EXPECT_EQ(operands.front(), left);
+    EXPECT_EQ(operands.back(), result);
+    EXPECT_EQ(operands.size(), c.constant_left ? 2u : 3u);
+  }
+}
+
+// c ? x : y: the test, the true label, x into the temporary, the jump to
+// the end, the false label, y into the temporary, the end label.
+TEST_F(Codegen, TheConditionalOperatorRunsOneBranchIntoATemporary) {
+  auto test = std::make_shared<CFunction>(SourceRange(), "operatorif", global, nullptr, true, true);
+  auto a = std::make_shared<CVar>(SourceRange(), "a", Type("char"));
+  test->add_param(a, boost::none);
+  OperandPtr tested = MakeTypedCodeOperand(nullptr, file, 77);
+  tested->set_code({Rec(96, a->get_id()), Rec(8, 0, 0), Rec(7, 0, 0)});
+  test->add_unit(SUnit{kOperandUnit, tested, nullptr, nullptr, nullptr});
+  auto copy = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  copy->add_param(to, boost::none);
+  copy->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr copied = MakeTypedCodeOperand(nullptr, file, 77);
+  copied->set_code({movff});
+  copy->add_unit(SUnit{kOperandUnit, copied, nullptr, nullptr, nullptr});
+  SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
+                      const std::vector<std::shared_ptr<IParam>>&,
+                      const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
+    return name == "operatorif" ? test : name == "operator=" ? copy : nullptr;
+  });
+  auto c = Named("c"), x = Named("x"), y = Named("y");
+  for (auto& variable : {c, x, y}) variable->set_initialised(true);
+  auto ternary = std::make_shared<CTernaryOperation>(MakeVarOperand(c, false, file, 5),
+                                                     MakeVarOperand(x, false, file, 5),
+                                                     MakeVarOperand(y, false, file, 5));
+  OperandPtr result;
+  std::string text = Messages([&] { result = ternary->generate(context, function, false, nullptr); });
+  SetCallResolver(nullptr);
+  ASSERT_TRUE(result) << text;
+  InstrPtrList pointers;
+  instr_ptr_list_maker::list_operation(pointers, ternary);
+  InstrList code;
+  for (SInstr* record : pointers) code.push_back(*record);
+  ASSERT_EQ(Codes(code), (std::vector<uint32_t>{96, 199, 199, 272, 142, 199, 272, 142, 272}));
+  EXPECT_EQ(code[1].operand, code[3].operand);  // jump_true to the true label
+  EXPECT_EQ(code[2].operand, code[6].operand);  // jump_false to the false label
+  EXPECT_EQ(code[5].operand, code[8].operand);  // the true branch jumps to the end
+  EXPECT_EQ(code[4].operand, x->get_id());
+  EXPECT_EQ(code[7].operand, y->get_id());
+  auto holder = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(code[4].operand2, holder->GetVar()->get_id());
+  EXPECT_EQ(code[7].operand2, holder->GetVar()->get_id());
+}
+
+// A condition decided while compiling picks its branch's operand as the
+// value; the other branch is never generated, and a conditional that
+// leaves neither branch standing is an internal error that fails the
+// ternary.
+TEST_F(Codegen, AConstantConditionPicksOneBranchOperand) {
+  auto x = Named("x");
+  x->set_initialised(true);
+  auto jump = std::make_shared<CJumpOperation>(std::make_shared<CLabel>(), file, 3);
+  auto ternary = std::make_shared<CTernaryOperation>(MakeIntOperand(1, global, file, 3),
+                                                     MakeVarOperand(x, false, file, 3),
+                                                     MakeCodeOperand(jump, file, 3));
+  OperandPtr result = ternary->generate(context, function, false, nullptr);
+  ASSERT_TRUE(result);
+  auto holder = std::dynamic_pointer_cast<CVarOperand>(result);
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->GetVar(), x);
+  EXPECT_EQ(jump->GetResult(), nullptr);
+
+  SetOperationGenerator<CConditionalOperation>(
+      [&](IOperation& operation, const IOperation::ContextPtr&, const IOperation::ScopePtr& scope,
+          bool, const OperandPtr&) {
+        auto& conditional = dynamic_cast<CConditionalOperation&>(operation);
+        conditional.GetTrueBranch()->set_active(false);
+        conditional.GetFalseBranch()->set_active(false);
+        return MakeBoolOperand(true, scope, file, 4);
+      });
+  auto undecided = std::make_shared<CTernaryOperation>(MakeIntOperand(1, global, file, 4),
+                                                       MakeVarOperand(x, false, file, 4),
+                                                       MakeVarOperand(x, false, file, 4));
+  std::string text = Messages([&] { result = undecided->generate(context, function, false, nullptr); });
+  install_control_flow_generators();
+  EXPECT_FALSE(result);
+  EXPECT_NE(text.find("t.c(4):  internal error: ternary didn't evaluate to true or false"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

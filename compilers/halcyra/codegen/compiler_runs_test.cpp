@@ -111,15 +111,30 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: can't apply 'de-reference' operation to rom pointer p",
         "t.c(4):  error: failed to generate code for: c =   *"},
        1},
-      // Both operands of && and || are still evaluated: a right operand
-      // that calls, stores or steps is refused rather than run where C
-      // never evaluates it; one that changes nothing compiles.
+      // A right operand of && and || that calls, stores or steps compiles:
+      // it runs only when the left one leaves the value open.
       {"short_circuit",
        "int x;\nint y;\nint f(void) { y = 1; return 1; }\nvoid main(void) {\n"
-       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || y++;\n}\n",
+       "  x = 0;\n  if (x && f()) y = 2;\n  y = x || -y;\n  y = x || y++;\n"
+       "  y = x ? f() : (y = 3);\n}\n",
        {},
-       {"t.c(6):  error: failed to generate code for:   conditional",
-        "t.c(8):  error: failed to generate code for: y = "},
+       {},
+       0},
+      // The header has no floating kernels: an operator over a floating
+      // value, a floating condition, a step and a conversion find no
+      // function instead of expanding an empty body.
+      {"floating_operands",
+       "float f;\nfloat g;\nint i;\nvoid main(void) {\n  f = g + f;\n  if (f) i = 1;\n"
+       "  ++f;\n  i = f;\n}\n",
+       {"-dev"},
+       {"t.c(5):  error: could not find function 'operator+(float, float, float)'",
+        "t.c(5):  error: failed to generate code for: f = ",
+        "t.c(6):  error: could not find function 'operatorif(float)'",
+        "t.c(6):  error: failed to generate code for:   conditional",
+        "t.c(7):  error: could not find function 'operator++(float)'",
+        "t.c(7):  error: failed to generate code for:   ++ ",
+        "t.c(8):  error: could not find function 'operator=(int, float)'",
+        "t.c(8):  error: failed to generate code for: i = f"},
        1},
   };
   for (const MessageCase& c : cases) {
@@ -164,6 +179,30 @@ TEST(CompilerRuns, ArgumentTemporariesCarryTheCalleeAndTheParameterIndex) {
   EXPECT_EQ(params, (std::vector<std::string>{"0x0", "0x1"})) << run.out;
   ASSERT_EQ(funcs.size(), 2u);
   EXPECT_EQ(funcs[0], funcs[1]);
+}
+
+// x++ through a pointer to a 16-bit object keeps the file-select register
+// in an unsigned short temporary across the load; an 8-bit object needs
+// none.
+TEST(CompilerRuns, AStepThroughAPointerToAWideObjectKeepsTheFileSelectRegister) {
+  CompilerRun run = Compile("postfix_fsr",
+                            "short st;\nunsigned char uc;\nvoid main(void) {\n"
+                            "  short* q; unsigned char* p; short a; unsigned char b;\n"
+                            "  q = &st; p = &uc;\n  a = (*q)++;\n  b = (*p)++;\n}\n",
+                            {"-dump"});
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  // Each statement's temporaries head its block of the dump.
+  auto block_of = [&run](const std::string& statement) {
+    const size_t at = run.out.find("\n" + statement + "\n");
+    const size_t start = run.out.rfind("{ 0x", at);
+    return at == std::string::npos || start == std::string::npos
+               ? std::string()
+               : run.out.substr(start, at - start);
+  };
+  const std::string wide = block_of("a = "), narrow = block_of("b = ");
+  EXPECT_TRUE(Contains(wide, "(type: unsigned short ")) << run.out;
+  EXPECT_FALSE(narrow.empty()) << run.out;
+  EXPECT_FALSE(Contains(narrow, "(type: unsigned short ")) << run.out;
 }
 
 // The listing shows an assembly block's records with their own codes:

@@ -1,12 +1,13 @@
-// C programs without two-operand operators, compiled by halcyra_pic18 for
-// the PIC18F452 and by halcyra_pic16 for the PIC16F877A (results in bank 2)
-// and the enhanced-core PIC16F1823 at every optimisation level, linked by lintrel_picmicro and run in gpsim:
+// C programs, compiled by halcyra_pic18 for the PIC18F452 and by halcyra_pic16
+// for the PIC16F877A (results in bank 2) and the enhanced-core PIC16F1823 at
+// every optimisation level, linked by lintrel_picmicro and run in gpsim:
 // each result must hold the bytes the host's C compiler computes for the
 // same text (an inline callee writing its by-value parameter leaves the
 // caller's variable as it was). Every intermediate has a typed variable of
 // its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side. Objects placed with "@ address" sit
-// there on the target; the host leaves the placement out.
+// for the 32-bit types of each side, u24 for the 24-bit one (its values
+// stay within 24 bits). Objects placed with "@ address" sit there on the
+// target; the host leaves the placement out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -274,6 +275,146 @@ const SProgram kPrograms[] = {
      "short area[201];\n#define AREA area\n#define RAW0 ((unsigned char*)&area[200])[0]\n"
      "#define RAW1 ((unsigned char*)&area[200])[1]\n",
      true},
+    // ! of a pointer tests both of its bytes; a 24-bit value as a
+    // condition tests all three; an object reached through a pointer is
+    // loaded before it is tested.
+    {"pointer_not_and_int24_conditions",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}},
+     "unsigned char target;\n"
+     "void compute(void) {\n"
+     "  unsigned char* p; short s; u24 w;\n"
+     "  p = &target; r0 = !p;\n"
+     "  p = 0; s = !p; r1 = s;\n"
+     "  r2 = 5; if (!p) r2 = 6;\n"
+     "  r3 = p ? 1 : 2;\n"
+     "  w = 0x10000; r4 = 1; if (w) r4 = 2;\n"
+     "  w = 0; r5 = 1; if (w) r5 = 2;\n"
+     "  w = 0x100; r6 = !w || p;\n"
+     "  p = &target; target = 3; w = 0x20000; r7 = w && *p;\n"
+     "  if (*p) r8 = 1; else r8 = 2;\n"
+     "}\n"},
+    // The right operand of && and || runs only when the left one leaves
+    // the value open; calls and steps there show whether it ran.
+    {"short_circuit",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"i32", 4}, {"u32", 4},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}},
+     "unsigned char calls;\n"
+     "unsigned char bump(void) { calls = calls + 1; return calls; }\n"
+     "unsigned char none(void) { calls = calls + 16; return 0; }\n"
+     "void compute(void) {\n"
+     "  unsigned char x; unsigned char z; short s; short y; i32 l; u32 u; unsigned char t;\n"
+     "  calls = 0; x = 0; z = 3; s = -2; y = 10;\n"
+     "  r0 = x && bump();\n"
+     "  r1 = z || bump();\n"
+     "  r2 = z && bump();\n"
+     "  l = x || none(); r3 = l;\n"
+     "  u = s && z; r4 = u;\n"
+     "  if (x || ++y) r5 = 7; else r5 = 9;\n"
+     "  if (z && ++y && x) r6 = 1; else r6 = 2;\n"
+     "  t = (x && bump()) || (z && none()); r7 = t;\n"
+     "  s = 0 && bump(); r8 = s;\n"
+     "  r9 = 1 || bump();\n"
+     "  r10 = calls; r11 = y;\n"
+     "}\n"},
+    // An inline callee's short circuit and conditional, expanded twice,
+    // keep their own labels and temporaries in each copy.
+    {"inline_branches",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}},
+     "unsigned char calls;\n"
+     "unsigned char bump(void) { calls = calls + 1; return 1; }\n"
+     "inline unsigned char both(unsigned char a, unsigned char b) {\n"
+     "  unsigned char v;\n"
+     "  { v = a && bump() && b; }\n"
+     "  return v;\n"
+     "}\n"
+     "inline short pick(unsigned char c, short x, short y) { short v; v = c ? x : y; return v; }\n"
+     "void compute(void) {\n"
+     "  unsigned char z; short s;\n"
+     "  calls = 0; z = 0; s = 300;\n"
+     "  r0 = both(1, 1);\n"
+     "  r1 = both(z, 1);\n"
+     "  r2 = pick(z, s, -4);\n"
+     "  r3 = pick(1, s, -4);\n"
+     "  r4 = calls;\n"
+     "}\n"},
+    // Bools share bytes: a constant stored into one leaves its neighbours.
+    {"packed_bools",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "void compute(void) {\n"
+     "  bool a; bool b; bool c; bool d;\n"
+     "  a = 1; b = 0; c = 1; d = 0;\n"
+     "  r0 = a; r1 = b; r2 = c; r3 = d;\n"
+     "  b = 1; a = 0;\n"
+     "  r4 = a; r5 = b;\n"
+     "  if (c && b && !d) r6 = 1; else r6 = 2;\n"
+     "}\n"},
+    // Operands of every width, pointers and comparisons under && and ||,
+    // nested and negated, and a conditional value used by an operator.
+    {"logical_operand_types",
+     {{"signed char", 1}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "unsigned char target;\n"
+     "void compute(void) {\n"
+     "  i32 l; u32 u; unsigned short us; signed char sc; short a; short b; unsigned char* p;\n"
+     "  unsigned char* q; unsigned char x; short s;\n"
+     "  l = 0x10000; us = 0x100; u = 0x80000000; sc = -1; a = -5; b = 7; p = &target; x = 0;\n"
+     "  r0 = l && us;\n"
+     "  r1 = u && sc;\n"
+     "  r2 = p && x;\n"
+     "  r3 = (a < b) || (b == 0);\n"
+     "  s = (x || sc) && !(a > b && l); r4 = s;\n"
+     "  r5 = !(p || x);\n"
+     "  q = x ? p : 0; s = b + (q ? a : b); r6 = s;\n"
+     "  q = x ? 0 : p; *q = 9; r7 = target;\n"
+     "}\n"},
+    // x++ and x-- give the old value and step the object: variables of
+    // every width, objects reached through pointers, pointers themselves
+    // and a loop condition.
+    {"postfix_steps",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"i32", 4},
+      {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}},
+     "short st; unsigned char uc; short arr[2];\n"
+     "void compute(void) {\n"
+     "  unsigned char x; short s; i32 l; short* q; unsigned char* p; unsigned char k;\n"
+     "  unsigned char n;\n"
+     "  x = 5; s = -1; l = 65535; st = 0x1FF; uc = 0xFF; q = &st; p = &uc; n = 0;\n"
+     "  r0 = x++; r1 = x;\n"
+     "  r2 = s--; r3 = s;\n"
+     "  r4 = l++; r5 = l;\n"
+     "  r6 = (*q)++; r7 = st;\n"
+     "  r8 = (*p)--; r9 = uc;\n"
+     "  k = 0; while (k++ < 3) n = n + 1; r10 = n; r11 = k;\n"
+     "  arr[0] = 1; arr[1] = 7; q = arr; p = 0; q++; r12 = *q;\n"
+     "}\n"},
+    // ?: evaluates its condition and then one branch only.
+    {"conditional_operator",
+     {{"short", 2}, {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"i32", 4}, {"unsigned char", 1}, {"signed char", 1}, {"unsigned char", 1}},
+     "unsigned char calls;\n"
+     "short twice(short v) { calls = calls + 1; v = v + v; return v; }\n"
+     "void up(void) { calls = calls + 16; }\n"
+     "void down(void) { calls = calls + 64; }\n"
+     "void compute(void) {\n"
+     "  unsigned char c; short a; short b; i32 l; unsigned char u; signed char sc; short s;\n"
+     "  calls = 0; c = 1; a = 300; b = -5; sc = -3;\n"
+     "  s = c ? a : b; r0 = s;\n"
+     "  c = 0;\n"
+     "  s = c ? twice(a) : twice(b); r1 = s;\n"
+     "  l = c ? a : sc; r2 = l;\n"
+     "  u = (a && c) ? 5 : 6; r3 = u;\n"
+     "  if (c ? 0 : b) r4 = 4; else r4 = 8;\n"
+     "  s = c ? 1 : (b ? 2 : 3); r5 = s;\n"
+     "  l = 1 ? a : twice(b); r6 = l;\n"
+     "  r7 = calls;\n"
+     "  sc = c ? a : sc; r8 = sc;\n"
+     "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
+     "}\n"},
 };
 
 // The results' declarations, placed from `first` on when it is not 0.
@@ -306,7 +447,7 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
   const std::string folder = oracle::FreshFolder(
       TARVIX_TEST_TMP, std::string("host_") + target.name + "_" + program.name);
   std::ostringstream text;
-  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
+  text << "#include <stdio.h>\n#include <stdint.h>\n#include <stdbool.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\ntypedef uint32_t u24;\n"
        << "#define inline static inline\n"
        << Declarations(program, 0) << program.host_only
        << std::regex_replace(program.body, std::regex(" @ 0x[0-9A-Fa-f]+"), "")
@@ -352,6 +493,7 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "programs_" + stem);
       std::ostringstream text;
       text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
+           << "typedef unsigned int24 u24;\n"
            << Declarations(program, target.results) << program.target_only
            << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
            << program.body

@@ -10,10 +10,12 @@
 #include "codegen/operations/assignment.h"
 #include "codegen/operations/call.h"
 #include "codegen/operations/cast.h"
+#include "codegen/operations/conditional.h"
 #include "codegen/operations/control_flow.h"
 #include "codegen/operations/dereference.h"
 #include "codegen/operations/increment.h"
 #include "codegen/operations/index.h"
+#include "codegen/operations/logical.h"
 #include "codegen/operations/member.h"
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
@@ -204,6 +206,8 @@ void install_generators() {
     install_index_generator();
     install_member_generators();
     install_call_generator();
+    install_logical_generators();
+    install_ternary_generator();
   });
 }
 

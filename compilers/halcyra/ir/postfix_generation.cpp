@@ -1,9 +1,11 @@
 // x++ and x-- used as a value: the old value is kept in a temporary, then
-// the object is stepped. An object reached through the pointer is loaded,
-// stepped in a copy and stored back; for one wider than a byte the pointer
-// register "fsr" is saved around the load and restored before the store.
+// the object is stepped. An object reached through a pointer is loaded
+// through that operand, stepped in a copy and stored back; for one wider
+// than a byte the pointer register "fsr" is saved around the load and
+// restored before the store.
 #include <string>
 
+#include "driver/print_manager.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -88,7 +90,10 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
   std::shared_ptr<CVar> saved;
   if (element->get_size() > 8) {
     auto fsr = scope->find_var("fsr", true);
-    if (!fsr) return false;
+    if (!fsr) {
+      report_internal_error_at(at, "missing system variable 'fsr'");
+      return false;
+    }
     saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
     if (!saved) return false;
     if (!fix.Generate(std::make_shared<CAssignOperation>(MakeVarOperand(saved, true, file, line),
@@ -101,7 +106,7 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
   OperandPtr old_value = MakeVarOperand(old, true, file, line);
   operand->SetResult(old_value);
   if (!fix.Generate(std::make_shared<CDerefFromOperation>(
-          old_value, MakeIndirectOperand(type, false, file, line))))
+          old_value, value)))
     return false;
   old->set_initialised(true);
   auto stepped = scope->add_temp_var(SourceRange{at, at}, element);
@@ -120,8 +125,8 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
                                                          MakeVarOperand(saved, false, file, line))))
       return false;
   }
-  if (!fix.Generate(std::make_shared<CDerefToOperation>(
-          MakeIndirectOperand(type, false, file, line), MakeVarOperand(stepped, false, file, line))))
+  if (!fix.Generate(
+          std::make_shared<CDerefToOperation>(value, MakeVarOperand(stepped, false, file, line))))
     return false;
   operand->set_code(std::move(fix.code));
   operand->set_type(element);

@@ -164,13 +164,6 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     return nullptr;
   WarnUninitialisedUse(left, scope);
   WarnUninitialisedUse(right, scope);
-  // The short circuit of && and || emits the two operands itself; it takes
-  // them off the front of the list.
-  const bool short_circuit = operation.is_short_circuit();
-  if (short_circuit) {
-    operation.AddOperand(left);
-    operation.AddOperand(right);
-  }
 
   using Reader = OperandPtr (*)(IOperation*, const OperandPtr&, const std::shared_ptr<CScope>&);
   for (Reader read : {Reader(&GenBitRValue), Reader(&GenBitfieldRValue)}) {
@@ -189,10 +182,8 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
   const SPairRules rules = pair_rules(op);
   if (rules.check && !rules.check(scope, left, right)) return nullptr;
   if (OperandPtr simple = rules.simplify ? rules.simplify(scope, left, right) : nullptr) {
-    if (!short_circuit) {
-      operation.AddOperand(left);
-      operation.AddOperand(right);
-    }
+    operation.AddOperand(left);
+    operation.AddOperand(right);
     if (simple != left && simple != right) operation.AddOperand(simple);
     return simple;
   }
@@ -227,10 +218,8 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     const const_value folded = fold(left_value, right_value);
     OperandPtr result =
         MakeValueOperand(folded, scope, left->get_source_file(), left->get_source_line());
-    if (!short_circuit) {
-      operation.AddOperand(left);
-      operation.AddOperand(right);
-    }
+    operation.AddOperand(left);
+    operation.AddOperand(right);
     operation.AddOperand(result);
     return result;
   }
@@ -245,10 +234,8 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
 
   OperandPtr result = generate_operator_call(operation, context, scope, written,
                                              expected ? expected->get_type() : nullptr);
-  if (!short_circuit) {
-    operation.AddOperand(binary.GetLeft());
-    operation.AddOperand(binary.GetRight());
-  }
+  operation.AddOperand(binary.GetLeft());
+  operation.AddOperand(binary.GetRight());
   if (result) operation.AddOperand(result);
   return result;
 }
@@ -293,8 +280,6 @@ void install_binary_lowering() {
   Install<CLessequOperation>("<=", &fold_lessequ);
   Install<CMoreOperation>(">", &fold_more);
   Install<CMoreequOperation>(">=", &fold_moreequ);
-  Install<CLogicalandOperation>("&&", &fold_logicaland);
-  Install<CLogicalorOperation>("||", &fold_logicalor);
 }
 
 }  // namespace halcyra

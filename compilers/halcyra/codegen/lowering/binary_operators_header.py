@@ -262,20 +262,6 @@ def equality_kernel(equal):
     return make
 
 
-def logical_kernel(conjunction):
-    def kernel(n, labels):
-        skip, set_ = labels("log_skip"), labels("log_set")
-        lines = ["movf _x, 0"] + ["iorwf %s, 0" % byte("x", k) for k in range(1, n)]
-        if conjunction:
-            lines += ["bz %s" % skip]
-        else:
-            lines += ["bnz %s" % set_]
-        lines += ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += ["bz %s" % skip, "%s:" % set_, "bsf _res, 0", "%s:" % skip]
-        return lines
-    return kernel
-
-
 # ---- PIC12/16 kernels: no hardware multiply, no carry-in add/subtract ----------
 # A carry or borrow reaches the next byte through `btfsc STATUS, C` (or
 # btfss) and `incfsz` of the next byte of the second operand: when that byte
@@ -450,17 +436,6 @@ def equality16_kernel(equal):
     return make
 
 
-def logical16_kernel(conjunction):
-    def kernel(n, labels):
-        skip, set_ = labels("log_skip"), labels("log_set")
-        lines = ["movf _x, 0"] + ["iorwf %s, 0" % byte("x", k) for k in range(1, n)]
-        lines += jump_if(2, True, skip) if conjunction else jump_if(2, False, set_)
-        lines += ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += jump_if(2, True, skip) + ["%s:" % set_, "bsf _res, 0", "%s:" % skip]
-        return lines
-    return kernel
-
-
 # ---- bodies -----------------------------------------------------------------
 
 def low_bits_body(kernel, a, b, labels, shift=False):
@@ -531,15 +506,6 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     return out
 
 
-def logical_body(kernel, a, b, labels):
-    out = ["  res = 0;", "  {", "    unsigned long x;", "    unsigned long y;"]
-    out += load("x", a, 4, 4)
-    out += load("y", b, 4, 4)
-    out += asm(kernel(4, labels), 4)
-    out.append("  }")
-    return out
-
-
 OPERATORS = [
     # name, family, kernel
     ("+", "low", add_kernel),
@@ -558,8 +524,6 @@ OPERATORS = [
     ("<=", "cmp", compare_kernel("y", "x", True)),
     (">", "cmp", compare_kernel("y", "x", False)),
     (">=", "cmp", compare_kernel("x", "y", True)),
-    ("&&", "log", logical_kernel(True)),
-    ("||", "log", logical_kernel(False)),
 ]
 
 OPERATORS16 = [
@@ -579,8 +543,6 @@ OPERATORS16 = [
     ("<=", "cmp", compare16_kernel("y", "x", True)),
     (">", "cmp", compare16_kernel("y", "x", False)),
     (">=", "cmp", compare16_kernel("x", "y", True)),
-    ("&&", "log", logical16_kernel(True)),
-    ("||", "log", logical16_kernel(False)),
 ]
 
 
@@ -595,9 +557,7 @@ def body(family, kernel, a, b, labels):
         return value_body(kernel, a, b, labels, "x")
     if family == "rem":
         return value_body(kernel, a, b, labels, "m")
-    if family == "cmp":
-        return value_body(kernel, a, b, labels, None)
-    return logical_body(kernel, a, b, labels)
+    return value_body(kernel, a, b, labels, None)
 
 
 def constant_bodies(family, kernel, variable, constant_name, constant_first, labels):
@@ -606,7 +566,7 @@ def constant_bodies(family, kernel, variable, constant_name, constant_first, lab
     def pair(constant):
         return (constant, variable) if constant_first else (variable, constant)
 
-    if family in ("low", "shl", "log"):
+    if family in ("low", "shl"):
         return body(family, kernel, *pair(Operand(constant_name, None, 4)), labels)
     out = ["  if ((N >= -32768) & (N <= 32767)) {"]
     out += ["  " + line for line in body(family, kernel, *pair(Operand(constant_name, None, 2)), labels)]
@@ -618,7 +578,8 @@ def constant_bodies(family, kernel, variable, constant_name, constant_first, lab
 
 def integral(types, lines):
     """The body only for integer operands: a floating type keeps 0.5 in a
-    cast, and gets no code (the header has no floating kernels)."""
+    cast (the compiler reports a floating operand's function missing before
+    it gets here)."""
     test = " & ".join("((%s)0.5 == 0)" % name for name in types)
     return ["  if (%s) {" % test] + ["  " + line for line in lines] + ["  }"]
 
@@ -640,6 +601,24 @@ def functions(operators):
         out.append("template <class R, signed long N, class B> inline void %s(R res, B b)" % name)
         out += ["{"] + integral(["R", "B"], constant_bodies(family, kernel, Operand("b", "B"), "a",
                                                              True, labels)) + ["}"]
+    return out
+
+
+def logical_functions():
+    """&& and || in the four call shapes without a body: the compiler tests
+    the left operand before the right one runs and builds those branches
+    itself."""
+    out = ["/* && and || run their right operand only when the left one leaves the",
+           "   value open; the compiler builds that branch itself. */"]
+    for op in ("&&", "||"):
+        name = "operator" + op
+        out.append("template <class R, class A> inline void %s(R res, A a, A b) { }" % name)
+        out.append("template <class R, class A, class B> inline void %s(R res, A a, B b) { }"
+                   % name)
+        out.append("template <class R, class A, signed long N> inline void %s(R res, A a) { }"
+                   % name)
+        out.append("template <class R, signed long N, class B> inline void %s(R res, B b) { }"
+                   % name)
     return out
 
 
@@ -757,13 +736,15 @@ def block():
              "   (r, a, b), [R, A, N] (r, a) and [R, N, B] (r, b). + - * & | ^ << work",
              "   in the width of R; / % >> and the comparisons in the wider of R and the",
              "   common type of the promoted operands, with its signedness. There are no",
-             "   floating kernels: a floating operand gets no code. */",
+             "   floating kernels: an operator over a floating operand is reported as a",
+             "   missing function. */",
              "volatile unsigned char sys_prodl @ 0xFF3;",
              "volatile unsigned char sys_prodh @ 0xFF4;",
              "/* The file-select register through which pointers reach their objects. */",
              "volatile unsigned short fsr @ 0xFE9;",
              "volatile unsigned char sys_plusw0 @ 0xFEB;"]
     lines += functions(OPERATORS)
+    lines += logical_functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
               "   [T, N] (a); the value is computed as for the operator with R = T. */"]
     lines += compound_functions(OPERATORS)
@@ -861,6 +842,7 @@ def block16():
              "   multiplier, * shifts and adds; carries run through STATUS,C. */",
              "volatile unsigned char sys_indf @ 0x00;"]
     lines += functions(OPERATORS16)
+    lines += logical_functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
               "   [T, N] (a); the value is computed as for the operator with R = T. */"]
     lines += compound_functions(OPERATORS16)

@@ -105,24 +105,24 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   if (!left_constant && right_constant) {
     types = {result_type, value_type_of(left_type), right_value};
     lookup.arguments = {result, left};
-    function = find_operator_function(&lookup, at, context, name, scope, types, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type));
   } else if (!left_constant) {
     types = {result_type, value_type_of(left_type)};
     if (!Same(value_type_of(right_type), value_type_of(left_type)))
       types.push_back(value_type_of(right_type));
     lookup.arguments = {result, left, right};
-    function = find_operator_function(&lookup, at, context, name, scope, types, 1);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 1);
     if (!function && types.size() == 2) {
       types.push_back(value_type_of(right_type));
-      function = find_operator_function(&lookup, at, context, name, scope, types, 0);
+      function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     }
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(left_type),
                                       TextOf(right_type));
   } else {
     types = {result_type, left_value, value_type_of(right_type)};
     lookup.arguments = {result, right};
-    function = find_operator_function(&lookup, at, context, name, scope, types, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(result->get_type()), TextOf(right_type));
   }
   if (!function) {
@@ -173,10 +173,10 @@ OperandPtr generate_target_operator_call(IOperation& operation,
     if (!Same(value_type_of(right_type), value_type_of(left_type)))
       types.push_back(value_type_of(right_type));
     lookup.arguments = {left, right};
-    function = find_operator_function(&lookup, at, context, name, scope, types, 1);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 1);
     if (!function && types.size() == 1) {
       types.push_back(value_type_of(right_type));
-      function = find_operator_function(&lookup, at, context, name, scope, types, 0);
+      function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     }
     missing = format_missing_function(name, TextOf(left_type), TextOf(right_type));
   } else {
@@ -185,7 +185,7 @@ OperandPtr generate_target_operator_call(IOperation& operation,
     }
     types = {value_type_of(left_type), value};
     lookup.arguments = {left};
-    function = find_operator_function(&lookup, at, context, name, scope, types, 0);
+    function = find_value_operator_function(&lookup, at, context, name, scope, types, 0);
     missing = format_missing_function(name, TextOf(left_type));
   }
   if (!function) {

@@ -2,6 +2,7 @@
 
 #include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
+#include "codegen/operations/floating_operands.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
@@ -23,6 +24,18 @@ std::shared_ptr<CFunction> find_operator_function(SOperatorFunction* found,
   found->function = FindOperatorFunction(&found->pairs, at, context, name, scope,
                                          found->arguments, types, mode);
   return found->function;
+}
+
+std::shared_ptr<CFunction> find_value_operator_function(
+    SOperatorFunction* found, const my_position_iterator& at,
+    const IOperation::ContextPtr& context, const std::string& name,
+    const IOperation::ScopePtr& scope, const std::vector<TemplateArgumentValue>& types, int mode) {
+  if (has_floating_operand(found->arguments)) {
+    found->pairs.clear();
+    found->function = nullptr;
+    return nullptr;
+  }
+  return find_operator_function(found, at, context, name, scope, types, mode);
 }
 
 void report_missing_operator_function(const my_position_iterator& at, const std::string& name,

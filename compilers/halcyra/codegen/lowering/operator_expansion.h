@@ -39,6 +39,15 @@ std::shared_ptr<CFunction> find_operator_function(SOperatorFunction* found,
                                                   const std::vector<TemplateArgumentValue>& types,
                                                   int mode);
 
+// As find_operator_function for an operator that computes a value: the
+// system header has no floating kernels, so an argument of a floating type
+// finds nothing and the caller reports the function missing instead of
+// expanding an empty body.
+std::shared_ptr<CFunction> find_value_operator_function(
+    SOperatorFunction* found, const my_position_iterator& at,
+    const IOperation::ContextPtr& context, const std::string& name,
+    const IOperation::ScopePtr& scope, const std::vector<TemplateArgumentValue>& types, int mode);
+
 // "failed to generate code for NAME"; under -dev the missing function
 // itself.
 void report_missing_operator_function(const my_position_iterator& at, const std::string& name,

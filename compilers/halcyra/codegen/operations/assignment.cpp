@@ -181,7 +181,11 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
       types.push_back(right_type);
     found.arguments = {left, right};
-    function = find_operator_function(&found, at, context, name, scope, types, 1);
+    // A copy between two types converts the value, which no floating kernel
+    // does; a floating value of one type copies its bytes.
+    function = types.size() == 2
+                   ? find_value_operator_function(&found, at, context, name, scope, types, 1)
+                   : find_operator_function(&found, at, context, name, scope, types, 1);
     if (!function && types.size() == 1) {
       types.push_back(types[0]);
       function = find_operator_function(&found, at, context, name, scope, types, 0);

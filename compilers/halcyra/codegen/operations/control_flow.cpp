@@ -136,12 +136,20 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   // gotos to the group's labels.
   conditional.AddOperand(condition);
   OperandPtr tested = value ? value : condition;
+  // An object reached through a pointer is loaded first: the test reads a
+  // variable, not the pointer.
+  if (tested->is_indirect()) {
+    OperandPtr loaded = CheckPointerOperand(context, scope, condition);
+    if (!loaded || !loaded->generate(context, scope, false, nullptr)) return nullptr;
+    conditional.AddOperand(loaded);
+    tested = loaded->get_value_operand() ? loaded->get_value_operand() : loaded;
+  }
   my_position_iterator at = MakeDeclRecordAt(scope, *condition);
   const std::string name = conditional.get_name();
   SOperatorFunction found;
   found.arguments = {tested};
-  if (!find_operator_function(&found, at, context, name, scope,
-                              {value_type_of(tested->get_type())}, 1)) {
+  if (!find_value_operator_function(&found, at, context, name, scope,
+                                    {value_type_of(tested->get_type())}, 1)) {
     std::string type = tested->get_type() ? tested->get_type()->get_text(0) : std::string();
     report_missing_operator_function(at, name,
                                      "could not find function '" + name + "(" + type + ")'");

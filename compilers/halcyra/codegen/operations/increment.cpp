@@ -100,7 +100,7 @@ OperandPtr generate_inc_dec(IOperation& operation, const IOperation::ContextPtr&
   }
   SOperatorFunction found;
   found.arguments = {target};
-  if (!find_operator_function(&found, at, context, lookup_name, scope, types, mode)) {
+  if (!find_value_operator_function(&found, at, context, lookup_name, scope, types, mode)) {
     report_missing_operator_function(
         at, name, format_missing_function(lookup_name, TextOf(target->get_type())));
     return nullptr;

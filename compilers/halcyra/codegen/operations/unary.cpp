@@ -147,11 +147,11 @@ OperandPtr generate_unary_through_function(IOperation& operation,
   SOperatorFunction found;
   found.arguments = {target, value};
   std::shared_ptr<CFunction> function =
-      find_operator_function(&found, at, context, name, scope, types, 1);
+      find_value_operator_function(&found, at, context, name, scope, types, 1);
   if (!function && types.size() == 1) {
     // One more try with the type named for both operands.
     types.push_back(types[0]);
-    function = find_operator_function(&found, at, context, name, scope, types, 1);
+    function = find_value_operator_function(&found, at, context, name, scope, types, 1);
   }
   if (!function) {
     std::string text = "could not find function '" + name + "(" + TypeText(target->get_type()) +

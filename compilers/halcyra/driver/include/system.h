@@ -14,7 +14,8 @@
 
 /* A run-time condition: jump_true when any bit of the value is set.
    Pointers, named by no specialisation, are the two-byte types that reach
-   the primary template; a floating value still takes no code. */
+   the primary template. There are no floating kernels here: an operator
+   over a floating value is reported as a missing function. */
 template <class T> inline void operatorif(T a)
 {
   if (sizeof(T) == 2) {
@@ -95,6 +96,30 @@ template <> inline void operatorif<signed int>(signed int a)
     tstfsz _a
     jump_true
     tstfsz _a+1
+    jump_true
+    jump_false
+  }
+}
+template <> inline void operatorif<unsigned int24>(unsigned int24 a)
+{
+  asm {
+    tstfsz _a
+    jump_true
+    tstfsz _a+1
+    jump_true
+    tstfsz _a+2
+    jump_true
+    jump_false
+  }
+}
+template <> inline void operatorif<signed int24>(signed int24 a)
+{
+  asm {
+    tstfsz _a
+    jump_true
+    tstfsz _a+1
+    jump_true
+    tstfsz _a+2
     jump_true
     jump_false
   }
@@ -1094,20 +1119,28 @@ template <class T, signed long N> inline void operator=(T a)
     }
   }
 }
+/* The linker may place a bit or bool at any bit of a shared byte: only
+   bit instructions, which it relocates, may write one. */
 template <signed long N> inline void operator=<bit, N>(bit a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<bool, N>(bool a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<unsigned char, N>(unsigned char a)
@@ -2493,9 +2526,60 @@ template <> inline void operator-<signed long, unsigned long>(signed long r, uns
   }
 }
 
-/* operator!: the result (first parameter) gets 1 for a zero value, else 0. */
-template <class T> inline void operator!(T r, T a) { }
-template <class T, class U> inline void operator!(T r, U a) { }
+/* operator!: the result (first parameter) gets 1 for a zero value, else 0.
+   Pointers (two bytes) and the 24-bit types, named by no specialisation,
+   reach the primary templates. */
+template <class T> inline void operator!(T r, T a)
+{
+  if (sizeof(T) == 2) {
+    asm {
+      clrf _r
+      clrf _r+1
+      movf _a, 0
+      iorwf _a+1, 0
+      bnz nonzero
+      incf _r, 1
+      nonzero:
+    }
+  }
+  if (sizeof(T) == 3) {
+    asm {
+      clrf _r
+      clrf _r+1
+      clrf _r+2
+      movf _a, 0
+      iorwf _a+1, 0
+      iorwf _a+2, 0
+      bnz nonzero3
+      incf _r, 1
+      nonzero3:
+    }
+  }
+}
+template <class T, class U> inline void operator!(T r, U a)
+{
+  if (sizeof(U) == 2) {
+    r = 0;
+    asm {
+      movf _a, 0
+      iorwf _a+1, 0
+      bnz nonzero
+      incf _r, 1
+      nonzero:
+    }
+  }
+  if (sizeof(U) == 3) {
+    r = 0;
+    asm {
+      movf _a, 0
+      iorwf _a+1, 0
+      iorwf _a+2, 0
+      bnz nonzero3
+      incf _r, 1
+      nonzero3:
+    }
+  }
+}
 template <> inline void operator!<bit>(bit r, bit a)
 {
   asm {
@@ -3665,7 +3749,8 @@ extern void __rom_get(unsigned char objNumb, unsigned char idx);
    (r, a, b), [R, A, N] (r, a) and [R, N, B] (r, b). + - * & | ^ << work
    in the width of R; / % >> and the comparisons in the wider of R and the
    common type of the promoted operands, with its signedness. There are no
-   floating kernels: a floating operand gets no code. */
+   floating kernels: an operator over a floating operand is reported as a
+   missing function. */
 volatile unsigned char sys_prodl @ 0xFF3;
 volatile unsigned char sys_prodh @ 0xFF4;
 /* The file-select register through which pointers reach their objects. */
@@ -17388,378 +17473,16 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
     }
   }
 }
-template <class R, class A> inline void operator&&(R res, A a, A b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bz log_skip1
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip1
-        log_set2:
-        bsf _res, 0
-        log_skip1:
-      }
-    }
-  }
-}
-template <class R, class A, class B> inline void operator&&(R res, A a, B b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bz log_skip3
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip3
-        log_set4:
-        bsf _res, 0
-        log_skip3:
-      }
-    }
-  }
-}
-template <class R, class A, signed long N> inline void operator&&(R res, A a)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bz log_skip5
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip5
-        log_set6:
-        bsf _res, 0
-        log_skip5:
-      }
-    }
-  }
-}
-template <class R, signed long N, class B> inline void operator&&(R res, B b)
-{
-  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bz log_skip7
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip7
-        log_set8:
-        bsf _res, 0
-        log_skip7:
-      }
-    }
-  }
-}
-template <class R, class A> inline void operator||(R res, A a, A b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bnz log_set2
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip1
-        log_set2:
-        bsf _res, 0
-        log_skip1:
-      }
-    }
-  }
-}
-template <class R, class A, class B> inline void operator||(R res, A a, B b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bnz log_set4
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip3
-        log_set4:
-        bsf _res, 0
-        log_skip3:
-      }
-    }
-  }
-}
-template <class R, class A, signed long N> inline void operator||(R res, A a)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bnz log_set6
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip5
-        log_set6:
-        bsf _res, 0
-        log_skip5:
-      }
-    }
-  }
-}
-template <class R, signed long N, class B> inline void operator||(R res, B b)
-{
-  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        bnz log_set8
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        bz log_skip7
-        log_set8:
-        bsf _res, 0
-        log_skip7:
-      }
-    }
-  }
-}
+/* && and || run their right operand only when the left one leaves the
+   value open; the compiler builds that branch itself. */
+template <class R, class A> inline void operator&&(R res, A a, A b) { }
+template <class R, class A, class B> inline void operator&&(R res, A a, B b) { }
+template <class R, class A, signed long N> inline void operator&&(R res, A a) { }
+template <class R, signed long N, class B> inline void operator&&(R res, B b) { }
+template <class R, class A> inline void operator||(R res, A a, A b) { }
+template <class R, class A, class B> inline void operator||(R res, A a, B b) { }
+template <class R, class A, signed long N> inline void operator||(R res, A a) { }
+template <class R, signed long N, class B> inline void operator||(R res, B b) { }
 /* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and
    [T, N] (a); the value is computed as for the operator with R = T. */
 template <class T> inline void operator+=(T a, T b)
@@ -44730,442 +44453,16 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
     }
   }
 }
-template <class R, class A> inline void operator&&(R res, A a, A b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfsc _sys_status, 2
-        goto log_skip1
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip1
-        log_set2:
-        bsf _res, 0
-        log_skip1:
-      }
-    }
-  }
-}
-template <class R, class A, class B> inline void operator&&(R res, A a, B b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfsc _sys_status, 2
-        goto log_skip3
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip3
-        log_set4:
-        bsf _res, 0
-        log_skip3:
-      }
-    }
-  }
-}
-template <class R, class A, signed long N> inline void operator&&(R res, A a)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfsc _sys_status, 2
-        goto log_skip5
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip5
-        log_set6:
-        bsf _res, 0
-        log_skip5:
-      }
-    }
-  }
-}
-template <class R, signed long N, class B> inline void operator&&(R res, B b)
-{
-  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfsc _sys_status, 2
-        goto log_skip7
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip7
-        log_set8:
-        bsf _res, 0
-        log_skip7:
-      }
-    }
-  }
-}
-template <class R, class A> inline void operator||(R res, A a, A b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfss _sys_status, 2
-        goto log_set2
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip1
-        log_set2:
-        bsf _res, 0
-        log_skip1:
-      }
-    }
-  }
-}
-template <class R, class A, class B> inline void operator||(R res, A a, B b)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfss _sys_status, 2
-        goto log_set4
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip3
-        log_set4:
-        bsf _res, 0
-        log_skip3:
-      }
-    }
-  }
-}
-template <class R, class A, signed long N> inline void operator||(R res, A a)
-{
-  if (((R)0.5 == 0) & ((A)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfss _sys_status, 2
-        goto log_set6
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip5
-        log_set6:
-        bsf _res, 0
-        log_skip5:
-      }
-    }
-  }
-}
-template <class R, signed long N, class B> inline void operator||(R res, B b)
-{
-  if (((R)0.5 == 0) & ((B)0.5 == 0)) {
-    res = 0;
-    {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
-        y = b;
-      }
-      asm {
-        movf _x, 0
-        iorwf _x+1, 0
-        iorwf _x+2, 0
-        iorwf _x+3, 0
-        btfss _sys_status, 2
-        goto log_set8
-        movf _y, 0
-        iorwf _y+1, 0
-        iorwf _y+2, 0
-        iorwf _y+3, 0
-        btfsc _sys_status, 2
-        goto log_skip7
-        log_set8:
-        bsf _res, 0
-        log_skip7:
-      }
-    }
-  }
-}
+/* && and || run their right operand only when the left one leaves the
+   value open; the compiler builds that branch itself. */
+template <class R, class A> inline void operator&&(R res, A a, A b) { }
+template <class R, class A, class B> inline void operator&&(R res, A a, B b) { }
+template <class R, class A, signed long N> inline void operator&&(R res, A a) { }
+template <class R, signed long N, class B> inline void operator&&(R res, B b) { }
+template <class R, class A> inline void operator||(R res, A a, A b) { }
+template <class R, class A, class B> inline void operator||(R res, A a, B b) { }
+template <class R, class A, signed long N> inline void operator||(R res, A a) { }
+template <class R, signed long N, class B> inline void operator||(R res, B b) { }
 /* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and
    [T, N] (a); the value is computed as for the operator with R = T. */
 template <class T> inline void operator+=(T a, T b)

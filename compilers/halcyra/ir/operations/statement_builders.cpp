@@ -15,20 +15,19 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-template <class Test>
+// The operand is the condition itself, tested as if and while test theirs
+// (no comparison with zero into a temporary): it decides the value when it
+// is false for && (decided 0) and true for || (decided 1).
 std::shared_ptr<CScope> AppendStep(const std::shared_ptr<CScope>& scope, const OperandPtr& left,
                                    const std::shared_ptr<CLabel>& end_label,
                                    const std::shared_ptr<CVar>& result, int64_t decided,
                                    uint32_t file, uint16_t line) {
   auto group = std::make_shared<CLabelGroup>();
-  auto test = std::make_shared<Test>(left, MakeIntOperand(decided, scope, file, line));
-  auto condition = std::make_shared<CConditionalOperation>(MakeCodeOperand(test, file, line),
-                                                           scope, nullptr, group, false);
+  auto condition = std::make_shared<CConditionalOperation>(left, scope, nullptr, group, false);
   scope->add_unit(SUnit{kOperandUnit, MakeCodeOperand(condition, file, line), nullptr, nullptr,
                         nullptr});
 
   auto decided_label = scope->add_label(std::make_shared<CLabel>());
-  group->SetTrue(decided_label);
   scope->add_unit(SUnit{kOperationUnit, nullptr,
                         std::make_shared<CLabelOperation>(decided_label, file, line), nullptr,
                         nullptr});
@@ -40,10 +39,11 @@ std::shared_ptr<CScope> AppendStep(const std::shared_ptr<CScope>& scope, const O
                         nullptr});
 
   auto next_label = scope->add_label(std::make_shared<CLabel>());
-  group->SetFalse(next_label);
   scope->add_unit(SUnit{kOperationUnit, nullptr,
                         std::make_shared<CLabelOperation>(next_label, file, line), nullptr,
                         nullptr});
+  group->SetTrue(decided != 0 ? decided_label : next_label);
+  group->SetFalse(decided != 0 ? next_label : decided_label);
   return scope;
 }
 
@@ -88,7 +88,7 @@ std::shared_ptr<CScope> append_and_step(const std::shared_ptr<CScope>& scope,
                                         const std::shared_ptr<CLabel>& end_label,
                                         const std::shared_ptr<CVar>& result, uint32_t file,
                                         uint16_t line) {
-  return AppendStep<CEquOperation>(scope, left, end_label, result, 0, file, line);
+  return AppendStep(scope, left, end_label, result, 0, file, line);
 }
 
 std::shared_ptr<CScope> append_or_step(const std::shared_ptr<CScope>& scope,
@@ -96,7 +96,7 @@ std::shared_ptr<CScope> append_or_step(const std::shared_ptr<CScope>& scope,
                                        const std::shared_ptr<CLabel>& end_label,
                                        const std::shared_ptr<CVar>& result, uint32_t file,
                                        uint16_t line) {
-  return AppendStep<CNequOperation>(scope, left, end_label, result, 1, file, line);
+  return AppendStep(scope, left, end_label, result, 1, file, line);
 }
 
 std::string render_msg_arguments(const std::vector<msg_argument>& arguments,

@@ -16,9 +16,10 @@ namespace halcyra {
 
 class CVar;
 
-// Appends a test of the left operand which, when it decides the value,
-// stores 0 (&&) or 1 (||) into result and jumps to the
-// end label; otherwise control falls through to what the caller appends.
+// Appends a test of the left operand which, when it decides the value
+// (false for &&, true for ||), stores 0 (&&) or 1 (||) into result and
+// jumps to the end label; otherwise control falls through to what the
+// caller appends.
 std::shared_ptr<CScope> append_and_step(const std::shared_ptr<CScope>& scope,
                                         const OperandPtr& left,
                                         const std::shared_ptr<CLabel>& end_label,

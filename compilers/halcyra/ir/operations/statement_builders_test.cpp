@@ -17,19 +17,22 @@ namespace {
 
 const SourceRange kNowhere;
 
-TEST(ShortCircuit, AndAndOrStepsAppendTheSameSequenceWithTheirConstant) {
+// The operand itself is the condition: && jumps to the store of 0 when it
+// is false, || to the store of 1 when it is true; otherwise control goes on
+// after the step.
+TEST(ShortCircuit, AndAndOrStepsTestTheOperandAndStoreTheirDecidedValue) {
   struct Case {
     decltype(&append_and_step) append;
-    const char* test;
     int64_t decided;
-  } cases[] = {{&append_and_step, "operator==", 0}, {&append_or_step, "operator!=", 1}};
+  } cases[] = {{&append_and_step, 0}, {&append_or_step, 1}};
   for (const Case& c : cases) {
     auto global = make_global_scope(kNowhere);
     auto block = make_type<CScope>(kNowhere, "expr", global, kNoContainer);
     auto result = block->add_var(std::make_shared<CVar>(kNowhere, "r", global->find_type("bool", false)));
     auto end = std::make_shared<CLabel>();
     // A constant left operand is not folded.
-    EXPECT_EQ(c.append(block, MakeIntOperand(5, global, 2, 7), end, result, 2, 7), block);
+    OperandPtr left = MakeIntOperand(5, global, 2, 7);
+    EXPECT_EQ(c.append(block, left, end, result, 2, 7), block);
     auto units = block->get_units();
     ASSERT_EQ(units.size(), 5u);
     ASSERT_EQ(units[0].kind, kOperandUnit);
@@ -38,13 +41,13 @@ TEST(ShortCircuit, AndAndOrStepsAppendTheSameSequenceWithTheirConstant) {
     ASSERT_TRUE(conditional);
     EXPECT_EQ(conditional->GetTrueBranch(), block);
     EXPECT_EQ(conditional->GetFalseBranch(), nullptr);
-    auto test = conditional->GetOperand()->get_operation();
-    ASSERT_TRUE(test);
-    EXPECT_EQ(test->get_name(), c.test);
+    EXPECT_EQ(conditional->GetOperand(), left);
     auto labels = conditional->GetLabels();
-    auto place_true = std::dynamic_pointer_cast<CLabelOperation>(units[1].operation);
-    ASSERT_TRUE(place_true);
-    EXPECT_EQ(place_true->GetLabel(), labels->GetTrue());
+    auto decided = c.decided ? labels->GetTrue() : labels->GetFalse();
+    auto next = c.decided ? labels->GetFalse() : labels->GetTrue();
+    auto place_decided = std::dynamic_pointer_cast<CLabelOperation>(units[1].operation);
+    ASSERT_TRUE(place_decided);
+    EXPECT_EQ(place_decided->GetLabel(), decided);
     auto store = std::dynamic_pointer_cast<CAssignOperation>(units[2].operation);
     ASSERT_TRUE(store);
     bool is_constant = false;
@@ -52,10 +55,11 @@ TEST(ShortCircuit, AndAndOrStepsAppendTheSameSequenceWithTheirConstant) {
     auto jump = std::dynamic_pointer_cast<CJumpOperation>(units[3].operation);
     ASSERT_TRUE(jump);
     EXPECT_EQ(jump->GetLabel(), end);
-    auto place_false = std::dynamic_pointer_cast<CLabelOperation>(units[4].operation);
-    ASSERT_TRUE(place_false);
-    EXPECT_EQ(place_false->GetLabel(), labels->GetFalse());
-    EXPECT_EQ(block->find_label_by_id(labels->GetFalse()->get_id()), labels->GetFalse());
+    auto place_next = std::dynamic_pointer_cast<CLabelOperation>(units[4].operation);
+    ASSERT_TRUE(place_next);
+    EXPECT_EQ(place_next->GetLabel(), next);
+    EXPECT_NE(decided, next);
+    EXPECT_EQ(block->find_label_by_id(next->get_id()), next);
   }
 }
 

@@ -1,0 +1,161 @@
+#include "codegen/operations/conditional.h"
+
+#include "codegen/operations/unary.h"
+#include "driver/print_manager.h"
+#include "ir/label.h"
+#include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
+#include "ir/operations/operation_family.h"
+#include "ir/operations/operation_generators.h"
+#include "ir/operations/statement_operations.h"
+#include "symbols/datatype.h"
+#include "symbols/scope.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// The type a branch's value has: a constant counts as int, or long when it
+// needs more than 16 bits, as C gives it.
+DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& scope) {
+  OperandPtr value = operand->get_value_operand();
+  if (!value) value = operand;
+  bool is_constant = false;
+  const const_value constant = value->get_const_value(&is_constant);
+  if (is_constant) {
+    if (const int64_t* number = boost::get<int64_t>(&constant)) {
+      if (*number >= -32768 && *number <= 32767) return scope->find_type("int", true);
+      if (*number >= -2147483648LL && *number <= 2147483647LL) return scope->find_type("long", true);
+      return scope->find_type("unsigned long", true);
+    }
+  }
+  DatatypePtr type = operand->get_type();
+  if (!type) {
+    type = value->get_type();
+    if (type && value->is_indirect()) type = type->get_pointee_type();
+  }
+  return value_type_of(type);
+}
+
+// The usual arithmetic conversion of the two branch types: a pointer or a
+// floating type wins, else the wider, and at equal width the unsigned one.
+DatatypePtr CommonType(const DatatypePtr& first, const DatatypePtr& second) {
+  if (!first || !second) return first ? first : second;
+  for (const DatatypePtr& type : {first, second})
+    if (type->is_pointer() || type->get_kind() == kFloatingKind) return type;
+  if (first->get_size() != second->get_size())
+    return first->get_size() > second->get_size() ? first : second;
+  if (first->get_kind() == kBoolKind || first->get_kind() == kBitKind) return second;
+  if (second->get_kind() == kBoolKind || second->get_kind() == kBitKind) return first;
+  return first->is_signed() ? second : first;
+}
+
+bool Place(IOperation& ternary, const OperationPtr& operation,
+           const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
+           uint32_t file, uint16_t line) {
+  OperandPtr code = MakeCodeOperand(operation, file, line);
+  ternary.AddOperand(code);
+  return code->generate(context, scope, false, nullptr);
+}
+
+// branch value into the shared temporary; its code follows the code so far.
+bool Store(IOperation& ternary, const std::shared_ptr<CVar>& temporary, const OperandPtr& value,
+           const IOperation::ContextPtr& context, const IOperation::ScopePtr& scope,
+           uint32_t file, uint16_t line) {
+  auto store = std::make_shared<CAssignOperation>(MakeVarOperand(temporary, true, file, line),
+                                                  value);
+  OperandPtr result = store->generate(context, scope, false, nullptr);
+  if (!result) return false;
+  ternary.AddOperand(MakeCodeOperandTyped(store, result->get_type(), file, line));
+  return true;
+}
+
+}  // namespace
+
+OperandPtr generate_ternary(IOperation& operation, const IOperation::ContextPtr& context,
+                            const IOperation::ScopePtr& scope, bool written, const OperandPtr&) {
+  auto& ternary = dynamic_cast<CTernaryOperation&>(operation);
+  const OperandPtr condition = ternary.GetCondition();
+  const OperandPtr on_true = ternary.GetTrueValue(), on_false = ternary.GetFalseValue();
+  if (!condition || !on_true || !on_false) return nullptr;
+  const uint32_t file = condition->get_source_file();
+  const uint16_t line = condition->get_source_line();
+  const my_position_iterator at = MakeDeclRecord(scope, file, line);
+  const SourceRange range{at, at};
+
+  auto labels = std::make_shared<CLabelGroup>();
+  auto true_label = scope->add_label(std::make_shared<CLabel>());
+  auto false_label = scope->add_label(std::make_shared<CLabel>());
+  auto end_label = scope->add_label(std::make_shared<CLabel>());
+  labels->SetTrue(true_label);
+  labels->SetFalse(false_label);
+  labels->SetEnd(end_label);
+  auto true_scope = make_type<CScope>(range, "true", scope, kNoContainer);
+  true_scope->add_unit(SUnit{kOperandUnit, on_true, nullptr, nullptr, nullptr});
+  auto false_scope = make_type<CScope>(range, "false", scope, kNoContainer);
+  false_scope->add_unit(SUnit{kOperandUnit, on_false, nullptr, nullptr, nullptr});
+
+  auto branch = std::make_shared<CConditionalOperation>(condition, true_scope, false_scope,
+                                                        labels, false);
+  OperandPtr tested = branch->generate(context, scope, false, nullptr);
+  if (!tested) return nullptr;
+  OperandPtr branch_code = MakeCodeOperandTyped(branch, tested->get_type(), file, line);
+  ternary.AddOperand(branch_code);
+
+  bool is_constant = false;
+  tested->get_const_value(&is_constant);
+  if (is_constant) {
+    // Decided while compiling: the other branch is never generated.
+    OperandPtr chosen = true_scope->is_active()    ? on_true
+                        : false_scope->is_active() ? on_false
+                                                   : nullptr;
+    if (!chosen) {
+      report_internal_error_at(at, "ternary didn't evaluate to true or false");
+      return nullptr;
+    }
+    if (!chosen->generate(context, scope, written, nullptr)) return nullptr;
+    ternary.AddOperand(chosen);
+    OperandPtr value = chosen->get_value_operand();
+    return value ? value : chosen;
+  }
+
+  if (!Place(ternary, std::make_shared<CLabelOperation>(true_label, file, line), context, scope,
+             file, line))
+    return nullptr;
+  if (!on_true->generate(context, scope, written, nullptr)) return nullptr;
+  if (!on_false->generate(context, scope, written, nullptr)) return nullptr;
+  DatatypePtr type = CommonType(BranchType(on_true, scope), BranchType(on_false, scope));
+  if (!type) return nullptr;
+  // Two void branches (calls of void functions) only run; there is no
+  // value to keep.
+  std::shared_ptr<CVar> temporary;
+  if (type->get_size() != 0) {
+    temporary = scope->add_temp_var(range, type);
+    if (!temporary) return nullptr;
+    temporary->set_initialised(true);
+  }
+  auto run = [&](const OperandPtr& value) {
+    if (temporary) return Store(ternary, temporary, value, context, scope, file, line);
+    ternary.AddOperand(value);
+    return true;
+  };
+  if (!run(on_true)) return nullptr;
+  if (!Place(ternary, std::make_shared<CJumpOperation>(end_label, file, line), context, scope,
+             file, line) ||
+      !Place(ternary, std::make_shared<CLabelOperation>(false_label, file, line), context,
+             scope, file, line))
+    return nullptr;
+  if (!run(on_false)) return nullptr;
+  if (!Place(ternary, std::make_shared<CLabelOperation>(end_label, file, line), context, scope,
+             file, line))
+    return nullptr;
+  if (!temporary) return MakeTypedCodeOperand(nullptr, file, line);
+  return MakeVarOperand(temporary, false, file, line);
+}
+
+void install_ternary_generator() { SetOperationGenerator<CTernaryOperation>(&generate_ternary); }
+
+}  // namespace halcyra
+}  // namespace tarvix
