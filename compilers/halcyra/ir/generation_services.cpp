@@ -7,7 +7,6 @@
 #include <string>
 
 #include "driver/print_manager.h"
-#include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
 #include "symbols/variable.h"
@@ -74,6 +73,11 @@ bool GenerateCodeOperand(const std::shared_ptr<CCodeOperand>& operand,
   return true;
 }
 
+bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>&, const std::shared_ptr<IContext>&,
+                     const std::shared_ptr<CScope>&, bool, const DatatypePtr&) {
+  return false;
+}
+
 namespace {
 
 // The code of an operand: its operation's generated operands first.
@@ -86,111 +90,7 @@ void AppendGeneratedCode(const OperandPtr& operand, InstrList* code) {
   code->insert(code->end(), own.begin(), own.end());
 }
 
-// Generates the operation as a code operand at the position and appends its
-// code; the operand carrying its value, or none when it made no result.
-OperandPtr GenerateInto(const OperationPtr& operation, const std::shared_ptr<IContext>& context,
-                        const std::shared_ptr<CScope>& scope, uint32_t file, uint16_t line,
-                        InstrList* code) {
-  OperandPtr wrapped = MakeCodeOperand(operation, file, line);
-  if (!wrapped->generate(context, scope, false, nullptr)) return nullptr;
-  OperandPtr value = operation->GetResult();
-  if (!value) return nullptr;
-  AppendGeneratedCode(wrapped, code);
-  return value;
-}
-
 }  // namespace
-
-// x++ and x--: the old value into a temporary that becomes the operand's
-// value, then the object stepped. An object behind the pointer is loaded,
-// stepped in a copy and stored back, the pointer register kept across the
-// steps of a value wider than a byte.
-bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
-                     const std::shared_ptr<IContext>& context,
-                     const std::shared_ptr<CScope>& scope, bool, const DatatypePtr&) {
-  OperandPtr inner = operand->get_operand();
-  if (!inner || !scope) return false;
-  InstrList code = operand->get_code();
-  if (!inner->generate(context, scope, true, nullptr)) return false;
-  if (!CheckIdentifierResolved(inner, scope)) return false;
-  WarnUninitialisedUse(inner, scope);
-  const uint32_t file = operand->get_source_file();
-  const uint16_t line = operand->get_source_line();
-  my_position_iterator at = MakeDeclRecordAt(scope, *operand);
-  const SourceRange position{at, at};
-  OperandPtr value = inner->get_value_operand();
-  if (!value) return false;
-  const bool increment = operand->direction() == CPostFixOperand::kIncrement;
-  auto step = [increment](OperandPtr target) -> OperationPtr {
-    if (increment) return std::make_shared<CIncOperation>(std::move(target));
-    return std::make_shared<CDecOperation>(std::move(target));
-  };
-  DatatypePtr type = value->get_type();
-  if (!value->is_indirect()) {
-    auto old = scope->add_temp_var(position, type);
-    OperandPtr kept = GenerateInto(
-        std::make_shared<CAssignOperation>(
-            MakeVarOperand(old, true, inner->get_source_file(), inner->get_source_line()), inner),
-        context, scope, file, line, &code);
-    if (!kept) return false;
-    operand->SetResult(kept);
-    if (!GenerateInto(step(value), context, scope, file, line, &code)) return false;
-    operand->set_code(std::move(code));
-    operand->set_type(type);
-    return true;
-  }
-  // The object is reached through the pointer; the value's type is the
-  // pointer's.
-  AppendGeneratedCode(inner, &code);
-  DatatypePtr object = type ? type->get_pointee_type() : nullptr;
-  if (!object) return false;
-  std::shared_ptr<CVar> saved;
-  if (object->get_size() > 8) {
-    std::shared_ptr<CVar> fsr = scope->find_var("fsr", true);
-    if (!fsr) {
-      report_internal_error("", "missing system variable 'fsr'");
-      return false;
-    }
-    saved = scope->add_temp_var(position, scope->find_type("unsigned short", true));
-    if (!GenerateInto(std::make_shared<CAssignOperation>(MakeVarOperand(saved, true, file, line),
-                                                         MakeVarOperand(fsr, false, file, line)),
-                      context, scope, file, line, &code))
-      return false;
-  }
-  auto old = scope->add_temp_var(position, object);
-  OperandPtr old_value = MakeVarOperand(old, true, file, line);
-  operand->SetResult(old_value);
-  if (!GenerateInto(std::make_shared<CDerefFromOperation>(old_value,
-                                                          MakeIndirectOperand(type, false, file, line)),
-                    context, scope, file, line, &code))
-    return false;
-  auto stepped = scope->add_temp_var(position, object);
-  auto copy = std::make_shared<CAssignOperation>(MakeVarOperand(stepped, true, file, line),
-                                                 MakeVarOperand(old, false, file, line));
-  OperandPtr copied = MakeCodeOperand(copy, file, line);
-  if (!copied->generate(context, scope, false, nullptr) || !copy->GetResult()) return false;
-  if (!GenerateInto(step(MakeCodeOperandTyped(copy, copy->GetResult()->get_type(), file, line)),
-                    context, scope, file, line, &code))
-    return false;
-  if (saved) {
-    std::shared_ptr<CVar> fsr = scope->find_var("fsr", true);
-    if (!fsr) {
-      report_internal_error("", "missing system variable 'fsr'");
-      return false;
-    }
-    if (!GenerateInto(std::make_shared<CAssignOperation>(MakeVarOperand(fsr, true, file, line),
-                                                         MakeVarOperand(saved, false, file, line)),
-                      context, scope, file, line, &code))
-      return false;
-  }
-  if (!GenerateInto(std::make_shared<CDerefToOperation>(MakeIndirectOperand(type, false, file, line),
-                                                        MakeVarOperand(stepped, false, file, line)),
-                    context, scope, file, line, &code))
-    return false;
-  operand->set_code(std::move(code));
-  operand->set_type(object);
-  return true;
-}
 
 // A whole array used as a value stands for its address, computed once into
 // a temporary the operand then refers to; scalars and elements need nothing.

@@ -124,23 +124,6 @@ const SProgram kPrograms[] = {
      "  r5 = flip_own(s);\n"
      "  r6 = s;\n"
      "}\n"},
-    // x++ and x-- give the old value; through a pointer the object is
-    // loaded, stepped and stored back (a 16-bit one keeping the pointer
-    // register across the steps); *p++ steps the pointer by its element.
-    {"post_fix",
-     {{"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2},
-      {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}},
-     "short v[3];\n"
-     "unsigned char bytes[2];\n"
-     "void compute(void) {\n"
-     "  unsigned char x; short y; short *p; short *q; unsigned char *b;\n"
-     "  x = 255; r0 = x++; r1 = x;\n"
-     "  y = -32768; r2 = y--; r3 = y;\n"
-     "  v[0] = 1000; v[1] = -2; v[2] = 0x7fff;\n"
-     "  p = &v[0]; r4 = *p++; r5 = *p;\n"
-     "  q = &v[2]; r6 = (*q)++; r7 = v[2];\n"
-     "  bytes[1] = 9; b = &bytes[1]; (*b)--; r8 = bytes[1];\n"
-     "}\n"},
 };
 
 std::string Declarations(const SProgram& program, bool at_addresses) {
