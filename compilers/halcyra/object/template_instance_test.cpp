@@ -51,18 +51,18 @@ TEST(TemplateInstances, InstancesOfTwoWidthsRunInGpsim) {
   for (const char* level : {"-O0", "-O1", "-O2"}) {
     const std::string folder =
         oracle::FreshFolder(TARVIX_TEST_TMP, std::string("instance_run") + level);
-    SCompiled compiled = Compile(
-        folder,
-        "unsigned char r0 @ 0x300; long r1 @ 0x304; unsigned char done @ 0x5f0;\n"
-        "template <class T> T flipped(T x) { T y; y = x; y = ~y; return y; }\n"
-        "void main(void) {\n"
-        "  unsigned char c; long l;\n"
-        "  c = 0x5A; l = 70000;\n"
-        "  r0 = flipped(c); r1 = flipped(l);\n"
-        "  done = 1;\n"
-        "  while (1) {}\n"
-        "}\n",
-        level);
+    SCompiled compiled =
+        Compile(folder,
+                "unsigned char r0 @ 0x300; long r1 @ 0x304; unsigned char done @ 0x5f0;\n"
+                "template <class T> T flipped(T x) { T y; y = x; y = ~y; return y; }\n"
+                "void main(void) {\n"
+                "  unsigned char c; long l;\n"
+                "  c = 0x5A; l = 70000;\n"
+                "  r0 = flipped(c); r1 = flipped(l);\n"
+                "  done = 1;\n"
+                "  while (1) {}\n"
+                "}\n",
+                level);
     ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
     SGpsimUnit unit;
     std::string error;

@@ -40,8 +40,10 @@ TEST(WorkerCount, OneWorkerAndEightWriteEqualObjects) {
   std::map<std::string, std::string> objects[2];
   const char* counts[] = {"-s1", "-s8"};
   for (int run = 0; run < 2; ++run) {
-    std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("halcyra-objects") + counts[run]);
-    std::vector<std::string> command = {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", counts[run]};
+    std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("halcyra-objects") + counts[run]);
+    std::vector<std::string> command = {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18",
+                                        counts[run]};
     for (const char* name : names) {
       ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + name + ".c",
                                                 std::string("int ") + name + ";\n"));
@@ -55,8 +57,7 @@ TEST(WorkerCount, OneWorkerAndEightWriteEqualObjects) {
     std::string text;
     platform::ReadWholeFile(folder + "/out.txt", &text);
     ASSERT_EQ(result.exit_code, 0) << text;
-    for (const char* name : names)
-      objects[run][name] = Renumbered(folder + "/" + name + ".obj");
+    for (const char* name : names) objects[run][name] = Renumbered(folder + "/" + name + ".obj");
   }
   for (const char* name : names) EXPECT_EQ(objects[0][name], objects[1][name]) << name;
 }
@@ -65,14 +66,15 @@ TEST(WorkerCount, OneWorkerAndEightWriteEqualObjects) {
 // and our own with overloads, a function template, pragmas, initialisers,
 // interrupts, bit fields, statics and recursion.
 const char* const kCorpus[] = {
-    "arithmetic", "bits", "bytes", "call_arguments", "compound", "enums", "initialisers",
-    "loops", "muldiv", "operand_expressions", "ptrdiff_div", "ptrdiff_paths", "switch",
-    "wide_index", "words",
+    "arithmetic",  "bits",          "bytes",  "call_arguments", "compound",
+    "enums",       "initialisers",  "loops",  "muldiv",         "operand_expressions",
+    "ptrdiff_div", "ptrdiff_paths", "switch", "wide_index",     "words",
 };
 const char* const kOwn[] = {"overloads", "interrupts", "fields", "locals", "recursion"};
 
 std::string SourceText(const std::string& name) {
-  const std::string own = std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/object/testdata/" + name + ".c";
+  const std::string own =
+      std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/object/testdata/" + name + ".c";
   std::string text;
   if (platform::ReadWholeFile(own, &text)) return text;
   const char* folders[] = {"/tests/programs/", "/tests/results/"};
@@ -95,10 +97,12 @@ std::vector<std::string> CanonicalDumps(const std::string& output) {
     std::map<std::string, std::string> numbers;
     std::string canonical;
     for (size_t i = 0; i < dump.size();) {
-      if (dump.compare(i, 2, "0x") == 0 && i + 2 < dump.size() && std::isxdigit(static_cast<unsigned char>(dump[i + 2]))) {
+      if (dump.compare(i, 2, "0x") == 0 && i + 2 < dump.size() &&
+          std::isxdigit(static_cast<unsigned char>(dump[i + 2]))) {
         size_t j = i + 2;
         while (j < dump.size() && std::isxdigit(static_cast<unsigned char>(dump[j]))) ++j;
-        auto found = numbers.emplace(dump.substr(i, j - i), "#" + std::to_string(numbers.size() + 1)).first;
+        auto found =
+            numbers.emplace(dump.substr(i, j - i), "#" + std::to_string(numbers.size() + 1)).first;
         canonical += found->second;
         i = j;
       } else {
@@ -117,7 +121,8 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& line
   size_t at = 0;
   for (const std::string& line : lines) {
     const size_t found = text.find("\n" + line + "\n", at);
-    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n" << text;
+    ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << line << "\n"
+                                        << text;
     at = found + 1;
   }
 }
@@ -129,7 +134,8 @@ TEST(WorkerCount, TwentyFilesWithCodeGiveEqualObjectsAndDumps) {
   std::vector<std::string> dumps[2];
   const char* counts[] = {"-s1", "-s8"};
   for (int run = 0; run < 2; ++run) {
-    std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, std::string("halcyra-corpus") + counts[run]);
+    std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("halcyra-corpus") + counts[run]);
     std::vector<std::string> command = {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t",
                                         "PIC18F452", "-dump", counts[run]};
     for (const std::string& name : names) {
@@ -144,7 +150,8 @@ TEST(WorkerCount, TwentyFilesWithCodeGiveEqualObjectsAndDumps) {
     std::string text;
     platform::ReadWholeFile(folder + "/out.txt", &text);
     ASSERT_EQ(result.exit_code, 0) << text;
-    for (const std::string& name : names) objects[run][name] = Renumbered(folder + "/" + name + ".obj");
+    for (const std::string& name : names)
+      objects[run][name] = Renumbered(folder + "/" + name + ".obj");
     dumps[run] = CanonicalDumps(text);
   }
   for (const std::string& name : names) EXPECT_EQ(objects[0][name], objects[1][name]) << name;
@@ -161,17 +168,33 @@ TEST(WorkerCount, TwentyFilesWithCodeGiveEqualObjectsAndDumps) {
   const std::string id = R"(#\d+)";
   std::string text = std::regex_replace(*overloads, std::regex(id), "#");
   ExpectInOrder(text, {
-      "  var: g # (type: signed int #, ptr level: 0, size: 48)",
-      "  var: pt # (type:  structP #, ptr level: 0, size: 24)",
-      "f", "  par: a # (type: char #)", "  var: $ret # (type: unsigned char #, ptr level: 0, size: 8)",
-      "f", "  par: a # (type: int #)", "  var: $ret # (type: signed int #, ptr level: 0, size: 16)",
-      "id", "  par: x # (type: int #)", "  var: $ret # (type: signed int #, ptr level: 0, size: 16)",
-      "y = x",
-      "id", "  par: x # (type: char #)", "  var: $ret # (type: unsigned char #, ptr level: 0, size: 8)",
-      "main", "once = 7", "c = 3", "i = 4",
-      "wide", "  var: $ret # (type: signed long #, ptr level: 0, size: 32)",
-      "g = 1", "g = 2", "g = 3", "pt = 4", "pt = 5",
-  });
+                          "  var: g # (type: signed int #, ptr level: 0, size: 48)",
+                          "  var: pt # (type:  structP #, ptr level: 0, size: 24)",
+                          "f",
+                          "  par: a # (type: char #)",
+                          "  var: $ret # (type: unsigned char #, ptr level: 0, size: 8)",
+                          "f",
+                          "  par: a # (type: int #)",
+                          "  var: $ret # (type: signed int #, ptr level: 0, size: 16)",
+                          "id",
+                          "  par: x # (type: int #)",
+                          "  var: $ret # (type: signed int #, ptr level: 0, size: 16)",
+                          "y = x",
+                          "id",
+                          "  par: x # (type: char #)",
+                          "  var: $ret # (type: unsigned char #, ptr level: 0, size: 8)",
+                          "main",
+                          "once = 7",
+                          "c = 3",
+                          "i = 4",
+                          "wide",
+                          "  var: $ret # (type: signed long #, ptr level: 0, size: 32)",
+                          "g = 1",
+                          "g = 2",
+                          "g = 3",
+                          "pt = 4",
+                          "pt = 5",
+                      });
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ SPreparationPasses& registered_passes() {
 
 // Inside an instantiation the function's operands may still carry the
 // template's placeholder types; the global scope keeps what the pass maps.
-void substitute_types(const SPreparationPasses& passes, const FunctionPtr& function,
-                      const ContextPtr& context) {
+void run_type_substitution(const SPreparationPasses& passes, const FunctionPtr& function,
+                           const ContextPtr& context) {
   if (!passes.substitute_types || !context || context->is_empty()) return;
   std::shared_ptr<CScope> global = function->get_global_scope();
   if (!global) return;
@@ -73,10 +73,11 @@ bool prepare_function(const FunctionPtr& function, const my_position_iterator& p
   }
   const bool done = function->prepare_once(
       [&] {
-        substitute_types(passes, function, context);
+        run_type_substitution(passes, function, context);
         if (template_scope) function->mangle(*template_scope, arguments);
         if (passes.stat_visitor)
-          for (const SUnit& unit : function->get_units()) passes.stat_visitor(function, context, unit);
+          for (const SUnit& unit : function->get_units())
+            passes.stat_visitor(function, context, unit);
         resolve_fixed_address(function, context);
       },
       std::chrono::duration_cast<std::chrono::milliseconds>(kPreparationWait));

@@ -44,10 +44,9 @@ TEST(FunctionPreparation, AnUndefinedFunctionIsNotResolvedYet) {
   auto global = make_global_scope(SourceRange());
   auto f = global->add_function(Function(global, "f", "void", {}));
   bool prepared = true;
-  EXPECT_EQ(Messages([&] {
-              prepared = prepare_function(f, At("a.c", 8).begin, nullptr, nullptr, {});
-            }),
-            "a.c(8):  error: function 'f' is not resolved yet\n");
+  EXPECT_EQ(
+      Messages([&] { prepared = prepare_function(f, At("a.c", 8).begin, nullptr, nullptr, {}); }),
+      "a.c(8):  error: function 'f' is not resolved yet\n");
   EXPECT_FALSE(prepared);
 }
 
@@ -55,8 +54,7 @@ TEST(FunctionPreparation, FixedAddressesNamedByConstants) {
   auto global = make_global_scope(SourceRange());
   global->add_constant(SourceRange(), "ORIGIN", global->find_type("int", false),
                        const_value(int64_t{0x100}));
-  global->add_constant(SourceRange(), "HALF", global->find_type("float", false),
-                       const_value(0.5));
+  global->add_constant(SourceRange(), "HALF", global->find_type("float", false), const_value(0.5));
   struct Case {
     const char* name;
     AddressValue after;
@@ -112,7 +110,9 @@ TEST(FunctionPreparation, TypeSubstitutionThenEveryUnitInOrder) {
   auto global = make_global_scope(SourceRange());
   auto integer = global->find_type("int", false);
   auto character = global->find_type("char", false);
-  auto templ = create_template_scope(SourceRange(), global, "g", {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)});
+  auto templ =
+      create_template_scope(SourceRange(), global, "g",
+                            {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)});
   auto placeholder = templ->find_type("T", false);
   global->set_type_map({{placeholder, integer}});
   std::vector<std::string> seen;
@@ -129,8 +129,9 @@ TEST(FunctionPreparation, TypeSubstitutionThenEveryUnitInOrder) {
   };
   register_preparation_pass(passes);
   auto in_instance = std::make_shared<IContext>();
-  ASSERT_TRUE(in_instance->begin_call(global, At("t.c", 1), {integer},
-                                      {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)}));
+  ASSERT_TRUE(in_instance->begin_call(
+      global, At("t.c", 1), {integer},
+      {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)}));
   for (const char* name : {"plain", "instance"}) {
     auto f = global->add_function(Function(global, name, "void", {}));
     f->set_has_body();
@@ -138,8 +139,8 @@ TEST(FunctionPreparation, TypeSubstitutionThenEveryUnitInOrder) {
       f->add_unit(SUnit{kScopeUnit, nullptr, nullptr,
                         make_type<CScope>(SourceRange(), block, nullptr, kNoContainer), nullptr});
     const bool instance = std::string(name) == "instance";
-    EXPECT_TRUE(prepare_function(f, my_position_iterator(), instance ? in_instance : nullptr,
-                                 nullptr, {}));
+    EXPECT_TRUE(
+        prepare_function(f, my_position_iterator(), instance ? in_instance : nullptr, nullptr, {}));
     // Prepared once: a second preparation visits nothing.
     EXPECT_TRUE(prepare_function(f, my_position_iterator(), in_instance, nullptr, {}));
   }
@@ -156,11 +157,11 @@ TEST(FunctionPointerTypes, ParametersAndTheSharedReturnVariable) {
   EXPECT_TRUE(create_fptr_type(SourceRange(), global, type("void"), {type("void")}, nullptr)
                   ->get_params()
                   .empty());
-  EXPECT_EQ(create_fptr_type(SourceRange(), global, type("void"), {type("void"), type("int")},
-                             nullptr)
-                ->get_params()
-                .size(),
-            2u);
+  EXPECT_EQ(
+      create_fptr_type(SourceRange(), global, type("void"), {type("void"), type("int")}, nullptr)
+          ->get_params()
+          .size(),
+      2u);
   EXPECT_FALSE(global->find_var("$ret", false));
   auto fp = create_fptr_type(SourceRange(), global, type("char"), {type("int")}, nullptr);
   EXPECT_EQ(fp->get_name(), make_fptr_type_name(*type("char"), {type("int")}));
