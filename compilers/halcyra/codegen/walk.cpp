@@ -111,6 +111,10 @@ void generate_scope_unit(const std::shared_ptr<IContext>& context,
         report_internal_error("", "executed unexpected code in stat_visitor");
     }
   }
+  finish_scope_unit(scope);
+}
+
+void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
   const int level = OptimisationLevel();
   if (level != 0) {
     InstrPtrList pointers;

@@ -20,6 +20,9 @@ void unit_visitor(const SGenerationState& state, const SUnit& unit);
 void generate_function_unit(const SGenerationState& state, const std::shared_ptr<CScope>& function);
 void generate_scope_unit(const std::shared_ptr<IContext>& context,
                          const std::shared_ptr<CScope>& scope);
+// The passes over a scope whose units are generated: the optimiser, then
+// the resolution of its break and continue jumps.
+void finish_scope_unit(const std::shared_ptr<CScope>& scope);
 void generate_operand_unit(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, const OperandPtr& operand);
 void generate_operation_unit(const std::shared_ptr<IContext>& context,

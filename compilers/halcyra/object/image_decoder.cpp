@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "container/container_format.h"
+#include "ir/id_fields.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -179,10 +180,26 @@ void BlockText(std::ostringstream& out, Renumber& ids, const SDecodedBlock& bloc
       continue;
     }
     const container::OpcodeRecord& r = entry.record;
-    bool names_object = r.mode >= 2 || r.code == container::kCodeLabel;
+    // The code's own table says which fields hold ids: a jump names its
+    // label in mode 0, a test-and-jump in `extra`.
+    SInstr fields;
+    fields.code = r.code;
+    fields.kind = r.mode;
+    fields.operand = r.operand;
+    fields.extra = r.extra;
+    // A call names its function by id; the table leaves it out because
+    // copies of code keep calling the same function.
+    bool operand_id = r.mode >= 2 || r.code == container::kCodeLabel ||
+                      ((r.code == instr::INSTR_CALL || r.code == instr::INSTR_RCALL) && r.mode == 0);
+    bool extra_id = false;
+    ForEachIdField(fields, [&](const SIdField& field) {
+      if (field.id == &fields.operand) operand_id = true;
+      if (field.id == &fields.extra) extra_id = true;
+    });
     out << "  " << r.code << " m" << int(r.mode) << " "
-        << (names_object ? ids(r.operand) : std::to_string(r.operand)) << "[" << r.byte_index
-        << "] " << r.extra << " at " << ids(r.file_id) << ":" << r.line << "\n";
+        << (operand_id ? ids(r.operand) : std::to_string(r.operand)) << "[" << r.byte_index
+        << "] " << (extra_id ? ids(r.extra) : std::to_string(r.extra)) << " at "
+        << ids(r.file_id) << ":" << r.line << "\n";
   }
 }
 

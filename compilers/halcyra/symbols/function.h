@@ -154,11 +154,18 @@ bool is_main_function(const CFunction& function);
 // "interrupt" (high priority, the flag set) or "interrupt_low".
 bool is_interrupt_function(const CFunction& function, bool* high_priority);
 
-// The passes code generation runs over a function's units when it is
-// prepared (inside an instantiation, the type substitution first). The
-// back end registers them.
-using PreparationPass = std::function<void(const FunctionPtr&, const std::shared_ptr<IContext>&)>;
-void register_preparation_pass(PreparationPass pass);
+// The passes code generation runs over a function when it is prepared;
+// the back end registers them, either may be left empty.
+struct SPreparationPasses {
+  // Inside an instantiation: retargets the function's operand types that the
+  // map names; the pass may add entries, and the map is kept afterwards.
+  std::function<void(const FunctionPtr&, const std::shared_ptr<IContext>&, CScope::TypeMap*)>
+      substitute_types;
+  // One unit of the function's list, generated with the function as scope.
+  std::function<void(const FunctionPtr&, const std::shared_ptr<IContext>&, const SUnit&)>
+      stat_visitor;
+};
+void register_preparation_pass(SPreparationPasses passes);
 
 // Makes the function ready to be called once: false, with an error, while
 // its body is not known.

@@ -16,9 +16,21 @@ namespace {
 constexpr std::chrono::seconds kPreparationWait(120);
 
 std::mutex pass_lock;
-PreparationPass& registered_pass() {
-  static PreparationPass pass;
-  return pass;
+SPreparationPasses& registered_passes() {
+  static SPreparationPasses passes;
+  return passes;
+}
+
+// Inside an instantiation the function's operands may still carry the
+// template's placeholder types; the global scope keeps what the pass maps.
+void run_type_substitution(const SPreparationPasses& passes, const FunctionPtr& function,
+                           const ContextPtr& context) {
+  if (!passes.substitute_types || !context || context->is_empty()) return;
+  std::shared_ptr<CScope> global = function->get_global_scope();
+  if (!global) return;
+  CScope::TypeMap map = global->get_type_map();
+  passes.substitute_types(function, context, &map);
+  global->set_type_map(map);
 }
 
 void resolve_fixed_address(const FunctionPtr& function, const ContextPtr& context) {
@@ -40,9 +52,9 @@ void resolve_fixed_address(const FunctionPtr& function, const ContextPtr& contex
 
 }  // namespace
 
-void register_preparation_pass(PreparationPass pass) {
+void register_preparation_pass(SPreparationPasses passes) {
   std::lock_guard<std::mutex> hold(pass_lock);
-  registered_pass() = std::move(pass);
+  registered_passes() = std::move(passes);
 }
 
 bool prepare_function(const FunctionPtr& function, const my_position_iterator& position,
@@ -54,15 +66,18 @@ bool prepare_function(const FunctionPtr& function, const my_position_iterator& p
                     "' is not resolved yet");
     return false;
   }
-  PreparationPass pass;
+  SPreparationPasses passes;
   {
     std::lock_guard<std::mutex> hold(pass_lock);
-    pass = registered_pass();
+    passes = registered_passes();
   }
   const bool done = function->prepare_once(
       [&] {
+        run_type_substitution(passes, function, context);
         if (template_scope) function->mangle(*template_scope, arguments);
-        if (pass) pass(function, context);
+        if (passes.stat_visitor)
+          for (const SUnit& unit : function->get_units())
+            passes.stat_visitor(function, context, unit);
         resolve_fixed_address(function, context);
       },
       std::chrono::duration_cast<std::chrono::milliseconds>(kPreparationWait));

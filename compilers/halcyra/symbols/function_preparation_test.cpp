@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "symbols/symbol_test_support.h"
+#include "symbols/template_context.h"
 #include "symbols/type_text.h"
 
 namespace tarvix {
@@ -43,10 +44,9 @@ TEST(FunctionPreparation, AnUndefinedFunctionIsNotResolvedYet) {
   auto global = make_global_scope(SourceRange());
   auto f = global->add_function(Function(global, "f", "void", {}));
   bool prepared = true;
-  EXPECT_EQ(Messages([&] {
-              prepared = prepare_function(f, At("a.c", 8).begin, nullptr, nullptr, {});
-            }),
-            "a.c(8):  error: function 'f' is not resolved yet\n");
+  EXPECT_EQ(
+      Messages([&] { prepared = prepare_function(f, At("a.c", 8).begin, nullptr, nullptr, {}); }),
+      "a.c(8):  error: function 'f' is not resolved yet\n");
   EXPECT_FALSE(prepared);
 }
 
@@ -54,8 +54,7 @@ TEST(FunctionPreparation, FixedAddressesNamedByConstants) {
   auto global = make_global_scope(SourceRange());
   global->add_constant(SourceRange(), "ORIGIN", global->find_type("int", false),
                        const_value(int64_t{0x100}));
-  global->add_constant(SourceRange(), "HALF", global->find_type("float", false),
-                       const_value(0.5));
+  global->add_constant(SourceRange(), "HALF", global->find_type("float", false), const_value(0.5));
   struct Case {
     const char* name;
     AddressValue after;
@@ -82,20 +81,74 @@ TEST(FunctionPreparation, PassesRunOnceAcrossThreadsAndARecursiveCallReturns) {
   auto f = global->add_function(Function(global, "f", "void", {}));
   f->set_has_body();
   std::atomic<int> runs{0};
-  register_preparation_pass([&](const FunctionPtr& prepared, const std::shared_ptr<IContext>&) {
+  f->add_unit(SUnit{kScopeUnit, nullptr, nullptr,
+                    make_type<CScope>(SourceRange(), "body", nullptr, kNoContainer), nullptr});
+  SPreparationPasses passes;
+  passes.stat_visitor = [&](const FunctionPtr& prepared, const std::shared_ptr<IContext>&,
+                            const SUnit&) {
     ++runs;
     // An inline function calling itself prepares itself again meanwhile.
     EXPECT_TRUE(prepare_function(prepared, my_position_iterator(), nullptr, nullptr, {}));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  });
+  };
+  register_preparation_pass(passes);
   std::vector<std::thread> threads;
   for (int i = 0; i < 2; ++i)
     threads.emplace_back(
         [&] { EXPECT_TRUE(prepare_function(f, my_position_iterator(), nullptr, nullptr, {})); });
   for (auto& thread : threads) thread.join();
-  register_preparation_pass(nullptr);
+  register_preparation_pass({});
   EXPECT_EQ(runs.load(), 1);
   EXPECT_TRUE(f->is_prepared());
+}
+
+// Inside an instantiation the types are substituted first, through a copy
+// of the global scope's map that is stored back with what the pass added;
+// then every unit of the function is visited in order. Outside one the map
+// is left alone.
+TEST(FunctionPreparation, TypeSubstitutionThenEveryUnitInOrder) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  auto character = global->find_type("char", false);
+  auto templ =
+      create_template_scope(SourceRange(), global, "g",
+                            {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)});
+  auto placeholder = templ->find_type("T", false);
+  global->set_type_map({{placeholder, integer}});
+  std::vector<std::string> seen;
+  SPreparationPasses passes;
+  passes.substitute_types = [&](const FunctionPtr& function, const std::shared_ptr<IContext>&,
+                                CScope::TypeMap* map) {
+    seen.push_back("substitute " + function->get_name() + " " + std::to_string(map->size()));
+    EXPECT_EQ(map->front().second, integer);
+    map->emplace_back(character, integer);
+  };
+  passes.stat_visitor = [&](const FunctionPtr& function, const std::shared_ptr<IContext>&,
+                            const SUnit& unit) {
+    seen.push_back("unit " + function->get_name() + " " + unit.scope->get_name());
+  };
+  register_preparation_pass(passes);
+  auto in_instance = std::make_shared<IContext>();
+  ASSERT_TRUE(in_instance->begin_call(
+      global, At("t.c", 1), {integer},
+      {std::make_shared<template_type_param>(SourceRange(), "T", nullptr)}));
+  for (const char* name : {"plain", "instance"}) {
+    auto f = global->add_function(Function(global, name, "void", {}));
+    f->set_has_body();
+    for (const char* block : {"first", "second"})
+      f->add_unit(SUnit{kScopeUnit, nullptr, nullptr,
+                        make_type<CScope>(SourceRange(), block, nullptr, kNoContainer), nullptr});
+    const bool instance = std::string(name) == "instance";
+    EXPECT_TRUE(
+        prepare_function(f, my_position_iterator(), instance ? in_instance : nullptr, nullptr, {}));
+    // Prepared once: a second preparation visits nothing.
+    EXPECT_TRUE(prepare_function(f, my_position_iterator(), in_instance, nullptr, {}));
+  }
+  register_preparation_pass({});
+  EXPECT_EQ(seen, (std::vector<std::string>{"unit plain first", "unit plain second",
+                                            "substitute instance 1", "unit instance first",
+                                            "unit instance second"}));
+  EXPECT_EQ(global->get_type_map().size(), 2u);
 }
 
 TEST(FunctionPointerTypes, ParametersAndTheSharedReturnVariable) {
@@ -104,11 +157,11 @@ TEST(FunctionPointerTypes, ParametersAndTheSharedReturnVariable) {
   EXPECT_TRUE(create_fptr_type(SourceRange(), global, type("void"), {type("void")}, nullptr)
                   ->get_params()
                   .empty());
-  EXPECT_EQ(create_fptr_type(SourceRange(), global, type("void"), {type("void"), type("int")},
-                             nullptr)
-                ->get_params()
-                .size(),
-            2u);
+  EXPECT_EQ(
+      create_fptr_type(SourceRange(), global, type("void"), {type("void"), type("int")}, nullptr)
+          ->get_params()
+          .size(),
+      2u);
   EXPECT_FALSE(global->find_var("$ret", false));
   auto fp = create_fptr_type(SourceRange(), global, type("char"), {type("int")}, nullptr);
   EXPECT_EQ(fp->get_name(), make_fptr_type_name(*type("char"), {type("int")}));

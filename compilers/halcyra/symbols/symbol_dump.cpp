@@ -136,10 +136,18 @@ void dump_scope_contents(const std::shared_ptr<CScope>& scope, uint16_t indent,
 }
 
 void dump_global_scope(const std::shared_ptr<CGlobal_Scope>& scope, const DumpLine& out) {
-  DumpLine print = out ? out : [](const std::string& line) { print_info(line.c_str()); };
-  print("--- DUMP START ---");
-  dump_scope_contents(scope, 0, print);
-  print("--- DUMP END ---");
+  if (out) {
+    out("--- DUMP START ---");
+    dump_scope_contents(scope, 0, out);
+    out("--- DUMP END ---");
+    return;
+  }
+  // Files compiled at the same time print their dumps whole, one after the
+  // other, never line by line into each other.
+  std::string text = "--- DUMP START ---";
+  dump_scope_contents(scope, 0, [&text](const std::string& line) { text += "\n" + line; });
+  text += "\n--- DUMP END ---";
+  print_info(text.c_str());
 }
 
 }  // namespace halcyra

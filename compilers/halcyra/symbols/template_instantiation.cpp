@@ -389,8 +389,12 @@ FunctionPtr find_or_instantiate_function(const ScopePtr& scope,
                                          const ContextPtr& context, const std::string& name,
                                          const ParamList& arguments,
                                          const TemplateArgs& explicit_args, bool template_flag) {
+  // A template of the name in reach, not only in the calling scope itself:
+  // a call from a function body would otherwise take an earlier instance
+  // through a conversion (a long argument into the char instance) instead
+  // of making the instance its argument asks for.
   const bool consider = template_flag || !explicit_args.empty() ||
-                        scope->has_template_name(name, false);
+                        scope->has_template_name(name, true);
   const ExplicitArgs given = explicit_args.empty() ? ExplicitArgs() : ExplicitArgs(explicit_args);
   if (FunctionPtr function =
           scope->resolve_call(position, context, name, arguments, given, true, consider)) {

@@ -109,6 +109,8 @@ void CPostFixOperand::SetResult(OperandPtr result) {
 
 void CPostFixOperand::visit_code(const std::function<void(InstrList&)>& visit) {
   COperand::visit_code(visit);
+  // Once generated, the own code holds the inner operand's as well.
+  if (get_value_operand()) return;
   if (OperandPtr inner = get_operand()) inner->visit_code(visit);
 }
 

@@ -77,7 +77,7 @@ class CPostFixOperand final : public COperand {
   int32_t direction() const { return direction_; }
   OperandPtr get_operand() const;
   void SetResult(OperandPtr result);
-  // Its own code, then the inner operand's.
+  // Its own code, then, until it is generated, the inner operand's.
   void visit_code(const std::function<void(InstrList&)>& visit) override;
   std::string print(uint16_t indent) const override;
   bool generate(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,

@@ -1,0 +1,70 @@
+#include "ir/type_substitution.h"
+
+#include <set>
+
+#include "ir/operands/operand.h"
+#include "ir/operations/operation.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+class Substitution {
+ public:
+  explicit Substitution(const CScope::TypeMap& map) : map_(map) {}
+
+  void Scope(const std::shared_ptr<CScope>& scope) {
+    if (!scope) return;
+    for (const SUnit& unit : scope->get_units()) {
+      switch (unit.kind) {
+        case kOperandUnit:
+          Operand(unit.operand);
+          break;
+        case kOperationUnit:
+          Operation(unit.operation);
+          break;
+        case kScopeUnit:
+        case kFunctionUnit:
+          Scope(unit.scope);
+          break;
+        case kPragmaUnit:
+          break;
+      }
+    }
+  }
+
+ private:
+  void Operand(const OperandPtr& operand) {
+    if (!operand) return;
+    const DatatypePtr type = operand->get_type();
+    if (type) {
+      for (const auto& entry : map_) {
+        if (entry.first == type) {
+          operand->set_type(entry.second);
+          break;
+        }
+      }
+    }
+    if (operand->get_kind() == kCodeOperand) Operation(operand->get_operation());
+  }
+
+  void Operation(const std::shared_ptr<IOperation>& operation) {
+    // An operation reached through two code operands is visited once.
+    if (!operation || !seen_.insert(operation.get()).second) return;
+    for (const OperandPtr& operand : operation->get_operands()) Operand(operand);
+  }
+
+  const CScope::TypeMap& map_;
+  std::set<const IOperation*> seen_;
+};
+
+}  // namespace
+
+void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map) {
+  if (map.empty()) return;
+  Substitution(map).Scope(scope);
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
