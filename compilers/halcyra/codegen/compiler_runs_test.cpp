@@ -144,6 +144,19 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
   }
 }
 
+// A file with errors leaves no object, not even one of an earlier compile;
+// a file compiled beside it without errors gets its own.
+TEST(CompilerRuns, AFileWithErrorsLeavesNoObject) {
+  const std::string folder = TestFolder();
+  WriteFile(folder + "/good.c", "int x;\nvoid main(void) {\n  x = 1;\n}\n");
+  WriteFile(folder + "/bad.c", "int y;\nvoid f(void) {\n  _E \"boom\";\n}\n");
+  WriteFile(folder + "/bad.obj", "an object of an earlier compile");
+  CompilerRun run = RunCompiler(kBin + "/halcyra_pic18", {"-s2", "good.c", "bad.c"}, folder);
+  EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
+  EXPECT_TRUE(platform::FileExists(folder + "/good.obj"));
+  EXPECT_FALSE(platform::FileExists(folder + "/bad.obj"));
+}
+
 TEST(CompilerRuns, ADisplayStatementPrintsOnStandardOutput) {
   CompilerRun run = Compile("display", "void f(void) { _D \"hello\"; }\n");
   EXPECT_EQ(run.exit_code, 0);

@@ -147,6 +147,7 @@ void compile_file(In* job) {
   guarded([job] {
     const Settings& s = settings();
     if (job->path_to_compile.empty()) return;  // nothing the compilation could read
+    const uint32_t errors_before = errors_on_this_thread();
     PosMap map(job->input_path, 1);
     std::string text;
     my_position_iterator begin;
@@ -162,9 +163,15 @@ void compile_file(In* job) {
         collect_global_string_code(scope);
         if (s.dump) dump_global_scope(scope);
         std::string path = object_file_name(job->input_path, ".obj");
-        if (s.developer) print_info("Creating obj file '", path.c_str(), "'...");
-        if (!write_object_file(scope, path))
-          report_error("", "failed to create obj file '", path.c_str(), "'");
+        if (errors_on_this_thread() != errors_before) {
+          // A file with errors gets no object; an older one would pass
+          // for it with make.
+          std::remove(path.c_str());
+        } else {
+          if (s.developer) print_info("Creating obj file '", path.c_str(), "'...");
+          if (!write_object_file(scope, path))
+            report_error("", "failed to create obj file '", path.c_str(), "'");
+        }
       }
     } else {
       remote_build(job->path_to_compile, object_file_name(job->input_path, ".obj"));

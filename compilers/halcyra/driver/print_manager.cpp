@@ -15,6 +15,8 @@ std::atomic<uint32_t> warning_count{0};
 
 namespace {
 
+thread_local uint32_t thread_error_count = 0;
+
 const unsigned kErrorColour = 12;
 const unsigned kWarningColour = 6;
 
@@ -22,7 +24,10 @@ std::string compose_message(int kind, const char* p1, const char* p2 = nullptr,
                             const char* p3 = nullptr, const char* p4 = nullptr,
                             const char* p5 = nullptr, const char* p6 = nullptr) {
   // Counted here, before the queue may drop the text as a repeat.
-  if (kind == kMessageError) ++error_count;
+  if (kind == kMessageError) {
+    ++error_count;
+    ++thread_error_count;
+  }
   if (kind == kMessageWarning) ++warning_count;
   std::ostringstream text;
   for (const char* piece : {p1, p2, p3, p4, p5, p6})
@@ -44,6 +49,8 @@ void report(int kind, const char* kind_word, const std::string& prefix, const ch
 bool werr() { return settings().warnings_are_errors; }
 
 }  // namespace
+
+uint32_t errors_on_this_thread() { return thread_error_count; }
 
 CPrintManager& CPrintManager::instance() {
   static CPrintManager manager;

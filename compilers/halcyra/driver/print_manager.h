@@ -23,6 +23,10 @@ enum MessageKind { kMessageError = 0, kMessageWarning = 1, kMessageInfo = 2 };
 extern std::atomic<uint32_t> error_count;
 extern std::atomic<uint32_t> warning_count;
 
+// Errors reported by the calling thread so far; a worker compiles one file
+// at a time, so the difference over a file is that file's errors.
+uint32_t errors_on_this_thread();
+
 class CPrintManager {
  public:
   struct CRecord {

@@ -93,8 +93,11 @@ bool UnitFromImage(const SDecodedImage& image, SGpsimUnit* unit, std::string* er
     }
     if (function.head.name == "main") unit->entry = function.head.id;
   }
-  for (const SDecodedFunction& function : image.functions)
+  for (const SDecodedFunction& function : image.functions) {
+    // A declaration only (a run-time routine the linker supplies) has no code here.
+    if (function.head.flags & container::kFunExtern) continue;
     if (!collect.Code(function.body, &unit->functions[function.head.id], error)) return false;
+  }
   if (!unit->entry) {
     *error = "the object has no main";
     return false;
