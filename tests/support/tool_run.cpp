@@ -20,6 +20,14 @@ ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv, c
   return run;
 }
 
+ToolRun LinkProgram(const std::string& bin, const std::string& folder,
+                    const std::vector<std::string>& objects, const std::string& device) {
+  std::vector<std::string> argv{bin + "/lintrel_picmicro", "-ld", bin + "/lib/"};
+  argv.insert(argv.end(), objects.begin(), objects.end());
+  argv.insert(argv.end(), {"-t", device, "-d", folder + "/", "-p", "main"});
+  return RunIn(folder, argv);
+}
+
 std::string ReadText(const std::string& path) {
   std::string text;
   platform::ReadWholeFile(path, &text);

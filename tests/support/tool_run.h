@@ -18,6 +18,11 @@ struct ToolRun {
 ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
               const std::string& output_name = "tool.txt");
 
+// Links the objects in `folder` with the lintrel_picmicro of `bin` and its
+// library for the device: main.hex and main.map there.
+ToolRun LinkProgram(const std::string& bin, const std::string& folder,
+                    const std::vector<std::string>& objects, const std::string& device);
+
 // A whole file as text; empty when it cannot be read.
 std::string ReadText(const std::string& path);
 

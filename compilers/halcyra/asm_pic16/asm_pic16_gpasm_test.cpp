@@ -289,9 +289,7 @@ TEST(HalcyraPic16AsmBlock, IndirectFormsCompiledAndLinkedDisassembleLikeGpasm) {
   oracle::ToolRun compiled =
       oracle::RunIn(folder, {bin + "/halcyra_pic16", "-16x", "-t", "PIC16F1823", "main.c"});
   ASSERT_EQ(compiled.code, 0) << compiled.output;
-  oracle::ToolRun linked = oracle::RunIn(folder, {bin + "/lintrel_picmicro", "-ld", bin + "/lib/",
-                                                  "main.obj", "-t", "PIC16F1823", "-d",
-                                                  folder + "/", "-p", "main"});
+  oracle::ToolRun linked = oracle::LinkProgram(bin, folder, {"main.obj"}, "PIC16F1823");
   ASSERT_EQ(linked.code, 0) << linked.output;
   oracle::ToolResult assembled = oracle::Assemble(folder, "theirs", "p16f1823", gpasm_text.str());
   if (assembled.error.rfind("cannot start", 0) == 0) GTEST_SKIP() << assembled.error;

@@ -119,9 +119,7 @@ TEST(Pic16ProgramsInGpsim, PointersReachTheirObjectsInEveryBankAsOnTheHost) {
       oracle::ToolRun compiled = oracle::RunIn(folder, compile);
       ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
       EXPECT_EQ(compiled.output.find("warning:"), std::string::npos) << compiled.output;
-      oracle::ToolRun linked =
-          oracle::RunIn(folder, {kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj",
-                                 "-t", target.device, "-d", folder + "/", "-p", "main"});
+      oracle::ToolRun linked = oracle::LinkProgram(kBin, folder, {"main.obj"}, target.device);
       ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
       std::vector<unsigned> addresses{kDone};
       for (const SGlobal& global : program.globals)

@@ -19,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -428,19 +429,6 @@ std::string Declarations(const SProgram& program, unsigned first) {
   return text.str();
 }
 
-std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
-                    int* exit_code) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
-  *exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
-  std::string output;
-  platform::ReadWholeFile(folder + "/tool.txt", &output);
-  return output;
-}
-
 // The bytes of every result, low byte first, as the host computes them; in
 // a folder of the family's own, as the families run side by side.
 std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) {
@@ -457,13 +445,13 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
          << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
   text << "  return 0;\n}\n";
   platform::WriteFileAtomically(folder + "/host.c", text.str());
-  int exit_code = -1;
-  std::string output = RunTool({"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
-  output = RunTool({folder + "/host"}, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
+  const oracle::ToolRun built =
+      oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"});
+  EXPECT_EQ(built.code, 0) << built.output;
+  const oracle::ToolRun ran = oracle::RunIn(folder, {folder + "/host"});
+  EXPECT_EQ(ran.code, 0) << ran.output;
   std::vector<unsigned> bytes;
-  std::istringstream words(output);
+  std::istringstream words(ran.output);
   for (unsigned byte; words >> byte;) bytes.push_back(byte);
   return bytes;
 }
@@ -499,17 +487,15 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
            << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());
-      int exit_code = -1;
       std::vector<std::string> compile{kBin + "/" + target.compiler};
       compile.insert(compile.end(), target.flags.begin(), target.flags.end());
       compile.insert(compile.end(), {"-t", target.device, "-O" + std::to_string(level), "main.c"});
-      std::string output = RunTool(compile, folder, &exit_code);
-      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
-      removed[level] += OptimisedOut(output);
-      output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
-                        target.device, "-d", folder + "/", "-p", "main"},
-                       folder, &exit_code);
-      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
+      ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
+      removed[level] += OptimisedOut(compiled.output);
+      const oracle::ToolRun linked =
+          oracle::LinkProgram(kBin, folder, {"main.obj"}, target.device);
+      ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
       std::vector<unsigned> addresses{target.done};
       for (size_t k = 0; k < program.results.size(); ++k)
         for (int i = 0; i < program.results[k].bytes; ++i)

@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -87,19 +88,6 @@ std::string Results(int count, bool at_addresses) {
   return text.str();
 }
 
-std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
-                    int* exit_code) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
-  *exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
-  std::string output;
-  platform::ReadWholeFile(folder + "/tool.txt", &output);
-  return output;
-}
-
 std::string UnitName(size_t k) { return "u" + std::to_string(k) + ".c"; }
 
 std::vector<unsigned> HostBytes(const SProgram& program) {
@@ -118,13 +106,12 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
     platform::WriteFileAtomically(folder + "/" + UnitName(k), text);
     argv.push_back(UnitName(k));
   }
-  int exit_code = -1;
-  std::string output = RunTool(argv, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
-  output = RunTool({folder + "/host"}, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
+  const oracle::ToolRun built = oracle::RunIn(folder, argv);
+  EXPECT_EQ(built.code, 0) << built.output;
+  const oracle::ToolRun ran = oracle::RunIn(folder, {folder + "/host"});
+  EXPECT_EQ(ran.code, 0) << ran.output;
   std::vector<unsigned> bytes;
-  std::istringstream words(output);
+  std::istringstream words(ran.output);
   for (unsigned byte; words >> byte;) bytes.push_back(byte);
   return bytes;
 }
@@ -144,19 +131,14 @@ TEST(StringProgramsInGpsim, ResultsEqualTheHosts) {
           text = Results(program.results, true) + "unsigned char done @ 0x5f0;\n" + text +
                  "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
         platform::WriteFileAtomically(folder + "/" + UnitName(k), text);
-        int exit_code = -1;
-        std::string output = RunTool({kBin + "/halcyra_pic18", "-t", "PIC18F452",
-                                      "-O" + std::to_string(level), UnitName(k)},
-                                     folder, &exit_code);
-        ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+        const oracle::ToolRun compiled =
+            oracle::RunIn(folder, {kBin + "/halcyra_pic18", "-t", "PIC18F452",
+                                   "-O" + std::to_string(level), UnitName(k)});
+        ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
         objects.push_back("u" + std::to_string(k) + ".obj");
       }
-      std::vector<std::string> link{kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/"};
-      link.insert(link.end(), objects.begin(), objects.end());
-      link.insert(link.end(), {"-t", "PIC18F452", "-d", folder + "/", "-p", "main"});
-      int exit_code = -1;
-      std::string output = RunTool(link, folder, &exit_code);
-      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      const oracle::ToolRun linked = oracle::LinkProgram(kBin, folder, objects, "PIC18F452");
+      ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
       std::vector<unsigned> addresses{kDone};
       for (int k = 0; k < program.results; ++k) addresses.push_back(0x300 + unsigned(k));
       oracle::SimulationResult run =

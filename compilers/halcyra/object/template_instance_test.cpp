@@ -6,38 +6,26 @@
 #include "object/unit_program.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
 namespace {
 
-struct SCompiled {
-  int exit_code = -1;
-  std::string output;
-};
-
-SCompiled Compile(const std::string& folder, const std::string& source, const char* level) {
+oracle::ToolRun Compile(const std::string& folder, const std::string& source, const char* level) {
   platform::WriteFileAtomically(folder + "/t.c", source);
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/out.txt";
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgram(
-      {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", "PIC18F452", level, "t.c"}, 120000,
-      options);
-  SCompiled compiled;
-  compiled.exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
-  platform::ReadWholeFile(folder + "/out.txt", &compiled.output);
-  return compiled;
+  return oracle::RunIn(
+      folder, {std::string(TARVIX_BIN_DIR) + "/halcyra_pic18", "-t", "PIC18F452", level, "t.c"},
+      "out.txt");
 }
 
 TEST(TemplateInstances, ABreakOutsideEveryLoopOfAnInstanceIsReported) {
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "instance_break");
-  SCompiled compiled = Compile(folder,
+  oracle::ToolRun compiled = Compile(folder,
                                "template <class T> T bad(T x) { break; return x; }\n"
                                "void main(void) { int i; i = 1; i = bad(i); while (1) {} }\n",
                                "-O0");
-  EXPECT_EQ(compiled.exit_code, 1) << compiled.output;
+  EXPECT_EQ(compiled.code, 1) << compiled.output;
   EXPECT_NE(compiled.output.find("t.c(1):  error: failed to find 'break' destination"),
             std::string::npos)
       << compiled.output;
@@ -51,7 +39,7 @@ TEST(TemplateInstances, InstancesOfTwoWidthsRunInGpsim) {
   for (const char* level : {"-O0", "-O1", "-O2"}) {
     const std::string folder =
         oracle::FreshFolder(TARVIX_TEST_TMP, std::string("instance_run") + level);
-    SCompiled compiled =
+    oracle::ToolRun compiled =
         Compile(folder,
                 "unsigned char r0 @ 0x300; long r1 @ 0x304; unsigned char done @ 0x5f0;\n"
                 "template <class T> T flipped(T x) { T y; y = x; y = ~y; return y; }\n"
@@ -63,7 +51,7 @@ TEST(TemplateInstances, InstancesOfTwoWidthsRunInGpsim) {
                 "  while (1) {}\n"
                 "}\n",
                 level);
-    ASSERT_EQ(compiled.exit_code, 0) << compiled.output;
+    ASSERT_EQ(compiled.code, 0) << compiled.output;
     SGpsimUnit unit;
     std::string error;
     ASSERT_TRUE(UnitFromObjectFile(folder + "/t.obj", &unit, &error)) << error;

@@ -8,6 +8,7 @@
 #include "object/unit_program.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -136,19 +137,6 @@ std::string Declarations(const SProgram& program, bool at_addresses) {
   return text.str();
 }
 
-std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
-                    int* exit_code) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
-  *exit_code = result.outcome == platform::ProcessOutcome::Exited ? result.exit_code : -1;
-  std::string output;
-  platform::ReadWholeFile(folder + "/tool.txt", &output);
-  return output;
-}
-
 // The bytes of every result, low byte first, as the host computes them.
 std::vector<unsigned> HostBytes(const SProgram& program) {
   const std::string folder =
@@ -162,14 +150,13 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
          << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
   text << "  return 0;\n}\n";
   platform::WriteFileAtomically(folder + "/host.c", text.str());
-  int exit_code = -1;
-  std::string output =
-      RunTool({"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
-  output = RunTool({folder + "/host"}, folder, &exit_code);
-  EXPECT_EQ(exit_code, 0) << output;
+  const oracle::ToolRun built =
+      oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"});
+  EXPECT_EQ(built.code, 0) << built.output;
+  const oracle::ToolRun ran = oracle::RunIn(folder, {folder + "/host"});
+  EXPECT_EQ(ran.code, 0) << ran.output;
   std::vector<unsigned> bytes;
-  std::istringstream words(output);
+  std::istringstream words(ran.output);
   for (unsigned byte; words >> byte;) bytes.push_back(byte);
   return bytes;
 }
@@ -186,11 +173,10 @@ TEST(UnitInGpsim, CompiledProgramsGiveTheHostsBytesWithoutTheLinker) {
            << "unsigned char done @ 0x5f0;\n" << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
       platform::WriteFileAtomically(folder + "/main.c", text.str());
-      int exit_code = -1;
-      std::string output = RunTool(
-          {kBin + "/halcyra_pic18", "-t", "PIC18F452", "-O" + std::to_string(level), "main.c"},
-          folder, &exit_code);
-      ASSERT_EQ(exit_code, 0) << stem << "\n" << output;
+      const oracle::ToolRun compiled = oracle::RunIn(
+          folder,
+          {kBin + "/halcyra_pic18", "-t", "PIC18F452", "-O" + std::to_string(level), "main.c"});
+      ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
       SGpsimUnit unit;
       std::string error;
       ASSERT_TRUE(UnitFromObjectFile(folder + "/main.obj", &unit, &error)) << stem << ": " << error;

@@ -18,6 +18,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -263,19 +264,6 @@ struct SRun {
   std::map<unsigned, uint8_t> memory;
 };
 
-std::string RunTool(const std::vector<std::string>& argv, const std::string& folder,
-                    int* exit_code) {
-  platform::ProcessOptions options;
-  options.working_folder = folder;
-  options.stdout_path = folder + "/tool.txt";
-  options.stderr_to_stdout = true;
-  platform::ProcessResult result = platform::RunProgram(argv, 120000, options);
-  *exit_code = result.exit_code;
-  std::string output;
-  platform::ReadWholeFile(folder + "/tool.txt", &output);
-  return output;
-}
-
 const unsigned kFirstSlot = 0x300;
 const unsigned kDone = 0x5F0;
 
@@ -329,20 +317,17 @@ SRun BuildAndRun(const STarget& target, const std::string& stem, const std::stri
   SRun run;
   const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
   platform::WriteFileAtomically(folder + "/main.c", target.prelude + source);
-  int exit_code = -1;
   std::vector<std::string> compile{kBin + "/" + target.compiler};
   compile.insert(compile.end(), target.flags.begin(), target.flags.end());
   compile.insert(compile.end(), {"-t", target.device, "-O" + std::to_string(level), "main.c"});
-  std::string output = RunTool(compile, folder, &exit_code);
-  if (exit_code != 0) {
-    run.failure = std::string(target.compiler) + " failed:\n" + output;
+  const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
+  if (compiled.code != 0) {
+    run.failure = std::string(target.compiler) + " failed:\n" + compiled.output;
     return run;
   }
-  output = RunTool({kBin + "/lintrel_picmicro", "-ld", kBin + "/lib/", "main.obj", "-t",
-                    target.device, "-d", folder + "/", "-p", "main"},
-                   folder, &exit_code);
-  if (exit_code != 0 || !platform::FileExists(folder + "/main.hex")) {
-    run.failure = "lintrel_picmicro failed:\n" + output;
+  const oracle::ToolRun linked = oracle::LinkProgram(kBin, folder, {"main.obj"}, target.device);
+  if (linked.code != 0 || !platform::FileExists(folder + "/main.hex")) {
+    run.failure = "lintrel_picmicro failed:\n" + linked.output;
     return run;
   }
   addresses.push_back(kDone);
