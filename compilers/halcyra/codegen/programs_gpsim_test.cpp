@@ -415,6 +415,20 @@ const SProgram kPrograms[] = {
      "  sc = c ? a : sc; r8 = sc;\n"
      "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
      "}\n"},
+    // Rom strings are read through the reader the linker builds for the
+    // family.
+    {"rom_reads",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "rom char *table = \"\\x10\\x20\\x30\\x40\";\n"
+     "unsigned char pick(rom char *s, unsigned char i) { return s[i]; }\n"
+     "void compute(void) {\n"
+     "  unsigned char i;\n"
+     "  i = 2; r0 = table[i]; r1 = table[0];\n"
+     "  r2 = pick(table, 3);\n"
+     "  { rom char *u = table; r3 = u[1]; }\n"
+     "}\n",
+     "",
+     "#define rom const\n"},
 };
 
 // The results' declarations, placed from `first` on when it is not 0.
