@@ -38,11 +38,13 @@ struct STarget {
   const char* prelude;             // the first lines of the program
 };
 
-// The watchdog would reset the enhanced-core program before it ends.
+// The watchdog would reset the enhanced-core program before it ends. Its
+// results take four bytes each from the start of bank 0: bank 1 holds only
+// eight of them.
 const STarget kTargets[] = {
     {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", 0x300, 0x5F0, {}, ""},
     {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", 0x110, 0x1EF, {}, ""},
-    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0xA0, 0x7F, {"-16x"},
+    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0x20, 0x7F, {"-16x"},
      "#pragma config WDTE = OFF\n"},
 };
 

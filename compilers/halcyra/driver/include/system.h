@@ -24232,8 +24232,10 @@ template <class E, signed long N> inline void operator[](E a)
    (C bit 0, Z bit 2) followed by a goto. The enhanced core (_PIC16x) runs
    the same bodies. */
 volatile unsigned char sys_status @ 0x03;
-/* The linker builds the rom reader: object number and index in, byte in W. */
-unsigned char __rom_get(unsigned char object, unsigned char index);
+/* Byte idx of the rom object numbered objNumb, in W. The linker builds the
+   body beside the rom objects it numbers; a rom pointer holds the object's
+   number. */
+extern void __rom_get(unsigned char objNumb, unsigned char idx);
 
 /* A run-time condition: jump_true when any bit of the value is set.
    Pointers and the 24-bit types, named by no specialisation, reach the
