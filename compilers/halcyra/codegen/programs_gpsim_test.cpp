@@ -59,8 +59,7 @@ struct SProgram {
   const char* body;              // functions, the last one "void compute(void)"
   const char* target_only = "";  // lines before the body on the target
   const char* host_only = "";    // and on the host
-  // Written with PIC18 addresses, or calls through function pointers (built
-  // for the PIC18 family only).
+  // Written with PIC18 addresses.
   bool pic18_only = false;
 };
 
@@ -184,10 +183,7 @@ const SProgram kPrograms[] = {
      "  r5 = chosen(1)(0x3C);\n"
      "  table[0] = flip; table[1] = same; i = 1;\n"
      "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
-     "}\n",
-     "",
-     "",
-     true},
+     "}\n"},
     // OBJECT spans 0x4FC..0x508 on the target: members beyond the first
     // 256-byte page are reached through a pointer whose high byte takes the
     // carry.
