@@ -350,6 +350,56 @@ TEST(CompilerRuns, Pic16KeepsTheIndirectAddressWithRecordsOfItsOwn) {
   }
 }
 
+// A member read through a pointer moves the indirect address on to the
+// member: on the classic core the 9-bit address goes into a temporary once
+// (five records, IRP with it), is moved on there and goes back once; the
+// member is then read where the address points. At -O0 the records stay
+// as generated.
+TEST(CompilerRuns, Pic16MovesTheIndirectAddressOnToAMember) {
+  const std::string unit =
+      "volatile unsigned char sys_indf @ 0x0;\n"
+      "volatile unsigned char sys_status @ 0x3;\n"
+      "volatile unsigned char sys_fsr @ 0x4;\n"
+      "template <class E> inline void operator*(E* p)\n"
+      "{\n  asm {\n    movf _p, 0\n    movwf _sys_fsr\n  }\n}\n"
+      "template <class E> inline void operator*(E t, E* p)\n"
+      "{\n  asm {\n    movf _sys_indf, 0\n    movwf _t\n  }\n}\n"
+      "template <class T, signed long N> inline void operator+=(T a)\n"
+      "{\n  asm {\n    movlw N\n    addwf _a, 1\n  }\n}\n"
+      "struct S {\n  unsigned char a;\n  unsigned char m;\n};\n"
+      "struct S* p;\nunsigned char x;\nvoid f(void) {\n  x = (*p).m;\n}\n";
+  const std::string folder = MakeFolder("codegen_runs/pic16_member");
+  WriteFile(folder + "/t.c", unit);
+  CompilerRun run = RunCompiler(kBin + "/halcyra_pic16",
+                                {"-t", "PIC16F877A", "-npp", "-O0", "-list", "t.c"}, folder);
+  ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
+  const size_t start = run.out.find("Listing start --------------------\n");
+  const size_t end = run.out.find("\nListing end");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  ASSERT_NE(end, std::string::npos) << run.out;
+  std::string listing = run.out.substr(start + 35, end - start - 35);
+  static const std::regex temporary(R"(v\((0x[0-9a-e][0-9a-f]*|0x[0-9a-f]{1,7})\))");
+  listing = std::regex_replace(listing, temporary, "#1");
+  EXPECT_EQ(listing,
+            "  instr p[0] -> W\n"
+            "  instr W -> sys_fsr[0]\n"
+            "  instr v(0xff000003)[0] -> W\n"
+            "  instr W -> #1[0]\n"
+            "  instr 0 -> #1[1]\n"
+            "  instr btfsc v(0xff000001)[0].7\n"
+            "  instr 1 ->#1[1].0\n"
+            "  instr 0x1[0] -> W\n"
+            "  instr #1[0]+= W\n"
+            "  instr #1[0] -> W\n"
+            "  instr W -> v(0xff000003)[0]\n"
+            "  instr 0 ->v(0xff000001)[0].7\n"
+            "  instr btfsc #1[1].0\n"
+            "  instr 1 ->v(0xff000001)[0].7\n"
+            "  instr sys_indf[0] -> W\n"
+            "  instr W -> x[0]\n"
+            "  instr return\n");
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -39,11 +39,13 @@ struct STarget {
   const char* prelude;             // the first lines of the program
 };
 
-// The watchdog would reset the enhanced-core program before it ends.
+// The watchdog would reset the enhanced-core program before it ends. Its
+// results take four bytes each from the start of bank 0: bank 1 holds only
+// eight of them.
 const STarget kTargets[] = {
     {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", 0x300, 0x5F0, {}, ""},
     {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", 0x110, 0x1EF, {}, ""},
-    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0xA0, 0x7F, {"-16x"},
+    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0x20, 0x7F, {"-16x"},
      "#pragma config WDTE = OFF\n"},
 };
 
@@ -58,8 +60,7 @@ struct SProgram {
   const char* body;              // functions, the last one "void compute(void)"
   const char* target_only = "";  // lines before the body on the target
   const char* host_only = "";    // and on the host
-  // Written with PIC18 addresses, or calls through function pointers (built
-  // for the PIC18 family only).
+  // Written with PIC18 addresses.
   bool pic18_only = false;
 };
 
@@ -183,10 +184,7 @@ const SProgram kPrograms[] = {
      "  r5 = chosen(1)(0x3C);\n"
      "  table[0] = flip; table[1] = same; i = 1;\n"
      "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
-     "}\n",
-     "",
-     "",
-     true},
+     "}\n"},
     // OBJECT spans 0x4FC..0x508 on the target: members beyond the first
     // 256-byte page are reached through a pointer whose high byte takes the
     // carry.
@@ -416,6 +414,20 @@ const SProgram kPrograms[] = {
      "  sc = c ? a : sc; r8 = sc;\n"
      "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
      "}\n"},
+    // Rom strings are read through the reader the linker builds for the
+    // family.
+    {"rom_reads",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "rom char *table = \"\\x10\\x20\\x30\\x40\";\n"
+     "unsigned char pick(rom char *s, unsigned char i) { return s[i]; }\n"
+     "void compute(void) {\n"
+     "  unsigned char i;\n"
+     "  i = 2; r0 = table[i]; r1 = table[0];\n"
+     "  r2 = pick(table, 3);\n"
+     "  { rom char *u = table; r3 = u[1]; }\n"
+     "}\n",
+     "",
+     "#define rom const\n"},
 };
 
 // The results' declarations, placed from `first` on when it is not 0.

@@ -1,11 +1,12 @@
 // x++ and x-- used as a value: the old value is kept in a temporary, then
 // the object is stepped. An object reached through a pointer is loaded
 // through that operand, stepped in a copy and stored back; for one wider
-// than a byte the pointer register "fsr" is saved around the load and
-// restored before the store.
+// than a byte the indirect address is saved around the load and restored
+// before the store.
 #include <string>
 
 #include "driver/print_manager.h"
+#include "ir/indirect_address.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -89,16 +90,11 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
   if (!element) return false;
   std::shared_ptr<CVar> saved;
   if (element->get_size() > 8) {
-    auto fsr = scope->find_var("fsr", true);
-    if (!fsr) {
-      report_internal_error_at(at, "missing system variable 'fsr'");
-      return false;
-    }
     saved = scope->add_temp_var(SourceRange{at, at}, scope->find_type("unsigned short", true));
     if (!saved) return false;
-    if (!fix.Generate(std::make_shared<CAssignOperation>(MakeVarOperand(saved, true, file, line),
-                                                         MakeVarOperand(fsr, false, file, line))))
-      return false;
+    OperandPtr save = SaveIndirectAddress(saved, nullptr, context, scope, at, file, line);
+    if (!save) return false;
+    AppendCode(save, &fix.code);
     saved->set_initialised(true);
   }
   auto old = scope->add_temp_var(SourceRange{at, at}, element);
@@ -119,11 +115,10 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
   if (!fix.Generate(fix.Step(MakeCodeOperandTyped(copy, copied->get_type(), file, line))))
     return false;
   if (saved) {
-    auto fsr = scope->find_var("fsr", true);
-    if (!fsr) return false;
-    if (!fix.Generate(std::make_shared<CAssignOperation>(MakeVarOperand(fsr, true, file, line),
-                                                         MakeVarOperand(saved, false, file, line))))
-      return false;
+    OperandPtr restore =
+        PointIndirectAddress(saved, boost::none, nullptr, context, scope, at, file, line);
+    if (!restore) return false;
+    AppendCode(restore, &fix.code);
   }
   if (!fix.Generate(
           std::make_shared<CDerefToOperation>(value, MakeVarOperand(stepped, false, file, line))))

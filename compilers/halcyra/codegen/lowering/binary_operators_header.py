@@ -832,6 +832,29 @@ def pointer16_functions(enhanced):
     return out
 
 
+def index16_functions(enhanced):
+    """a[...]: the file-select register points at the element a byte offset
+    into the array, the offset a constant N or a variable i of one or more
+    bytes (the bytes above the second are beyond any object). The high byte
+    of the sum is worked out in W with the carry of the low one; the classic
+    cores keep its bit 0 in STATUS,IRP, the enhanced core in FSR0H."""
+    out = ["/* a[...]: the file-select register points at the element a byte offset",
+           "   into the array. */",
+           "template <class E, class I> inline void operator[](E a, I i)", "{"]
+    if enhanced:
+        high = ["movwf _fsr+1"]
+    else:
+        high = ["bcf %s, 7" % STATUS, "andlw 1", "btfss %s, 2" % STATUS, "bsf %s, 7" % STATUS]
+    carry = ["movlw HIGH(_a)", "btfsc %s, 0" % STATUS, "addlw 1"]
+    out += asm(["movlw LOW(_a)", "movwf _fsr", "movf _i, 0", "addwf _fsr, 1"] + carry, 2)
+    out += ["  if (sizeof(I) != 1) {"] + asm(["addwf _i+1, 0"], 4) + ["  }"]
+    out += asm(high, 2)
+    out += ["}", "template <class E, signed long N> inline void operator[](E a)", "{"]
+    out += asm(["movlw LOW(_a)", "movwf _fsr", "movlw N & 0xFF", "addwf _fsr, 1"] + carry +
+               ["addlw (N >> 8) & 0xFF"] + high, 2)
+    return out + ["}"]
+
+
 def block16():
     lines = [BEGIN16,
              "/* Operators of two operands, the result first: [R, A] (r, a, b), [R, A, B]",
@@ -840,7 +863,10 @@ def block16():
              "   common type of the promoted operands, with its signedness. There are no",
              "   floating kernels: a floating operand gets no code. Without a hardware",
              "   multiplier, * shifts and adds; carries run through STATUS,C. */",
-             "volatile unsigned char sys_indf @ 0x00;"]
+             "volatile unsigned char sys_indf @ 0x00;",
+             "/* The byte the file-select register points at: bit fields reached",
+             "   through a pointer. */",
+             "volatile unsigned char indf @ 0x00;"]
     lines += functions(OPERATORS16)
     lines += logical_functions()
     lines += ["/* Compound assignments, the target first: [T] (a, b), [T, S] (a, b) and",
@@ -854,11 +880,13 @@ def block16():
               "   FSR0L and FSR0H. */",
               "volatile unsigned short fsr @ 0x04;"]
     lines += pointer16_functions(True)
+    lines += index16_functions(True)
     lines += ["#else",
               "/* The file-select register through which pointers reach their objects;",
               "   STATUS,IRP is the ninth address bit. */",
               "volatile unsigned char fsr @ 0x04;"]
     lines += pointer16_functions(False)
+    lines += index16_functions(False)
     lines += ["#endif", END16]
     return "\n".join(lines) + "\n"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ir/indirect_address.h"
 #include "driver/print_manager.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -158,46 +159,44 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   // Byte steps over the whole pointer: the carry reaches the high byte.
   DatatypePtr bytes_pointer =
       scope->create_pointer_type(scope->find_type("unsigned char", true), false, true);
-  OperandPtr source = object;
   if (!arrow) {
     if (!value->is_indirect()) {
       std::string text = "can't apply 'member' operation to " + value->print(0);
       report_error_at(here, text.c_str());
       return nullptr;
     }
-    // The object is the one fsr points at: its address is fsr itself.
-    auto fsr = scope->find_var("fsr", true);
-    if (!fsr) {
-      report_error_at(here, "missing system variable 'fsr'");
-      return nullptr;
-    }
-    fsr->set_initialised(true);
+    // The object is the one the indirect address points at.
     operation.AddOperand(object);
     if (dimensions.empty()) {
-      // fsr moves on to the member, which is then the object it points at.
-      if (!Nested(operation,
-                  std::make_shared<CAssignAddOperation>(
-                      MakeVarOperandTyped(fsr, bytes_pointer, true, file, line),
-                      MakeIntOperand(member.bytes, scope, file, line)),
-                  context, scope, false, file, line))
+      // The address moves on to the member, which is then the object it
+      // points at.
+      if (!AdvanceIndirectAddress(operation, member.bytes, bytes_pointer, context, scope, here,
+                                  file, line))
         return nullptr;
       OperandPtr result = MakeIndirectOperand(member_pointer, written, file, line);
       MarkBitfield(result, member);
       operation.AddOperand(result);
       return result;
     }
-    source = MakeVarOperandTyped(fsr, object_pointer, false, file, line);
   }
   // Otherwise the object's address goes into a pointer temporary, read as
   // a pointer to the member once the offset is added.
   auto temporary = scope->add_temp_var(SourceRange{here, here}, member_pointer);
   if (!temporary) return nullptr;
   temporary->set_initialised(true);
-  if (!Nested(operation,
-              std::make_shared<CAssignOperation>(
-                  MakeVarOperandTyped(temporary, object_pointer, true, file, line), source),
-              context, scope, false, file, line))
+  if (!arrow) {
+    // The address of an object the indirect address points at is that
+    // address itself.
+    OperandPtr saved =
+        SaveIndirectAddress(temporary, object_pointer, context, scope, here, file, line);
+    if (!saved) return nullptr;
+    operation.AddOperand(saved);
+  } else if (!Nested(operation,
+                     std::make_shared<CAssignOperation>(
+                         MakeVarOperandTyped(temporary, object_pointer, true, file, line), object),
+                     context, scope, false, file, line)) {
     return nullptr;
+  }
   if (member.bytes != 0) {
     if (!Nested(operation,
                 std::make_shared<CAssignAddOperation>(

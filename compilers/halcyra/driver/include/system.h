@@ -24232,12 +24232,14 @@ template <class E, signed long N> inline void operator[](E a)
    (C bit 0, Z bit 2) followed by a goto. The enhanced core (_PIC16x) runs
    the same bodies. */
 volatile unsigned char sys_status @ 0x03;
-/* The linker builds the rom reader: object number and index in, byte in W. */
-unsigned char __rom_get(unsigned char object, unsigned char index);
+/* Byte idx of the rom object numbered objNumb, in W. The linker builds the
+   body beside the rom objects it numbers; a rom pointer holds the object's
+   number. */
+extern void __rom_get(unsigned char objNumb, unsigned char idx);
 
 /* A run-time condition: jump_true when any bit of the value is set.
-   Pointers, named by no specialisation, are the two-byte types that reach
-   the primary template; a floating value still takes no code. */
+   Pointers and the 24-bit types, named by no specialisation, reach the
+   primary template; a floating value still takes no code. */
 template <class T> inline void operatorif(T a)
 {
   if (sizeof(T) == 2) {
@@ -24246,6 +24248,20 @@ template <class T> inline void operatorif(T a)
       btfss _sys_status, 2
       jump_true
       movf _a+1, 1
+      btfss _sys_status, 2
+      jump_true
+      jump_false
+    }
+  }
+  if (sizeof(T) == 3) {
+    asm {
+      movf _a, 1
+      btfss _sys_status, 2
+      jump_true
+      movf _a+1, 1
+      btfss _sys_status, 2
+      jump_true
+      movf _a+2, 1
       btfss _sys_status, 2
       jump_true
       jump_false
@@ -25317,9 +25333,16 @@ template <> inline void operator=<signed long>(signed long a, signed long b)
 }
 
 /* Constants: the value is a template argument. Pointers, named by no
-   specialisation, are the two-byte types that reach the primary template. */
+   specialisation, are the two-byte types that reach the primary template;
+   a function pointer holds the number the linker gives the function N. */
 template <class T, signed long N> inline void operator=(T a)
 {
+  if (isfptr(T)) {
+    asm {
+      movlw FPTR(N)
+      movwf _a
+    }
+  }
   if (sizeof(T) == 2) {
     asm {
       movlw N & 0xFF
@@ -25329,20 +25352,28 @@ template <class T, signed long N> inline void operator=(T a)
     }
   }
 }
+/* The linker may place a bit or bool at any bit of a shared byte: only
+   bit instructions, which it relocates, may write one. */
 template <signed long N> inline void operator=<bit, N>(bit a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<bool, N>(bool a)
 {
   asm {
     bcf _a, 0
-    movlw N & 1
-    iorwf _a, 1
+  }
+  if ((N & 1) != 0) {
+    asm {
+      bsf _a, 0
+    }
   }
 }
 template <signed long N> inline void operator=<unsigned char, N>(unsigned char a)
@@ -26948,9 +26979,56 @@ template <> inline void operator-<signed long, unsigned long>(signed long r, uns
   }
 }
 
-/* operator!: the result (first parameter) gets 1 for a zero value, else 0. */
-template <class T> inline void operator!(T r, T a) { }
-template <class T, class U> inline void operator!(T r, U a) { }
+/* operator!: the result (first parameter) gets 1 for a zero value, else 0.
+   Pointers (two bytes) and the 24-bit types, named by no specialisation,
+   reach the primary templates. */
+template <class T> inline void operator!(T r, T a)
+{
+  if (sizeof(T) == 2) {
+    asm {
+      clrf _r
+      clrf _r+1
+      movf _a, 0
+      iorwf _a+1, 0
+      btfsc _sys_status, 2
+      incf _r, 1
+    }
+  }
+  if (sizeof(T) == 3) {
+    asm {
+      clrf _r
+      clrf _r+1
+      clrf _r+2
+      movf _a, 0
+      iorwf _a+1, 0
+      iorwf _a+2, 0
+      btfsc _sys_status, 2
+      incf _r, 1
+    }
+  }
+}
+template <class T, class U> inline void operator!(T r, U a)
+{
+  if (sizeof(U) == 2) {
+    r = 0;
+    asm {
+      movf _a, 0
+      iorwf _a+1, 0
+      btfsc _sys_status, 2
+      incf _r, 1
+    }
+  }
+  if (sizeof(U) == 3) {
+    r = 0;
+    asm {
+      movf _a, 0
+      iorwf _a+1, 0
+      iorwf _a+2, 0
+      btfsc _sys_status, 2
+      incf _r, 1
+    }
+  }
+}
 template <> inline void operator!<bit>(bit r, bit a)
 {
   asm {
@@ -28199,6 +28277,9 @@ template <> inline void operator!<signed long>(signed long r, signed long a)
    floating kernels: a floating operand gets no code. Without a hardware
    multiplier, * shifts and adds; carries run through STATUS,C. */
 volatile unsigned char sys_indf @ 0x00;
+/* The byte the file-select register points at: bit fields reached
+   through a pointer. */
+volatile unsigned char indf @ 0x00;
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
@@ -52363,6 +52444,42 @@ template <class E, signed long N> inline void operator*(E* l)
     }
   }
 }
+/* a[...]: the file-select register points at the element a byte offset
+   into the array. */
+template <class E, class I> inline void operator[](E a, I i)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movf _i, 0
+    addwf _fsr, 1
+    movlw HIGH(_a)
+    btfsc _sys_status, 0
+    addlw 1
+  }
+  if (sizeof(I) != 1) {
+    asm {
+      addwf _i+1, 0
+    }
+  }
+  asm {
+    movwf _fsr+1
+  }
+}
+template <class E, signed long N> inline void operator[](E a)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movlw N & 0xFF
+    addwf _fsr, 1
+    movlw HIGH(_a)
+    btfsc _sys_status, 0
+    addlw 1
+    addlw (N >> 8) & 0xFF
+    movwf _fsr+1
+  }
+}
 #else
 /* The file-select register through which pointers reach their objects;
    STATUS,IRP is the ninth address bit. */
@@ -52566,6 +52683,48 @@ template <class E, signed long N> inline void operator*(E* l)
       decf _fsr, 1
       decf _fsr, 1
     }
+  }
+}
+/* a[...]: the file-select register points at the element a byte offset
+   into the array. */
+template <class E, class I> inline void operator[](E a, I i)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movf _i, 0
+    addwf _fsr, 1
+    movlw HIGH(_a)
+    btfsc _sys_status, 0
+    addlw 1
+  }
+  if (sizeof(I) != 1) {
+    asm {
+      addwf _i+1, 0
+    }
+  }
+  asm {
+    bcf _sys_status, 7
+    andlw 1
+    btfss _sys_status, 2
+    bsf _sys_status, 7
+  }
+}
+template <class E, signed long N> inline void operator[](E a)
+{
+  asm {
+    movlw LOW(_a)
+    movwf _fsr
+    movlw N & 0xFF
+    addwf _fsr, 1
+    movlw HIGH(_a)
+    btfsc _sys_status, 0
+    addlw 1
+    addlw (N >> 8) & 0xFF
+    bcf _sys_status, 7
+    andlw 1
+    btfss _sys_status, 2
+    bsf _sys_status, 7
   }
 }
 #endif
