@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/print_manager.h"
+#include "ir/generated_code.h"
 #include "ir/label.h"
 #include "symbols/variable.h"
 
@@ -56,10 +57,7 @@ void flatten_operation(const SFlattenState& state, const OperationPtr& operation
 }
 
 void flatten_operand(const SFlattenState& state, const OperandPtr& operand) {
-  if (!operand) return;
-  if (operand->get_kind() == kCodeOperand) flatten_operation(state, operand->get_operation());
-  InstrList code = operand->get_code();
-  state.code->insert(state.code->end(), code.begin(), code.end());
+  AppendGeneratedCode(operand, state.code);
 }
 
 }  // namespace flatten_visitor

@@ -1,5 +1,6 @@
 #include "codegen/operations/logical.h"
 
+#include "ir/generated_code.h"
 #include "ir/label.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -41,22 +42,6 @@ bool GenerateOperand(const OperandPtr& operand, const IOperation::ContextPtr& co
   return true;
 }
 
-void AppendCode(const OperandPtr& operand, InstrList* code);
-
-void AppendOperationCode(const OperationPtr& operation, InstrList* code) {
-  if (!operation) return;
-  for (const OperandPtr& part : operation->get_operands()) AppendCode(part, code);
-}
-
-// The records of an operand in the order they are written: its operation's
-// operands first, then its own.
-void AppendCode(const OperandPtr& operand, InstrList* code) {
-  if (!operand) return;
-  if (operand->get_kind() == kCodeOperand) AppendOperationCode(operand->get_operation(), code);
-  InstrList own = operand->get_code();
-  code->insert(code->end(), own.begin(), own.end());
-}
-
 void AddOperation(const std::shared_ptr<CScope>& scope, const OperationPtr& operation) {
   scope->add_unit(SUnit{kOperationUnit, nullptr, operation, nullptr, nullptr});
 }
@@ -78,7 +63,7 @@ bool GenerateUnits(const std::shared_ptr<CScope>& steps, const IOperation::Conte
       ok = false;
       return;
     }
-    AppendCode(operand, code);
+    AppendGeneratedCode(operand, code);
   };
   visitor.operation = [&](const OperationPtr& operation) {
     if (!ok || !operation) return;
@@ -86,7 +71,7 @@ bool GenerateUnits(const std::shared_ptr<CScope>& steps, const IOperation::Conte
       ok = false;
       return;
     }
-    AppendOperationCode(operation, code);
+    for (const OperandPtr& part : operation->get_operands()) AppendGeneratedCode(part, code);
   };
   for (const SUnit& unit : steps->get_units()) stat_visitor(unit, visitor);
   return ok;
