@@ -7,6 +7,7 @@
 
 #include "driver/print_manager.h"
 #include "ir/indirect_address.h"
+#include "ir/generated_code.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -20,15 +21,6 @@ namespace halcyra {
 
 namespace {
 
-// The code of an operand: its operation's generated operands first.
-void AppendCode(const OperandPtr& operand, InstrList* code) {
-  if (!operand) return;
-  if (operand->get_kind() == kCodeOperand && operand->get_operation())
-    for (const OperandPtr& part : operand->get_operation()->get_operands()) AppendCode(part, code);
-  InstrList own = operand->get_code();
-  code->insert(code->end(), own.begin(), own.end());
-}
-
 struct SPostFix {
   const std::shared_ptr<CPostFixOperand>& operand;
   const std::shared_ptr<IContext>& context;
@@ -41,7 +33,7 @@ struct SPostFix {
   OperandPtr Generate(const OperationPtr& operation) {
     OperandPtr result = operation->generate(context, scope, false, nullptr);
     if (!result) return nullptr;
-    AppendCode(MakeCodeOperandTyped(operation, result->get_type(), file, line), &code);
+    AppendGeneratedCode(MakeCodeOperandTyped(operation, result->get_type(), file, line), &code);
     return result;
   }
   OperationPtr Step(const OperandPtr& target) const {
@@ -85,7 +77,7 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
     return true;
   }
 
-  AppendCode(inner, &fix.code);
+  AppendGeneratedCode(inner, &fix.code);
   const DatatypePtr element = type->get_pointee_type();
   if (!element) return false;
   std::shared_ptr<CVar> saved;
@@ -94,7 +86,7 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
     if (!saved) return false;
     OperandPtr save = SaveIndirectAddress(saved, nullptr, context, scope, at, file, line);
     if (!save) return false;
-    AppendCode(save, &fix.code);
+    AppendGeneratedCode(save, &fix.code);
     saved->set_initialised(true);
   }
   auto old = scope->add_temp_var(SourceRange{at, at}, element);
@@ -118,7 +110,7 @@ bool GeneratePostFix(const std::shared_ptr<CPostFixOperand>& operand,
     OperandPtr restore =
         PointIndirectAddress(saved, boost::none, nullptr, context, scope, at, file, line);
     if (!restore) return false;
-    AppendCode(restore, &fix.code);
+    AppendGeneratedCode(restore, &fix.code);
   }
   if (!fix.Generate(
           std::make_shared<CDerefToOperation>(value, MakeVarOperand(stepped, false, file, line))))

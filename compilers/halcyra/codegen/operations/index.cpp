@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "codegen/inline/inline_expansion.h"
 #include "codegen/lowering/operator_call.h"
 #include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
 #include "codegen/operations/rom_read.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
-#include "ir/call_resolution.h"
-#include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
