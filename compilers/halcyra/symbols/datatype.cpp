@@ -4,6 +4,7 @@
 #include <shared_mutex>
 
 #include "symbols/enum_element.h"
+#include "symbols/scope.h"
 #include "symbols/symbol_locks.h"
 
 namespace tarvix {
@@ -83,6 +84,16 @@ bool IDatatype::has_own_reference() const {
 std::shared_ptr<CScope> IDatatype::get_parent() const {
   ReadLock read(TypeLock());
   return owner_.lock();
+}
+
+std::vector<std::shared_ptr<CScope>> IDatatype::get_ancestors() const {
+  std::vector<std::shared_ptr<CScope>> chain;
+  // The list holds every scope it names, so none is freed (and no
+  // destructor runs) while the lock is held.
+  ReadLock read(TypeLock());
+  for (auto next = owner_.lock(); next; next = static_cast<const IDatatype&>(*next).owner_.lock())
+    chain.push_back(next);
+  return chain;
 }
 
 bool IDatatype::is_rom() const {

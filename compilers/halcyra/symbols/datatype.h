@@ -112,6 +112,10 @@ class IDatatype : public std::enable_shared_from_this<IDatatype>,
   std::string get_pointer_suffix() const;
 
   std::shared_ptr<CScope> get_parent() const;
+  // The owner, its owner and so on outwards, all read under one lock: a
+  // look-up through the enclosing scopes walks this list rather than
+  // asking each scope for its owner in turn.
+  std::vector<std::shared_ptr<CScope>> get_ancestors() const;
   bool is_rom() const;
   bool pop_pointer_level();
   bool clear_reference();

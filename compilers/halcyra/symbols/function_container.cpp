@@ -189,11 +189,10 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions(const std::string& n
                                                             const ExplicitArgs& explicit_args,
                                                             bool search_parents) const {
   std::vector<FunctionPtr> found = find_functions_here(name, explicit_args);
-  if (search_parents) {
-    if (auto parent = scope()->get_parent()) {
-      auto outer = parent->find_functions(name, explicit_args, true);
-      found.insert(found.end(), outer.begin(), outer.end());
-    }
+  if (!search_parents) return found;
+  for (const ScopePtr& parent : scope()->get_ancestors()) {
+    auto outer = parent->find_functions_here(name, explicit_args);
+    found.insert(found.end(), outer.begin(), outer.end());
   }
   return found;
 }

@@ -23,10 +23,20 @@ std::atomic<int> index_size{1};
 using TypeRead = std::shared_lock<SymbolUpgradeLock>;
 using TypeWrite = std::unique_lock<SymbolUpgradeLock>;
 
-template <typename Find>
-DatatypePtr FindInParents(const CScope* scope, Find find) {
-  auto parent = scope->get_parent();
-  return parent ? find(*parent) : nullptr;
+// The first answer of the scope, then of each enclosing scope outwards when
+// asked to, all under one hold of the list's lock: a look-up from a deeply
+// nested block takes the lock once, not once per enclosing scope. The
+// chain is read before the lock is taken and released after it.
+template <typename Lock, typename Mutex, typename Ask>
+auto FindOutwards(const CScope* scope, bool search_parents, Mutex& mutex, Ask ask)
+    -> decltype(ask(*scope)) {
+  const std::vector<ScopePtr> outer =
+      search_parents ? scope->get_ancestors() : std::vector<ScopePtr>();
+  Lock read(mutex);
+  if (auto found = ask(*scope)) return found;
+  for (const ScopePtr& parent : outer)
+    if (auto found = ask(*parent)) return found;
+  return {};
 }
 
 }  // namespace
@@ -86,38 +96,28 @@ DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
 
 DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) const {
   if (!name) return nullptr;
-  {
-    TypeRead read(TypeListLock());
-    for (const auto& entry : types_)
-      if (entry.second->has_name(name)) return entry.second;
-  }
-  if (!search_parents) return nullptr;
-  return FindInParents(scope(), [name](const CScope& parent) {
-    return parent.find_type(name, true);
-  });
+  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
+                                [name](const ITypeContainer& here) -> DatatypePtr {
+                                  for (const auto& entry : here.types_)
+                                    if (entry.second->has_name(name)) return entry.second;
+                                  return nullptr;
+                                });
 }
 
 DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) const {
-  {
-    TypeRead read(TypeListLock());
-    for (const auto& entry : types_)
-      if (entry.first == id) return entry.second;
-  }
-  if (!search_parents) return nullptr;
-  return FindInParents(scope(), [id](const CScope& parent) {
-    return parent.find_type_by_id(id, true);
-  });
+  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
+                                [id](const ITypeContainer& here) -> DatatypePtr {
+                                  for (const auto& entry : here.types_)
+                                    if (entry.first == id) return entry.second;
+                                  return nullptr;
+                                });
 }
 
 DatatypePtr ITypeContainer::find_equal_type(const IDatatype& type, bool search_parents) const {
-  {
-    TypeRead read(TypeListLock());
-    if (auto found = find_equal_in_list(type)) return found;
-  }
-  if (!search_parents) return nullptr;
-  return FindInParents(scope(), [&type](const CScope& parent) {
-    return parent.find_equal_type(type, true);
-  });
+  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
+                                [&type](const ITypeContainer& here) {
+                                  return here.find_equal_in_list(type);
+                                });
 }
 
 DatatypePtr ITypeContainer::find_integer_type(uint16_t bits, bool is_signed) const {
@@ -246,23 +246,20 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
 
 uint32_t IFileNameContainer::find_file_id(const char* name) const {
   if (!name) return 0;
-  {
-    std::shared_lock<SymbolLock> read(FileNameListLock());
-    for (const auto& entry : names_)
-      if (entry.second == name) return entry.first;
-  }
-  auto parent = scope()->get_parent();
-  return parent ? parent->find_file_id(name) : 0;
+  return FindOutwards<std::shared_lock<SymbolLock>>(
+      scope(), true, FileNameListLock(), [name](const IFileNameContainer& here) -> uint32_t {
+        for (const auto& entry : here.names_)
+          if (entry.second == name) return entry.first;
+        return 0;
+      });
 }
 
 const char* IFileNameContainer::get_file_name(uint32_t number) const {
-  {
-    std::shared_lock<SymbolLock> read(FileNameListLock());
-    auto found = names_.find(number);
-    if (found != names_.end()) return found->second.c_str();
-  }
-  auto parent = scope()->get_parent();
-  return parent ? parent->get_file_name(number) : nullptr;
+  return FindOutwards<std::shared_lock<SymbolLock>>(
+      scope(), true, FileNameListLock(), [number](const IFileNameContainer& here) -> const char* {
+        auto found = here.names_.find(number);
+        return found != here.names_.end() ? found->second.c_str() : nullptr;
+      });
 }
 
 // Variables.
@@ -286,25 +283,19 @@ VarPtr IVarContainer::add_temp_var(const SourceRange& position, const DatatypePt
 }
 
 VarPtr IVarContainer::find_var(const std::string& name, bool search_parents) const {
-  {
-    std::shared_lock<SymbolLock> read(VariableListLock());
-    auto found = by_name_.find(name);
-    if (found != by_name_.end()) return found->second;
-  }
-  if (!search_parents) return nullptr;
-  auto parent = scope()->get_parent();
-  return parent ? parent->find_var(name, true) : nullptr;
+  return FindOutwards<std::shared_lock<SymbolLock>>(
+      scope(), search_parents, VariableListLock(), [&name](const IVarContainer& here) -> VarPtr {
+        auto found = here.by_name_.find(name);
+        return found != here.by_name_.end() ? found->second : nullptr;
+      });
 }
 
 VarPtr IVarContainer::find_var_by_id(uint32_t id, bool search_parents) const {
-  {
-    std::shared_lock<SymbolLock> read(VariableListLock());
-    auto found = by_id_.find(id);
-    if (found != by_id_.end()) return found->second;
-  }
-  if (!search_parents) return nullptr;
-  auto parent = scope()->get_parent();
-  return parent ? parent->find_var_by_id(id, true) : nullptr;
+  return FindOutwards<std::shared_lock<SymbolLock>>(
+      scope(), search_parents, VariableListLock(), [id](const IVarContainer& here) -> VarPtr {
+        auto found = here.by_id_.find(id);
+        return found != here.by_id_.end() ? found->second : nullptr;
+      });
 }
 
 void IVarContainer::copy_vars(const IVarContainer& source) {
@@ -332,18 +323,16 @@ std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates(
 std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
     const std::string& name, bool search_parents, uint16_t depth) const {
   std::vector<std::pair<ScopePtr, uint16_t>> found;
-  {
-    std::shared_lock<SymbolLock> read(TemplateListLock());
-    auto range = templates_.equal_range(name);
+  const std::vector<ScopePtr> outer =
+      search_parents ? scope()->get_ancestors() : std::vector<ScopePtr>();
+  std::shared_lock<SymbolLock> read(TemplateListLock());
+  auto collect = [&found, &name](const ITemplateContainer& here, uint16_t at) {
+    auto range = here.templates_.equal_range(name);
     for (auto entry = range.first; entry != range.second; ++entry)
-      found.emplace_back(entry->second, depth);
-  }
-  if (search_parents) {
-    if (auto parent = scope()->get_parent()) {
-      auto outer = parent->find_templates(name, true, static_cast<uint16_t>(depth + 1));
-      found.insert(found.end(), outer.begin(), outer.end());
-    }
-  }
+      found.emplace_back(entry->second, at);
+  };
+  collect(*this, depth);
+  for (const ScopePtr& parent : outer) collect(*parent, ++depth);
   return found;
 }
 

@@ -76,22 +76,16 @@ bool specialisation_fits(const SCandidate& candidate, const TemplateArgs& given)
 
 }  // namespace
 
-bool CScope::is_template() const {
-  {
-    Read read(ScopeTemplateLock());
-    if (template_) return true;
-  }
-  auto parent = get_parent();
-  return parent ? parent->is_template() : false;
-}
+bool CScope::is_template() const { return static_cast<bool>(get_template()); }
 
 TemplatePtr CScope::get_template() const {
-  {
-    Read read(ScopeTemplateLock());
-    if (template_) return template_;
-  }
-  auto parent = get_parent();
-  return parent ? parent->get_template() : nullptr;
+  // The chain is read first and released after the lock.
+  const std::vector<ScopePtr> outer = get_ancestors();
+  Read read(ScopeTemplateLock());
+  if (template_) return template_;
+  for (const ScopePtr& parent : outer)
+    if (parent->template_) return parent->template_;
+  return nullptr;
 }
 
 boost::optional<SourceRange> CScope::get_body_range() const {
@@ -244,13 +238,13 @@ bool match_specialisation_argument(const TemplateParams& params, const template_
 }
 
 bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {
-  {
-    std::shared_lock<SymbolLock> read(TemplateListLock());
-    if (templates_.count(name)) return true;
-  }
-  if (!search_parents) return false;
-  auto parent = scope()->get_parent();
-  return parent ? parent->has_template_name(name, true) : false;
+  const std::vector<ScopePtr> outer =
+      search_parents ? scope()->get_ancestors() : std::vector<ScopePtr>();
+  std::shared_lock<SymbolLock> read(TemplateListLock());
+  if (templates_.count(name)) return true;
+  for (const ScopePtr& parent : outer)
+    if (static_cast<const ITemplateContainer&>(*parent).templates_.count(name)) return true;
+  return false;
 }
 
 ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
