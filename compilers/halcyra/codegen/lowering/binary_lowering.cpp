@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "codegen/lowering/operator_call.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/bit_lowering.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
@@ -21,12 +22,6 @@ namespace halcyra {
 namespace {
 
 using Fold = const_value (*)(const const_value&, const const_value&);
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 bool IsPointer(const DatatypePtr& type) { return type && type->is_pointer(); }
 

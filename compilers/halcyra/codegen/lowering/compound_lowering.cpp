@@ -4,6 +4,7 @@
 
 #include "codegen/lowering/operator_call.h"
 #include "driver/print_manager.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/bit_lowering.h"
 #include "ir/indirect_address.h"
 #include "ir/operand_checks.h"
@@ -20,12 +21,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 std::string TextOf(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
 

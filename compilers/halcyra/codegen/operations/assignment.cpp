@@ -5,6 +5,7 @@
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/bit_lowering.h"
 #include "ir/call_resolution.h"
 #include "ir/inline_support.h"
@@ -22,12 +23,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 bool Generated(const OperandPtr& operand, const IOperation::ContextPtr& context,
                const IOperation::ScopePtr& scope, bool written, const DatatypePtr& expected) {

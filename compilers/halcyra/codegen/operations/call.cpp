@@ -3,6 +3,7 @@
 #include "codegen/lowering/operator_expansion.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/call_resolution.h"
 #include "ir/inline_support.h"
 #include "ir/label.h"
@@ -21,12 +22,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 std::shared_ptr<CVar> VarOf(const OperandPtr& operand) {
   auto variable = std::dynamic_pointer_cast<CVarOperand>(operand);

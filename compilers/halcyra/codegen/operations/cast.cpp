@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/print_manager.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/inline_support.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -18,12 +19,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 bool Floating(const DatatypePtr& type) { return type && type->get_kind() == kFloatingKind; }
 

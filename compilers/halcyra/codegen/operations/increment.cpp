@@ -9,6 +9,7 @@
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/call_resolution.h"
 #include "ir/indirect_address.h"
 #include "ir/inline_support.h"
@@ -25,12 +26,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 std::string TextOf(const DatatypePtr& type) { return type ? type->get_text(0) : std::string(); }
 

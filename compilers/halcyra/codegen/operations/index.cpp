@@ -11,6 +11,7 @@
 #include "codegen/operations/rom_read.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -24,12 +25,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 // Generates a nested operation; the code operand over it, typed as its
 // result, or empty.

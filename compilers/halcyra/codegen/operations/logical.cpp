@@ -1,5 +1,6 @@
 #include "codegen/operations/logical.h"
 
+#include "ir/operands/resolved_operand.h"
 #include "ir/generated_code.h"
 #include "ir/label.h"
 #include "ir/operand_checks.h"
@@ -16,11 +17,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 // False when the operand's value is only known at run time.
 bool ConstantTruth(const OperandPtr& operand, bool* truth) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ir/operands/resolved_operand.h"
 #include "ir/indirect_address.h"
 #include "driver/print_manager.h"
 #include "ir/operand_checks.h"
@@ -17,12 +18,6 @@ namespace tarvix {
 namespace halcyra {
 
 namespace {
-
-OperandPtr Resolved(const OperandPtr& operand) {
-  if (!operand) return nullptr;
-  OperandPtr value = operand->get_value_operand();
-  return value ? value : operand;
-}
 
 // The type without its pointer and reference levels.
 DatatypePtr Unqualified(DatatypePtr type) {
