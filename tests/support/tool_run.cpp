@@ -44,5 +44,20 @@ std::map<std::string, unsigned> EquAddresses(const std::string& asm_text) {
   return addresses;
 }
 
+std::vector<unsigned> HostNumbers(const std::string& folder, const std::vector<std::string>& build,
+                                  std::string* error) {
+  std::vector<unsigned> numbers;
+  const ToolRun built = RunIn(folder, build);
+  if (built.code != 0) {
+    *error = "host build failed: " + built.output;
+    return numbers;
+  }
+  const ToolRun ran = RunIn(folder, {folder + "/host"});
+  if (ran.code != 0) *error = "host program failed: " + ran.output;
+  std::istringstream words(ran.output);
+  for (unsigned number; words >> number;) numbers.push_back(number);
+  return numbers;
+}
+
 }  // namespace oracle
 }  // namespace tarvix

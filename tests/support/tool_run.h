@@ -23,6 +23,11 @@ ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
 ToolRun LinkProgram(const std::string& bin, const std::string& folder,
                     const std::vector<std::string>& objects, const std::string& device);
 
+// Builds a host program with `build` in `folder`, runs its "host" there and
+// returns the numbers it prints; `error` names a step that failed.
+std::vector<unsigned> HostNumbers(const std::string& folder, const std::vector<std::string>& build,
+                                  std::string* error);
+
 // A whole file as text; empty when it cannot be read.
 std::string ReadText(const std::string& path);
 

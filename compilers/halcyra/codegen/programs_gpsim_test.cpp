@@ -457,14 +457,9 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
          << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
   text << "  return 0;\n}\n";
   platform::WriteFileAtomically(folder + "/host.c", text.str());
-  const oracle::ToolRun built =
-      oracle::RunIn(folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"});
-  EXPECT_EQ(built.code, 0) << built.output;
-  const oracle::ToolRun ran = oracle::RunIn(folder, {folder + "/host"});
-  EXPECT_EQ(ran.code, 0) << ran.output;
-  std::vector<unsigned> bytes;
-  std::istringstream words(ran.output);
-  for (unsigned byte; words >> byte;) bytes.push_back(byte);
+  std::string error;
+  std::vector<unsigned> bytes = oracle::HostNumbers(folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, &error);
+  EXPECT_TRUE(error.empty()) << error;
   return bytes;
 }
 

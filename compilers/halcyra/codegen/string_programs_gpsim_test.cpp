@@ -106,13 +106,9 @@ std::vector<unsigned> HostBytes(const SProgram& program) {
     platform::WriteFileAtomically(folder + "/" + UnitName(k), text);
     argv.push_back(UnitName(k));
   }
-  const oracle::ToolRun built = oracle::RunIn(folder, argv);
-  EXPECT_EQ(built.code, 0) << built.output;
-  const oracle::ToolRun ran = oracle::RunIn(folder, {folder + "/host"});
-  EXPECT_EQ(ran.code, 0) << ran.output;
-  std::vector<unsigned> bytes;
-  std::istringstream words(ran.output);
-  for (unsigned byte; words >> byte;) bytes.push_back(byte);
+  std::string error;
+  std::vector<unsigned> bytes = oracle::HostNumbers(folder, argv, &error);
+  EXPECT_TRUE(error.empty()) << error;
   return bytes;
 }
 
