@@ -80,6 +80,9 @@ bool write_type_section(const std::shared_ptr<CScope>& scope, container::ImageWr
     container::TypeRecord record;
     record.id = type->get_id();
     record.name = type->get_name();
+    // The linker takes types of one name in several objects for one type:
+    // the instances of a class template differ by their decorated names.
+    if (auto scope = type->as_scope()) record.name += scope->get_decorated_name();
     uint16_t kind = type->get_kind();
     std::shared_ptr<CScope> aggregate;
     if (kind == kNoKind) report_internal_error("", "found data type with unknown type");
