@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/driver_test_support.h"
+#include "object/image_decoder.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -218,10 +219,33 @@ TEST(CompilerRuns, AStepThroughAPointerToAWideObjectKeepsTheFileSelectRegister) 
   EXPECT_FALSE(Contains(narrow, "(type: unsigned short ")) << run.out;
 }
 
+// The records of an object's function body that stand between an
+// "optimisation off" marker and the next "optimisation default" one, in
+// order, nested blocks included; a movff's second record is left out, as
+// the listing shows it on one line.
+void CollectMarkedCodes(const SDecodedBlock& block, bool* inside, std::vector<uint32_t>* codes) {
+  const uint32_t kDefaultLevel = 0xFFFFFFFF;
+  bool movff_pair = false;
+  for (const SDecodedEntry& entry : block.code) {
+    if (entry.block) {
+      CollectMarkedCodes(*entry.block, inside, codes);
+      continue;
+    }
+    const uint32_t code = entry.record.code;
+    if (code == 284) {
+      *inside = entry.record.operand != kDefaultLevel;
+    } else if (*inside && !(code == 142 && movff_pair)) {
+      codes->push_back(code);
+    }
+    movff_pair = code == 142 && !movff_pair;
+  }
+}
+
 // The listing shows an assembly block's records with their own codes:
 // movff 0x8e, lfsr 0xdb, tblrd*+ 0xe1, a data value 0x42; labels and the
-// jumps to them by label id. The optimisation markers around the block
-// stay out of the listing.
+// jumps to them by label id. The optimisation markers framing each of the
+// block's records stay out of the listing; the records between them are
+// exactly the listing's lines before the closing return.
 TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
   CompilerRun run = Compile("listing",
                             "unsigned char x;\nunsigned char y;\nvoid f(void) {\n  asm {\n"
@@ -258,6 +282,19 @@ TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
             "  instr 0x42\n"
             "  instr label #2: done\n"
             "  instr return\n");
+  SDecodedImage image;
+  std::string error;
+  const std::string object = std::string(TARVIX_TEST_TMP) + "/halcyra_driver/codegen_runs/listing/t.obj";
+  ASSERT_TRUE(ReadObjectFile(object, &image, &error)) << error;
+  const auto f =
+      std::find_if(image.functions.begin(), image.functions.end(),
+                   [](const SDecodedFunction& function) { return function.head.name == "f"; });
+  ASSERT_NE(f, image.functions.end());
+  bool inside = false;
+  std::vector<uint32_t> marked;
+  CollectMarkedCodes(f->body, &inside, &marked);
+  EXPECT_EQ(marked, (std::vector<uint32_t>{272, 142, 219, 225, 210, 212, 66, 272}));
+  EXPECT_EQ(std::count(normalised.begin(), normalised.end(), '\n'), long(marked.size()) + 1);
 }
 
 // halcyra_pic16 has no fsr variable: ++ on an object behind a pointer
