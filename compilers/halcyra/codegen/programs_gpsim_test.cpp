@@ -1,13 +1,14 @@
 // C programs, compiled by halcyra_pic18 for the PIC18F452 and by halcyra_pic16
-// for the PIC16F877A (results in bank 2) and the enhanced-core PIC16F1823 at
-// every optimisation level, linked by lintrel_picmicro and run in gpsim:
-// each result must hold the bytes the host's C compiler computes for the
-// same text (an inline callee writing its by-value parameter leaves the
-// caller's variable as it was). Every intermediate has a typed variable of
-// its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side, u24 for the 24-bit one (its values
-// stay within 24 bits). Objects placed with "@ address" sit there on the
-// target; the host leaves the placement out.
+// for the PIC16F877A (results in bank 2, structures and arrays in bank 3)
+// and the enhanced-core PIC16F1823 at every optimisation level, linked by
+// lintrel_picmicro and run in gpsim: each result must hold the bytes the
+// host's C compiler computes for the same text (an inline callee writing
+// its by-value parameter leaves the caller's variable as it was). Every
+// intermediate has a typed variable of its own width, so the host's
+// promotions change nothing; i32 and u32 stand for the 32-bit types of each
+// side, u24 for the 24-bit one (its values stay within 24 bits). Objects
+// placed with "@ address" sit there on the target, at the family's own
+// address where a program names one; the host leaves the placement out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -226,6 +227,7 @@ const SProgram kPrograms[] = {
      "  t[1].b = 555; i = 2; t[i].b = 666; t[i].l = 77; r9 = t[1].b; r10 = t[2].b;\n"
      "  p = &t[i]; r11 = p->l;\n"
      "  f = OBJECT; f->a = 1; f->b = 0x2233; w = &f->in.y; *w = 0x4455; f->l = 0x66778899;\n"
+     "  v = 0x100; f->b += v; --f->l; f->in.y++; f->a |= 0x80;\n"
      "  r12 = f->in.y; r13 = f->l; r14 = f->b; k = f->a; r26 = k;\n"
      "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
      "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
