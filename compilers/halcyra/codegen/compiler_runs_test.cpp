@@ -158,6 +158,33 @@ TEST(CompilerRuns, AFileWithErrorsLeavesNoObject) {
   EXPECT_FALSE(platform::FileExists(folder + "/bad.obj"));
 }
 
+// No target description holds a 12-bit (baseline) core: such a device is
+// an unknown target. The run fails and leaves no object for the target it
+// reverted to, not even one of an earlier compile.
+TEST(CompilerRuns, AnUnknownTargetLeavesNoObject) {
+  struct SCase {
+    const char* compiler;
+    const char* target;
+    const char* reverted_to;
+  };
+  for (const SCase& c : {SCase{"halcyra_pic16", "PIC12F508", "PIC16F690"},
+                         SCase{"halcyra_pic16", "PIC10F200", "PIC16F690"},
+                         SCase{"halcyra_pic18", "PIC12F508", "PIC18F8720"}}) {
+    const std::string folder = MakeFolder(std::string("codegen_runs/unknown_") + c.compiler +
+                                          "_" + c.target);
+    WriteFile(folder + "/t.c", "int x;\nvoid main(void) {\n  x = 1;\n}\n");
+    WriteFile(folder + "/t.obj", "an object of an earlier compile");
+    CompilerRun run = RunCompiler(kBin + "/" + c.compiler, {"-t", c.target, "t.c"}, folder);
+    EXPECT_EQ(run.exit_code, 1) << c.target;
+    EXPECT_EQ(MessageLines(run.out + run.err),
+              std::vector<std::string>{std::string("error: invalid target '") + c.target +
+                                       "' (not found in TGX map file), reverting back to " +
+                                       c.reverted_to})
+        << run.out << run.err;
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj")) << c.compiler << " -t " << c.target;
+  }
+}
+
 TEST(CompilerRuns, ADisplayStatementPrintsOnStandardOutput) {
   CompilerRun run = Compile("display", "void f(void) { _D \"hello\"; }\n");
   EXPECT_EQ(run.exit_code, 0);

@@ -186,10 +186,16 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   }
 
   if (!jobs.empty()) {
+    // After an error on the command line (a target the map does not hold:
+    // the files are compiled for the one reverted to) the run fails, and an
+    // object would pass for what was asked with make.
+    const bool refused = error_count.load() != 0;
     uint64_t start = now_milliseconds();
     int workers = settings().worker_count;
     run_phase(workers, preprocess_job, &jobs);
     run_phase(workers, compile_file, &jobs);
+    if (refused)
+      for (const In& job : jobs) std::remove(object_file_name(job.input_path, ".obj").c_str());
     if (!settings().developer) {
       for (const In& job : jobs)
         if (!job.path_to_compile.empty() && job.path_to_compile != job.input_path)
