@@ -161,25 +161,32 @@ TEST(CompilerRuns, AFileWithErrorsLeavesNoObject) {
 // No target description holds a 12-bit (baseline) core: such a device is
 // an unknown target. The run fails and leaves no object for the target it
 // reverted to, not even one of an earlier compile.
-TEST(CompilerRuns, AnUnknownTargetLeavesNoObject) {
+TEST(CompilerRuns, AnUnknownTargetOrOneOfTheOtherFamilyLeavesNoObject) {
   struct SCase {
     const char* compiler;
     const char* target;
-    const char* reverted_to;
+    const char* message;
   };
-  for (const SCase& c : {SCase{"halcyra_pic16", "PIC12F508", "PIC16F690"},
-                         SCase{"halcyra_pic16", "PIC10F200", "PIC16F690"},
-                         SCase{"halcyra_pic18", "PIC12F508", "PIC18F8720"}}) {
+  const char* const kReverted = "' (not found in TGX map file), reverting back to ";
+  for (const SCase& c :
+       {SCase{"halcyra_pic16", "PIC12F508", "PIC16F690"},
+        SCase{"halcyra_pic16", "PIC10F200", "PIC16F690"},
+        SCase{"halcyra_pic18", "PIC12F508", "PIC18F8720"},
+        SCase{"halcyra_pic16", "PIC18F452", "is no device of the PIC12/16 architecture"},
+        SCase{"halcyra_pic18", "PIC16F877A", "is no device of the PIC18 architecture"},
+        SCase{"halcyra_pic18", "PIC16F1823", "is no device of the PIC18 architecture"}}) {
     const std::string folder = MakeFolder(std::string("codegen_runs/unknown_") + c.compiler +
                                           "_" + c.target);
     WriteFile(folder + "/t.c", "int x;\nvoid main(void) {\n  x = 1;\n}\n");
     WriteFile(folder + "/t.obj", "an object of an earlier compile");
     CompilerRun run = RunCompiler(kBin + "/" + c.compiler, {"-t", c.target, "t.c"}, folder);
     EXPECT_EQ(run.exit_code, 1) << c.target;
-    EXPECT_EQ(MessageLines(run.out + run.err),
-              std::vector<std::string>{std::string("error: invalid target '") + c.target +
-                                       "' (not found in TGX map file), reverting back to " +
-                                       c.reverted_to})
+    const std::string message = std::string(c.message);
+    const std::string expected =
+        message.rfind("is no", 0) == 0
+            ? std::string("error: target '") + c.target + "' " + message
+            : std::string("error: invalid target '") + c.target + kReverted + message;
+    EXPECT_EQ(MessageLines(run.out + run.err), std::vector<std::string>{expected})
         << run.out << run.err;
     EXPECT_FALSE(platform::FileExists(folder + "/t.obj")) << c.compiler << " -t " << c.target;
   }
