@@ -420,7 +420,7 @@ const SProgram kPrograms[] = {
     {"structure_copies",
      {{"short", 2}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
       {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
-      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2}},
      "struct S3 { unsigned char a; short b; };\n"
      "struct S5 { unsigned char c[5]; };\n"
      "union U3 { unsigned char b[3]; short w; };\n"
@@ -429,7 +429,7 @@ const SProgram kPrograms[] = {
      "struct S7 m;\n"
      "void compute(void) {\n"
      "  struct S3 s; struct S3* p; struct S5 a; struct S5 b; struct S7 n; struct S7* q;\n"
-     "  unsigned char i;\n"
+     "  union U3 w; unsigned char i;\n"
      "  s.a = 0x11; s.b = -1234;\n"
      "  t[1] = s; r0 = t[1].b; r1 = t[1].a;\n"
      "  t[0].a = 7; t[0].b = 300; s = t[0]; r2 = s.b;\n"
@@ -441,6 +441,7 @@ const SProgram kPrograms[] = {
      "  n = m; r8 = n.u.w + n.x; r9 = n.z + n.f;\n"
      "  q = &m; n.u.w = -3; n.f = 2; *q = n; r10 = m.u.w; r11 = m.f + m.z;\n"
      "  i = 2; t[i].b = 777; s = t[i]; r12 = s.b;\n"
+     "  w = m.u; r13 = w.w;\n"
      "}\n"},
     // A structure of 20 bytes, one in another, as an argument by value and
     // as a return value; both sides through pointers.
