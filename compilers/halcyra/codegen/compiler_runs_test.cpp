@@ -112,6 +112,26 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: can't apply 'de-reference' operation to rom pointer p",
         "t.c(4):  error: failed to generate code for: c =   *"},
        1},
+      // Only a function pointer can be called.
+      {"call_through_a_non_pointer",
+       "int a[2];\nint x;\nvoid main(void) {\n  a[0] = 1;\n  x = a[0](1);\n}\n", {},
+       {"t.c(5):  error: int can not be used as a function pointer",
+        "t.c(5):  error: failed to generate code for: x =   call "},
+       1},
+      // A structure is copied only into one of its own type, and not to
+      // or from rom.
+      {"structure_copies",
+       "struct A { char a; short b; };\nstruct B { char a; short b; };\n"
+       "struct A x;\nstruct B y;\nint i;\nvoid main(void) {\n"
+       "  x = y;\n  i = x;\n  x = i;\n}\n",
+       {},
+       {"t.c(7):  error: incompatible types A and B",
+        "t.c(7):  error: failed to generate code for: x = y",
+        "t.c(8):  error: incompatible types int and A",
+        "t.c(8):  error: failed to generate code for: i = x",
+        "t.c(9):  error: incompatible types A and int",
+        "t.c(9):  error: failed to generate code for: x = i"},
+       1},
       // A right operand of && and || that calls, stores or steps compiles:
       // it runs only when the left one leaves the value open.
       {"short_circuit",

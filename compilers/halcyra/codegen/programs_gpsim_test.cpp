@@ -437,6 +437,82 @@ const SProgram kPrograms[] = {
      "  sc = c ? a : sc; r8 = sc;\n"
      "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
      "}\n"},
+    // Structures and unions of any size are copied whole: between
+    // variables and elements, and through pointers (a constant or a
+    // variable index, *p, p->m), by pieces of four, two and one bytes.
+    {"structure_copies",
+     {{"short", 2}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2}},
+     "struct S3 { unsigned char a; short b; };\n"
+     "struct S5 { unsigned char c[5]; };\n"
+     "union U3 { unsigned char b[3]; short w; };\n"
+     "struct S7 { short x; union U3 u; unsigned char z; unsigned char f : 3; };\n"
+     "struct S3 t[3];\n"
+     "struct S7 m;\n"
+     "void compute(void) {\n"
+     "  struct S3 s; struct S3* p; struct S5 a; struct S5 b; struct S7 n; struct S7* q;\n"
+     "  union U3 w; unsigned char i;\n"
+     "  s.a = 0x11; s.b = -1234;\n"
+     "  t[1] = s; r0 = t[1].b; r1 = t[1].a;\n"
+     "  t[0].a = 7; t[0].b = 300; s = t[0]; r2 = s.b;\n"
+     "  b.c[0] = 1; b.c[2] = 3; b.c[4] = 5; a = b; r3 = a.c[4]; r4 = a.c[2];\n"
+     "  p = &t[2]; s.b = 0x2345; *p = s; r5 = t[2].b;\n"
+     "  t[2].a = 0x66; s = *p; r6 = s.a;\n"
+     "  i = 1; t[i] = s; r7 = t[1].b;\n"
+     "  m.x = 0x1111; m.u.b[0] = 0x78; m.u.b[1] = 0x56; m.u.b[2] = 0x34; m.z = 9; m.f = 5;\n"
+     "  n = m; r8 = n.u.w + n.x; r9 = n.z + n.f;\n"
+     "  q = &m; n.u.w = -3; n.f = 2; *q = n; r10 = m.u.w; r11 = m.f + m.z;\n"
+     "  i = 2; t[i].b = 777; s = t[i]; r12 = s.b;\n"
+     "  w = m.u; r13 = w.w;\n"
+     "}\n"},
+    // A structure of 20 bytes, one in another, as an argument by value and
+    // as a return value; both sides through pointers.
+    {"structure_values",
+     {{"i32", 4}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"i32", 4},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}},
+     "struct In { unsigned char x; short y; };\n"
+     "struct Big { i32 l; struct In in; unsigned char g[2][3]; short e; unsigned char k[3]; };\n"
+     "struct Big big;\n"
+     "struct Big other;\n"
+     "short sum(struct In v) { short w; w = v.y + v.x; return w; }\n"
+     "struct In made(unsigned char x) { struct In v; v.x = x; v.y = 1000; return v; }\n"
+     "void compute(void) {\n"
+     "  struct Big* p; struct Big* q; struct In in; struct In* r;\n"
+     "  big.l = 0x01020304; big.in.x = 5; big.in.y = -6; big.g[1][2] = 0x3C; big.e = 0x7777;\n"
+     "  big.k[2] = 0x99;\n"
+     "  other = big; r0 = other.l; r1 = other.in.y; r2 = other.g[1][2];\n"
+     "  p = &big; q = &other; big.e = 0x1234; big.l = -8; *q = *p; r3 = other.e; r4 = other.l;\n"
+     "  r5 = other.k[2];\n"
+     "  in.x = 3; in.y = 40; p->in = in; r6 = big.in.y;\n"
+     "  in = q->in; r7 = in.x;\n"
+     "  r8 = sum(big.in);\n"
+     "  in = made(9); r9 = in.y + in.x;\n"
+     "  r = &in; *r = made(4); r10 = in.x;\n"
+     "}\n"},
+    // A whole member after bit fields starts on the next byte, and a field
+    // that does not fit in the rest of a byte starts the next one, as on
+    // the host: the raw bytes agree, also written through a pointer.
+    {"bit_field_layout",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct L {\n"
+     "  unsigned char a : 3; unsigned char b : 2; unsigned char c;\n"
+     "  unsigned char d : 5; unsigned char e : 5; short w;\n"
+     "};\n"
+     "union V { struct L l; unsigned char raw[6]; };\n"
+     "struct L l;\n"
+     "void compute(void) {\n"
+     "  struct L* p; union V v; unsigned char k;\n"
+     "  l.a = 5; l.b = 2; l.c = 0xC3; l.d = 17; l.e = 30; l.w = -2;\n"
+     "  r0 = l.a; r1 = l.b; r2 = l.c; r3 = l.d; r4 = l.e; r5 = l.w;\n"
+     "  p = &l; p->e = 9; p->d = 31; k = p->e; r6 = k; r7 = p->d; p->c = 0x11; r8 = l.c;\n"
+     "  r9 = l.a;\n"
+     "  v.l = l; r10 = v.raw[0]; r11 = v.raw[1]; r12 = v.raw[2]; r13 = v.raw[3];\n"
+     "}\n"},
     // Rom strings are read through the reader the linker builds for the
     // family.
     {"rom_reads",

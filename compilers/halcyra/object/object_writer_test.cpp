@@ -365,8 +365,10 @@ TEST_F(ObjectWriterTest, BitFieldRunsBecomeUnnamedBytes) {
     std::vector<uint16_t> widths;  // 0: an int member
     std::vector<std::string> members;
   } cases[] = {
-      {{3, 5, 4, 0}, {"", "d", ""}},
-      {{3, 0}, {"d", ""}},
+      // A whole member starts on the byte after the bits before it.
+      {{3, 5, 4, 0}, {"", "", "d"}},
+      {{3, 0}, {"", "d"}},
+      {{3, 0, 2}, {"", "d", ""}},
       {{8, 8}, {"", ""}},
   };
   for (const Case& c : cases) {
