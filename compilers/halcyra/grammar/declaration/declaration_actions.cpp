@@ -126,18 +126,22 @@ bool declare_variables(const lookup_list&, const position_range& at, const scope
         report_error_at(place, "rom variable must be initialised");
         return false;
       }
-      DatatypePtr pointee = declared->get_pointee_type();
-      if (declared->get_pointer_levels(false).size() != 1 || !pointee ||
-          pointee->get_size() != 8) {
-        report_error_at(place, "rom variable must be of 'char *' type");
-        return false;
-      }
+      if (!check_rom_shape(place, declared)) return false;
     }
     // An extern declaration may leave the size to the definition.
     if (!variable->is_not_array() && variable->get_element_count() == 0 && !says_extern)
       report_error_at(place, "zero array dimension");
   }
   return true;
+}
+
+bool check_rom_shape(const my_position_iterator& place, const DatatypePtr& type) {
+  if (!type || !type->is_rom()) return true;
+  DatatypePtr pointee = type->get_pointee_type();
+  if (type->get_pointer_levels(false).size() == 1 && pointee && pointee->get_size() == 8)
+    return true;
+  report_error_at(place, "rom variable must be of 'char *' type");
+  return false;
 }
 
 void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,

@@ -32,6 +32,11 @@ using init_entries = std::vector<init_entry>;
 // no storage word.
 void add_storage_words(qualifier_words& words, const qualifier_words& qualifiers);
 
+// Program memory is reached only through a pointer to 8-bit data: a rom
+// type of any other shape gets "rom variable must be of 'char *' type" at
+// the place, and false. True for every type that is not rom.
+bool check_rom_shape(const my_position_iterator& place, const DatatypePtr& type);
+
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).
 bool declare_variables(const lookup_list& lookup, const position_range& at,

@@ -60,7 +60,8 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   naked_datatype =
       -memory[_a = phx::bind(&without_const, _1)] >>
       ((&kw_enum >> enums(_r1)[_val = _1]) |
-       container(_r1, _a, phx::val(TemplateParams()), false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]);
+       container(_r1, _a, phx::val(TemplateParams()), false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]) >>
+      eps[_val = phx::bind(&rom_type_impl, _r1, _val, _a)];
 
   // _a phrase position, _b container, _c kind, _d name, _e mode, _f is-template
   auto validate = [&](unsigned mode) {

@@ -1,5 +1,6 @@
 #include "grammar/declaration/type_actions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "driver/print_manager.h"
@@ -7,6 +8,17 @@
 
 namespace tarvix {
 namespace halcyra {
+
+namespace {
+
+// The type as the scope registered it: an equal type already there is
+// taken instead; the type itself when the scope refused it.
+DatatypePtr registered_in(const scope_arg& scope, const DatatypePtr& type) {
+  auto result = scope->add_type(type);
+  return result ? result : type;
+}
+
+}  // namespace
 
 DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const) {
   if (!is_const || !type || !scope) return type;
@@ -21,18 +33,26 @@ DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bo
     } else {
       target->set_const(true);
     }
-    auto registered = scope->add_type(target);
-    if (!registered) registered = target;
-    auto copy = CAliasType::make_copy(*alias, nullptr, registered);
+    auto copy = CAliasType::make_copy(*alias, nullptr, registered_in(scope, target));
     copy->set_const(false);
     copy->set_type_name("const " + alias->get_type_name());
-    auto result = scope->add_type(copy);
-    return result ? result : copy;
+    return registered_in(scope, copy);
   }
   auto copy = type->clone(nullptr);
   copy->set_const(true);
-  auto result = scope->add_type(copy);
-  return result ? result : copy;
+  return registered_in(scope, copy);
+}
+
+DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
+                          const std::vector<std::string>& words) {
+  if (!type || !scope || type->is_rom()) return type;
+  if (std::find(words.begin(), words.end(), "rom") == words.end()) return type;
+  // Only char has a rom type of its own; every other type gets a rom
+  // variant here, so that the declaration rules see the qualifier instead
+  // of a RAM object of the plain type.
+  auto copy = type->clone(nullptr);
+  copy->set_rom(true);
+  return registered_in(scope, copy);
 }
 
 DatatypePtr derive_type_impl(const scope_arg& scope, const DatatypePtr& base,

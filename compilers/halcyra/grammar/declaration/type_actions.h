@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "grammar/declaration/grammar_types.h"
 #include "symbols/datatype.h"
@@ -13,6 +15,12 @@ namespace halcyra {
 // The const form of the type, registered in the scope (an equal type
 // already there is reused); the type itself when `is_const` is false.
 DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bool is_const);
+
+// The rom form of the type when the qualifier words hold "rom",
+// registered in the scope (an equal type already there is reused); the
+// type itself otherwise, and when it is rom already.
+DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
+                          const std::vector<std::string>& words);
 
 // The base type with the pointer levels (in source order, the first next to
 // the base) and the reference applied; the base itself when there are none.
