@@ -87,6 +87,71 @@ TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
   }
 }
 
+// Program memory is reached only through one pointer level to 8-bit data:
+// the rom qualifier on any other type, however the type is spelled and
+// wherever it is declared, is refused by both compilers and leaves no
+// object. The accepted forms are rom pointers (8 bits wide), not RAM ones.
+TEST(HalcyraDeclarationFiles, RomOnEveryKindOfType) {
+  const std::string shape = "error: rom variable must be of 'char *' type";
+  const std::string unset = "error: rom variable must be initialised";
+  // A rom pointer variable is 8 bits wide, a RAM one 16.
+  auto eight_bits = [](const char* name) {
+    return std::string("var: ") + name + R"( \S+ \(type: [^\n]*ptr level: 1, size: 8\))";
+  };
+  struct RomCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> messages;  // empty: accepted
+    std::string dumped;                 // accepted: how -dump shows the rom pointer
+  };
+  const RomCase cases[] = {
+      {"int", "rom int n = 5;\n", {"t.c(1):  " + shape}},
+      {"long", "rom long q = 7;\n", {"t.c(1):  " + shape}},
+      {"unsigned_int_static", "static rom unsigned int u = 1;\n", {"t.c(1):  " + shape}},
+      {"signed_char", "rom signed char s = 1;\n", {"t.c(1):  " + shape}},
+      {"struct", "struct S { char a; char b; };\nrom struct S k = {1, 2};\n",
+       {"t.c(2):  " + shape}},
+      {"struct_defined_in_place", "rom struct T { char a; } k = {1};\n", {"t.c(1):  " + shape}},
+      {"enum", "enum E { A };\nrom enum E e = A;\n", {"t.c(2):  " + shape}},
+      {"typedef", "typedef int T;\nrom T x = 1;\n", {"t.c(2):  " + shape}},
+      {"char", "rom char c = 4;\n", {"t.c(1):  " + shape}},
+      {"char_array", "rom char t[3] = {1,2,3};\n", {"t.c(1):  " + shape}},
+      {"pointer_to_int", "rom int *p = \"ab\";\n", {"t.c(1):  " + shape}},
+      {"pointer_to_pointer", "rom char **pp = 0;\n", {"t.c(1):  " + shape}},
+      {"pointer_uninitialised", "rom char *p;\n", {"t.c(1):  " + unset}},
+      {"local", "void main(void) {\n  rom int n = 5;\n}\n", {"t.c(2):  " + shape}},
+      {"local_uninitialised", "void main(void) {\n  rom char *q;\n}\n", {"t.c(2):  " + unset}},
+      {"parameter", "void f(char a,\n       rom int x) { }\n", {"t.c(2):  " + shape}},
+      {"unnamed_parameter", "void f(rom long *);\n", {"t.c(1):  " + shape}},
+      {"return_type", "int r;\nrom int f(void);\n", {"t.c(2):  " + shape}},
+      {"char_pointer", "rom char *p = \"hi\";\n", {}, eight_bits("p")},
+      {"signed_char_pointer", "rom signed char *s = \"ab\";\n", {}, eight_bits("s")},
+      {"typedef_char_pointer", "typedef char C;\nrom C *p = \"hi\";\n", {}, eight_bits("p")},
+      {"pointer_parameter_and_return", "rom char *f(rom char *s) { return s; }\n", {},
+       R"(par: s \S+ \(type: rom char \*)"},
+  };
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    for (const RomCase& c : cases) {
+      const std::string folder = MakeFolder(std::string("declarations_rom/") + compiler + "_" +
+                                            c.name);
+      WriteFile(folder + "/t.c", c.text);
+      WriteFile(folder + "/t.obj", "an object of an earlier compile");
+      const CompilerRun run = RunCompiler(kBin + "/" + compiler, {"-dump", "t.c"}, folder);
+      const std::string where = std::string(compiler) + " " + c.name;
+      EXPECT_EQ(MessageLines(run.out + run.err), c.messages) << where;
+      const bool accepted = c.messages.empty();
+      EXPECT_EQ(run.exit_code, accepted ? 0 : 1) << where << "\n" << run.out << run.err;
+      EXPECT_EQ(platform::FileExists(folder + "/t.obj") &&
+                    ReadFile(folder + "/t.obj") != "an object of an earlier compile",
+                accepted)
+          << where;
+      if (!c.dumped.empty())
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(c.dumped)))
+            << where << "\n" << run.out;
+    }
+  }
+}
+
 // Every fixture the compiler accepts that is standard C is accepted by the
 // host's C compiler too.
 TEST(HalcyraDeclarationFiles, AcceptedStandardFixturesAreC) {
