@@ -1,5 +1,7 @@
 #include "grammar/declaration/container_actions.h"
 
+#include "grammar/declaration/declaration_actions.h"
+
 #include "driver/print_manager.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
@@ -167,6 +169,10 @@ void add_member_impl(const position_range& at, const scope_arg& container,
     report_error_at(at.begin(), "can't add member of the same type as parent container");
     return;
   }
+  // A member lives where its structure does; only a rom pointer to bytes
+  // may be one. A refused member is reported and still added, so that
+  // the structure keeps the layout written.
+  check_rom_shape(member->get_pos().begin, member->get_type());
   container->add_member(member);
 }
 

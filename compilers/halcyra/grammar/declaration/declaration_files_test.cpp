@@ -114,6 +114,8 @@ TEST(HalcyraDeclarationFiles, RomOnEveryKindOfType) {
       {"struct_defined_in_place", "rom struct T { char a; } k = {1};\n", {"t.c(1):  " + shape}},
       {"enum", "enum E { A };\nrom enum E e = A;\n", {"t.c(2):  " + shape}},
       {"typedef", "typedef int T;\nrom T x = 1;\n", {"t.c(2):  " + shape}},
+      {"typedef_of_rom_int", "typedef rom int RI;\nRI x = 1;\n", {"t.c(2):  " + shape}},
+      {"member", "struct S { char a;\n  rom int b; };\nstruct S s;\n", {"t.c(2):  " + shape}},
       {"char", "rom char c = 4;\n", {"t.c(1):  " + shape}},
       {"char_array", "rom char t[3] = {1,2,3};\n", {"t.c(1):  " + shape}},
       {"pointer_to_int", "rom int *p = \"ab\";\n", {"t.c(1):  " + shape}},
@@ -127,6 +129,7 @@ TEST(HalcyraDeclarationFiles, RomOnEveryKindOfType) {
       {"char_pointer", "rom char *p = \"hi\";\n", {}, eight_bits("p")},
       {"signed_char_pointer", "rom signed char *s = \"ab\";\n", {}, eight_bits("s")},
       {"typedef_char_pointer", "typedef char C;\nrom C *p = \"hi\";\n", {}, eight_bits("p")},
+      {"typedef_of_rom_char", "typedef rom char RC;\nRC *p = \"hi\";\n", {}, eight_bits("p")},
       {"pointer_parameter_and_return", "rom char *f(rom char *s) { return s; }\n", {},
        R"(par: s \S+ \(type: rom char \*)"},
   };

@@ -23,8 +23,10 @@ DatatypePtr add_typedef(const position_range& at, const scope_arg& scope, Dataty
     if (!type) return nullptr;
   }
   if (type->get_name() == name && type->get_parent() == scope) return type;
+  // A name for a rom type is a rom type: the rules that refuse rom objects
+  // ask the type that a declaration names.
   DatatypePtr alias = scope->make_typedef(SourceRange{at.begin(), at.begin()}, name.c_str(), type,
-                                          PointerLevels(), false, false);
+                                          PointerLevels(), false, type->is_rom());
   return alias ? scope->add_type(alias) : nullptr;
 }
 
