@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/print_manager.h"
+#include "grammar/types/plaintype_actions.h"
 #include "ir/operands/operand.h"
 #include "ir/operands/operand_factory.h"
 #include "symbols/scope.h"
@@ -142,6 +143,10 @@ bool check_rom_shape(const my_position_iterator& place, const DatatypePtr& type)
     return true;
   report_error_at(place, "rom variable must be of 'char *' type");
   return false;
+}
+
+bool check_written_rom_shape(const my_position_iterator& place, const DatatypePtr& type) {
+  return current_instance_context() || check_rom_shape(place, type);
 }
 
 void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,

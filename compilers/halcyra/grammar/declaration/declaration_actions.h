@@ -37,6 +37,13 @@ void add_storage_words(qualifier_words& words, const qualifier_words& qualifiers
 // the place, and false. True for every type that is not rom.
 bool check_rom_shape(const my_position_iterator& place, const DatatypePtr& type);
 
+// The same for a type as the source wrote it (a parameter, a return type,
+// a cast), where the caller goes on after the message, so that the rest of
+// the unit parses as written. An instance of a template takes its types
+// from the code that called it, which was checked where it was written:
+// nothing is reported while one is parsed, and the answer is true.
+bool check_written_rom_shape(const my_position_iterator& place, const DatatypePtr& type);
+
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).
 bool declare_variables(const lookup_list& lookup, const position_range& at,

@@ -89,7 +89,7 @@ TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
 
 // Program memory is reached only through one pointer level to 8-bit data:
 // the rom qualifier on any other type, however the type is spelled and
-// wherever it is declared, is refused by both compilers and leaves no
+// wherever it is written, is refused by both compilers and leaves no
 // object. The accepted forms are rom pointers (8 bits wide), not RAM ones.
 TEST(HalcyraDeclarationFiles, RomOnEveryKindOfType) {
   const std::string shape = "error: rom variable must be of 'char *' type";
@@ -126,6 +126,8 @@ TEST(HalcyraDeclarationFiles, RomOnEveryKindOfType) {
       {"parameter", "void f(char a,\n       rom int x) { }\n", {"t.c(2):  " + shape}},
       {"unnamed_parameter", "void f(rom long *);\n", {"t.c(1):  " + shape}},
       {"return_type", "int r;\nrom int f(void);\n", {"t.c(2):  " + shape}},
+      {"cast", "int r, q;\nvoid main(void) {\n  r = (rom int)q;\n}\n", {"t.c(3):  " + shape}},
+      {"cast_in_initialiser", "int r = (rom long *)0 != 0;\n", {"t.c(1):  " + shape}},
       {"char_pointer", "rom char *p = \"hi\";\n", {}, eight_bits("p")},
       {"signed_char_pointer", "rom signed char *s = \"ab\";\n", {}, eight_bits("s")},
       {"typedef_char_pointer", "typedef char C;\nrom C *p = \"hi\";\n", {}, eight_bits("p")},

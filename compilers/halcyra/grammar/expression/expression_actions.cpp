@@ -1,6 +1,7 @@
 #include "grammar/expression/expression_actions.h"
 
 #include "driver/print_manager.h"
+#include "grammar/declaration/declaration_actions.h"
 #include "grammar/expression/num_actions.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -155,10 +156,12 @@ OperandPtr bitwise_not_impl(const position_range& at, const scope_arg& scope,
   return build<CBitwisenotOperation>(at, scope, operand);
 }
 
-OperandPtr cast_impl(const position_range&, const scope_arg&, const OperandPtr& operand,
+OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPtr& operand,
                      const DatatypePtr& type) {
   count();
   if (!operand) return nullptr;
+  // No code holds a value of a refused rom type: the cast is left out.
+  if (!check_written_rom_shape(at.begin(), type)) return operand;
   return MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
                          operand->get_source_file(), operand->get_source_line());
 }

@@ -3,7 +3,6 @@
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/grammar_common.h"
-#include "grammar/types/plaintype_actions.h"
 #include "symbols/source_position.h"
 
 namespace tarvix {
@@ -16,18 +15,10 @@ SourceRange range_of(const position_range& at) { return SourceRange{at.begin(), 
 // The passing mode of a parameter written "indirect" (0 is direct).
 constexpr uint8_t kIndirectPassing = 2;
 
-// A rom parameter or return type that is no pointer to 8-bit data is
-// reported and the function still made, so that the rest of the unit
-// parses as written. An instance of a template takes its types from the
-// code that called it, which was checked where it was written.
-void check_signature_rom(const my_position_iterator& place, const DatatypePtr& type) {
-  if (!current_instance_context()) check_rom_shape(place, type);
-}
-
 bool add_param_var(const scope_arg& scope, const VarPtr& variable, bool indirect) {
   FunctionPtr function = scope ? scope->as_function() : nullptr;
   if (!variable || !function) return false;
-  check_signature_rom(variable->get_pos().begin, variable->get_type());
+  check_written_rom_shape(variable->get_pos().begin, variable->get_type());
   function->add_param(variable, boost::none);
   if (indirect) variable->set_passing_mode(kIndirectPassing);
   return true;
@@ -43,8 +34,9 @@ FunctionPtr create_function(const position_range& at, const scope_arg& scope,
                             const std::vector<std::string>& storage_words,
                             const DatatypePtr& return_type, const std::string& name,
                             bool is_inline, bool is_system) {
-  // The value comes back in a variable of the return type.
-  check_signature_rom(at.begin(), return_type);
+  // The value comes back in a variable of the return type; a refused rom
+  // type is reported and the function still made.
+  check_written_rom_shape(at.begin(), return_type);
   auto function =
       std::make_shared<CFunction>(range_of(at), name.c_str(), scope, return_type, is_inline,
                                   is_system);
