@@ -1,8 +1,7 @@
 #include "grammar/declaration/container_actions.h"
 
-#include "grammar/declaration/declaration_actions.h"
-
 #include "driver/print_manager.h"
+#include "grammar/declaration/declaration_actions.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 #include "symbols/variable.h"
@@ -139,8 +138,11 @@ bool check_body_impl(const position_range& at, const scope_arg& container) {
   return true;
 }
 
-void add_targ_type_impl(const scope_arg& container, const DatatypePtr& type) {
+void add_targ_type_impl(const position_range& at, const scope_arg& container,
+                        const DatatypePtr& type) {
   if (!container) return;
+  // An instance's members take the argument's type as it is.
+  check_written_rom_shape(at.begin(), type);
   TemplateArgs arguments = container->get_template_args();
   arguments.push_back(type);
   container->set_template_args(arguments);

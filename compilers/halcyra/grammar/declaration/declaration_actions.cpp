@@ -149,6 +149,14 @@ bool check_written_rom_shape(const my_position_iterator& place, const DatatypePt
   return current_instance_context() || check_rom_shape(place, type);
 }
 
+bool check_written_fptr_rom(const my_position_iterator& place, const DatatypePtr& return_type,
+                            const std::vector<DatatypePtr>& parameters) {
+  bool shaped = check_written_rom_shape(place, return_type);
+  for (const DatatypePtr& parameter : parameters)
+    shaped = check_written_rom_shape(place, parameter) && shaped;
+  return shaped;
+}
+
 void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,
                       const DatatypePtr& type, const std::shared_ptr<COperand>& value) {
   if (!value || value->get_kind() != kStringOperand || (type && type->is_pointer())) {

@@ -44,6 +44,11 @@ bool check_rom_shape(const my_position_iterator& place, const DatatypePtr& type)
 // nothing is reported while one is parsed, and the answer is true.
 bool check_written_rom_shape(const my_position_iterator& place, const DatatypePtr& type);
 
+// The same for the return type and the parameter types of a function
+// pointer type; true when none was refused.
+bool check_written_fptr_rom(const my_position_iterator& place, const DatatypePtr& return_type,
+                            const std::vector<DatatypePtr>& parameters);
+
 // True when every declarator was processed; false where processing
 // stopped at an error (reported).
 bool declare_variables(const lookup_list& lookup, const position_range& at,

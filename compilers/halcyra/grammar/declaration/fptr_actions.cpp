@@ -1,6 +1,7 @@
 #include "grammar/declaration/fptr_actions.h"
 
 #include "driver/print_manager.h"
+#include "grammar/declaration/declaration_actions.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -23,6 +24,7 @@ bool declare_fptr_variable(const lookup_list&, const position_range& at,
                            const std::vector<DatatypePtr>& parameters, const std::string& name,
                            const boost::optional<position_range>& initializer,
                            const qualifier_words& storage) {
+  check_written_fptr_rom(at.begin(), return_type, parameters);
   // Unnamed, so each declaration keeps a type of its own.
   DatatypePtr type =
       create_fptr_type(SourceRange{at.begin(), at.end()}, scope, return_type, parameters, "");

@@ -69,6 +69,7 @@ bool declare_fptr_param(const position_range& at, const scope_arg& scope,
                         const std::vector<DatatypePtr>& param_types, const std::string& name,
                         const DatatypePtr& return_type) {
   if (!scope || !scope->as_function()) return false;
+  check_written_fptr_rom(at.begin(), return_type, param_types);
   DatatypePtr type = scope->add_type(
       create_fptr_type(range_of(at), scope, return_type, param_types, nullptr));
   if (!type) return false;

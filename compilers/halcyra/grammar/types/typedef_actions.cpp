@@ -1,6 +1,7 @@
 #include "grammar/types/typedef_actions.h"
 
 #include "driver/print_manager.h"
+#include "grammar/declaration/declaration_actions.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 
@@ -43,6 +44,7 @@ DatatypePtr fptr_tdef_impl(const position_range& at, const scope_arg& scope,
     report_error_at(at.begin(), text.c_str());
     return nullptr;
   }
+  check_written_fptr_rom(at.begin(), return_type, params);
   auto type = create_fptr_type(SourceRange{at.begin(), at.end()}, scope, return_type, params,
                                name.c_str());
   return type ? scope->add_type(type) : nullptr;
