@@ -172,9 +172,9 @@ void add_member_impl(const position_range& at, const scope_arg& container,
     return;
   }
   // A member lives where its structure does; only a rom pointer to bytes
-  // may be one. A refused member is reported and still added, so that
-  // the structure keeps the layout written.
-  check_rom_shape(member->get_pos().begin, member->get_type());
+  // may be one. A refused member is still added, so that the structure
+  // keeps the layout written.
+  check_written_rom_shape(member->get_pos().begin, member->get_type());
   container->add_member(member);
 }
 
