@@ -428,12 +428,13 @@ const SProgram kPrograms[] = {
      "}\n",
      "",
      "#define rom const\n"},
-    // Two instances of one struct template, global and local; the host
-    // spells each instance out as a struct of its own.
+    // Instances of one struct template, global and local, and their sizes
+    // (of all-char instances: the host pads the others); the host spells
+    // each instance out as a struct of its own.
     {"struct_templates",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
       {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
-      {"unsigned char", 1}},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
      "BUF_UC4 small;\n"
      "BUF_S3 wide;\n"
      "void compute(void) {\n"
@@ -445,14 +446,18 @@ const SProgram kPrograms[] = {
      "  r0 = small.a[3]; r1 = wide.a[2]; r2 = small.n; v = wide.a[0]; r3 = v;\n"
      "  r4 = small.a[2]; r5 = wide.n; v = local.a[2]; r6 = v; r7 = local.n;\n"
      "  i = small.a[0]; r8 = i;\n"
+     "  r9 = sizeof(small); r10 = sizeof(BUF_UC4); r11 = sizeof(BUF_UC2);\n"
      "}\n",
      "template <class T, int N> struct buf { T a[N]; unsigned char n; };\n"
      "#define BUF_UC4 buf<unsigned char, 4>\n"
-     "#define BUF_S3 buf<short, 3>\n",
+     "#define BUF_S3 buf<short, 3>\n"
+     "#define BUF_UC2 buf<unsigned char, 2>\n",
      "struct buf_uc4 { unsigned char a[4]; unsigned char n; };\n"
      "struct buf_s3 { short a[3]; unsigned char n; };\n"
      "#define BUF_UC4 struct buf_uc4\n"
-     "#define BUF_S3 struct buf_s3\n"},
+     "#define BUF_S3 struct buf_s3\n"
+     "struct buf_uc2 { unsigned char a[2]; unsigned char n; };\n"
+     "#define BUF_UC2 struct buf_uc2\n"},
 };
 
 // The results' declarations, placed from `first` on when it is not 0.
