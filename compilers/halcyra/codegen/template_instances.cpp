@@ -144,11 +144,12 @@ void instantiate_template_scope(instance_type_visitor& state,
   if (!bind_call_template_arguments(placeholder, position, state.context(), templ, arguments,
                                     context, &bound))
     return;
-  // The text is read in a scope of its own beside the placeholder: read
-  // into the placeholder, its body would be taken for a second definition
-  // of a specialisation of that name.
-  auto holder = make_type<CScope>(placeholder->get_source_range(), "", placeholder->get_parent(),
-                                  kNoContainer);
+  // The text is read in a scope of its own in the global scope: read into
+  // the placeholder, its body would be taken for a second definition of a
+  // specialisation of that name, and inside a template's instance the
+  // instance would seem part of that template.
+  auto holder =
+      make_type<CScope>(placeholder->get_source_range(), "", global, kNoContainer);
   holder->mangle(*placeholder, arguments);
   const std::string name = placeholder->get_name();
   DatatypePtr parsed = ParseTemplateText(context, holder, templ, name,
