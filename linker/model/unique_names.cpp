@@ -1,6 +1,7 @@
 #include "linker/model/unique_names.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "linker/model/text_helpers.h"
 
@@ -8,8 +9,12 @@ namespace tarvix {
 namespace linker {
 
 void MakeAssemblerSafe(std::string& name) {
-  for (char& c : name)
-    if (c == '~' || c == '$' || c == ':') c = '?';
+  static const std::string kSymbolPunctuation = "_?.@#";
+  for (char& c : name) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x80 && !std::isalnum(byte) && kSymbolPunctuation.find(c) == std::string::npos)
+      c = '?';
+  }
 }
 
 CUniqueNames& UniqueNames() {

@@ -29,6 +29,7 @@ CUniqueNames& UniqueNames();
 // An output name that the assembler reads back as one symbol: the characters
 // that object names may hold and assembly symbols may not ('~' of a
 // destructor, '$' between a class and its static member, ':' of a qualified
+// name, the '^', '<', ',', '>' and blanks of a template instance's decorated
 // name) become '?', which no source name holds.
 void MakeAssemblerSafe(std::string& name);
 

@@ -111,6 +111,8 @@ TEST(UniqueNamesTest, ShortensAndNumbersOverloads) {
   // A static method and a qualified name read back in the assembler too.
   EXPECT_EQ(names.MakeFunctionName("C$twice", "()"), "C?twice_00000");
   EXPECT_EQ(names.MakeFunctionName("C::f", "()"), "C??f_00000");
+  // A template instance's decorated name.
+  EXPECT_EQ(names.MakeFunctionName("g^g<int,5>", "()"), "g?g?int?5?_00000");
 }
 
 }  // namespace

@@ -21,9 +21,11 @@ ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv, c
 }
 
 ToolRun LinkProgram(const std::string& bin, const std::string& folder,
-                    const std::vector<std::string>& objects, const std::string& device) {
+                    const std::vector<std::string>& objects, const std::string& device,
+                    const std::vector<std::string>& options) {
   std::vector<std::string> argv{bin + "/lintrel_picmicro", "-ld", bin + "/lib/"};
   argv.insert(argv.end(), objects.begin(), objects.end());
+  argv.insert(argv.end(), options.begin(), options.end());
   argv.insert(argv.end(), {"-t", device, "-d", folder + "/", "-p", "main"});
   return RunIn(folder, argv);
 }

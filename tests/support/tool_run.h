@@ -19,9 +19,11 @@ ToolRun RunIn(const std::string& folder, const std::vector<std::string>& argv,
               const std::string& output_name = "tool.txt");
 
 // Links the objects in `folder` with the lintrel_picmicro of `bin` and its
-// library for the device: main.hex and main.map there.
+// library for the device: main.hex and main.map there. `options` go to the
+// linker after the objects (-v for its messages).
 ToolRun LinkProgram(const std::string& bin, const std::string& folder,
-                    const std::vector<std::string>& objects, const std::string& device);
+                    const std::vector<std::string>& objects, const std::string& device,
+                    const std::vector<std::string>& options = {});
 
 // Builds a host program with `build` in `folder`, runs its "host" there and
 // returns the numbers it prints; `error` names a step that failed.

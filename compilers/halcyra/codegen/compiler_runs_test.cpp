@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/driver_test_support.h"
+#include "object/image_decoder.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -111,6 +112,26 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
        {"t.c(4):  error: can't apply 'de-reference' operation to rom pointer p",
         "t.c(4):  error: failed to generate code for: c =   *"},
        1},
+      // Only a function pointer can be called.
+      {"call_through_a_non_pointer",
+       "int a[2];\nint x;\nvoid main(void) {\n  a[0] = 1;\n  x = a[0](1);\n}\n", {},
+       {"t.c(5):  error: int can not be used as a function pointer",
+        "t.c(5):  error: failed to generate code for: x =   call "},
+       1},
+      // A structure is copied only into one of its own type, and not to
+      // or from rom.
+      {"structure_copies",
+       "struct A { char a; short b; };\nstruct B { char a; short b; };\n"
+       "struct A x;\nstruct B y;\nint i;\nvoid main(void) {\n"
+       "  x = y;\n  i = x;\n  x = i;\n}\n",
+       {},
+       {"t.c(7):  error: incompatible types A and B",
+        "t.c(7):  error: failed to generate code for: x = y",
+        "t.c(8):  error: incompatible types int and A",
+        "t.c(8):  error: failed to generate code for: i = x",
+        "t.c(9):  error: incompatible types A and int",
+        "t.c(9):  error: failed to generate code for: x = i"},
+       1},
       // A right operand of && and || that calls, stores or steps compiles:
       // it runs only when the left one leaves the value open.
       {"short_circuit",
@@ -155,6 +176,40 @@ TEST(CompilerRuns, AFileWithErrorsLeavesNoObject) {
   EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
   EXPECT_TRUE(platform::FileExists(folder + "/good.obj"));
   EXPECT_FALSE(platform::FileExists(folder + "/bad.obj"));
+}
+
+// No target description holds a 12-bit (baseline) core: such a device is
+// an unknown target. The run fails and leaves no object for the target it
+// reverted to, not even one of an earlier compile.
+TEST(CompilerRuns, AnUnknownTargetOrOneOfTheOtherFamilyLeavesNoObject) {
+  struct SCase {
+    const char* compiler;
+    const char* target;
+    const char* message;
+  };
+  const char* const kReverted = "' (not found in TGX map file), reverting back to ";
+  for (const SCase& c :
+       {SCase{"halcyra_pic16", "PIC12F508", "PIC16F690"},
+        SCase{"halcyra_pic16", "PIC10F200", "PIC16F690"},
+        SCase{"halcyra_pic18", "PIC12F508", "PIC18F8720"},
+        SCase{"halcyra_pic16", "PIC18F452", "is no device of the PIC12/16 architecture"},
+        SCase{"halcyra_pic18", "PIC16F877A", "is no device of the PIC18 architecture"},
+        SCase{"halcyra_pic18", "PIC16F1823", "is no device of the PIC18 architecture"}}) {
+    const std::string folder = MakeFolder(std::string("codegen_runs/unknown_") + c.compiler +
+                                          "_" + c.target);
+    WriteFile(folder + "/t.c", "int x;\nvoid main(void) {\n  x = 1;\n}\n");
+    WriteFile(folder + "/t.obj", "an object of an earlier compile");
+    CompilerRun run = RunCompiler(kBin + "/" + c.compiler, {"-t", c.target, "t.c"}, folder);
+    EXPECT_EQ(run.exit_code, 1) << c.target;
+    const std::string message = std::string(c.message);
+    const std::string expected =
+        message.rfind("is no", 0) == 0
+            ? std::string("error: target '") + c.target + "' " + message
+            : std::string("error: invalid target '") + c.target + kReverted + message;
+    EXPECT_EQ(MessageLines(run.out + run.err), std::vector<std::string>{expected})
+        << run.out << run.err;
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj")) << c.compiler << " -t " << c.target;
+  }
 }
 
 TEST(CompilerRuns, ADisplayStatementPrintsOnStandardOutput) {
@@ -218,10 +273,33 @@ TEST(CompilerRuns, AStepThroughAPointerToAWideObjectKeepsTheFileSelectRegister) 
   EXPECT_FALSE(Contains(narrow, "(type: unsigned short ")) << run.out;
 }
 
+// The records of an object's function body that stand between an
+// "optimisation off" marker and the next "optimisation default" one, in
+// order, nested blocks included; a movff's second record is left out, as
+// the listing shows it on one line.
+void CollectMarkedCodes(const SDecodedBlock& block, bool* inside, std::vector<uint32_t>* codes) {
+  const uint32_t kDefaultLevel = 0xFFFFFFFF;
+  bool movff_pair = false;
+  for (const SDecodedEntry& entry : block.code) {
+    if (entry.block) {
+      CollectMarkedCodes(*entry.block, inside, codes);
+      continue;
+    }
+    const uint32_t code = entry.record.code;
+    if (code == 284) {
+      *inside = entry.record.operand != kDefaultLevel;
+    } else if (*inside && !(code == 142 && movff_pair)) {
+      codes->push_back(code);
+    }
+    movff_pair = code == 142 && !movff_pair;
+  }
+}
+
 // The listing shows an assembly block's records with their own codes:
 // movff 0x8e, lfsr 0xdb, tblrd*+ 0xe1, a data value 0x42; labels and the
-// jumps to them by label id. The optimisation markers around the block
-// stay out of the listing.
+// jumps to them by label id. The optimisation markers framing each of the
+// block's records stay out of the listing; the records between them are
+// exactly the listing's lines before the closing return.
 TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
   CompilerRun run = Compile("listing",
                             "unsigned char x;\nunsigned char y;\nvoid f(void) {\n  asm {\n"
@@ -258,6 +336,19 @@ TEST(CompilerRuns, TheListingShowsTheRecordsOfAnAssemblyBlock) {
             "  instr 0x42\n"
             "  instr label #2: done\n"
             "  instr return\n");
+  SDecodedImage image;
+  std::string error;
+  const std::string object = std::string(TARVIX_TEST_TMP) + "/halcyra_driver/codegen_runs/listing/t.obj";
+  ASSERT_TRUE(ReadObjectFile(object, &image, &error)) << error;
+  const auto f =
+      std::find_if(image.functions.begin(), image.functions.end(),
+                   [](const SDecodedFunction& function) { return function.head.name == "f"; });
+  ASSERT_NE(f, image.functions.end());
+  bool inside = false;
+  std::vector<uint32_t> marked;
+  CollectMarkedCodes(f->body, &inside, &marked);
+  EXPECT_EQ(marked, (std::vector<uint32_t>{272, 142, 219, 225, 210, 212, 66, 272}));
+  EXPECT_EQ(std::count(normalised.begin(), normalised.end(), '\n'), long(marked.size()) + 1);
 }
 
 // halcyra_pic16 has no fsr variable: ++ on an object behind a pointer

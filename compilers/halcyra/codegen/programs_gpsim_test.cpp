@@ -1,13 +1,14 @@
 // C programs, compiled by halcyra_pic18 for the PIC18F452 and by halcyra_pic16
-// for the PIC16F877A (results in bank 2) and the enhanced-core PIC16F1823 at
-// every optimisation level, linked by lintrel_picmicro and run in gpsim:
-// each result must hold the bytes the host's C compiler computes for the
-// same text (an inline callee writing its by-value parameter leaves the
-// caller's variable as it was). Every intermediate has a typed variable of
-// its own width, so the host's promotions change nothing; i32 and u32 stand
-// for the 32-bit types of each side, u24 for the 24-bit one (its values
-// stay within 24 bits). Objects placed with "@ address" sit there on the
-// target; the host leaves the placement out.
+// for the PIC16F877A (results in bank 2, structures and arrays in bank 3)
+// and the enhanced-core PIC16F1823 at every optimisation level, linked by
+// lintrel_picmicro and run in gpsim: each result must hold the bytes the
+// host's C compiler computes for the same text (an inline callee writing
+// its by-value parameter leaves the caller's variable as it was). Every
+// intermediate has a typed variable of its own width, so the host's
+// promotions change nothing; i32 and u32 stand for the 32-bit types of each
+// side, u24 for the 24-bit one (its values stay within 24 bits). Objects
+// placed with "@ address" sit there on the target, at the family's own
+// address where a program names one; the host leaves the placement out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -30,6 +31,7 @@ const std::string kBin = TARVIX_BIN_DIR;
 // A family's compiler, device, and where the results and `done` sit.
 struct STarget {
   const char* name;
+  unsigned family;  // its column in a program's addresses
   const char* compiler;
   const char* device;
   const char* processor;  // gpsim's name
@@ -40,18 +42,25 @@ struct STarget {
 };
 
 // The watchdog would reset the enhanced-core program before it ends. Its
-// results take four bytes each from the start of bank 0: bank 1 holds only
-// eight of them.
+// results lie from the start of bank 0: bank 1 holds only 32 bytes.
 const STarget kTargets[] = {
-    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", 0x300, 0x5F0, {}, ""},
-    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", 0x110, 0x1EF, {}, ""},
-    {"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823", 0x20, 0x7F, {"-16x"},
+    {"PIC18", 0, "halcyra_pic18", "PIC18F452", "p18f452", 0x300, 0x5F0, {}, ""},
+    {"PIC16", 1, "halcyra_pic16", "PIC16F877A", "p16f877a", 0x120, 0x1EF, {}, ""},
+    {"PIC16x", 2, "halcyra_pic16", "PIC16F1823", "p16f1823", 0x20, 0x7F, {"-16x"},
      "#pragma config WDTE = OFF\n"},
 };
+const size_t kFamilies = 3;
 
 struct SResult {
   const char* type;
   int bytes;
+};
+
+// An address the program names, for each family in the order of kTargets:
+// the target defines the name as it; the host drops "@ NAME".
+struct SAddress {
+  const char* name;
+  unsigned at[kFamilies];
 };
 
 struct SProgram {
@@ -60,8 +69,8 @@ struct SProgram {
   const char* body;              // functions, the last one "void compute(void)"
   const char* target_only = "";  // lines before the body on the target
   const char* host_only = "";    // and on the host
-  // Written with PIC18 addresses.
-  bool pic18_only = false;
+  std::vector<SAddress> addresses = {};
+  const char* too_small = "";  // the family whose RAM cannot hold the program
 };
 
 const SProgram kPrograms[] = {
@@ -185,24 +194,28 @@ const SProgram kPrograms[] = {
      "  table[0] = flip; table[1] = same; i = 1;\n"
      "  r6 = table[0](0x0F); r7 = table[i](0x21);\n"
      "}\n"},
-    // OBJECT spans 0x4FC..0x508 on the target: members beyond the first
-    // 256-byte page are reached through a pointer whose high byte takes the
-    // carry.
+    // The structures lie in bank 3 on the PIC16F877A, where the pointer's
+    // ninth bit (IRP) picks the bank. OBJECT starts in the last byte below a
+    // 256-byte boundary (0xFF on the PIC16F877A, its bank 1 alias of 0x7F;
+    // special registers follow up to 0x10F): the members beyond are reached
+    // through a pointer whose high byte takes the carry. The PIC16F1823's
+    // RAM cannot hold the structures and the results.
     {"members",
      {{"short", 2}, {"short", 2}, {"unsigned char", 1}, {"i32", 4}, {"i32", 4}, {"short", 2},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"i32", 4}, {"short", 2}, {"i32", 4}, {"short", 2}, {"short", 2}, {"unsigned char", 1},
       {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
-      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
+      {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}, {"unsigned char", 1}},
      "struct In { unsigned char x; short y; };\n"
      "struct S {\n"
      "  unsigned char a; short b; unsigned char c[3]; struct In in; i32 l; unsigned char g[2][3];\n"
      "};\n"
-     "struct S s @ 0x4E0;\n"
-     "struct S object;\n"
-     "struct S t[3] @ 0x520;\n"
+     "struct Far { unsigned char a; unsigned char gap[16]; short b; struct In in; i32 l; };\n"
+     "struct S s @ S_AT;\n"
+     "struct S t[3] @ T_AT;\n"
      "void compute(void) {\n"
      "  struct S* p; unsigned char i; unsigned char j; short v; unsigned char k; short* w;\n"
+     "  struct Far* f;\n"
      "  s.a = 7; s.b = -300; s.c[0] = 1; s.c[2] = 3; s.in.x = 9; s.in.y = 0x1234; s.l = 100000;\n"
      "  r0 = s.b; r1 = s.in.y; r2 = s.c[2];\n"
      "  p = &s;\n"
@@ -213,8 +226,9 @@ const SProgram kPrograms[] = {
      "  k = p->c[2]; r8 = k;\n"
      "  t[1].b = 555; i = 2; t[i].b = 666; t[i].l = 77; r9 = t[1].b; r10 = t[2].b;\n"
      "  p = &t[i]; r11 = p->l;\n"
-     "  p = OBJECT; p->a = 1; p->b = 0x2233; p->in.y = 0x4455; p->l = 0x66778899;\n"
-     "  r12 = p->in.y; r13 = p->l; r14 = p->b;\n"
+     "  f = OBJECT; f->a = 1; f->b = 0x2233; w = &f->in.y; *w = 0x4455; f->l = 0x66778899;\n"
+     "  v = 0x100; f->b += v; --f->l; f->in.y++; f->a |= 0x80;\n"
+     "  r12 = f->in.y; r13 = f->l; r14 = f->b; k = f->a; r26 = k;\n"
      "  w = &s.in.y; *w = 999; r15 = s.in.y;\n"
      "  p = &s; i = 2; k = p->c[i]; r16 = k; (*p).b = 4321; v = (*p).b; r17 = v;\n"
      "  p = &t[0]; i = 2; v = p[i].b; r18 = v; t[i].in.y = -9; i = 1; t[i].in.y = 5;\n"
@@ -224,10 +238,15 @@ const SProgram kPrograms[] = {
      "  w = &p->in.y; *w = 11; r23 = s.in.y; i = 2; w = &t[i].b; *w = -7; r24 = t[2].b;\n"
      "  t->b = 31000; r25 = t[0].b;\n"
      "}\n",
-     "unsigned char below[4] @ 0x4FC;\nunsigned char above[16] @ 0x500;\n"
-     "#define OBJECT ((struct S*)0x4FC)\n",
-     "#define OBJECT (&object)\n",
-     true},
+     "unsigned char below @ BELOW_AT;\nunsigned char above[9] @ ABOVE_AT;\n"
+     "#define OBJECT ((struct Far*)OBJECT_AT)\n",
+     "struct Far object;\n#define OBJECT (&object)\n",
+     {{"S_AT", {0x4E0, 0x1D0, 0}},
+      {"T_AT", {0x520, 0x190, 0}},
+      {"OBJECT_AT", {0x4FF, 0xFF, 0}},
+      {"BELOW_AT", {0x4FF, 0x7F, 0}},
+      {"ABOVE_AT", {0x510, 0x110, 0}}},
+     "PIC16x"},
     {"bit_fields_and_unions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
       {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
@@ -245,15 +264,16 @@ const SProgram kPrograms[] = {
      "}\n"},
     // Element 200 of a short array lies 400 bytes in: the byte offset is
     // wider than the one-byte index. The linker places no object above 256
-    // bytes, so on the target the array is the memory from 0x100 on, and
-    // the element's bytes are read back through a variable at 0x290.
+    // bytes, so on the target the array starts at AREA_AT, and elements 199
+    // and 200 are read back through a variable over them. The arrays lie in
+    // bank 3 on the PIC16F877A (IRP picks it); on the PIC16F1823 element 199
+    // is 0x1F0, bank 3's alias of the common RAM at 0x70.
     {"pointers_and_elements",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
       {"unsigned char", 1}, {"short", 2}, {"short", 2}, {"short", 2}},
-     "unsigned char a[10];\n"
-     "short m[3][4];\n"
-
+     "unsigned char a[10] @ A_AT;\n"
+     "short m[3][4] @ M_AT;\n"
      "void compute(void) {\n"
      "  unsigned char* p; short* q; unsigned char x; short y; unsigned char i; unsigned char j;\n"
      "  unsigned char k;\n"
@@ -269,11 +289,14 @@ const SProgram kPrograms[] = {
      "  q = &q[i]; ++q; r11 = *q;\n"
      "  i = 1; j = 2; m[1][2] = 40; m[2][1] = 2; r12 = m[i][j] + m[j][i];\n"
      "}\n",
-     "unsigned char raw[2] @ 0x290;\n#define AREA ((short*)0x100)\n#define RAW0 raw[0]\n"
-     "#define RAW1 raw[1]\n",
+     "unsigned char raw[4] @ RAW_AT;\n#define AREA ((short*)AREA_AT)\n#define RAW0 raw[2]\n"
+     "#define RAW1 raw[3]\n",
      "short area[201];\n#define AREA area\n#define RAW0 ((unsigned char*)&area[200])[0]\n"
      "#define RAW1 ((unsigned char*)&area[200])[1]\n",
-     true},
+     {{"A_AT", {0x400, 0x190, 0xA0}},
+      {"M_AT", {0x410, 0x1A0, 0x40}},
+      {"AREA_AT", {0x100, 0x50, 0x62}},
+      {"RAW_AT", {0x28E, 0x1DE, 0x70}}}},
     // ! of a pointer tests both of its bytes; a 24-bit value as a
     // condition tests all three; an object reached through a pointer is
     // loaded before it is tested.
@@ -414,6 +437,82 @@ const SProgram kPrograms[] = {
      "  sc = c ? a : sc; r8 = sc;\n"
      "  c ? up() : down(); c = 1; c ? up() : down(); r9 = calls;\n"
      "}\n"},
+    // Structures and unions of any size are copied whole: between
+    // variables and elements, and through pointers (a constant or a
+    // variable index, *p, p->m), by pieces of four, two and one bytes.
+    {"structure_copies",
+     {{"short", 2}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2}},
+     "struct S3 { unsigned char a; short b; };\n"
+     "struct S5 { unsigned char c[5]; };\n"
+     "union U3 { unsigned char b[3]; short w; };\n"
+     "struct S7 { short x; union U3 u; unsigned char z; unsigned char f : 3; };\n"
+     "struct S3 t[3];\n"
+     "struct S7 m;\n"
+     "void compute(void) {\n"
+     "  struct S3 s; struct S3* p; struct S5 a; struct S5 b; struct S7 n; struct S7* q;\n"
+     "  union U3 w; unsigned char i;\n"
+     "  s.a = 0x11; s.b = -1234;\n"
+     "  t[1] = s; r0 = t[1].b; r1 = t[1].a;\n"
+     "  t[0].a = 7; t[0].b = 300; s = t[0]; r2 = s.b;\n"
+     "  b.c[0] = 1; b.c[2] = 3; b.c[4] = 5; a = b; r3 = a.c[4]; r4 = a.c[2];\n"
+     "  p = &t[2]; s.b = 0x2345; *p = s; r5 = t[2].b;\n"
+     "  t[2].a = 0x66; s = *p; r6 = s.a;\n"
+     "  i = 1; t[i] = s; r7 = t[1].b;\n"
+     "  m.x = 0x1111; m.u.b[0] = 0x78; m.u.b[1] = 0x56; m.u.b[2] = 0x34; m.z = 9; m.f = 5;\n"
+     "  n = m; r8 = n.u.w + n.x; r9 = n.z + n.f;\n"
+     "  q = &m; n.u.w = -3; n.f = 2; *q = n; r10 = m.u.w; r11 = m.f + m.z;\n"
+     "  i = 2; t[i].b = 777; s = t[i]; r12 = s.b;\n"
+     "  w = m.u; r13 = w.w;\n"
+     "}\n"},
+    // A structure of 20 bytes, one in another, as an argument by value and
+    // as a return value; both sides through pointers.
+    {"structure_values",
+     {{"i32", 4}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"i32", 4},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2}, {"short", 2},
+      {"unsigned char", 1}},
+     "struct In { unsigned char x; short y; };\n"
+     "struct Big { i32 l; struct In in; unsigned char g[2][3]; short e; unsigned char k[3]; };\n"
+     "struct Big big;\n"
+     "struct Big other;\n"
+     "short sum(struct In v) { short w; w = v.y + v.x; return w; }\n"
+     "struct In made(unsigned char x) { struct In v; v.x = x; v.y = 1000; return v; }\n"
+     "void compute(void) {\n"
+     "  struct Big* p; struct Big* q; struct In in; struct In* r;\n"
+     "  big.l = 0x01020304; big.in.x = 5; big.in.y = -6; big.g[1][2] = 0x3C; big.e = 0x7777;\n"
+     "  big.k[2] = 0x99;\n"
+     "  other = big; r0 = other.l; r1 = other.in.y; r2 = other.g[1][2];\n"
+     "  p = &big; q = &other; big.e = 0x1234; big.l = -8; *q = *p; r3 = other.e; r4 = other.l;\n"
+     "  r5 = other.k[2];\n"
+     "  in.x = 3; in.y = 40; p->in = in; r6 = big.in.y;\n"
+     "  in = q->in; r7 = in.x;\n"
+     "  r8 = sum(big.in);\n"
+     "  in = made(9); r9 = in.y + in.x;\n"
+     "  r = &in; *r = made(4); r10 = in.x;\n"
+     "}\n"},
+    // A whole member after bit fields starts on the next byte, and a field
+    // that does not fit in the rest of a byte starts the next one, as on
+    // the host: the raw bytes agree, also written through a pointer.
+    {"bit_field_layout",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct L {\n"
+     "  unsigned char a : 3; unsigned char b : 2; unsigned char c;\n"
+     "  unsigned char d : 5; unsigned char e : 5; short w;\n"
+     "};\n"
+     "union V { struct L l; unsigned char raw[6]; };\n"
+     "struct L l;\n"
+     "void compute(void) {\n"
+     "  struct L* p; union V v; unsigned char k;\n"
+     "  l.a = 5; l.b = 2; l.c = 0xC3; l.d = 17; l.e = 30; l.w = -2;\n"
+     "  r0 = l.a; r1 = l.b; r2 = l.c; r3 = l.d; r4 = l.e; r5 = l.w;\n"
+     "  p = &l; p->e = 9; p->d = 31; k = p->e; r6 = k; r7 = p->d; p->c = 0x11; r8 = l.c;\n"
+     "  r9 = l.a;\n"
+     "  v.l = l; r10 = v.raw[0]; r11 = v.raw[1]; r12 = v.raw[2]; r13 = v.raw[3];\n"
+     "}\n"},
     // Rom strings are read through the reader the linker builds for the
     // family.
     {"rom_reads",
@@ -460,12 +559,25 @@ const SProgram kPrograms[] = {
      "#define BUF_UC2 struct buf_uc2\n"},
 };
 
+// Where each result lies from the first one's address on: one after the
+// other.
+std::vector<unsigned> ResultOffsets(const SProgram& program) {
+  std::vector<unsigned> offsets;
+  unsigned next = 0;
+  for (const SResult& result : program.results) {
+    offsets.push_back(next);
+    next += unsigned(result.bytes);
+  }
+  return offsets;
+}
+
 // The results' declarations, placed from `first` on when it is not 0.
 std::string Declarations(const SProgram& program, unsigned first) {
   std::ostringstream text;
+  const std::vector<unsigned> offsets = ResultOffsets(program);
   for (size_t k = 0; k < program.results.size(); ++k) {
     text << program.results[k].type << " r" << k;
-    if (first != 0) text << " @ 0x" << std::hex << first + 4 * k << std::dec;
+    if (first != 0) text << " @ 0x" << std::hex << first + offsets[k] << std::dec;
     text << ";\n";
   }
   return text.str();
@@ -480,7 +592,7 @@ std::vector<unsigned> HostBytes(const SProgram& program, const STarget& target) 
   text << "#include <stdio.h>\n#include <stdint.h>\n#include <stdbool.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\ntypedef uint32_t u24;\n"
        << "#define inline static inline\n"
        << Declarations(program, 0) << program.host_only
-       << std::regex_replace(program.body, std::regex(" @ 0x[0-9A-Fa-f]+"), "")
+       << std::regex_replace(program.body, std::regex(" @ (0x[0-9A-Fa-f]+|[A-Z][A-Z0-9_]*)"), "")
        << "int main(void) {\n  compute();\n";
   for (size_t k = 0; k < program.results.size(); ++k)
     text << "  { const unsigned char* p = (const unsigned char*)&r" << k
@@ -510,7 +622,7 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
   // Instructions optimised out, summed over the programs, per level.
   unsigned long removed[3] = {0, 0, 0};
   for (const SProgram& program : kPrograms) {
-    if (program.pic18_only && std::string(target.name) != "PIC18") continue;
+    if (std::string(target.name) == program.too_small) continue;
     const std::vector<unsigned> expected = HostBytes(program, target);
     for (int level = 0; level <= 2; ++level) {
       const std::string stem =
@@ -519,7 +631,11 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
       std::ostringstream text;
       text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
            << "typedef unsigned int24 u24;\n"
-           << Declarations(program, target.results) << program.target_only
+           << Declarations(program, target.results);
+      for (const SAddress& address : program.addresses)
+        text << "#define " << address.name << " 0x" << std::hex << address.at[target.family]
+             << std::dec << "\n";
+      text << program.target_only
            << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
            << program.body
            << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
@@ -534,9 +650,10 @@ TEST_P(ProgramsInGpsim, ResultsEqualTheHostsAtEveryOptimisationLevel) {
           oracle::LinkProgram(kBin, folder, {"main.obj"}, target.device);
       ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
       std::vector<unsigned> addresses{target.done};
+      const std::vector<unsigned> offsets = ResultOffsets(program);
       for (size_t k = 0; k < program.results.size(); ++k)
         for (int i = 0; i < program.results[k].bytes; ++i)
-          addresses.push_back(target.results + 4 * unsigned(k) + unsigned(i));
+          addresses.push_back(target.results + offsets[k] + unsigned(i));
       oracle::SimulationResult run =
           oracle::Simulate(folder + "/main.hex", target.processor, 200000, addresses);
       ASSERT_TRUE(run.ok) << stem << ": " << run.error;

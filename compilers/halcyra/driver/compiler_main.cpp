@@ -62,11 +62,14 @@ void countdown() {
   write_out("\n");
 }
 
-// halcyra_pic16: the target's description tells whether it has the
-// enhanced core.
-void target_description_step() {
+// The target's description tells whether the device is of this compiler's
+// family (an object for the other family would only be refused by the
+// linker) and, for halcyra_pic16, whether it has the enhanced core. Only
+// the core test needs the description: without -16x halcyra_pic16 cannot
+// do without it, while the family test is skipped where it cannot be read.
+void target_description_step(bool pic16) {
   Settings& s = settings();
-  if (s.enhanced_core) return;
+  const bool needs_core = pic16 && !s.enhanced_core;
   platform::SharedLibrary library;
   std::string reason;
   TgxParseTgxFunction parse = nullptr;
@@ -77,7 +80,7 @@ void target_description_step() {
     if (!parse || !clean) reason = "tgxParseTgx or tgxClean not found";
   }
   if (!parse || !clean) {
-    // Without the description the enhanced core cannot be told apart.
+    if (!needs_core) return;
     std::string folder = platform::CurrentFolder();
     report_error("", "missing or corrupted libtgx.so file (error ", reason.c_str(),
                  ", current directory '", folder.c_str(), "')");
@@ -86,20 +89,33 @@ void target_description_step() {
   std::string file_name;
   std::string error;
   if (!find_target_tgx(&file_name, &error) || !error.empty()) {
-    report_error("", error.c_str());
+    if (needs_core) report_error("", error.c_str());
     return;
   }
   std::string path = module_folder() + "config/" + file_name;
   void* buffer = nullptr;
   char error_text[TGX_ERROR_TEXT_SIZE] = {0};
   if (!parse(TGX_RESERVED_ARGUMENT, path.c_str(), &buffer, error_text)) {
-    report_error("", error_text);
+    if (needs_core) report_error("", error_text);
     return;
   }
   tgx::TargetDescription description;
-  if (tgx::DecodeTgxBuffer(buffer, &description) && description.instructionSet == tgx::PIC16_EXT)
-    s.enhanced_core = true;
+  const bool decoded = tgx::DecodeTgxBuffer(buffer, &description);
   clean(buffer);
+  if (!decoded) {
+    if (needs_core)
+      report_error("", "can't read the description of target '", s.target_name.c_str(), "'");
+    return;
+  }
+  const uint32_t set = description.instructionSet;
+  const bool of_family = pic16 ? set == tgx::PIC16 || set == tgx::PIC16_EXT
+                               : set == tgx::PIC18 || set == tgx::PIC18_EXT;
+  if (!of_family) {
+    report_error("", "target '", s.target_name.c_str(), "' is no device of the ",
+                 pic16 ? "PIC12/16" : "PIC18", " architecture");
+    return;
+  }
+  if (pic16 && set == tgx::PIC16_EXT) s.enhanced_core = true;
 }
 
 void queue_summary(uint64_t start) {
@@ -174,7 +190,7 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
 
   donation_prompt();
   if (show_usage) countdown();
-  if (program.pic16) target_description_step();
+  target_description_step(program.pic16);
   CTargetSpecific::SetFamily(program.pic16 ? CTargetSpecific::Family::kPic16
                                            : CTargetSpecific::Family::kPic18);
 
@@ -186,10 +202,16 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
   }
 
   if (!jobs.empty()) {
+    // After an error on the command line (a target the map does not hold:
+    // the files are compiled for the one reverted to) the run fails, and an
+    // object would pass for what was asked with make.
+    const bool refused = error_count.load() != 0;
     uint64_t start = now_milliseconds();
     int workers = settings().worker_count;
     run_phase(workers, preprocess_job, &jobs);
     run_phase(workers, compile_file, &jobs);
+    if (refused)
+      for (const In& job : jobs) std::remove(object_file_name(job.input_path, ".obj").c_str());
     if (!settings().developer) {
       for (const In& job : jobs)
         if (!job.path_to_compile.empty() && job.path_to_compile != job.input_path)

@@ -139,7 +139,7 @@ OperandPtr PointIndirectAddress(const std::shared_ptr<CVar>& source,
 bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes, const DatatypePtr& as,
                             const IOperation::ContextPtr& context,
                             const IOperation::ScopePtr& scope, const my_position_iterator& at,
-                            uint32_t file, uint16_t line) {
+                            uint32_t file, uint16_t line, std::shared_ptr<CVar>* kept) {
   auto step = [&](const OperandPtr& target) -> OperandPtr {
     auto add =
         std::make_shared<CAssignAddOperation>(target, MakeIntOperand(bytes, scope, file, line));
@@ -157,8 +157,10 @@ bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes, const Datatype
   }
   // Taken out into a temporary, moved on there and put back.
   const DatatypePtr word = scope->find_type("unsigned short", true);
-  auto temporary = scope->add_temp_var(SourceRange{at, at}, word);
+  std::shared_ptr<CVar> temporary = kept ? *kept : nullptr;
+  if (!temporary) temporary = scope->add_temp_var(SourceRange{at, at}, word);
   if (!temporary) return false;
+  if (kept) *kept = temporary;
   OperandPtr load = SaveIndirectAddress(temporary, word, context, scope, at, file, line);
   if (!load) return false;
   OperandPtr added = step(MakeVarOperandTyped(temporary, word, true, file, line));

@@ -42,11 +42,14 @@ OperandPtr PointIndirectAddress(const std::shared_ptr<CVar>& source,
 
 // Appends to `operation` the code that moves the indirect address on by
 // `bytes` (also by 0); `as` types the address being moved when given (a
-// pointer to bytes steps by bytes). False after the report.
+// pointer to bytes steps by bytes). `kept`, when given, holds the
+// temporary the 12/14-bit cores move the address in: made when empty,
+// used again by later steps of one operation. False after the report.
 bool AdvanceIndirectAddress(IOperation& operation, int64_t bytes, const DatatypePtr& as,
                             const IOperation::ContextPtr& context,
                             const IOperation::ScopePtr& scope, const my_position_iterator& at,
-                            uint32_t file, uint16_t line);
+                            uint32_t file, uint16_t line,
+                            std::shared_ptr<CVar>* kept = nullptr);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,9 +1,12 @@
 #include "object/image_decoder.h"
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include "container/container_format.h"
+#include "container/object_envelope.h"
+#include "container/object_key.h"
 #include "ir/id_fields.h"
 
 namespace tarvix {
@@ -229,6 +232,30 @@ std::string RenumberedText(const SDecodedImage& image) {
     BlockText(out, ids, function.body);
   }
   return out.str();
+}
+
+bool ReadObjectFile(const std::string& path, SDecodedImage* decoded, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot open '" + path + "'";
+    return false;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::string key;
+  if (!container::ReadObjectKey(&key, error)) return false;
+  const std::string file = bytes.str();
+  size_t offset = 0;
+  std::string image;
+  uint16_t version = 0;
+  if (container::ReadNextContainer(file, &offset, key, &image, &version) !=
+      container::EnvelopeStatus::kImage) {
+    *error = "'" + path + "' is no object file";
+    return false;
+  }
+  if (DecodeImage(image, decoded, error)) return true;
+  *error = path + ": " + *error;
+  return false;
 }
 
 }  // namespace halcyra

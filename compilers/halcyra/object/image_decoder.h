@@ -55,6 +55,9 @@ struct SDecodedImage {
 bool DecodeImage(const std::string& image, SDecodedImage* decoded, std::string* error);
 bool DecodeBlock(container::ImageReader& in, SDecodedBlock* block, std::string* error);
 
+// Reads, deciphers and decodes an object file; false with a reason.
+bool ReadObjectFile(const std::string& path, SDecodedImage* decoded, std::string* error);
+
 // A text of the whole image with every id of the unit replaced by its
 // number of first appearance, so that two runs that drew other ids from the
 // process-wide counter compare equal.

@@ -135,8 +135,9 @@ TEST_F(LinkerReaderTest, ReadsEveryKindOfGlobalWithItsSize) {
   ASSERT_TRUE(s->GetDataType()->members);
   std::vector<std::string> members;
   for (CObjVar* member : s->GetDataType()->members->vars()) members.push_back(member->name);
+  // The bytes of a and b, then of c, then d.
   EXPECT_EQ(members.size(), 3u);
-  EXPECT_EQ(members[1], "d");
+  EXPECT_EQ(members[2], "d");
 
   auto twice = Function("twice");
   ASSERT_TRUE(twice);

@@ -14,6 +14,7 @@
 #include "driver/settings.h"
 #include "grammar/pragma_controls.h"
 #include "object/object_test_unit.h"
+#include "symbols/template.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -171,6 +172,33 @@ TEST_F(ObjectWriterTest, FunctionRecordFields) {
   EXPECT_EQ(image.functions[2].head.flags, container::kFunExtern);
   EXPECT_TRUE(image.functions[2].body.code.empty());  // a prototype has no code
   EXPECT_EQ(image.functions[0].head.file_id, unit.file);
+}
+
+// An instance's record names it by its name and its decorated name, and
+// marks it as an instance: the linker keeps the instances of one template
+// apart by name and drops one unit's copy of an instance another unit holds.
+TEST_F(ObjectWriterTest, ATemplateInstanceIsNamedWithItsArgumentsAndMarked) {
+  STestUnit unit;
+  auto origin = create_template_scope(
+      unit.At(2), unit.global, "twice",
+      {std::make_shared<template_type_param>(unit.At(2), "T", nullptr)});
+  unit.global->add_template(origin);
+  auto instance = unit.Function("twice", 2, unit.Type("char"));
+  instance->set_static(true);
+  instance->set_specialisation(std::make_shared<SSpecialisation>(
+      SSpecialisation{origin->get_template(), {unit.Type("char")}}));
+  instance->mangle(*origin, {unit.Type("char")});
+  unit.Function("twice2", 3);  // a plain function keeps its name and flags
+  SDecodedImage image = unit.Decode();
+  ASSERT_EQ(image.functions.size(), 2u);
+  EXPECT_EQ(image.functions[0].head.name, "twice" + instance->get_decorated_name());
+  EXPECT_EQ(image.functions[0].head.name.substr(0, 6), "twice^");
+  EXPECT_EQ(image.functions[0].head.name.substr(image.functions[0].head.name.size() - 6),
+            "<char>");
+  EXPECT_EQ(image.functions[0].head.flags,
+            container::kFunStatic | container::kFunTemplateInstance);
+  EXPECT_EQ(image.functions[1].head.name, "twice2");
+  EXPECT_EQ(image.functions[1].head.flags, 0);
 }
 
 TEST_F(ObjectWriterTest, UnwritableFolderLeavesNoFileAndSaysSoInDeveloperMode) {
@@ -337,8 +365,10 @@ TEST_F(ObjectWriterTest, BitFieldRunsBecomeUnnamedBytes) {
     std::vector<uint16_t> widths;  // 0: an int member
     std::vector<std::string> members;
   } cases[] = {
-      {{3, 5, 4, 0}, {"", "d", ""}},
-      {{3, 0}, {"d", ""}},
+      // A whole member starts on the byte after the bits before it.
+      {{3, 5, 4, 0}, {"", "", "d"}},
+      {{3, 0}, {"", "d"}},
+      {{3, 0, 2}, {"", "d", ""}},
       {{8, 8}, {"", ""}},
   };
   for (const Case& c : cases) {
@@ -383,6 +413,13 @@ TEST_F(ObjectWriterTest, TypeRecordsOfTheScope) {
   unit.global->create_pointer_type(unit.Type("signed int"), false, true);
   unit.global->create_pointer_type(outer, false, true);
   unit.global->make_typedef(unit.At(6), "PI", unit.Type("int"), {}, false, false);
+  // A structure made from a class template: its name and its decorated name.
+  auto instance = make_type<CScope>(unit.At(7), "Pair", unit.global, kStructContainer);
+  instance->mangle(*outer, {unit.Type("int")});
+  instance->add_member(std::make_shared<CVar>(unit.At(7), "v", unit.Type("int")));
+  unit.global->add_type(instance);
+  const std::string instance_name = "Pair" + instance->get_decorated_name();
+  ASSERT_EQ(instance_name.substr(0, 5), "Pair^");
   SDecodedImage image = unit.Decode();
   std::vector<std::string> order;
   const SDecodedType* fp = nullptr;
@@ -403,6 +440,8 @@ TEST_F(ObjectWriterTest, TypeRecordsOfTheScope) {
   };
   EXPECT_LT(position("Inner"), position("Outer"));
   EXPECT_LT(position("Outer"), static_cast<long>(order.size()));
+  EXPECT_LT(position(instance_name.c_str()), static_cast<long>(order.size()));
+  EXPECT_EQ(position("Pair"), static_cast<long>(order.size()));
   ASSERT_TRUE(fp);
   EXPECT_EQ(fp->record.kind, container::kKindFunctionPointer);
   ASSERT_EQ(fp->members.size(), 3u);

@@ -68,6 +68,83 @@ TEST(TemplateInstances, InstancesOfTwoWidthsRunInGpsim) {
   }
 }
 
+// The instances twice<unsigned char> and twice<int> of one unit, and another
+// unit's twice<int>, linked by lintrel_picmicro: the records name each
+// instance with its arguments and mark it, so the linker keeps the two of
+// one unit apart and drops the second unit's copy, whose caller then calls
+// the first unit's. The program gives the host's bytes in gpsim, and the
+// linker's assembly text, instance names included, reads back in gpasm.
+TEST(TemplateInstances, InstancesOfTwoUnitsAreLinkedOnceAndRunInGpsim) {
+  const std::string bin = TARVIX_BIN_DIR;
+  const char* const kTemplate = "template <class T> T twice(T x) { T y; y = x + x; return y; }\n";
+  const std::string host_folder = oracle::FreshFolder(TARVIX_TEST_TMP, "instances_host");
+  platform::WriteFileAtomically(
+      host_folder + "/host.c",
+      "#include <stdio.h>\n#include <stdint.h>\n"
+      "static uint8_t twice_c(uint8_t x) { uint8_t y; y = x + x; return y; }\n"
+      "static int16_t twice_i(int16_t x) { int16_t y; y = x + x; return y; }\n"
+      "int main(void) {\n"
+      "  uint8_t c = 0x71; int16_t i = 20000, v = -300, w;\n"
+      "  uint8_t rc = twice_c(c); int16_t ri = twice_i(i); w = twice_i(v);\n"
+      "  printf(\"%u %u %u %u %u\", rc, ri & 0xFF, (ri >> 8) & 0xFF, w & 0xFF, (w >> 8) & 0xFF);\n"
+      "  return 0;\n}\n");
+  std::string error;
+  const std::vector<unsigned> expected =
+      oracle::HostNumbers(host_folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, &error);
+  ASSERT_EQ(expected.size(), 5u) << error;
+  for (const char* level : {"-O0", "-O2"}) {
+    const std::string folder =
+        oracle::FreshFolder(TARVIX_TEST_TMP, std::string("instances_linked") + level);
+    platform::WriteFileAtomically(
+        folder + "/main.c",
+        std::string("unsigned char rc @ 0x300; int ri @ 0x302; int rj @ 0x304;\n"
+                    "unsigned char done @ 0x5f0;\n") +
+            kTemplate +
+            "int other(int v);\n"
+            "void main(void) {\n"
+            "  unsigned char c; int i;\n"
+            "  c = 0x71; i = 20000;\n"
+            "  rc = twice(c); ri = twice(i); rj = other(-300);\n"
+            "  done = 1;\n"
+            "  while (1) {}\n"
+            "}\n");
+    platform::WriteFileAtomically(folder + "/other.c",
+                                  std::string(kTemplate) +
+                                      "int other(int v) { int w; w = twice(v); return w; }\n");
+    for (const char* unit : {"main.c", "other.c"}) {
+      const oracle::ToolRun compiled =
+          oracle::RunIn(folder, {bin + "/halcyra_pic18", "-t", "PIC18F452", level, unit});
+      ASSERT_EQ(compiled.code, 0) << unit << level << compiled.output;
+    }
+    const oracle::ToolRun linked =
+        oracle::LinkProgram(bin, folder, {"main.obj", "other.obj"}, "PIC18F452", {"-v"});
+    ASSERT_EQ(linked.code, 0) << level << linked.output;
+    const std::string dropped =
+        "Message: Template function: 'twice^twice<int>' - duplicate eliminated!\n";
+    const size_t at = linked.output.find(dropped);
+    EXPECT_NE(at, std::string::npos) << level << linked.output;
+    EXPECT_EQ(linked.output.find(dropped, at + 1), std::string::npos) << level << linked.output;
+    EXPECT_EQ(linked.output.find("twice<unsigned char>' - duplicate"), std::string::npos)
+        << linked.output;
+    EXPECT_NE(linked.output.find(" twice^twice<unsigned char>(unsigned char)\n"), std::string::npos)
+        << linked.output;
+    oracle::SimulationResult run = oracle::Simulate(folder + "/main.hex", "p18f452", 200000,
+                                                    {0x5F0, 0x300, 0x302, 0x303, 0x304, 0x305});
+    ASSERT_TRUE(run.ok) << level << run.error;
+    EXPECT_EQ(run.memory[0x5F0], 1u) << level << ": the program did not finish";
+    const std::vector<unsigned> got = {run.memory[0x300], run.memory[0x302], run.memory[0x303],
+                                       run.memory[0x304], run.memory[0x305]};
+    EXPECT_EQ(got, expected) << level;
+    // gpasm names its device headers in lower case.
+    std::string source = oracle::ReadText(folder + "/main.asm");
+    const std::string include = "\tinclude \"P18F452.inc\"";
+    ASSERT_NE(source.find(include), std::string::npos) << source;
+    source.replace(source.find(include), include.size(), "\tinclude \"p18f452.inc\"");
+    const oracle::ToolResult assembled = oracle::Assemble(folder, "reasm", "p18f452", source);
+    EXPECT_TRUE(assembled.ok) << level << assembled.error << assembled.output;
+  }
+}
+
 }  // namespace
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,4 +1,5 @@
 // The type, member and variable sections of a scope block.
+#include <set>
 #include <typeinfo>
 
 #include <boost/core/demangle.hpp>
@@ -80,6 +81,9 @@ bool write_type_section(const std::shared_ptr<CScope>& scope, container::ImageWr
     container::TypeRecord record;
     record.id = type->get_id();
     record.name = type->get_name();
+    // The linker takes types of one name in several objects for one type:
+    // the instances of a class template differ by their decorated names.
+    if (auto scope = type->as_scope()) record.name += scope->get_decorated_name();
     uint16_t kind = type->get_kind();
     std::shared_ptr<CScope> aggregate;
     if (kind == kNoKind) report_internal_error("", "found data type with unknown type");
@@ -125,32 +129,20 @@ bool write_type_section(const std::shared_ptr<CScope>& scope, container::ImageWr
 }
 
 bool write_member_section(const std::shared_ptr<CScope>& aggregate, container::ImageWriter& out) {
-  // The bits of a run of bit fields go out as unnamed bytes: one where the
-  // run completes a byte, one at the end for the bits left over.
+  // The bytes that hold bit fields go out as unnamed bytes, in their place
+  // among the whole members; each at the first field it holds.
   DatatypePtr byte_type = aggregate->find_type("unsigned char", true);
   std::vector<std::shared_ptr<CVar>> list;
-  uint16_t bits = 0;
-  bool run_open = false;
-  SourceRange run_at;
-  for (const auto& member : aggregate->get_members()) {
-    uint16_t width = member->get_explicit_size();
-    if (width == 0) {
+  const std::vector<std::shared_ptr<CVar>> members = aggregate->get_members();
+  const std::vector<uint16_t> offsets = aggregate->get_member_offsets();
+  std::set<uint16_t> field_bytes;
+  for (size_t i = 0; i < members.size() && i < offsets.size(); ++i) {
+    const std::shared_ptr<CVar>& member = members[i];
+    if (member->get_explicit_size() == 0)
       list.push_back(member);
-      continue;
-    }
-    if (!run_open) {
-      run_at = member->get_pos();
-      run_open = true;
-    }
-    bits = static_cast<uint16_t>(bits + width);
-    while (bits >= 8) {
-      bits = static_cast<uint16_t>(bits - 8);
-      list.push_back(std::make_shared<CVar>(run_at, "", byte_type));
-      run_open = bits != 0;
-      if (run_open) run_at = member->get_pos();
-    }
+    else if (field_bytes.insert(uint16_t(offsets[i] / 8)).second)
+      list.push_back(std::make_shared<CVar>(member->get_pos(), "", byte_type));
   }
-  if (bits != 0) list.push_back(std::make_shared<CVar>(run_at, "", byte_type));
 
   std::vector<std::shared_ptr<CVar>> kept;
   for (const auto& member : list) {

@@ -3,9 +3,6 @@
 #include <map>
 
 #include "container/container_format.h"
-#include "container/object_envelope.h"
-#include "container/object_key.h"
-#include "platform/platform.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -118,24 +115,8 @@ bool UnitFromImage(const SDecodedImage& image, SGpsimUnit* unit, std::string* er
 }
 
 bool UnitFromObjectFile(const std::string& path, SGpsimUnit* unit, std::string* error) {
-  std::string file;
-  if (!platform::ReadWholeFile(path, &file)) {
-    *error = "cannot read " + path;
-    return false;
-  }
-  std::string key;
-  if (!container::ReadObjectKey(&key, error)) return false;
-  size_t offset = 0;
-  std::string image;
-  uint16_t version = 0;
-  if (container::ReadNextContainer(file, &offset, key, &image, &version) !=
-      container::EnvelopeStatus::kImage) {
-    *error = path + " holds no object image";
-    return false;
-  }
   SDecodedImage decoded;
-  if (!DecodeImage(image, &decoded, error)) return false;
-  return UnitFromImage(decoded, unit, error);
+  return ReadObjectFile(path, &decoded, error) && UnitFromImage(decoded, unit, error);
 }
 
 }  // namespace halcyra

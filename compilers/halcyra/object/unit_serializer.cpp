@@ -50,9 +50,13 @@ bool write_function_record(const std::shared_ptr<CFunction>& function,
                            container::ImageWriter& out) {
   container::FunctionHead head;
   head.id = function->get_id();
-  head.name = function->get_name();
+  // An instance carries its template and arguments in the name, so that
+  // the instances of one template differ and the linker can tell one
+  // unit's copy of an instance from another's.
+  head.name = function->get_name() + function->get_decorated_name();
   if (function->is_extern()) head.flags |= container::kFunExtern;
   if (function->is_static()) head.flags |= container::kFunStatic;
+  if (function->get_specialisation()) head.flags |= container::kFunTemplateInstance;
   head.file_id = object_file_id(function, function->get_source_range().begin, &head.line);
   head.return_type = base_type_id(function->get_return_type());
   // Called other than directly: its address was taken.

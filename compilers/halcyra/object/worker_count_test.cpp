@@ -8,8 +8,6 @@
 #include <regex>
 #include <vector>
 
-#include "container/object_envelope.h"
-#include "container/object_key.h"
 #include "object/image_decoder.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
@@ -19,19 +17,9 @@ namespace halcyra {
 namespace {
 
 std::string Renumbered(const std::string& path) {
-  std::string file;
-  EXPECT_TRUE(platform::ReadWholeFile(path, &file)) << path;
-  std::string key;
-  std::string error;
-  EXPECT_TRUE(container::ReadObjectKey(&key, &error)) << error;
-  size_t offset = 0;
-  std::string image;
-  uint16_t version = 0;
-  EXPECT_EQ(container::ReadNextContainer(file, &offset, key, &image, &version),
-            container::EnvelopeStatus::kImage)
-      << path;
   SDecodedImage decoded;
-  EXPECT_TRUE(DecodeImage(image, &decoded, &error)) << path << ": " << error;
+  std::string error;
+  EXPECT_TRUE(ReadObjectFile(path, &decoded, &error)) << error;
   return RenumberedText(decoded);
 }
 

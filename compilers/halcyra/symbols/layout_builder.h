@@ -1,7 +1,9 @@
-// Test aggregates written as short texts ("s{c i[2] u{l c}}": c unsigned
+// Test aggregates written as short texts ("s{c i[2] u{l c} c:3}": c unsigned
 // char, i int, l long, t int24, s{...} struct, u{...} union, each with
-// optional dimensions), built through the symbol model and printed as the
-// equal packed C aggregates of fixed-width types (int24 as three bytes).
+// optional dimensions, or a bit field of a width after ':'), built through
+// the symbol model and printed as the equal C aggregates of fixed-width
+// types (int24 as three bytes) whose whole members are packed: no padding,
+// while the bit fields keep the host's layout.
 #pragma once
 
 #include <memory>
@@ -48,6 +50,15 @@ class LayoutBuilder {
         default: std::tie(type, c_type) = Aggregate(text, at); break;
       }
       const std::string member = "m" + std::to_string(index++);
+      if (text[at] == ':') {
+        size_t end = at + 1;
+        const int width = std::stoi(text.substr(at + 1), &end);
+        at += 1 + end;
+        scope->add_member(std::make_shared<CVar>(SourceRange(), member.c_str(), type,
+                                                 static_cast<uint16_t>(width)));
+        members += "  " + c_type + " " + member + " : " + std::to_string(width) + ";\n";
+        continue;
+      }
       auto variable = std::make_shared<CVar>(SourceRange(), member.c_str(), type);
       std::string dims;
       while (text[at] == '[') {
@@ -58,10 +69,10 @@ class LayoutBuilder {
         at = close + 1;
       }
       scope->add_member(variable);
-      members += "  " + c_type + " " + member + dims + ";\n";
+      members += "  " + c_type + " " + member + dims + " __attribute__((packed));\n";
     }
     scope->set_has_body();
-    *c_ << (is_union ? "union" : "struct") << " __attribute__((packed)) " << name << " {\n"
+    *c_ << (is_union ? "union " : "struct ") << name << " {\n"
         << members << "};\n";
     return {scope, std::string(is_union ? "union " : "struct ") + name};
   }

@@ -355,20 +355,42 @@ VarPtr IMemeberContainer::find_member(const std::string& name) const {
   return nullptr;
 }
 
+namespace {
+
+uint16_t ToWholeBytes(uint32_t bits) { return static_cast<uint16_t>((bits + 7) / 8 * 8); }
+
+}  // namespace
+
+std::vector<uint16_t> IMemeberContainer::get_member_offsets() const {
+  const bool is_union = scope()->get_container_kind() == kUnionContainer;
+  std::vector<uint16_t> offsets;
+  uint32_t end = 0;
+  // Sizes are asked outside the lock: a member that is itself a struct
+  // takes the member-list lock again.
+  for (const VarPtr& member : get_members()) {
+    const uint16_t width = member->get_explicit_size();
+    // A bit field never crosses a byte: one that does not fit in the rest
+    // of the byte starts the next one.
+    const bool fits = width != 0 && end % 8 + width <= 8;
+    const uint32_t at = is_union ? 0 : fits ? end : ToWholeBytes(end);
+    offsets.push_back(static_cast<uint16_t>(at));
+    if (!is_union) end = at + member->get_size();
+  }
+  return offsets;
+}
+
 DatatypePtr IMemeberContainer::get_member_type_by_name(const std::string& name,
                                                        uint16_t* bit_offset) const {
-  const bool is_union = scope()->get_container_kind() == kUnionContainer;
-  uint16_t offset = 0;
-  DatatypePtr found;
-  for (const VarPtr& member : get_members()) {
-    if (member->get_name() == name) {
-      found = member->get_type();
-      break;
+  const std::vector<VarPtr> members = get_members();
+  const std::vector<uint16_t> offsets = get_member_offsets();
+  for (size_t i = 0; i < members.size() && i < offsets.size(); ++i) {
+    if (members[i]->get_name() == name) {
+      if (bit_offset) *bit_offset = offsets[i];
+      return members[i]->get_type();
     }
-    if (!is_union) offset = static_cast<uint16_t>(offset + member->get_size());
   }
-  if (bit_offset) *bit_offset = offset;
-  return found;
+  if (bit_offset) *bit_offset = get_aggregate_size();
+  return nullptr;
 }
 
 std::vector<uint16_t> IMemeberContainer::get_member_dimensions(const std::string& name) const {
@@ -400,14 +422,14 @@ bool IMemeberContainer::members_equal(const CScope& other) const {
 
 uint16_t IMemeberContainer::get_aggregate_size() const {
   const bool is_union = scope()->get_container_kind() == kUnionContainer;
-  uint16_t size = 0;
-  // Sizes are asked outside the lock: a member that is itself a struct
-  // takes the member-list lock again.
-  for (const VarPtr& member : get_members()) {
-    const uint16_t bits = member->get_size();
-    size = is_union ? std::max(size, bits) : static_cast<uint16_t>(size + bits);
+  const std::vector<VarPtr> members = get_members();
+  const std::vector<uint16_t> offsets = get_member_offsets();
+  uint32_t size = 0;
+  for (size_t i = 0; i < members.size() && i < offsets.size(); ++i) {
+    const uint32_t end = uint32_t(offsets[i]) + members[i]->get_size();
+    size = is_union ? std::max(size, end) : end;
   }
-  return size;
+  return ToWholeBytes(size);
 }
 
 uint16_t IMemeberContainer::get_member_size(const std::string& name) const {

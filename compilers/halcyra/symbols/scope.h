@@ -303,7 +303,14 @@ class IMemeberContainer : public IContainer<IMemeberContainer> {
   std::vector<uint16_t> get_member_dimensions(const std::string& name) const;
   bool is_array_member(const std::string& name) const;
   bool members_equal(const CScope& other) const;
-  // Bits: the largest member of a union, the sum for the other kinds.
+  // Each member's offset in bits, in declaration order: 0 in a union; in
+  // the other kinds bit fields follow each other inside a byte, and a bit
+  // field that does not fit in the rest of the byte, or a whole member,
+  // starts on the next byte, as the host's C compiler lays out bit fields
+  // of unsigned char.
+  std::vector<uint16_t> get_member_offsets() const;
+  // Bits, whole bytes: the largest member of a union, the end of the last
+  // member for the other kinds.
   uint16_t get_aggregate_size() const;
   uint16_t get_member_size(const std::string& name) const;
 

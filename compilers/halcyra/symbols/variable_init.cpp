@@ -24,6 +24,7 @@ struct SPart {
   DatatypePtr type;
   std::vector<uint16_t> dims;
   uint32_t offset = 0;
+  uint16_t width = 0;  // a bit field's
 };
 
 struct SInitContext {
@@ -42,6 +43,7 @@ bool is_aggregate_type(const DatatypePtr& type) {
 bool is_struct(const SPart& part) { return part.dims.empty() && is_aggregate_type(part.type); }
 
 uint32_t part_bits(const SPart& part) {
+  if (part.width != 0) return part.width;
   uint32_t bits = part.type ? part.type->get_size() : 0;
   for (uint16_t dimension : part.dims) bits *= dimension;
   return bits;
@@ -59,11 +61,12 @@ std::vector<SPart> members_of(const SPart& part, bool* is_union) {
   auto scope = part.type->as_scope();
   if (!scope) return members;
   *is_union = scope->get_container_kind() == kUnionContainer;
-  uint32_t offset = part.offset;
-  for (const VarPtr& member : scope->get_members()) {
-    members.push_back({member->get_type(), member->GetDimensions(), offset});
+  const std::vector<VarPtr> list = scope->get_members();
+  const std::vector<uint16_t> offsets = scope->get_member_offsets();
+  for (size_t i = 0; i < list.size() && i < offsets.size(); ++i) {
+    members.push_back({list[i]->get_type(), list[i]->GetDimensions(), part.offset + offsets[i],
+                       list[i]->get_explicit_size()});
     if (*is_union) break;
-    offset += member->get_size();
   }
   return members;
 }
@@ -74,7 +77,7 @@ void assign(SInitContext& context, const SPart& part, const OperandPtr& value) {
   OperandPtr target = MakeVarOperandTyped(context.top, part.type, false, context.file,
                                           context.line, static_cast<uint16_t>(part.offset / 8));
   const uint32_t bits = part_bits(part);
-  if (bits < 8) {
+  if (part.width != 0 || bits < 8) {
     target->set_bitfield_width(static_cast<uint16_t>(bits));
     target->set_bitfield_offset(static_cast<uint16_t>(part.offset % 8));
   }

@@ -240,6 +240,10 @@ const SOracleCase kOracleCases[] = {
     {"s{i c}", "[3]", "{1, 2, 3, {4}, 5}"},
     {"u{c l}", "", "{7}"},
     {"s{u{c i} c}", "[2]", "{{{9}, 8}, 6}"},
+    // Bit fields fill their bits only; a whole member after them takes
+    // the next byte.
+    {"s{c:3 c:2 c}", "", "{5, 3, 126}"},
+    {"s{c:5 c:5 i}", "[2]", "{17, 9, 65534, 3, 31}"},
 };
 
 // Our assignments applied to a zeroed image, as hex bytes.
@@ -251,6 +255,13 @@ std::string ImageOf(const ScopePtr& scope, size_t bytes) {
     bool is_constant = false;
     const int64_t value = boost::get<int64_t>(assignment->GetRight()->get_const_value(&is_constant));
     const size_t at = assignment->GetLeft()->get_offset();
+    if (const uint16_t field = assignment->GetLeft()->get_bitfield_width()) {
+      const unsigned position = assignment->GetLeft()->get_bitfield_offset();
+      const unsigned mask = ((1u << field) - 1u) << position;
+      if (at < bytes)
+        image[at] = static_cast<uint8_t>((image[at] & ~mask) | ((unsigned(value) << position) & mask));
+      continue;
+    }
     const size_t width = assignment->GetLeft()->get_type()->get_size() / 8;
     for (size_t i = 0; i < width && at + i < bytes; ++i)
       image[at + i] = static_cast<uint8_t>(value >> (8 * i));

@@ -1,7 +1,8 @@
 // The two-operand operators of the system header over every pair of the
 // integer types and a spread of values, compiled by halcyra_pic18 for the
 // PIC18F452 and by halcyra_pic16 for the PIC16F877A (results in banks 2 and
-// 3), linked by lintrel_picmicro and run in gpsim. The expected bytes come from a host
+// 3) and the PIC16F1823 (eight results a program, in its bank 1), linked by
+// lintrel_picmicro and run in gpsim. The expected bytes come from a host
 // model of the arithmetic rule the header implements: + - * & | ^ << keep
 // the low bits of the result type; / % >> and the comparisons work in the
 // wider of the result type and C's common type of the promoted operands
@@ -36,6 +37,7 @@ struct STarget {
   std::function<unsigned(unsigned)> place;
   std::vector<std::string> flags;  // the compiler's, before the target
   const char* prelude;             // the first lines of every program
+  size_t results = 24;             // four-byte slots the results' bank holds
 };
 
 const STarget kPic18{"PIC18", "halcyra_pic18", "PIC18F452", "p18f452",
@@ -68,7 +70,8 @@ const STarget kPic16x{"PIC16x", "halcyra_pic16", "PIC16F1823", "p16f1823",
                         return 0x38 + (address - 0x200);
                       },
                       {"-16x"},
-                      "#pragma config WDTE = OFF\n"};
+                      "#pragma config WDTE = OFF\n",
+                      8};
 
 struct SType {
   const char* name;
@@ -478,7 +481,7 @@ TEST_P(OperatorMatrix, EveryTypePairGivesTheHostsBytes) {
   std::string stem = std::string("halcyra-matrix-") + target.name + "-";
   for (char ch : std::string(op.text)) stem += std::to_string(int(ch));
   // Programs of a size the data memory holds.
-  const size_t per_program = 24;
+  const size_t per_program = target.results;
   for (int level : {0, 2}) {
     for (size_t first = 0; first < cases.size(); first += per_program) {
       std::vector<SCase> part(cases.begin() + first,
@@ -496,6 +499,8 @@ INSTANTIATE_TEST_SUITE_P(Operators, OperatorMatrix, ::testing::ValuesIn(MatrixPa
                          OperatorName);
 INSTANTIATE_TEST_SUITE_P(Pic16Operators, OperatorMatrix, ::testing::ValuesIn(MatrixParams(kPic16)),
                          OperatorName);
+INSTANTIATE_TEST_SUITE_P(Pic16xOperators, OperatorMatrix,
+                         ::testing::ValuesIn(MatrixParams(kPic16x)), OperatorName);
 
 // Small programs over pointers, compound assignments, increments and
 // loops; each names the bytes it leaves from 0x300 on (PIC18 addresses,

@@ -1,6 +1,7 @@
 #include "codegen/operations/assignment.h"
 
 #include "codegen/lowering/operator_expansion.h"
+#include "codegen/operations/aggregate_copy.h"
 #include "codegen/operations/rom_read.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
@@ -304,6 +305,11 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
     operation.AddOperand(assign.GetRight());
     operation.AddOperand(assign.GetLeft());
     return source;
+  }
+  if (IsAggregateCopy(target, source)) {
+    operation.AddOperand(assign.GetRight());
+    operation.AddOperand(assign.GetLeft());
+    return CopyAggregate(operation, target, source, context, scope);
   }
   const bool target_rom = target->get_type() && target->get_type()->is_rom();
   const bool source_rom = source->get_type() && source->get_type()->is_rom();

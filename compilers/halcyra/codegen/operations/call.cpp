@@ -201,7 +201,12 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
     // An element reached through the pointer register has the pointer's
     // type; the callee is the element.
     if (type && value->is_indirect()) type = type->get_pointee_type();
-    if (!type || !type->is_fptr()) return false;
+    if (!type || !type->is_fptr()) {
+      std::string text = (type ? type->get_text(0) : std::string("expression")) +
+                         " can not be used as a function pointer";
+      report_error_at(at, text.c_str());
+      return false;
+    }
     auto pointer_type = std::dynamic_pointer_cast<CFPtrType>(type);
     if (pointer_type) call.SetReturnType(pointer_type->get_return_type());
     // A pointer variable is read in place; any other callee (the value of a

@@ -7,6 +7,7 @@
 
 #include "codegen/lowering/operator_call.h"
 #include "codegen/lowering/operator_expansion.h"
+#include "codegen/operations/aggregate_copy.h"
 #include "codegen/operations/unary.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -159,6 +160,13 @@ OperandPtr GenerateDerefFrom(IOperation& operation, const IOperation::ContextPtr
   OperandPtr load;
   if (!PointIndirect(pointer, context, scope, at, &load)) return nullptr;
   const DatatypePtr element = pointer->get_type()->get_pointee_type();
+  const OperandPtr object = MakeIndirectOperand(pointer->get_type(), false, file, line);
+  if (IsAggregateCopy(variable, object)) {
+    operation.AddOperand(source);
+    if (load) operation.AddOperand(load);
+    operation.AddOperand(target);
+    return CopyAggregate(operation, variable, object, context, scope);
+  }
   SOperatorFunction found;
   found.arguments = {variable, pointer};
   std::vector<TemplateArgumentValue> types{element};
@@ -234,6 +242,13 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
   }
   OperandPtr load;
   if (!PointIndirect(pointer, context, scope, at, &load)) return nullptr;
+  const OperandPtr object = MakeIndirectOperand(pointer->get_type(), true, file, line);
+  if (IsAggregateCopy(object, source)) {
+    operation.AddOperand(value);
+    operation.AddOperand(target);
+    if (load) operation.AddOperand(load);
+    return CopyAggregate(operation, object, source, context, scope);
+  }
   SOperatorFunction found;
   found.arguments = {pointer};
   std::vector<TemplateArgumentValue> types{element};
