@@ -527,13 +527,16 @@ const SProgram kPrograms[] = {
      "}\n",
      "",
      "#define rom const\n"},
-    // Instances of one struct template, global and local, and their sizes
-    // (of all-char instances: the host pads the others); the host spells
-    // each instance out as a struct of its own.
+    // Instances of one struct template, global, local and as a member, and
+    // their sizes (of all-char instances: the host pads the others); the
+    // host spells each instance out as a struct of its own.
     {"struct_templates",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
       {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
-      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct holder { unsigned char k; BUF_S3 inner; unsigned char z; };\n"
+     "struct holder h;\n"
      "BUF_UC4 small;\n"
      "BUF_S3 wide;\n"
      "void compute(void) {\n"
@@ -546,6 +549,8 @@ const SProgram kPrograms[] = {
      "  r4 = small.a[2]; r5 = wide.n; v = local.a[2]; r6 = v; r7 = local.n;\n"
      "  i = small.a[0]; r8 = i;\n"
      "  r9 = sizeof(small); r10 = sizeof(BUF_UC4); r11 = sizeof(BUF_UC2);\n"
+     "  h.k = 1; h.inner.a[1] = -5; h.inner.n = 6; h.z = 8;\n"
+     "  v = h.inner.a[1]; r12 = v; r13 = h.z; r14 = h.inner.n;\n"
      "}\n",
      "template <class T, int N> struct buf { T a[N]; unsigned char n; };\n"
      "#define BUF_UC4 buf<unsigned char, 4>\n"

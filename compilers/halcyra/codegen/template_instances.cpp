@@ -52,13 +52,27 @@ void InstantiateVariableTypes(instance_type_visitor& state, const std::shared_pt
   }
 }
 
-// Locals of a template type are instantiated like globals, except in a
-// template's own text, whose arguments are still its parameters.
+// The members of a struct, union or class whose type is a placeholder:
+// the aggregate's layout counts the instance.
+void InstantiateMemberTypes(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
+                            const std::shared_ptr<CScope>& global) {
+  for (const std::shared_ptr<CVar>& member : scope->get_members()) {
+    std::shared_ptr<CScope> placeholder = PlaceholderOf(member);
+    if (placeholder)
+      instantiate_template_scope(state, member->get_pos().begin, global, placeholder, member);
+  }
+}
+
+// Locals and members of a template type are instantiated like globals,
+// except in a template's own text, whose arguments are still its
+// parameters.
 void InstantiateLocalVariableTypes(instance_type_visitor& state,
                                    const std::shared_ptr<CScope>& scope) {
   if (scope->is_template()) return;
   std::shared_ptr<CScope> global = scope->get_global_scope();
-  if (global) InstantiateVariableTypes(state, scope, global);
+  if (!global) return;
+  InstantiateVariableTypes(state, scope, global);
+  InstantiateMemberTypes(state, scope, global);
 }
 
 }  // namespace
@@ -121,6 +135,16 @@ void instantiate_global_variable_types(instance_type_visitor& state,
                                        const std::shared_ptr<CScope>& global) {
   if (!global) return;
   instantiate_template_scope(state, global->get_source_range().begin, global, global, nullptr);
+  // The unit's own aggregates first: their variables take their layout.
+  for (const auto& entry : global->get_types()) {
+    DatatypePtr type = entry.second;
+    std::shared_ptr<CScope> aggregate =
+        type && !type->is_pointer() && !type->is_reference() && type->is_container()
+            ? std::dynamic_pointer_cast<CScope>(type)
+            : nullptr;
+    if (aggregate && aggregate != global && !aggregate->is_template())
+      InstantiateMemberTypes(state, aggregate, global);
+  }
   InstantiateVariableTypes(state, global, global);
 }
 

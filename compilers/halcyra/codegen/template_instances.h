@@ -30,8 +30,9 @@ class instance_type_visitor {
   // An operand of a placeholder type takes the instance's.
   void visit_operand(const OperandPtr& operand);
   void visit_operation(const OperationPtr& operation);
-  // The global scope instantiates its variables' types first; an inactive
-  // scope is passed over.
+  // A scope first instantiates the types of its variables and members (the
+  // global scope also those of its aggregates' members); the units of an
+  // inactive scope are passed over.
   void visit_scope(const std::shared_ptr<CScope>& scope);
   void visit_function(const std::shared_ptr<CScope>& function);
 
@@ -47,7 +48,8 @@ class instance_type_visitor {
   std::set<const IOperation*> seen_;
 };
 
-// The global scope itself, then every variable of it whose type is a scope.
+// The global scope itself, the members of its aggregates, then every
+// variable of it whose type is a scope.
 void instantiate_global_variable_types(instance_type_visitor& state,
                                        const std::shared_ptr<CScope>& global);
 // Makes the instance of the placeholder (nothing unless it has a template)

@@ -146,6 +146,22 @@ class FixedDatatype : public ISymbolParser {
   DatatypePtr answer_;
 };
 
+// A member of a template type counts its instance in the aggregate's
+// layout, before the aggregate's variables are reached.
+TEST_F(TemplateInstances, AMemberOfATemplateTypeTakesItsInstance) {
+  Parse(std::string(kBuffers) +
+        "struct S { unsigned char k; buf<short, 3> b; unsigned char z; };\nstruct S s;\n");
+  Instantiate();
+  EXPECT_EQ(messages, "");
+  auto aggregate = TypeOf("s")->as_scope();
+  uint16_t offset = 0;
+  DatatypePtr member = aggregate->get_member_type_by_name("b", &offset);
+  EXPECT_EQ(member->get_name(), "buf<short,3>");
+  aggregate->get_member_type_by_name("z", &offset);
+  EXPECT_EQ(offset, 8 + 3 * 16 + 8);
+  EXPECT_EQ(TypeOf("s")->get_size(), 8 + 3 * 16 + 8 + 8);
+}
+
 // The placeholder itself answering its registration leaves everything as
 // it was.
 TEST_F(TemplateInstances, ARegistrationAnsweringThePlaceholderChangesNothing) {

@@ -23,11 +23,19 @@ namespace {
 void count() { ++expression_action_calls(); }
 
 // A use of a struct or class template with arguments has no members until
-// code generation makes its instance.
-bool is_template_use(const DatatypePtr& type) {
+// code generation makes its instance, nor has an aggregate holding one its
+// size.
+bool is_template_use(const DatatypePtr& type, int depth = 0) {
   std::shared_ptr<CScope> scope =
       type->is_pointer() || type->is_reference() ? nullptr : type->as_scope();
-  return scope && !scope->get_template_args().empty() && scope->get_template();
+  if (!scope) return false;
+  if (!scope->get_template_args().empty() && scope->get_template()) return true;
+  if (depth == 8 || !type->is_container()) return false;
+  for (const std::shared_ptr<CVar>& member : scope->get_members()) {
+    DatatypePtr held = member ? member->get_type() : nullptr;
+    if (held && is_template_use(held, depth + 1)) return true;
+  }
+  return false;
 }
 
 OperandPtr wrap(const OperationPtr& operation, const source_location& at) {
