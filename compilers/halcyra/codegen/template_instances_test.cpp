@@ -22,6 +22,47 @@ namespace {
 
 const char kBuffers[] = "template <class T, int N> struct buf { T a[N]; unsigned char n; };\n";
 
+// A parse entry that answers every data-type text with one type (none: the
+// text does not parse), and nothing else.
+class FixedDatatype : public ISymbolParser {
+ public:
+  explicit FixedDatatype(DatatypePtr answer) : answer_(std::move(answer)) {}
+  DatatypePtr parse_datatype(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
+                             const my_position_iterator&, const my_position_iterator&,
+                             const std::string&, const std::string&) override {
+    return answer_;
+  }
+  std::shared_ptr<CFunction> parse_function_header(const std::shared_ptr<IContext>&,
+                                                   const std::shared_ptr<CScope>&,
+                                                   const my_position_iterator&,
+                                                   const my_position_iterator&,
+                                                   my_position_iterator*) override {
+    return nullptr;
+  }
+  std::shared_ptr<CFunction> parse_function(const std::shared_ptr<IContext>&,
+                                            const std::shared_ptr<CScope>&,
+                                            const std::shared_ptr<CScope>&,
+                                            const std::shared_ptr<SSpecialisation>&,
+                                            const std::shared_ptr<CFunction>&,
+                                            const my_position_iterator&,
+                                            const my_position_iterator&) override {
+    return nullptr;
+  }
+  bool parse_expression(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
+                        const my_position_iterator&, const my_position_iterator&,
+                        std::shared_ptr<COperand>*) override {
+    return false;
+  }
+  bool parse_initialiser_list(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
+                              const DatatypePtr&, const my_position_iterator&,
+                              const my_position_iterator&, SInitNode*) override {
+    return false;
+  }
+
+ private:
+  DatatypePtr answer_;
+};
+
 struct TemplateInstances : ::testing::Test {
   std::shared_ptr<std::string> text;  // positions point into it
   std::shared_ptr<CGlobal_Scope> global;
@@ -51,6 +92,21 @@ struct TemplateInstances : ::testing::Test {
     instance_type_visitor(std::make_shared<IContext>(), &map).visit_scope(global);
     flush_all_messages();
     messages = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  }
+  // The same with a parse entry that answers every data-type text with
+  // answer; the grammars' own entry is put back after.
+  void InstantiateAnswering(const DatatypePtr& answer) {
+    const std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
+    register_symbol_parser(std::make_shared<FixedDatatype>(answer));
+    Instantiate();
+    register_symbol_parser(grammar);
+  }
+  // Nothing was instantiated: the variable keeps the placeholder, which is
+  // still generated.
+  void ExpectUnchanged(const char* variable, const DatatypePtr& placeholder) {
+    EXPECT_EQ(TypeOf(variable), placeholder);
+    EXPECT_TRUE(placeholder->as_scope()->is_active());
+    EXPECT_TRUE(map.empty());
   }
   DatatypePtr TypeOf(const char* name) { return global->find_var(name, false)->get_type(); }
   // The registered types of that decorated name.
@@ -105,47 +161,6 @@ TEST_F(TemplateInstances, UsesWithEqualArgumentsShareOneRegisteredInstance) {
   EXPECT_EQ(e->get_type(), d);
 }
 
-// A parse entry that answers every data-type text with one type (none: the
-// text does not parse), and nothing else.
-class FixedDatatype : public ISymbolParser {
- public:
-  explicit FixedDatatype(DatatypePtr answer) : answer_(std::move(answer)) {}
-  DatatypePtr parse_datatype(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
-                             const my_position_iterator&, const my_position_iterator&,
-                             const std::string&, const std::string&) override {
-    return answer_;
-  }
-  std::shared_ptr<CFunction> parse_function_header(const std::shared_ptr<IContext>&,
-                                                   const std::shared_ptr<CScope>&,
-                                                   const my_position_iterator&,
-                                                   const my_position_iterator&,
-                                                   my_position_iterator*) override {
-    return nullptr;
-  }
-  std::shared_ptr<CFunction> parse_function(const std::shared_ptr<IContext>&,
-                                            const std::shared_ptr<CScope>&,
-                                            const std::shared_ptr<CScope>&,
-                                            const std::shared_ptr<SSpecialisation>&,
-                                            const std::shared_ptr<CFunction>&,
-                                            const my_position_iterator&,
-                                            const my_position_iterator&) override {
-    return nullptr;
-  }
-  bool parse_expression(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
-                        const my_position_iterator&, const my_position_iterator&,
-                        std::shared_ptr<COperand>*) override {
-    return false;
-  }
-  bool parse_initialiser_list(const std::shared_ptr<IContext>&, const std::shared_ptr<CScope>&,
-                              const DatatypePtr&, const my_position_iterator&,
-                              const my_position_iterator&, SInitNode*) override {
-    return false;
-  }
-
- private:
-  DatatypePtr answer_;
-};
-
 // A member of a template type counts its instance in the aggregate's
 // layout, before the aggregate's variables are reached.
 TEST_F(TemplateInstances, AMemberOfATemplateTypeTakesItsInstance) {
@@ -167,29 +182,19 @@ TEST_F(TemplateInstances, AMemberOfATemplateTypeTakesItsInstance) {
 TEST_F(TemplateInstances, ARegistrationAnsweringThePlaceholderChangesNothing) {
   Parse(std::string(kBuffers) + "buf<char, 4> b;\n");
   const DatatypePtr placeholder = TypeOf("b");
-  const std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
-  register_symbol_parser(std::make_shared<FixedDatatype>(placeholder));
-  Instantiate();
-  register_symbol_parser(grammar);
+  InstantiateAnswering(placeholder);
   EXPECT_EQ(messages, "");
-  EXPECT_EQ(TypeOf("b"), placeholder);
-  EXPECT_TRUE(placeholder->as_scope()->is_active());
-  EXPECT_TRUE(map.empty());
+  ExpectUnchanged("b", placeholder);
 }
 
 TEST_F(TemplateInstances, ATextThatDoesNotParseIsReportedOncePerUse) {
   Parse(std::string(kBuffers) + "buf<char, 4> b;\n\nbuf<int, 2> c;\n");
   const DatatypePtr placeholder = TypeOf("b");
-  const std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
-  register_symbol_parser(std::make_shared<FixedDatatype>(nullptr));
-  Instantiate();
-  register_symbol_parser(grammar);
+  InstantiateAnswering(nullptr);
   EXPECT_EQ(messages,
             "t.c(2):  error: failed to parse template 'buf'\n"
             "t.c(4):  error: failed to parse template 'buf'\n");
-  EXPECT_EQ(TypeOf("b"), placeholder);
-  EXPECT_TRUE(placeholder->as_scope()->is_active());
-  EXPECT_TRUE(map.empty());
+  ExpectUnchanged("b", placeholder);
 }
 
 // A qualification naming a placeholder is given the instance, and the map
