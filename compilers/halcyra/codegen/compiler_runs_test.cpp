@@ -132,6 +132,26 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
         "t.c(9):  error: incompatible types A and int",
         "t.c(9):  error: failed to generate code for: x = i"},
        1},
+      // A literal for a rom pointer parameter is a rom string: the call
+      // resolves; a literal read through a rom cast compiles.
+      {"rom_literal_argument",
+       "unsigned char r;\nunsigned char at(rom char *s, unsigned char i) { return s[i]; }\n"
+       "void main(void) {\n  r = at(\"xyz\", 2);\n  r = ((rom char *)\"xy\")[1];\n}\n",
+       {},
+       {},
+       0},
+      // The 24-bit types convert to and from every integer width, and a
+      // constant into a float stores its bits; a conversion between a
+      // floating and a 24-bit value finds no function.
+      {"int24_and_floating",
+       "int24 x;\nunsigned int24 u;\nfloat f;\nlong l;\nvoid main(void) {\n"
+       "  f = 2;\n  u = 7;\n  x = u;\n  l = x;\n  x = l;\n  x = f;\n  f = u;\n}\n",
+       {},
+       {"t.c(11):  error: could not find function 'operator=(int24, float)'",
+        "t.c(11):  error: failed to generate code for: x = f",
+        "t.c(12):  error: could not find function 'operator=(float, unsigned int24)'",
+        "t.c(12):  error: failed to generate code for: f = u"},
+       1},
       // A right operand of && and || that calls, stores or steps compiles:
       // it runs only when the left one leaves the value open.
       {"short_circuit",

@@ -527,6 +527,41 @@ const SProgram kPrograms[] = {
      "}\n",
      "",
      "#define rom const\n"},
+    // Instances of one struct template, global, local and as a member, and
+    // their sizes (of all-char instances: the host pads the others); the
+    // host spells each instance out as a struct of its own.
+    {"struct_templates",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "struct holder { unsigned char k; BUF_S3 inner; unsigned char z; };\n"
+     "struct holder h;\n"
+     "BUF_UC4 small;\n"
+     "BUF_S3 wide;\n"
+     "void compute(void) {\n"
+     "  BUF_S3 local; unsigned char i; short v;\n"
+     "  small.n = 4; wide.n = 3; local.n = 9;\n"
+     "  small.a[0] = 10; small.a[3] = 250; i = 2; small.a[i] = 7;\n"
+     "  wide.a[0] = -300; wide.a[2] = 12345; i = 1; wide.a[i] = 77;\n"
+     "  local.a[2] = -2; local.a[0] = 0x1234;\n"
+     "  r0 = small.a[3]; r1 = wide.a[2]; r2 = small.n; v = wide.a[0]; r3 = v;\n"
+     "  r4 = small.a[2]; r5 = wide.n; v = local.a[2]; r6 = v; r7 = local.n;\n"
+     "  i = small.a[0]; r8 = i;\n"
+     "  r9 = sizeof(small); r10 = sizeof(BUF_UC4); r11 = sizeof(BUF_UC2);\n"
+     "  h.k = 1; h.inner.a[1] = -5; h.inner.n = 6; h.z = 8;\n"
+     "  v = h.inner.a[1]; r12 = v; r13 = h.z; r14 = h.inner.n;\n"
+     "}\n",
+     "template <class T, int N> struct buf { T a[N]; unsigned char n; };\n"
+     "#define BUF_UC4 buf<unsigned char, 4>\n"
+     "#define BUF_S3 buf<short, 3>\n"
+     "#define BUF_UC2 buf<unsigned char, 2>\n",
+     "struct buf_uc4 { unsigned char a[4]; unsigned char n; };\n"
+     "struct buf_s3 { short a[3]; unsigned char n; };\n"
+     "#define BUF_UC4 struct buf_uc4\n"
+     "#define BUF_S3 struct buf_s3\n"
+     "struct buf_uc2 { unsigned char a[2]; unsigned char n; };\n"
+     "#define BUF_UC2 struct buf_uc2\n"},
 };
 
 // Where each result lies from the first one's address on: one after the

@@ -43,6 +43,26 @@ const SProgram kPrograms[] = {
       "  r6 = pick(text, 5);\n"
       "  { rom char *u = text; r7 = u[1]; u = table; r8 = u[3]; }\n"
       "}\n"}},
+    // A literal read through a cast and literals passed to rom pointer
+    // parameters, by an ordinary call, an inline one and a pointer, are rom
+    // strings like a rom pointer's initialiser.
+    {"rom_literals",
+     8,
+     {"rom char *greeting = \"hello\";\n"
+      "unsigned char at(rom char *s, unsigned char i) { return s[i]; }\n"
+      "static inline unsigned char second(rom char *s) { return s[1]; }\n"
+      "unsigned char length(rom char *s) { unsigned char n; n = 0; while (s[n]) n++; return n; }\n"
+      "void compute(void) {\n"
+      "  unsigned char i; unsigned char (*f)(rom char *s, unsigned char i);\n"
+      "  r0 = ((rom char *)\"xy\")[1];\n"
+      "  i = 2; r1 = ((rom char *)\"abc\")[i];\n"
+      "  r2 = at(\"xyz\", 2);\n"
+      "  r3 = length(\"four\");\n"
+      "  r4 = second(\"PQ\");\n"
+      "  f = at; r5 = f(\"uvw\", 0);\n"
+      "  r6 = at(greeting, 4);\n"
+      "  r7 = length(\"hello\") + greeting[0];\n"
+      "}\n"}},
     // Each unit refers to its rom strings by their ids; the link numbers
     // the objects of both.
     {"rom_two_units",

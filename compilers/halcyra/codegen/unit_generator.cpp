@@ -4,6 +4,7 @@
 
 #include "codegen/ghost_pass.h"
 #include "codegen/symbol_resolver.h"
+#include "codegen/template_instances.h"
 #include "codegen/walk.h"
 #include "driver/job.h"
 #include "driver/print_manager.h"
@@ -68,6 +69,11 @@ void generate_units(const std::shared_ptr<CGlobal_Scope>& scope) {
   install_symbol_resolver();
   register_preparation_pass({&SubstituteTypes, &GeneratePreparedUnit});
   SGenerationState state{std::make_shared<IContext>(), scope};
+  // The variables of template types take their instances before any code
+  // that uses them is generated.
+  CScope::TypeMap instances = scope->get_type_map();
+  instance_type_visitor(state.context, &instances).visit_scope(scope);
+  scope->set_type_map(instances);
   generate_units(scope, [&](const SUnit& unit) { unit_visitor(state, unit); }, abort_flag);
   CompleteInstances(scope);
 }

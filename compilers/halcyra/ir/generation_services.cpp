@@ -13,6 +13,7 @@
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/statement_operations.h"
+#include "ir/type_substitution.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -82,6 +83,11 @@ bool GenerateArrayAddress(const std::shared_ptr<CVarOperand>& operand,
 bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
                         const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope, bool write, const DatatypePtr&) {
+  // An operand parsed while its variable's type was a template's placeholder
+  // takes the instance that the global scope's map pairs with it.
+  if (std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr)
+    if (DatatypePtr instance = mapped_type(global->get_type_map(), operand->get_type()))
+      operand->set_type(instance);
   return GenerateArrayAddress(operand, context, scope, write);
 }
 

@@ -37,15 +37,7 @@ class Substitution {
  private:
   void Operand(const OperandPtr& operand) {
     if (!operand) return;
-    const DatatypePtr type = operand->get_type();
-    if (type) {
-      for (const auto& entry : map_) {
-        if (entry.first == type) {
-          operand->set_type(entry.second);
-          break;
-        }
-      }
-    }
+    if (DatatypePtr mapped = mapped_type(map_, operand->get_type())) operand->set_type(mapped);
     if (operand->get_kind() == kCodeOperand) Operation(operand->get_operation());
   }
 
@@ -60,6 +52,13 @@ class Substitution {
 };
 
 }  // namespace
+
+DatatypePtr mapped_type(const CScope::TypeMap& map, const DatatypePtr& type) {
+  if (!type) return nullptr;
+  for (const auto& entry : map)
+    if (entry.first == type) return entry.second;
+  return nullptr;
+}
 
 void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map) {
   if (map.empty()) return;

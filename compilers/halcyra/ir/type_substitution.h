@@ -14,6 +14,8 @@ namespace halcyra {
 // gives every operand whose type is a key of the map (by identity) the
 // mapped type; a code operand's operation is visited through its operands.
 void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map);
+// The type the map pairs with type (a key compared by identity), or empty.
+DatatypePtr mapped_type(const CScope::TypeMap& map, const DatatypePtr& type);
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -190,10 +190,13 @@ void BlockText(std::ostringstream& out, Renumber& ids, const SDecodedBlock& bloc
     fields.kind = r.mode;
     fields.operand = r.operand;
     fields.extra = r.extra;
-    // A call names its function by id; the table leaves it out because
-    // copies of code keep calling the same function.
+    // A call names its function by id, an address load its object (a rom
+    // string's, which the link numbers); the table leaves them out because
+    // copies of code keep naming the same ones.
     bool operand_id = r.mode >= 2 || r.code == container::kCodeLabel ||
-                      ((r.code == instr::INSTR_CALL || r.code == instr::INSTR_RCALL) && r.mode == 0);
+                      ((r.code == instr::INSTR_CALL || r.code == instr::INSTR_RCALL) && r.mode == 0) ||
+                      ((r.code == instr::INSTR_ADDR_TO_W || r.code == instr::INSTR_ADDR_HIGH_TO_W) &&
+                       r.mode == 1);
     bool extra_id = false;
     ForEachIdField(fields, [&](const SIdField& field) {
       if (field.id == &fields.operand) operand_id = true;

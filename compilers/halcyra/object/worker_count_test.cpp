@@ -52,13 +52,15 @@ TEST(WorkerCount, OneWorkerAndEightWriteEqualObjects) {
 
 // Files with real code: programs of the shared corpus the compiler takes,
 // and our own with overloads, a function template, pragmas, initialisers,
-// interrupts, bit fields, statics and recursion.
+// interrupts, bit fields, statics, recursion and rom strings (global
+// initialisers among them, which the link numbers by their ids).
 const char* const kCorpus[] = {
     "arithmetic",  "bits",          "bytes",  "call_arguments", "compound",
     "enums",       "initialisers",  "loops",  "muldiv",         "operand_expressions",
     "ptrdiff_div", "ptrdiff_paths", "switch", "wide_index",     "words",
 };
-const char* const kOwn[] = {"overloads", "interrupts", "fields", "locals", "recursion"};
+const char* const kOwn[] = {"overloads", "interrupts", "fields", "locals", "recursion",
+                            "rom_strings"};
 
 std::string SourceText(const std::string& name) {
   const std::string own =

@@ -140,8 +140,14 @@ void CScope::declare_template_param(const template_param& param) {
 
 bool CScope::is_template_param(const std::string& name, int* kind) const {
   for (const template_param& param : get_template_params()) {
-    if (template_param_name(param) != name) continue;
-    if (kind) *kind = param.which() == kTypeParam ? 1 : 0;
+    bool is_type = true;
+    if (param.which() == kValueParam) {
+      const auto& value = boost::get<std::shared_ptr<template_val_param>>(param);
+      if (!value || !template_val_param_matches(name, &is_type, *value)) continue;
+    } else if (template_param_name(param) != name) {
+      continue;
+    }
+    if (kind) *kind = is_type ? 1 : 0;
     return true;
   }
   auto parent = get_parent();

@@ -1,10 +1,12 @@
-// The grammars' entry for the texts the symbol model parses again: a
-// template function's header and body when an instance is made, and a
+// The grammars' entry for the texts the symbol model and code generation
+// parse again: a template function's header and body when an instance is
+// made, a struct or class template's text for an instance, and a
 // variable's initialiser. The grammar library registers it, so this
 // library does not link the grammars; until then every parse fails.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "grammar/my_position_iterator.h"
@@ -55,6 +57,19 @@ class ISymbolParser {
                                       const std::shared_ptr<CScope>& scope,
                                       const DatatypePtr& type, const my_position_iterator& begin,
                                       const my_position_iterator& end, SInitNode* list) = 0;
+  // A data type read from begin in scope, the names the context binds
+  // standing for their arguments: a struct or class template's text parsed
+  // again for an instance, the container it defines named instance_name in
+  // place of template_name. Empty unless the text parses to its end.
+  virtual DatatypePtr parse_datatype(const std::shared_ptr<IContext>& context,
+                                     const std::shared_ptr<CScope>& scope,
+                                     const my_position_iterator& begin,
+                                     const my_position_iterator& end,
+                                     const std::string& template_name,
+                                     const std::string& instance_name) {
+    (void)context, (void)scope, (void)begin, (void)end, (void)template_name, (void)instance_name;
+    return nullptr;
+  }
 };
 
 void register_symbol_parser(std::shared_ptr<ISymbolParser> parser);

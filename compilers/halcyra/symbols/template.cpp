@@ -41,19 +41,10 @@ bool params_equal(const template_param& a, const template_param& b) {
 std::string param_text(const template_param& param) {
   if (param.which() == kTypeParam) {
     const auto& type = boost::get<std::shared_ptr<template_type_param>>(param);
-    if (!type) return "?";
-    std::string text = "class " + type->name;
-    if (type->default_type) text += "=" + type->default_type->get_text(0);
-    return text;
+    return type ? template_type_param_text(*type) : "?";
   }
   const auto& value = boost::get<std::shared_ptr<template_val_param>>(param);
-  if (!value) return "?";
-  std::string text;
-  if (value->constant && value->constant->get_type())
-    text = value->constant->get_type()->get_text(0) + " ";
-  text += value->name;
-  if (value->has_default()) text += "=" + const_value_text(*value->constant->get_value());
-  return text;
+  return value ? template_val_param_text(*value) : "?";
 }
 
 bool arg_is_null(const template_arg& argument) {
@@ -72,6 +63,37 @@ bool template_type_param::is_equal(const template_type_param& other) const {
 
 bool template_val_param::is_equal(const template_val_param& other) const {
   return name == other.name && same_or_equal(constant, other.constant);
+}
+
+bool template_val_param_matches(const std::string& identifier, bool* answer,
+                                const template_val_param& param) {
+  if (identifier != param.name) return false;
+  if (answer) *answer = false;
+  return true;
+}
+
+bool template_type_param_has_default(const template_type_param& param) {
+  return static_cast<bool>(param.default_type);
+}
+
+bool template_val_param_has_default(const template_val_param& param) {
+  return param.has_default();
+}
+
+std::string template_type_param_text(const template_type_param& param) {
+  std::string text = "class " + param.name;
+  if (template_type_param_has_default(param)) text += "=" + param.default_type->get_text(0);
+  return text;
+}
+
+std::string template_val_param_text(const template_val_param& param) {
+  std::string text;
+  if (param.constant && param.constant->get_type())
+    text = param.constant->get_type()->get_text(0) + " ";
+  text += param.name;
+  if (template_val_param_has_default(param))
+    text += "=" + const_value_text(*param.constant->get_value());
+  return text;
 }
 
 const std::string& template_param_name(const template_param& param) {

@@ -60,6 +60,17 @@ using TemplateArgs = std::vector<template_arg>;
 using TemplateParams = std::vector<template_param>;
 
 const std::string& template_param_name(const template_param& param);
+// The value-parameter step of a look-up of a template parameter name: true
+// when the identifier names the parameter, the answer then false (the name
+// is no type).
+bool template_val_param_matches(const std::string& identifier, bool* answer,
+                                const template_val_param& param);
+// A missing argument may be taken from the parameter's default.
+bool template_type_param_has_default(const template_type_param& param);
+bool template_val_param_has_default(const template_val_param& param);
+// "class T" or "class T=int"; "int N" or "int N=4".
+std::string template_type_param_text(const template_type_param& param);
+std::string template_val_param_text(const template_val_param& param);
 // Same kind and equal: types by is_equal, constants by value, operands by name.
 bool template_args_equal(const template_arg& a, const template_arg& b);
 // The argument's text for messages; "?" for an empty one.

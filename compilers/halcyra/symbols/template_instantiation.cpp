@@ -104,26 +104,43 @@ bool choose_with_args(const std::vector<std::pair<ScopePtr, uint16_t>>& candidat
 
 }  // namespace
 
+bool add_type_template_argument(TemplateArgs* arguments, const DatatypePtr& type) {
+  arguments->push_back(type);
+  return true;
+}
+
+bool add_value_template_argument(const ContextPtr& context, const ScopePtr& scope,
+                                 const OperandPtr& operand, TemplateArgs* arguments) {
+  if (!operand || !operand->generate(context, scope, false, nullptr)) return false;
+  OperandPtr result = operand->get_value_operand();
+  if (!result) return false;
+  bool is_constant = false;
+  const const_value value = result->get_const_value(&is_constant);
+  if (!is_constant) return false;
+  ScopePtr outermost = scope;
+  while (outermost && outermost->get_parent()) outermost = outermost->get_parent();
+  DatatypePtr type = outermost ? outermost->find_value_type(value) : nullptr;
+  if (!type) return false;
+  const my_position_iterator at = MakeDeclRecordAt(scope, *operand);
+  arguments->push_back(std::make_shared<CConstant>(SourceRange{at, at}, value, type));
+  return true;
+}
+
 bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scope,
                                  const TemplateArgs& arguments, TemplateArgs* out) {
   for (const template_arg& argument : arguments) {
-    if (argument.which() != kOperandArg) {
-      out->push_back(argument);
-      continue;
+    bool added = true;
+    switch (argument.which()) {
+      case kTypeArg:
+        added = add_type_template_argument(out, boost::get<DatatypePtr>(argument));
+        break;
+      case kConstantArg:
+        out->push_back(argument);
+        break;
+      default:
+        added = add_value_template_argument(context, scope, boost::get<OperandPtr>(argument), out);
     }
-    const OperandPtr& operand = boost::get<OperandPtr>(argument);
-    if (!operand || !operand->generate(context, scope, false, nullptr)) return false;
-    OperandPtr result = operand->get_value_operand();
-    if (!result) return false;
-    bool is_constant = false;
-    const const_value value = result->get_const_value(&is_constant);
-    if (!is_constant) return false;
-    ScopePtr outermost = scope;
-    while (outermost && outermost->get_parent()) outermost = outermost->get_parent();
-    DatatypePtr type = outermost ? outermost->find_value_type(value) : nullptr;
-    if (!type) return false;
-    const my_position_iterator at = MakeDeclRecordAt(scope, *operand);
-    out->push_back(std::make_shared<CConstant>(SourceRange{at, at}, value, type));
+    if (!added) return false;
   }
   return true;
 }
@@ -138,8 +155,10 @@ bool match_template_arguments(TemplateArgs* out, const TemplateArgs& given,
     for (size_t i = given.size(); i < params.size(); ++i) {
       const bool has_default =
           params[i].which() == kTypeParam
-              ? static_cast<bool>(boost::get<std::shared_ptr<template_type_param>>(params[i])->default_type)
-              : boost::get<std::shared_ptr<template_val_param>>(params[i])->has_default();
+              ? template_type_param_has_default(
+                    *boost::get<std::shared_ptr<template_type_param>>(params[i]))
+              : template_val_param_has_default(
+                    *boost::get<std::shared_ptr<template_val_param>>(params[i]));
       if (!has_default) return false;
     }
     // The given arguments bind the first parameters; defaults the rest.

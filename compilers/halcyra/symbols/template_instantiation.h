@@ -14,6 +14,13 @@
 namespace tarvix {
 namespace halcyra {
 
+// The two kinds of explicit template argument of a call: a type is taken
+// as it is; an expression is generated and becomes an unnamed constant of
+// its value, false when it has none.
+bool add_type_template_argument(TemplateArgs* arguments, const DatatypePtr& type);
+bool add_value_template_argument(const ContextPtr& context, const ScopePtr& scope,
+                                 const std::shared_ptr<COperand>& operand,
+                                 TemplateArgs* arguments);
 // Expression arguments become constants; false when one has no value.
 bool evaluate_template_arguments(const ContextPtr& context, const ScopePtr& scope,
                                  const TemplateArgs& arguments, TemplateArgs* out);

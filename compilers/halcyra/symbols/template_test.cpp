@@ -136,6 +136,43 @@ TEST(Templates, ParametersDeclaredInTheirScope) {
   EXPECT_THROW(global->declare_template_param(TypeParam("U")), std::string);
 }
 
+// The texts of messages and the steps of look-up and overload resolution
+// for each kind of parameter, with and without a default.
+TEST(Templates, ParameterTextsDefaultsAndNames) {
+  auto global = make_global_scope(SourceRange());
+  auto integer = global->find_type("int", false);
+  const template_type_param plain(SourceRange(), "T", nullptr);
+  const template_type_param defaulted(SourceRange(), "T", integer);
+  auto value = [&](boost::optional<const_value> initial) {
+    return template_val_param(SourceRange(), "N",
+                              std::make_shared<CConstant>(SourceRange(), "N", integer, initial));
+  };
+  const template_val_param count = value(boost::none);
+  const template_val_param four = value(const_value(int64_t{4}));
+  EXPECT_EQ(template_type_param_text(plain), "class T");
+  EXPECT_EQ(template_type_param_text(defaulted), "class T=int");
+  EXPECT_EQ(template_val_param_text(count), "int N");
+  EXPECT_EQ(template_val_param_text(four), "int N=4");
+  EXPECT_FALSE(template_type_param_has_default(plain));
+  EXPECT_TRUE(template_type_param_has_default(defaulted));
+  EXPECT_FALSE(template_val_param_has_default(count));
+  EXPECT_TRUE(template_val_param_has_default(four));
+
+  bool answer = true;
+  EXPECT_FALSE(template_val_param_matches("M", &answer, count));
+  EXPECT_TRUE(answer);
+  EXPECT_TRUE(template_val_param_matches("N", &answer, count));
+  EXPECT_FALSE(answer);
+  // The first parameter of the name answers; a value parameter is no type.
+  auto scope = Template(global, "Y", {ValueParam("N", integer), TypeParam("T")});
+  int kind = -1;
+  EXPECT_TRUE(scope->is_template_param("N", &kind));
+  EXPECT_EQ(kind, 0);
+  EXPECT_TRUE(scope->is_template_param("T", &kind));
+  EXPECT_EQ(kind, 1);
+  EXPECT_FALSE(scope->is_template_param("U", &kind));
+}
+
 TEST(Templates, DecoratedNames) {
   auto global = make_global_scope(SourceRange());
   auto integer = global->find_type("int", false);

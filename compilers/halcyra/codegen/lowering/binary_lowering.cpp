@@ -180,7 +180,9 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
     operation.AddOperand(left);
     operation.AddOperand(right);
     if (simple != left && simple != right) operation.AddOperand(simple);
-    return simple;
+    // The value itself: a constant kept behind a code operand would not
+    // fold in the operation that uses it.
+    return Resolved(simple);
   }
 
   for (const OperandPtr& operand : {left, right}) {

@@ -82,6 +82,7 @@ struct SType {
 const SType kTypes[] = {
     {"char", 8, false},          {"signed char", 8, true}, {"int", 16, true},
     {"unsigned int", 16, false}, {"long", 32, true},       {"unsigned long", 32, false},
+    {"int24", 24, true},         {"unsigned int24", 24, false},
 };
 
 SType TypeOf(int bits, bool is_signed) {
@@ -123,7 +124,9 @@ const SOperator kOperators[] = {
 SType ResultType(const std::string& op, const SType& a, const SType& b) {
   const int wide = std::max(a.bits, b.bits);
   const bool either = a.is_signed || b.is_signed;
-  if (op == "+" || op == "-" || op == "*") return TypeOf(wide == 8 ? 16 : wide, either);
+  // A sum or product of a 24-bit value is a long.
+  if (op == "+" || op == "-" || op == "*")
+    return TypeOf(wide == 8 ? 16 : wide == 24 ? 32 : wide, either);
   if (op == "&" || op == "|" || op == "^") return TypeOf(wide, either);
   if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
   if (op == ">>" || op == "/" || op == "%") return a;
@@ -560,6 +563,21 @@ const SProgram kPrograms[] = {
      -1,
      0,
      true},
+    // The 24-bit types: conversions from and into the other widths, ~ and
+    // -, the steps and compound assignments.
+    {"int24",
+     "int24 s @ 0x300; unsigned int24 u @ 0x303; long l @ 0x306; unsigned char c @ 0x30A;\n"
+     "int i @ 0x30B; int24 n @ 0x30D; long m @ 0x310; unsigned int24 v @ 0x314;\n"
+     "int24 q @ 0x317; int24 k @ 0x31A; signed char d; unsigned int w;\n"
+     "void main(void) { d = -5; s = d; w = 0xFFFF; u = w; ++u; l = s; c = s; i = u - 1;\n"
+     "  n = ~s; m = -u; v = u; v -= 1; --v; s *= 3; q = 0x123456; q >>= 4; k = -s;\n",
+     {0xF1, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0xFB, 0xFF, 0xFF, 0xFF, 0xFB, 0xFF, 0xFF, 0x04, 0x00,
+      0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x45, 0x23, 0x01, 0x0F, 0x00, 0x00}},
+    // A numeric constant into a float stores its single-precision bits.
+    {"float_constants",
+     "float f @ 0x300; float g @ 0x304; float h @ 0x308;\n"
+     "void main(void) { f = 1.0; g = -2; h = 3;\n",
+     {0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0xC0, 0x00, 0x00, 0x40, 0x40}},
     {"loops",
      "unsigned int i @ 0x300; unsigned int s @ 0x302; unsigned char n @ 0x304;\n"
      "void main(void) { s = 0; for (i = 0; i < 10; ++i) { if (i == 5) continue; s += i; }\n"

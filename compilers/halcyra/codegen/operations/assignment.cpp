@@ -1,5 +1,7 @@
 #include "codegen/operations/assignment.h"
 
+#include <cstring>
+
 #include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/aggregate_copy.h"
 #include "codegen/operations/rom_read.h"
@@ -132,6 +134,40 @@ void CheckAssignedTypes(const my_position_iterator& at, const OperandPtr& writte
     std::string text = "incompatible enum types " + to->get_name() + " and " + from->get_name();
     report_error_at(at, text.c_str());
   }
+}
+
+// A numeric constant into a float variable: the header has no floating
+// kernels, so its single-precision bits are stored through an "unsigned
+// long" view of the variable.
+OperandPtr StoreFloatingConstant(IOperation& operation, const IOperation::ContextPtr& context,
+                                 const IOperation::ScopePtr& scope, const OperandPtr& target,
+                                 const OperandPtr& source) {
+  bool is_constant = false;
+  const const_value constant = source->get_const_value(&is_constant);
+  const double* real = boost::get<double>(&constant);
+  const int64_t* integer = boost::get<int64_t>(&constant);
+  float single = 0.0f;
+  if (real) {
+    single = float(*real);
+  } else if (integer) {
+    const DatatypePtr type = source->get_type();
+    single = type && type->get_size() == 1 ? (*integer != 0 ? 1.0f : 0.0f) : float(*integer);
+  }
+  int32_t bits = 0;
+  std::memcpy(&bits, &single, sizeof bits);
+  DatatypePtr word = scope->find_type("unsigned long", true);
+  if (!word) return nullptr;
+  uint32_t unused = 0;
+  auto store = std::make_shared<CAssignOperation>(
+      MakeVarOperandTyped(VarOf(target), word, true, target->get_source_file(),
+                          target->get_source_line(), target->get_offset(&unused)),
+      MakeNumOperand(int64_t(bits), word, source->get_source_file(), source->get_source_line()));
+  OperandPtr stored = store->generate(context, scope, false, nullptr);
+  if (!stored) return nullptr;
+  OperandPtr result = MakeCodeOperandTyped(store, target->get_type(), operation.get_source_file(),
+                                           operation.get_source_line());
+  operation.AddOperand(result);
+  return result;
 }
 
 }  // namespace
@@ -339,6 +375,9 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
       return result;
     }
   }
+  if (target_var && target->get_type() && target->get_type()->get_kind() == kFloatingKind &&
+      source->get_kind() == kNumOperand)
+    return StoreFloatingConstant(operation, context, scope, target, source);
   if (target_rom != source_rom) {
     my_position_iterator at = MakeDeclRecord(scope, file, line);
     report_warning_at(at, target_rom ? "ram object assigned to a rom object"

@@ -242,6 +242,35 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
   return true;
 }
 
+// The rom pointer type parameter `index` has in every function the call
+// may reach (a resolved callee, else the functions of its name with `count`
+// parameters and the function-pointer variable it names or calls through)
+// that has a pointer there; empty when none has a rom pointer or one has a
+// RAM one.
+DatatypePtr RomParameterType(const CCallOperation& call, const IOperation::ScopePtr& scope,
+                             size_t index, size_t count) {
+  std::vector<DatatypePtr> types;
+  std::vector<FunctionPtr> functions;
+  const std::string name = call.GetCalleeName();
+  if (FunctionPtr callee = call.GetFunction()) functions.push_back(callee);
+  else if (!name.empty()) functions = scope->find_functions(name, true);
+  for (const FunctionPtr& function : functions)
+    if (function && function->get_params().size() == count)
+      types.push_back(function->get_param_type(uint32_t(index)));
+  VarPtr variable = VarOf(call.GetCallee());
+  if (!variable && !call.GetFunction() && !name.empty()) variable = scope->find_var(name, true);
+  auto pointer = variable ? std::dynamic_pointer_cast<CFPtrType>(variable->get_type()) : nullptr;
+  if (pointer && pointer->get_params().size() == count && pointer->get_params()[index])
+    types.push_back(pointer->get_params()[index]->get_type());
+  DatatypePtr rom;
+  for (const DatatypePtr& type : types) {
+    if (!type || !type->is_pointer()) continue;
+    if (!type->is_rom()) return nullptr;
+    rom = type;
+  }
+  return rom;
+}
+
 }  // namespace
 
 OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& context,
@@ -256,8 +285,15 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     return nullptr;
   }
   const std::vector<OperandPtr> arguments = call.GetArguments();
-  for (const OperandPtr& argument : arguments) {
-    if (!argument || !argument->generate(context, scope, false, nullptr)) return nullptr;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const OperandPtr& argument = arguments[i];
+    // A string literal for a rom pointer parameter is a rom string, as it
+    // is in a rom pointer's initialiser; it is resolved before the callee
+    // is chosen, so the choice sees the rom pointer it makes.
+    DatatypePtr expected;
+    if (argument && argument->get_kind() == kStringOperand)
+      expected = RomParameterType(call, scope, i, arguments.size());
+    if (!argument || !argument->generate(context, scope, false, expected)) return nullptr;
     if (!CheckIdentifierResolved(argument, scope)) return nullptr;
   }
   FunctionPtr callee = call.GetFunction();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "codegen/template_instances.h"
 #include "driver/print_manager.h"
 #include "ir/operands/resolved_operand.h"
 #include "ir/inline_support.h"
@@ -75,11 +76,13 @@ OperandPtr GenerateCast(IOperation& operation, const IOperation::ContextPtr& con
 
 // The type a sizeof or type query asks about, and the element count of an
 // array variable; empty for no type.
-DatatypePtr QueriedType(const OperandPtr& operand, const IOperation::ContextPtr&,
+DatatypePtr QueriedType(const OperandPtr& operand, const IOperation::ContextPtr& context,
                         const IOperation::ScopePtr& scope, int64_t* count) {
   *count = 1;
   OperandPtr value = Resolved(operand);
   if (operand->get_kind() == kIdOperand && value == operand) {
+    // A use of a template with arguments named as a type.
+    if (DatatypePtr named = operand->get_type()) return instantiate_qualifier(context, scope, named);
     if (auto variable = scope->find_var(operand->get_name(), true)) return variable->get_type();
     return FindTypeForName(operand->get_name(), scope);
   }

@@ -244,7 +244,7 @@ OperandPtr generate_index(IOperation& operation, const IOperation::ContextPtr& c
     return nullptr;
   }
   if (pointer->get_type()->is_rom())
-    return generate_rom_read(operation, context, scope, written, pointer, indexes[0]);
+    return generate_rom_read(operation, context, scope, written, base, indexes[0]);
   if (!scope->find_var("fsr", true)) {
     report_error_at(at, "missing system variable 'fsr'");
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codegen/template_instances.h"
 #include "ir/operands/resolved_operand.h"
 #include "ir/indirect_address.h"
 #include "driver/print_manager.h"
@@ -228,6 +229,12 @@ OperandPtr generate_namespace_access(IOperation& operation, const IOperation::Co
   DatatypePtr qualifier = qualified.GetScope();
   std::shared_ptr<CScope> inside = qualifier ? qualifier->as_scope() : nullptr;
   if (!inside) return nullptr;
+  DatatypePtr instance = instantiate_qualifier(context, scope, qualifier);
+  if (instance != qualifier) {
+    qualified.SetScope(instance);
+    inside = instance->as_scope();
+    if (!inside) return nullptr;
+  }
   if (inner) return nested->generate(context, inside, written, nullptr);
   OperandPtr result;
   if (operand->generate(context, inside, written, nullptr)) result = Resolved(operand);

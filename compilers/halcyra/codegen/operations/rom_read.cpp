@@ -5,6 +5,7 @@
 #include "driver/print_manager.h"
 #include "ir/instr_list.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/call_operation.h"
 #include "ir/operations/operation_family.h"
@@ -18,6 +19,48 @@ namespace halcyra {
 namespace {
 
 const char kRomGet[] = "__rom_get";
+
+// The byte __rom_get takes for the pointer: a rom pointer variable's own
+// (its offset picks it out of an array or a structure), or, for a rom
+// string standing for itself, its object number in a temporary, loaded by
+// the object's id, which the link replaces with the number. Empty after
+// the report.
+OperandPtr ObjectNumber(IOperation& operation, const IOperation::ScopePtr& scope,
+                        const OperandPtr& source, const DatatypePtr& byte,
+                        const my_position_iterator& at) {
+  const uint32_t file = operation.get_source_file();
+  const uint16_t line = operation.get_source_line();
+  const OperandPtr pointer = Resolved(source);
+  if (auto holder = std::dynamic_pointer_cast<CVarOperand>(pointer)) {
+    if (holder->GetVar()) {
+      uint32_t unused = 0;
+      return MakeVarOperandTyped(holder->GetVar(), byte, false, file, line,
+                                 pointer->get_offset(&unused));
+    }
+  }
+  uint32_t id = 0;
+  if (!FindRomObjectId(source, scope, &id)) {
+    report_internal_error_at(at, "rom pointer is not a variable");
+    return nullptr;
+  }
+  auto temporary = scope->add_temp_var(SourceRange{at, at}, byte);
+  if (!temporary) return nullptr;
+  SInstr load;
+  load.code = 174;  // the object's address (its number) into W
+  load.kind = kModeLiteral;
+  load.operand = id;
+  load.file_id = file;
+  load.line = line;
+  SInstr store = load;
+  store.code = 102;  // movwf
+  store.kind = kModeVariable;
+  store.operand = temporary->get_id();
+  OperandPtr code = MakeTypedCodeOperand(byte, file, line);
+  code->set_code(InstrList{load, store});
+  operation.AddOperand(code);
+  temporary->set_initialised(true);
+  return MakeVarOperandTyped(temporary, byte, false, file, line);
+}
 
 }  // namespace
 
@@ -40,18 +83,14 @@ bool FindRomObjectId(const OperandPtr& operand, const IOperation::ScopePtr& scop
 
 OperandPtr generate_rom_read(IOperation& operation, const IOperation::ContextPtr& context,
                              const IOperation::ScopePtr& scope, bool written,
-                             const OperandPtr& pointer, const OperandPtr& index) {
+                             const OperandPtr& source, const OperandPtr& index) {
   const uint32_t file = operation.get_source_file();
   const uint16_t line = operation.get_source_line();
   const my_position_iterator at = MakeDeclRecord(scope, file, line);
+  const OperandPtr pointer = Resolved(source);
   if (written) {
     std::string text = "rom object '" + pointer->print(0) + "' can't be an L-value";
     report_error_at(at, text.c_str());
-    return nullptr;
-  }
-  auto holder = std::dynamic_pointer_cast<CVarOperand>(pointer);
-  if (!holder || !holder->GetVar()) {
-    report_internal_error_at(at, "rom pointer is not a variable");
     return nullptr;
   }
   auto global = scope->get_global_scope();
@@ -61,13 +100,11 @@ OperandPtr generate_rom_read(IOperation& operation, const IOperation::ContextPtr
     report_internal_error_at(at, "missing type 'unsigned char'");
     return nullptr;
   }
-  // The pointer's byte is the object number; its offset picks the pointer
-  // out of an array or a structure.
-  uint32_t unused = 0;
+  OperandPtr number = ObjectNumber(operation, scope, source, byte, at);
+  if (!number) return nullptr;
   auto call = std::make_shared<CCallOperation>(MakeIdOperand(kRomGet, file, line),
                                                std::vector<TemplateArgument>(), file, line);
-  call->AddArgument(MakeVarOperandTyped(holder->GetVar(), byte, false, file, line,
-                                        pointer->get_offset(&unused)));
+  call->AddArgument(number);
   call->AddArgument(index);
   OperandPtr called = call->generate(context, scope, false, nullptr);
   if (!called) return nullptr;

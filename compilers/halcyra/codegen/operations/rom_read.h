@@ -8,11 +8,12 @@
 namespace tarvix {
 namespace halcyra {
 
-// p[i] of a rom pointer p (already generated, resolved): a char temporary
-// holding the byte, or empty after the report. A store into it is refused.
+// p[i] of a rom pointer p (already generated): a char temporary holding the
+// byte, or empty after the report. The pointer is a rom pointer variable or
+// a rom string, also through a cast. A store into it is refused.
 OperandPtr generate_rom_read(IOperation& operation, const IOperation::ContextPtr& context,
                              const IOperation::ScopePtr& scope, bool written,
-                             const OperandPtr& pointer, const OperandPtr& index);
+                             const OperandPtr& source, const OperandPtr& index);
 
 // A string literal that stands for a rom object, also through a cast:
 // true with the object's id, which only the link turns into its number.

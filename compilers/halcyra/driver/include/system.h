@@ -3756,6 +3756,512 @@ volatile unsigned char sys_prodh @ 0xFF4;
 /* The file-select register through which pointers reach their objects. */
 volatile unsigned short fsr @ 0xFE9;
 volatile unsigned char sys_plusw0 @ 0xFEB;
+/* Assignment from and into the 24-bit types: the value is cut to the
+   target's width, or widened by its own signedness. */
+template <> inline void operator=<bit, unsigned int24>(bit a, unsigned int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bit, signed int24>(bit a, signed int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned int24>(bool a, unsigned int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed int24>(bool a, signed int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<unsigned char, unsigned int24>(unsigned char a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<unsigned char, signed int24>(unsigned char a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<signed char, unsigned int24>(signed char a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<signed char, signed int24>(signed char a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<unsigned short, unsigned int24>(unsigned short a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned short, signed int24>(unsigned short a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed short, unsigned int24>(signed short a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed short, signed int24>(signed short a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int, unsigned int24>(unsigned int a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int, signed int24>(unsigned int a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed int, unsigned int24>(signed int a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed int, signed int24>(signed int a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int24, bit>(unsigned int24 a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned int24, bool>(unsigned int24 a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned char>(unsigned int24 a, unsigned char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    clrf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed char>(unsigned int24 a, signed char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movlw 0
+    btfsc _b, 7
+    movlw 0xFF
+    movwf _a+1
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned short>(unsigned int24 a, unsigned short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed short>(unsigned int24 a, signed short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned int>(unsigned int24 a, unsigned int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed int>(unsigned int24 a, signed int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24>(unsigned int24 a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed int24>(unsigned int24 a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned long>(unsigned int24 a, unsigned long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed long>(unsigned int24 a, signed long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, bit>(signed int24 a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<signed int24, bool>(signed int24 a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<signed int24, unsigned char>(signed int24 a, unsigned char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    clrf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed char>(signed int24 a, signed char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movlw 0
+    btfsc _b, 7
+    movlw 0xFF
+    movwf _a+1
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned short>(signed int24 a, unsigned short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed short>(signed int24 a, signed short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned int>(signed int24 a, unsigned int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed int>(signed int24 a, signed int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned int24>(signed int24 a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24>(signed int24 a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned long>(signed int24 a, unsigned long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed long>(signed int24 a, signed long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned long, unsigned int24>(unsigned long a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    clrf _a+3
+  }
+}
+template <> inline void operator=<unsigned long, signed int24>(unsigned long a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movlw 0
+    btfsc _b+2, 7
+    movlw 0xFF
+    movwf _a+3
+  }
+}
+template <> inline void operator=<signed long, unsigned int24>(signed long a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    clrf _a+3
+  }
+}
+template <> inline void operator=<signed long, signed int24>(signed long a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movlw 0
+    btfsc _b+2, 7
+    movlw 0xFF
+    movwf _a+3
+  }
+}
+/* ~ and - of the 24-bit types, the result first. */
+template <> inline void operator~<unsigned int24>(unsigned int24 r, unsigned int24 a)
+{
+  asm {
+    movff _a, _r
+    movff _a+1, _r+1
+    movff _a+2, _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+  }
+}
+template <> inline void operator~<signed int24>(signed int24 r, signed int24 a)
+{
+  asm {
+    movff _a, _r
+    movff _a+1, _r+1
+    movff _a+2, _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+  }
+}
+template <> inline void operator-<signed int24>(signed int24 r, signed int24 a)
+{
+  asm {
+    movff _a, _r
+    movff _a+1, _r+1
+    movff _a+2, _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    incf _r, 1
+    movlw 0
+    addwfc _r+1, 1
+    movlw 0
+    addwfc _r+2, 1
+  }
+}
+template <> inline void operator-<signed long, unsigned int24>(signed long r, unsigned int24 a)
+{
+  r = a;
+  asm {
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    incf _r, 1
+    movlw 0
+    addwfc _r+1, 1
+    movlw 0
+    addwfc _r+2, 1
+    movlw 0
+    addwfc _r+3, 1
+  }
+}
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
@@ -3812,6 +4318,41 @@ template <class R, class A> inline void operator+(R res, A a, A b)
         movf _y+1, 0
         addwfc _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -3914,6 +4455,41 @@ template <class R, class A, class B> inline void operator+(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -4007,6 +4583,39 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -4097,6 +4706,39 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
         movf _y+1, 0
         addwfc _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -4196,6 +4838,41 @@ template <class R, class A> inline void operator-(R res, A a, A b)
         movf _y+1, 0
         subwfb _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -4298,6 +4975,41 @@ template <class R, class A, class B> inline void operator-(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -4391,6 +5103,39 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -4481,6 +5226,39 @@ template <class R, signed long N, class B> inline void operator-(R res, B b)
         movf _y+1, 0
         subwfb _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -4592,6 +5370,67 @@ template <class R, class A> inline void operator*(R res, A a, A b)
         mulwf _y+0
         movf _sys_prodl, 0
         addwf _res+1, 1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+0, 1
+        movf _sys_prodh, 0
+        addwfc _res+1, 1
+        movlw 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+2, 1
       }
     }
     if (sizeof(R) == 4) {
@@ -4758,6 +5597,67 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
         addwf _res+1, 1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+0, 1
+        movf _sys_prodh, 0
+        addwfc _res+1, 1
+        movlw 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -4913,6 +5813,65 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
         mulwf _y+0
         movf _sys_prodl, 0
         addwf _res+1, 1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+0, 1
+        movf _sys_prodh, 0
+        addwfc _res+1, 1
+        movlw 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+2, 1
       }
     }
     if (sizeof(R) == 4) {
@@ -5071,6 +6030,65 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
         addwf _res+1, 1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+0, 1
+        movf _sys_prodh, 0
+        addwfc _res+1, 1
+        movlw 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+1, 1
+        movf _sys_prodh, 0
+        addwfc _res+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _res+2, 1
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5222,6 +6240,41 @@ template <class R, class A> inline void operator&(R res, A a, A b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5322,6 +6375,41 @@ template <class R, class A, class B> inline void operator&(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5415,6 +6503,39 @@ template <class R, class A, signed long N> inline void operator&(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5505,6 +6626,39 @@ template <class R, signed long N, class B> inline void operator&(R res, B b)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -5604,6 +6758,41 @@ template <class R, class A> inline void operator|(R res, A a, A b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -5706,6 +6895,41 @@ template <class R, class A, class B> inline void operator|(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5799,6 +7023,39 @@ template <class R, class A, signed long N> inline void operator|(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -5889,6 +7146,39 @@ template <class R, signed long N, class B> inline void operator|(R res, B b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -5988,6 +7278,41 @@ template <class R, class A> inline void operator^(R res, A a, A b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -6090,6 +7415,41 @@ template <class R, class A, class B> inline void operator^(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -6183,6 +7543,39 @@ template <class R, class A, signed long N> inline void operator^(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -6273,6 +7666,39 @@ template <class R, signed long N, class B> inline void operator^(R res, B b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -6412,6 +7838,60 @@ template <class R, class A> inline void operator<<(R res, A a, A b)
         movff _x+1, _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 4) {
+        asm {
+          movff _b+0, _k+0
+          movff _b+1, _k+1
+          movff _b+2, _k+2
+          movff _b+3, _k+3
+        }
+      }
+      if (sizeof(A) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero7
+        movlw 24
+        subwf _k, 0
+        bc shl_zero7
+        movf _k, 0
+        bz shl_done9
+        shl_loop8:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop8
+        bra shl_done9
+        shl_zero7:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done9:
+        movff _x+0, _res+0
+        movff _x+1, _res+1
+        movff _x+2, _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long k;
@@ -6441,13 +7921,13 @@ template <class R, class A> inline void operator<<(R res, A a, A b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero7
+        bnz shl_zero10
         movlw 32
         subwf _k, 0
-        bc shl_zero7
+        bc shl_zero10
         movf _k, 0
-        bz shl_done9
-        shl_loop8:
+        bz shl_done12
+        shl_loop11:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -6457,14 +7937,14 @@ template <class R, class A> inline void operator<<(R res, A a, A b)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop8
-        bra shl_done9
-        shl_zero7:
+        bra shl_loop11
+        bra shl_done12
+        shl_zero10:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done9:
+        shl_done12:
         movff _x+0, _res+0
         movff _x+1, _res+1
         movff _x+2, _res+2
@@ -6502,21 +7982,21 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero10
+        bnz shl_zero13
         movlw 8
         subwf _k, 0
-        bc shl_zero10
+        bc shl_zero13
         movf _k, 0
-        bz shl_done12
-        shl_loop11:
+        bz shl_done15
+        shl_loop14:
         movf _x+0, 0
         addwf _x+0, 1
         decfsz _k, 1
-        bra shl_loop11
-        bra shl_done12
-        shl_zero10:
+        bra shl_loop14
+        bra shl_done15
+        shl_zero13:
         clrf _x+0
-        shl_done12:
+        shl_done15:
         movff _x+0, _res+0
       }
     }
@@ -6547,26 +8027,80 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero13
+        bnz shl_zero16
         movlw 16
         subwf _k, 0
-        bc shl_zero13
+        bc shl_zero16
         movf _k, 0
-        bz shl_done15
-        shl_loop14:
+        bz shl_done18
+        shl_loop17:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
         addwfc _x+1, 1
         decfsz _k, 1
-        bra shl_loop14
-        bra shl_done15
-        shl_zero13:
+        bra shl_loop17
+        bra shl_done18
+        shl_zero16:
         clrf _x+0
         clrf _x+1
-        shl_done15:
+        shl_done18:
         movff _x+0, _res+0
         movff _x+1, _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 4) {
+        asm {
+          movff _b+0, _k+0
+          movff _b+1, _k+1
+          movff _b+2, _k+2
+          movff _b+3, _k+3
+        }
+      }
+      if (sizeof(B) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero19
+        movlw 24
+        subwf _k, 0
+        bc shl_zero19
+        movf _k, 0
+        bz shl_done21
+        shl_loop20:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop20
+        bra shl_done21
+        shl_zero19:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done21:
+        movff _x+0, _res+0
+        movff _x+1, _res+1
+        movff _x+2, _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -6598,13 +8132,13 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero16
+        bnz shl_zero22
         movlw 32
         subwf _k, 0
-        bc shl_zero16
+        bc shl_zero22
         movf _k, 0
-        bz shl_done18
-        shl_loop17:
+        bz shl_done24
+        shl_loop23:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -6614,14 +8148,14 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop17
-        bra shl_done18
-        shl_zero16:
+        bra shl_loop23
+        bra shl_done24
+        shl_zero22:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done18:
+        shl_done24:
         movff _x+0, _res+0
         movff _x+1, _res+1
         movff _x+2, _res+2
@@ -6658,21 +8192,21 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero19
+        bnz shl_zero25
         movlw 8
         subwf _k, 0
-        bc shl_zero19
+        bc shl_zero25
         movf _k, 0
-        bz shl_done21
-        shl_loop20:
+        bz shl_done27
+        shl_loop26:
         movf _x+0, 0
         addwf _x+0, 1
         decfsz _k, 1
-        bra shl_loop20
-        bra shl_done21
-        shl_zero19:
+        bra shl_loop26
+        bra shl_done27
+        shl_zero25:
         clrf _x+0
-        shl_done21:
+        shl_done27:
         movff _x+0, _res+0
       }
     }
@@ -6702,26 +8236,79 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero22
+        bnz shl_zero28
         movlw 16
         subwf _k, 0
-        bc shl_zero22
+        bc shl_zero28
         movf _k, 0
-        bz shl_done24
-        shl_loop23:
+        bz shl_done30
+        shl_loop29:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
         addwfc _x+1, 1
         decfsz _k, 1
-        bra shl_loop23
-        bra shl_done24
-        shl_zero22:
+        bra shl_loop29
+        bra shl_done30
+        shl_zero28:
         clrf _x+0
         clrf _x+1
-        shl_done24:
+        shl_done30:
         movff _x+0, _res+0
         movff _x+1, _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _k+0
+        movlw (N >> 8) & 0xFF
+        movwf _k+1
+        movlw (N >> 16) & 0xFF
+        movwf _k+2
+        movlw (N >> 24) & 0xFF
+        movwf _k+3
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero31
+        movlw 24
+        subwf _k, 0
+        bc shl_zero31
+        movf _k, 0
+        bz shl_done33
+        shl_loop32:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop32
+        bra shl_done33
+        shl_zero31:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done33:
+        movff _x+0, _res+0
+        movff _x+1, _res+1
+        movff _x+2, _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -6752,13 +8339,13 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero25
+        bnz shl_zero34
         movlw 32
         subwf _k, 0
-        bc shl_zero25
+        bc shl_zero34
         movf _k, 0
-        bz shl_done27
-        shl_loop26:
+        bz shl_done36
+        shl_loop35:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -6768,14 +8355,14 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop26
-        bra shl_done27
-        shl_zero25:
+        bra shl_loop35
+        bra shl_done36
+        shl_zero34:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done27:
+        shl_done36:
         movff _x+0, _res+0
         movff _x+1, _res+1
         movff _x+2, _res+2
@@ -6809,21 +8396,21 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero28
+        bnz shl_zero37
         movlw 8
         subwf _k, 0
-        bc shl_zero28
+        bc shl_zero37
         movf _k, 0
-        bz shl_done30
-        shl_loop29:
+        bz shl_done39
+        shl_loop38:
         movf _x+0, 0
         addwf _x+0, 1
         decfsz _k, 1
-        bra shl_loop29
-        bra shl_done30
-        shl_zero28:
+        bra shl_loop38
+        bra shl_done39
+        shl_zero37:
         clrf _x+0
-        shl_done30:
+        shl_done39:
         movff _x+0, _res+0
       }
     }
@@ -6851,26 +8438,78 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero31
+        bnz shl_zero40
         movlw 16
         subwf _k, 0
-        bc shl_zero31
+        bc shl_zero40
         movf _k, 0
-        bz shl_done33
-        shl_loop32:
+        bz shl_done42
+        shl_loop41:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
         addwfc _x+1, 1
         decfsz _k, 1
-        bra shl_loop32
-        bra shl_done33
-        shl_zero31:
+        bra shl_loop41
+        bra shl_done42
+        shl_zero40:
         clrf _x+0
         clrf _x+1
-        shl_done33:
+        shl_done42:
         movff _x+0, _res+0
         movff _x+1, _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 4) {
+        asm {
+          movff _b+0, _k+0
+          movff _b+1, _k+1
+          movff _b+2, _k+2
+          movff _b+3, _k+3
+        }
+      }
+      if (sizeof(B) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero43
+        movlw 24
+        subwf _k, 0
+        bc shl_zero43
+        movf _k, 0
+        bz shl_done45
+        shl_loop44:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop44
+        bra shl_done45
+        shl_zero43:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done45:
+        movff _x+0, _res+0
+        movff _x+1, _res+1
+        movff _x+2, _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -6901,13 +8540,13 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero34
+        bnz shl_zero46
         movlw 32
         subwf _k, 0
-        bc shl_zero34
+        bc shl_zero46
         movf _k, 0
-        bz shl_done36
-        shl_loop35:
+        bz shl_done48
+        shl_loop47:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -6917,14 +8556,14 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop35
-        bra shl_done36
-        shl_zero34:
+        bra shl_loop47
+        bra shl_done48
+        shl_zero46:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done36:
+        shl_done48:
         movff _x+0, _res+0
         movff _x+1, _res+1
         movff _x+2, _res+2
@@ -7056,6 +8695,11 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
           clrf _x+3
         }
       }
+      if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -7125,6 +8769,13 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
         asm {
           movff _x+0, _res+0
           movff _x+1, _res+1
+        }
+      }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
         }
       }
       if (sizeof(R) == 4) {
@@ -7261,6 +8912,11 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
           clrf _x+3
         }
       }
+      if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -7330,6 +8986,13 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
         asm {
           movff _x+0, _res+0
           movff _x+1, _res+1
+        }
+      }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
         }
       }
       if (sizeof(R) == 4) {
@@ -7465,6 +9128,11 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             clrf _x+3
           }
         }
+        if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -7534,6 +9202,13 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           asm {
             movff _x+0, _res+0
             movff _x+1, _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -7665,6 +9340,11 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             clrf _x+3
           }
         }
+        if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -7734,6 +9414,13 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           asm {
             movff _x+0, _res+0
             movff _x+1, _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -7868,6 +9555,11 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             clrf _x+3
           }
         }
+        if ((((2 > 2) + (2 > 3)) == 1) & ((1 | (2 < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((1 | (2 < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -7937,6 +9629,13 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
           asm {
             movff _x+0, _res+0
             movff _x+1, _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -8066,6 +9765,11 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             clrf _x+3
           }
         }
+        if ((((4 > 2) + (4 > 3)) == 1) & ((1 | (4 < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((1 | (4 < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -8137,6 +9841,13 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             movff _x+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _x+0, _res+0
@@ -8178,7 +9889,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8257,7 +9968,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           div_done5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8342,7 +10053,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -8350,7 +10061,13 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8473,7 +10190,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           div_done19:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8547,6 +10264,13 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           movff _x+1, _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movff _x+0, _res+0
@@ -8587,7 +10311,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8666,7 +10390,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           div_done33:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8751,7 +10475,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -8759,7 +10483,13 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8882,7 +10612,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           div_done47:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -8956,6 +10686,13 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           movff _x+1, _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movff _x+0, _res+0
@@ -8994,7 +10731,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9073,7 +10810,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done61:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9157,7 +10894,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -9165,7 +10902,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9288,7 +11031,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done75:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9362,6 +11105,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             movff _x+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _x+0, _res+0
@@ -9396,7 +11146,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9475,7 +11225,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done89:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9559,7 +11309,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -9567,7 +11317,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9690,7 +11446,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done103:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9764,6 +11520,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             movff _x+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _x+0, _res+0
@@ -9803,7 +11566,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9882,7 +11645,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done117:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -9966,7 +11729,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -9974,7 +11737,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10097,7 +11866,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done131:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10171,6 +11940,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             movff _x+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _x+0, _res+0
@@ -10205,7 +11981,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10284,7 +12060,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done145:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10368,7 +12144,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -10376,7 +12152,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10499,7 +12281,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done159:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -10571,6 +12353,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
           asm {
             movff _x+0, _res+0
             movff _x+1, _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -10614,7 +12403,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -10693,7 +12482,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           div_done5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -10778,7 +12567,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -10786,7 +12575,13 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -10909,7 +12704,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           div_done19:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -10983,6 +12778,13 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           movff _m+1, _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _m+0, _res+0
+          movff _m+1, _res+1
+          movff _m+2, _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movff _m+0, _res+0
@@ -11023,7 +12825,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -11102,7 +12904,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           div_done33:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -11187,7 +12989,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -11195,7 +12997,13 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -11318,7 +13126,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           div_done47:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -11392,6 +13200,13 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           movff _m+1, _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movff _m+0, _res+0
+          movff _m+1, _res+1
+          movff _m+2, _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movff _m+0, _res+0
@@ -11430,7 +13245,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11509,7 +13324,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done61:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11593,7 +13408,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -11601,7 +13416,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11724,7 +13545,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done75:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11798,6 +13619,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             movff _m+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _m+0, _res+0
+            movff _m+1, _res+1
+            movff _m+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _m+0, _res+0
@@ -11832,7 +13660,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11911,7 +13739,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done89:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -11995,7 +13823,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -12003,7 +13831,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12126,7 +13960,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done103:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12200,6 +14034,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             movff _m+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _m+0, _res+0
+            movff _m+1, _res+1
+            movff _m+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _m+0, _res+0
@@ -12239,7 +14080,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12318,7 +14159,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done117:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12402,7 +14243,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -12410,7 +14251,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12533,7 +14380,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done131:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12607,6 +14454,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             movff _m+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _m+0, _res+0
+            movff _m+1, _res+1
+            movff _m+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _m+0, _res+0
@@ -12641,7 +14495,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12720,7 +14574,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done145:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12804,7 +14658,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -12812,7 +14666,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -12935,7 +14795,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done159:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -13009,6 +14869,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             movff _m+1, _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movff _m+0, _res+0
+            movff _m+1, _res+1
+            movff _m+2, _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movff _m+0, _res+0
@@ -13047,7 +14914,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13061,7 +14928,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           eq_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13102,7 +14969,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -13110,7 +14977,13 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13130,7 +15003,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           eq_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13179,7 +15052,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13193,7 +15066,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           eq_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13234,7 +15107,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -13242,7 +15115,13 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13262,7 +15141,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           eq_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13309,7 +15188,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13323,7 +15202,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13363,7 +15242,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -13371,7 +15250,13 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13391,7 +15276,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13434,7 +15319,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13448,7 +15333,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13488,7 +15373,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -13496,7 +15381,13 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13516,7 +15407,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13564,7 +15455,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13578,7 +15469,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13618,7 +15509,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -13626,7 +15517,13 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13646,7 +15543,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13689,7 +15586,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13703,7 +15600,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13743,7 +15640,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -13751,7 +15648,13 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13771,7 +15674,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -13821,7 +15724,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13835,7 +15738,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           eq_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13876,7 +15779,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -13884,7 +15787,13 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13904,7 +15813,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           eq_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13953,7 +15862,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -13967,7 +15876,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           eq_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -14008,7 +15917,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -14016,7 +15925,13 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -14036,7 +15951,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           eq_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -14083,7 +15998,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14097,7 +16012,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14137,7 +16052,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -14145,7 +16060,13 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14165,7 +16086,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14208,7 +16129,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14222,7 +16143,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14262,7 +16183,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -14270,7 +16191,13 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14290,7 +16217,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14338,7 +16265,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14352,7 +16279,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14392,7 +16319,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -14400,7 +16327,13 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14420,7 +16353,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14463,7 +16396,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14477,7 +16410,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14517,7 +16450,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -14525,7 +16458,13 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14545,7 +16484,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -14595,7 +16534,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14610,7 +16549,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14648,7 +16587,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -14656,7 +16595,13 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14675,7 +16620,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14719,7 +16664,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14734,7 +16679,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14772,7 +16717,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -14780,7 +16725,13 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14799,7 +16750,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -14841,7 +16792,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -14856,7 +16807,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -14893,7 +16844,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -14901,7 +16852,13 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -14920,7 +16877,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -14958,7 +16915,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -14973,7 +16930,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15010,7 +16967,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15018,7 +16975,13 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15037,7 +17000,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15080,7 +17043,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15095,7 +17058,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15132,7 +17095,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15140,7 +17103,13 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15159,7 +17128,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15197,7 +17166,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15212,7 +17181,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15249,7 +17218,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15257,7 +17226,13 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15276,7 +17251,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -15321,7 +17296,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15336,7 +17311,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15374,7 +17349,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -15382,7 +17357,13 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15401,7 +17382,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15445,7 +17426,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15460,7 +17441,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15498,7 +17479,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -15506,7 +17487,13 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15525,7 +17512,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -15567,7 +17554,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15582,7 +17569,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15619,7 +17606,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15627,7 +17614,13 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15646,7 +17639,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15684,7 +17677,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15699,7 +17692,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15736,7 +17729,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15744,7 +17737,13 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15763,7 +17762,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15806,7 +17805,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15821,7 +17820,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15858,7 +17857,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15866,7 +17865,13 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15885,7 +17890,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15923,7 +17928,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15938,7 +17943,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -15975,7 +17980,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -15983,7 +17988,13 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16002,7 +18013,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16047,7 +18058,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16062,7 +18073,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16100,7 +18111,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -16108,7 +18119,13 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16127,7 +18144,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16171,7 +18188,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16186,7 +18203,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16224,7 +18241,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -16232,7 +18249,13 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16251,7 +18274,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -16293,7 +18316,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16308,7 +18331,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16345,7 +18368,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -16353,7 +18376,13 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16372,7 +18401,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16410,7 +18439,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16425,7 +18454,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16462,7 +18491,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -16470,7 +18499,13 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16489,7 +18524,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16532,7 +18567,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16547,7 +18582,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16584,7 +18619,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -16592,7 +18627,13 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16611,7 +18652,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16649,7 +18690,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16664,7 +18705,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16701,7 +18742,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -16709,7 +18750,13 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16728,7 +18775,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -16773,7 +18820,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16788,7 +18835,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16826,7 +18873,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -16834,7 +18881,13 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16853,7 +18906,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16897,7 +18950,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16912,7 +18965,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16950,7 +19003,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -16958,7 +19011,13 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -16977,7 +19036,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -17019,7 +19078,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17034,7 +19093,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17071,7 +19130,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -17079,7 +19138,13 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17098,7 +19163,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17136,7 +19201,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17151,7 +19216,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17188,7 +19253,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -17196,7 +19261,13 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17215,7 +19286,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17258,7 +19329,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17273,7 +19344,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17310,7 +19381,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -17318,7 +19389,13 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17337,7 +19414,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17375,7 +19452,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17390,7 +19467,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17427,7 +19504,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -17435,7 +19512,13 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17454,7 +19537,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -17541,6 +19624,41 @@ template <class T> inline void operator+=(T a, T b)
         movf _y+1, 0
         addwfc _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -17643,6 +19761,41 @@ template <class T, class S> inline void operator+=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -17734,6 +19887,39 @@ template <class T, signed long N> inline void operator+=(T a)
         movf _y+1, 0
         addwfc _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        addwfc _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        addwfc _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -17833,6 +20019,41 @@ template <class T> inline void operator-=(T a, T b)
         movf _y+1, 0
         subwfb _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -17935,6 +20156,41 @@ template <class T, class S> inline void operator-=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -18026,6 +20282,39 @@ template <class T, signed long N> inline void operator-=(T a)
         movf _y+1, 0
         subwfb _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        subwfb _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        subwfb _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -18137,6 +20426,67 @@ template <class T> inline void operator*=(T a, T b)
         mulwf _y+0
         movf _sys_prodl, 0
         addwf _a+1, 1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+0, 1
+        movf _sys_prodh, 0
+        addwfc _a+1, 1
+        movlw 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+2, 1
       }
     }
     if (sizeof(T) == 4) {
@@ -18303,6 +20653,67 @@ template <class T, class S> inline void operator*=(T a, S b)
         addwf _a+1, 1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+0, 1
+        movf _sys_prodh, 0
+        addwfc _a+1, 1
+        movlw 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -18460,6 +20871,65 @@ template <class T, signed long N> inline void operator*=(T a)
         addwf _a+1, 1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movf _x+0, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+0, 1
+        movf _sys_prodh, 0
+        addwfc _a+1, 1
+        movlw 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+0, 0
+        mulwf _y+2
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+1, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+1, 1
+        movf _sys_prodh, 0
+        addwfc _a+2, 1
+        movf _x+1, 0
+        mulwf _y+1
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+        movf _x+2, 0
+        mulwf _y+0
+        movf _sys_prodl, 0
+        addwf _a+2, 1
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -18611,6 +21081,41 @@ template <class T> inline void operator&=(T a, T b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -18711,6 +21216,41 @@ template <class T, class S> inline void operator&=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -18802,6 +21342,39 @@ template <class T, signed long N> inline void operator&=(T a)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -18901,6 +21474,41 @@ template <class T> inline void operator|=(T a, T b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19003,6 +21611,41 @@ template <class T, class S> inline void operator|=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -19094,6 +21737,39 @@ template <class T, signed long N> inline void operator|=(T a)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19193,6 +21869,41 @@ template <class T> inline void operator^=(T a, T b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19295,6 +22006,41 @@ template <class T, class S> inline void operator^=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movff _b+0, _y+0
+          movff _b+1, _y+1
+          movff _b+2, _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -19386,6 +22132,39 @@ template <class T, signed long N> inline void operator^=(T a)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19525,6 +22304,60 @@ template <class T> inline void operator<<=(T a, T b)
         movff _x+1, _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 4) {
+        asm {
+          movff _b+0, _k+0
+          movff _b+1, _k+1
+          movff _b+2, _k+2
+          movff _b+3, _k+3
+        }
+      }
+      if (sizeof(T) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero7
+        movlw 24
+        subwf _k, 0
+        bc shl_zero7
+        movf _k, 0
+        bz shl_done9
+        shl_loop8:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop8
+        bra shl_done9
+        shl_zero7:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done9:
+        movff _x+0, _a+0
+        movff _x+1, _a+1
+        movff _x+2, _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long k;
@@ -19554,13 +22387,13 @@ template <class T> inline void operator<<=(T a, T b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero7
+        bnz shl_zero10
         movlw 32
         subwf _k, 0
-        bc shl_zero7
+        bc shl_zero10
         movf _k, 0
-        bz shl_done9
-        shl_loop8:
+        bz shl_done12
+        shl_loop11:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -19570,14 +22403,14 @@ template <class T> inline void operator<<=(T a, T b)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop8
-        bra shl_done9
-        shl_zero7:
+        bra shl_loop11
+        bra shl_done12
+        shl_zero10:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done9:
+        shl_done12:
         movff _x+0, _a+0
         movff _x+1, _a+1
         movff _x+2, _a+2
@@ -19615,21 +22448,21 @@ template <class T, class S> inline void operator<<=(T a, S b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero10
+        bnz shl_zero13
         movlw 8
         subwf _k, 0
-        bc shl_zero10
+        bc shl_zero13
         movf _k, 0
-        bz shl_done12
-        shl_loop11:
+        bz shl_done15
+        shl_loop14:
         movf _x+0, 0
         addwf _x+0, 1
         decfsz _k, 1
-        bra shl_loop11
-        bra shl_done12
-        shl_zero10:
+        bra shl_loop14
+        bra shl_done15
+        shl_zero13:
         clrf _x+0
-        shl_done12:
+        shl_done15:
         movff _x+0, _a+0
       }
     }
@@ -19660,26 +22493,80 @@ template <class T, class S> inline void operator<<=(T a, S b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero13
+        bnz shl_zero16
         movlw 16
         subwf _k, 0
-        bc shl_zero13
+        bc shl_zero16
         movf _k, 0
-        bz shl_done15
-        shl_loop14:
+        bz shl_done18
+        shl_loop17:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
         addwfc _x+1, 1
         decfsz _k, 1
-        bra shl_loop14
-        bra shl_done15
-        shl_zero13:
+        bra shl_loop17
+        bra shl_done18
+        shl_zero16:
         clrf _x+0
         clrf _x+1
-        shl_done15:
+        shl_done18:
         movff _x+0, _a+0
         movff _x+1, _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 4) {
+        asm {
+          movff _b+0, _k+0
+          movff _b+1, _k+1
+          movff _b+2, _k+2
+          movff _b+3, _k+3
+        }
+      }
+      if (sizeof(S) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero19
+        movlw 24
+        subwf _k, 0
+        bc shl_zero19
+        movf _k, 0
+        bz shl_done21
+        shl_loop20:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop20
+        bra shl_done21
+        shl_zero19:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done21:
+        movff _x+0, _a+0
+        movff _x+1, _a+1
+        movff _x+2, _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19711,13 +22598,13 @@ template <class T, class S> inline void operator<<=(T a, S b)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero16
+        bnz shl_zero22
         movlw 32
         subwf _k, 0
-        bc shl_zero16
+        bc shl_zero22
         movf _k, 0
-        bz shl_done18
-        shl_loop17:
+        bz shl_done24
+        shl_loop23:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -19727,14 +22614,14 @@ template <class T, class S> inline void operator<<=(T a, S b)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop17
-        bra shl_done18
-        shl_zero16:
+        bra shl_loop23
+        bra shl_done24
+        shl_zero22:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done18:
+        shl_done24:
         movff _x+0, _a+0
         movff _x+1, _a+1
         movff _x+2, _a+2
@@ -19771,21 +22658,21 @@ template <class T, signed long N> inline void operator<<=(T a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero19
+        bnz shl_zero25
         movlw 8
         subwf _k, 0
-        bc shl_zero19
+        bc shl_zero25
         movf _k, 0
-        bz shl_done21
-        shl_loop20:
+        bz shl_done27
+        shl_loop26:
         movf _x+0, 0
         addwf _x+0, 1
         decfsz _k, 1
-        bra shl_loop20
-        bra shl_done21
-        shl_zero19:
+        bra shl_loop26
+        bra shl_done27
+        shl_zero25:
         clrf _x+0
-        shl_done21:
+        shl_done27:
         movff _x+0, _a+0
       }
     }
@@ -19815,26 +22702,79 @@ template <class T, signed long N> inline void operator<<=(T a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero22
+        bnz shl_zero28
         movlw 16
         subwf _k, 0
-        bc shl_zero22
+        bc shl_zero28
         movf _k, 0
-        bz shl_done24
-        shl_loop23:
+        bz shl_done30
+        shl_loop29:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
         addwfc _x+1, 1
         decfsz _k, 1
-        bra shl_loop23
-        bra shl_done24
-        shl_zero22:
+        bra shl_loop29
+        bra shl_done30
+        shl_zero28:
         clrf _x+0
         clrf _x+1
-        shl_done24:
+        shl_done30:
         movff _x+0, _a+0
         movff _x+1, _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movff _a+0, _x+0
+          movff _a+1, _x+1
+          movff _a+2, _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _k+0
+        movlw (N >> 8) & 0xFF
+        movwf _k+1
+        movlw (N >> 16) & 0xFF
+        movwf _k+2
+        movlw (N >> 24) & 0xFF
+        movwf _k+3
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        bnz shl_zero31
+        movlw 24
+        subwf _k, 0
+        bc shl_zero31
+        movf _k, 0
+        bz shl_done33
+        shl_loop32:
+        movf _x+0, 0
+        addwf _x+0, 1
+        movf _x+1, 0
+        addwfc _x+1, 1
+        movf _x+2, 0
+        addwfc _x+2, 1
+        decfsz _k, 1
+        bra shl_loop32
+        bra shl_done33
+        shl_zero31:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done33:
+        movff _x+0, _a+0
+        movff _x+1, _a+1
+        movff _x+2, _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -19865,13 +22805,13 @@ template <class T, signed long N> inline void operator<<=(T a)
         movf _k+1, 0
         iorwf _k+2, 0
         iorwf _k+3, 0
-        bnz shl_zero25
+        bnz shl_zero34
         movlw 32
         subwf _k, 0
-        bc shl_zero25
+        bc shl_zero34
         movf _k, 0
-        bz shl_done27
-        shl_loop26:
+        bz shl_done36
+        shl_loop35:
         movf _x+0, 0
         addwf _x+0, 1
         movf _x+1, 0
@@ -19881,14 +22821,14 @@ template <class T, signed long N> inline void operator<<=(T a)
         movf _x+3, 0
         addwfc _x+3, 1
         decfsz _k, 1
-        bra shl_loop26
-        bra shl_done27
-        shl_zero25:
+        bra shl_loop35
+        bra shl_done36
+        shl_zero34:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done27:
+        shl_done36:
         movff _x+0, _a+0
         movff _x+1, _a+1
         movff _x+2, _a+2
@@ -20020,6 +22960,11 @@ template <class T> inline void operator>>=(T a, T b)
           clrf _x+3
         }
       }
+      if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -20089,6 +23034,13 @@ template <class T> inline void operator>>=(T a, T b)
         asm {
           movff _x+0, _a+0
           movff _x+1, _a+1
+        }
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
         }
       }
       if (sizeof(T) == 4) {
@@ -20225,6 +23177,11 @@ template <class T, class S> inline void operator>>=(T a, S b)
           clrf _x+3
         }
       }
+      if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -20294,6 +23251,13 @@ template <class T, class S> inline void operator>>=(T a, S b)
         asm {
           movff _x+0, _a+0
           movff _x+1, _a+1
+        }
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
         }
       }
       if (sizeof(T) == 4) {
@@ -20429,6 +23393,11 @@ template <class T, signed long N> inline void operator>>=(T a)
             clrf _x+3
           }
         }
+        if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -20498,6 +23467,13 @@ template <class T, signed long N> inline void operator>>=(T a)
           asm {
             movff _x+0, _a+0
             movff _x+1, _a+1
+          }
+        }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
           }
         }
         if (sizeof(T) == 4) {
@@ -20629,6 +23605,11 @@ template <class T, signed long N> inline void operator>>=(T a)
             clrf _x+3
           }
         }
+        if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -20700,6 +23681,13 @@ template <class T, signed long N> inline void operator>>=(T a)
             movff _x+1, _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movff _x+0, _a+0
@@ -20741,7 +23729,7 @@ template <class T> inline void operator/=(T a, T b)
       if (sizeof(T) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -20820,7 +23808,7 @@ template <class T> inline void operator/=(T a, T b)
           div_done5:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -20905,7 +23893,7 @@ template <class T> inline void operator/=(T a, T b)
       if (sizeof(T) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -20913,7 +23901,13 @@ template <class T> inline void operator/=(T a, T b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21036,7 +24030,7 @@ template <class T> inline void operator/=(T a, T b)
           div_done19:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21110,6 +24104,13 @@ template <class T> inline void operator/=(T a, T b)
           movff _x+1, _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movff _x+0, _a+0
@@ -21150,7 +24151,7 @@ template <class T, class S> inline void operator/=(T a, S b)
       if (sizeof(S) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21229,7 +24230,7 @@ template <class T, class S> inline void operator/=(T a, S b)
           div_done33:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21314,7 +24315,7 @@ template <class T, class S> inline void operator/=(T a, S b)
       if (sizeof(S) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -21322,7 +24323,13 @@ template <class T, class S> inline void operator/=(T a, S b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21445,7 +24452,7 @@ template <class T, class S> inline void operator/=(T a, S b)
           div_done47:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -21519,6 +24526,13 @@ template <class T, class S> inline void operator/=(T a, S b)
           movff _x+1, _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movff _x+0, _a+0
@@ -21557,7 +24571,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -21636,7 +24650,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done61:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -21720,7 +24734,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -21728,7 +24742,13 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -21851,7 +24871,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done75:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -21925,6 +24945,13 @@ template <class T, signed long N> inline void operator/=(T a)
             movff _x+1, _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movff _x+0, _a+0
@@ -21959,7 +24986,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -22038,7 +25065,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done89:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -22122,7 +25149,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -22130,7 +25157,13 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -22253,7 +25286,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done103:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -22325,6 +25358,13 @@ template <class T, signed long N> inline void operator/=(T a)
           asm {
             movff _x+0, _a+0
             movff _x+1, _a+1
+          }
+        }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
           }
         }
         if (sizeof(T) == 4) {
@@ -22368,7 +25408,7 @@ template <class T> inline void operator%=(T a, T b)
       if (sizeof(T) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22447,7 +25487,7 @@ template <class T> inline void operator%=(T a, T b)
           div_done5:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22532,7 +25572,7 @@ template <class T> inline void operator%=(T a, T b)
       if (sizeof(T) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -22540,7 +25580,13 @@ template <class T> inline void operator%=(T a, T b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22663,7 +25709,7 @@ template <class T> inline void operator%=(T a, T b)
           div_done19:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22737,6 +25783,13 @@ template <class T> inline void operator%=(T a, T b)
           movff _m+1, _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _m+0, _a+0
+          movff _m+1, _a+1
+          movff _m+2, _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movff _m+0, _a+0
@@ -22777,7 +25830,7 @@ template <class T, class S> inline void operator%=(T a, S b)
       if (sizeof(S) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22856,7 +25909,7 @@ template <class T, class S> inline void operator%=(T a, S b)
           div_done33:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -22941,7 +25994,7 @@ template <class T, class S> inline void operator%=(T a, S b)
       if (sizeof(S) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -22949,7 +26002,13 @@ template <class T, class S> inline void operator%=(T a, S b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -23072,7 +26131,7 @@ template <class T, class S> inline void operator%=(T a, S b)
           div_done47:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -23146,6 +26205,13 @@ template <class T, class S> inline void operator%=(T a, S b)
           movff _m+1, _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movff _m+0, _a+0
+          movff _m+1, _a+1
+          movff _m+2, _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movff _m+0, _a+0
@@ -23184,7 +26250,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23263,7 +26329,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done61:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23347,7 +26413,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -23355,7 +26421,13 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23478,7 +26550,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done75:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23552,6 +26624,13 @@ template <class T, signed long N> inline void operator%=(T a)
             movff _m+1, _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _m+0, _a+0
+            movff _m+1, _a+1
+            movff _m+2, _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movff _m+0, _a+0
@@ -23586,7 +26665,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23665,7 +26744,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done89:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23749,7 +26828,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -23757,7 +26836,13 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23880,7 +26965,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done103:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -23954,6 +27039,13 @@ template <class T, signed long N> inline void operator%=(T a)
             movff _m+1, _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movff _m+0, _a+0
+            movff _m+1, _a+1
+            movff _m+2, _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movff _m+0, _a+0
@@ -23980,6 +27072,15 @@ template <class T> inline void operator++(T a)
       addwfc _a+1, 1
     }
   }
+  if (sizeof(T) == 3) {
+    asm {
+      incf _a, 1
+      movlw 0
+      addwfc _a+1, 1
+      movlw 0
+      addwfc _a+2, 1
+    }
+  }
   if (sizeof(T) == 4) {
     asm {
       incf _a, 1
@@ -24004,6 +27105,15 @@ template <class T> inline void operator--(T a)
       decf _a, 1
       movlw 0
       subwfb _a+1, 1
+    }
+  }
+  if (sizeof(T) == 3) {
+    asm {
+      decf _a, 1
+      movlw 0
+      subwfb _a+1, 1
+      movlw 0
+      subwfb _a+2, 1
     }
   }
   if (sizeof(T) == 4) {
@@ -28280,6 +31390,521 @@ volatile unsigned char sys_indf @ 0x00;
 /* The byte the file-select register points at: bit fields reached
    through a pointer. */
 volatile unsigned char indf @ 0x00;
+/* Assignment from and into the 24-bit types: the value is cut to the
+   target's width, or widened by its own signedness. */
+template <> inline void operator=<bit, unsigned int24>(bit a, unsigned int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bit, signed int24>(bit a, signed int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, unsigned int24>(bool a, unsigned int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<bool, signed int24>(bool a, signed int24 b)
+{
+  asm {
+    bcf _a, 0
+    btfsc _b, 0
+    bsf _a, 0
+  }
+}
+template <> inline void operator=<unsigned char, unsigned int24>(unsigned char a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<unsigned char, signed int24>(unsigned char a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<signed char, unsigned int24>(signed char a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<signed char, signed int24>(signed char a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+  }
+}
+template <> inline void operator=<unsigned short, unsigned int24>(unsigned short a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned short, signed int24>(unsigned short a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed short, unsigned int24>(signed short a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed short, signed int24>(signed short a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int, unsigned int24>(unsigned int a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int, signed int24>(unsigned int a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed int, unsigned int24>(signed int a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<signed int, signed int24>(signed int a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+  }
+}
+template <> inline void operator=<unsigned int24, bit>(unsigned int24 a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned int24, bool>(unsigned int24 a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned char>(unsigned int24 a, unsigned char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    clrf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed char>(unsigned int24 a, signed char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movlw 0
+    btfsc _b, 7
+    movlw 0xFF
+    movwf _a+1
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned short>(unsigned int24 a, unsigned short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed short>(unsigned int24 a, signed short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned int>(unsigned int24 a, unsigned int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed int>(unsigned int24 a, signed int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24>(unsigned int24 a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed int24>(unsigned int24 a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, unsigned long>(unsigned int24 a, unsigned long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned int24, signed long>(unsigned int24 a, signed long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, bit>(signed int24 a, bit b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<signed int24, bool>(signed int24 a, bool b)
+{
+  asm {
+    clrf _a
+    clrf _a+1
+    clrf _a+2
+    btfsc _b, 0
+    incf _a, 1
+  }
+}
+template <> inline void operator=<signed int24, unsigned char>(signed int24 a, unsigned char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    clrf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed char>(signed int24 a, signed char b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movlw 0
+    btfsc _b, 7
+    movlw 0xFF
+    movwf _a+1
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned short>(signed int24 a, unsigned short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed short>(signed int24 a, signed short b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned int>(signed int24 a, unsigned int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    clrf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed int>(signed int24 a, signed int b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movlw 0
+    btfsc _b+1, 7
+    movlw 0xFF
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned int24>(signed int24 a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24>(signed int24 a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, unsigned long>(signed int24 a, unsigned long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<signed int24, signed long>(signed int24 a, signed long b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+  }
+}
+template <> inline void operator=<unsigned long, unsigned int24>(unsigned long a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    clrf _a+3
+  }
+}
+template <> inline void operator=<unsigned long, signed int24>(unsigned long a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movlw 0
+    btfsc _b+2, 7
+    movlw 0xFF
+    movwf _a+3
+  }
+}
+template <> inline void operator=<signed long, unsigned int24>(signed long a, unsigned int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    clrf _a+3
+  }
+}
+template <> inline void operator=<signed long, signed int24>(signed long a, signed int24 b)
+{
+  asm {
+    movf _b, 0
+    movwf _a
+    movf _b+1, 0
+    movwf _a+1
+    movf _b+2, 0
+    movwf _a+2
+    movlw 0
+    btfsc _b+2, 7
+    movlw 0xFF
+    movwf _a+3
+  }
+}
+/* ~ and - of the 24-bit types, the result first. */
+template <> inline void operator~<unsigned int24>(unsigned int24 r, unsigned int24 a)
+{
+  asm {
+    movf _a, 0
+    movwf _r
+    movf _a+1, 0
+    movwf _r+1
+    movf _a+2, 0
+    movwf _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+  }
+}
+template <> inline void operator~<signed int24>(signed int24 r, signed int24 a)
+{
+  asm {
+    movf _a, 0
+    movwf _r
+    movf _a+1, 0
+    movwf _r+1
+    movf _a+2, 0
+    movwf _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+  }
+}
+template <> inline void operator-<signed int24>(signed int24 r, signed int24 a)
+{
+  asm {
+    movf _a, 0
+    movwf _r
+    movf _a+1, 0
+    movwf _r+1
+    movf _a+2, 0
+    movwf _r+2
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    incf _r, 1
+    btfsc _sys_status, 2
+    incf _r+1, 1
+    btfsc _sys_status, 2
+    incf _r+2, 1
+  }
+}
+template <> inline void operator-<signed long, unsigned int24>(signed long r, unsigned int24 a)
+{
+  r = a;
+  asm {
+    comf _r, 1
+    comf _r+1, 1
+    comf _r+2, 1
+    comf _r+3, 1
+    incf _r, 1
+    btfsc _sys_status, 2
+    incf _r+1, 1
+    btfsc _sys_status, 2
+    incf _r+2, 1
+    btfsc _sys_status, 2
+    incf _r+3, 1
+  }
+}
 template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
@@ -28347,6 +31972,54 @@ template <class R, class A> inline void operator+(R res, A a, A b)
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -28478,6 +32151,54 @@ template <class R, class A, class B> inline void operator+(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -28597,6 +32318,49 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -28709,6 +32473,49 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -28833,6 +32640,54 @@ template <class R, class A> inline void operator-(R res, A a, A b)
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -28964,6 +32819,54 @@ template <class R, class A, class B> inline void operator-(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -29083,6 +32986,49 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -29195,6 +33141,49 @@ template <class R, signed long N, class B> inline void operator-(R res, B b)
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -29344,6 +33333,67 @@ template <class R, class A> inline void operator*(R res, A a, A b)
         goto mul_loop3
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movlw 24
+        movwf _c
+        mul_loop5:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip6
+        movf _y+0, 0
+        addwf _res+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _res+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _res+2, 1
+        mul_skip6:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop5
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -29385,13 +33435,13 @@ template <class R, class A> inline void operator*(R res, A a, A b)
         clrf _res+3
         movlw 32
         movwf _c
-        mul_loop5:
+        mul_loop7:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip6
+        goto mul_skip8
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
@@ -29406,14 +33456,14 @@ template <class R, class A> inline void operator*(R res, A a, A b)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _res+3, 1
-        mul_skip6:
+        mul_skip8:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop5
+        goto mul_loop7
       }
     }
   }
@@ -29447,17 +33497,17 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
         clrf _res+0
         movlw 8
         movwf _c
-        mul_loop7:
+        mul_loop9:
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip8
+        goto mul_skip10
         movf _y+0, 0
         addwf _res+0, 1
-        mul_skip8:
+        mul_skip10:
         bcf _sys_status, 0
         rlf _y+0, 1
         decfsz _c, 1
-        goto mul_loop7
+        goto mul_loop9
       }
     }
     if (sizeof(R) == 2) {
@@ -29491,23 +33541,84 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
         clrf _res+1
         movlw 16
         movwf _c
-        mul_loop9:
+        mul_loop11:
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip10
+        goto mul_skip12
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
         btfsc _sys_status, 0
         incfsz _y+1, 0
         addwf _res+1, 1
-        mul_skip10:
+        mul_skip12:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         decfsz _c, 1
-        goto mul_loop9
+        goto mul_loop11
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movlw 24
+        movwf _c
+        mul_loop13:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip14
+        movf _y+0, 0
+        addwf _res+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _res+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _res+2, 1
+        mul_skip14:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop13
       }
     }
     if (sizeof(R) == 4) {
@@ -29551,13 +33662,13 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
         clrf _res+3
         movlw 32
         movwf _c
-        mul_loop11:
+        mul_loop15:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip12
+        goto mul_skip16
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
@@ -29572,14 +33683,14 @@ template <class R, class A, class B> inline void operator*(R res, A a, B b)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _res+3, 1
-        mul_skip12:
+        mul_skip16:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop11
+        goto mul_loop15
       }
     }
   }
@@ -29608,17 +33719,17 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
         clrf _res+0
         movlw 8
         movwf _c
-        mul_loop13:
+        mul_loop17:
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip14
+        goto mul_skip18
         movf _y+0, 0
         addwf _res+0, 1
-        mul_skip14:
+        mul_skip18:
         bcf _sys_status, 0
         rlf _y+0, 1
         decfsz _c, 1
-        goto mul_loop13
+        goto mul_loop17
       }
     }
     if (sizeof(R) == 2) {
@@ -29647,23 +33758,79 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
         clrf _res+1
         movlw 16
         movwf _c
-        mul_loop15:
+        mul_loop19:
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip16
+        goto mul_skip20
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
         btfsc _sys_status, 0
         incfsz _y+1, 0
         addwf _res+1, 1
-        mul_skip16:
+        mul_skip20:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         decfsz _c, 1
-        goto mul_loop15
+        goto mul_loop19
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movlw 24
+        movwf _c
+        mul_loop21:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip22
+        movf _y+0, 0
+        addwf _res+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _res+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _res+2, 1
+        mul_skip22:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop21
       }
     }
     if (sizeof(R) == 4) {
@@ -29702,13 +33869,13 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
         clrf _res+3
         movlw 32
         movwf _c
-        mul_loop17:
+        mul_loop23:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip18
+        goto mul_skip24
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
@@ -29723,14 +33890,14 @@ template <class R, class A, signed long N> inline void operator*(R res, A a)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _res+3, 1
-        mul_skip18:
+        mul_skip24:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop17
+        goto mul_loop23
       }
     }
   }
@@ -29759,17 +33926,17 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
         clrf _res+0
         movlw 8
         movwf _c
-        mul_loop19:
+        mul_loop25:
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip20
+        goto mul_skip26
         movf _y+0, 0
         addwf _res+0, 1
-        mul_skip20:
+        mul_skip26:
         bcf _sys_status, 0
         rlf _y+0, 1
         decfsz _c, 1
-        goto mul_loop19
+        goto mul_loop25
       }
     }
     if (sizeof(R) == 2) {
@@ -29798,23 +33965,79 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
         clrf _res+1
         movlw 16
         movwf _c
-        mul_loop21:
+        mul_loop27:
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip22
+        goto mul_skip28
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
         btfsc _sys_status, 0
         incfsz _y+1, 0
         addwf _res+1, 1
-        mul_skip22:
+        mul_skip28:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         decfsz _c, 1
-        goto mul_loop21
+        goto mul_loop27
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _res+0
+        clrf _res+1
+        clrf _res+2
+        movlw 24
+        movwf _c
+        mul_loop29:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip30
+        movf _y+0, 0
+        addwf _res+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _res+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _res+2, 1
+        mul_skip30:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop29
       }
     }
     if (sizeof(R) == 4) {
@@ -29853,13 +34076,13 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
         clrf _res+3
         movlw 32
         movwf _c
-        mul_loop23:
+        mul_loop31:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip24
+        goto mul_skip32
         movf _y+0, 0
         addwf _res+0, 1
         movf _y+1, 0
@@ -29874,14 +34097,14 @@ template <class R, signed long N, class B> inline void operator*(R res, B b)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _res+3, 1
-        mul_skip24:
+        mul_skip32:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop23
+        goto mul_loop31
       }
     }
   }
@@ -29948,6 +34171,47 @@ template <class R, class A> inline void operator&(R res, A a, A b)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -30064,6 +34328,47 @@ template <class R, class A, class B> inline void operator&(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -30168,6 +34473,42 @@ template <class R, class A, signed long N> inline void operator&(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -30265,6 +34606,42 @@ template <class R, signed long N, class B> inline void operator&(R res, B b)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -30374,6 +34751,47 @@ template <class R, class A> inline void operator|(R res, A a, A b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -30490,6 +34908,47 @@ template <class R, class A, class B> inline void operator|(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -30594,6 +35053,42 @@ template <class R, class A, signed long N> inline void operator|(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -30691,6 +35186,42 @@ template <class R, signed long N, class B> inline void operator|(R res, B b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -30800,6 +35331,47 @@ template <class R, class A> inline void operator^(R res, A a, A b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -30916,6 +35488,47 @@ template <class R, class A, class B> inline void operator^(R res, A a, B b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -31020,6 +35633,42 @@ template <class R, class A, signed long N> inline void operator^(R res, A a)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long y;
@@ -31117,6 +35766,42 @@ template <class R, signed long N, class B> inline void operator^(R res, B b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(B) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _res+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _res+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -31279,6 +35964,71 @@ template <class R, class A> inline void operator<<(R res, A a, A b)
         movwf _res+1
       }
     }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(A) == 4) {
+        asm {
+          movf _b+0, 0
+          movwf _k+0
+          movf _b+1, 0
+          movwf _k+1
+          movf _b+2, 0
+          movwf _k+2
+          movf _b+3, 0
+          movwf _k+3
+        }
+      }
+      if (sizeof(A) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero7
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero7
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done9
+        shl_loop8:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop8
+        goto shl_done9
+        shl_zero7:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done9:
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
+      }
+    }
     if (sizeof(R) == 4) {
       unsigned long x;
       unsigned long k;
@@ -31317,29 +36067,29 @@ template <class R, class A> inline void operator<<(R res, A a, A b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero7
+        goto shl_zero10
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero7
+        goto shl_zero10
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done9
-        shl_loop8:
+        goto shl_done12
+        shl_loop11:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop8
-        goto shl_done9
-        shl_zero7:
+        goto shl_loop11
+        goto shl_done12
+        shl_zero10:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done9:
+        shl_done12:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
@@ -31387,23 +36137,23 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero10
+        goto shl_zero13
         movlw 8
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero10
+        goto shl_zero13
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done12
-        shl_loop11:
+        goto shl_done15
+        shl_loop14:
         bcf _sys_status, 0
         rlf _x+0, 1
         decfsz _k, 1
-        goto shl_loop11
-        goto shl_done12
-        shl_zero10:
+        goto shl_loop14
+        goto shl_done15
+        shl_zero13:
         clrf _x+0
-        shl_done12:
+        shl_done15:
         movf _x+0, 0
         movwf _res+0
       }
@@ -31442,29 +36192,94 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero13
+        goto shl_zero16
         movlw 16
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero13
+        goto shl_zero16
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done15
-        shl_loop14:
+        goto shl_done18
+        shl_loop17:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         decfsz _k, 1
-        goto shl_loop14
-        goto shl_done15
-        shl_zero13:
+        goto shl_loop17
+        goto shl_done18
+        shl_zero16:
         clrf _x+0
         clrf _x+1
-        shl_done15:
+        shl_done18:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      if (sizeof(B) == 4) {
+        asm {
+          movf _b+0, 0
+          movwf _k+0
+          movf _b+1, 0
+          movwf _k+1
+          movf _b+2, 0
+          movwf _k+2
+          movf _b+3, 0
+          movwf _k+3
+        }
+      }
+      if (sizeof(B) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero19
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero19
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done21
+        shl_loop20:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop20
+        goto shl_done21
+        shl_zero19:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done21:
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -31505,29 +36320,29 @@ template <class R, class A, class B> inline void operator<<(R res, A a, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero16
+        goto shl_zero22
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero16
+        goto shl_zero22
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done18
-        shl_loop17:
+        goto shl_done24
+        shl_loop23:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop17
-        goto shl_done18
-        shl_zero16:
+        goto shl_loop23
+        goto shl_done24
+        shl_zero22:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done18:
+        shl_done24:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
@@ -31570,23 +36385,23 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero19
+        goto shl_zero25
         movlw 8
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero19
+        goto shl_zero25
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done21
-        shl_loop20:
+        goto shl_done27
+        shl_loop26:
         bcf _sys_status, 0
         rlf _x+0, 1
         decfsz _k, 1
-        goto shl_loop20
-        goto shl_done21
-        shl_zero19:
+        goto shl_loop26
+        goto shl_done27
+        shl_zero25:
         clrf _x+0
-        shl_done21:
+        shl_done27:
         movf _x+0, 0
         movwf _res+0
       }
@@ -31620,29 +36435,89 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero22
+        goto shl_zero28
         movlw 16
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero22
+        goto shl_zero28
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done24
-        shl_loop23:
+        goto shl_done30
+        shl_loop29:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         decfsz _k, 1
-        goto shl_loop23
-        goto shl_done24
-        shl_zero22:
+        goto shl_loop29
+        goto shl_done30
+        shl_zero28:
         clrf _x+0
         clrf _x+1
-        shl_done24:
+        shl_done30:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(A) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(A) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _k+0
+        movlw (N >> 8) & 0xFF
+        movwf _k+1
+        movlw (N >> 16) & 0xFF
+        movwf _k+2
+        movlw (N >> 24) & 0xFF
+        movwf _k+3
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero31
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero31
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done33
+        shl_loop32:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop32
+        goto shl_done33
+        shl_zero31:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done33:
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -31678,29 +36553,29 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero25
+        goto shl_zero34
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero25
+        goto shl_zero34
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done27
-        shl_loop26:
+        goto shl_done36
+        shl_loop35:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop26
-        goto shl_done27
-        shl_zero25:
+        goto shl_loop35
+        goto shl_done36
+        shl_zero34:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done27:
+        shl_done36:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
@@ -31743,23 +36618,23 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero28
+        goto shl_zero37
         movlw 8
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero28
+        goto shl_zero37
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done30
-        shl_loop29:
+        goto shl_done39
+        shl_loop38:
         bcf _sys_status, 0
         rlf _x+0, 1
         decfsz _k, 1
-        goto shl_loop29
-        goto shl_done30
-        shl_zero28:
+        goto shl_loop38
+        goto shl_done39
+        shl_zero37:
         clrf _x+0
-        shl_done30:
+        shl_done39:
         movf _x+0, 0
         movwf _res+0
       }
@@ -31793,29 +36668,89 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero31
+        goto shl_zero40
         movlw 16
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero31
+        goto shl_zero40
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done33
-        shl_loop32:
+        goto shl_done42
+        shl_loop41:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         decfsz _k, 1
-        goto shl_loop32
-        goto shl_done33
-        shl_zero31:
+        goto shl_loop41
+        goto shl_done42
+        shl_zero40:
         clrf _x+0
         clrf _x+1
-        shl_done33:
+        shl_done42:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
         movwf _res+1
+      }
+    }
+    if (sizeof(R) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _x+0
+        movlw (N >> 8) & 0xFF
+        movwf _x+1
+        movlw (N >> 16) & 0xFF
+        movwf _x+2
+      }
+      if (sizeof(B) == 4) {
+        asm {
+          movf _b+0, 0
+          movwf _k+0
+          movf _b+1, 0
+          movwf _k+1
+          movf _b+2, 0
+          movwf _k+2
+          movf _b+3, 0
+          movwf _k+3
+        }
+      }
+      if (sizeof(B) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero43
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero43
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done45
+        shl_loop44:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop44
+        goto shl_done45
+        shl_zero43:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done45:
+        movf _x+0, 0
+        movwf _res+0
+        movf _x+1, 0
+        movwf _res+1
+        movf _x+2, 0
+        movwf _res+2
       }
     }
     if (sizeof(R) == 4) {
@@ -31851,29 +36786,29 @@ template <class R, signed long N, class B> inline void operator<<(R res, B b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero34
+        goto shl_zero46
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero34
+        goto shl_zero46
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done36
-        shl_loop35:
+        goto shl_done48
+        shl_loop47:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop35
-        goto shl_done36
-        shl_zero34:
+        goto shl_loop47
+        goto shl_done48
+        shl_zero46:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done36:
+        shl_done48:
         movf _x+0, 0
         movwf _res+0
         movf _x+1, 0
@@ -32032,6 +36967,11 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
           clrf _x+3
         }
       }
+      if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -32110,6 +37050,16 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
           movwf _res+0
           movf _x+1, 0
           movwf _res+1
+        }
+      }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
         }
       }
       if (sizeof(R) == 4) {
@@ -32273,6 +37223,11 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
           clrf _x+3
         }
       }
+      if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -32351,6 +37306,16 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
           movwf _res+0
           movf _x+1, 0
           movwf _res+1
+        }
+      }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
         }
       }
       if (sizeof(R) == 4) {
@@ -32505,6 +37470,11 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             clrf _x+3
           }
         }
+        if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -32583,6 +37553,16 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             movwf _res+0
             movf _x+1, 0
             movwf _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -32733,6 +37713,11 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             clrf _x+3
           }
         }
+        if ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -32811,6 +37796,16 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
             movwf _res+0
             movf _x+1, 0
             movwf _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -32966,6 +37961,11 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             clrf _x+3
           }
         }
+        if ((((2 > 2) + (2 > 3)) == 1) & ((1 | (2 < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((1 | (2 < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -33044,6 +38044,16 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             movwf _res+0
             movf _x+1, 0
             movwf _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -33194,6 +38204,11 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             clrf _x+3
           }
         }
+        if ((((4 > 2) + (4 > 3)) == 1) & ((1 | (4 < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((1 | (4 < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -33274,6 +38289,16 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _x+0, 0
@@ -33323,7 +38348,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -33415,7 +38440,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           div_done5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -33523,7 +38548,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -33531,7 +38556,13 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -33677,7 +38708,7 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           div_done19:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -33776,6 +38807,16 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           movwf _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movf _x+0, 0
@@ -33824,7 +38865,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -33916,7 +38957,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           div_done33:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -34024,7 +39065,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -34032,7 +39073,13 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -34178,7 +39225,7 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           div_done47:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -34277,6 +39324,16 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           movwf _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movf _x+0, 0
@@ -34321,7 +39378,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -34413,7 +39470,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done61:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -34516,7 +39573,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -34524,7 +39581,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -34670,7 +39733,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done75:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -34769,6 +39832,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _x+0, 0
@@ -34809,7 +39882,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -34901,7 +39974,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done89:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35004,7 +40077,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -35012,7 +40085,13 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35158,7 +40237,7 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             div_done103:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35257,6 +40336,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _x+0, 0
@@ -35302,7 +40391,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35394,7 +40483,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done117:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35497,7 +40586,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -35505,7 +40594,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35651,7 +40746,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done131:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35750,6 +40845,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _x+0, 0
@@ -35790,7 +40895,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35882,7 +40987,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done145:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -35985,7 +41090,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -35993,7 +41098,13 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -36139,7 +41250,7 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             div_done159:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -36236,6 +41347,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             movwf _res+0
             movf _x+1, 0
             movwf _res+1
+          }
+        }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
           }
         }
         if (sizeof(R) == 4) {
@@ -36287,7 +41408,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36379,7 +41500,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           div_done5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36487,7 +41608,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -36495,7 +41616,13 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36641,7 +41768,7 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           div_done19:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36740,6 +41867,16 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           movwf _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _m+0, 0
+          movwf _res+0
+          movf _m+1, 0
+          movwf _res+1
+          movf _m+2, 0
+          movwf _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movf _m+0, 0
@@ -36788,7 +41925,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36880,7 +42017,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           div_done33:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -36988,7 +42125,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -36996,7 +42133,13 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -37142,7 +42285,7 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           div_done47:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -37241,6 +42384,16 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           movwf _res+1
         }
       }
+      if (sizeof(R) == 3) {
+        asm {
+          movf _m+0, 0
+          movwf _res+0
+          movf _m+1, 0
+          movwf _res+1
+          movf _m+2, 0
+          movwf _res+2
+        }
+      }
       if (sizeof(R) == 4) {
         asm {
           movf _m+0, 0
@@ -37285,7 +42438,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37377,7 +42530,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done61:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37480,7 +42633,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -37488,7 +42641,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37634,7 +42793,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done75:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37733,6 +42892,16 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _res+0
+            movf _m+1, 0
+            movwf _res+1
+            movf _m+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _m+0, 0
@@ -37773,7 +42942,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37865,7 +43034,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done89:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -37968,7 +43137,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -37976,7 +43145,13 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38122,7 +43297,7 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             div_done103:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38221,6 +43396,16 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _res+0
+            movf _m+1, 0
+            movwf _res+1
+            movf _m+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _m+0, 0
@@ -38266,7 +43451,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38358,7 +43543,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done117:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38461,7 +43646,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -38469,7 +43654,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38615,7 +43806,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done131:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38714,6 +43905,16 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _res+0
+            movf _m+1, 0
+            movwf _res+1
+            movf _m+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _m+0, 0
@@ -38754,7 +43955,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38846,7 +44047,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done145:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -38949,7 +44150,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -38957,7 +44158,13 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -39103,7 +44310,7 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             div_done159:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -39202,6 +44409,16 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             movwf _res+1
           }
         }
+        if (sizeof(R) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _res+0
+            movf _m+1, 0
+            movwf _res+1
+            movf _m+2, 0
+            movwf _res+2
+          }
+        }
         if (sizeof(R) == 4) {
           asm {
             movf _m+0, 0
@@ -39248,7 +44465,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39263,7 +44480,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           eq_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39313,7 +44530,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -39321,7 +44538,13 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39342,7 +44565,7 @@ template <class R, class A> inline void operator==(R res, A a, A b)
           eq_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39396,7 +44619,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39411,7 +44634,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           eq_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39461,7 +44684,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -39469,7 +44692,13 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39490,7 +44719,7 @@ template <class R, class A, class B> inline void operator==(R res, A a, B b)
           eq_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -39540,7 +44769,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39555,7 +44784,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39600,7 +44829,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -39608,7 +44837,13 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39629,7 +44864,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39675,7 +44910,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39690,7 +44925,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39735,7 +44970,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -39743,7 +44978,13 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39764,7 +45005,7 @@ template <class R, class A, signed long N> inline void operator==(R res, A a)
             eq_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39815,7 +45056,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39830,7 +45071,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39875,7 +45116,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -39883,7 +45124,13 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39904,7 +45151,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39950,7 +45197,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -39965,7 +45212,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40010,7 +45257,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -40018,7 +45265,13 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40039,7 +45292,7 @@ template <class R, signed long N, class B> inline void operator==(R res, B b)
             eq_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40094,7 +45347,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40109,7 +45362,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           eq_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40159,7 +45412,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -40167,7 +45420,13 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40188,7 +45447,7 @@ template <class R, class A> inline void operator!=(R res, A a, A b)
           eq_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40242,7 +45501,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40257,7 +45516,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           eq_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40307,7 +45566,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -40315,7 +45574,13 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40336,7 +45601,7 @@ template <class R, class A, class B> inline void operator!=(R res, A a, B b)
           eq_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           clrf _t
           movf _x+0, 0
@@ -40386,7 +45651,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40401,7 +45666,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40446,7 +45711,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -40454,7 +45719,13 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40475,7 +45746,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40521,7 +45792,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40536,7 +45807,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40581,7 +45852,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -40589,7 +45860,13 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40610,7 +45887,7 @@ template <class R, class A, signed long N> inline void operator!=(R res, A a)
             eq_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40661,7 +45938,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40676,7 +45953,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40721,7 +45998,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -40729,7 +46006,13 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40750,7 +46033,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40796,7 +46079,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40811,7 +46094,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40856,7 +46139,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -40864,7 +46147,13 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40885,7 +46174,7 @@ template <class R, signed long N, class B> inline void operator!=(R res, B b)
             eq_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             clrf _t
             movf _x+0, 0
@@ -40940,7 +46229,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -40959,7 +46248,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41008,7 +46297,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -41016,7 +46305,13 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41043,7 +46338,7 @@ template <class R, class A> inline void operator<(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41098,7 +46393,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41117,7 +46412,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41166,7 +46461,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -41174,7 +46469,13 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41201,7 +46502,7 @@ template <class R, class A, class B> inline void operator<(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -41252,7 +46553,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41271,7 +46572,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41315,7 +46616,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -41323,7 +46624,13 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41350,7 +46657,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41397,7 +46704,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41416,7 +46723,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41460,7 +46767,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -41468,7 +46775,13 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41495,7 +46808,7 @@ template <class R, class A, signed long N> inline void operator<(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41547,7 +46860,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41566,7 +46879,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41610,7 +46923,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -41618,7 +46931,13 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41645,7 +46964,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41692,7 +47011,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41711,7 +47030,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41755,7 +47074,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -41763,7 +47082,13 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41790,7 +47115,7 @@ template <class R, signed long N, class B> inline void operator<(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -41846,7 +47171,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -41865,7 +47190,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -41914,7 +47239,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -41922,7 +47247,13 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -41949,7 +47280,7 @@ template <class R, class A> inline void operator<=(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42004,7 +47335,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42023,7 +47354,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42072,7 +47403,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -42080,7 +47411,13 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42107,7 +47444,7 @@ template <class R, class A, class B> inline void operator<=(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42158,7 +47495,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42177,7 +47514,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42221,7 +47558,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -42229,7 +47566,13 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42256,7 +47599,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42303,7 +47646,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42322,7 +47665,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42366,7 +47709,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -42374,7 +47717,13 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42401,7 +47750,7 @@ template <class R, class A, signed long N> inline void operator<=(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42453,7 +47802,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42472,7 +47821,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42516,7 +47865,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -42524,7 +47873,13 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42551,7 +47906,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42598,7 +47953,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42617,7 +47972,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42661,7 +48016,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -42669,7 +48024,13 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42696,7 +48057,7 @@ template <class R, signed long N, class B> inline void operator<=(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -42752,7 +48113,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42771,7 +48132,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42820,7 +48181,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -42828,7 +48189,13 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42855,7 +48222,7 @@ template <class R, class A> inline void operator>(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42910,7 +48277,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42929,7 +48296,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -42978,7 +48345,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -42986,7 +48353,13 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -43013,7 +48386,7 @@ template <class R, class A, class B> inline void operator>(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _x+0, 0
           subwf _y+0, 0
@@ -43064,7 +48437,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43083,7 +48456,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43127,7 +48500,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -43135,7 +48508,13 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43162,7 +48541,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43209,7 +48588,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43228,7 +48607,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43272,7 +48651,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -43280,7 +48659,13 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43307,7 +48692,7 @@ template <class R, class A, signed long N> inline void operator>(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43359,7 +48744,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43378,7 +48763,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43422,7 +48807,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -43430,7 +48815,13 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43457,7 +48848,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43504,7 +48895,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43523,7 +48914,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43567,7 +48958,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -43575,7 +48966,13 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43602,7 +48999,7 @@ template <class R, signed long N, class B> inline void operator>(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _x+0, 0
             subwf _y+0, 0
@@ -43658,7 +49055,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
       if (sizeof(A) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43677,7 +49074,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           cmp_skip1:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43726,7 +49123,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
       if (sizeof(A) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(A) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -43734,7 +49131,13 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(A) > 2) + (sizeof(A) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43761,7 +49164,7 @@ template <class R, class A> inline void operator>=(R res, A a, A b)
           cmp_skip3:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(A) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) > 2) & (sizeof(A) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(A) > 2) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43816,7 +49219,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
       if (sizeof(B) != 2) {
         y = b;
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43835,7 +49238,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           cmp_skip5:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43884,7 +49287,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
       if (sizeof(B) != 4) {
         y = b;
       }
-      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+      if ((((sizeof(A) > 2) | (sizeof(B) > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -43892,7 +49295,13 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           clrf _y+3
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+      if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43919,7 +49328,7 @@ template <class R, class A, class B> inline void operator>=(R res, A a, B b)
           cmp_skip7:
         }
       }
-      if (((((sizeof(A) > 2) == (sizeof(B) > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((sizeof(A) > 2) & (sizeof(B) <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
           movf _y+0, 0
           subwf _x+0, 0
@@ -43970,7 +49379,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -43989,7 +49398,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip9:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44033,7 +49442,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (2 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -44041,7 +49450,13 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44068,7 +49483,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip11:
           }
         }
-        if (((((sizeof(A) > 2) == (2 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((sizeof(A) > 2) & (2 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44115,7 +49530,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44134,7 +49549,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip13:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44178,7 +49593,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(A) > 2) | (4 > 2)) == 0) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -44186,7 +49601,13 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             clrf _y+3
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(A) > 2) + (sizeof(A) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(A) > 2) + (sizeof(A) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44213,7 +49634,7 @@ template <class R, class A, signed long N> inline void operator>=(R res, A a)
             cmp_skip15:
           }
         }
-        if (((((sizeof(A) > 2) == (4 > 2)) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((sizeof(A) > 2) & (4 <= 2) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((sizeof(A) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44265,7 +49686,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44284,7 +49705,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip17:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44328,7 +49749,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((2 > 2) | (sizeof(B) > 2)) == 0) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -44336,7 +49757,13 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((2 > 2) + (2 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((2 > 2) + (2 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44363,7 +49790,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip19:
           }
         }
-        if (((((2 > 2) == (sizeof(B) > 2)) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((2 > 2) & (sizeof(B) <= 2) & (1 | (2 < 2))) | ((2 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44410,7 +49837,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 2) {
           y = b;
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44429,7 +49856,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip21:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44473,7 +49900,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
         if (sizeof(B) != 4) {
           y = b;
         }
-        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+        if ((((4 > 2) | (sizeof(B) > 2)) == 0) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -44481,7 +49908,13 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             clrf _y+3
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
+        if (((((4 > 2) + (4 > 3)) < 2) & (((sizeof(B) > 2) + (sizeof(B) > 3)) < 2) & ((((4 > 2) + (4 > 3)) == 1) | (((sizeof(B) > 2) + (sizeof(B) > 3)) == 1))) & ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44508,7 +49941,7 @@ template <class R, signed long N, class B> inline void operator>=(R res, B b)
             cmp_skip23:
           }
         }
-        if (((((4 > 2) == (sizeof(B) > 2)) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((4 > 2) & (sizeof(B) <= 2) & (1 | (4 < 2))) | ((4 <= 2) & (sizeof(B) > 2) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
             movf _y+0, 0
             subwf _x+0, 0
@@ -44613,6 +50046,54 @@ template <class T> inline void operator+=(T a, T b)
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -44744,6 +50225,54 @@ template <class T, class S> inline void operator+=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -44861,6 +50390,49 @@ template <class T, signed long N> inline void operator+=(T a)
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        addwf _x+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _x+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -44985,6 +50557,54 @@ template <class T> inline void operator-=(T a, T b)
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -45116,6 +50736,54 @@ template <class T, class S> inline void operator-=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -45233,6 +50901,49 @@ template <class T, signed long N> inline void operator-=(T a)
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        subwf _x+0, 1
+        movf _y+1, 0
+        btfss _sys_status, 0
+        incfsz _y+1, 0
+        subwf _x+1, 1
+        movf _y+2, 0
+        btfss _sys_status, 0
+        incfsz _y+2, 0
+        subwf _x+2, 1
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -45382,6 +51093,67 @@ template <class T> inline void operator*=(T a, T b)
         goto mul_loop3
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movlw 24
+        movwf _c
+        mul_loop5:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip6
+        movf _y+0, 0
+        addwf _a+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _a+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _a+2, 1
+        mul_skip6:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop5
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -45423,13 +51195,13 @@ template <class T> inline void operator*=(T a, T b)
         clrf _a+3
         movlw 32
         movwf _c
-        mul_loop5:
+        mul_loop7:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip6
+        goto mul_skip8
         movf _y+0, 0
         addwf _a+0, 1
         movf _y+1, 0
@@ -45444,14 +51216,14 @@ template <class T> inline void operator*=(T a, T b)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _a+3, 1
-        mul_skip6:
+        mul_skip8:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop5
+        goto mul_loop7
       }
     }
   }
@@ -45485,17 +51257,17 @@ template <class T, class S> inline void operator*=(T a, S b)
         clrf _a+0
         movlw 8
         movwf _c
-        mul_loop7:
+        mul_loop9:
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip8
+        goto mul_skip10
         movf _y+0, 0
         addwf _a+0, 1
-        mul_skip8:
+        mul_skip10:
         bcf _sys_status, 0
         rlf _y+0, 1
         decfsz _c, 1
-        goto mul_loop7
+        goto mul_loop9
       }
     }
     if (sizeof(T) == 2) {
@@ -45529,23 +51301,84 @@ template <class T, class S> inline void operator*=(T a, S b)
         clrf _a+1
         movlw 16
         movwf _c
-        mul_loop9:
+        mul_loop11:
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip10
+        goto mul_skip12
         movf _y+0, 0
         addwf _a+0, 1
         movf _y+1, 0
         btfsc _sys_status, 0
         incfsz _y+1, 0
         addwf _a+1, 1
-        mul_skip10:
+        mul_skip12:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         decfsz _c, 1
-        goto mul_loop9
+        goto mul_loop11
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movlw 24
+        movwf _c
+        mul_loop13:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip14
+        movf _y+0, 0
+        addwf _a+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _a+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _a+2, 1
+        mul_skip14:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop13
       }
     }
     if (sizeof(T) == 4) {
@@ -45589,13 +51422,13 @@ template <class T, class S> inline void operator*=(T a, S b)
         clrf _a+3
         movlw 32
         movwf _c
-        mul_loop11:
+        mul_loop15:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip12
+        goto mul_skip16
         movf _y+0, 0
         addwf _a+0, 1
         movf _y+1, 0
@@ -45610,14 +51443,14 @@ template <class T, class S> inline void operator*=(T a, S b)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _a+3, 1
-        mul_skip12:
+        mul_skip16:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop11
+        goto mul_loop15
       }
     }
   }
@@ -45646,17 +51479,17 @@ template <class T, signed long N> inline void operator*=(T a)
         clrf _a+0
         movlw 8
         movwf _c
-        mul_loop13:
+        mul_loop17:
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip14
+        goto mul_skip18
         movf _y+0, 0
         addwf _a+0, 1
-        mul_skip14:
+        mul_skip18:
         bcf _sys_status, 0
         rlf _y+0, 1
         decfsz _c, 1
-        goto mul_loop13
+        goto mul_loop17
       }
     }
     if (sizeof(T) == 2) {
@@ -45685,23 +51518,79 @@ template <class T, signed long N> inline void operator*=(T a)
         clrf _a+1
         movlw 16
         movwf _c
-        mul_loop15:
+        mul_loop19:
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip16
+        goto mul_skip20
         movf _y+0, 0
         addwf _a+0, 1
         movf _y+1, 0
         btfsc _sys_status, 0
         incfsz _y+1, 0
         addwf _a+1, 1
-        mul_skip16:
+        mul_skip20:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         decfsz _c, 1
-        goto mul_loop15
+        goto mul_loop19
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      unsigned char c;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        clrf _a+0
+        clrf _a+1
+        clrf _a+2
+        movlw 24
+        movwf _c
+        mul_loop21:
+        rrf _x+2, 1
+        rrf _x+1, 1
+        rrf _x+0, 1
+        btfss _sys_status, 0
+        goto mul_skip22
+        movf _y+0, 0
+        addwf _a+0, 1
+        movf _y+1, 0
+        btfsc _sys_status, 0
+        incfsz _y+1, 0
+        addwf _a+1, 1
+        movf _y+2, 0
+        btfsc _sys_status, 0
+        incfsz _y+2, 0
+        addwf _a+2, 1
+        mul_skip22:
+        bcf _sys_status, 0
+        rlf _y+0, 1
+        rlf _y+1, 1
+        rlf _y+2, 1
+        decfsz _c, 1
+        goto mul_loop21
       }
     }
     if (sizeof(T) == 4) {
@@ -45740,13 +51629,13 @@ template <class T, signed long N> inline void operator*=(T a)
         clrf _a+3
         movlw 32
         movwf _c
-        mul_loop17:
+        mul_loop23:
         rrf _x+3, 1
         rrf _x+2, 1
         rrf _x+1, 1
         rrf _x+0, 1
         btfss _sys_status, 0
-        goto mul_skip18
+        goto mul_skip24
         movf _y+0, 0
         addwf _a+0, 1
         movf _y+1, 0
@@ -45761,14 +51650,14 @@ template <class T, signed long N> inline void operator*=(T a)
         btfsc _sys_status, 0
         incfsz _y+3, 0
         addwf _a+3, 1
-        mul_skip18:
+        mul_skip24:
         bcf _sys_status, 0
         rlf _y+0, 1
         rlf _y+1, 1
         rlf _y+2, 1
         rlf _y+3, 1
         decfsz _c, 1
-        goto mul_loop17
+        goto mul_loop23
       }
     }
   }
@@ -45835,6 +51724,47 @@ template <class T> inline void operator&=(T a, T b)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -45951,6 +51881,47 @@ template <class T, class S> inline void operator&=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -46053,6 +52024,42 @@ template <class T, signed long N> inline void operator&=(T a)
         movf _y+1, 0
         andwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        andwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        andwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        andwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -46162,6 +52169,47 @@ template <class T> inline void operator|=(T a, T b)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -46278,6 +52326,47 @@ template <class T, class S> inline void operator|=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -46380,6 +52469,42 @@ template <class T, signed long N> inline void operator|=(T a)
         movf _y+1, 0
         iorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        iorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        iorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        iorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -46489,6 +52614,47 @@ template <class T> inline void operator^=(T a, T b)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -46605,6 +52771,47 @@ template <class T, class S> inline void operator^=(T a, S b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 3) {
+        asm {
+          movf _b+0, 0
+          movwf _y+0
+          movf _b+1, 0
+          movwf _y+1
+          movf _b+2, 0
+          movwf _y+2
+        }
+      }
+      if (sizeof(S) != 3) {
+        y = b;
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long y;
@@ -46707,6 +52914,42 @@ template <class T, signed long N> inline void operator^=(T a)
         movf _y+1, 0
         xorwf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned int24 y;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _y+0
+        movlw (N >> 8) & 0xFF
+        movwf _y+1
+        movlw (N >> 16) & 0xFF
+        movwf _y+2
+      }
+      asm {
+        movf _y+0, 0
+        xorwf _x+0, 0
+        movwf _a+0
+        movf _y+1, 0
+        xorwf _x+1, 0
+        movwf _a+1
+        movf _y+2, 0
+        xorwf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -46869,6 +53112,71 @@ template <class T> inline void operator<<=(T a, T b)
         movwf _a+1
       }
     }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(T) == 4) {
+        asm {
+          movf _b+0, 0
+          movwf _k+0
+          movf _b+1, 0
+          movwf _k+1
+          movf _b+2, 0
+          movwf _k+2
+          movf _b+3, 0
+          movwf _k+3
+        }
+      }
+      if (sizeof(T) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero7
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero7
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done9
+        shl_loop8:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop8
+        goto shl_done9
+        shl_zero7:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done9:
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
+      }
+    }
     if (sizeof(T) == 4) {
       unsigned long x;
       unsigned long k;
@@ -46907,29 +53215,29 @@ template <class T> inline void operator<<=(T a, T b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero7
+        goto shl_zero10
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero7
+        goto shl_zero10
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done9
-        shl_loop8:
+        goto shl_done12
+        shl_loop11:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop8
-        goto shl_done9
-        shl_zero7:
+        goto shl_loop11
+        goto shl_done12
+        shl_zero10:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done9:
+        shl_done12:
         movf _x+0, 0
         movwf _a+0
         movf _x+1, 0
@@ -46977,23 +53285,23 @@ template <class T, class S> inline void operator<<=(T a, S b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero10
+        goto shl_zero13
         movlw 8
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero10
+        goto shl_zero13
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done12
-        shl_loop11:
+        goto shl_done15
+        shl_loop14:
         bcf _sys_status, 0
         rlf _x+0, 1
         decfsz _k, 1
-        goto shl_loop11
-        goto shl_done12
-        shl_zero10:
+        goto shl_loop14
+        goto shl_done15
+        shl_zero13:
         clrf _x+0
-        shl_done12:
+        shl_done15:
         movf _x+0, 0
         movwf _a+0
       }
@@ -47032,29 +53340,94 @@ template <class T, class S> inline void operator<<=(T a, S b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero13
+        goto shl_zero16
         movlw 16
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero13
+        goto shl_zero16
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done15
-        shl_loop14:
+        goto shl_done18
+        shl_loop17:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         decfsz _k, 1
-        goto shl_loop14
-        goto shl_done15
-        shl_zero13:
+        goto shl_loop17
+        goto shl_done18
+        shl_zero16:
         clrf _x+0
         clrf _x+1
-        shl_done15:
+        shl_done18:
         movf _x+0, 0
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      if (sizeof(S) == 4) {
+        asm {
+          movf _b+0, 0
+          movwf _k+0
+          movf _b+1, 0
+          movwf _k+1
+          movf _b+2, 0
+          movwf _k+2
+          movf _b+3, 0
+          movwf _k+3
+        }
+      }
+      if (sizeof(S) != 4) {
+        k = b;
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero19
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero19
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done21
+        shl_loop20:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop20
+        goto shl_done21
+        shl_zero19:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done21:
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -47095,29 +53468,29 @@ template <class T, class S> inline void operator<<=(T a, S b)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero16
+        goto shl_zero22
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero16
+        goto shl_zero22
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done18
-        shl_loop17:
+        goto shl_done24
+        shl_loop23:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop17
-        goto shl_done18
-        shl_zero16:
+        goto shl_loop23
+        goto shl_done24
+        shl_zero22:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done18:
+        shl_done24:
         movf _x+0, 0
         movwf _a+0
         movf _x+1, 0
@@ -47160,23 +53533,23 @@ template <class T, signed long N> inline void operator<<=(T a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero19
+        goto shl_zero25
         movlw 8
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero19
+        goto shl_zero25
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done21
-        shl_loop20:
+        goto shl_done27
+        shl_loop26:
         bcf _sys_status, 0
         rlf _x+0, 1
         decfsz _k, 1
-        goto shl_loop20
-        goto shl_done21
-        shl_zero19:
+        goto shl_loop26
+        goto shl_done27
+        shl_zero25:
         clrf _x+0
-        shl_done21:
+        shl_done27:
         movf _x+0, 0
         movwf _a+0
       }
@@ -47210,29 +53583,89 @@ template <class T, signed long N> inline void operator<<=(T a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero22
+        goto shl_zero28
         movlw 16
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero22
+        goto shl_zero28
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done24
-        shl_loop23:
+        goto shl_done30
+        shl_loop29:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         decfsz _k, 1
-        goto shl_loop23
-        goto shl_done24
-        shl_zero22:
+        goto shl_loop29
+        goto shl_done30
+        shl_zero28:
         clrf _x+0
         clrf _x+1
-        shl_done24:
+        shl_done30:
         movf _x+0, 0
         movwf _a+0
         movf _x+1, 0
         movwf _a+1
+      }
+    }
+    if (sizeof(T) == 3) {
+      unsigned int24 x;
+      unsigned long k;
+      if (sizeof(T) == 3) {
+        asm {
+          movf _a+0, 0
+          movwf _x+0
+          movf _a+1, 0
+          movwf _x+1
+          movf _a+2, 0
+          movwf _x+2
+        }
+      }
+      if (sizeof(T) != 3) {
+        x = a;
+      }
+      asm {
+        movlw (N >> 0) & 0xFF
+        movwf _k+0
+        movlw (N >> 8) & 0xFF
+        movwf _k+1
+        movlw (N >> 16) & 0xFF
+        movwf _k+2
+        movlw (N >> 24) & 0xFF
+        movwf _k+3
+      }
+      asm {
+        movf _k+1, 0
+        iorwf _k+2, 0
+        iorwf _k+3, 0
+        btfss _sys_status, 2
+        goto shl_zero31
+        movlw 24
+        subwf _k, 0
+        btfsc _sys_status, 0
+        goto shl_zero31
+        movf _k, 0
+        btfsc _sys_status, 2
+        goto shl_done33
+        shl_loop32:
+        bcf _sys_status, 0
+        rlf _x+0, 1
+        rlf _x+1, 1
+        rlf _x+2, 1
+        decfsz _k, 1
+        goto shl_loop32
+        goto shl_done33
+        shl_zero31:
+        clrf _x+0
+        clrf _x+1
+        clrf _x+2
+        shl_done33:
+        movf _x+0, 0
+        movwf _a+0
+        movf _x+1, 0
+        movwf _a+1
+        movf _x+2, 0
+        movwf _a+2
       }
     }
     if (sizeof(T) == 4) {
@@ -47268,29 +53701,29 @@ template <class T, signed long N> inline void operator<<=(T a)
         iorwf _k+2, 0
         iorwf _k+3, 0
         btfss _sys_status, 2
-        goto shl_zero25
+        goto shl_zero34
         movlw 32
         subwf _k, 0
         btfsc _sys_status, 0
-        goto shl_zero25
+        goto shl_zero34
         movf _k, 0
         btfsc _sys_status, 2
-        goto shl_done27
-        shl_loop26:
+        goto shl_done36
+        shl_loop35:
         bcf _sys_status, 0
         rlf _x+0, 1
         rlf _x+1, 1
         rlf _x+2, 1
         rlf _x+3, 1
         decfsz _k, 1
-        goto shl_loop26
-        goto shl_done27
-        shl_zero25:
+        goto shl_loop35
+        goto shl_done36
+        shl_zero34:
         clrf _x+0
         clrf _x+1
         clrf _x+2
         clrf _x+3
-        shl_done27:
+        shl_done36:
         movf _x+0, 0
         movwf _a+0
         movf _x+1, 0
@@ -47449,6 +53882,11 @@ template <class T> inline void operator>>=(T a, T b)
           clrf _x+3
         }
       }
+      if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -47527,6 +53965,16 @@ template <class T> inline void operator>>=(T a, T b)
           movwf _a+0
           movf _x+1, 0
           movwf _a+1
+        }
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
         }
       }
       if (sizeof(T) == 4) {
@@ -47690,6 +54138,11 @@ template <class T, class S> inline void operator>>=(T a, S b)
           clrf _x+3
         }
       }
+      if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+        asm {
+          clrf _x+3
+        }
+      }
       if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
         asm {
           movf _k+1, 0
@@ -47768,6 +54221,16 @@ template <class T, class S> inline void operator>>=(T a, S b)
           movwf _a+0
           movf _x+1, 0
           movwf _a+1
+        }
+      }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
         }
       }
       if (sizeof(T) == 4) {
@@ -47922,6 +54385,11 @@ template <class T, signed long N> inline void operator>>=(T a)
             clrf _x+3
           }
         }
+        if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -48000,6 +54468,16 @@ template <class T, signed long N> inline void operator>>=(T a)
             movwf _a+0
             movf _x+1, 0
             movwf _a+1
+          }
+        }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
           }
         }
         if (sizeof(T) == 4) {
@@ -48150,6 +54628,11 @@ template <class T, signed long N> inline void operator>>=(T a)
             clrf _x+3
           }
         }
+        if ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
+          asm {
+            clrf _x+3
+          }
+        }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
           asm {
             movf _k+1, 0
@@ -48230,6 +54713,16 @@ template <class T, signed long N> inline void operator>>=(T a)
             movwf _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movf _x+0, 0
@@ -48279,7 +54772,7 @@ template <class T> inline void operator/=(T a, T b)
       if (sizeof(T) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48371,7 +54864,7 @@ template <class T> inline void operator/=(T a, T b)
           div_done5:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48479,7 +54972,7 @@ template <class T> inline void operator/=(T a, T b)
       if (sizeof(T) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -48487,7 +54980,13 @@ template <class T> inline void operator/=(T a, T b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48633,7 +55132,7 @@ template <class T> inline void operator/=(T a, T b)
           div_done19:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48732,6 +55231,16 @@ template <class T> inline void operator/=(T a, T b)
           movwf _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movf _x+0, 0
@@ -48780,7 +55289,7 @@ template <class T, class S> inline void operator/=(T a, S b)
       if (sizeof(S) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48872,7 +55381,7 @@ template <class T, class S> inline void operator/=(T a, S b)
           div_done33:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -48980,7 +55489,7 @@ template <class T, class S> inline void operator/=(T a, S b)
       if (sizeof(S) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -48988,7 +55497,13 @@ template <class T, class S> inline void operator/=(T a, S b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -49134,7 +55649,7 @@ template <class T, class S> inline void operator/=(T a, S b)
           div_done47:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -49233,6 +55748,16 @@ template <class T, class S> inline void operator/=(T a, S b)
           movwf _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movf _x+0, 0
@@ -49277,7 +55802,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49369,7 +55894,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done61:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49472,7 +55997,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -49480,7 +56005,13 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49626,7 +56157,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done75:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49725,6 +56256,16 @@ template <class T, signed long N> inline void operator/=(T a)
             movwf _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movf _x+0, 0
@@ -49765,7 +56306,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49857,7 +56398,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done89:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -49960,7 +56501,7 @@ template <class T, signed long N> inline void operator/=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -49968,7 +56509,13 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -50114,7 +56661,7 @@ template <class T, signed long N> inline void operator/=(T a)
             div_done103:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -50211,6 +56758,16 @@ template <class T, signed long N> inline void operator/=(T a)
             movwf _a+0
             movf _x+1, 0
             movwf _a+1
+          }
+        }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
           }
         }
         if (sizeof(T) == 4) {
@@ -50262,7 +56819,7 @@ template <class T> inline void operator%=(T a, T b)
       if (sizeof(T) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50354,7 +56911,7 @@ template <class T> inline void operator%=(T a, T b)
           div_done5:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50462,7 +57019,7 @@ template <class T> inline void operator%=(T a, T b)
       if (sizeof(T) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -50470,7 +57027,13 @@ template <class T> inline void operator%=(T a, T b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(T) > 2) + (sizeof(T) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50616,7 +57179,7 @@ template <class T> inline void operator%=(T a, T b)
           div_done19:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(T) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) > 2) & (sizeof(T) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(T) > 2) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50715,6 +57278,16 @@ template <class T> inline void operator%=(T a, T b)
           movwf _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _m+0, 0
+          movwf _a+0
+          movf _m+1, 0
+          movwf _a+1
+          movf _m+2, 0
+          movwf _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movf _m+0, 0
@@ -50763,7 +57336,7 @@ template <class T, class S> inline void operator%=(T a, S b)
       if (sizeof(S) != 2) {
         y = b;
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50855,7 +57428,7 @@ template <class T, class S> inline void operator%=(T a, S b)
           div_done33:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -50963,7 +57536,7 @@ template <class T, class S> inline void operator%=(T a, S b)
       if (sizeof(S) != 4) {
         y = b;
       }
-      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+      if ((((sizeof(T) > 2) | (sizeof(S) > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
         asm {
           clrf _x+2
           clrf _y+2
@@ -50971,7 +57544,13 @@ template <class T, class S> inline void operator%=(T a, S b)
           clrf _y+3
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
+      if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((sizeof(S) > 2) + (sizeof(S) > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((sizeof(S) > 2) + (sizeof(S) > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0)) {
+        asm {
+          clrf _x+3
+          clrf _y+3
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -51117,7 +57696,7 @@ template <class T, class S> inline void operator%=(T a, S b)
           div_done47:
         }
       }
-      if (((((sizeof(T) > 2) == (sizeof(S) > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((sizeof(T) > 2) & (sizeof(S) <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (sizeof(S) > 2) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
           movf _y, 0
           iorwf _y+1, 0
@@ -51216,6 +57795,16 @@ template <class T, class S> inline void operator%=(T a, S b)
           movwf _a+1
         }
       }
+      if (sizeof(T) == 3) {
+        asm {
+          movf _m+0, 0
+          movwf _a+0
+          movf _m+1, 0
+          movwf _a+1
+          movf _m+2, 0
+          movwf _a+2
+        }
+      }
       if (sizeof(T) == 4) {
         asm {
           movf _m+0, 0
@@ -51260,7 +57849,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51352,7 +57941,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done61:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51455,7 +58044,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (2 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -51463,7 +58052,13 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((2 > 2) + (2 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((2 > 2) + (2 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51609,7 +58204,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done75:
           }
         }
-        if (((((sizeof(T) > 2) == (2 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((sizeof(T) > 2) & (2 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (2 > 2) & (1 | (2 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51708,6 +58303,16 @@ template <class T, signed long N> inline void operator%=(T a)
             movwf _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _a+0
+            movf _m+1, 0
+            movwf _a+1
+            movf _m+2, 0
+            movwf _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movf _m+0, 0
@@ -51748,7 +58353,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 8) & 0xFF
           movwf _y+1
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51840,7 +58445,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done89:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -51943,7 +58548,7 @@ template <class T, signed long N> inline void operator%=(T a)
           movlw (N >> 24) & 0xFF
           movwf _y+3
         }
-        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0)) {
+        if ((((sizeof(T) > 2) | (4 > 2)) == 0) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
           asm {
             clrf _x+2
             clrf _y+2
@@ -51951,7 +58556,13 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _y+3
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 1) {
+        if (((((sizeof(T) > 2) + (sizeof(T) > 3)) < 2) & (((4 > 2) + (4 > 3)) < 2) & ((((sizeof(T) > 2) + (sizeof(T) > 3)) == 1) | (((4 > 2) + (4 > 3)) == 1))) & ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0)) {
+          asm {
+            clrf _x+3
+            clrf _y+3
+          }
+        }
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -52097,7 +58708,7 @@ template <class T, signed long N> inline void operator%=(T a)
             div_done103:
           }
         }
-        if (((((sizeof(T) > 2) == (4 > 2)) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((sizeof(T) > 2) & (4 <= 2) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((sizeof(T) <= 2) & (4 > 2) & (1 | (4 < 2)))) == 0) {
+        if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
             movf _y, 0
             iorwf _y+1, 0
@@ -52196,6 +58807,16 @@ template <class T, signed long N> inline void operator%=(T a)
             movwf _a+1
           }
         }
+        if (sizeof(T) == 3) {
+          asm {
+            movf _m+0, 0
+            movwf _a+0
+            movf _m+1, 0
+            movwf _a+1
+            movf _m+2, 0
+            movwf _a+2
+          }
+        }
         if (sizeof(T) == 4) {
           asm {
             movf _m+0, 0
@@ -52226,6 +58847,15 @@ template <class T> inline void operator++(T a)
       incf _a+1, 1
     }
   }
+  if (sizeof(T) == 3) {
+    asm {
+      incf _a, 1
+      btfsc _sys_status, 2
+      incf _a+1, 1
+      btfsc _sys_status, 2
+      incf _a+2, 1
+    }
+  }
   if (sizeof(T) == 4) {
     asm {
       incf _a, 1
@@ -52247,6 +58877,18 @@ template <class T> inline void operator--(T a)
   }
   if (sizeof(T) == 2) {
     asm {
+      movf _a, 0
+      btfsc _sys_status, 2
+      decf _a+1, 1
+      decf _a, 1
+    }
+  }
+  if (sizeof(T) == 3) {
+    asm {
+      movf _a, 0
+      iorwf _a+1, 0
+      btfsc _sys_status, 2
+      decf _a+2, 1
       movf _a, 0
       btfsc _sys_status, 2
       decf _a+1, 1

@@ -32,10 +32,19 @@ DatatypePtr find_declared(const scope_arg& scope, const std::string& name, bool 
   return found;
 }
 
+// The template whose text is read for an instance, and the instance's name.
+thread_local std::string renamed_template;
+thread_local std::string instance_name;
+
 scope_arg new_container(const position_range& at, const scope_arg& scope, const std::string& name,
                         uint32_t kind) {
   SourceRange range{at.begin(), at.end()};
-  return std::make_shared<CScope>(range, name.c_str(), scope, kind);
+  std::string given = name;
+  if (!renamed_template.empty() && name == renamed_template) {
+    given = instance_name;
+    renamed_template.clear();
+  }
+  return std::make_shared<CScope>(range, given.c_str(), scope, kind);
 }
 
 // "<int,3>": types by their text, constants by their value alone.
@@ -57,6 +66,17 @@ bool is_template_name(const scope_arg& scope, const std::string& name) {
 }
 
 }  // namespace
+
+instance_name_guard::instance_name_guard(std::string template_name, std::string name)
+    : previous_template_(renamed_template), previous_instance_(instance_name) {
+  renamed_template = std::move(template_name);
+  instance_name = std::move(name);
+}
+
+instance_name_guard::~instance_name_guard() {
+  renamed_template = previous_template_;
+  instance_name = previous_instance_;
+}
 
 std::string container_kind_name(uint32_t kind) {
   switch (kind) {
@@ -86,7 +106,9 @@ scope_arg container_impl(const lookup_list& lookup, const position_range& at,
     if (auto found = find_type_by_qualified_name(scope, lookup, name)) return found->as_scope();
     // A container of this name already declared in this very scope is the
     // one meant: a second body for it is refused, not given a new scope.
-    if (auto found = find_declared(scope, name, false)) {
+    // A template's name is no such container: a type registered under it
+    // is an earlier use, with arguments of its own.
+    if (auto found = is_template ? nullptr : find_declared(scope, name, false)) {
       auto container = found->as_scope();
       if (container && container->get_container_kind() == kind) return container;
     }

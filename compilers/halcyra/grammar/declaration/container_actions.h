@@ -21,6 +21,21 @@ enum EContainerMode : unsigned { kDefinitionMode = 1, kDeclarationMode = 2, kUse
 
 std::string container_kind_name(uint32_t kind);
 
+// While a struct or class template's text is parsed again for an instance,
+// the first new container of the template's name takes the instance's name
+// on this thread: each instance is a type of its own, named with its
+// arguments.
+class instance_name_guard {
+ public:
+  instance_name_guard(std::string template_name, std::string instance_name);
+  ~instance_name_guard();
+  instance_name_guard(const instance_name_guard&) = delete;
+  instance_name_guard& operator=(const instance_name_guard&) = delete;
+
+ private:
+  std::string previous_template_, previous_instance_;
+};
+
 scope_arg container_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t kind,
                          const TemplateParams& params, bool& is_template);

@@ -29,7 +29,7 @@ grammar_declaration& thread_grammar() {
 
 class DeclarationParser : public ISymbolParser {
  public:
-  // Function texts go to the function grammar's parser.
+  // Function and template texts go to the function grammar's parser.
   explicit DeclarationParser(std::shared_ptr<ISymbolParser> functions)
       : functions_(std::move(functions)) {}
 
@@ -50,6 +50,16 @@ class DeclarationParser : public ISymbolParser {
                                             const my_position_iterator& end) override {
     return functions_ ? functions_->parse_function(context, lookup, owner, record,
                                                    template_function, begin, end)
+                      : nullptr;
+  }
+
+  DatatypePtr parse_datatype(const std::shared_ptr<IContext>& context,
+                             const std::shared_ptr<CScope>& scope,
+                             const my_position_iterator& begin, const my_position_iterator& end,
+                             const std::string& template_name,
+                             const std::string& instance_name) override {
+    return functions_ ? functions_->parse_datatype(context, scope, begin, end, template_name,
+                                                   instance_name)
                       : nullptr;
   }
 

@@ -23,6 +23,22 @@ namespace {
 
 void count() { ++expression_action_calls(); }
 
+// A use of a struct or class template with arguments has no members until
+// code generation makes its instance, nor has an aggregate holding one its
+// size.
+bool is_template_use(const DatatypePtr& type, int depth = 0) {
+  std::shared_ptr<CScope> scope =
+      type->is_pointer() || type->is_reference() ? nullptr : type->as_scope();
+  if (!scope) return false;
+  if (!scope->get_template_args().empty() && scope->get_template()) return true;
+  if (depth == 8 || !type->is_container()) return false;
+  for (const std::shared_ptr<CVar>& member : scope->get_members()) {
+    DatatypePtr held = member ? member->get_type() : nullptr;
+    if (held && is_template_use(held, depth + 1)) return true;
+  }
+  return false;
+}
+
 OperandPtr wrap(const OperationPtr& operation, const source_location& at) {
   return MakeCodeOperand(operation, at.file, at.line);
 }
@@ -348,6 +364,12 @@ OperandPtr sizeof_type_impl(const position_range& at, const scope_arg& scope,
     return wrap(std::make_shared<CSizeofOperation>(
                     MakeIdOperand(type->get_name(), where.file, where.line), unit),
                 where);
+  if (is_template_use(type)) {
+    // The name carries the use, whose instance code generation asks.
+    OperandPtr named = MakeIdOperand(type->get_name(), where.file, where.line);
+    named->set_type(type);
+    return wrap(std::make_shared<CSizeofOperation>(named, unit), where);
+  }
   uint32_t size = type->get_size();
   return MakeIntOperand(unit == 1 ? size : size >> 3, scope, where.file, where.line);
 }
@@ -359,7 +381,7 @@ OperandPtr sizeof_expr_impl(const lookup_list& lookup, const position_range& at,
   auto where = get_source_location(at, scope);
   DatatypePtr type = operand->get_type();
   if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
-  if (!type || type->get_kind() == kDummyKind)
+  if (!type || type->get_kind() == kDummyKind || is_template_use(type))
     return wrap(std::make_shared<CSizeofOperation>(operand, unit), where);
   uint32_t size = type->get_size();
   if (unit == 0) size >>= 3;

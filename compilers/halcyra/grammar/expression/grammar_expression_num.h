@@ -1,7 +1,8 @@
 // Constant expressions, computed as signed 64-bit values while they are
 // parsed: integer constants, nullptr, the type queries, sizeof of types,
 // casts to integer types and the operators at this compiler's precedence
-// levels. Names are no operands here: the match ends before them.
+// levels. The only names that are operands here are the value parameters of
+// a template: the match ends before any other.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,9 @@ struct grammar_expression_num
   qi::rule<my_position_iterator, DatatypePtr(scope_arg), grammar_skipper, qi::locals<DatatypePtr>>
       type_operand, cast_type;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
+  grammar_identifier identifier;
+  qi::rule<my_position_iterator, int64_t(scope_arg), grammar_skipper, qi::locals<std::string>>
+      template_value;
 };
 
 }  // namespace halcyra

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "driver/print_manager.h"
+#include "grammar/types/plaintype_actions.h"
 #include "symbols/scope.h"
+#include "symbols/template_context.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -76,6 +78,20 @@ int64_t num_cast_impl(const position_range& at, int64_t value,
       report_error_at(at.begin(), "invalid cast");
       return value;
   }
+}
+
+bool num_template_value_impl(const scope_arg& scope, const std::string& name, int64_t& value) {
+  if (!scope) return false;
+  ConstantPtr bound = find_template_value(scope, current_instance_context(), name);
+  boost::optional<const_value> held = bound ? bound->get_value() : boost::none;
+  if (held) return const_value_as_integer(&*held, value);
+  TemplatePtr templ = scope->get_template();
+  std::shared_ptr<template_val_param> param = templ ? templ->find_val_param(name) : nullptr;
+  if (!param) return false;
+  held = param->has_default() ? param->constant->get_value() : boost::none;
+  if (held) return const_value_as_integer(&*held, value);
+  value = 1;
+  return true;
 }
 
 uint32_t query_kind(const std::shared_ptr<IDatatype>& type) {

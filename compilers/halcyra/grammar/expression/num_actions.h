@@ -37,6 +37,11 @@ int64_t num_isunion_impl(const position_range& at, const std::shared_ptr<IDataty
 int64_t num_isfptr_impl(const position_range& at, const std::shared_ptr<IDatatype>& type,
                         bool& pass);
 
+// A value parameter of a template named in its text: the value bound to it
+// while an instance's text is read, else its default, else 1 (the text of
+// the template itself makes no object). False for any other name.
+bool num_template_value_impl(const scope_arg& scope, const std::string& name, int64_t& value);
+
 // The kind a type query tests: a scope answers its container kind.
 uint32_t query_kind(const std::shared_ptr<IDatatype>& type);
 

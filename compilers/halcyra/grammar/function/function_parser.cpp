@@ -1,6 +1,7 @@
 // The symbol model parses stored texts again through this: a template
-// function's definition for an instance, its header alone, and a whole
-// expression. Each parse builds grammars of its own, as a file's parse does.
+// function's definition for an instance, its header alone, a struct or
+// class template's text for an instance, and a whole expression. Each
+// parse builds grammars of its own, as a file's parse does.
 #include <mutex>
 
 #include <boost/phoenix.hpp>
@@ -93,6 +94,25 @@ class FunctionParser : public ISymbolParser {
       return false;
     if (value) *value = operand;
     return true;
+  }
+
+  DatatypePtr parse_datatype(const ContextPtr& context, const ScopePtr& scope,
+                             const my_position_iterator& begin, const my_position_iterator& end,
+                             const std::string& template_name,
+                             const std::string& instance_name) override {
+    instance_context_guard bindings(context);
+    instance_name_guard naming(template_name, instance_name);
+    const lookup_list lookup;
+    grammar_enum enums(lookup);
+    grammar_skipper skipper;
+    my_position_iterator first = begin;
+    DatatypePtr type;
+    namespace phx = boost::phoenix;
+    if (!qi::phrase_parse(first, end, enums.datatypes(phx::val(scope_arg(scope))), skipper,
+                          qi::skip_flag::dont_postskip, type) ||
+        !at_end(first, end))
+      return nullptr;
+    return type;
   }
 
   bool parse_initialiser_list(const ContextPtr&, const ScopePtr& scope, const DatatypePtr& type,

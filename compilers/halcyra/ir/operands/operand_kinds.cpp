@@ -203,7 +203,10 @@ const_value CNumOperand::get_const_value(bool* is_constant) const {
   const uint64_t raw = real ? static_cast<uint64_t>(static_cast<int64_t>(std::trunc(*real)))
                             : static_cast<uint64_t>(boost::get<int64_t>(value));
   const uint64_t mask = (uint64_t{1} << bits) - 1;
-  if (bits == 24 || !type->is_signed()) return static_cast<int64_t>(raw & mask);
+  // A signed 24-bit constant is sign-extended like the other widths: read
+  // as its low bits, (int24)-1 would not equal -1 and the header could not
+  // tell the signed 24-bit type from the unsigned one.
+  if (!type->is_signed()) return static_cast<int64_t>(raw & mask);
   return SignExtend(raw, bits);
 }
 

@@ -72,7 +72,8 @@ TEST(NumOperand, ConstantValuesConvertByTheirType) {
   } cases[] = {
       {global->find_type("unsigned char", false), 255},
       {global->find_type("signed char", false), -1},
-      {global->find_type("signed int24", false), 16777215},
+      {global->find_type("signed int24", false), -1},
+      {global->find_type("unsigned int24", false), 16777215},
       {global->find_type("unsigned short", false), 65535},
       {global->find_type("bool", false), 1},
       {one_bit, 1},

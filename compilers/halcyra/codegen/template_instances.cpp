@@ -1,0 +1,223 @@
+#include "codegen/template_instances.h"
+
+#include <thread>
+
+#include "driver/print_manager.h"
+#include "ir/type_substitution.h"
+#include "symbols/symbol_parser.h"
+#include "symbols/template_context.h"
+#include "symbols/template_instantiation.h"
+#include "symbols/variable.h"
+
+namespace tarvix {
+namespace halcyra {
+
+namespace {
+
+// The template's text through the grammars' data-type entry; code
+// generation links no grammar of its own.
+DatatypePtr ParseTemplateText(const std::shared_ptr<IContext>& context,
+                              const std::shared_ptr<CScope>& scope, const TemplatePtr& templ,
+                              const std::string& template_name, const std::string& instance_name) {
+  std::shared_ptr<ISymbolParser> grammar = registered_symbol_parser();
+  if (!grammar) return nullptr;
+  return grammar->parse_datatype(context, scope, templ->get_text_begin(), templ->get_text_end(),
+                                 template_name, instance_name);
+}
+
+// The template's name with the arguments' texts of the decorated name:
+// "buf<char,4>". Instances are told apart by their names, in the unit and
+// when objects are linked.
+std::string InstanceName(const std::shared_ptr<CScope>& placeholder, const std::string& decorated) {
+  const size_t open = decorated.find('<');
+  return placeholder->get_name() + (open == std::string::npos ? "" : decorated.substr(open));
+}
+
+// A variable's type may be a placeholder; a pointer or reference to one is
+// a type of its own and keeps it.
+std::shared_ptr<CScope> PlaceholderOf(const std::shared_ptr<CVar>& variable) {
+  DatatypePtr type = variable ? variable->get_type() : nullptr;
+  if (!type || type->is_pointer() || type->is_reference()) return nullptr;
+  return std::dynamic_pointer_cast<CScope>(type);
+}
+
+// Every variable of the scope whose type is a placeholder, in order.
+void InstantiateVariableTypes(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
+                              const std::shared_ptr<CScope>& global) {
+  for (const auto& entry : scope->get_vars()) {
+    std::shared_ptr<CScope> placeholder = PlaceholderOf(entry.second);
+    if (placeholder)
+      instantiate_template_scope(state, entry.second->get_pos().begin, global, placeholder,
+                                 entry.second);
+  }
+}
+
+// The members of a struct, union or class whose type is a placeholder:
+// the aggregate's layout counts the instance.
+void InstantiateMemberTypes(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
+                            const std::shared_ptr<CScope>& global) {
+  for (const std::shared_ptr<CVar>& member : scope->get_members()) {
+    std::shared_ptr<CScope> placeholder = PlaceholderOf(member);
+    if (placeholder)
+      instantiate_template_scope(state, member->get_pos().begin, global, placeholder, member);
+  }
+}
+
+// Locals and members of a template type are instantiated like globals,
+// except in a template's own text, whose arguments are still its
+// parameters.
+void InstantiateLocalVariableTypes(instance_type_visitor& state,
+                                   const std::shared_ptr<CScope>& scope) {
+  if (scope->is_template()) return;
+  std::shared_ptr<CScope> global = scope->get_global_scope();
+  if (!global) return;
+  InstantiateVariableTypes(state, scope, global);
+  InstantiateMemberTypes(state, scope, global);
+}
+
+}  // namespace
+
+instance_type_visitor::instance_type_visitor(std::shared_ptr<IContext> context,
+                                             CScope::TypeMap* map)
+    : context_(std::move(context)), map_(map) {}
+
+void instance_type_visitor::apply(const SUnit& unit) {
+  switch (unit.kind) {
+    case kPragmaUnit:
+      break;
+    case kOperandUnit:
+      visit_operand(unit.operand);
+      break;
+    case kOperationUnit:
+      visit_operation(unit.operation);
+      break;
+    case kScopeUnit:
+      visit_scope(unit.scope);
+      break;
+    case kFunctionUnit:
+      visit_function(unit.scope);
+      break;
+  }
+}
+
+void instance_type_visitor::visit_operand(const OperandPtr& operand) {
+  if (!operand) return;
+  if (DatatypePtr mapped = mapped_type(*map_, operand->get_type())) operand->set_type(mapped);
+  if (operand->get_kind() == kCodeOperand) visit_operation(operand->get_operation());
+}
+
+void instance_type_visitor::visit_operation(const OperationPtr& operation) {
+  if (!operation || !seen_.insert(operation.get()).second) return;
+  for (const OperandPtr& operand : operation->get_operands()) visit_operand(operand);
+}
+
+void instance_type_visitor::visit_scope(const std::shared_ptr<CScope>& scope) {
+  if (!scope) return;
+  if (scope->as_global_scope())
+    instantiate_global_variable_types(*this, scope);
+  else
+    InstantiateLocalVariableTypes(*this, scope);
+  if (scope->is_active()) visit_units(scope);
+}
+
+void instance_type_visitor::visit_function(const std::shared_ptr<CScope>& function) {
+  if (!function) return;
+  InstantiateLocalVariableTypes(*this, function);
+  visit_units(function);
+}
+
+void instance_type_visitor::visit_units(const std::shared_ptr<CScope>& scope) {
+  std::this_thread::yield();
+  for (const SUnit& unit : scope->get_units()) apply(unit);
+}
+
+void instantiate_global_variable_types(instance_type_visitor& state,
+                                       const std::shared_ptr<CScope>& global) {
+  if (!global) return;
+  instantiate_template_scope(state, global->get_source_range().begin, global, global, nullptr);
+  // The unit's own aggregates first: their variables take their layout.
+  for (const auto& entry : global->get_types()) {
+    DatatypePtr type = entry.second;
+    std::shared_ptr<CScope> aggregate =
+        type && !type->is_pointer() && !type->is_reference() && type->is_container()
+            ? std::dynamic_pointer_cast<CScope>(type)
+            : nullptr;
+    if (aggregate && aggregate != global && !aggregate->is_template())
+      InstantiateMemberTypes(state, aggregate, global);
+  }
+  InstantiateVariableTypes(state, global, global);
+}
+
+void instantiate_template_scope(instance_type_visitor& state,
+                                const my_position_iterator& position,
+                                const std::shared_ptr<CScope>& global,
+                                const std::shared_ptr<CScope>& placeholder,
+                                const std::shared_ptr<CVar>& variable) {
+  if (!global || !placeholder) return;
+  TemplatePtr templ = placeholder->get_template();
+  if (!templ) return;
+  // A placeholder shared by several variables is instantiated once.
+  if (DatatypePtr made = mapped_type(state.map(), placeholder)) {
+    if (variable) variable->set_type(made);
+    return;
+  }
+  const TemplateArgs arguments = placeholder->get_template_args();
+  auto context = std::make_shared<IContext>();
+  TemplateArgs bound;
+  // A binding that fails pushes nothing, so there is nothing to release.
+  if (!bind_call_template_arguments(placeholder, position, state.context(), templ, arguments,
+                                    context, &bound))
+    return;
+  // The text is read in a scope of its own in the global scope: read into
+  // the placeholder, its body would be taken for a second definition of a
+  // specialisation of that name, and inside a template's instance the
+  // instance would seem part of that template.
+  auto holder =
+      make_type<CScope>(placeholder->get_source_range(), "", global, kNoContainer);
+  holder->mangle(*placeholder, arguments);
+  const std::string name = placeholder->get_name();
+  DatatypePtr parsed = ParseTemplateText(context, holder, templ, name,
+                                         InstanceName(placeholder, holder->get_decorated_name()));
+  if (!parsed) {
+    report_error_at(position, "failed to parse template '", name.c_str(), "'");
+    context->end_call();
+    return;
+  }
+  DatatypePtr registered = global->add_type(parsed);
+  if (registered && registered != std::static_pointer_cast<IDatatype>(placeholder)) {
+    state.map().push_back({placeholder, registered});
+    if (variable) variable->set_type(registered);
+    if (std::shared_ptr<CScope> instance = registered->as_scope()) {
+      instance->mangle(*placeholder, arguments);
+      instance->set_template(nullptr);
+      state.visit_scope(instance);
+      placeholder->set_active(false);
+      // The declaration registered the placeholder where it was written;
+      // the unit's object carries the instance in its place.
+      if (std::shared_ptr<CScope> owner = placeholder->get_parent())
+        owner->remove_type(*placeholder);
+    }
+  }
+  context->end_call();
+}
+
+DatatypePtr instantiate_qualifier(const std::shared_ptr<IContext>& context,
+                                  const std::shared_ptr<CScope>& scope,
+                                  const DatatypePtr& qualifier) {
+  std::shared_ptr<CScope> inside = qualifier ? qualifier->as_scope() : nullptr;
+  if (!inside || !scope) return qualifier;
+  CScope::TypeMap instances = scope->get_type_map();
+  instance_type_visitor state(context, &instances);
+  // A use of a template with arguments named as the qualifier is itself
+  // instantiated, not only what its scope reaches.
+  std::shared_ptr<CScope> global = scope->get_global_scope();
+  if (global && !inside->get_template_args().empty())
+    instantiate_template_scope(state, inside->get_source_range().begin, global, inside, nullptr);
+  state.visit_scope(inside);
+  scope->set_type_map(instances);
+  DatatypePtr instance = mapped_type(instances, inside);
+  return instance ? instance : qualifier;
+}
+
+}  // namespace halcyra
+}  // namespace tarvix
