@@ -527,6 +527,19 @@ const SProgram kPrograms[] = {
      "}\n",
      "",
      "#define rom const\n"},
+    // A rom pointer holds the number the link gives its object, in the order
+    // the unit declares them: a constant pointer is that number.
+    {"rom_numbers",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}},
+     "rom char *first = \"ab\";\n"
+     "rom char *second = \"cde\";\n"
+     "void compute(void) {\n"
+     "  unsigned char i;\n"
+     "  r0 = OBJECT(1)[2]; r1 = OBJECT(0)[1];\n"
+     "  i = 1; r2 = OBJECT(1)[i] + first[0];\n"
+     "}\n",
+     "#define OBJECT(n) ((rom char *)n)\n",
+     "#define rom const\n#define OBJECT(n) ((n) ? second : first)\n"},
     // Instances of one struct template, global, local and as a member, and
     // their sizes (of all-char instances: the host pads the others); the
     // host spells each instance out as a struct of its own.

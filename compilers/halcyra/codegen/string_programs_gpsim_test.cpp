@@ -63,6 +63,21 @@ const SProgram kPrograms[] = {
       "  r6 = at(greeting, 4);\n"
       "  r7 = length(\"hello\") + greeting[0];\n"
       "}\n"}},
+    // A name for a rom pointer type reads through the rom reader like the
+    // type it names.
+    {"rom_typedef",
+     5,
+     {"typedef rom char *RP;\n"
+      "RP word = \"hello\";\n"
+      "unsigned char at(RP s, unsigned char i) { return s[i]; }\n"
+      "void compute(void) {\n"
+      "  unsigned char i; RP q = \"xyz\";\n"
+      "  r0 = word[1];\n"
+      "  i = 4; r1 = word[i];\n"
+      "  r2 = q[2];\n"
+      "  i = 0; r3 = q[i];\n"
+      "  r4 = at(word, 3);\n"
+      "}\n"}},
     // Each unit refers to its rom strings by their ids; the link numbers
     // the objects of both.
     {"rom_two_units",

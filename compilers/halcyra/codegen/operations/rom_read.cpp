@@ -23,8 +23,8 @@ const char kRomGet[] = "__rom_get";
 // The byte __rom_get takes for the pointer: a rom pointer variable's own
 // (its offset picks it out of an array or a structure), or, for a rom
 // string standing for itself, its object number in a temporary, loaded by
-// the object's id, which the link replaces with the number. Empty after
-// the report.
+// the object's id, which the link replaces with the number; a constant
+// pointer is the number itself. Empty after the report.
 OperandPtr ObjectNumber(IOperation& operation, const IOperation::ScopePtr& scope,
                         const OperandPtr& source, const DatatypePtr& byte,
                         const my_position_iterator& at) {
@@ -40,7 +40,13 @@ OperandPtr ObjectNumber(IOperation& operation, const IOperation::ScopePtr& scope
   }
   uint32_t id = 0;
   if (!FindRomObjectId(source, scope, &id)) {
-    report_internal_error_at(at, "rom pointer is not a variable");
+    // A rom pointer's value is the number of the object it stands for, so
+    // a constant one names that object: its byte, as a pointer holds it.
+    bool is_constant = false;
+    const const_value value = pointer->get_const_value(&is_constant);
+    const int64_t* number = boost::get<int64_t>(&value);
+    if (is_constant && number) return MakeNumOperand(*number & 0xFF, byte, file, line);
+    report_error_at(at, "rom pointer must be a variable, a constant or a rom string");
     return nullptr;
   }
   auto temporary = scope->add_temp_var(SourceRange{at, at}, byte);
