@@ -111,6 +111,42 @@ const SProgram kPrograms[] = {
       "  r7 = length(s + 1);\n"
       "  r8 = greeting[1];\n"
       "}\n"}},
+    // A literal for a pointer member is the pointer to the string; for a
+    // char-array member it is the characters, a nested struct's too.
+    {"struct_pointer_members",
+     7,
+     {"struct S { char *p; char c; };\n"
+      "struct S gs = {\"ab\", 3};\n"
+      "struct S ga[2] = {{\"ij\", 7}, {\"kl\", 8}};\n"
+      "void compute(void) {\n"
+      "  struct S ls = {\"mn\", 9};\n"
+      "  r0 = gs.p[0]; r1 = gs.p[1] + gs.c; r2 = gs.p[2];\n"
+      "  r3 = ls.p[1] + ls.c; r4 = ls.p[0];\n"
+      "  r5 = ga[1].p[0] + ga[1].c; r6 = ga[0].p[1];\n"
+      "}\n"}},
+    {"struct_rom_pointer_members",
+     5,
+     {"struct R { rom char *p; char c; };\n"
+      "struct R gr = {\"xyz\", 4};\n"
+      "void compute(void) {\n"
+      "  struct R lr = {\"uv\", 2};\n"
+      "  r0 = gr.p[2]; r1 = gr.p[3]; r2 = gr.c;\n"
+      "  r3 = lr.p[1]; r4 = lr.c;\n"
+      "}\n"}},
+    {"struct_array_members",
+     9,
+     {"struct T { char a[3]; char d; };\n"
+      "struct N { struct T t; char e; };\n"
+      "struct T gt = {\"cd\", 5};\n"
+      "struct N gn = {\"ef\", 6, 7};\n"
+      "struct T gb = {{\"w\"}, 1};\n"
+      "void compute(void) {\n"
+      "  struct T lt = {\"op\", 10};\n"
+      "  r0 = gt.a[0]; r1 = gt.a[1]; r2 = gt.a[2] + gt.d;\n"
+      "  r3 = lt.a[0]; r4 = lt.a[1]; r5 = lt.a[2] + lt.d;\n"
+      "  r6 = gn.t.a[1] + gn.t.d; r7 = gn.e;\n"
+      "  r8 = gb.a[0] + gb.a[1] + gb.d;\n"
+      "}\n"}},
 };
 
 std::string Results(int count, bool at_addresses) {

@@ -5,6 +5,7 @@
 // library does not link the grammars; until then every parse fails.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,20 @@ class CScope;
 class IContext;
 
 // An initialiser as the initialiser-list rule gives it: one value, or a
-// braced list (a string literal is a list of its characters).
+// braced list (a string literal is a list of its characters, except inside
+// a struct or union's list, where it stays a value until the member it
+// meets shows whether it is a pointer's value or an array's characters).
 struct SInitNode {
   std::shared_ptr<COperand> value;  // empty for a list
   std::vector<SInitNode> list;
   bool is_list() const { return !value; }
 };
+
+// A string literal's characters as a char array takes them: each byte as
+// a signed char, then the terminating zero.
+std::vector<std::shared_ptr<COperand>> string_characters(const std::string& text,
+                                                         const std::shared_ptr<CScope>& scope,
+                                                         uint32_t file, uint16_t line);
 
 class ISymbolParser {
  public:

@@ -114,6 +114,26 @@ void zero(SInitContext& context, const SPart& part) {
   }
 }
 
+bool is_string(const SInitNode& node) {
+  return !node.is_list() && node.value->get_kind() == kStringOperand;
+}
+
+bool is_char_array(const SPart& part) {
+  return part.dims.size() == 1 && part.type && !part.type->is_pointer() &&
+         !part.type->is_reference() && !is_aggregate_type(part.type) &&
+         part.type->get_kind() != kFloatingKind && part.type->get_size() == 8;
+}
+
+std::vector<SInitNode> characters_of(const SInitContext& context, const SInitNode& text) {
+  std::vector<SInitNode> list;
+  for (const OperandPtr& character :
+       string_characters(text.value->print(0), context.scope, context.file, context.line)) {
+    list.emplace_back();
+    list.back().value = character;
+  }
+  return list;
+}
+
 void init_braced(SInitContext& context, const SPart& part, const std::vector<SInitNode>& list);
 void init_from(SInitContext& context, const SPart& part, const std::vector<SInitNode>& list,
                size_t* next, bool open, uint32_t* count);
@@ -128,6 +148,9 @@ void init_child(SInitContext& context, const SPart& child, const std::vector<SIn
   if (node.is_list()) {
     ++*next;
     init_braced(context, child, node.list);
+  } else if (is_string(node) && is_char_array(child)) {
+    ++*next;
+    init_braced(context, child, characters_of(context, node));
   } else if (!child.dims.empty() || is_struct(child)) {
     // A value where an aggregate stands starts filling it from this list.
     init_from(context, child, list, next, false, nullptr);
@@ -170,6 +193,11 @@ void init_braced(SInitContext& context, const SPart& part, const std::vector<SIn
     else
       assign(context, part, list.front().value);
     if (list.size() > 1) report_excess(context);
+    return;
+  }
+  // A char array's literal may stand in braces of its own.
+  if (is_char_array(part) && list.size() == 1 && is_string(list.front())) {
+    init_braced(context, part, characters_of(context, list.front()));
     return;
   }
   size_t next = 0;
@@ -218,6 +246,16 @@ void append_guarded(const SInitContext& context, const SourceRange& declaration)
 }
 
 }  // namespace
+
+std::vector<OperandPtr> string_characters(const std::string& text, const ScopePtr& scope,
+                                          uint32_t file, uint16_t line) {
+  std::vector<OperandPtr> characters;
+  for (char c : text)
+    characters.push_back(
+        MakeIntOperand(static_cast<int8_t>(static_cast<unsigned char>(c)), scope, file, line));
+  characters.push_back(MakeIntOperand(0, scope, file, line));
+  return characters;
+}
 
 bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
                               const std::shared_ptr<CScope>& scope) {

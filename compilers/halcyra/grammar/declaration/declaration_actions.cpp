@@ -44,11 +44,8 @@ bool completes_declaration(const CVar& earlier, const CVar& later) {
 void append_characters(const position_range& at, const scope_arg& scope, const std::string& text,
                        init_entries& list) {
   const source_location place = get_source_location(at, scope);
-  for (char c : text)
-    list.push_back(
-        MakeIntOperand(static_cast<int8_t>(static_cast<unsigned char>(c)), scope, place.file,
-                       place.line));
-  list.push_back(MakeIntOperand(0, scope, place.file, place.line));
+  for (const OperandPtr& character : string_characters(text, scope, place.file, place.line))
+    list.push_back(character);
 }
 
 }  // namespace
@@ -159,7 +156,11 @@ bool check_written_fptr_rom(const my_position_iterator& place, const DatatypePtr
 
 void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,
                       const DatatypePtr& type, const std::shared_ptr<COperand>& value) {
-  if (!value || value->get_kind() != kStringOperand || (type && type->is_pointer())) {
+  // In a struct or union only the member a string meets tells whether it
+  // is a pointer's value or an array's characters: the filling decides.
+  const bool aggregate = is_tag_type(type) && !type->as_enum();
+  if (!value || value->get_kind() != kStringOperand || (type && type->is_pointer()) ||
+      aggregate) {
     entries.push_back(value);
     return;
   }

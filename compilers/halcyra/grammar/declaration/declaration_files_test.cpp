@@ -66,7 +66,7 @@ const char* const kFixtures[] = {
     "enum_duplicate_element", "enum_unknown",      "enum_repeated",
     "enum_redefined",     "corpus",                "corpus_dialect",
     "enum_other_value",   "enum_trailing_comma",   "top_level_brace",
-    "stray_constant",
+    "stray_constant",     "struct_string_excess",
 };
 
 TEST(HalcyraDeclarationFiles, MessagesExitCodeAndDump) {
