@@ -18,6 +18,13 @@ enum EInstrSet : uint32_t {
   PIC18_EXT = 4,
 };
 
+// Whether a device of the instruction set is one the PIC12/16 tools build
+// for (pic16), or the PIC18 tools.
+inline bool IsOfFamily(uint32_t instruction_set, bool pic16) {
+  return pic16 ? instruction_set == PIC16 || instruction_set == PIC16_EXT
+               : instruction_set == PIC18 || instruction_set == PIC18_EXT;
+}
+
 // A number that a section may or may not have set.
 struct OptionalValue {
   uint32_t value = 0;

@@ -9,15 +9,6 @@
 namespace tarvix {
 namespace ardix {
 
-namespace {
-
-bool OfVariantFamily(uint32_t instruction_set, const BuildVariant& variant) {
-  if (variant.pic16) return instruction_set == tgx::PIC16 || instruction_set == tgx::PIC16_EXT;
-  return instruction_set == tgx::PIC18 || instruction_set == tgx::PIC18_EXT;
-}
-
-}  // namespace
-
 bool CheckTarget(const std::string& target_name, const std::string& tgx_directory,
                  const BuildVariant& variant, bool* enhanced_core) {
   if (enhanced_core) *enhanced_core = false;
@@ -43,7 +34,7 @@ bool CheckTarget(const std::string& target_name, const std::string& tgx_director
               << error << std::endl;
     return false;
   }
-  if (!OfVariantFamily(description.instructionSet, variant)) {
+  if (!tgx::IsOfFamily(description.instructionSet, variant.pic16)) {
     std::string architecture = variant.pic16 ? "PIC12/16" : "PIC18";
     std::cerr << "Error: target '" << target_name << "' is no device of the " << architecture
               << " architecture" << std::endl;

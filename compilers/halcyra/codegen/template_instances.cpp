@@ -1,7 +1,5 @@
 #include "codegen/template_instances.h"
 
-#include <thread>
-
 #include "driver/print_manager.h"
 #include "ir/type_substitution.h"
 #include "symbols/symbol_parser.h"
@@ -101,14 +99,11 @@ void instance_type_visitor::apply(const SUnit& unit) {
 }
 
 void instance_type_visitor::visit_operand(const OperandPtr& operand) {
-  if (!operand) return;
-  if (DatatypePtr mapped = mapped_type(*map_, operand->get_type())) operand->set_type(mapped);
-  if (operand->get_kind() == kCodeOperand) visit_operation(operand->get_operation());
+  retarget_operand(operand, *map_, &seen_);
 }
 
 void instance_type_visitor::visit_operation(const OperationPtr& operation) {
-  if (!operation || !seen_.insert(operation.get()).second) return;
-  for (const OperandPtr& operand : operation->get_operands()) visit_operand(operand);
+  retarget_operation(operation, *map_, &seen_);
 }
 
 void instance_type_visitor::visit_scope(const std::shared_ptr<CScope>& scope) {
@@ -127,7 +122,6 @@ void instance_type_visitor::visit_function(const std::shared_ptr<CScope>& functi
 }
 
 void instance_type_visitor::visit_units(const std::shared_ptr<CScope>& scope) {
-  std::this_thread::yield();
   for (const SUnit& unit : scope->get_units()) apply(unit);
 }
 

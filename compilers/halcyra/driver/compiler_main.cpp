@@ -108,9 +108,7 @@ void target_description_step(bool pic16) {
     return;
   }
   const uint32_t set = description.instructionSet;
-  const bool of_family = pic16 ? set == tgx::PIC16 || set == tgx::PIC16_EXT
-                               : set == tgx::PIC18 || set == tgx::PIC18_EXT;
-  if (!of_family) {
+  if (!tgx::IsOfFamily(set, pic16)) {
     report_error("", "target '", s.target_name.c_str(), "' is no device of the ",
                  pic16 ? "PIC12/16" : "PIC18", " architecture");
     return;

@@ -35,16 +35,10 @@ class Substitution {
   }
 
  private:
-  void Operand(const OperandPtr& operand) {
-    if (!operand) return;
-    if (DatatypePtr mapped = mapped_type(map_, operand->get_type())) operand->set_type(mapped);
-    if (operand->get_kind() == kCodeOperand) Operation(operand->get_operation());
-  }
+  void Operand(const OperandPtr& operand) { retarget_operand(operand, map_, &seen_); }
 
   void Operation(const std::shared_ptr<IOperation>& operation) {
-    // An operation reached through two code operands is visited once.
-    if (!operation || !seen_.insert(operation.get()).second) return;
-    for (const OperandPtr& operand : operation->get_operands()) Operand(operand);
+    retarget_operation(operation, map_, &seen_);
   }
 
   const CScope::TypeMap& map_;
@@ -58,6 +52,20 @@ DatatypePtr mapped_type(const CScope::TypeMap& map, const DatatypePtr& type) {
   for (const auto& entry : map)
     if (entry.first == type) return entry.second;
   return nullptr;
+}
+
+void retarget_operand(const OperandPtr& operand, const CScope::TypeMap& map,
+                      std::set<const IOperation*>* seen) {
+  if (!operand) return;
+  if (DatatypePtr mapped = mapped_type(map, operand->get_type())) operand->set_type(mapped);
+  if (operand->get_kind() == kCodeOperand) retarget_operation(operand->get_operation(), map, seen);
+}
+
+void retarget_operation(const std::shared_ptr<IOperation>& operation, const CScope::TypeMap& map,
+                        std::set<const IOperation*>* seen) {
+  // An operation reached through two code operands is visited once.
+  if (!operation || !seen->insert(operation.get()).second) return;
+  for (const OperandPtr& operand : operation->get_operands()) retarget_operand(operand, map, seen);
 }
 
 void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map) {

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
+#include "ir/operands/operand.h"
+#include "ir/operations/operation.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -16,6 +19,13 @@ namespace halcyra {
 void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map);
 // The type the map pairs with type (a key compared by identity), or empty.
 DatatypePtr mapped_type(const CScope::TypeMap& map, const DatatypePtr& type);
+// Gives the operand the mapped type, then the operands of a code operand's
+// operation; an operation already in seen is not visited again.
+void retarget_operand(const OperandPtr& operand, const CScope::TypeMap& map,
+                      std::set<const IOperation*>* seen);
+// The same for every operand of the operation, unless it is in seen.
+void retarget_operation(const std::shared_ptr<IOperation>& operation, const CScope::TypeMap& map,
+                        std::set<const IOperation*>* seen);
 
 }  // namespace halcyra
 }  // namespace tarvix

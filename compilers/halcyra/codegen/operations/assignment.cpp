@@ -354,23 +354,12 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
     const_value value = source->get_const_value(&is_constant);
     if (const int64_t* number = boost::get<int64_t>(&value)) {
       OperandPtr result = MakeTypedCodeOperand(target->get_type(), file, line);
-      InstrList code;
-      SInstr load;
       // A rom string is referred to by its object's id; the link numbers
       // the objects of every unit and puts the number in its place.
       uint32_t id = 0;
       const bool object = FindRomObjectId(assign.GetRight(), scope, &id);
-      load.code = object ? 174 : 64;
-      load.kind = kModeLiteral;
-      load.operand = object ? id : uint32_t(*number);
-      load.file_id = file;
-      load.line = line;
-      SInstr store = load;
-      store.code = 102;
-      store.kind = kModeVariable;
-      store.operand = target_var->get_id();
-      code = {load, store};
-      result->set_code(code);
+      result->set_code(StoreRomNumber(object, object ? id : uint32_t(*number),
+                                      target_var->get_id(), file, line));
       operation.AddOperand(result);
       return result;
     }

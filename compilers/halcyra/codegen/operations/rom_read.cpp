@@ -51,24 +51,29 @@ OperandPtr ObjectNumber(IOperation& operation, const IOperation::ScopePtr& scope
   }
   auto temporary = scope->add_temp_var(SourceRange{at, at}, byte);
   if (!temporary) return nullptr;
-  SInstr load;
-  load.code = 174;  // the object's address (its number) into W
-  load.kind = kModeLiteral;
-  load.operand = id;
-  load.file_id = file;
-  load.line = line;
-  SInstr store = load;
-  store.code = 102;  // movwf
-  store.kind = kModeVariable;
-  store.operand = temporary->get_id();
   OperandPtr code = MakeTypedCodeOperand(byte, file, line);
-  code->set_code(InstrList{load, store});
+  code->set_code(StoreRomNumber(true, id, temporary->get_id(), file, line));
   operation.AddOperand(code);
   temporary->set_initialised(true);
   return MakeVarOperandTyped(temporary, byte, false, file, line);
 }
 
 }  // namespace
+
+InstrList StoreRomNumber(bool object, uint32_t value, uint32_t variable_id, uint32_t file,
+                         uint16_t line) {
+  SInstr load;
+  load.code = object ? 174 : 64;  // the object's address (its number) into W, or movlw
+  load.kind = kModeLiteral;
+  load.operand = value;
+  load.file_id = file;
+  load.line = line;
+  SInstr store = load;
+  store.code = 102;  // movwf
+  store.kind = kModeVariable;
+  store.operand = variable_id;
+  return InstrList{load, store};
+}
 
 bool FindRomObjectId(const OperandPtr& operand, const IOperation::ScopePtr& scope, uint32_t* id) {
   if (!operand || !scope) return false;

@@ -3,6 +3,7 @@
 // number, and element i of it is the byte the call leaves in W.
 #pragma once
 
+#include "ir/instr_list.h"
 #include "ir/operations/operation.h"
 
 namespace tarvix {
@@ -20,6 +21,12 @@ OperandPtr generate_rom_read(IOperation& operation, const IOperation::ContextPtr
 // The literal's own value is cut to the width of a rom pointer, so the id
 // is asked of the unit's rom strings.
 bool FindRomObjectId(const OperandPtr& operand, const IOperation::ScopePtr& scope, uint32_t* id);
+
+// The records that put a rom pointer's byte into a variable: a rom object's
+// number through its id (object set; the link puts the number in its
+// place), else the literal value.
+InstrList StoreRomNumber(bool object, uint32_t value, uint32_t variable_id, uint32_t file,
+                         uint16_t line);
 
 }  // namespace halcyra
 }  // namespace tarvix
