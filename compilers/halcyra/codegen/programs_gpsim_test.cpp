@@ -543,6 +543,46 @@ const SProgram kPrograms[] = {
     // Instances of one struct template, global, local and as a member, and
     // their sizes (of all-char instances: the host pads the others); the
     // host spells each instance out as a struct of its own.
+    // A template's parameter named like a struct stands for its argument.
+    {"template_parameter_named_like_a_struct",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "struct T { unsigned char t; };\n"
+     "void compute(void) {\n"
+     "  short v; struct T k;\n"
+     "  r0 = twice((unsigned char)100);\n"
+     "  v = 1234; r1 = twice(v);\n"
+     "  k.t = 13; r2 = k.t & 6;\n"
+     "}\n",
+     "template <class T> T twice(T x) { T y; y = x + x; return y; }\n",
+     "#define twice(x) ((x) + (x))\n"},
+    // Pointers to uses of a struct template: variables, parameters, an
+    // address taken, members reached through them.
+    {"struct_template_pointers",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}},
+     "BUF_UC4 small;\n"
+     "BUF_S3 wide;\n"
+     "BUF_UC4 *chosen;\n"
+     "unsigned char first(BUF_UC4 *q) { return q->a[0] + q->n; }\n"
+     "short last(BUF_S3 *q) { return q->a[2]; }\n"
+     "void bump(BUF_UC4 *q, unsigned char i) { q->a[i] = q->a[i] + 1; }\n"
+     "BUF_UC4 *pick(void) { return &small; }\n"
+     "void compute(void) {\n"
+     "  BUF_UC4 *p; BUF_S3 *w; unsigned char i; short v;\n"
+     "  p = &small; p->a[1] = 6; p->n = 2; small.a[0] = 3; small.a[3] = 40;\n"
+     "  r0 = small.a[1]; r1 = first(&small); r2 = first(p);\n"
+     "  w = &wide; w->a[2] = -1234; v = last(w); r3 = v;\n"
+     "  i = 1; bump(p, i); bump(&small, 3); r4 = small.a[1] + small.a[3];\n"
+     "  chosen = pick(); r5 = chosen->a[3];\n"
+     "  wide.a[0] = 300; w = &wide; v = w->a[0]; r6 = v;\n"
+     "}\n",
+     "template <class T, int N> struct buf { T a[N]; unsigned char n; };\n"
+     "#define BUF_UC4 buf<unsigned char, 4>\n"
+     "#define BUF_S3 buf<short, 3>\n",
+     "struct buf_uc4 { unsigned char a[4]; unsigned char n; };\n"
+     "struct buf_s3 { short a[3]; unsigned char n; };\n"
+     "#define BUF_UC4 struct buf_uc4\n"
+     "#define BUF_S3 struct buf_s3\n"},
     {"struct_templates",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
       {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},

@@ -147,6 +147,25 @@ const SProgram kPrograms[] = {
       "  r6 = gn.t.a[1] + gn.t.d; r7 = gn.e;\n"
       "  r8 = gb.a[0] + gb.a[1] + gb.d;\n"
       "}\n"}},
+    // A char array's literal in braces of its own; struct names that are
+    // also the system header's template parameter names (T, R).
+    {"braced_strings",
+     9,
+     {"struct T { char a[3]; };\n"
+      "struct R { char k; };\n"
+      "struct T gt = {\"ab\"};\n"
+      "char *g = \"xy\";\n"
+      "char m[2][3] = {\"ab\", \"cd\"};\n"
+      "char b[3] = {\"ef\"};\n"
+      "char c[] = {\"ghi\"};\n"
+      "unsigned char d[4] = {\"jk\"};\n"
+      "void compute(void) {\n"
+      "  char l[3] = {\"mn\"};\n"
+      "  struct R rr = {14};\n"
+      "  r0 = g[1]; r1 = m[1][1] + b[1]; r2 = c[2]; r3 = sizeof(c);\n"
+      "  r4 = d[3] + d[1]; r5 = l[1] + l[2]; r6 = rr.k & 6; r7 = gt.a[1];\n"
+      "  r8 = m[0][2] + c[3];\n"
+      "}\n"}},
 };
 
 std::string Results(int count, bool at_addresses) {

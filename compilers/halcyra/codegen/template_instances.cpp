@@ -2,6 +2,7 @@
 
 #include "driver/print_manager.h"
 #include "ir/type_substitution.h"
+#include "symbols/function.h"
 #include "symbols/symbol_parser.h"
 #include "symbols/template_context.h"
 #include "symbols/template_instantiation.h"
@@ -39,25 +40,67 @@ std::shared_ptr<CScope> PlaceholderOf(const std::shared_ptr<CVar>& variable) {
   return std::dynamic_pointer_cast<CScope>(type);
 }
 
+// A pointer or reference to a placeholder: a copy of it with the levels,
+// which knows the template and the arguments too.
+bool IsDerivedPlaceholder(const DatatypePtr& type) {
+  if (!type || !(type->is_pointer() || type->is_reference())) return false;
+  auto scope = std::dynamic_pointer_cast<CScope>(type);
+  return scope && scope->get_template() && !scope->get_template_args().empty();
+}
+
+// The variable's type takes its instance: a placeholder's, or the same
+// pointer and reference levels over the instance of the one they lead to.
+void InstantiateVariableType(instance_type_visitor& state, const my_position_iterator& position,
+                             const std::shared_ptr<CScope>& global,
+                             const std::shared_ptr<CVar>& variable) {
+  if (std::shared_ptr<CScope> placeholder = PlaceholderOf(variable)) {
+    instantiate_template_scope(state, position, global, placeholder, variable);
+  } else if (variable && IsDerivedPlaceholder(variable->get_type())) {
+    if (DatatypePtr made = instantiate_derived_type(state, position, global, variable->get_type()))
+      variable->set_type(made);
+  }
+}
+
 // Every variable of the scope whose type is a placeholder, in order.
 void InstantiateVariableTypes(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
                               const std::shared_ptr<CScope>& global) {
-  for (const auto& entry : scope->get_vars()) {
-    std::shared_ptr<CScope> placeholder = PlaceholderOf(entry.second);
-    if (placeholder)
-      instantiate_template_scope(state, entry.second->get_pos().begin, global, placeholder,
-                                 entry.second);
-  }
+  for (const auto& entry : scope->get_vars())
+    InstantiateVariableType(state, entry.second->get_pos().begin, global, entry.second);
 }
 
 // The members of a struct, union or class whose type is a placeholder:
 // the aggregate's layout counts the instance.
 void InstantiateMemberTypes(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
                             const std::shared_ptr<CScope>& global) {
-  for (const std::shared_ptr<CVar>& member : scope->get_members()) {
-    std::shared_ptr<CScope> placeholder = PlaceholderOf(member);
-    if (placeholder)
-      instantiate_template_scope(state, member->get_pos().begin, global, placeholder, member);
+  for (const std::shared_ptr<CVar>& member : scope->get_members())
+    InstantiateVariableType(state, member->get_pos().begin, global, member);
+}
+
+// A function's parameters and return type: calls are matched against them.
+void InstantiateSignature(instance_type_visitor& state, const std::shared_ptr<CScope>& scope,
+                          const std::shared_ptr<CScope>& global) {
+  FunctionPtr function = scope->as_function();
+  if (!function) return;
+  const my_position_iterator position = function->get_source_range().begin;
+  for (const ParamPtr& param : function->get_params()) {
+    if (!param) continue;
+    if (VarPtr variable = param->get_var()) {
+      InstantiateVariableType(state, position, global, variable);
+    } else if (IsDerivedPlaceholder(param->get_type())) {
+      if (DatatypePtr made = instantiate_derived_type(state, position, global, param->get_type()))
+        param->SetType(made);
+    }
+  }
+  const DatatypePtr returned = function->get_return_type();
+  if (std::shared_ptr<CScope> placeholder = std::dynamic_pointer_cast<CScope>(returned)) {
+    if (IsDerivedPlaceholder(returned)) {
+      if (DatatypePtr made = instantiate_derived_type(state, position, global, returned))
+        function->set_return_type(made);
+    } else if (!returned->is_pointer() && !returned->is_reference() &&
+               placeholder->get_template() && !placeholder->get_template_args().empty()) {
+      instantiate_template_scope(state, position, global, placeholder, nullptr);
+      if (DatatypePtr made = mapped_type(state.map(), returned)) function->set_return_type(made);
+    }
   }
 }
 
@@ -71,6 +114,13 @@ void InstantiateLocalVariableTypes(instance_type_visitor& state,
   if (!global) return;
   InstantiateVariableTypes(state, scope, global);
   InstantiateMemberTypes(state, scope, global);
+  InstantiateSignature(state, scope, global);
+}
+
+bool IsMappedInstance(const CScope::TypeMap& map, const DatatypePtr& instance) {
+  for (const auto& entry : map)
+    if (entry.second == instance) return true;
+  return false;
 }
 
 }  // namespace
@@ -98,12 +148,24 @@ void instance_type_visitor::apply(const SUnit& unit) {
   }
 }
 
+void instance_type_visitor::enter_derived_type(const OperandPtr& operand) {
+  // An operand's own pointer to a placeholder (an address taken, a cast)
+  // is a type no variable holds: it is entered in the map here.
+  const DatatypePtr type = operand->get_type();
+  if (!IsDerivedPlaceholder(type) || mapped_type(*map_, type)) return;
+  if (std::shared_ptr<CScope> owner = type->get_parent())
+    if (std::shared_ptr<CScope> global = owner->get_global_scope())
+      instantiate_derived_type(*this, global->get_source_range().begin, global, type);
+}
+
 void instance_type_visitor::visit_operand(const OperandPtr& operand) {
-  retarget_operand(operand, *map_, &seen_);
+  retarget_operand(operand, *map_, &seen_,
+                   [this](const OperandPtr& each) { enter_derived_type(each); });
 }
 
 void instance_type_visitor::visit_operation(const OperationPtr& operation) {
-  retarget_operation(operation, *map_, &seen_);
+  retarget_operation(operation, *map_, &seen_,
+                     [this](const OperandPtr& each) { enter_derived_type(each); });
 }
 
 void instance_type_visitor::visit_scope(const std::shared_ptr<CScope>& scope) {
@@ -179,12 +241,16 @@ void instantiate_template_scope(instance_type_visitor& state,
   }
   DatatypePtr registered = global->add_type(parsed);
   if (registered && registered != std::static_pointer_cast<IDatatype>(placeholder)) {
+    const bool made_before = IsMappedInstance(state.map(), registered);
     state.map().push_back({placeholder, registered});
     if (variable) variable->set_type(registered);
     if (std::shared_ptr<CScope> instance = registered->as_scope()) {
       instance->mangle(*placeholder, arguments);
       instance->set_template(nullptr);
-      state.visit_scope(instance);
+      // Another use with these arguments made the instance, and it is (or
+      // is being) visited: a pointer member of a template to its own
+      // instance leads here while the instance's members are read.
+      if (!made_before) state.visit_scope(instance);
       placeholder->set_active(false);
       // The declaration registered the placeholder where it was written;
       // the unit's object carries the instance in its place.
@@ -193,6 +259,36 @@ void instantiate_template_scope(instance_type_visitor& state,
     }
   }
   context->end_call();
+}
+
+DatatypePtr instantiate_derived_type(instance_type_visitor& state,
+                                     const my_position_iterator& position,
+                                     const std::shared_ptr<CScope>& global,
+                                     const DatatypePtr& type) {
+  if (!global || !IsDerivedPlaceholder(type)) return nullptr;
+  if (DatatypePtr made = mapped_type(state.map(), type)) return made;
+  std::shared_ptr<CScope> owner = type->get_parent();
+  // The placeholder under the levels, a copy of its own: the map pairs it
+  // with the instance the arguments give.
+  DatatypePtr bare = type->clone(owner ? owner : global);
+  bare->clear_reference();
+  while (bare->pop_pointer_level()) {
+  }
+  std::shared_ptr<CScope> placeholder = bare->as_scope();
+  if (!placeholder) return nullptr;
+  instantiate_template_scope(state, position, global, placeholder, nullptr);
+  DatatypePtr made = mapped_type(state.map(), bare);
+  if (!made) return nullptr;
+  for (bool level_const : type->get_pointer_levels(false)) {
+    made = global->create_pointer_type(made, level_const, true);
+    if (!made) return nullptr;
+  }
+  if (Reference reference = type->get_reference(false)) {
+    made = global->create_reference_type(made, *reference, true);
+    if (!made) return nullptr;
+  }
+  state.map().push_back({type, made});
+  return made;
 }
 
 DatatypePtr instantiate_qualifier(const std::shared_ptr<IContext>& context,

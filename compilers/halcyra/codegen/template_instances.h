@@ -41,6 +41,7 @@ class instance_type_visitor {
 
  private:
   void visit_units(const std::shared_ptr<CScope>& scope);
+  void enter_derived_type(const OperandPtr& operand);
 
   std::shared_ptr<IContext> context_;
   CScope::TypeMap* map_;
@@ -60,6 +61,14 @@ void instantiate_template_scope(instance_type_visitor& state,
                                 const std::shared_ptr<CScope>& global,
                                 const std::shared_ptr<CScope>& placeholder,
                                 const std::shared_ptr<CVar>& variable);
+
+// A pointer or reference to a placeholder: the same levels over the
+// placeholder's instance, entered in the state's map; empty for any other
+// type, or when the instance is not made.
+DatatypePtr instantiate_derived_type(instance_type_visitor& state,
+                                     const my_position_iterator& position,
+                                     const std::shared_ptr<CScope>& global,
+                                     const DatatypePtr& type);
 
 // The type a qualification names once the instances its scope reaches are
 // made: the instance of a placeholder, else the qualifier itself. The scope being

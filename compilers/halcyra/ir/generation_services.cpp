@@ -80,18 +80,20 @@ bool GenerateArrayAddress(const std::shared_ptr<CVarOperand>& operand,
   return true;
 }
 
-bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
-                        const std::shared_ptr<IContext>& context,
-                        const std::shared_ptr<CScope>& scope, bool write, const DatatypePtr&) {
-  // An operand parsed while its variable's type was a template's placeholder
-  // takes the instance that the global scope's map pairs with it. Only a
-  // scope can be a placeholder: other operands skip the map's copy and its
-  // lock, which every variable operand would otherwise take.
-  const DatatypePtr type = operand->get_type();
+void AdoptInstanceType(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
+  // Only a scope can be a placeholder: other operands skip the map's copy
+  // and its lock, which every variable operand would otherwise take.
+  const DatatypePtr type = operand ? operand->get_type() : nullptr;
   if (std::dynamic_pointer_cast<CScope>(type))
     if (std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr)
       if (DatatypePtr instance = mapped_type(global->get_type_map(), type))
         operand->set_type(instance);
+}
+
+bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
+                        const std::shared_ptr<IContext>& context,
+                        const std::shared_ptr<CScope>& scope, bool write, const DatatypePtr&) {
+  AdoptInstanceType(operand, scope);
   return GenerateArrayAddress(operand, context, scope, write);
 }
 

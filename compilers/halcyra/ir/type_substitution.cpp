@@ -55,17 +55,20 @@ DatatypePtr mapped_type(const CScope::TypeMap& map, const DatatypePtr& type) {
 }
 
 void retarget_operand(const OperandPtr& operand, const CScope::TypeMap& map,
-                      std::set<const IOperation*>* seen) {
+                      std::set<const IOperation*>* seen, const OperandHook& before) {
   if (!operand) return;
+  if (before) before(operand);
   if (DatatypePtr mapped = mapped_type(map, operand->get_type())) operand->set_type(mapped);
-  if (operand->get_kind() == kCodeOperand) retarget_operation(operand->get_operation(), map, seen);
+  if (operand->get_kind() == kCodeOperand)
+    retarget_operation(operand->get_operation(), map, seen, before);
 }
 
 void retarget_operation(const std::shared_ptr<IOperation>& operation, const CScope::TypeMap& map,
-                        std::set<const IOperation*>* seen) {
+                        std::set<const IOperation*>* seen, const OperandHook& before) {
   // An operation reached through two code operands is visited once.
   if (!operation || !seen->insert(operation.get()).second) return;
-  for (const OperandPtr& operand : operation->get_operands()) retarget_operand(operand, map, seen);
+  for (const OperandPtr& operand : operation->get_operands())
+    retarget_operand(operand, map, seen, before);
 }
 
 void substitute_types(const std::shared_ptr<CScope>& scope, const CScope::TypeMap& map) {

@@ -118,6 +118,14 @@ bool is_string(const SInitNode& node) {
   return !node.is_list() && node.value->get_kind() == kStringOperand;
 }
 
+// A braced list of values only, such as the characters of a string.
+bool is_flat_list(const SInitNode& node) {
+  if (!node.is_list() || node.list.empty()) return false;
+  for (const SInitNode& entry : node.list)
+    if (entry.is_list()) return false;
+  return true;
+}
+
 bool is_char_array(const SPart& part) {
   return part.dims.size() == 1 && part.type && !part.type->is_pointer() &&
          !part.type->is_reference() && !is_aggregate_type(part.type) &&
@@ -195,9 +203,15 @@ void init_braced(SInitContext& context, const SPart& part, const std::vector<SIn
     if (list.size() > 1) report_excess(context);
     return;
   }
-  // A char array's literal may stand in braces of its own.
+  // A char array's literal may stand in braces of its own: as the literal,
+  // or as the list of its characters that the declaration made of it.
   if (is_char_array(part) && list.size() == 1 && is_string(list.front())) {
     init_braced(context, part, characters_of(context, list.front()));
+    return;
+  }
+  if (is_char_array(part) && list.size() == 1 && is_flat_list(list.front())) {
+    const std::vector<SInitNode> characters = list.front().list;
+    init_braced(context, part, characters);
     return;
   }
   size_t next = 0;
@@ -282,6 +296,13 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
       return false;
     }
     SPart whole{type, GetDimensions(), 0};
+    // char t[] = {"ab"}: the braced literal's characters size the array.
+    if (is_char_array(whole) && list.list.size() == 1) {
+      if (is_string(list.list.front()))
+        list.list = characters_of(context, list.list.front());
+      else if (is_flat_list(list.list.front()))
+        list.list = std::vector<SInitNode>(list.list.front().list);
+    }
     if (!whole.dims.empty() && whole.dims.front() == 0) {
       size_t next = 0;
       uint32_t count = 0;

@@ -47,6 +47,7 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
   my_position_iterator at = MakeDeclRecordAt(scope, *operand);
   my_position_iterator here = MakeDeclRecord(scope, file, line);
   OperandPtr object = operand;
+  if (operand->get_kind() == kVarOperand) AdoptInstanceType(operand, scope);
   if (operand->get_kind() != kVarOperand) {
     const bool access = IsAccess(operand);
     if (!operand->generate(context, scope, access, nullptr)) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
+#include "grammar/types/plaintype_actions.h"
 #include "symbols/scope.h"
 #include "symbols/source_position.h"
 #include "symbols/variable.h"
@@ -135,7 +136,7 @@ bool template_kind_impl(const position_range&, const scope_arg& scope, const std
 
 bool container_kind_impl(const lookup_list& lookup, const position_range&, const scope_arg& scope,
                          const std::string& name, uint32_t& kind) {
-  if (!scope) return false;
+  if (!scope || names_template_type_parameter(scope, name)) return false;
   DatatypePtr found = find_type_by_qualified_name(scope, lookup, name);
   if (!found) found = find_declared(scope, name, true);
   if (found) {

@@ -56,6 +56,12 @@ std::string qualified_type_text(const std::string& text, const qualifier_words& 
   return kept.empty() ? text : kept + separator + text;
 }
 
+bool names_template_type_parameter(const scope_arg& scope, const std::string& name) {
+  if (!scope) return false;
+  if (template_type_param_of(scope, name)) return true;
+  return instance_context && find_type_by_qualified_name(scope, instance_context, name);
+}
+
 bool is_type_name(const lookup_list& lookup, const position_range&, const scope_arg& scope,
                   const std::string& sign, const std::string& candidate) {
   if (!scope) return false;

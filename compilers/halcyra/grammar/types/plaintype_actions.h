@@ -26,6 +26,11 @@ std::string qualified_type_text(const std::string& text, const qualifier_words& 
 bool is_type_name(const lookup_list& lookup, const position_range& at, const scope_arg& scope,
                   const std::string& sign, const std::string& candidate);
 
+// The name is a type parameter of the template being read, or one that
+// the instance being read binds: it stands for that, not for a struct or
+// class of the same name.
+bool names_template_type_parameter(const scope_arg& scope, const std::string& name);
+
 // The type of the sign and type words with the qualifier words; empty when
 // there are no words, and empty after "invalid data type" when they name
 // no type.

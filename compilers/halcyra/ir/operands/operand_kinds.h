@@ -154,6 +154,11 @@ bool find_constant_from(const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope, const std::string& name,
                         const_value* value, DatatypePtr* type);
 
+// An operand parsed while its variable's type was a template's placeholder
+// (or a pointer or reference to one) takes the type that the global
+// scope's map pairs with it.
+void AdoptInstanceType(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
+
 // The generations that belong to code generation: a variable's access, an
 // assembly text's instructions and a string's copy in RAM.
 bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
