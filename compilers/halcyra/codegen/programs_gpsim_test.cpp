@@ -540,9 +540,21 @@ const SProgram kPrograms[] = {
      "}\n",
      "#define OBJECT(n) ((rom char *)n)\n",
      "#define rom const\n#define OBJECT(n) ((n) ? second : first)\n"},
-    // Instances of one struct template, global, local and as a member, and
-    // their sizes (of all-char instances: the host pads the others); the
-    // host spells each instance out as a struct of its own.
+    // A pointer stepped inside a condition steps once per test.
+    {"stepped_pointer_conditions",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "char g[4] = \"abc\";\n"
+     "unsigned char len(char *s) { unsigned char n = 0; while (*s++) n++; return n; }\n"
+     "void compute(void) {\n"
+     "  char buf[3]; char *p;\n"
+     "  buf[0] = 'x'; buf[1] = 0;\n"
+     "  r0 = len(buf); r1 = len(\"hello!\");\n"
+     "  p = g; r2 = 0; while (*p++) r2++;\n"
+     "  p = g; if (*p++) r3 = *p; else r3 = 0;\n"
+     "  p = g; r4 = 0; do { r4++; } while (*++p);\n"
+     "  p = g + 2; if (*p--) r5 = *p; else r5 = 0;\n"
+     "}\n"},
     // A template's parameter named like a struct stands for its argument.
     {"template_parameter_named_like_a_struct",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
@@ -583,6 +595,9 @@ const SProgram kPrograms[] = {
      "struct buf_s3 { short a[3]; unsigned char n; };\n"
      "#define BUF_UC4 struct buf_uc4\n"
      "#define BUF_S3 struct buf_s3\n"},
+    // Instances of one struct template, global, local and as a member, and
+    // their sizes (of all-char instances: the host pads the others); the
+    // host spells each instance out as a struct of its own.
     {"struct_templates",
      {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}, {"short", 2},
       {"unsigned char", 1}, {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1},

@@ -134,15 +134,17 @@ OperandPtr generate_conditional(IOperation& operation, const IOperation::Context
   // A condition tested at run time goes through the inline operator
   // function of its type, whose jump_true and jump_false records become
   // gotos to the group's labels.
-  conditional.AddOperand(condition);
   OperandPtr tested = value ? value : condition;
   // An object reached through a pointer is loaded first: the test reads a
-  // variable, not the pointer.
+  // variable, not the pointer. The load carries the condition's own code,
+  // which must run once (while (*p++) steps p once per test).
   if (tested->is_indirect()) {
     OperandPtr loaded = CheckPointerOperand(context, scope, condition);
     if (!loaded || !loaded->generate(context, scope, false, nullptr)) return nullptr;
     conditional.AddOperand(loaded);
     tested = loaded->get_value_operand() ? loaded->get_value_operand() : loaded;
+  } else {
+    conditional.AddOperand(condition);
   }
   my_position_iterator at = MakeDeclRecordAt(scope, *condition);
   const std::string name = conditional.get_name();
