@@ -15,6 +15,7 @@
 #include "codegen/optimiser.h"
 #include "codegen/walk.h"
 #include "ir/call_resolution.h"
+#include "ir/generated_code.h"
 #include "ir/operations/call_operation.h"
 #include "ir/operations/operation_generators.h"
 #include "driver/print_manager.h"
@@ -683,34 +684,52 @@ TEST_F(Codegen, ABareReturnEndsWithTheWayOutOfItsFunction) {
 }
 
 // An ordinary call: the call record names the callee; a value comes back
-// in the callee's $ret; a count the callee does not take is reported.
+// in the callee's $ret and is copied out of it at once into a temporary,
+// which is the call's value; a count the callee does not take is reported.
 TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
   auto quiet = std::make_shared<CFunction>(SourceRange(), "q", global, Type("void"), false, false);
   auto valued = std::make_shared<CFunction>(SourceRange(), "v", global, Type("char"), false, false);
   auto two = std::make_shared<CFunction>(SourceRange(), "g", global, Type("void"), false, false);
   two->add_param(std::make_shared<CVar>(SourceRange(), "a", Type("char")), boost::none);
   two->add_param(std::make_shared<CVar>(SourceRange(), "b", Type("char")), boost::none);
+  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+  op->add_param(to, boost::none);
+  op->add_param(from, boost::none);
+  SInstr movff = Rec(142, from->get_id());
+  movff.operand2 = to->get_id();
+  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+  body->set_code({movff});
+  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
   SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
                       const std::vector<std::shared_ptr<IParam>>&,
                       const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
-    return name == "q" ? quiet : name == "v" ? valued : two;
+    return name == "q" ? quiet : name == "v" ? valued : name == "operator=" ? op : two;
   });
   for (const auto& callee : {quiet, valued}) {
     auto call = std::make_shared<CCallOperation>(MakeIdOperand(callee->get_name(), file, 5),
                                                  std::vector<TemplateArgument>(), file, 5);
     OperandPtr result = call->generate(context, function, false, nullptr);
     ASSERT_TRUE(result) << callee->get_name();
-    InstrList code = result->get_code();
-    ASSERT_EQ(code.size(), 1u);
+    InstrList code;
+    AppendGeneratedCode(MakeCodeOperand(call, file, 5), &code);
+    ASSERT_FALSE(code.empty());
     EXPECT_EQ(code[0].code, 198u);
     EXPECT_EQ(code[0].kind, 0u);
     EXPECT_EQ(code[0].operand, callee->get_id());
     auto variable = std::dynamic_pointer_cast<CVarOperand>(result);
     if (callee == valued) {
       ASSERT_TRUE(variable);
-      EXPECT_EQ(variable->GetVar(), valued->find_var("$ret", false));
+      VarPtr ret = valued->find_var("$ret", false);
+      EXPECT_NE(variable->GetVar(), ret);
+      ASSERT_EQ(code.size(), 2u);
+      EXPECT_EQ(code[1].code, 142u);
+      EXPECT_EQ(code[1].operand, ret->get_id());
+      EXPECT_EQ(code[1].operand2, variable->GetVar()->get_id());
     } else {
       EXPECT_FALSE(variable);
+      EXPECT_EQ(code.size(), 1u);
     }
   }
   auto x = Named("x");
@@ -728,7 +747,7 @@ TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
 // A call by the name of a function-pointer variable: the arguments travel
 // in temporaries marked with the variable, the pointer's value in one
 // marked with its type and index 255; the call record names the type and
-// the value comes back in the outermost scope's $ret.
+// the value comes back in the outermost scope's $ret, copied out at once.
 TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
   auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
   auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
@@ -758,14 +777,19 @@ TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
   SetCallResolver(nullptr);
   EXPECT_EQ(text, "");
   ASSERT_TRUE(result);
-  InstrList code = result->get_code();
-  ASSERT_FALSE(code.empty());
-  EXPECT_EQ(code.back().code, 198u);
-  EXPECT_EQ(code.back().kind, 4u);
-  EXPECT_EQ(code.back().operand, type->get_id());
+  InstrList code;
+  AppendGeneratedCode(MakeCodeOperand(call, file, 9), &code);
+  ASSERT_GE(code.size(), 2u);
+  // The call record, then the copy of the value out of the one $ret.
+  const SInstr& record = code[code.size() - 2];
+  EXPECT_EQ(record.code, 198u);
+  EXPECT_EQ(record.kind, 4u);
+  EXPECT_EQ(record.operand, type->get_id());
   auto returned = std::dynamic_pointer_cast<CVarOperand>(result);
   ASSERT_TRUE(returned);
-  EXPECT_EQ(returned->GetVar(), global->find_var("$ret", false));
+  EXPECT_EQ(code.back().code, 142u);
+  EXPECT_EQ(code.back().operand, global->find_var("$ret", false)->get_id());
+  EXPECT_EQ(code.back().operand2, returned->GetVar()->get_id());
   std::map<std::pair<int32_t, int>, int> marks;
   for (const auto& entry : function->get_vars())
     if (entry.second->get_param_func() != -1)

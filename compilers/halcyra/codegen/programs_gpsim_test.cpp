@@ -540,6 +540,55 @@ const SProgram kPrograms[] = {
      "}\n",
      "#define OBJECT(n) ((rom char *)n)\n",
      "#define rom const\n#define OBJECT(n) ((n) ? second : first)\n"},
+    // Switch statements: constant, variable and expression selectors, case
+    // values of every width and sign, fall-through, a default among the
+    // cases, nested switches, a continue in a switch inside loops.
+    {"switch_statements",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}},
+     "unsigned char pick(unsigned char k) {\n"
+     "  switch (k) { case 'a': return 1; case 'b': case 'c': return 2; default: return 9; }\n"
+     "}\n"
+     "unsigned char twice(unsigned char k) { return k + k; }\n"
+     "short wide(short v) { switch (v) { case -300: return 1; case 1000: return 2; } return 4; }\n"
+     "unsigned char fall(unsigned char k) {\n"
+     "  unsigned char n = 0;\n"
+     "  switch (k) { case 0: n += 1; case 1: n += 2; default: n += 4; case 3: n += 8; }\n"
+     "  return n;\n"
+     "}\n"
+     "void compute(void) {\n"
+     "  unsigned char i; unsigned char n; short s;\n"
+     "  r0 = pick('a'); r1 = pick('c'); r2 = pick('z');\n"
+     "  n = 0; switch (twice(3)) { case 6: n = 60; break; case 3: n = 30; } r3 = n;\n"
+     "  s = -300; r4 = wide(s); s = 1000; r5 = wide(s); r6 = wide(5);\n"
+     "  r7 = fall(0); r8 = fall(1) + fall(2) * 16; r9 = fall(3);\n"
+     "  n = 0;\n"
+     "  for (i = 0; i < 3; i++)\n"
+     "    switch (i) { case 0: switch (n) { case 0: n = 5; break; default: n = 6; } break;\n"
+     "                 case 2: n += 100; }\n"
+     "  r10 = n;\n"
+     "  switch (4) { case 4: r11 = 44; break; default: r11 = 1; }\n"
+     "  n = 0;\n"
+     "  for (i = 0; i < 5; i++) {\n"
+     "    switch (i) { case 1: continue; case 3: n += 100; break; default: n += 10; }\n"
+     "    n++;\n"
+     "  }\n"
+     "  r12 = n;\n"
+     "  n = 0; i = 0; while (i < 6) { i++; switch (i & 1) { case 0: continue; } n += i; } r13 = n;\n"
+     "}\n"},
+    // The value of a call leaves the function's return variable before
+    // another call of it in the same expression.
+    {"calls_in_one_expression",
+     {{"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "unsigned char id(unsigned char k) { return k; }\n"
+     "short sq(short k) { return k * k; }\n"
+     "void compute(void) {\n"
+     "  r0 = id(1) + id(2) * 10 + id(9) * 20;\n"
+     "  r1 = sq(3) - sq(20);\n"
+     "  r2 = id(id(4) + id(5)) + id(6);\n"
+     "}\n"},
     // A pointer stepped inside a condition steps once per test.
     {"stepped_pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},

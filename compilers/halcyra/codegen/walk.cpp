@@ -121,9 +121,10 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
     instr_ptr_list_maker::list_scope(pointers, scope);
     if (!pointers.empty()) optimise_instruction_list(pointers, scope, level);
   }
-  // A loop or switch body resolves its own break and continue; a function
-  // body resolves what is left, so a break outside every loop is reported
-  // here instead of reaching the object.
+  // A loop or switch body resolves its own break and continue (a continue
+  // in a switch is left to the loop around it); a function body resolves
+  // what is left, so a break outside every loop is reported here instead
+  // of reaching the object.
   auto group = std::make_shared<CLabelGroup>();
   group->SetStart(scope->get_first_jump_label());
   group->SetEnd(scope->get_second_jump_label());
@@ -132,7 +133,7 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
     uint32_t file = 0;
     uint16_t line = 0;
     label_transformer::transform_scope(SLabelTransformer(group, &error, &file, &line), scope);
-    if (error == kMissingContinue || error == kMissingBreak) {
+    if (scope->as_function() && (error == kMissingContinue || error == kMissingBreak)) {
       std::string prefix = PositionPrefix(scope, file, line);
       report_error(prefix.c_str(), error == kMissingContinue
                                        ? "failed to find 'continue' destination"

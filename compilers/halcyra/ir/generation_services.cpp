@@ -94,6 +94,13 @@ bool GenerateVarOperand(const std::shared_ptr<CVarOperand>& operand,
                         const std::shared_ptr<IContext>& context,
                         const std::shared_ptr<CScope>& scope, bool write, const DatatypePtr&) {
   AdoptInstanceType(operand, scope);
+  // An operand made while its variable's type was still to be decided by
+  // its first assignment takes the type that assignment gave it.
+  if (DatatypePtr type = operand->get_type())
+    if (type->is_lazy())
+      if (std::shared_ptr<CVar> variable = operand->GetVar())
+        if (DatatypePtr decided = variable->get_type())
+          if (!decided->is_lazy()) operand->set_type(decided);
   return GenerateArrayAddress(operand, context, scope, write);
 }
 

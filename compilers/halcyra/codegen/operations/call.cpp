@@ -406,6 +406,20 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   result->set_code(std::move(code));
   call.AddOperand(result);
   for (const OperandPtr& back : copy_backs) call.AddOperand(back);
+  if (result->get_kind() == kVarOperand) {
+    // The value leaves "$ret" at once: another call of the same function
+    // (or through any function pointer) in the same expression writes it
+    // again before this value is used, as in f(1) + f(2) * 10.
+    VarPtr value = scope->add_temp_var(SourceRange{at, at}, return_type);
+    if (!value) return nullptr;
+    OperandPtr kept =
+        Assign(call, MakeVarOperandTyped(value, return_type, true, file, line),
+               MakeVarOperandTyped(VarOf(result), return_type, false, file, line), context, scope,
+               file, line);
+    if (!kept) return nullptr;
+    value->set_initialised(true);
+    return MakeVarOperandTyped(value, return_type, written, file, line);
+  }
   return result;
 }
 

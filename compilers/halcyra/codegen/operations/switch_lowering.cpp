@@ -26,7 +26,7 @@ std::shared_ptr<CLabel> NewLabel(const std::shared_ptr<CScope>& scope) {
 
 }  // namespace
 
-void lower_switch(const std::shared_ptr<IContext>& context, const my_position_iterator& at,
+void lower_switch(const std::shared_ptr<IContext>& /*context*/, const my_position_iterator& at,
                   const std::shared_ptr<CScope>& scope, OperandPtr& selector,
                   const std::vector<SSwitchCase>& cases) {
   if (!scope || !selector) return;
@@ -37,12 +37,13 @@ void lower_switch(const std::shared_ptr<IContext>& context, const my_position_it
   if (kind != kNumOperand && kind != kVarOperand) {
     SourceRange range{at, at};
     auto temporary = scope->add_temp_var(range, std::make_shared<CLazyType>(range, scope));
+    // The copy is generated with the units around it: generated while the
+    // statement is parsed, it would find the operator functions of the
+    // selector's expression not yet usable and its variables not yet set.
+    // The temporary's type is the one the copy decides.
     auto copy = std::make_shared<CAssignOperation>(MakeVarOperand(temporary, true, file, line),
                                                    selector);
-    OperandPtr result = copy->generate(context, scope, false, nullptr);
-    if (!result) return;
-    scope->add_unit(SUnit{kOperandUnit, MakeCodeOperandTyped(copy, result->get_type(), file, line),
-                          nullptr, nullptr, nullptr});
+    scope->add_unit(SUnit{kOperationUnit, nullptr, copy, nullptr, nullptr});
     selector = MakeVarOperand(temporary, false, file, line);
   }
 
