@@ -177,6 +177,25 @@ TEST(CompilerRuns, MessagesAndExitCodes) {
         "t.c(8):  error: could not find function 'operator=(int, float)'",
         "t.c(8):  error: failed to generate code for: i = f"},
        1},
+      // Const objects take their values from their initialisers only; a
+      // pointer to const data is itself writable.
+      {"const_objects",
+       "const int k = 3;\nconst char c = 1;\nconst unsigned char t[2] = {1, 2};\n"
+       "const char *s = \"ab\";\nvoid main(void) {\n  const char l = 4;\n"
+       "  k = 4;\n  c++;\n  t[0] = 5;\n  l += 1;\n  s = 0;\n}\n",
+       {},
+       {"t.c(7):  error: const operand 'k' can't be used as l-value",
+        "t.c(8):  error: const operand 'c' can't be used as l-value",
+        "t.c(9):  error: const operand 't' can't be used as l-value",
+        "t.c(10):  error: const operand 'l' can't be used as l-value"},
+       1},
+      {"const_initialisers",
+       "const int k = 3;\nconst unsigned char t[2] = {1, 2};\nconst struct { char a; } u = {5};\n"
+       "unsigned char r;\nvoid main(void) {\n  const char l = 4;\n  const short w[2] = {-1, 2};\n"
+       "  const unsigned char *p;\n  p = t;\n  r = k + t[1] + u.a + l + w[1] + p[0];\n}\n",
+       {},
+       {},
+       0},
   };
   for (const MessageCase& c : cases) {
     CompilerRun run = Compile(c.name, c.text, c.args);

@@ -589,6 +589,28 @@ const SProgram kPrograms[] = {
      "  r1 = sq(3) - sq(20);\n"
      "  r2 = id(id(4) + id(5)) + id(6);\n"
      "}\n"},
+    // Const tables, scalars and structures, global and local, read by
+    // constant and variable indexes and through pointers to const data.
+    {"const_objects",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"short", 2}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"short", 2}, {"unsigned char", 1}},
+     "const unsigned char table[5] = {10, 20, 30, 40, 50};\n"
+     "const short wide[3] = {-1000, 2000, 30000};\n"
+     "struct S { unsigned char a; short b; };\n"
+     "const struct S cs = {7, -9};\n"
+     "const char gc = 'q';\n"
+     "unsigned char len(const char *s) { unsigned char n = 0; while (*s++) n++; return n; }\n"
+     "unsigned char at(const unsigned char *t, unsigned char i) { return t[i]; }\n"
+     "void compute(void) {\n"
+     "  unsigned char i; short v; const unsigned char *p; const char name[5] = \"abcd\";\n"
+     "  const unsigned char k = 3; const short ls[2] = {-2, 9}; const char lc = 5;\n"
+     "  i = 3; r0 = table[i]; r1 = at(table, 4); p = table; p++; r2 = *p; r3 = p[2];\n"
+     "  v = wide[i - 1]; r4 = v; r5 = ls[0] + cs.b;\n"
+     "  r6 = cs.a + len(name) + len(\"xy\");\n"
+     "  r7 = table[k] + k * 2; r8 = (table[1] > table[0]) + (k == 3) + lc;\n"
+     "  v = 0; for (i = 0; i < 5; i++) v += table[i]; r9 = v; r10 = gc;\n"
+     "}\n"},
     // A pointer stepped inside a condition steps once per test.
     {"stepped_pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},

@@ -47,6 +47,24 @@ std::shared_ptr<CFunction> Resolve(
   return resolver ? resolver(scope, name, arguments, template_arguments, mode) : nullptr;
 }
 
+}  // namespace
+
+DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& type) {
+  if (!type) return type;
+  if (type->is_pointer() || type->is_reference()) {
+    if (type->is_fptr()) return type;
+    DatatypePtr target = type->get_pointee_type();
+    DatatypePtr plain = target ? PlainType(scope, target) : nullptr;
+    if (!plain || plain == target) return type;
+    DatatypePtr derived = type->is_reference() ? scope->create_reference_type(plain, false, true)
+                                               : scope->create_pointer_type(plain, false, true);
+    return derived ? derived : type;
+  }
+  return scope->create_writable_type(type);
+}
+
+namespace {
+
 // One argument in the resolution: an unnamed parameter of the type.
 std::shared_ptr<IParam> Descriptor(const std::shared_ptr<CScope>& scope, const COperand& at,
                                    const DatatypePtr& type) {
@@ -146,9 +164,14 @@ std::shared_ptr<CFunction> FindOperatorFunction(
       if (!as_enum || !as_enum->get_base_type()) break;
       type = as_enum->get_base_type();
     }
+    if (scope) type = PlainType(scope, type);
     descriptors.push_back(Descriptor(scope, *operand, type));
   }
-  return Resolve(scope, name, descriptors, template_arguments, mode);
+  boost::optional<std::vector<TemplateArgumentValue>> plain = template_arguments;
+  if (plain && scope)
+    for (TemplateArgumentValue& argument : *plain)
+      if (DatatypePtr* type = boost::get<DatatypePtr>(&argument)) *type = PlainType(scope, *type);
+  return Resolve(scope, name, descriptors, plain, mode);
 }
 
 }  // namespace halcyra

@@ -45,6 +45,11 @@ std::shared_ptr<CFunction> ResolveCallTarget(const CFunctionSignature& signature
                                              const std::shared_ptr<CScope>& scope,
                                              const std::vector<OperandPtr>& arguments);
 
+// Operator functions move the bytes of their operands whatever their
+// qualifiers: they are chosen, with their template arguments, by the types
+// without const, a pointer's or reference's target included.
+DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& type);
+
 // The operator function for the operands; `pairs` receives (id of the
 // variable passed, operand index) for every operand that is a variable or
 // a bit of one.

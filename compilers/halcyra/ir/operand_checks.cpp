@@ -50,7 +50,18 @@ void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScop
   if (!operand) return;
   OperandPtr value = operand->get_value_operand();
   DatatypePtr type = value ? value->get_type() : nullptr;
-  if (!type || !type->is_const()) return;
+  if (!type) return;
+  // A pointer to const data is itself writable unless its own level is
+  // const; "const char" names an alias whose target carries the const.
+  bool read_only = type->is_pointer() ? type->is_const_pointer() : type->is_const();
+  if (!read_only && type->is_alias() && !type->is_pointer() && !type->is_reference())
+    if (DatatypePtr target = type->resolve(false))
+      read_only = !target->is_pointer() && !target->is_reference() && target->is_const();
+  if (!read_only) return;
+  // A temporary takes the type of what it holds, const or not; only the
+  // compiler writes it.
+  if (std::shared_ptr<CVar> variable = VariableOf(value))
+    if (variable->get_name().empty()) return;
   std::string text = "const operand '" + value->print(0) + "' can't be used as l-value";
   report_error_at(At(scope, *operand), text.c_str());
 }

@@ -36,6 +36,18 @@ DatatypePtr ITypeContainer::create_reference_type(const DatatypePtr& base, bool 
                 &IDatatype::set_reference, is_const);
 }
 
+DatatypePtr ITypeContainer::create_writable_type(const DatatypePtr& type) {
+  if (!type || type->is_pointer() || type->is_reference()) return type;
+  DatatypePtr own = type;
+  if (type->is_alias())
+    if (DatatypePtr target = type->resolve(false))
+      if (!target->is_pointer() && !target->is_reference()) own = target;
+  if (!own->is_const()) return type;
+  if (DatatypePtr plain = scope()->find_type(own->get_name().c_str(), true))
+    if (!plain->is_const() && plain->is_equal(*own, true)) return plain;
+  return type;
+}
+
 DatatypePtr IDatatype::get_pointee_type() const {
   ScopePtr owner = get_parent();
   if (!owner) return nullptr;

@@ -96,12 +96,21 @@ DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
 
 DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) const {
   if (!name) return nullptr;
-  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
-                                [name](const ITypeContainer& here) -> DatatypePtr {
-                                  for (const auto& entry : here.types_)
-                                    if (entry.second->has_name(name)) return entry.second;
-                                  return nullptr;
-                                });
+  // A const declaration registers a const copy of its type under the
+  // type's own name where it is declared; the name stands for the plain
+  // type, so a copy is the answer only when no plain type has the name.
+  auto named = [name](bool plain) {
+    return [name, plain](const ITypeContainer& here) -> DatatypePtr {
+      for (const auto& entry : here.types_)
+        if (entry.second->has_name(name) && (!plain || !entry.second->is_const()))
+          return entry.second;
+      return nullptr;
+    };
+  };
+  if (DatatypePtr plain =
+          FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(), named(true)))
+    return plain;
+  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(), named(false));
 }
 
 DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) const {

@@ -114,6 +114,10 @@ class ITypeContainer : public IContainer<ITypeContainer> {
   // asked; registered, an equal type already there is the answer.
   DatatypePtr create_pointer_type(const DatatypePtr& base, bool is_const, bool register_it);
   DatatypePtr create_reference_type(const DatatypePtr& base, bool is_const, bool register_it);
+  // The plain type of a const one (a pointer's levels untouched): "const
+  // char", an alias whose target is const, gives char's; any other type is
+  // its own answer.
+  DatatypePtr create_writable_type(const DatatypePtr& type);
   // An unregistered alias named name of the target, or the derived pointer
   // or reference type when levels or a reference are asked for; empty for a
   // null target or a name this scope already has.

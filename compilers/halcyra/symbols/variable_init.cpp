@@ -74,8 +74,11 @@ std::vector<SPart> members_of(const SPart& part, bool* is_union) {
 void assign(SInitContext& context, const SPart& part, const OperandPtr& value) {
   // An operand addresses a byte of its variable; a part narrower than a
   // byte is a bit-field inside it.
-  OperandPtr target = MakeVarOperandTyped(context.top, part.type, false, context.file,
-                                          context.line, static_cast<uint16_t>(part.offset / 8));
+  // The initialiser is what gives a const object its value: its parts are
+  // written like any other.
+  OperandPtr target =
+      MakeVarOperandTyped(context.top, context.scope->create_writable_type(part.type), false,
+                          context.file, context.line, static_cast<uint16_t>(part.offset / 8));
   const uint32_t bits = part_bits(part);
   if (part.width != 0 || bits < 8) {
     target->set_bitfield_width(static_cast<uint16_t>(bits));
@@ -322,7 +325,8 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
       report_internal_error_at(text->begin, "unknown error in CVar::generate_init_code");
       return false;
     }
-    OperandPtr target = MakeVarOperandTyped(context.top, type, true, context.file, context.line);
+    OperandPtr target = MakeVarOperandTyped(context.top, scope->create_writable_type(type), true,
+                                            context.file, context.line);
     context.code.push_back(std::make_shared<CAssignOperation>(target, value));
   }
   if (is_static()) {

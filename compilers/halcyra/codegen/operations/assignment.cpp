@@ -180,7 +180,9 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
   my_position_iterator at = MakeDeclRecordAt(scope, *assign.GetLeft());
   const std::string name = operation.get_name();
   CheckAssignedTypes(at, assign.GetRight(), left, right, scope);
-  std::vector<TemplateArgumentValue> types{value_type_of(left->get_type())};
+  // The functions are chosen by value types: a const object (written only
+  // by its initialiser) or a const source takes the plain type's function.
+  std::vector<TemplateArgumentValue> types{PlainType(scope, value_type_of(left->get_type()))};
   SOperatorFunction found;
   std::shared_ptr<CFunction> function;
   std::string missing;
@@ -202,7 +204,7 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
     function = find_operator_function(&found, at, context, name, scope, types, 0);
     missing = "could not find function '" + name + "(" + TypeText(left->get_type()) + ")'";
   } else {
-    DatatypePtr right_type = value_type_of(right->get_type());
+    DatatypePtr right_type = PlainType(scope, value_type_of(right->get_type()));
     // A void function's call has no value: the empty general operator=
     // would take it and the store would silently vanish.
     if (right_type && !right_type->is_container() && !right_type->is_pointer() &&

@@ -13,6 +13,12 @@ namespace {
 
 // The type as the scope registered it: an equal type already there is
 // taken instead; the type itself when the scope refused it.
+// The scope a type derived from base belongs to: base's own, else scope.
+scope_arg owner_of(const scope_arg& scope, const DatatypePtr& base) {
+  scope_arg owner = base ? base->get_parent() : nullptr;
+  return owner ? owner : scope;
+}
+
 DatatypePtr registered_in(const scope_arg& scope, const DatatypePtr& type) {
   auto result = scope->add_type(type);
   return result ? result : type;
@@ -33,14 +39,18 @@ DatatypePtr handle_type_impl(const scope_arg& scope, const DatatypePtr& type, bo
     } else {
       target->set_const(true);
     }
-    auto copy = CAliasType::make_copy(*alias, nullptr, registered_in(scope, target));
+    // The const types live where the types they qualify do, like pointer
+    // types: a parameter's const type is then known to the callers, whose
+    // argument temporaries take it.
+    auto copy = CAliasType::make_copy(
+        *alias, nullptr, registered_in(owner_of(scope, alias->get_target()), target));
     copy->set_const(false);
     copy->set_type_name("const " + alias->get_type_name());
-    return registered_in(scope, copy);
+    return registered_in(owner_of(scope, alias), copy);
   }
   auto copy = type->clone(nullptr);
   copy->set_const(true);
-  return registered_in(scope, copy);
+  return registered_in(owner_of(scope, type), copy);
 }
 
 DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
