@@ -611,6 +611,22 @@ const SProgram kPrograms[] = {
      "  r7 = table[k] + k * 2; r8 = (table[1] > table[0]) + (k == 3) + lc;\n"
      "  v = 0; for (i = 0; i < 5; i++) v += table[i]; r9 = v; r10 = gc;\n"
      "}\n"},
+    // Pointers take other data pointers' values: void * and back, casts
+    // between pointer types.
+    {"void_pointers",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned short", 2}, {"unsigned char", 1},
+      {"unsigned char", 1}},
+     "void *vp;\n"
+     "unsigned short words[2];\n"
+     "void compute(void) {\n"
+     "  unsigned short *w; void *lv; unsigned char *b;\n"
+     "  words[0] = 0x1234; words[1] = 0xABCD;\n"
+     "  vp = words; w = vp; r0 = w[1] >> 8;\n"
+     "  vp = words; w = (unsigned short *)vp; r1 = w[1];\n"
+     "  lv = &words[1]; w = lv; r2 = *w;\n"
+     "  w = words; vp = w; b = vp; r3 = b[3];\n"
+     "  b = (unsigned char *)words; r4 = b[1] + (vp == (void *)words);\n"
+     "}\n"},
     // A pointer stepped inside a condition steps once per test.
     {"stepped_pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},

@@ -170,6 +170,11 @@ OperandPtr StoreFloatingConstant(IOperation& operation, const IOperation::Contex
   return result;
 }
 
+bool IsDataPointer(const DatatypePtr& type) {
+  return type->is_pointer() && !type->is_reference() && !type->is_fptr() &&
+         type->get_kind() != kFPtrKind;
+}
+
 }  // namespace
 
 OperandPtr generate_assign_operator_call(IOperation& operation,
@@ -212,9 +217,22 @@ OperandPtr generate_assign_operator_call(IOperation& operation,
       report_error_at(at, "void value can not be assigned");
       return nullptr;
     }
-    if (right_type && !right_type->is_equal(*boost::get<DatatypePtr>(types[0])))
-      types.push_back(right_type);
-    found.arguments = {left, right};
+    const DatatypePtr left_type = boost::get<DatatypePtr>(types[0]);
+    // A pointer takes another data pointer's value as it is (void * and
+    // back, a cast between pointer types): the source is read as a pointer
+    // of the target's type.
+    OperandPtr source = right;
+    if (right_type && left_type && !right_type->is_equal(*left_type) && IsDataPointer(left_type) &&
+        IsDataPointer(right_type) && right_type->get_size() == left_type->get_size() &&
+        right_type->is_rom() == left_type->is_rom())
+      if (std::shared_ptr<CVar> variable = VarOf(right)) {
+        uint32_t unused = 0;
+        source = MakeVarOperandTyped(variable, left->get_type(), false, right->get_source_file(),
+                                     right->get_source_line(), right->get_offset(&unused));
+        right_type = left_type;
+      }
+    if (right_type && !right_type->is_equal(*left_type)) types.push_back(right_type);
+    found.arguments = {left, source};
     // A copy between two types converts the value, which no floating kernel
     // does; a floating value of one type copies its bytes.
     function = types.size() == 2
