@@ -627,6 +627,22 @@ const SProgram kPrograms[] = {
      "  w = words; vp = w; b = vp; r3 = b[3];\n"
      "  b = (unsigned char *)words; r4 = b[1] + (vp == (void *)words);\n"
      "}\n"},
+    // A parameter written as an array is a pointer to its elements.
+    {"array_parameters",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"short", 2}, {"unsigned char", 1}},
+     "unsigned char sumarr(unsigned char a[], unsigned char n) {\n"
+     "  unsigned char s = 0; unsigned char i; for (i = 0; i < n; i++) s += a[i]; return s;\n"
+     "}\n"
+     "void fill(unsigned char d[4], unsigned char v) { d[0] = v; d[3] = v + 1; d++; d[0] = 9; }\n"
+     "short firsts(short w[]) { return w[0] + w[1]; }\n"
+     "unsigned char gb[4] = {1, 2, 3, 4};\n"
+     "short ws[2] = {-300, 1000};\n"
+     "void compute(void) {\n"
+     "  unsigned char loc[4];\n"
+     "  r0 = sumarr(gb, 4); fill(loc, 20); r1 = loc[0]; r2 = loc[1]; r3 = loc[3];\n"
+     "  r4 = firsts(ws); r5 = sumarr(loc + 1, 1);\n"
+     "}\n"},
     // A pointer stepped inside a condition steps once per test.
     {"stepped_pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},

@@ -248,8 +248,7 @@ void instantiate_template_scope(instance_type_visitor& state,
       instance->mangle(*placeholder, arguments);
       instance->set_template(nullptr);
       // Another use with these arguments made the instance, and it is (or
-      // is being) visited: a pointer member of a template to its own
-      // instance leads here while the instance's members are read.
+      // is being) visited: it is visited once.
       if (!made_before) state.visit_scope(instance);
       placeholder->set_active(false);
       // The declaration registered the placeholder where it was written;

@@ -122,6 +122,11 @@ void CVar::add_dimension(uint16_t count) {
   dimensions_.push_back(count);
 }
 
+void CVar::clear_dimensions() {
+  Write change(VariableLock());
+  dimensions_.clear();
+}
+
 std::vector<uint16_t> CVar::GetDimensions() const {
   Read read(VariableLock());
   return dimensions_;

@@ -58,6 +58,9 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   uint16_t get_explicit_size() const;
 
   void add_dimension(uint16_t count);
+  // Only while a declaration is processed: a parameter written as an
+  // array is a pointer.
+  void clear_dimensions();
   std::vector<uint16_t> GetDimensions() const;
   bool is_not_array() const;
   uint16_t get_element_count() const;
