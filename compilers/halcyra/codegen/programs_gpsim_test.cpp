@@ -643,6 +643,42 @@ const SProgram kPrograms[] = {
      "  r0 = sumarr(gb, 4); fill(loc, 20); r1 = loc[0]; r2 = loc[1]; r3 = loc[3];\n"
      "  r4 = firsts(ws); r5 = sumarr(loc + 1, 1);\n"
      "}\n"},
+    // Small whole algorithms: a CRC-8, a bubble sort, a string reversed in
+    // place through two pointers, a Fibonacci loop.
+    {"small_algorithms",
+     {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
+      {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned short", 2}},
+     "unsigned char crc8(unsigned char *d, unsigned char n) {\n"
+     "  unsigned char crc = 0; unsigned char i; unsigned char b;\n"
+     "  for (i = 0; i < n; i++) {\n"
+     "    crc ^= d[i];\n"
+     "    for (b = 0; b < 8; b++) { if (crc & 0x80) crc = (crc << 1) ^ 0x07; else crc <<= 1; }\n"
+     "  }\n"
+     "  return crc;\n"
+     "}\n"
+     "void sort(unsigned char *a, unsigned char n) {\n"
+     "  unsigned char i; unsigned char j; unsigned char t;\n"
+     "  for (i = 0; i < n; i++)\n"
+     "    for (j = 0; j + 1 < n - i; j++)\n"
+     "      if (a[j] > a[j + 1]) { t = a[j]; a[j] = a[j + 1]; a[j + 1] = t; }\n"
+     "}\n"
+     "void reverse(char *s) {\n"
+     "  char *e = s; char t;\n"
+     "  while (*e) e++;\n"
+     "  e--;\n"
+     "  while (s < e) { t = *s; *s++ = *e; *e-- = t; }\n"
+     "}\n"
+     "unsigned short fib(unsigned char n) {\n"
+     "  unsigned short a = 0; unsigned short b = 1; unsigned short t;\n"
+     "  while (n--) { t = a + b; a = b; b = t; }\n"
+     "  return a;\n"
+     "}\n"
+     "void compute(void) {\n"
+     "  unsigned char data[6] = {0x31, 0x32, 0x33, 0x34, 0x35, 0x36};\n"
+     "  unsigned char v[5] = {9, 3, 7, 1, 5}; char s[5] = \"abcd\";\n"
+     "  r0 = crc8(data, 6); sort(v, 5); r1 = v[0]; r2 = v[2]; r3 = v[4];\n"
+     "  reverse(s); r4 = s[0]; r5 = s[3]; r6 = fib(20);\n"
+     "}\n"},
     // A pointer stepped inside a condition steps once per test.
     {"stepped_pointer_conditions",
      {{"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1}, {"unsigned char", 1},
