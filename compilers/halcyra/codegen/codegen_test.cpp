@@ -68,6 +68,20 @@ struct Codegen : ::testing::Test {
     reset_messages();
   }
   DatatypePtr Type(const char* name) { return global->find_type(name, false); }
+  // An inline operator=(char to, char from) whose body is one movff.
+  std::shared_ptr<CFunction> CharCopyOperator() {
+    auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
+    auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
+    auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
+    op->add_param(to, boost::none);
+    op->add_param(from, boost::none);
+    SInstr movff = Rec(142, from->get_id());
+    movff.operand2 = to->get_id();
+    OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
+    body->set_code({movff});
+    op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+    return op;
+  }
   std::shared_ptr<CVar> Temp() { return function->add_temp_var(SourceRange(), Type("char")); }
   std::shared_ptr<CVar> Named(const char* name) {
     return function->add_var(std::make_shared<CVar>(SourceRange(), name, Type("char")));
@@ -692,16 +706,7 @@ TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
   auto two = std::make_shared<CFunction>(SourceRange(), "g", global, Type("void"), false, false);
   two->add_param(std::make_shared<CVar>(SourceRange(), "a", Type("char")), boost::none);
   two->add_param(std::make_shared<CVar>(SourceRange(), "b", Type("char")), boost::none);
-  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
-  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
-  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
-  op->add_param(to, boost::none);
-  op->add_param(from, boost::none);
-  SInstr movff = Rec(142, from->get_id());
-  movff.operand2 = to->get_id();
-  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
-  body->set_code({movff});
-  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  auto op = CharCopyOperator();
   SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
                       const std::vector<std::shared_ptr<IParam>>&,
                       const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
@@ -749,16 +754,7 @@ TEST_F(Codegen, ACallEndsWithItsRecordAndReadsTheCalleesReturnVariable) {
 // marked with its type and index 255; the call record names the type and
 // the value comes back in the outermost scope's $ret, copied out at once.
 TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
-  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
-  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
-  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
-  op->add_param(to, boost::none);
-  op->add_param(from, boost::none);
-  SInstr movff = Rec(142, from->get_id());
-  movff.operand2 = to->get_id();
-  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
-  body->set_code({movff});
-  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  auto op = CharCopyOperator();
   SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
                       const std::vector<std::shared_ptr<IParam>>&,
                       const boost::optional<std::vector<TemplateArgumentValue>>&, int) {
@@ -799,16 +795,7 @@ TEST_F(Codegen, ACallThroughAPointerMarksItsTemporariesAndNamesThePointerType) {
 }
 
 TEST_F(Codegen, AssignmentCopiesThroughTheInlineOperatorOfItsTypes) {
-  auto op = std::make_shared<CFunction>(SourceRange(), "operator=", global, nullptr, true, true);
-  auto to = std::make_shared<CVar>(SourceRange(), "to", Type("char"));
-  auto from = std::make_shared<CVar>(SourceRange(), "from", Type("char"));
-  op->add_param(to, boost::none);
-  op->add_param(from, boost::none);
-  SInstr movff = Rec(142, from->get_id());
-  movff.operand2 = to->get_id();
-  OperandPtr body = MakeTypedCodeOperand(nullptr, file, 77);
-  body->set_code({movff});
-  op->add_unit(SUnit{kOperandUnit, body, nullptr, nullptr, nullptr});
+  auto op = CharCopyOperator();
   SetCallResolver([&](const std::shared_ptr<CScope>&, const std::string& name,
                       const std::vector<std::shared_ptr<IParam>>&,
                       const boost::optional<std::vector<TemplateArgumentValue>>&, int) {

@@ -32,14 +32,6 @@ std::string InstanceName(const std::shared_ptr<CScope>& placeholder, const std::
   return placeholder->get_name() + (open == std::string::npos ? "" : decorated.substr(open));
 }
 
-// A variable's type may be a placeholder; a pointer or reference to one is
-// a type of its own and keeps it.
-std::shared_ptr<CScope> PlaceholderOf(const std::shared_ptr<CVar>& variable) {
-  DatatypePtr type = variable ? variable->get_type() : nullptr;
-  if (!type || type->is_pointer() || type->is_reference()) return nullptr;
-  return std::dynamic_pointer_cast<CScope>(type);
-}
-
 // A pointer or reference to a placeholder: a copy of it with the levels,
 // which knows the template and the arguments too.
 bool IsDerivedPlaceholder(const DatatypePtr& type) {
@@ -48,17 +40,24 @@ bool IsDerivedPlaceholder(const DatatypePtr& type) {
   return scope && scope->get_template() && !scope->get_template_args().empty();
 }
 
-// The variable's type takes its instance: a placeholder's, or the same
-// pointer and reference levels over the instance of the one they lead to.
+// The type a use of a template gives: a placeholder's instance, or the
+// same pointer and reference levels over it; empty for any other type and
+// when the instance is not made.
+DatatypePtr InstanceTypeOf(instance_type_visitor& state, const my_position_iterator& position,
+                           const std::shared_ptr<CScope>& global, const DatatypePtr& type) {
+  if (IsDerivedPlaceholder(type)) return instantiate_derived_type(state, position, global, type);
+  std::shared_ptr<CScope> placeholder = std::dynamic_pointer_cast<CScope>(type);
+  if (!placeholder || type->is_pointer() || type->is_reference()) return nullptr;
+  instantiate_template_scope(state, position, global, placeholder, nullptr);
+  return mapped_type(state.map(), type);
+}
+
 void InstantiateVariableType(instance_type_visitor& state, const my_position_iterator& position,
                              const std::shared_ptr<CScope>& global,
                              const std::shared_ptr<CVar>& variable) {
-  if (std::shared_ptr<CScope> placeholder = PlaceholderOf(variable)) {
-    instantiate_template_scope(state, position, global, placeholder, variable);
-  } else if (variable && IsDerivedPlaceholder(variable->get_type())) {
-    if (DatatypePtr made = instantiate_derived_type(state, position, global, variable->get_type()))
-      variable->set_type(made);
-  }
+  if (!variable) return;
+  if (DatatypePtr made = InstanceTypeOf(state, position, global, variable->get_type()))
+    variable->set_type(made);
 }
 
 // Every variable of the scope whose type is a placeholder, in order.
@@ -84,24 +83,13 @@ void InstantiateSignature(instance_type_visitor& state, const std::shared_ptr<CS
   const my_position_iterator position = function->get_source_range().begin;
   for (const ParamPtr& param : function->get_params()) {
     if (!param) continue;
-    if (VarPtr variable = param->get_var()) {
+    if (VarPtr variable = param->get_var())
       InstantiateVariableType(state, position, global, variable);
-    } else if (IsDerivedPlaceholder(param->get_type())) {
-      if (DatatypePtr made = instantiate_derived_type(state, position, global, param->get_type()))
-        param->SetType(made);
-    }
+    else if (DatatypePtr made = InstanceTypeOf(state, position, global, param->get_type()))
+      param->SetType(made);
   }
-  const DatatypePtr returned = function->get_return_type();
-  if (std::shared_ptr<CScope> placeholder = std::dynamic_pointer_cast<CScope>(returned)) {
-    if (IsDerivedPlaceholder(returned)) {
-      if (DatatypePtr made = instantiate_derived_type(state, position, global, returned))
-        function->set_return_type(made);
-    } else if (!returned->is_pointer() && !returned->is_reference() &&
-               placeholder->get_template() && !placeholder->get_template_args().empty()) {
-      instantiate_template_scope(state, position, global, placeholder, nullptr);
-      if (DatatypePtr made = mapped_type(state.map(), returned)) function->set_return_type(made);
-    }
-  }
+  if (DatatypePtr made = InstanceTypeOf(state, position, global, function->get_return_type()))
+    function->set_return_type(made);
 }
 
 // Locals and members of a template type are instantiated like globals,

@@ -7,6 +7,7 @@
 #include "ir/operations/operation_family.h"
 #include "symbols/function.h"
 #include "symbols/scope.h"
+#include "symbols/type_text.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -53,10 +54,9 @@ void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScop
   if (!type) return;
   // A pointer to const data is itself writable unless its own level is
   // const; "const char" names an alias whose target carries the const.
-  bool read_only = type->is_pointer() ? type->is_const_pointer() : type->is_const();
-  if (!read_only && type->is_alias() && !type->is_pointer() && !type->is_reference())
-    if (DatatypePtr target = type->resolve(false))
-      read_only = !target->is_pointer() && !target->is_reference() && target->is_const();
+  const bool read_only =
+      type->is_pointer() ? type->is_const_pointer()
+                         : type->is_const() || const_carrier(type)->is_const();
   if (!read_only) return;
   // A temporary takes the type of what it holds, const or not; only the
   // compiler writes it.

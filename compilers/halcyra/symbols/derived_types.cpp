@@ -1,6 +1,7 @@
 // Pointer, reference and pointee types: each a clone of its base for the
 // base's owner, registered there once per shape.
 #include "driver/print_manager.h"
+#include "symbols/type_text.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -38,10 +39,7 @@ DatatypePtr ITypeContainer::create_reference_type(const DatatypePtr& base, bool 
 
 DatatypePtr ITypeContainer::create_writable_type(const DatatypePtr& type) {
   if (!type || type->is_pointer() || type->is_reference()) return type;
-  DatatypePtr own = type;
-  if (type->is_alias())
-    if (DatatypePtr target = type->resolve(false))
-      if (!target->is_pointer() && !target->is_reference()) own = target;
+  DatatypePtr own = const_carrier(type);
   if (!own->is_const()) return type;
   if (DatatypePtr plain = scope()->find_type(own->get_name().c_str(), true))
     if (!plain->is_const() && plain->is_equal(*own, true)) return plain;

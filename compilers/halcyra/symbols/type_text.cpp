@@ -180,5 +180,12 @@ bool strip_ref(DatatypePtr& type) {
   return StripLevel<&IDatatype::is_reference, &IDatatype::clear_reference>(type, "strip_ref");
 }
 
+DatatypePtr const_carrier(const DatatypePtr& type) {
+  if (!type || !type->is_alias() || type->is_pointer() || type->is_reference()) return type;
+  DatatypePtr target = type->resolve(false);
+  if (!target || target->is_pointer() || target->is_reference()) return type;
+  return target;
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -23,6 +23,10 @@ std::string normalize_blanks(const char* text);
 // reference); false and the type unchanged when there is none.
 bool strip_ptr(DatatypePtr& type);
 bool strip_ref(DatatypePtr& type);
+// The type whose const flag says whether a value of the type is const: for
+// an alias of a type that is no pointer or reference ("const char") its
+// target, else the type itself.
+DatatypePtr const_carrier(const DatatypePtr& type);
 
 }  // namespace halcyra
 }  // namespace tarvix

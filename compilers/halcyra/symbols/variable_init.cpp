@@ -145,6 +145,21 @@ std::vector<SInitNode> characters_of(const SInitContext& context, const SInitNod
   return list;
 }
 
+// A char array's literal may stand in braces of its own: as the literal,
+// or as the list of its characters that the declaration made of it. True
+// with the characters when the list is such a literal.
+bool braced_literal(const SInitContext& context, const SPart& part,
+                    const std::vector<SInitNode>& list, std::vector<SInitNode>* characters) {
+  if (!is_char_array(part) || list.size() != 1) return false;
+  if (is_string(list.front()))
+    *characters = characters_of(context, list.front());
+  else if (is_flat_list(list.front()))
+    *characters = list.front().list;
+  else
+    return false;
+  return true;
+}
+
 void init_braced(SInitContext& context, const SPart& part, const std::vector<SInitNode>& list);
 void init_from(SInitContext& context, const SPart& part, const std::vector<SInitNode>& list,
                size_t* next, bool open, uint32_t* count);
@@ -206,14 +221,8 @@ void init_braced(SInitContext& context, const SPart& part, const std::vector<SIn
     if (list.size() > 1) report_excess(context);
     return;
   }
-  // A char array's literal may stand in braces of its own: as the literal,
-  // or as the list of its characters that the declaration made of it.
-  if (is_char_array(part) && list.size() == 1 && is_string(list.front())) {
-    init_braced(context, part, characters_of(context, list.front()));
-    return;
-  }
-  if (is_char_array(part) && list.size() == 1 && is_flat_list(list.front())) {
-    const std::vector<SInitNode> characters = list.front().list;
+  std::vector<SInitNode> characters;
+  if (braced_literal(context, part, list, &characters)) {
     init_braced(context, part, characters);
     return;
   }
@@ -300,12 +309,8 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
     }
     SPart whole{type, GetDimensions(), 0};
     // char t[] = {"ab"}: the braced literal's characters size the array.
-    if (is_char_array(whole) && list.list.size() == 1) {
-      if (is_string(list.list.front()))
-        list.list = characters_of(context, list.list.front());
-      else if (is_flat_list(list.list.front()))
-        list.list = std::vector<SInitNode>(list.list.front().list);
-    }
+    std::vector<SInitNode> characters;
+    if (braced_literal(context, whole, list.list, &characters)) list.list = characters;
     if (!whole.dims.empty() && whole.dims.front() == 0) {
       size_t next = 0;
       uint32_t count = 0;
