@@ -17,6 +17,9 @@ static_assert(uint32_t(kLinearAddressRange) == container::kInLinearMemory, "far 
 
 namespace {
 
+// Where the enhanced core's linear view of its general-purpose memory begins.
+constexpr int64_t kLinearMemoryStart = 0x2000;
+
 DimensionList g_return_dimensions;
 uint16_t g_return_bytes = 0;
 
@@ -142,7 +145,12 @@ bool CVar::IsInLinearAddressRange() const {
   if (!GetModelSettings().EnhancedCore) return false;
   if (fixed_address == kLinearAddressRange) return true;
   if (fixed_address == kNoFixedAddress) return false;
-  return int64_t(fixed_address) + GetBitSize() / 8 >= 8192;
+  // A bit's fixed address counts bits (byte address * 8 + bit), the range
+  // bytes: a bit is its byte's, one byte long.
+  bool bit = GetBitSize() == 1;
+  int64_t first = bit ? fixed_address / 8 : fixed_address;
+  int64_t bytes = bit ? 1 : GetBitSize() / 8;
+  return first + bytes >= kLinearMemoryStart;
 }
 
 std::string CVar::GetOriginalName() const {

@@ -127,11 +127,17 @@ TEST_F(VarTest, LinearAddressRange) {
   CVar linear(AllocObjectId(), "c", Type("char"), 0);
   linear.SetAddress(kLinearAddressRange);
   CVar unplaced(AllocObjectId(), "d", Type("char"), 0);
+  CVar banked_bit(AllocObjectId(), "f", Type("bit"), 0);
+  banked_bit.SetAddress(0x417 * 8 + 2);  // a bit address
+  CVar linear_bit(AllocObjectId(), "g", Type("bit"), 0);
+  linear_bit.SetAddress(0x2000 * 8);
   EXPECT_FALSE(near_top.IsInLinearAddressRange());
   EXPECT_FALSE(linear.IsInLinearAddressRange());
   GetModelSettings().EnhancedCore = true;
   EXPECT_TRUE(near_top.IsInLinearAddressRange());
   EXPECT_FALSE(low.IsInLinearAddressRange());
+  EXPECT_FALSE(banked_bit.IsInLinearAddressRange());
+  EXPECT_TRUE(linear_bit.IsInLinearAddressRange());
   EXPECT_TRUE(linear.IsInLinearAddressRange());
   EXPECT_FALSE(unplaced.IsInLinearAddressRange());
 }

@@ -92,6 +92,7 @@ TEST_F(Pic16RoutinesTest, LinearRangeAdmitsOnlyArrays) {
   CVar* wide = global->AddVar("w", Type("unsigned int"), 0, nullptr, nullptr);
   DimensionList four = {4};
   CVar* array = global->AddVar("a", Type("unsigned char"), 0, &four, nullptr);
+  CVar* flag = global->AddVar("f", Type("bit"), 0, nullptr, nullptr);
   const std::string refused =
       "t.c(5): error: invalid fixed address for variable 'x' (only arrays can be placed into linear "
       "address range)";
@@ -112,6 +113,14 @@ TEST_F(Pic16RoutinesTest, LinearRangeAdmitsOnlyArrays) {
       // The first byte past the variable counts: 0x1FFE + 2.
       {wide, 0x1FFE, false, true,
        {"error: invalid fixed address for variable 'w' (only arrays can be placed into linear "
+        "address range)"}},
+      // A bit's address counts bits: T4CON's bit 0 (0x417) and bank 31's
+      // C_SHAD (0xFE4) are banked bytes; its byte, one long, is compared.
+      {flag, 0x417 * 8, false, true, {}},
+      {flag, 0xFE4 * 8, false, true, {}},
+      {flag, 0x1FFE * 8 + 7, false, true, {}},
+      {flag, 0x1FFF * 8 + 3, false, true,
+       {"error: invalid fixed address for variable 'f' (only arrays can be placed into linear "
         "address range)"}},
   };
   for (const auto& c : kCases) {
