@@ -494,10 +494,13 @@ struct FlagPair {
   }
 };
 
+// The compare rule writes for the 14-bit cores, which step and negate
+// without touching C (incf and decf set Z only; a negation is comf then
+// incf): a C that a compare left survives them.
 bool WritesCarry(uint32_t c) {
-  static const std::set<uint32_t> kCodes = {3,   4,   5,   6,   13,  23,  24,  28,  29,  33,
-                                            34,  97,  98,  99,  100, 105, 106, 112, 113, 127,
-                                            128, 131, 136, 137, 160, 161, 167, 168, 169, 170};
+  static const std::set<uint32_t> kCodes = {3,  4,  5,   6,   13,  23,  24,  28,  29,
+                                            33, 34, 97,  98,  99,  100, 112, 113, 127,
+                                            128, 136, 137, 160, 161, 169, 170};
   return kCodes.count(c) != 0;
 }
 bool ReadsCarry(uint32_t c) {

@@ -222,6 +222,26 @@ TEST(TemplateFormatTest, RewritesComparesThatSkipsPassOrWhoseFlagsAreRead) {
   }
 }
 
+// On the 14-bit cores incf, decf and a negation leave C alone: a C that the
+// PIC18 compare kept and a later record reads past them is no longer the
+// same after the rewriting, so the compare stays and the rule refuses the
+// template.
+TEST(TemplateFormatTest, CarryReadPastASteppingRecordKeepsTheCompare) {
+  for (const char* step : {"INC_MEM RES[0]", "DEC_MEM RES[0]", "NEG_MEM RES[0]",
+                           "INC_VAL_TO_W RES[0]", "DEC_VAL_TO_W RES[0]"}) {
+    std::vector<TemplateDefinition> t;
+    std::string error;
+    EXPECT_FALSE(ParseTemplates(std::string("template T\n  MEM_TO_W L[0]\n"
+                                            "  MEM_SKIP_IF_LESS R[0]\n  GOTO_FALSE\n  ") +
+                                    step + "\n  IF_C\n  SET_MEM RES[1]\nend\n"
+                                           "derive T -> TB rule compare\nend\n",
+                                "c.tpl", &t, &error))
+        << step;
+    EXPECT_NE(error.find("W or a flag it keeps is read after it"), std::string::npos)
+        << step << ": " << error;
+  }
+}
+
 TEST(TemplateFormatTest, ReadsTheNotation) {
   std::vector<TemplateDefinition> t;
   std::string error;
