@@ -228,11 +228,22 @@ COperand* Pic16GenerateMul(CMulOperation* op, int32_t file_id, uint16_t line) {
 // then stored: the assignment gives the result.
 COperand* Pic16GenerateMulassign(CMulassignOperation* op, int32_t file_id, uint16_t line) {
   if (!op->left || !op->right) return nullptr;
+  // The destination's own code (for a stacked element, its load into a
+  // temporary) stays out of the product's expansion: the peephole filter
+  // there would see the temporary written and read and nowhere else, and
+  // drop the variable that the store below still writes. It goes back in
+  // front of the product, where the product's order (the destination's
+  // code first) had put it.
+  std::unique_ptr<COperand> ahead(NewCodeOperand());
+  if (!ahead->MoveCode(op->right, 1, 1) || !ahead->MoveCode(op->right, 2, 1)) return nullptr;
   COpResult own;
   own.InitFromOperand(op->right);
   CMulBitOperation mul(op->left, op->right, &own, true);
   std::unique_ptr<COperand> product(mul.generate(file_id, line));
   if (!product) return nullptr;
+  InstrList* code = product->GetCodeList(1);
+  InstrList* first = ahead->GetCodeList(1);
+  code->insert(code->begin(), first->begin(), first->end());
   CAssignOperation store(product.get(), op->right, op->result, false);
   return store.generate(file_id, line);
 }
