@@ -132,13 +132,15 @@ asm_expression_grammar::asm_expression_grammar() : asm_expression_grammar::base_
   primary = qi::eps[stack_check()] >>
             ((lit('(') >> expression[_val = _1] >> lit(')')) | number[_val = _1]);
   // Forms 1 to 6 are token sequences (blanks may stand between prefix,
-  // quotes, digits and suffix); form 7 is one token.
+  // quotes, digits and suffix); form 7 is one token. The h suffix ends a
+  // word: "ahead" is a name, not 0xA and a dropped "ead".
   number = (no_case[lit("0x")] >> hex[_val = pattern(_1)]) |
            (no_case[lit("0b")] >> bin[_val = pattern(_1)]) |
            (no_case[lit('h')] >> lit('\'') >> hex[_val = pattern(_1)] >> lit('\'')) |
            (no_case[lit('b')] >> lit('\'') >> bin[_val = pattern(_1)] >> lit('\'')) |
            (no_case[lit('d')] >> lit('\'') >> dec[_val = pattern(_1)] >> lit('\'')) |
-           (hex[_val = pattern(_1)] >> no_case[lit('h')]) |
+           (hex[_val = pattern(_1)] >>
+            qi::lexeme[no_case[lit('h')] >> !(qi::ascii::alnum | lit('_'))]) |
            qi::lexeme[signed_dec[_val = _1]];
 }
 

@@ -60,6 +60,7 @@ TEST(AsmPic18ExpressionTest, NumbersThatReadOnlyTheirBeginning) {
       {"0x100000000", 0, "x100000000"},
       {"0x", 0, "x"},
       {"1a", 1, "a"},
+      {"0ah_1", 0, "ah_1"},  // the h suffix ends a word
   };
   asm_expression_grammar grammar;
   for (const auto& c : kCases) {
@@ -69,7 +70,8 @@ TEST(AsmPic18ExpressionTest, NumbersThatReadOnlyTheirBeginning) {
     EXPECT_EQ(value, c.value) << c.text;
     EXPECT_EQ(rest, c.rest) << c.text;
   }
-  for (const char* text : {"2147483648", "x", "", "(1", "# x"}) {
+  // A name that begins with hexadecimal digits and an h is no number.
+  for (const char* text : {"2147483648", "x", "", "(1", "# x", "ahead", "fh_1"}) {
     int32_t value = 0;
     std::string rest;
     EXPECT_FALSE(Read(grammar, text, &value, &rest)) << text;

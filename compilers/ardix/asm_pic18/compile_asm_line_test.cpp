@@ -221,11 +221,15 @@ TEST_F(AsmPic18LineTest, NameMessages) {
 }
 
 TEST_F(AsmPic18LineTest, LabelsAndBranches) {
-  // A target that reads as a number is an address: "ahead" is 0xA and "ead".
-  std::unique_ptr<COperand> number = Compile("goto ahead");
+  // A target that reads as a number is an address: "beach" is 0xBEAC.
+  std::unique_ptr<COperand> number = Compile("goto beach");
   EXPECT_EQ(number->GetCodeList(1)->front().code, 199u);
-  EXPECT_EQ(number->GetCodeList(1)->front().operand, 0xAu);
+  EXPECT_EQ(number->GetCodeList(1)->front().operand, 0xBEACu);
   EXPECT_EQ(number->GetCodeList(1)->front().extra, 1u);
+  // A name only begun by one is a label, here one still to come.
+  std::unique_ptr<COperand> named = Compile("goto ahead");
+  EXPECT_EQ(named->GetCodeList(1)->front().code, 16u);
+  EXPECT_EQ(named->GetCodeList(1)->front().extra, 0u);
   // A backward target is known at once.
   std::unique_ptr<COperand> code = Compile("back: decfsz _n, 1", false);
   ASSERT_NE(code, nullptr);

@@ -87,8 +87,8 @@ TEST_F(AsmPic16LineTest, RecordsOfEachForm) {
       {"call 0x200", {198, 0, 0x200u, 0, 1}},
       {"call sub", {198, 0, "sub", 0, 0}},
       {"goto 0x100", {199, 0, 0x100u, 0, 1}},
-      // The number forms come first: "ah" is the hexadecimal 0xA.
-      {"goto ahead", {199, 0, 0xAu, 0, 1}},
+      // The number forms come first: "beach" is the hexadecimal 0xBEAC.
+      {"goto beach", {199, 0, 0xBEACu, 0, 1}},
       {"moviw ++FSR1", {96, 2, 0xFF000014u, 0, 0}},
       {"movwi --FSR0", {102, 2, 0xFF000019u, 0, 0}},
       {"movwi --INDF1", {102, 2, 0xFF000020u, 0, 0}},
@@ -109,16 +109,17 @@ TEST_F(AsmPic16LineTest, RecordsOfEachForm) {
 
 TEST_F(AsmPic16LineTest, LabelsDataAndPendingJumps) {
   Enhanced(true);
+  // (a name that begins like the number "ah", 0xA, is a label all the same)
   std::unique_ptr<COperand> code = Compile("back: nop");
   ASSERT_NE(code, nullptr);
   COperand* op = code.release();
-  for (const char* line : {"goto back", "goto later", "bra later", "later:", "data 1, \"a\""})
+  for (const char* line : {"goto back", "goto ahead", "bra ahead", "ahead:", "data 1, \"a\""})
     op = CompileAsmLine(line, file_id, kLine, op, kFailed, true);
   ASSERT_NE(op, nullptr);
   code.reset(op);
   InstrList& all = *code->GetCodeList(1);
   const CLabel* back = fn->FindLabel("back");
-  const CLabel* later = fn->FindLabel("later");
+  const CLabel* later = fn->FindLabel("ahead");
   ASSERT_TRUE(back && later);
   ASSERT_GE(all.size(), 4u);
   const uint32_t pending = all[3].operand;
