@@ -24,7 +24,7 @@ void ResolveGotoLabel(CFunction* function) {
         ReportInternalErrorAt(file, line, "label lookup error");
       else
         ReportErrorAt(file, line, "undefined label '" + label->name + "'");
-    } else if (record.code == INSTR_GOTO &&
+    } else if (record.code == INSTR_GOTO && record.extra == 0 &&  // (1: an absolute address)
                !function->CodeHasLabel(record.operand)) {
       if (Settings().Verbose)
         ReportErrorAt(file, line, "jump to undefined label '" + std::to_string(record.operand) + "'");
