@@ -152,10 +152,11 @@ TEST_P(FourteenBitResultProgram, BytesEqualTheHosts) {
   const std::vector<unsigned> expected =
       HostResults(oracle::FreshFolder(folder, "host"), source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
-  // (gpsim's PIC16F1825 starts with a watchdog that expires within a few
-  // hundred cycles)
+  // The system header as a user's source has it, and the watchdog off
+  // (gpsim's PIC16F1825 starts with one that expires within a few hundred
+  // cycles).
   const std::string moved =
-      "#pragma config WDTE = OFF\n" +
+      "#pragma config WDTE = OFF\n#include <system.h>\n" +
       std::regex_replace(source, std::regex("(\\bres\\[16\\]\\s*)@\\s*0x100\\b"), "$1@ 0x120");
   ASSERT_NE(moved.find("@ 0x120"), std::string::npos) << stem << ": no res at 0x100";
   for (const Target& target : {kMidRange, kEnhanced}) {

@@ -142,8 +142,9 @@ class Pic16Program : public ::testing::Test {
   std::string folder_;
 };
 
-// Both cores' watchdogs are off, so that a long run is not reset.
-const char kPrologue[] = "#pragma config WDTE = OFF\n#include <ardix.h>\n";
+// The system header as a user's source includes it; both cores' watchdogs
+// are off, so that a long run is not reset.
+const char kPrologue[] = "#pragma config WDTE = OFF\n#include <system.h>\n";
 
 // Every pair of bytes through '*', '/' and '%', each operation summed into
 // two running 16-bit sums (s1 += q; s2 += s1) by assembly of the 14-bit set.
