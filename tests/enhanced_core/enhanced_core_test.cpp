@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Compilers, EveryEnhancedDevice, ::testing::ValuesIn(kCo
                            return std::string(info.param.extension);
                          });
 
+// The launcher that picks the compiler by the source's extension takes the
+// same road.
+TEST(EnhancedCoreLauncher, CompilesWithTheSystemHeader) {
+  const std::string folder = Folder("farstart");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", kCompilers[0].source));
+  ToolRun compiled = RunIn(folder, {kBin + "/farstart", "-t", "PIC16F1825", "main.c"});
+  EXPECT_EQ(compiled.code, 0) << compiled.output;
+  EXPECT_EQ(compiled.output.find("error"), std::string::npos) << compiled.output;
+  EXPECT_TRUE(platform::FileExists(folder + "/main.obj")) << compiled.output;
+}
+
 // T4CON (0x417, bank 8) and STATUS_SHAD (0xFE4, bank 31) through their
 // bits as the header declares them: set and cleared, then read back
 // whole and as a condition. The results lie in bank 2's general bytes.
