@@ -1,5 +1,6 @@
 // Unary expressions: '!', '~', '-', '*', '&', casts and the increments.
 #include "codegen/instr_codes.h"
+#include "codegen/selection_frame.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -40,6 +41,53 @@ COperand* GenerateOne(COperand* operand, COpResult* result, const ParseNode& nod
 COperand* TranslateAfter(ParseNodeIterator child, ParseNodeIterator end, COpResult* result,
                          bool flag) {
   return TranslateNode(NodeRange{child, end}, result, flag);
+}
+
+bool IsIntegerConstant(const COperand* operand) {
+  const CBaseType* base = operand->data_type ? operand->data_type->GetBaseType() : nullptr;
+  return operand->kind == kOperandConst && base && !base->IsFloat() &&
+         operand->GetPointerLevel() == 0;
+}
+
+// Whether an operand is written as a cast, inside any parentheses.
+bool WrittenAsCast(ParseNodeIterator first, ParseNodeIterator end) {
+  for (int guard = 0; guard < 1000 && first != end; ++guard) {
+    if (first->id == cast_statement_ID) return true;
+    if (first->id == unary_expression_ID)
+      return !first->children.empty() && first->children.front().id == cast_statement_ID;
+    ParseNodeIterator inner = first->children.begin(), inner_end = first->children.end();
+    // "( e )" and a node that only wraps another.
+    if (first->children.size() == 3 && inner->id == 0 && TextStartsWith(*inner, '(') &&
+        TextStartsWith(*(inner + 2), ')')) {
+      end = inner + 2;
+      first = inner + 1;
+    } else if (first->children.size() == 1 && std::next(first) == end) {
+      end = inner_end;
+      first = inner;
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+// The unary minus of a constant, as a constant: nothing below the
+// translation folds it. A constant written as a number carries the type its
+// value picks, so its negation is the constant the number with a sign reads
+// as (-(5) is -5, -(40000) is -40000); one that a cast gave a type of int
+// width or more keeps it, as C has it (-(unsigned int)2298 is 63238).
+COperand* NegatedConstant(const COperand* constant, bool cast) {
+  int64_t value = ConstAtWidth(constant);
+  if (cast && constant->GetBitSize() >= 16 && constant->GetBitSize() <= 32) {
+    int64_t negated = AtWidth(-value, constant->GetBitSize(), constant->IsSigned());
+    COperand* folded = NewConstOperand(int32_t(negated), constant->data_type, 0);
+    folded->value = negated;
+    return folded;
+  }
+  int64_t negated = AtWidth(-value, 32, true);
+  COperand* folded = NewConstOperand(int32_t(negated), GetConstantType(negated), 0);
+  folded->value = negated;
+  return folded;
 }
 
 // '!', '~' or '-'.
@@ -90,6 +138,16 @@ COperand* TranslateValueOperator(char op, ParseNodeIterator child, ParseNodeIter
     if (generated && result->kind != kResultCondition) SetBooleanMark(generated);
   } else if (op == '~') {
     generated = GenerateOne<CCompBitOperation>(operand, result, node);
+  } else if (IsIntegerConstant(operand)) {
+    generated = NegatedConstant(operand, WrittenAsCast(child + 1, end));
+    // (the scope marks of a parenthesised operand)
+    generated->MoveAllCode(operand);
+    delete operand;
+    if (result->kind == kResultCondition) {
+      const bool holds = generated->GetConstValue() != 0;
+      generated->list1.push_back(MakeInstrAt(holds ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE, 0,
+                                             holds ? result->target2 : result->target1, node));
+    }
   } else {
     generated = GenerateOne<CNegOperation>(operand, result, node);
   }
