@@ -1,0 +1,119 @@
+/* Unary operators on constant expressions, constant operands of || and &&
+   in conditions, and rom strings handed on through rom pointer variables.
+   Every value goes through a variable of its own width before it lands in
+   res, so the host's promotions give the PIC's bytes. */
+#include <system.h>
+unsigned char res[24] @ 0x100;
+
+unsigned int ux;
+signed int sx;
+unsigned char uc;
+signed char sc;
+signed long sl;
+unsigned long ul;
+unsigned char calls;
+
+unsigned char bump(void)
+{
+    calls++;
+    return calls;
+}
+
+unsigned char pick(rom char *p, unsigned char i)
+{
+    return p[i];
+}
+
+void main(void)
+{
+    unsigned char x = 3, y = 0, z = 0;
+    unsigned int i = 7;
+    rom char *msg = "ab";
+    rom char *q;
+
+    /* unary minus of constant expressions */
+    ux = -(unsigned int)2298;
+    res[0] = ux;
+    res[1] = ux >> 8;
+    sx = -(2 + 3);
+    ux = sx;
+    res[2] = ux;
+    res[3] = ux >> 8;
+    sl = - 5;
+    ul = sl;
+    res[4] = ul >> 24;
+    sl = -(40000);
+    ul = sl;
+    res[5] = ul;
+    res[6] = ul >> 8;
+    res[7] = ul >> 16;
+    ul = -(unsigned long)5;
+    res[8] = ul >> 24;
+    sx = -(unsigned char)200;
+    ux = sx;
+    res[9] = ux >> 8;
+    uc = -(-(5));
+    res[10] = uc;
+    ux = x + -(5);
+    res[11] = ux >> 8;
+    ux = -(5) * i;
+    res[12] = ux;
+    /* '~' and '!' of constant expressions */
+    ux = ~(2 + 3);
+    res[13] = ux >> 8;
+    uc = !(2 + 3);
+    res[14] = uc;
+    /* constant conditions */
+    if (-(5))
+        y = y | 1;
+    if (-(0))
+        y = y | 2;
+    if (!(5))
+        y = y | 4;
+    if (~(5))
+        y = y | 8;
+    res[15] = y;
+
+    /* a constant operand of || and && */
+    y = 0;
+    if (5 || (x >= x))
+        y = y | 1;
+    if ((x >= x) || 5)
+        y = y | 2;
+    if (0 && (x >= 2))
+        y = y | 4;
+    if ((i == i) && 0)
+        y = y | 8;
+    if (5 || (i - i))
+        y = y | 16;
+    if (0 || (i < i))
+        y = y | 32;
+    if (1 && (x >= 2))
+        y = y | 64;
+    res[16] = y;
+    /* only the first operand runs when the constant second one decides */
+    if (5 || bump())
+        z = z | 1;
+    if (bump() || 5)
+        z = z | 2;
+    if (0 && bump())
+        z = z | 4;
+    if (bump() && 0)
+        z = z | 8;
+    if (x++ || 1)
+        z = z | 16;
+    res[17] = z;
+    res[18] = calls;
+    res[19] = x;
+
+    /* a rom string through rom pointer variables */
+    res[20] = pick(msg, 1);
+    q = msg;
+    res[21] = q[0];
+    res[22] = pick(q, 0);
+    q = "xyz";
+    res[23] = pick(q, 2);
+    while (1) {
+        asm clrwdt
+    }
+}
