@@ -3,7 +3,7 @@
    Every value goes through a variable of its own width before it lands in
    res, so the host's promotions give the PIC's bytes. */
 #include <system.h>
-unsigned char res[24] @ 0x100;
+unsigned char res[32] @ 0x100;
 
 unsigned int ux;
 signed int sx;
@@ -12,6 +12,10 @@ signed char sc;
 signed long sl;
 unsigned long ul;
 unsigned char calls;
+union {
+    float f;
+    unsigned char b[4];
+} u;
 
 unsigned char bump(void)
 {
@@ -113,6 +117,28 @@ void main(void)
     res[22] = pick(q, 0);
     q = "xyz";
     res[23] = pick(q, 2);
+
+    /* more negated constants: a number, floating ones, a cast in parentheses */
+    sl = -(2298);
+    ul = sl;
+    res[24] = ul >> 16;
+    u.f = -(1.5);
+    res[25] = u.b[3];
+    res[26] = u.b[2];
+    u.f = -(-(2.0));
+    res[27] = u.b[3];
+    y = 0;
+    if (-(0.0))
+        y = y | 1;
+    if (-(0.5))
+        y = y | 2;
+    res[28] = y;
+    sl = -(signed char)-128;
+    ul = sl;
+    res[29] = ul;
+    res[30] = ul >> 8;
+    ux = -((unsigned int)2298);
+    res[31] = ux;
     while (1) {
         asm clrwdt
     }
