@@ -353,6 +353,10 @@ COperand* TranslateUnaryExpression(ParseNodeIterator node, COperand* incoming, C
       produced = TranslateDereference(child, end, unary, result, flag);
     } else if (op == '&') {
       produced = TranslateAddressOf(child, end, &incoming, result, flag);
+    } else if (op == '+' && child + 1 != end) {
+      // A unary plus leaves its operand as it is, as the C reader has it
+      // (that grammar drops the sign).
+      produced = TranslateAfter(child + 1, end, result, flag);
     } else {
       produced = TranslateNode(NodeRange{child, end}, result, flag);
     }
