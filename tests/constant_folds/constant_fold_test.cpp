@@ -29,7 +29,7 @@ using oracle::ToolRun;
 
 const std::string kBin = TARVIX_BIN_DIR;
 const std::string kFixtures = std::string(TARVIX_SOURCE_DIR) + "/tests/constant_folds/";
-constexpr unsigned kResultCount = 32;
+constexpr unsigned kResultCount = 48;
 
 struct Target {
   const char* compiler;

@@ -3,7 +3,7 @@
    Every value goes through a variable of its own width before it lands in
    res, so the host's promotions give the PIC's bytes. */
 #include <system.h>
-unsigned char res[32] @ 0x100;
+unsigned char res[48] @ 0x100;
 
 unsigned int ux;
 signed int sx;
@@ -12,6 +12,12 @@ signed char sc;
 signed long sl;
 unsigned long ul;
 unsigned char calls;
+rom unsigned char rt[] = {1, 2, 250, 4};
+rom signed char rs[] = {-3, 5};
+signed char ga[8];
+signed int gi[4];
+signed long gl;
+unsigned long gu;
 union {
     float f;
     unsigned char b[4];
@@ -139,6 +145,76 @@ void main(void)
     res[30] = ul >> 8;
     ux = -((unsigned int)2298);
     res[31] = ux;
+
+    /* comparisons beside constants that decide || and && */
+    y = 0;
+    if ((x == 4) && 0)
+        y = y | 1;
+    if ((ux != sx) || 5)
+        y = y | 2;
+    if ((ux != sx) || (5 || sl))
+        y = y | 4;
+    if (ux || (5 || sx))
+        y = y | 8;
+    if ((x <= 1) && (int)(0))
+        y = y | 16;
+    if ((sx == sx) && (1 && 2))
+        y = y | 32;
+    if ((sx != sx) || (0 || ux))
+        y = y | 64;
+    res[32] = y;
+
+    /* unary plus */
+    sx = -300;
+    sx = +sx;
+    ux = sx;
+    res[33] = ux >> 8;
+    sx = +(-5);
+    ux = sx;
+    res[34] = ux >> 8;
+
+    /* rom elements under a cast and in a cast ?: */
+    z = 2;
+    sl = (long)(rt[3]);
+    ul = sl;
+    res[35] = ul;
+    sl = (long)rt[z];
+    ul = sl;
+    res[36] = ul;
+    res[37] = ul >> 24;
+    sx = (int)(rt[2]);
+    ux = sx;
+    res[38] = ux >> 8;
+    sl = (long)(rs[0]);
+    ul = sl;
+    res[39] = ul >> 24;
+    y = 9;
+    uc = (unsigned char)(x ? rt[1] : y);
+    res[40] = uc;
+    sx = (int)(z ? y : rt[2]);
+    ux = sx;
+    res[41] = ux;
+
+    /* '-=' of a wider value into an element at a variable index */
+    gl = 300;
+    gu = 70000;
+    ga[z] = 10;
+    ga[z] -= gl;
+    res[42] = ga[2];
+    gi[z] = 5;
+    gi[z] -= gu;
+    ux = gi[2];
+    res[43] = ux;
+    res[44] = ux >> 8;
+
+    /* a rom pointer set up from another */
+    {
+        rom char *q2 = msg;
+        rom unsigned char *q3 = rt;
+        res[45] = q2[1];
+        res[46] = q3[2];
+    }
+    res[47] = 0x5A;
     while (1) {
         asm clrwdt
     }
