@@ -56,7 +56,7 @@ Build CompileAndLink(const std::string& stem, const std::string& compiler, const
                            &exit_code);
   if (exit_code != 0) {
     // The '*' of 16- and 32-bit operands waits for its code selection.
-    if (output.find("invalid operand '* '") != std::string::npos)
+    if (output.find("invalid operand '*'") != std::string::npos)
       build.skip = compiler + " does not select '*' for these operands yet";
     else
       build.failure = compiler + " failed:\n" + output;

@@ -372,7 +372,14 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                            BoundedText(var->GetOriginalName()) + "')");
     return Fail(code);
   }
-  if (IsRomType(var->GetDataType())) return InitializeRom(initializer, var, code);
+  // A rom pointer set from an expression (another rom pointer, a rom
+  // array's name) takes its value as an assignment would; strings and
+  // lists make the rom object the pointer starts at.
+  const bool rom_pointer_value = var->GetOwnPointerLevel() == 1 && var->GetDimensions().empty() &&
+                                 first.id != string_literal_ID &&
+                                 first.id != initializer_helper_ID && !TextStartsWith(first, '{');
+  if (IsRomType(var->GetDataType()) && !rom_pointer_value)
+    return InitializeRom(initializer, var, code);
   if (first.id == initializer_helper_ID)
     return InitializeVariable(ChildrenOf(first), var, code, byte_offset);
   if (first.id == string_literal_ID)

@@ -32,6 +32,9 @@ COperand* TranslateUnaryExpression(ParseNodeIterator node, COperand* operand, CO
                                    bool flag);
 COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand* operand,
                         COpResult* result, bool flag);
+// The type a cast node names and the '*' after it; null (reported when
+// `report`) when it names none.
+CDataType* ReadCastType(const ParseNode& cast, bool report, uint16_t* levels);
 COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult* result);
 COperand* TranslateDelete(ParseNodeIterator node, COperand* operand);
 COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand, COpResult* result);

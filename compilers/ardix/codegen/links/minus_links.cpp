@@ -338,6 +338,14 @@ COperand* CPlusOptimOperation::generate(int32_t file_id, uint16_t line) {
 // '-=': the left operand is the value taken off, the right one the
 // destination.
 
+// As for '+=': the destination is marked as written (a destination reached
+// through FSR0 gets its bytes back), and a wider value counts with the
+// destination's low bytes only.
+CMinusassignOperation::CMinusassignOperation(COperand* l, COperand* r, COpResult* res, bool order)
+    : C2OpOperation(l, r, res, order) {
+  SettleCompoundOperands(left, right, result);
+}
+
 COperand* CMinusassignBitOperation::generate(int32_t file_id, uint16_t line) {
   bool lb = IsBitVariable(left), rb = IsBitVariable(right);
   if (rb) {

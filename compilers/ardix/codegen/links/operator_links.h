@@ -262,7 +262,7 @@ TARVIX_2OP_OWN_LINK(CMinusBitOperation, CMinusOptimOperation);
 // '-='
 class CMinusassignOperation : public C2OpOperation {
  public:
-  using C2OpOperation::C2OpOperation;
+  CMinusassignOperation(COperand* left, COperand* right, COpResult* result, bool order_flag);
   COperand* generate(int32_t file_id, uint16_t line) override;
 };
 TARVIX_2OP_OWN_LINK(CMinusassignOptimOperation, CMinusassignOperation);

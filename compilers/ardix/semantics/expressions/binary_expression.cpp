@@ -194,24 +194,34 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
   COperand* code = NewCodeOperand();
   const ParseNode& at = *f_node;
 
-  // The folded forms keep the effects of the operands they drop.
-  auto constant = [&](bool value, COperand* keep_a, COperand* keep_b) {
+  // C always evaluates the first operand and the second only when the first
+  // leaves the outcome open. So a folded form keeps the effects of the first
+  // operand when the constant second one decides, and nothing else: the first
+  // is translated again as a condition whose two outcomes meet at the middle
+  // label, which drops its value (a value wanted from no one has no place to
+  // go) and keeps its calls, assignments and increments.
+  auto constant = [&](bool value, bool keep_first) -> COperand* {
     ReportWarning(*node, value ? "expression is always true" : "expression is always false", 2);
     COperand* folded = NewConstOperand(value ? 1 : 0, GetConstantType(value ? 1 : 0), 0);
-    for (COperand* keep : {keep_a, keep_b}) {
-      if (!keep || keep->kind == kOperandConst) continue;
-      MoveAllToList1(folded, keep);
+    delete code;
+    if (keep_first) {
+      COpResult meet;
+      meet.InitTargets(middle, middle);
+      COperand* effects = TranslateOne(f_node, &meet);
+      if (!effects) {
+        ReportInvalidOperand(*f_node);
+        delete folded;
+        return nullptr;
+      }
+      MoveAllToList1(folded, effects);
+      delete effects;
+      folded->list1.push_back(MakeInstrAt(INSTR_LABEL, 0, middle, at));
     }
     folded->list1.push_back(MakeInstrAt(value ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE, 0,
                                         value ? result->target2 : result->target1, at));
-    delete keep_a;
-    delete keep_b;
-    delete code;
     return folded;
   };
-  auto alone = [&](ParseNodeIterator other, COperand* f, COperand* g) {
-    delete f;
-    delete g;
+  auto alone = [&](ParseNodeIterator other) {
     COperand* operand = TranslateOne(other, result);
     if (operand) {
       code->MoveAllCode(operand);
@@ -239,18 +249,18 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
   const bool f_const = f->kind == kOperandConst, g_const = g->kind == kOperandConst;
   const bool f_true = f_const && f->GetConstValue() != 0;
   const bool g_true = g_const && g->GetConstValue() != 0;
-  if (f_const && g_const) {
-    bool value = is_or ? (f_true || g_true) : (f_true && g_true);
-    return constant(value, f, g);
-  }
-  if (is_or) {
-    if (f_true || g_true) return constant(true, f, g);
-    if (f_const) return alone(g_node, f, g);
-    if (g_const) return alone(f_node, f, g);
-  } else {
-    if ((f_const && !f_true) || (g_const && !g_true)) return constant(false, f, g);
-    if (f_const) return alone(g_node, f, g);
-    if (g_const) return alone(f_node, f, g);
+  // A first operand without code of its own (a variable, a constant) has no
+  // effects to keep.
+  const bool f_effects = !f_const && !(f->list1.empty() && f->list2.empty() && f->list3.empty());
+  if (f_const || g_const) {
+    const bool decided = is_or ? f_true || g_true : (f_const && !f_true) || (g_const && !g_true);
+    delete f;
+    delete g;
+    if (decided || (f_const && g_const)) {
+      const bool value = is_or ? f_true || g_true : f_true && g_true;
+      return constant(value, f_effects);
+    }
+    return alone(f_const ? g_node : f_node);
   }
   delete f;
   delete g;
@@ -277,8 +287,12 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
   auto nonzero = [](const COperand* o) {
     return o->kind == kOperandConst && o->GetConstValue() != 0;
   };
-  if (!is_or && (zero(f) || zero(g))) return constant(false, f, g);
-  if (is_or && (nonzero(f) || nonzero(g))) return constant(true, f, g);
+  if ((!is_or && (zero(f) || zero(g))) || (is_or && (nonzero(f) || nonzero(g)))) {
+    const bool keep_first = f_effects && f->kind != kOperandConst;
+    delete f;
+    delete g;
+    return constant(is_or, keep_first);
+  }
 
   code->MoveAllCode(f);
   code->MoveCodeFrom(f);

@@ -90,9 +90,10 @@ bool PassRomHandle(COperand* value, CVar* slot, const ParseNode& at, const Parse
         redirected = true;
       }
   if (value->list1.empty() && value->list2.empty() && value->list3.empty()) {
-    // The check's verdict does not stop the argument; its warnings stand.
-    COperand* target = NewVarOperand(slot, value->data_type, 0);
-    target->pointer_level = value->pointer_level;
+    // The check's verdict does not stop the argument; its messages stand (a
+    // rom value for a parameter in RAM is refused there).
+    COperand* target = NewVarOperand(slot, slot->GetDataType(), 0);
+    target->pointer_level = slot->GetOwnPointerLevel();
     target->access_flag1 = 1;
     CheckOperandTypesAt(at, value, target, "=", nullptr);
     delete target;

@@ -207,8 +207,7 @@ TEST_F(OperandChecks, StoresTable) {
       {"0", "b", "=", true, ""},
       {"1", "b", "=", true, ""},
       {"i", "c", "=", true, "warning: conversion from 'signed int' to 'unsigned char', possible loss"},
-      {"r", "uq", "=", true,
-       "warning: conversion from 'rom unsigned char*' to 'unsigned char*'\n"},
+      {"r", "uq", "=", false, "error: can't convert 'rom unsigned char*' to 'unsigned char*'\n"},
       {"q", "p", "=", true, ""},
       {"i", "p", "=", false, "error: can't convert 'signed int' to 'signed int*'"},
       {"i", "c", "==", false, "internal error: unknown operation '=='"},
@@ -506,8 +505,9 @@ TEST_F(ExpressionLayout, FoldedConditionKeepsTheEffectsItDrops) {
   std::string messages;
   std::unique_ptr<COperand> never(Condition("(x = y) && 0", &messages));
   ASSERT_NE(never, nullptr) << messages;
-  // The parenthesised assignment keeps its scope.
-  EXPECT_EQ(Codes(never->list1), (std::vector<uint32_t>{282, kMarkerCode, 283, 1}));
+  // The parenthesised assignment keeps its scope; its outcomes meet at the
+  // label before the decided jump.
+  EXPECT_EQ(Codes(never->list1), (std::vector<uint32_t>{282, kMarkerCode, 283, 272, 1}));
   EXPECT_TRUE(EndsWith(Operations(), {"= y x"}));
 }
 

@@ -183,6 +183,37 @@ COperand* TranslatePrimaryName(ParseNodeIterator node, COperand* operand, COpRes
   return nullptr;
 }
 
+CDataType* ReadCastType(const ParseNode& cast, bool report, uint16_t* levels) {
+  auto child = cast.children.begin();
+  if (child == cast.children.end() || !TextStartsWith(*child, '(')) return nullptr;
+  if (++child == cast.children.end()) return nullptr;
+  ParseNodeIterator stop = child;
+  StorageWords words;
+  auto type_end = child;
+  while (type_end != cast.children.end() && !TextStartsWith(*type_end, '*') &&
+         !TextStartsWith(*type_end, ')'))
+    ++type_end;
+  auto front_end_type = TranslationFlags().cast_type;
+  CDataType* type = front_end_type
+                        ? front_end_type(NodeRange{child, type_end}, &stop)
+                        : ResolveDataType(NodeRange{child, type_end}, &stop, &words, report,
+                                          nullptr, nullptr);
+  if (!type) {
+    if (report) ReportError(cast, "invalid data type");
+    return nullptr;
+  }
+  *levels = 0;
+  for (auto rest = type_end; rest != cast.children.end(); ++rest) {
+    if (TextStartsWith(*rest, ')')) continue;
+    if (!TextStartsWith(*rest, '*')) {
+      if (report) ReportError(*rest, "unexpected token");
+      return nullptr;
+    }
+    ++*levels;
+  }
+  return type;
+}
+
 COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand* operand,
                         COpResult* result, bool flag) {
   const ParseNode& cast = *node;
@@ -202,30 +233,9 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
     delete operand;
     return nullptr;
   }
-  ParseNodeIterator stop = child;
-  StorageWords words;
-  auto type_end = child;
-  while (type_end != cast.children.end() && !TextStartsWith(*type_end, '*') &&
-         !TextStartsWith(*type_end, ')'))
-    ++type_end;
-  auto front_end_type = TranslationFlags().cast_type;
-  CDataType* type = front_end_type
-                        ? front_end_type(NodeRange{child, type_end}, &stop)
-                        : ResolveDataType(NodeRange{child, type_end}, &stop, &words, true, nullptr,
-                                          nullptr);
-  if (!type) {
-    ReportError(cast, "invalid data type");
-    return nullptr;
-  }
   uint16_t levels = 0;
-  for (auto rest = type_end; rest != cast.children.end(); ++rest) {
-    if (TextStartsWith(*rest, ')')) continue;
-    if (!TextStartsWith(*rest, '*')) {
-      ReportError(*rest, "unexpected token");
-      return nullptr;
-    }
-    ++levels;
-  }
+  CDataType* type = ReadCastType(cast, true, &levels);
+  if (!type) return nullptr;
   if (type->GetBitSize() == 1 && type->GetOwnPointerLevel() == 0 && levels == 0) {
     ReportError(cast, "type cast to 'bit' data types is not supported");
     return nullptr;

@@ -1,5 +1,6 @@
 #include "semantics/expressions/operand_checks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "driver/diagnostics.h"
@@ -177,7 +178,7 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
       mark();
     } else if (ptr_d != ptr_s) {
       return fail(cant_convert);
-    } else if (ptr_d != 0 && BaseBits(D) == 0) {
+    } else if (ptr_d != 0 && BaseBits(D) == 0 && InRom(D) == InRom(S)) {
       return true;
     }
   } else if (op == "+=" || op == "-=" || op == "*=" || op == "/=" || op == "%=") {
@@ -220,16 +221,16 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
 
   if (own_d != 0) {
     if (IsConst(S) || (own_s == 0 && compound_step)) {
+    } else if (InRom(D) != InRom(S)) {
+      // A rom pointer holds the number of a constant object, a RAM pointer an
+      // address: no store makes the one from the other.
+      return fail(cant_convert);
     } else if (BaseBits(D) == 0 && BaseBits(S) != 0) {
       warn("conversion from '" + tsrc + "' to '" + tdst + "'");
       mark();
     } else {
       if (BaseSigned(D) != BaseSigned(S) || BaseBits(D) != BaseBits(S)) return fail(cant_convert);
       if (D->array_flag && !S->array_flag && !HasStringFlag(D)) return fail(cant_convert);
-      if (InRom(D) != InRom(S)) {
-        if (conversion) return false;
-        warn("conversion from '" + tsrc + "' to '" + tdst + "'");
-      }
     }
   }
 
@@ -355,7 +356,12 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
 }
 
 void ReportInvalidOperand(const ParseNode& node) {
-  ReportError(node, "invalid operand '" + BoundedText(node.text) + "'");
+  // The operand alone: a node's text may run on over the blanks and the line
+  // end behind it (a BASIC statement ends there).
+  std::string text = TrimmedText(node);
+  text.erase(std::min(text.size(), text.find_first_of("\r\n")));
+  while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.pop_back();
+  ReportError(node, "invalid operand '" + BoundedText(text) + "'");
 }
 
 void WidenBitConstant(COperand** operand) {

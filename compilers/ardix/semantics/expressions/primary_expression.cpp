@@ -242,6 +242,13 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
     return code;
   }
   CDataType* type = result && result->data_type ? result->data_type : var->GetDataType();
+  // The byte read lands in RAM: a temporary of the rom element's own type
+  // would stand for program memory, and nothing stores it elsewhere.
+  if (IsRomType(type) && type->GetKind() == kKindScalar && type->GetOwnPointerLevel() == 0 &&
+      !type->GetBaseType()->IsFloat()) {
+    CDataType* ram = GlobalScope()->FindIntegerType(type->GetBitSize(), type->IsSigned(), false);
+    if (ram) type = ram;
+  }
   CVar* temp = CurrentScope()->AddTempVar(type, 0);
   temp->assigned = true;
   code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, temp->id, 0, file, line));

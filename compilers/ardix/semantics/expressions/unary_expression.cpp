@@ -1,5 +1,6 @@
 // Unary expressions: '!', '~', '-', '*', '&', casts and the increments.
 #include "codegen/instr_codes.h"
+#include "codegen/selection_frame.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
@@ -40,6 +41,67 @@ COperand* GenerateOne(COperand* operand, COpResult* result, const ParseNode& nod
 COperand* TranslateAfter(ParseNodeIterator child, ParseNodeIterator end, COpResult* result,
                          bool flag) {
   return TranslateNode(NodeRange{child, end}, result, flag);
+}
+
+bool IsConstantNumber(const COperand* operand) {
+  return operand->kind == kOperandConst && operand->data_type &&
+         operand->data_type->GetBaseType() && operand->GetPointerLevel() == 0;
+}
+
+bool IsFloatConstant(const COperand* constant) {
+  return constant->data_type->GetBaseType()->IsFloat();
+}
+
+// The cast an operand is written as, inside any parentheses; null for
+// another form.
+const ParseNode* WrittenCast(ParseNodeIterator first, ParseNodeIterator end) {
+  for (int guard = 0; guard < 1000 && first != end; ++guard) {
+    if (first->id == cast_statement_ID) return &*first;
+    if (first->id == unary_expression_ID)
+      return !first->children.empty() && first->children.front().id == cast_statement_ID
+                 ? &first->children.front()
+                 : nullptr;
+    ParseNodeIterator inner = first->children.begin(), inner_end = first->children.end();
+    // "( e )" and a node that only wraps another.
+    if (first->children.size() == 3 && inner->id == 0 && TextStartsWith(*inner, '(') &&
+        TextStartsWith(*(inner + 2), ')')) {
+      end = inner + 2;
+      first = inner + 1;
+    } else if (first->children.size() == 1 && std::next(first) == end) {
+      end = inner_end;
+      first = inner;
+    } else {
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// The unary minus of a constant, as a constant: nothing below the
+// translation folds it. Constants carry the type their value picks, so the
+// negation of a number is the constant the number with a sign reads as
+// (-(5) is -5, -(40000) is -40000). A cast to an integer type of int width
+// or more negates at that type's width and signedness, as C has it
+// (-(unsigned int)2298 is 63238, -(unsigned long)2298 is 0xFFFFF706).
+COperand* NegatedConstant(const COperand* constant, const ParseNode* cast) {
+  if (IsFloatConstant(constant)) {
+    // The single-precision pattern with its sign turned.
+    return NewConstOperand(int32_t(uint32_t(constant->GetConstValue()) ^ 0x80000000u),
+                           constant->data_type, 0);
+  }
+  int bits = 32;
+  bool is_signed = true;
+  uint16_t levels = 0;
+  CDataType* type = cast ? ReadCastType(*cast, false, &levels) : nullptr;
+  if (type && levels == 0 && type->GetOwnPointerLevel() == 0 && type->GetKind() == kKindScalar &&
+      type->GetBitSize() >= 16 && type->GetBitSize() <= 32) {
+    bits = type->GetBitSize();
+    is_signed = type->IsSigned();
+  }
+  const int64_t negated = AtWidth(-ConstAtWidth(constant), bits, is_signed);
+  COperand* folded = NewConstOperand(int32_t(negated), GetConstantType(negated), 0);
+  folded->value = negated;
+  return folded;
 }
 
 // '!', '~' or '-'.
@@ -90,6 +152,18 @@ COperand* TranslateValueOperator(char op, ParseNodeIterator child, ParseNodeIter
     if (generated && result->kind != kResultCondition) SetBooleanMark(generated);
   } else if (op == '~') {
     generated = GenerateOne<CCompBitOperation>(operand, result, node);
+  } else if (IsConstantNumber(operand)) {
+    generated = NegatedConstant(operand, WrittenCast(child + 1, end));
+    // (the scope marks of a parenthesised operand)
+    generated->MoveAllCode(operand);
+    delete operand;
+    if (result->kind == kResultCondition) {
+      // (-0.0 is no more true than 0.0)
+      const uint32_t mask = IsFloatConstant(generated) ? 0x7FFFFFFFu : 0xFFFFFFFFu;
+      const bool holds = (uint32_t(generated->GetConstValue()) & mask) != 0;
+      generated->list1.push_back(MakeInstrAt(holds ? INSTR_ALWAYS_TRUE : INSTR_ALWAYS_FALSE, 0,
+                                             holds ? result->target2 : result->target1, node));
+    }
   } else {
     generated = GenerateOne<CNegOperation>(operand, result, node);
   }
@@ -279,6 +353,10 @@ COperand* TranslateUnaryExpression(ParseNodeIterator node, COperand* incoming, C
       produced = TranslateDereference(child, end, unary, result, flag);
     } else if (op == '&') {
       produced = TranslateAddressOf(child, end, &incoming, result, flag);
+    } else if (op == '+' && child + 1 != end) {
+      // A unary plus leaves its operand as it is, as the C reader has it
+      // (that grammar drops the sign).
+      produced = TranslateAfter(child + 1, end, result, flag);
     } else {
       produced = TranslateNode(NodeRange{child, end}, result, flag);
     }

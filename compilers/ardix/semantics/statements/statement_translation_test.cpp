@@ -120,7 +120,7 @@ TEST(StatementTranslation, MessagesAtTheirPositions) {
        1, true},
       {"struct S {int a;} s;\nint x, c;\nvoid f(void) { x = c ? s : 1; }",
        "t.c(3:22): error: incompatible operands of ?: expression\n"
-       "t.c(3:22): error: invalid operand '? '\n"
+       "t.c(3:22): error: invalid operand '?'\n"
        "t.c(3:18): error: failed to generate expression\n",
        1, true},
       {"int x, c; long l;\nvoid f(void) { x = c ? l : 1; }",
