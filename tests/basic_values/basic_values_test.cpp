@@ -1,8 +1,10 @@
 // BASIC programs end to end, as tests/basic runs them (zorbel_pic18 for the
 // PIC18F452, zorbel_pic16 for the PIC16F877A and the PIC16F1825, the core's
-// run-time library, gpsim), each at -O0 and at the default level. Every
-// program writes its results into `res` (16 bytes); "<name>.expected"
-// holds the bytes worked out by hand, "--" where nothing is written.
+// run-time library, gpsim), each at -O0 and at the default level. A few C
+// twins (*.c) go through ardix_pic18 and ardix_pic16 the same way, where
+// the C compilers share the code at fault. Every program writes its results
+// into `res` (16 bytes); "<stem>.expected" holds the bytes worked out by
+// hand, "--" where nothing is written.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -28,7 +30,7 @@ using oracle::RunIn;
 using oracle::ToolRun;
 
 struct Target {
-  const char* compiler;
+  const char* compiler;  // the BASIC one; "ardix" in place of "zorbel" for C
   const char* device;    // as -t takes it
   const char* gp_name;   // as gpsim takes it
   const char* library;   // the run-time library of its core
@@ -48,20 +50,26 @@ const char* const kLevels[] = {"-O0", ""};
 
 std::string ForTarget(const std::string& source, const Target& target) {
   if (target.results == 0x100) return source;
-  static const std::regex res_address(R"(@ \$100\b)");
-  // "$$" in the replacement writes one "$".
-  return "#pragma config WDTE = OFF\n" + std::regex_replace(source, res_address, "@ $$120");
+  static const std::regex basic_res(R"(@ \$100\b)");
+  static const std::regex c_res(R"(@ 0x100\b)");
+  // "$$" in a replacement writes one "$".
+  std::string moved = std::regex_replace(source, basic_res, "@ $$120");
+  return "#pragma config WDTE = OFF\n" + std::regex_replace(moved, c_res, "@ 0x120");
 }
 
 class BasicValues
     : public ::testing::TestWithParam<std::tuple<const char*, Target, const char*>> {};
 
 TEST_P(BasicValues, WritesTheBytesWorkedOutByHand) {
-  const std::string name = std::get<0>(GetParam());
+  const std::string file = std::get<0>(GetParam());
   const Target target = std::get<1>(GetParam());
+  const bool c = file.substr(file.size() - 2) == ".c";
+  const std::string name = file.substr(0, file.rfind('.'));
+  std::string compiler = target.compiler;
+  if (c) compiler.replace(0, 6, "ardix");
   const std::string level = std::get<2>(GetParam());
   std::string source, expected_text;
-  ASSERT_TRUE(platform::ReadWholeFile(kPrograms + name + ".bas", &source));
+  ASSERT_TRUE(platform::ReadWholeFile(kPrograms + file, &source));
   ASSERT_TRUE(platform::ReadWholeFile(kPrograms + name + ".expected", &expected_text));
   std::vector<int> expected;  // -1: not written
   std::istringstream words(expected_text);
@@ -72,10 +80,10 @@ TEST_P(BasicValues, WritesTheBytesWorkedOutByHand) {
   std::string folder = oracle::FreshFolder(
       TARVIX_TEST_TMP, "basic_values_" + name + "_" + target.device + (level.empty() ? "" : level) +
                            "_" + std::to_string(::getpid()));
-  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + name + ".bas", ForTarget(source, target)));
-  std::vector<std::string> compile = {kBin + "/" + target.compiler, "-t", target.device};
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + file, ForTarget(source, target)));
+  std::vector<std::string> compile = {kBin + "/" + compiler, "-t", target.device};
   if (!level.empty()) compile.push_back(level);
-  compile.push_back(name + ".bas");
+  compile.push_back(file);
   ToolRun compiled = RunIn(folder, compile);
   ASSERT_EQ(compiled.code, 0) << compiled.output;
   ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", target.device, "-ld",
@@ -95,12 +103,15 @@ TEST_P(BasicValues, WritesTheBytesWorkedOutByHand) {
 
 std::string TestName(const ::testing::TestParamInfo<BasicValues::ParamType>& info) {
   std::string level = std::get<2>(info.param);
-  return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).device +
+  std::string file = std::get<0>(info.param);
+  return file.replace(file.rfind('.'), 1, "_") + "_" + std::get<1>(info.param).device +
          (level.empty() ? "_default" : "_O0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BasicValues,
-                         ::testing::Combine(::testing::Values("for_start", "exits"),
+                         ::testing::Combine(::testing::Values("for_start.bas", "exits.bas", "calls.bas",
+                                                              "held_result.bas", "calls_c.c",
+                                                              "held_result_c.c"),
                                             ::testing::ValuesIn(kTargets),
                                             ::testing::ValuesIn(kLevels)),
                          TestName);
