@@ -5,6 +5,7 @@ Dim j As Byte
 Dim n As Byte
 Dim k As Char
 Dim c As Char
+Dim w As Word
 
 Function F(v As Byte) As Byte
   F = v + 2
@@ -46,6 +47,13 @@ Sub main()
     n = n + 1
   Next
   res(6) = n
+  ' The start is worked out at the counter's width: 260 to 262, three passes
+  i = 10
+  n = 0
+  For w = i + 250 To 262
+    n = n + 1
+  Next
+  res(7) = n
   ' main has no caller to return to: stay, rather than start again
   Do While 1
   Loop
