@@ -5,6 +5,8 @@
 #include "codegen/access_path.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
+#include "model/base_type.h"
+#include "model/data_type.h"
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
@@ -127,8 +129,17 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
     ParseNodeIterator second_node = first_node + 1;
     COperand* first = nullptr;
     COperand* second = nullptr;
+    // A concatenation's operands may be concatenations themselves: they are
+    // asked for a string, else they have no type to build their text in.
+    COpResult string_result;
+    COpResult* operand_result = nullptr;
+    if (op == "+" && result->kind != kResultCondition && result->data_type &&
+        result->data_type->GetBaseType() && result->data_type->GetBaseType()->string_flag) {
+      string_result.InitType(result->data_type, 0);
+      operand_result = &string_result;
+    }
     if (!TranslateOperandPair(first_node, second_node, &first, &second, mirror, result->kind,
-                              nullptr)) {
+                              operand_result)) {
       delete existing;
       return nullptr;
     }
