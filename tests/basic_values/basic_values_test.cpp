@@ -111,7 +111,7 @@ std::string TestName(const ::testing::TestParamInfo<BasicValues::ParamType>& inf
 INSTANTIATE_TEST_SUITE_P(Programs, BasicValues,
                          ::testing::Combine(::testing::Values("for_start.bas", "exits.bas", "calls.bas",
                                                               "held_result.bas", "characters.bas", "concat.bas",
-                                                              "classify.bas", "ledger.bas",
+                                                              "classify.bas", "ledger.bas", "nested.bas",
                                                               "calls_c.c", "held_result_c.c"),
                                             ::testing::ValuesIn(kTargets),
                                             ::testing::ValuesIn(kLevels)),
