@@ -38,6 +38,9 @@ struct FrontEndFlags {
   bool prepass = false;          // the BASIC build walks the unit twice
   bool overloads = true;         // false: a name calls its one function
   bool classes = true;           // false: structs and unions only
+  // false: a return without a value leaves whatever the function last put
+  // into its result (BASIC's Exit Function after an assignment to its name).
+  bool return_needs_value = true;
   // The BASIC build reads its own function headers and declarators; null
   // keeps the C/C++ readers.
   CFunction* (*function_header)(ParseNodeIterator node, HeaderOutputs* out) = nullptr;

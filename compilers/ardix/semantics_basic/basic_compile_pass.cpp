@@ -127,6 +127,7 @@ void UseBasicTranslation() {
   flags.prepass = true;
   flags.overloads = false;
   flags.classes = false;
+  flags.return_needs_value = false;
   flags.function_header = RegisterBasicFunction;
   flags.declaration = TranslateBasicDeclaration;
   flags.struct_definition = DefineTypeStatement;

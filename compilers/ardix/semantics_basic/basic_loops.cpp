@@ -182,7 +182,12 @@ COperand* TranslateBasicFor(ParseNodeIterator node, COperand* code) {
     return Fail(code);
   }
   ++it;
-  COperand* start = TranslateNode(NodeRange{it, it + 1}, nullptr, false);
+  // The start is a value for the counter, as the right side of an
+  // assignment is: without a wanted value an expression would be dropped
+  // and a call would leave its result unread.
+  COpResult start_result;
+  start_result.InitFromOperand(counter);
+  COperand* start = TranslateNode(NodeRange{it, it + 1}, &start_result, false);
   if (!start) return failed(*it, counter);
   start->FlattenCode();
   if (!Append(code, GenerateOver<CAssignOperation>(start, counter, nullptr, false, *it)))

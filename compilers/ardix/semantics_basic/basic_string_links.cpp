@@ -14,6 +14,7 @@
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/var.h"
+#include "semantics/expressions/operand_checks.h"
 #include "semantics/translation_context.h"
 #include "semantics_basic/basic_type_resolution.h"
 
@@ -26,6 +27,11 @@ bool IsLiteral(const COperand* operand) { return operand && operand->kind == kOp
 
 bool IsStringVariable(const COperand* operand) {
   return operand && !IsLiteral(operand) && IsStringType(operand->data_type);
+}
+
+// Characters beside numbers or each other go to the number operations.
+bool NoWholeString(const COperand* first, const COperand* second) {
+  return !IsWholeString(first) && !IsWholeString(second);
 }
 
 // The literal's text up to its first zero byte.
@@ -202,7 +208,8 @@ COperand* AssignString(C2OpOperation* operation, int32_t file_id, uint16_t line,
     records.Byte(INSTR_CLR_MEM, target, uint16_t(count));
     return records.ToCode();
   }
-  if (IsStringVariable(value)) {
+  // One character goes in as a number, below.
+  if (IsStringVariable(value) && IsWholeString(value)) {
     if (!value->GetVar() || !target->GetVar() || operation->result) return nullptr;
     uint16_t count = std::min(SizeOf(value), SizeOf(target));
     for (uint16_t i = 0; i < count; ++i) {
@@ -247,6 +254,7 @@ COperand* CompareStrings(C2OpOperation* operation, int32_t file_id, uint16_t lin
   COperand* second = operation->right;
   COperand* a = nullptr;
   COperand* b = nullptr;
+  if (NoWholeString(first, second)) return nullptr;
   if (IsStringVariable(first)) {
     a = first;
     b = second;
@@ -378,7 +386,7 @@ COperand* PlusString(C2OpOperation* operation, int32_t file_id, uint16_t line, b
   COperand* second = operation->right;  // the left-hand text, first in the result
   bool first_text = IsLiteral(first) || IsStringVariable(first);
   bool second_text = IsLiteral(second) || IsStringVariable(second);
-  if (!first_text || !second_text) return nullptr;
+  if (!first_text || !second_text || NoWholeString(first, second)) return nullptr;
   COpResult* result = operation->result;
   bool both_literals = IsLiteral(first) && IsLiteral(second);
   bool both_variables = IsStringVariable(first) && IsStringVariable(second);

@@ -5,6 +5,8 @@
 #include "codegen/access_path.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
+#include "model/base_type.h"
+#include "model/data_type.h"
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
@@ -74,6 +76,15 @@ bool IsRetVar(const COperand* operand) {
   return operand->GetVar() && operand->GetVar()->GetOriginalName() == "$ret";
 }
 
+// Whether the operand's code calls a function: it may call the function
+// whose "$ret" the other operand reads, directly or further down.
+bool CallsAFunction(const COperand* operand) {
+  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
+    for (const SInstr& record : *list)
+      if (record.code == INSTR_CALL) return true;
+  return false;
+}
+
 // A value nobody wants: its operands' effects (calls, assignments,
 // increments) stay, the value goes. The operands are themselves unwanted
 // values, reported once at the outermost operator.
@@ -118,8 +129,17 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
     ParseNodeIterator second_node = first_node + 1;
     COperand* first = nullptr;
     COperand* second = nullptr;
+    // A concatenation's operands may be concatenations themselves: they are
+    // asked for a string, else they have no type to build their text in.
+    COpResult string_result;
+    COpResult* operand_result = nullptr;
+    if (op == "+" && result->kind != kResultCondition && result->data_type &&
+        result->data_type->GetBaseType() && result->data_type->GetBaseType()->string_flag) {
+      string_result.InitType(result->data_type, 0);
+      operand_result = &string_result;
+    }
     if (!TranslateOperandPair(first_node, second_node, &first, &second, mirror, result->kind,
-                              nullptr)) {
+                              operand_result)) {
       delete existing;
       return nullptr;
     }
@@ -148,6 +168,12 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
                (HasFsrFlag(first) && OperandUsesFsr0(second, 0)) ||
                (HasFsrFlag(second) && OperandUsesFsr0(first, 0))) {
       copied = OperandUsesFsr0(second, 0) ? 2 : 1;
+    } else if (IsRetVar(first) && CallsAFunction(second)) {
+      // A call's result is taken before the other side's calls can
+      // overwrite it.
+      copied = 1;
+    } else if (IsRetVar(second) && CallsAFunction(first)) {
+      copied = 2;
     }
     if (copied) {
       if (!existing) existing = NewCodeOperand();

@@ -267,10 +267,18 @@ bool CheckOperandTypesAt(const ParseNode& node, COperand* source, COperand* dest
                     conversion);
 }
 
+bool IsWholeString(const COperand* operand) {
+  // A character, one element of a string, has no pointer level.
+  return operand->kind == kOperandString ||
+         (HasStringFlag(operand) && operand->GetPointerLevel() != 0);
+}
+
 bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const std::string& op) {
-  if (HasStringFlag(F) && F->kind != kOperandString)
+  // Characters beside numbers or each other are numbers.
+  const bool strings = IsWholeString(F) || IsWholeString(G);
+  if (strings && HasStringFlag(F) && F->kind != kOperandString)
     return G->kind == kOperandString || HasStringFlag(G);
-  if (HasStringFlag(G) && G->kind != kOperandString) return F->kind == kOperandString;
+  if (strings && HasStringFlag(G) && G->kind != kOperandString) return F->kind == kOperandString;
   if (F->kind == kOperandString && G->kind == kOperandString) return op == "+" || op == "&";
 
   auto text = [](const COperand* operand) {

@@ -30,6 +30,11 @@ bool CheckOperandTypesAt(const ParseNode& node, COperand* source, COperand* dest
 bool CheckBinaryOperands(const ParseNode& node, COperand* first, COperand* second,
                          const std::string& op);
 
+// A string literal, or a string variable taken whole. One character of a
+// string is an 8-bit unsigned number wherever neither operand is a whole
+// string.
+bool IsWholeString(const COperand* operand);
+
 // Reports an operand the operators cannot work on.
 void ReportInvalidOperand(const ParseNode& node);
 

@@ -82,7 +82,10 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
   CScope* saved = CurrentScope();
   CScope* nested = new CScope(AllocObjectId(), saved);
   SetCurrentScope(nested);
-  CVar* temp = nested->AddTempVar(operand->data_type, pointer_level);
+  // The temporary is read after the copy, by the operation it stands in
+  // for: it lives in the enclosing scope, whose markers span that read, so
+  // that no callee's variables are laid over it in between.
+  CVar* temp = saved->AddTempVar(operand->data_type, pointer_level);
   COperand* temp_operand = temp ? NewVarOperand(temp, operand->data_type, 0) : nullptr;
   COperand* generated = nullptr;
   if (temp_operand) {

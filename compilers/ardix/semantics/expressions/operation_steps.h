@@ -21,7 +21,8 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
                            bool order_flag, const ParseNode& node, bool* destination_var_assigned);
 
 // A temporary of the operand's type and the given own pointer level, made in
-// a nested scope, receives the operand with '='. The temporary's operand
+// the current scope, receives the operand with '=' generated in a nested
+// scope. The temporary's operand
 // comes back with the bracketed copy in its list 1; the operand is consumed.
 // Null (the scope restored, the operand deleted) when the copy fails.
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node);

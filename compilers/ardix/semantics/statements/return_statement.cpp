@@ -117,7 +117,7 @@ COperand* TranslateReturn(ParseNodeIterator node, ParseNodeIterator next, COpera
                        BoundedText(type->GetText(level)) + "'";
   ParseNodeIterator value = first + 1;
   if (value == last) {
-    if (!IsVoidReturn(type, level)) {
+    if (!IsVoidReturn(type, level) && TranslationFlags().return_needs_value) {
       ReportError(statement, header + " and must return a value");
       return Fail(operand);
     }
