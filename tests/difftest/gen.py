@@ -333,6 +333,11 @@ def width_of(e):
     return e.type.bits if e.type is not None else None
 
 
+def guard(e):
+    e.guard = True
+    return e
+
+
 def is_constant(e):
     if isinstance(e, Const):
         return True
@@ -356,24 +361,30 @@ class Stmt:
         raise NotImplementedError
 
 
-class Simple(Stmt):
-    """One line: `pic` and `host` are callables of the family."""
+def say(e, fam):
+    return e.host() if fam == "host" else e.pic(fam)
 
-    def __init__(self, pic, host):
-        self.pic, self.host = pic, host
+
+class Simple(Stmt):
+    """One line: a template whose {0}, {1}... are the expressions; `keep`
+    marks lines the program's well-definedness hangs on (counter steps,
+    pointer set-up), which the reducer leaves alone."""
+
+    def __init__(self, template, exprs=(), keep=False):
+        self.template, self.exprs, self.keep = template, list(exprs), keep
 
     def lines(self, fam, ind):
-        text = self.host() if fam == "host" else self.pic(fam)
-        return [ind + text]
+        return [ind + self.template.format(*[say(e, fam) for e in self.exprs])]
 
 
 class Block(Stmt):
-    def __init__(self, head_pic, head_host, body, tail=None, else_body=None):
-        self.head_pic, self.head_host, self.body = head_pic, head_host, body
-        self.tail, self.else_body = tail, else_body
+    def __init__(self, template, exprs, body, tail=None, else_body=None, loop=False):
+        self.template, self.exprs, self.body = template, list(exprs), body
+        self.tail, self.else_body, self.loop = tail, else_body, loop
+        self.keep = False
 
     def lines(self, fam, ind):
-        head = self.head_host() if fam == "host" else self.head_pic(fam)
+        head = self.template.format(*[say(e, fam) for e in self.exprs])
         out = [ind + head + " {"]
         for s in self.body:
             out += s.lines(fam, ind + "    ")
@@ -389,8 +400,10 @@ class Block(Stmt):
 
 
 class Switch(Stmt):
+    keep = False
+
     def __init__(self, expr, arms):
-        self.expr, self.arms = expr, arms  # arms: (label text or None, [stmts], brk)
+        self.expr, self.arms = expr, arms  # arms: [label const or None, [stmts], brk]
 
     def lines(self, fam, ind):
         e = self.expr.host() if fam == "host" else self.expr.pic(fam)
@@ -407,6 +420,8 @@ class Switch(Stmt):
 
 
 class Label(Stmt):
+    keep = False
+
     def __init__(self, name):
         self.name = name
 
@@ -443,6 +458,7 @@ class Gen:
         self.checked = []        # lvalues folded into the checksum at the end
         self.labels = 0
         self.counters = 0
+        self.skip_check = set()  # objects the reducer took out of the checksum
 
     # ---- small helpers
 
@@ -705,27 +721,29 @@ class Gen:
 
     def shift_count(self, fn, t, avoid):
         if self.chance(0.5):
-            return self.const(UC, self.r.randrange(t.bits))
+            return guard(self.const(UC, self.r.randrange(t.bits)))
         v = self.lvalue(fn, self.pick([UC, SC, UI]) if UI in self.types else UC,
                         index_ok=False)
         if v is None or v.root in avoid:
-            return self.const(UC, self.r.randrange(t.bits))
-        return Binary("&", v, self.const(v.type, t.bits - 1), v.type)
+            return guard(self.const(UC, self.r.randrange(t.bits)))
+        return guard(Binary("&", v, guard(self.const(v.type, t.bits - 1)), v.type))
 
     def divisor(self, fn, t, depth, avoid):
-        """Never 0, never -1."""
+        """Never 0, never -1 (the guards are left alone by the reducer)."""
         if self.chance(0.4):
             v = 0
             while v in (0, -1):
                 v = self.rand_value(t)
-            return self.const(t, v, signed_ctx=t.signed)
+            return guard(self.const(t, v, signed_ctx=t.signed))
         e = self.expr(fn, t, max(0, depth - 2), avoid)
         if t.signed:
             if self.chance(0.5):
                 # even and not 0: never 0 nor -1, either sign
-                return Binary("|", Binary("&", e, self.const(t, -2), t), self.const(t, 2), t)
-            return Binary("|", Binary("&", e, self.const(t, t.hi), t), self.const(t, 1), t)
-        return Binary("|", e, self.const(t, 1), t)
+                return guard(Binary("|", guard(Binary("&", e, guard(self.const(t, -2)), t)),
+                                    guard(self.const(t, 2)), t))
+            return guard(Binary("|", guard(Binary("&", e, guard(self.const(t, t.hi)), t)),
+                                guard(self.const(t, 1)), t))
+        return guard(Binary("|", e, guard(self.const(t, 1)), t))
 
     def step(self, fn, t, avoid):
         cands = [(n, ty) for n, ty, _ in fn.locals if n not in avoid and n not in fn.frozen]
@@ -802,8 +820,8 @@ class Gen:
 
     # ---- statements
 
-    def simple(self, pic, host=None):
-        return Simple(pic, host or (lambda: pic(None)))
+    def simple(self, text, keep=False):
+        return Simple(text.replace("{", "{{").replace("}", "}}"), (), keep)
 
     def assign_stmt(self, fn, depth):
         target = self.lvalue(fn, write=True)
@@ -816,11 +834,8 @@ class Gen:
             op = self.pick(["++", "--"])
             pre = self.chance(0.5)
             # (*p)++ steps the object, *p++ the pointer
-            pt = "(%s)" % target.pic(None) if target.text.startswith("*") else target.pic(None)
-            ht = "(%s)" % target.host() if target.text.startswith("*") else target.host()
-            text = (op + pt) if pre else (pt + op)
-            htext = (op + ht) if pre else (ht + op)
-            return Simple(lambda fam: text + ";", lambda: htext + ";")
+            t = "({0})" if target.text.startswith("*") else "{0}"
+            return Simple((op + t if pre else t + op) + ";", [target])
         src_t = target.type if self.chance(0.6) else self.operand_type()
         avoid = frozenset(target.vars())
         if self.chance(0.12) and self.f["logical"]:
@@ -829,8 +844,7 @@ class Gen:
             e = self.expr(fn, src_t, depth, avoid)
         if not self.steps_ok(e, None) or not self.step_clear_of(e, target):
             e = self.leaf(fn, src_t, avoid)
-        return Simple(lambda fam, e=e: "%s = %s;" % (target.pic(fam), e.pic(fam)),
-                      lambda e=e: "%s = %s;" % (target.host(), e.host()))
+        return Simple("{0} = {1};", [target, e])
 
     def step_clear_of(self, e, target):
         """No variable stepped in e is named in the target's text."""
@@ -869,8 +883,7 @@ class Gen:
             if v.type.rank == t.rank and v.type.signed != t.signed and not (
                     t.signed and t.bits == 32):
                 v = Cast(t, v)
-        return Simple(lambda fam: "%s %s %s;" % (target.pic(fam), op, v.pic(fam)),
-                      lambda: "%s %s %s;" % (target.host(), op, v.host()))
+        return Simple("{0} %s {1};" % op, [target, v])
 
     def new_label(self):
         self.labels += 1
@@ -902,11 +915,10 @@ class Gen:
             body = self.stmts(fn, self.r.randint(1, 2), depth - 1, in_loop)
             if in_loop and self.chance(0.3):
                 jump = self.pick_jump(in_loop)
-                body.append(self.simple(lambda fam, j=jump: j))
+                body.append(self.simple(jump))
             els = self.stmts(fn, self.r.randint(1, 2), depth - 1, in_loop) if self.chance(
                 0.5) else None
-            return [Block(lambda fam, c=c: "if (%s)" % c.pic(fam),
-                          lambda c=c: "if (%s)" % c.host(), body, else_body=els)]
+            return [Block("if ({0})", [c], body, else_body=els)]
         if r < 0.72 and self.f["loop"]:
             return self.loop(fn, depth)
         if r < 0.80 and self.f["switch"]:
@@ -935,21 +947,18 @@ class Gen:
             cond = self.comparison(fn, 0, frozenset())
             jump = self.pick(["break;", "continue;"])
             body.insert(self.r.randint(0, len(body)),
-                        Block(lambda fam, cond=cond: "if (%s)" % cond.pic(fam),
-                              lambda cond=cond: "if (%s)" % cond.host(),
-                              [self.simple(lambda fam, j=jump: j)]))
+                        Block("if ({0})", [cond], [self.simple(jump)]))
         if kind == "for":
             head = "for (%s = 0; %s < %d; %s++)" % (c, c, bound, c)
-            return [Block(lambda fam: head, lambda: head, body)]
+            return [Block(head, [], body, loop=True)]
         if kind == "while":
             # the counter steps first, so a continue cannot skip it
-            init = self.simple(lambda fam: "%s = 0;" % c)
+            init = self.simple("%s = 0;" % c, keep=True)
             head = "while (%s < %d)" % (c, bound)
-            return [init, Block(lambda fam: head, lambda: head,
-                                [self.simple(lambda fam: "%s++;" % c)] + body)]
-        init = self.simple(lambda fam: "%s = 0;" % c)
+            return [init, Block(head, [], [self.simple("%s++;" % c, keep=True)] + body, loop=True)]
+        init = self.simple("%s = 0;" % c, keep=True)
         tail = "while (++%s < %d);" % (c, bound)
-        return [init, Block(lambda fam: "do", lambda: "do", body, tail=tail)]
+        return [init, Block("do", [], body, tail=tail, loop=True)]
 
     def switch(self, fn, depth, in_loop):
         t = self.pick([x for x in self.types if x.bits < 32] or self.types)
@@ -967,10 +976,10 @@ class Gen:
         arms = []
         for k, val in enumerate(values[:self.r.randint(1, 3)]):
             body = self.stmts(fn, self.r.randint(0, 2), depth - 1, in_loop)
-            arms.append((self.const(t, val, signed_ctx=t.signed), body, self.chance(0.6)))
+            arms.append([self.const(t, val, signed_ctx=t.signed), body, self.chance(0.6)])
         if self.chance(0.8):
             arms.insert(self.r.randint(0, len(arms)),
-                        (None, self.stmts(fn, 1, depth - 1, in_loop), self.chance(0.5)))
+                        [None, self.stmts(fn, 1, depth - 1, in_loop), self.chance(0.5)])
         return [Switch(e, arms)]
 
     def goto(self, fn, depth, in_loop):
@@ -980,15 +989,15 @@ class Gen:
             if not self.steps_ok(c, None):
                 c = self.comparison(fn, 0, frozenset())
             skipped = self.stmts(fn, self.r.randint(1, 2), depth - 1, in_loop)
-            return [Block(lambda fam: "if (%s)" % c.pic(fam), lambda: "if (%s)" % c.host(),
-                          [self.simple(lambda fam: "goto %s;" % lab)])] + skipped + [Label(lab)]
+            return [Block("if ({0})", [c], [self.simple("goto %s;" % lab)])] + skipped + [
+                Label(lab)]
         # a backward jump, counted
         k = self.new_counter(fn)
         fn.frozen.add(k)
         body = self.stmts(fn, self.r.randint(1, 2), depth - 1, in_loop)
         bound = self.r.randint(2, 3)
-        return [self.simple(lambda fam: "%s = 0;" % k), Label(lab)] + body + [
-            self.simple(lambda fam: "if (++%s < %d) goto %s;" % (k, bound, lab))]
+        return [self.simple("%s = 0;" % k, keep=True), Label(lab)] + body + [
+            self.simple("if (++%s < %d) goto %s;" % (k, bound, lab))]
 
     def call_stmt(self, fn):
         callees = [g for g in self.functions if g.level == fn.level + 1 and (g.pure or not fn.pure)]
@@ -1011,9 +1020,8 @@ class Gen:
             locs = [(n, ty) for n, ty, _ in fn.locals if n not in fn.frozen]
             if locs:
                 n, ty = self.pick(locs)
-                return [Simple(lambda fam: "%s = %s;" % (n, c.pic(fam)),
-                               lambda: "%s = %s;" % (n, c.host()))]
-        return [Simple(lambda fam: c.pic(fam) + ";", lambda: c.host() + ";")]
+                return [Simple("%s = {0};" % n, [c])]
+        return [Simple("{0};", [c])]
 
     def address_of(self, t):
         cands = ["&" + n for n, ty, _ in self.globals if ty is t]
@@ -1053,7 +1061,7 @@ class Gen:
         if f["rom"]:
             for k in range(self.r.randint(1, 2)):
                 size = self.pick([4, 8])
-                self.roms.append(("rt%d" % k, [self.r.randrange(256) for _ in range(size)]))
+                self.roms.append(("rt%d" % k, [self.r.randrange(1, 256) for _ in range(size)]))
         if f["string"]:
             words = ["pic", "ardix", "halo", "bank", "rom", "wdt", "tris"]
             self.strings.append(("str0", self.pick(words)))
@@ -1087,16 +1095,12 @@ class Gen:
             a = ("la0", t, size, init, True, self.main)
             self.arrays.append(a)
             if init is None:
-                self.main.pre = [self.simple(lambda fam, s=size: "for (i = 0; i < %d; i++) "
-                                             "la0[i] = i;" % s)]
+                self.main.pre = [self.simple("for (i = 0; i < %d; i++) la0[i] = i;" % size,
+                                             keep=True)]
         self.main.body = []
         for pn, pt, _ in self.pointers:
-            self.main.body.append(Simple(lambda fam, pn=pn, pt=pt: "%s = %s;" % (pn, "X"),
-                                         None))
-            # resolved below: the target fixed once, the same on both sides
             target = self.address_of(pt).text
-            self.main.body[-1] = Simple(lambda fam, pn=pn, a=target: "%s = %s;" % (pn, a),
-                                        lambda pn=pn, a=target: "%s = %s;" % (pn, a))
+            self.main.body.append(self.simple("%s = %s;" % (pn, target), keep=True))
         for _ in range(60):
             if self.line_count() >= self.target_lines:
                 break
@@ -1104,7 +1108,11 @@ class Gen:
         return self
 
     def line_count(self):
-        return len(self.render("ardix").splitlines())
+        # the same budget for every target, so that all render one model
+        pic16, self.pic16 = self.pic16, False
+        n = len(self.render("ardix").splitlines())
+        self.pic16 = pic16
+        return n
 
     def target_exists(self, t):
         if any(ty is t for _, ty, _ in self.globals):
@@ -1144,10 +1152,7 @@ class Gen:
             early = self.expr(fn, ret, 1)
             if self.steps_ok(c, None) and self.steps_ok(early, None):
                 fn.body.insert(self.r.randint(0, len(fn.body)),
-                               Block(lambda fam, c=c: "if (%s)" % c.pic(fam),
-                                     lambda c=c: "if (%s)" % c.host(),
-                                     [Simple(lambda fam, e=early: "return %s;" % e.pic(fam),
-                                             lambda e=early: "return %s;" % e.host())]))
+                               Block("if ({0})", [c], [Simple("return {0};", [early])]))
         ret_e = self.expr(fn, ret, 2)
         if not self.steps_ok(ret_e, None):
             ret_e = self.leaf(fn, ret, frozenset())
@@ -1197,9 +1202,17 @@ class Gen:
                 text += " = {%s}" % ", ".join(self.const_text(fam, c) for c in init)
             out.append(text + ";")
         for name, values in self.roms:
-            kw = "const uint8_t" if host else "rom unsigned char"
-            out.append("%s %s[] = {%s};" % (kw, name, ", ".join(str(v) for v in values)))
+            if fam == "halcyra":
+                # Halcyra: "rom variable must be of 'char *' type", so a table
+                # is a string of octal escapes
+                out.append('rom char *%s = "%s";' % (name, "".join("\\%03o" % v for v in values)))
+            else:
+                kw = "const uint8_t" if host else "rom unsigned char"
+                out.append("%s %s[] = {%s};" % (kw, name, ", ".join(str(v) for v in values)))
         for name, text in self.strings:
+            if fam == "halcyra" and self.f["rom"]:
+                out.append('rom char *%s = "%s";' % (name, text))
+                continue
             kw = "const uint8_t" if host else ("rom unsigned char" if self.f["rom"]
                                                 else "unsigned char")
             out.append('%s %s[] = "%s";' % (kw, name, text))
@@ -1224,7 +1237,7 @@ class Gen:
         out = []
         for n, t, init in fn.locals:
             if init == "counter":
-                out.append("    %s %s;" % (self.decl_type(fam, t), n))
+                out.append("    %s %s = 0;" % (self.decl_type(fam, t), n))
             elif init is not None and self.f["init"]:
                 out.append("    %s %s = %s;" % (self.decl_type(fam, t), n,
                                                 self.const_text(fam, init)))
@@ -1251,15 +1264,12 @@ class Gen:
         out += self.render_locals(fam, fn)
         for s in fn.body:
             out += s.lines(fam, "    ")
-        e = fn.ret_expr
-        out.append("    return %s;" % (e.host() if fam == "host" else e.pic(fam)))
+        out.append("    return %s;" % say(fn.ret_expr, fam))
         out.append("}")
         return out
 
-    def checksum_lines(self, fam):
-        """The result bytes: two 32-bit sums over every global object and
-        main's locals, and the low bytes of eight of them."""
-        host = fam == "host"
+    def check_objects(self):
+        """Every global object and main's locals, as the checksum reads them."""
         objs = []
         for n, t, _ in self.globals:
             objs.append(n)
@@ -1271,17 +1281,28 @@ class Gen:
                     objs += ["%s.%s[%d]" % (sv, m, k) for k in range(size)] if size else [
                         "%s.%s" % (sv, m)]
         objs += [n for n, _, init in self.main.locals if init != "counter"]
+        return objs
+
+    def checksum_lines(self, fam):
+        """The result bytes: two 32-bit sums over every global object and
+        main's locals, and the low bytes of the last eight of them."""
+        host = fam == "host"
+        objs = [o for o in self.check_objects() if o not in self.skip_check]
+        if not objs:
+            return ["    " + " ".join("res[%d] = 0;" % k for k in range(8)),
+                    "    " + " ".join("res[%d] = 0;" % k for k in range(8, 16))]
         ul = "uint32_t" if host else "unsigned long"
         out = []
         half = (len(objs) + 1) // 2
         for k, group in enumerate((objs[:half], objs[half:])):
-            out.append("    h = %s;" % ("0x811C9DC5UL" if not host else "0x811C9DC5u"))
+            out.append("    h = 5381;")
             for at in range(0, len(group), 3):
                 out.append("    " + " ".join("h = (h << 5) + h + (%s)%s;" % (ul, o)
                                              for o in group[at:at + 3]))
             out.append("    " + " ".join("res[%d] = (unsigned char)(h >> %d);" % (k * 4 + b, 8 * b)
                                          for b in range(4)))
-        picks = objs[-8:] if len(objs) >= 8 else (objs * 8)[:8]
+        picks = objs[-8:]
+        picks += ["0"] * (8 - len(picks))
         for at in range(0, 8, 4):
             out.append("    " + " ".join("res[%d] = (unsigned char)%s;" % (8 + k, picks[k])
                                          for k in range(at, at + 4)))
@@ -1290,8 +1311,10 @@ class Gen:
     def render_main(self, fam):
         host = fam == "host"
         out = ["void %s(void)" % ("program_main" if host else "main"), "{"]
-        out.append("    %s h;" % ("uint32_t" if host else "unsigned long"))
-        out.append("    unsigned char i;")
+        if [o for o in self.check_objects() if o not in self.skip_check]:
+            out.append("    %s h;" % ("uint32_t" if host else "unsigned long"))
+        if getattr(self.main, "pre", None):
+            out.append("    unsigned char i;")
         out += self.render_locals(fam, self.main)
         for s in getattr(self.main, "pre", []):
             out += s.lines(fam, "    ")

@@ -125,12 +125,22 @@ def host_bytes(text, folder):
 # ---------------------------------------------------------------- target
 
 
+BANNER = re.compile(r"^(failure|success|Support the developers|Copyright|https?:|Lintrel|Tarvix|"
+                    r"Links objects|Ardix|Halcyra|Building|Memory Usage|=+$|RAM available|"
+                    r"Heap size|ROM available)")
+
+
 def first_message(text):
-    for line in text.splitlines():
-        if re.search(r"error|fail|exception|throws|warning: .*fit|Too much|No remaining", line,
-                     re.I) and line.strip() not in ("failure",):
-            return line.strip()[:300]
-    lines = [l.strip() for l in text.splitlines() if l.strip()]
+    """The line that says what went wrong: the first error-like one, else
+    the last one that is not a banner or a bare verdict."""
+    lines = [l.strip() for l in text.splitlines() if l.strip() and not BANNER.match(l.strip())]
+    # the most telling first: an internal error, an operand refused, any error
+    for pattern in (r"internal error|exception|throws|Unrecognised",
+                    r"invalid operand|Too much|No remaining|undefined",
+                    r"error|invalid|cannot|can't|unknown|fault|abort"):
+        for line in lines:
+            if re.search(pattern, line, re.I):
+                return line[:300]
     return lines[-1][:300] if lines else ""
 
 
@@ -269,6 +279,7 @@ def main():
     ap.add_argument("--seeds", help="A-B or one seed")
     ap.add_argument("--sample", help="a sample file of seeds and configurations")
     ap.add_argument("--configs", default="", help="a regular expression over COMPILER@DEVICE")
+    ap.add_argument("--config", action="append", default=[], help="one COMPILER@DEVICE exactly")
     ap.add_argument("--levels", default="O0,def")
     ap.add_argument("--all-levels", action="store_true", help="also -O1, -Oa, linker -O0")
     ap.add_argument("-j", type=int, default=4)
@@ -295,6 +306,8 @@ def main():
         programs += [Program(s, no) for s in parse_seeds(args.seeds)]
     if args.configs:
         configs = [c for c in configs if re.search(args.configs, config_name(*c))]
+    if args.config:
+        configs = [c for c in configs if config_name(*c) in args.config]
     levels = args.levels.split(",")
     if args.all_levels:
         levels += list(EXTRA_LEVELS)
@@ -305,6 +318,8 @@ def main():
     work = os.path.join(out_dir, "work")
     os.makedirs(work, exist_ok=True)
     results_path = os.path.join(out_dir, "results.jsonl")
+    if os.path.exists(results_path):
+        os.remove(results_path)
     lock = threading.Lock()
     table = {config_name(*c): {o: 0 for o in OUTCOMES} for c in configs}
     groups = {}
@@ -367,7 +382,7 @@ def main():
     with open(os.path.join(out_dir, "summary.json"), "w") as f:
         json.dump({"table": table, "groups": groups, "dropped": dropped[0]}, f, indent=1)
     if args.find_passing:
-        print("passing:")
+        print("passing in every configuration:")
         for key in sorted(passing, key=lambda k: int(k.split()[0]))[:args.find_passing]:
             print(key)
     if args.reduce:
@@ -377,7 +392,10 @@ def main():
         shutil.rmtree(out_dir, ignore_errors=True)
     else:
         print("results in %s" % out_dir)
-    return 1 if failed_any[0] and not args.find_passing else 0
+    if args.find_passing:
+        return 0
+    # a sample program the host drops is a broken sample
+    return 1 if failed_any[0] or (args.sample and dropped[0]) else 0
 
 
 def print_report(table, groups, dropped, levels):
