@@ -76,7 +76,7 @@ BY_RANK = {(t.rank, t.signed): t for t in ALL_TYPES}
 FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", "incdec",
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
-            "init", "neg-const"]
+            "init", "neg-const", "unary-plus", "cmp-value"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -606,6 +606,8 @@ class Gen:
             return Ternary(c, a, b, t)
         if r < 0.80:
             op = self.pick(["-", "~", "-", "+"])
+            if op == "+" and not self.f["unary-plus"]:
+                op = "-"
             e = self.expr(fn, t, depth - 1, avoid)
             if not self.f["neg-const"] and is_constant(e):
                 e = self.lvalue(fn, t, index_ok=False) or self.const(t)
@@ -685,6 +687,8 @@ class Gen:
             ops += ["<<", ">>", ">>"]
         ops += ["cmp"]
         op = self.pick(ops)
+        if op == "cmp" and not self.f["cmp-value"]:
+            op = "+"
         if op == "cmp":
             e = self.comparison(fn, depth, avoid) if not self.f["logical"] or self.chance(0.7) \
                 else self.condition(fn, depth, avoid)
@@ -838,7 +842,7 @@ class Gen:
             return Simple((op + t if pre else t + op) + ";", [target])
         src_t = target.type if self.chance(0.6) else self.operand_type()
         avoid = frozenset(target.vars())
-        if self.chance(0.12) and self.f["logical"]:
+        if self.chance(0.12) and self.f["logical"] and self.f["cmp-value"]:
             e = self.condition(fn, depth, avoid)
         else:
             e = self.expr(fn, src_t, depth, avoid)

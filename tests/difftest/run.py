@@ -160,6 +160,11 @@ def simulate(hex_path, processor, address, folder, cycles=CYCLES):
     return 0, values, out
 
 
+def keep_output(folder, name, argv, out):
+    with open(os.path.join(folder, name), "w") as f:
+        f.write(" ".join(argv) + "\n" + out)
+
+
 def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_at,
                compile_extra=(), link_extra=()):
     """One program through one configuration in `folder`: a result dict."""
@@ -174,6 +179,7 @@ def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_a
     argv += ["-t", device] + copts + list(compile_extra) + ["main.c"]
     result = {"expected": expected}
     status, out = run_tool(argv, folder)
+    keep_output(folder, "compile.txt", argv, out)
     result["compile_output"] = out[-6000:]
     if status != 0 or not os.path.exists(os.path.join(folder, "main.obj")):
         result["outcome"] = status if status in ("hang", "crash") else (
@@ -186,6 +192,7 @@ def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_a
         largv.append(library)
     largv += ["main.obj", "-p", "main"] + lopts + list(link_extra)
     status, out = run_tool(largv, folder)
+    keep_output(folder, "link.txt", largv, out)
     result["link_output"] = out[-6000:]
     if status != 0 or not os.path.exists(os.path.join(folder, "main.hex")):
         result["outcome"] = status if status in ("hang", "crash") else (
@@ -193,6 +200,7 @@ def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_a
         result["message"] = first_message(out)
         return result
     status, values, out = simulate("main.hex", processor, pic16_at, folder)
+    keep_output(folder, "gpsim.txt", ["gpsim", "-p", processor], out)
     if status != 0:
         result["outcome"] = status if status in ("hang", "crash") else "crash"
         result["message"] = "gpsim: " + first_message(out)
@@ -328,7 +336,7 @@ def main():
     failed_any = [False]
 
     def one(prog):
-        res, why = run_program(prog, configs, levels, args.bin, work, args.include)
+        res, why = run_program(prog, configs, levels, args.bin, work, args.include, args.keep)
         with lock:
             if res is None:
                 dropped[0] += 1
