@@ -441,6 +441,7 @@ class Function:
 
 class Gen:
     def __init__(self, seed, features, pic16=False, lines=55):
+        self.seed = seed
         self.r = random.Random(seed)
         self.f = features
         self.pic16 = pic16
@@ -1109,7 +1110,51 @@ class Gen:
             if self.line_count() >= self.target_lines:
                 break
             self.main.body += self.stmts(self.main, 1, 2)
+        self.add_extras()
         return self
+
+    def add_extras(self):
+        """Forms chance alone makes rare: members of one struct variable
+        assigned from each other, and two calls in one expression. They
+        draw from a stream of their own, so the rest of a seed's program
+        stays as it was."""
+        main_r, self.r = self.r, random.Random(self.seed * 7919 + 17)
+        extras = []
+        scalars = [(m, t) for m, t, size in (self.struct or []) if not size]
+        if self.struct and len(scalars) >= 2 and self.chance(0.7):
+            (m0, t0), (m1, t1) = self.r.sample(scalars, 2)
+            sv = self.struct_vars[0]
+            a = exact(Var("%s.%s" % (sv, m1), t1, sv), t0)
+            if self.chance(0.5):
+                e = a
+            else:
+                op = self.pick(["+", "-", "^", "&", "|"])
+                b = exact(Var("%s.%s" % (sv, m0), t0, sv), t0)
+                through = t0.unsigned() if t0.signed and op in ("+", "-") else None
+                e = Binary(op, a, b, t0, through)
+            extras.append(Simple("{0} = {1};", [Var("%s.%s" % (sv, m0), t0, sv), e]))
+            arrays = [(m, t, size) for m, t, size in self.struct if size]
+            if arrays:
+                m, t, size = arrays[0]
+                i, j = self.r.sample(range(size), 2)
+                extras.append(Simple("{0} = {1};", [Var("%s.%s[%d]" % (sv, m, i), t, sv),
+                                                    Var("%s.%s[%d]" % (sv, m, j), t, sv)]))
+        if self.f["call"] and self.main.locals and self.chance(0.7):
+            n, t, _ = self.pick([x for x in self.main.locals if x[2] != "counter"] or
+                                self.main.locals)
+            c1 = self.call(self.main, t, 2, frozenset())
+            c2 = self.call(self.main, t, 2, frozenset())
+            if c1 is not None and c2 is not None and self.steps_ok(
+                    Binary("+", c1, c2, t), None):
+                op = self.pick(["+", "-", "^", "*"])
+                through = t.unsigned() if t.signed and op in ("+", "-", "*") else None
+                extras.append(Simple("%s = {0};" % n,
+                                     [Binary(op, exact(c1, t), exact(c2, t), t, through)]))
+        first = sum(1 for s in self.main.body if getattr(s, "keep", False) and
+                    isinstance(s, Simple) and s.template.startswith("gp"))
+        for x in extras:
+            self.main.body.insert(self.r.randint(first, len(self.main.body)), x)
+        self.r = main_r
 
     def line_count(self):
         # the same budget for every target, so that all render one model
