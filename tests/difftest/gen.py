@@ -25,6 +25,12 @@ Why the programs stay well defined on both sides:
 
 usage: gen.py SEED [--family ardix|halcyra|host] [--pic16] [--no-FEATURE...]
        [--lines N] [--include system.h|ardix.h]
+
+Features (all on unless --no-NAME): long signed div shift ternary logical
+compound incdec cast call pointer array struct rom string loop switch goto
+hex octal binary char-const suffix bool-const init, neg-const (unary minus of
+a parenthesised constant expression), unary-plus, cmp-value (comparisons and
+&& || ! as values, not only as conditions).
 """
 
 import argparse

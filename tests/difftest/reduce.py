@@ -302,7 +302,8 @@ class Reducer:
 
     def reduce(self):
         g = self.model()
-        if not self.check(g):
+        # a loaded machine can time a step out: the failure gets three tries
+        if not any(self.check(g) for _ in range(3)):
             return None, "the failure did not come back"
         best = self.last if self.outcome in ("wrong", "dnf", "hang") else None
         changed = True
@@ -420,7 +421,7 @@ def main():
     ap.add_argument("--seconds", type=int, default=300, help="time for one reduction")
     ap.add_argument("--include", default="system.h")
     args = ap.parse_args()
-    out = args.out or os.path.dirname(os.path.abspath(args.results))
+    out = os.path.abspath(args.out or os.path.dirname(os.path.abspath(args.results)))
     reduce_all(args.results, args.bin, out, args.j, args.include, args.all, args.seconds)
     print("summary in %s" % os.path.join(out, "summary.md"))
 

@@ -169,6 +169,7 @@ def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_a
                compile_extra=(), link_extra=()):
     """One program through one configuration in `folder`: a result dict."""
     processor, library, pic16, enhanced = DEVICES[device]
+    folder = os.path.abspath(folder)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "main.c"), "w") as f:
         f.write(text)
@@ -322,7 +323,7 @@ def main():
     if not programs or not configs:
         ap.error("no programs or no configurations")
 
-    out_dir = args.out or tempfile.mkdtemp(prefix="difftest_")
+    out_dir = os.path.abspath(args.out or tempfile.mkdtemp(prefix="difftest_"))
     work = os.path.join(out_dir, "work")
     os.makedirs(work, exist_ok=True)
     results_path = os.path.join(out_dir, "results.jsonl")
