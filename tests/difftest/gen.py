@@ -30,7 +30,8 @@ Features (all on unless --no-NAME): long signed div shift ternary logical
 compound incdec cast call pointer array struct rom string loop switch goto
 hex octal binary char-const suffix bool-const init, neg-const (unary minus of
 a parenthesised constant expression), unary-plus, cmp-value (comparisons and
-&& || ! as values, not only as conditions).
+&& || ! as values, not only as conditions), member-copy (members of one
+struct variable assigned from each other).
 """
 
 import argparse
@@ -82,7 +83,7 @@ BY_RANK = {(t.rank, t.signed): t for t in ALL_TYPES}
 FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", "incdec",
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
-            "init", "neg-const", "unary-plus", "cmp-value"]
+            "init", "neg-const", "unary-plus", "cmp-value", "member-copy"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -446,7 +447,7 @@ class Function:
 
 
 class Gen:
-    def __init__(self, seed, features, pic16=False, lines=55):
+    def __init__(self, seed, features, pic16=False, lines=40):
         self.seed = seed
         self.r = random.Random(seed)
         self.f = features
@@ -950,10 +951,11 @@ class Gen:
         if self.arrays and self.chance(0.5):
             bound = self.pick([4, 8])
         fn.frozen.add(c)
-        fn.live_counters.append((c, bound))
+        kind = self.pick(["for", "while", "do"])
+        # a while loop steps its counter first: the body sees 1 .. bound
+        fn.live_counters.append((c, bound + 1 if kind == "while" else bound))
         body = self.stmts(fn, self.r.randint(1, 3), depth - 1, "loop")
         fn.live_counters.pop()
-        kind = self.pick(["for", "while", "do"])
         if self.chance(0.3):
             cond = self.comparison(fn, 0, frozenset())
             jump = self.pick(["break;", "continue;"])
@@ -1127,7 +1129,7 @@ class Gen:
         main_r, self.r = self.r, random.Random(self.seed * 7919 + 17)
         extras = []
         scalars = [(m, t) for m, t, size in (self.struct or []) if not size]
-        if self.struct and len(scalars) >= 2 and self.chance(0.7):
+        if self.struct and len(scalars) >= 2 and self.chance(0.7) and self.f["member-copy"]:
             (m0, t0), (m1, t1) = self.r.sample(scalars, 2)
             sv = self.struct_vars[0]
             a = exact(Var("%s.%s" % (sv, m1), t1, sv), t0)
@@ -1158,9 +1160,50 @@ class Gen:
                                      [Binary(op, exact(c1, t), exact(c2, t), t, through)]))
         first = sum(1 for s in self.main.body if getattr(s, "keep", False) and
                     isinstance(s, Simple) and s.template.startswith("gp"))
-        for x in extras:
-            self.main.body.insert(self.r.randint(first, len(self.main.body)), x)
+        groups = [[x] for x in extras]
+        while len(self.main.body) - first + sum(len(g) for g in groups) < 3:
+            groups.append(self.stmts(self.main, 1, 1))  # a goto and its label stay together
+        for group in groups:
+            at = self.r.randint(first, len(self.main.body))
+            self.main.body[at:at] = group
+        # every function runs: one its callers' level does not call gets a
+        # call statement in one of them (main for the first level)
+        for g in sorted(self.functions, key=lambda f: f.level):
+            callers = [self.main] if g.level == 1 else [
+                f for f in self.functions if f.level == g.level - 1 and (g.pure or not f.pure)]
+            if not callers:
+                callers = [self.main]  # an impure callee of pure callers runs from main
+            if any(re.search(r"\b%s\(" % g.name, "\n".join(self.render_function("ardix", f)
+                                                                  if f is not self.main else
+                                                                  self.render_main("ardix")))
+                   for f in callers):
+                continue
+            f = self.pick(callers)
+            call = self.call_to(f, g)
+            body = f.body
+            at = first if f is self.main else 0
+            body.insert(self.r.randint(at, len(body)), call)
         self.r = main_r
+
+    def call_to(self, fn, g):
+        """A statement in fn calling g, its value kept in a local."""
+        args = []
+        for _, ty in g.params:
+            if isinstance(ty, tuple) and ty[0] == "ptr":
+                args.append(self.address_of(ty[1]))
+            elif isinstance(ty, tuple) and ty[0] == "sptr":
+                args.append(Raw("&" + self.pick(self.struct_vars)))
+            else:
+                e = self.expr(fn, ty, 1)
+                if not self.steps_ok(e, None):
+                    e = self.leaf(fn, ty, frozenset())
+                args.append(e)
+        c = Call(g, args)
+        locs = [(n, ty) for n, ty, init in fn.locals if n not in fn.frozen and init != "counter"]
+        if locs:
+            n, ty = self.pick(locs)
+            return Simple("%s = {0};" % n, [c])
+        return Simple("{0};", [c])
 
     def line_count(self):
         # the same budget for every target, so that all render one model
@@ -1201,7 +1244,7 @@ class Gen:
         fn = Function(name, ret, params, level, pure)
         fn.frozen, fn.live_counters = set(), []
         self.fill_locals(fn, self.r.randint(1, 2))
-        fn.body = self.stmts(fn, self.r.randint(1, 3), 1)
+        fn.body = self.stmts(fn, self.r.randint(1, 2), 1)
         if self.chance(0.4):
             c = self.comparison(fn, 0, frozenset())
             early = self.expr(fn, ret, 1)
@@ -1397,7 +1440,7 @@ def parse_features(argv_flags):
     return feats
 
 
-def generate(seed, fam, pic16=False, no=(), lines=55, include="system.h"):
+def generate(seed, fam, pic16=False, no=(), lines=40, include="system.h"):
     feats = parse_features(["--no-" + n for n in no])
     g = Gen(seed, feats, pic16, lines).build()
     return g.render(fam, include)
@@ -1408,7 +1451,7 @@ def main():
     ap.add_argument("seed", type=int)
     ap.add_argument("--family", default="ardix", choices=["ardix", "halcyra", "host"])
     ap.add_argument("--pic16", action="store_true", help="results in bank 2 (0x120)")
-    ap.add_argument("--lines", type=int, default=55)
+    ap.add_argument("--lines", type=int, default=40)
     ap.add_argument("--include", default="system.h")
     args, rest = ap.parse_known_args()
     no = []

@@ -175,7 +175,7 @@ def actions(g):
     for n, _, _ in list(g.globals):
         acts.append(lambda n=n: drop_named(g, "globals", n))
     for a in list(g.arrays):
-        acts.append(lambda a=a: g.arrays.remove(a))
+        acts.append(lambda a=a: drop_array(g, a))
     for r in list(g.roms):
         acts.append(lambda r=r: g.roms.remove(r))
     for s in list(g.strings):
@@ -189,8 +189,6 @@ def actions(g):
     for fn in [g.main] + g.functions:
         for loc in list(fn.locals):
             acts.append(lambda fn=fn, loc=loc: fn.locals.remove(loc))
-        if getattr(fn, "pre", None):
-            acts.append(lambda fn=fn: setattr(fn, "pre", []))
     # unwrap bodies
     for lst in lists:
         for i, s in enumerate(lst):
@@ -234,6 +232,12 @@ def drop_param(g, fn, i):
     for e in all_exprs(g):
         if isinstance(e, gen.Call) and e.fn is fn:
             e.args.pop(i)
+
+
+def drop_array(g, a):
+    g.arrays.remove(a)
+    if a[4]:
+        a[5].pre = []  # the loop that fills a local array goes with it
 
 
 def drop_named(g, attr, name):
