@@ -31,7 +31,8 @@ compound incdec cast call pointer array struct rom string loop switch goto
 hex octal binary char-const suffix bool-const init, neg-const (unary minus of
 a parenthesised constant expression), unary-plus, cmp-value (comparisons and
 && || ! as values, not only as conditions), member-copy (members of one
-struct variable assigned from each other).
+struct variable assigned from each other), two-calls (two calls in one
+expression).
 """
 
 import argparse
@@ -83,7 +84,7 @@ BY_RANK = {(t.rank, t.signed): t for t in ALL_TYPES}
 FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", "incdec",
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
-            "init", "neg-const", "unary-plus", "cmp-value", "member-copy"]
+            "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -1147,7 +1148,7 @@ class Gen:
                 i, j = self.r.sample(range(size), 2)
                 extras.append(Simple("{0} = {1};", [Var("%s.%s[%d]" % (sv, m, i), t, sv),
                                                     Var("%s.%s[%d]" % (sv, m, j), t, sv)]))
-        if self.f["call"] and self.main.locals and self.chance(0.7):
+        if self.f["call"] and self.main.locals and self.chance(0.7) and self.f["two-calls"]:
             n, t, _ = self.pick([x for x in self.main.locals if x[2] != "counter"] or
                                 self.main.locals)
             c1 = self.call(self.main, t, 2, frozenset())
