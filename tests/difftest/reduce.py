@@ -426,6 +426,7 @@ def main():
     ap.add_argument("--include", default="system.h")
     args = ap.parse_args()
     out = os.path.abspath(args.out or os.path.dirname(os.path.abspath(args.results)))
+    args.bin = os.path.abspath(args.bin)
     reduce_all(args.results, args.bin, out, args.j, args.include, args.all, args.seconds)
     print("summary in %s" % os.path.join(out, "summary.md"))
 

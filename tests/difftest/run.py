@@ -306,6 +306,7 @@ def main():
             ap.error("unknown option " + r)
         no.append(r[5:])
 
+    args.bin = os.path.abspath(args.bin)
     configs = CONFIGS
     programs = []
     if args.sample:
@@ -322,6 +323,10 @@ def main():
         levels += list(EXTRA_LEVELS)
     if not programs or not configs:
         ap.error("no programs or no configurations")
+    missing = [p for p in {c for c, _ in configs} | {"lintrel_picmicro"}
+               if not os.path.exists(os.path.join(args.bin, p))]
+    if missing:
+        ap.error("not in %s: %s" % (args.bin, ", ".join(sorted(missing))))
 
     out_dir = os.path.abspath(args.out or tempfile.mkdtemp(prefix="difftest_"))
     work = os.path.join(out_dir, "work")
