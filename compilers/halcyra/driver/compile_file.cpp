@@ -37,6 +37,8 @@ void guarded(Body body) {
   }
 }
 
+}  // namespace
+
 // Never the user's source: -o may name the input itself.
 void remove_object_of_failed_file(const In& job) {
   std::string path = object_file_name(job.input_path, ".obj");
@@ -50,8 +52,6 @@ void remove_object_of_failed_file(const In& job) {
   }
   std::remove(path.c_str());
 }
-
-}  // namespace
 
 bool preprocess_file(const std::string& input_path, std::string* path_to_compile) {
   const Settings& s = settings();
