@@ -78,6 +78,9 @@ bool CompileFile(const std::string& path, const std::string& display_name) {
     if (unit.hit) DumpParseTree(std::cout, unit.nodes.begin(), unit.nodes.end(), 0);
   }
 
+  // Said before the stop, which stands last as for every failed parse.
+  if (!complete && unit.too_deep)
+    ReportErrorAt(unit.deep_at.file, unit.deep_at.line, "expression too deeply nested");
   if (!complete) {
     // BASIC reports where its parse stopped: at the first token no rule took.
     if (basic && unit.hit)

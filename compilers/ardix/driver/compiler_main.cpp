@@ -240,44 +240,56 @@ int CompilerMain(int argc, char** argv, const BuildVariant& variant) {
     if (settings.DevMode) std::cout << "done" << std::endl;
 
     bool end_loop = false;
-    if (!preprocessed) {
-      ++error_total;
-    } else if (!settings.DependenciesOnly) {
+    if (settings.DependenciesOnly) {
+      if (!preprocessed) ++error_total;
+    } else {
       std::string object_path =
           ObjectFilePath(input, settings.ObjectDirectory, settings.ObjectFileName);
       std::string object_file = platform::NormaliseSeparators(object_path);
-      bool build_locally = true;
       // An object name that leads to the source (or its pp file) would
       // destroy the user's file.
-      if (SameFile(object_file, input) || SameFile(object_file, pp_name)) {
+      bool clash = SameFile(object_file, input) || SameFile(object_file, pp_name);
+      bool written = false;
+      if (!preprocessed) {
+        ++error_total;
+      } else if (clash) {
         PrintError("object file '" + object_path + "' would overwrite the input file");
         ++error_total;
-        build_locally = false;
       } else {
         platform::DeleteFile(object_file);
-      }
-      if (build_locally && !settings.BuildServerAddress.empty()) {
-        RemoteOutcome outcome = RemoteBuild(pp_name, object_path);
-        build_locally = outcome == RemoteOutcome::Local;
-        if (outcome == RemoteOutcome::Failed || outcome == RemoteOutcome::ClientNotStarted) {
-          ++error_total;
-          failure = true;
-        }
-        if (outcome == RemoteOutcome::ClientNotStarted) end_loop = true;
-      }
-      if (build_locally) {
-        CompilationUnit unit;
-        if (!CompileFile(pp_name, input)) {
-          failure = true;
-        } else {
-          error_total += ErrorCount;
-          if (ErrorCount == 0 && !unit.global_scope()->WriteObjectFile(object_file)) {
+        bool build_locally = true;
+        if (!settings.BuildServerAddress.empty()) {
+          RemoteOutcome outcome = RemoteBuild(pp_name, object_path);
+          build_locally = outcome == RemoteOutcome::Local;
+          written = outcome == RemoteOutcome::Done;
+          if (outcome == RemoteOutcome::Failed || outcome == RemoteOutcome::ClientNotStarted) {
+            ++error_total;
             failure = true;
-            std::cerr << "Error: can't write object file '" << object_path << "'" << std::endl;
           }
-          if (failure) end_loop = true;
+          if (outcome == RemoteOutcome::ClientNotStarted) end_loop = true;
+        }
+        if (build_locally) {
+          CompilationUnit unit;
+          if (!CompileFile(pp_name, input)) {
+            failure = true;
+          } else {
+            error_total += ErrorCount;
+            if (ErrorCount == 0) {
+              written = unit.global_scope()->WriteObjectFile(object_file);
+              if (!written) {
+                failure = true;
+                std::cerr << "Error: can't write object file '" << object_path << "'"
+                          << std::endl;
+              }
+            }
+            if (failure) end_loop = true;
+          }
         }
       }
+      // Whatever failed (preprocessing, parse, translation, the write, the
+      // build client after it wrote a part), an object under this name
+      // would pass for the failed file with make.
+      if (!written && !clash) platform::DeleteFile(object_file);
     }
     // Also when the run stops here: no pp file of the run stays behind.
     if (pp_name != input && !settings.DevMode)

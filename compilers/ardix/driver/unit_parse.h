@@ -18,7 +18,19 @@ struct UnitParse {
   // the stop is where the last complete top-level element ended.
   SourcePosition furthest;
   std::vector<ParseNode> nodes;         // top-level nodes
+  // The source is nested deeper than the grammar's recursion allows, or
+  // its tree went deeper than kMaxTreeDepth (then no nodes are kept);
+  // deep_at is where.
+  bool too_deep = false;
+  SourcePosition deep_at;
 };
+
+// The deepest parse tree a unit may have. Every walk of the tree (the
+// translation on its large stack; on the caller's stack the copy, the
+// release and the -dev dump) recurses once per level, and a chain of
+// operators (x+x+...+x) gives one level per operator without any
+// recursion of the grammar.
+constexpr int kMaxTreeDepth = 4000;
 
 // The grammar a front end parses with.
 using UnitParser = UnitParse (*)(const char* first, const char* last,

@@ -36,15 +36,23 @@ int64_t DriverNodeValue(int id, int64_t value) {
   return bits;
 }
 
-void ConvertTree(const CppTreeNode& tree, ParseNode* node) {
+// Returns false, with *deep at the first node below the limit, when the
+// tree is deeper than kMaxTreeDepth; the tree is then left unfinished.
+bool ConvertTree(const CppTreeNode& tree, ParseNode* node, int depth, SourcePosition* deep) {
   node->id = NodeIdOf(tree);
   node->start = ToSourcePosition(tree.value.begin().get_position());
   node->end = ToSourcePosition(tree.value.end().get_position());
   node->text = NodeTextOf(tree);
   node->value = DriverNodeValue(node->id, tree.value.value());
+  if (depth >= kMaxTreeDepth && !tree.children.empty()) {
+    *deep = node->start;
+    return false;
+  }
   node->children.resize(tree.children.size());
   std::size_t i = 0;
-  for (const CppTreeNode& child : tree.children) ConvertTree(child, &node->children[i++]);
+  for (const CppTreeNode& child : tree.children)
+    if (!ConvertTree(child, &node->children[i++], depth + 1, deep)) return false;
+  return true;
 }
 
 struct ParseJob {
@@ -85,7 +93,23 @@ void RunParse(ParseJob* job) {
   if (result.hit) {
     result.nodes.resize(hit.trees.size());
     std::size_t i = 0;
-    for (const CppTreeNode& tree : hit.trees) ConvertTree(tree, &result.nodes[i++]);
+    SourcePosition deep;
+    for (const CppTreeNode& tree : hit.trees) {
+      if (ConvertTree(tree, &result.nodes[i++], 1, &deep)) continue;
+      // A chain of operators builds a tree as deep as it is long, without
+      // the grammar's recursion: every walk of the translation would
+      // follow it down.
+      result.nodes.clear();  // here, on the large stack
+      result.hit = false;
+      result.full = false;
+      result.too_deep = true;
+      result.deep_at = deep;
+      break;
+    }
+  }
+  if (CppNestingExceeded && !result.too_deep) {
+    result.too_deep = true;
+    result.deep_at = result.furthest;
   }
 }
 

@@ -43,10 +43,17 @@ bool FamilyOf(int node_id, Family* family) {
   }
 }
 
+// The bare tag finds a struct, union or class of another family (which
+// the callers report), never a typedef name or other type: tags and
+// typedef names are apart, so `typedef int T; struct T {...};` declares a
+// struct of its own.
 CDataType* FindType(const std::string& full_name, const std::string& tag,
                     const TemplArgList* template_args) {
   if (CDataType* type = CurrentScope()->FindDataType(full_name, template_args)) return type;
-  return tag.empty() ? nullptr : CurrentScope()->FindDataType(tag, template_args);
+  if (tag.empty()) return nullptr;
+  CDataType* other = CurrentScope()->FindDataType(tag, template_args);
+  if (!other || other->alias_target != 0 || !other->IsStructType()) return nullptr;
+  return other;
 }
 
 // Creates and registers a type; null (reported) when the scope refuses it.
@@ -188,6 +195,12 @@ COperand* TranslateStructNode(const ParseNode& where, COperand* operand, CDataTy
   };
   std::vector<Method> methods;
   CVarContainer* members = type->GetMemberContainer();
+  if (!members) {
+    // Nothing can take the body (reported above when the kinds differ).
+    if (type->GetKind() == family.kind)
+      ReportError(where, "invalid data type of '" + BoundedText(full_name) + "'");
+    return abandon();
+  }
   bool failed = false;
   bool closed = false;
   for (; it != end; ++it) {

@@ -22,6 +22,11 @@ namespace {
 
 const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 
+struct TranslationJob {
+  const UnitParse* unit;
+  TreeReshaper reshape;
+};
+
 void RunTranslation(const UnitParse* unit) {
   SetOptimizationLevel(Settings().OptimizationLevel);
   // The PIC12/16 and BASIC builds select from the templates the 14-bit cores run.
@@ -43,29 +48,43 @@ void RunTranslation(const UnitParse* unit) {
   ReportBodilessInlineFunctions();
 }
 
+// The reshaped copy is made, walked and released on this stack too: each
+// of these recurses once per tree level.
+void RunJob(const TranslationJob* job) {
+  if (!job->reshape) {
+    RunTranslation(job->unit);
+    return;
+  }
+  UnitParse reshaped = *job->unit;
+  job->reshape(&reshaped.nodes);
+  RunTranslation(&reshaped);
+}
+
 void* TranslationThread(void* argument) {
-  RunTranslation(static_cast<const UnitParse*>(argument));
+  RunJob(static_cast<const TranslationJob*>(argument));
   return nullptr;
 }
 
 }  // namespace
 
-void TranslateUnit(const UnitParse& unit) {
+void TranslateUnit(const UnitParse& unit, TreeReshaper reshape) {
+  TranslationJob job{&unit, reshape};
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kTranslateStackBytes);
   pthread_t thread;
-  if (pthread_create(&thread, &attributes, TranslationThread,
-                     const_cast<UnitParse*>(&unit)) != 0) {
+  if (pthread_create(&thread, &attributes, TranslationThread, &job) != 0) {
     pthread_attr_destroy(&attributes);
-    RunTranslation(&unit);  // no thread to be had: the caller's stack
+    RunJob(&job);  // no thread to be had: the caller's stack
     return;
   }
   pthread_attr_destroy(&attributes);
   pthread_join(thread, nullptr);
 }
 
-void InstallUnitTranslator() { SetUnitTranslator(TranslateUnit); }
+void InstallUnitTranslator() {
+  SetUnitTranslator([](const UnitParse& unit) { TranslateUnit(unit); });
+}
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -9,7 +9,9 @@ namespace ardix {
 
 // Walks the unit on a thread with a large stack, as the parse does, so the
 // deepest nesting the grammar accepts translates too.
-void TranslateUnit(const UnitParse& unit);
+// With a reshaper, a copy of the unit reshaped by it is translated.
+using TreeReshaper = void (*)(std::vector<ParseNode>* nodes);
+void TranslateUnit(const UnitParse& unit, TreeReshaper reshape = nullptr);
 
 // The C/C++ compilers' translation step.
 void InstallUnitTranslator();

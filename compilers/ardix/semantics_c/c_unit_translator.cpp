@@ -7,11 +7,7 @@
 namespace tarvix {
 namespace ardix {
 
-void TranslateCUnit(const UnitParse& unit) {
-  UnitParse shared = unit;
-  ToSharedTreeShapes(&shared.nodes);
-  TranslateUnit(shared);
-}
+void TranslateCUnit(const UnitParse& unit) { TranslateUnit(unit, ToSharedTreeShapes); }
 
 void InstallCUnitTranslator() { SetUnitTranslator(TranslateCUnit); }
 

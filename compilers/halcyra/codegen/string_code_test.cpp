@@ -42,7 +42,7 @@ struct RamStrings : ::testing::Test {
                bool, const OperandPtr&) -> OperandPtr {
           std::lock_guard<std::mutex> hold(generated_lock);
           generated.push_back(&operation);
-          return static_cast<CBinaryOperation&>(operation).GetLeft();
+          return dynamic_cast<CBinaryLValueOperation&>(operation).GetLeft();
         });
   }
   void TearDown() override {
@@ -72,7 +72,7 @@ TEST_F(RamStrings, TheCharactersAndAZeroFillAnArrayAndThePointerIsSetOnce) {
   EXPECT_EQ(record.fill_code.back(), pointer);
   EXPECT_EQ(generated.size(), 4u);
 
-  auto& assignment = static_cast<CBinaryOperation&>(*pointer);
+  auto& assignment = dynamic_cast<CBinaryLValueOperation&>(*pointer);
   std::shared_ptr<CVar> array = VarOf(assignment.GetRight());
   ASSERT_TRUE(array);
   EXPECT_EQ(array->GetDimensions(), std::vector<uint16_t>{3});
@@ -83,7 +83,7 @@ TEST_F(RamStrings, TheCharactersAndAZeroFillAnArrayAndThePointerIsSetOnce) {
 
   const int64_t values[] = {'a', 'b', 0};
   for (size_t i = 0; i < 3; ++i) {
-    auto& element = static_cast<CBinaryOperation&>(*record.fill_code[i]);
+    auto& element = dynamic_cast<CBinaryLValueOperation&>(*record.fill_code[i]);
     EXPECT_EQ(VarOf(element.GetLeft()), array) << i;
     EXPECT_EQ(element.GetLeft()->get_offset() * 8, 8 * i) << i;  // bit offsets 0, 8, 16
     bool is_constant = false;
@@ -124,7 +124,7 @@ TEST_F(RamStrings, ALiteralInAFunctionReadsTheSharedPointer) {
   ASSERT_TRUE(second->generate(context, function, false, nullptr));
   CGlobal_Scope::SGlobalString record;
   ASSERT_TRUE(global->get_global_string("xy", &record));
-  auto holder = VarOf(static_cast<CBinaryOperation&>(*record.pointer_assignment).GetLeft());
+  auto holder = VarOf(dynamic_cast<CBinaryLValueOperation&>(*record.pointer_assignment).GetLeft());
   ASSERT_TRUE(holder);
   EXPECT_EQ(VarOf(first->get_value_operand()), holder);
   EXPECT_EQ(VarOf(second->get_value_operand()), holder);

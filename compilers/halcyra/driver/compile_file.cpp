@@ -1,5 +1,7 @@
 #include "driver/compile_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <exception>
 #include <thread>
@@ -37,6 +39,20 @@ void guarded(Body body) {
 
 }  // namespace
 
+// Never the user's source: -o may name the input itself.
+void remove_object_of_failed_file(const In& job) {
+  std::string path = object_file_name(job.input_path, ".obj");
+  struct stat object;
+  if (stat(path.c_str(), &object) != 0) return;
+  for (const std::string* source : {&job.input_path, &job.path_to_compile}) {
+    struct stat other;
+    if (!source->empty() && stat(platform::NormaliseSeparators(*source).c_str(), &other) == 0 &&
+        other.st_dev == object.st_dev && other.st_ino == object.st_ino)
+      return;
+  }
+  std::remove(path.c_str());
+}
+
 bool preprocess_file(const std::string& input_path, std::string* path_to_compile) {
   const Settings& s = settings();
   size_t dot = input_path.rfind('.');
@@ -53,7 +69,10 @@ bool preprocess_file(const std::string& input_path, std::string* path_to_compile
 }
 
 void preprocess_job(In* job) {
-  guarded([job] { preprocess_file(job->input_path, &job->path_to_compile); });
+  job->preprocess_failed = true;
+  guarded([job] {
+    job->preprocess_failed = !preprocess_file(job->input_path, &job->path_to_compile);
+  });
   flush_thread_messages();
 }
 
@@ -144,10 +163,11 @@ std::string object_file_name(const std::string& input_path, const std::string& e
 }
 
 void compile_file(In* job) {
-  guarded([job] {
+  const uint32_t errors_before = errors_on_this_thread();
+  bool written = false;
+  guarded([job, errors_before, &written] {
     const Settings& s = settings();
     if (job->path_to_compile.empty()) return;  // nothing the compilation could read
-    const uint32_t errors_before = errors_on_this_thread();
     PosMap map(job->input_path, 1);
     std::string text;
     my_position_iterator begin;
@@ -163,18 +183,14 @@ void compile_file(In* job) {
         collect_global_string_code(scope);
         if (s.dump) dump_global_scope(scope);
         std::string path = object_file_name(job->input_path, ".obj");
-        if (errors_on_this_thread() != errors_before) {
-          // A file with errors gets no object; an older one would pass
-          // for it with make.
-          std::remove(path.c_str());
-        } else {
+        if (errors_on_this_thread() == errors_before) {
           if (s.developer) print_info("Creating obj file '", path.c_str(), "'...");
-          if (!write_object_file(scope, path))
-            report_error("", "failed to create obj file '", path.c_str(), "'");
+          written = write_object_file(scope, path);
+          if (!written) report_error("", "failed to create obj file '", path.c_str(), "'");
         }
       }
     } else {
-      remote_build(job->path_to_compile, object_file_name(job->input_path, ".obj"));
+      written = remote_build(job->path_to_compile, object_file_name(job->input_path, ".obj"));
     }
     if (s.listing) {
       std::string duration = format_duration(static_cast<uint32_t>(now_milliseconds() - start));
@@ -187,6 +203,11 @@ void compile_file(In* job) {
     flush_thread_messages();
     std::this_thread::yield();
   });
+  // Every way a file fails (preprocessing, indexing, parse, abort, errors,
+  // the write, an exception) leaves no object: an older one would pass for
+  // it with make.
+  if (!written || job->preprocess_failed || errors_on_this_thread() != errors_before)
+    guarded([job] { remove_object_of_failed_file(*job); });
   flush_thread_messages();
 }
 

@@ -31,6 +31,8 @@ std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
 bool generate_unit(const std::shared_ptr<CGlobal_Scope>& scope);
 
 std::string object_file_name(const std::string& input_path, const std::string& extension);
+// Removes the object of a job that failed, unless it is the job's source.
+void remove_object_of_failed_file(const In& job);
 bool is_absolute_path(const std::string& path);
 std::string format_duration(uint32_t milliseconds);
 

@@ -209,7 +209,7 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     run_phase(workers, preprocess_job, &jobs);
     run_phase(workers, compile_file, &jobs);
     if (refused)
-      for (const In& job : jobs) std::remove(object_file_name(job.input_path, ".obj").c_str());
+      for (const In& job : jobs) remove_object_of_failed_file(job);
     if (!settings().developer) {
       for (const In& job : jobs)
         if (!job.path_to_compile.empty() && job.path_to_compile != job.input_path)

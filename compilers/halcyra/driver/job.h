@@ -10,6 +10,7 @@ namespace halcyra {
 struct In {
   std::string input_path;       // the command-line argument unchanged
   std::string path_to_compile;  // set by preprocessing: the .pp file or the input
+  bool preprocess_failed = false;  // the file then fails, whatever its compile gives
 };
 
 // Set by Ctrl+C, never cleared during a run.

@@ -145,9 +145,9 @@ bool GenerateStringOperand(const std::shared_ptr<CStringOperand>& operand,
   if (!operand || !global) return false;
   OperationPtr assignment = global->add_global_string(
       context, MakeDeclRecordAt(global, *operand), operand->get_name());
-  auto pointer = assignment ? std::dynamic_pointer_cast<CVarOperand>(
-                                  static_cast<CBinaryOperation*>(assignment.get())->GetLeft())
-                            : nullptr;
+  // The pointer's assignment writes its left operand: an lvalue operation.
+  auto written = std::dynamic_pointer_cast<CBinaryLValueOperation>(assignment);
+  auto pointer = written ? std::dynamic_pointer_cast<CVarOperand>(written->GetLeft()) : nullptr;
   if (!pointer || !pointer->GetVar()) return false;
   operand->set_resolved(MakeVarOperand(pointer->GetVar(), false, operand->get_source_file(),
                                        operand->get_source_line()));

@@ -1,5 +1,7 @@
 #include "grammar/expression/expression_actions.h"
 
+#include <algorithm>
+
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
 #include "grammar/expression/num_actions.h"
@@ -39,13 +41,52 @@ bool is_template_use(const DatatypePtr& type, int depth = 0) {
   return false;
 }
 
-OperandPtr wrap(const OperationPtr& operation, const source_location& at) {
-  return MakeCodeOperand(operation, at.file, at.line);
+// The deepest expression tree the parser builds. Code generation, its
+// lowering, the copies of inline expansion and the release of the tree each
+// recurse once per level, on the worker's stack; a chain of operators
+// (x+x+...+x) grows the tree by one level per operator without any
+// recursion of the parser.
+constexpr uint32_t kMaxExpressionDepth = 2000;
+
+uint32_t depth_of(const OperandPtr& operand) { return operand ? operand->get_nesting_depth() : 0; }
+uint32_t depth_of(const operand_list& operands) {
+  uint32_t deepest = 0;
+  for (const OperandPtr& operand : operands) deepest = std::max(deepest, depth_of(operand));
+  return deepest;
+}
+template <class Other>
+uint32_t depth_of(const Other&) {
+  return 0;
+}
+
+// The operand of an operation over inputs `inner` levels deep; null, with
+// the error, when that is too deep.
+OperandPtr nest(const position_range& at, uint32_t inner, OperandPtr operand) {
+  if (inner >= kMaxExpressionDepth) {
+    report_error_at(at.begin(), "expression too deeply nested");
+    return nullptr;
+  }
+  if (operand) operand->set_nesting_depth(inner + 1);
+  return operand;
+}
+
+// Over leaves only.
+OperandPtr wrap(const OperationPtr& operation, const source_location& where) {
+  return MakeCodeOperand(operation, where.file, where.line);
+}
+
+OperandPtr wrap(const position_range& at, uint32_t inner, const OperationPtr& operation,
+                const source_location& where) {
+  if (inner >= kMaxExpressionDepth) return nest(at, inner, nullptr);
+  return nest(at, inner, MakeCodeOperand(operation, where.file, where.line));
 }
 
 template <class Operation, class... Inputs>
 OperandPtr build(const position_range& at, const scope_arg& scope, Inputs... inputs) {
-  return wrap(std::make_shared<Operation>(std::move(inputs)...), get_source_location(at, scope));
+  const uint32_t inner = std::max({0u, depth_of(inputs)...});
+  if (inner >= kMaxExpressionDepth) return nest(at, inner, nullptr);
+  return wrap(at, inner, std::make_shared<Operation>(std::move(inputs)...),
+              get_source_location(at, scope));
 }
 
 // A constant of the name in this scope alone: a named constant, else an
@@ -129,7 +170,7 @@ OperandPtr increment_impl(const position_range& at, const scope_arg& scope,
   if (!operand) return nullptr;
   if (postfix) {
     auto where = get_source_location(at, scope);
-    return MakePostFixOperand(operand, 1, where.file, where.line);
+    return nest(at, depth_of(operand), MakePostFixOperand(operand, 1, where.file, where.line));
   }
   return build<CIncOperation>(at, scope, operand);
 }
@@ -140,7 +181,7 @@ OperandPtr decrement_impl(const position_range& at, const scope_arg& scope,
   if (!operand) return nullptr;
   if (postfix) {
     auto where = get_source_location(at, scope);
-    return MakePostFixOperand(operand, 2, where.file, where.line);
+    return nest(at, depth_of(operand), MakePostFixOperand(operand, 2, where.file, where.line));
   }
   return build<CDecOperation>(at, scope, operand);
 }
@@ -178,8 +219,9 @@ OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPt
   if (!operand) return nullptr;
   // No code holds a value of a refused rom type: the cast is left out.
   if (!check_written_rom_shape(at.begin(), type)) return operand;
-  return MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
-                         operand->get_source_file(), operand->get_source_line());
+  return nest(at, depth_of(operand),
+              MakeCodeOperand(std::make_shared<CCastOperation>(operand, type),
+                              operand->get_source_file(), operand->get_source_line()));
 }
 
 OperandPtr deref_impl(const position_range& at, const scope_arg& scope, const OperandPtr& operand) {
@@ -202,6 +244,12 @@ OperandPtr index_list_impl(const position_range& at, const scope_arg& scope,
   for (const auto& subscript : subscripts)
     if (!subscript) return nullptr;
   auto where = get_source_location(at, scope);
+  const uint32_t inner = depth_of(subscripts);
+  auto index = [&](const OperandPtr& indexed, const operand_list& list) -> OperandPtr {
+    if (!indexed) return nullptr;
+    return wrap(at, std::max(inner, depth_of(indexed)),
+                std::make_shared<CIndexOperation>(indexed, list), where);
+  };
   if (base->get_kind() == kVarOperand) {
     auto variable = std::static_pointer_cast<CVarOperand>(base)->GetVar();
     size_t dimensions = variable ? variable->GetDimensions().size() : 0;
@@ -209,17 +257,15 @@ OperandPtr index_list_impl(const position_range& at, const scope_arg& scope,
       OperandPtr current = base;
       size_t next = 0;
       if (dimensions > 0) {
-        operand_list first(subscripts.begin(), subscripts.begin() + dimensions);
-        current = wrap(std::make_shared<CIndexOperation>(current, first), where);
+        current = index(current, operand_list(subscripts.begin(), subscripts.begin() + dimensions));
         next = dimensions;
       }
       for (; next < subscripts.size(); ++next)
-        current = wrap(std::make_shared<CIndexOperation>(current, operand_list{subscripts[next]}),
-                       where);
+        current = index(current, operand_list{subscripts[next]});
       return current;
     }
   }
-  return wrap(std::make_shared<CIndexOperation>(base, subscripts), where);
+  return index(base, subscripts);
 }
 
 // After a member access without an object there is nothing to index.
@@ -237,7 +283,8 @@ OperandPtr member_access(const position_range& at, const scope_arg& scope,
   count();
   if (!object) return nullptr;
   auto where = get_source_location(at, scope);
-  return wrap(std::make_shared<CMemberOperation>(object, member, where.file, where.line, flag),
+  return wrap(at, depth_of(object),
+              std::make_shared<CMemberOperation>(object, member, where.file, where.line, flag),
               where);
 }
 
@@ -351,7 +398,8 @@ OperandPtr query_expr_impl(const lookup_list& lookup, const position_range& at,
   auto where = get_source_location(at, scope);
   DatatypePtr type = operand->get_type();
   if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
-  if (!type || type->get_kind() == kDummyKind) return wrap(query_operation(query, operand), where);
+  if (!type || type->get_kind() == kDummyKind)
+    return wrap(at, depth_of(operand), query_operation(query, operand), where);
   return MakeIntOperand(answer(query, query_kind(type)) ? 1 : 0, scope, where.file, where.line);
 }
 
@@ -382,7 +430,7 @@ OperandPtr sizeof_expr_impl(const lookup_list& lookup, const position_range& at,
   DatatypePtr type = operand->get_type();
   if (!type) type = find_type_by_qualified_name(scope, lookup, operand->get_name());
   if (!type || type->get_kind() == kDummyKind || is_template_use(type))
-    return wrap(std::make_shared<CSizeofOperation>(operand, unit), where);
+    return wrap(at, depth_of(operand), std::make_shared<CSizeofOperation>(operand, unit), where);
   uint32_t size = type->get_size();
   if (unit == 0) size >>= 3;
   if (operand->get_kind() == kVarOperand) {
@@ -409,7 +457,7 @@ OperandPtr function_call_impl(const position_range& at, const scope_arg& scope,
   auto where = get_source_location(at, scope);
   auto call = std::make_shared<CCallOperation>(callee, targs, where.file, where.line);
   for (const auto& argument : arguments) call->AddArgument(argument);
-  return wrap(call, where);
+  return wrap(at, std::max(depth_of(callee), depth_of(arguments)), call, where);
 }
 
 void type_argument_impl(template_argument_list& list, const DatatypePtr& type) {

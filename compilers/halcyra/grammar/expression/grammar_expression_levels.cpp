@@ -2,6 +2,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/expression/grammar_expression.h"
+#include "grammar/parse_stack_guard.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -26,7 +27,9 @@ void grammar_expression::define_levels() {
 
   assign_ops.add("=", '=')("+=", '+')("-=", '-')("|=", '|')("&=", '&')("^=", '^')(">>=", '>')(
       "<<=", '<')("*=", '*')("/=", '/')("%=", '%');
+  // Every operand in parentheses, argument and subscript comes through here.
   assignment =
+      here[qi::_pass = phx::bind(&parse_stack_room, _1)] >>
       eps[phx::bind(&grammar_expression::forget_template_readings, this)] >>
       conditional(_r1, _r2)[_val = _1] >>
       -(assign_ops[_b = _1] >> here[_a = _1] >>

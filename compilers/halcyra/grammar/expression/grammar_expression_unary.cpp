@@ -3,6 +3,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/expression/grammar_expression.h"
+#include "grammar/parse_stack_guard.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -22,8 +23,10 @@ void grammar_expression::define_unary() {
 
   // Each query reads a type or else an expression between parentheses; when
   // neither follows, "invalid operand" is reported at the keyword.
+  // Prefix operators and casts recurse here without passing assignment.
   unary =
-      (qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
+      here[qi::_pass = phx::bind(&parse_stack_room, _1)] >>
+     ((qi::raw[lit("++")][_a = _1] >> unary(_r1)[_val = phx::bind(&increment_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit("--")][_a = _1] >> unary(_r1)[_val = phx::bind(&decrement_impl, _a, _r1, _1, 0)]) |
       (qi::raw[lit('*')][_a = _1] >> unary(_r1)[_val = phx::bind(&deref_impl, _a, _r1, _1)]) |
       (qi::raw[lit('&')][_a = _1] >>
@@ -70,7 +73,7 @@ void grammar_expression::define_unary() {
        unary(_r1)[_val = phx::bind(&cast_impl, _a, _r1, _1, _b)] >> lit(')')) |
       (postfix(_r1)[_val = _1] >>
        -((qi::raw[lit("++")][_a = _1] >> eps[_val = phx::bind(&increment_impl, _a, _r1, _val, 1)]) |
-         (qi::raw[lit("--")][_a = _1] >> eps[_val = phx::bind(&decrement_impl, _a, _r1, _val, 1)])));
+         (qi::raw[lit("--")][_a = _1] >> eps[_val = phx::bind(&decrement_impl, _a, _r1, _val, 1)]))));
 }
 
 }  // namespace halcyra

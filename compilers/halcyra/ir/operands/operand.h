@@ -85,6 +85,11 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
   Dimensions get_dimensions() const;
   void set_dimensions(Dimensions dimensions);
 
+  // The operations below this operand in the expression the parser built
+  // (0 for a leaf), which bounds how deep every later walk of it recurses.
+  uint32_t get_nesting_depth() const { return nesting_depth_; }
+  void set_nesting_depth(uint32_t depth) { nesting_depth_ = depth; }
+
   uint16_t get_bitfield_width() const { return bitfield_width_.load(); }
   void set_bitfield_width(uint16_t width) { bitfield_width_.store(width); }
   uint16_t get_bitfield_offset() const { return bitfield_offset_.load(); }
@@ -103,6 +108,7 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
   InstrList code_;
   std::atomic<uint8_t> indirect_{0};
   Dimensions dimensions_;
+  uint32_t nesting_depth_ = 0;  // set once, by the parsing thread
 };
 
 using OperandPtr = std::shared_ptr<COperand>;

@@ -1,0 +1,350 @@
+// Inputs found by fuzzing the compilers, run through the real binaries:
+// a struct tag that is also a typedef name, a string literal assigned to a
+// pointer, failed compiles next to an object of an earlier compile, and
+// sources nested deeper than any compiler can walk.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace {
+
+using oracle::RunIn;
+using oracle::ToolRun;
+
+const std::string kBin = TARVIX_BIN_DIR;
+const char kOldObject[] = "the object of an earlier, good compile";
+
+std::string Folder(const std::string& name) {
+  return oracle::FreshFolder(TARVIX_TEST_TMP,
+                             "robustness_" + name + "_" + std::to_string(::getpid()));
+}
+
+bool Exists(const std::string& path) { return platform::FileExists(path); }
+
+std::string Repeat(const std::string& text, int count) {
+  std::string result;
+  result.reserve(text.size() * count);
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
+}
+
+// The device each compiler's tests build for.
+std::string DeviceOf(const std::string& compiler) {
+  return compiler.find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
+}
+
+ToolRun Compile(const std::string& folder, const std::string& compiler,
+                const std::vector<std::string>& arguments) {
+  std::vector<std::string> argv = {kBin + "/" + compiler, "-t", DeviceOf(compiler)};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return RunIn(folder, argv, "compile.txt");
+}
+
+// ---- A struct tag that is also a typedef name ------------------------------
+
+// Both names stay apart: T is the int, struct T the struct.
+const char kTypedefAndTag[] =
+    "#include <system.h>\n"
+    "typedef int T;\n"
+    "struct T { int a; char b; };\n"
+    "unsigned char res[4] @ 0x%X;\n"
+    "void main(void)\n"
+    "{\n"
+    "    T v;\n"
+    "    struct T s;\n"
+    "    v = 300;\n"
+    "    s.a = 1000;\n"
+    "    s.b = 7;\n"
+    "    res[0] = v;\n"
+    "    res[1] = v >> 8;\n"
+    "    res[2] = s.a >> 8;\n"
+    "    res[3] = s.b + sizeof(struct T);\n"
+    "    while (1) {\n"
+    "        asm clrwdt\n"
+    "    }\n"
+    "}\n";
+
+struct TagTarget {
+  const char* compiler;
+  const char* device;
+  const char* gp_name;
+  const char* library;  // none on PIC18
+  unsigned results;
+};
+
+void PrintTo(const TagTarget& t, std::ostream* out) { *out << t.compiler; }
+
+class TypedefNameAndStructTag : public ::testing::TestWithParam<TagTarget> {};
+
+TEST_P(TypedefNameAndStructTag, CompileAndRunEachAsItsOwnType) {
+  const TagTarget& target = GetParam();
+  const std::string folder = Folder(std::string("tag_") + target.device);
+  char source[sizeof kTypedefAndTag + 8];
+  std::snprintf(source, sizeof source, kTypedefAndTag, target.results);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/prog.cpp", source));
+  ToolRun compiled = RunIn(folder, {kBin + "/" + target.compiler, "-t", target.device, "prog.cpp"},
+                           "compile.txt");
+  ASSERT_EQ(compiled.code, 0) << compiled.output;
+  std::vector<std::string> link = {kBin + "/lintrel_picmicro", "-t", target.device, "-p", "prog",
+                                   "prog.obj"};
+  if (target.library) link.insert(link.end(), {"-ld", kBin + "/lib/", target.library});
+  ToolRun linked = RunIn(folder, link, "link.txt");
+  ASSERT_EQ(linked.code, 0) << linked.output;
+  std::vector<unsigned> addresses;
+  for (unsigned k = 0; k < 4; ++k) addresses.push_back(target.results + k);
+  oracle::SimulationResult run =
+      oracle::Simulate(folder + "/prog.hex", target.gp_name, 200000, addresses);
+  ASSERT_TRUE(run.error.empty()) << run.error;
+  // 300 = 0x012C; 1000 = 0x03E8; struct T holds an int and a char.
+  const unsigned expected[] = {0x2C, 0x01, 0x03, 7 + 3};
+  for (unsigned k = 0; k < 4; ++k)
+    EXPECT_EQ(run.memory[target.results + k], expected[k]) << "res[" << k << "]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArdixPlusPlus, TypedefNameAndStructTag,
+    ::testing::Values(TagTarget{"ardix++_pic18", "PIC18F452", "p18f452", nullptr, 0x100},
+                      TagTarget{"ardix++_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib",
+                                0x120}),
+    [](const ::testing::TestParamInfo<TagTarget>& info) {
+      return std::string(info.param.device);
+    });
+
+// A struct tag used before as a typedef of another struct names a struct of
+// its own, not the typedef's; a tag of another family is refused, with a
+// message, not crashed on.
+TEST(TypedefNameAndStructTag, TagOfAnotherFamilyIsRefusedWithAMessage) {
+  const std::string folder = Folder("tag_union");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.cpp",
+                                            "#include <system.h>\n"
+                                            "union U { int a; };\n"
+                                            "typedef int T;\n"
+                                            "struct U { int b; };\n"
+                                            "void main(void) {}\n"));
+  for (const char* compiler : {"ardix++_pic18", "ardix++_pic16"}) {
+    ToolRun run = Compile(folder, compiler, {"t.cpp"});
+    EXPECT_EQ(run.code, 1) << compiler << run.output;
+    EXPECT_NE(run.output.find("invalid data type of 'struct U'"), std::string::npos)
+        << compiler << run.output;
+    EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler;
+  }
+}
+
+// ---- A string literal assigned to a pointer (Halcyra) ----------------------
+
+TEST(HalcyraStringPointer, AssigningALiteralToAPointerCompiles) {
+  const std::string folder = Folder("string_pointer");
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c",
+                                            "char *p;\nvoid main(void){ p = \"A\"; }\n"));
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    ToolRun run = Compile(folder, compiler, {"t.c"});
+    EXPECT_EQ(run.code, 0) << compiler << run.output;
+    EXPECT_TRUE(Exists(folder + "/t.obj")) << compiler;
+    platform::DeleteFile(folder + "/t.obj");
+  }
+}
+
+// ---- A failed compile leaves no object --------------------------------------
+
+struct FailedCompile {
+  const char* name;
+  const char* compiler;
+  const char* file;
+  const char* source;
+  const char* message;  // a part of what the compiler prints
+};
+
+const char kMissingInclude[] = "#include \"missing.h\"\nvoid main(void) {}\n";
+const char kBasicMissingInclude[] = "#include \"missing.h\"\nSub main()\nEnd Sub\n";
+
+const FailedCompile kFailedCompiles[] = {
+    {"ArdixPreprocessing", "ardix_pic18", "t.c", kMissingInclude, "missing.h"},
+    {"ArdixPic16Preprocessing", "ardix_pic16", "t.c", kMissingInclude, "missing.h"},
+    {"ArdixPlusPlusPreprocessing", "ardix++_pic18", "t.cpp", kMissingInclude, "missing.h"},
+    {"ZorbelPreprocessing", "zorbel_pic18", "t.bas", kBasicMissingInclude, "missing.h"},
+    {"HalcyraPreprocessing", "halcyra_pic18", "t.c", kMissingInclude,
+     "could not pre-process input file t.c"},
+    {"ArdixParse", "ardix_pic18", "t.c", "void main(void) { x = ; }\n", "failure"},
+    {"ArdixSemantics", "ardix_pic18", "t.c", "void main(void) { y = 1; }\n", "error"},
+    {"ZorbelParse", "zorbel_pic18", "t.bas", "Sub main()\n  x = \nEnd Sub\n", "failure"},
+    {"HalcyraParse", "halcyra_pic18", "t.c", "void main(void) { x = ; }\n",
+     "failed to parse input file t.c"},
+    {"HalcyraPic16Parse", "halcyra_pic16", "t.c", "void main(void) { x = ; }\n",
+     "failed to parse input file t.c"},
+    {"HalcyraSemantics", "halcyra_pic18", "t.c", "void main(void) { y = 1; }\n", "error"},
+};
+
+void PrintTo(const FailedCompile& c, std::ostream* out) { *out << c.name; }
+
+class FailedCompileObject : public ::testing::TestWithParam<FailedCompile> {};
+
+TEST_P(FailedCompileObject, IsRemovedSoMakeDoesNotTakeTheOldOne) {
+  const FailedCompile& c = GetParam();
+  const std::string folder = Folder(std::string("stale_") + c.name);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + c.file, c.source));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.obj", kOldObject));
+  ToolRun run = Compile(folder, c.compiler, {c.file});
+  EXPECT_EQ(run.code, 1) << run.output;
+  EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  EXPECT_FALSE(Exists(folder + "/t.obj")) << run.output;
+  EXPECT_EQ(oracle::ReadText(folder + "/" + c.file), c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFailurePath, FailedCompileObject,
+                         ::testing::ValuesIn(kFailedCompiles),
+                         [](const ::testing::TestParamInfo<FailedCompile>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The object removed after a failure is never the user's source, even
+// when -o names it.
+TEST(FailedCompileObject, ObjectNamedAsTheSourceKeepsTheSource) {
+  const std::string folder = Folder("stale_named_source");
+  const std::string source = "void main(void) { x = ; }\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", source));
+  for (const char* compiler : {"ardix_pic18", "halcyra_pic18"}) {
+    ToolRun run = Compile(folder, compiler, {"-o", "t.c", "t.c"});
+    EXPECT_EQ(run.code, 1) << compiler << run.output;
+    EXPECT_EQ(oracle::ReadText(folder + "/t.c"), source) << compiler;
+  }
+}
+
+// A good compile after a failed one writes the object again.
+TEST(FailedCompileObject, GoodCompileWritesItAgain) {
+  const std::string folder = Folder("stale_again");
+  for (const char* compiler : {"ardix_pic18", "halcyra_pic18"}) {
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", "void main(void) { x = ; }\n"));
+    EXPECT_EQ(Compile(folder, compiler, {"t.c"}).code, 1) << compiler;
+    EXPECT_FALSE(Exists(folder + "/t.obj")) << compiler;
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c",
+                                              "int x;\nvoid main(void) { x = 1; }\n"));
+    ToolRun good = Compile(folder, compiler, {"t.c"});
+    EXPECT_EQ(good.code, 0) << compiler << good.output;
+    EXPECT_TRUE(Exists(folder + "/t.obj")) << compiler;
+  }
+}
+
+// ---- Deep inputs --------------------------------------------------------------
+
+// A source nested `depth` levels deep around one statement.
+struct DeepShape {
+  const char* name;
+  int depth;
+  std::function<std::string(int)> body;  // the statements of main
+};
+
+const DeepShape kCShapes[] = {
+    {"LeftChain", 100000, [](int n) { return "x = x" + Repeat("+x", n - 1) + ";"; }},
+    {"RightNested", 100000,
+     [](int n) { return "x = " + Repeat("x+(", n - 1) + "x" + Repeat(")", n - 1) + ";"; }},
+    {"Parentheses", 10000,
+     [](int n) { return "x = " + Repeat("(", n) + "x" + Repeat(")", n) + ";"; }},
+    {"PrefixOperators", 100000, [](int n) { return "x = " + Repeat("-~", n / 2) + "x;"; }},
+    {"Blocks", 10000, [](int n) { return Repeat("{", n) + "x = 1;" + Repeat("}", n); }},
+    {"Ifs", 10000, [](int n) { return Repeat("if (x) ", n) + "x = 1;"; }},
+};
+
+struct DeepCase {
+  std::string compiler;
+  std::string file;
+  std::string source;
+  std::string name;
+};
+
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
+
+const char* const kCCompilers[] = {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "halcyra_pic18",
+                                   "halcyra_pic16"};
+
+// Each C shape at `divisor`-th of its depth, on every C compiler.
+std::vector<DeepCase> CCases(int divisor) {
+  std::vector<DeepCase> cases;
+  for (const char* compiler : kCCompilers) {
+    const bool cpp = std::string(compiler).find("++") != std::string::npos;
+    for (const DeepShape& shape : kCShapes) {
+      std::string source =
+          "int x;\nvoid main(void)\n{\n" + shape.body(shape.depth / divisor) + "\n}\n";
+      std::string name = std::string(compiler) + "_" + shape.name;
+      for (char& c : name)
+        if (c == '+') c = 'P';
+      cases.push_back({compiler, cpp ? "t.cpp" : "t.c", source, name});
+    }
+  }
+  return cases;
+}
+
+std::vector<DeepCase> DeepCases() {
+  std::vector<DeepCase> cases = CCases(1);
+  for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
+    const std::string head = "Dim x As Word\nSub main()\n";
+    cases.push_back({compiler, "t.bas", head + "x = x" + Repeat("+x", 99999) + "\nEnd Sub\n",
+                     std::string(compiler) + "_LeftChain"});
+    cases.push_back({compiler, "t.bas",
+                     head + "x = " + Repeat("(", 10000) + "x" + Repeat(")", 10000) +
+                         "\nEnd Sub\n",
+                     std::string(compiler) + "_Parentheses"});
+    cases.push_back({compiler, "t.bas",
+                     head + Repeat("If x Then\n", 10000) + "x = 1\n" +
+                         Repeat("End If\n", 10000) + "End Sub\n",
+                     std::string(compiler) + "_Ifs"});
+  }
+  return cases;
+}
+
+class DeepInput : public ::testing::TestWithParam<DeepCase> {};
+
+// Either compiled, or refused with exit code 1 and a message that says the
+// source is nested too deeply, and then no object; never a crash.
+TEST_P(DeepInput, CompilesOrIsRefusedWithAMessage) {
+  const DeepCase& c = GetParam();
+  const std::string folder = Folder("deep_" + c.name);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + c.file, c.source));
+  ToolRun run = Compile(folder, c.compiler, {c.file});
+  const std::string tail = run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
+  ASSERT_TRUE(run.code == 0 || run.code == 1) << "exit code " << run.code << "\n" << tail;
+  if (run.code == 0) {
+    EXPECT_TRUE(Exists(folder + "/t.obj")) << tail;
+  } else {
+    EXPECT_TRUE(run.output.find("too deeply nested") != std::string::npos ||
+                run.output.find("nesting too deep") != std::string::npos)
+        << tail;
+    EXPECT_FALSE(Exists(folder + "/t.obj")) << tail;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCompiler, DeepInput, ::testing::ValuesIn(DeepCases()),
+                         [](const ::testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
+
+class ModestDepth : public ::testing::TestWithParam<DeepCase> {};
+
+// The bounds leave room for what programs write: the same shapes a few
+// hundred levels deep compile.
+TEST_P(ModestDepth, Compiles) {
+  const DeepCase& c = GetParam();
+  const std::string folder = Folder("modest_" + c.name);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + c.file, c.source));
+  ToolRun run = Compile(folder, c.compiler, {c.file});
+  EXPECT_EQ(run.code, 0) << run.output.substr(0, 2000);
+  EXPECT_TRUE(Exists(folder + "/t.obj"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCompiler, ModestDepth, ::testing::ValuesIn(CCases(500)),
+                         [](const ::testing::TestParamInfo<DeepCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace tarvix
