@@ -172,19 +172,22 @@ std::string ProgramSource(const Target& target, const CType& type, unsigned* che
 }
 
 class BasicComparisonProgram
-    : public ::testing::TestWithParam<std::tuple<Target, CType>> {};
+    : public ::testing::TestWithParam<std::tuple<Target, CType, const char*>> {};
 
 TEST_P(BasicComparisonProgram, EveryFormGivesTheHostsAnswer) {
   const Target target = std::get<0>(GetParam());
   const CType type = std::get<1>(GetParam());
+  const std::string level = std::get<2>(GetParam());
   unsigned checks = 0;
   const std::string source = ProgramSource(target, type, &checks);
   const std::string folder = oracle::FreshFolder(
-      TARVIX_TEST_TMP, std::string("basic_comparisons_") + target.device + "_" + type.basic + "_" +
-                           std::to_string(::getpid()));
+      TARVIX_TEST_TMP, std::string("basic_comparisons_") + target.device + "_" + type.basic + level +
+                           "_" + std::to_string(::getpid()));
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/cmp.bas", source));
-  ToolRun compiled = RunIn(folder, {kBin + "/" + target.compiler, "-t", target.device, "cmp.bas"},
-                           "compile.txt");
+  std::vector<std::string> compile = {kBin + "/" + target.compiler, "-t", target.device};
+  if (!level.empty()) compile.push_back(level);
+  compile.push_back("cmp.bas");
+  ToolRun compiled = RunIn(folder, compile, "compile.txt");
   ASSERT_EQ(compiled.code, 0) << compiled.output;
   ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", target.device, "-ld",
                                   kBin + "/lib", target.library, "cmp.obj", "-p", "cmp"},
@@ -203,12 +206,15 @@ TEST_P(BasicComparisonProgram, EveryFormGivesTheHostsAnswer) {
 }
 
 std::string TestName(const ::testing::TestParamInfo<BasicComparisonProgram::ParamType>& info) {
-  return std::string(std::get<0>(info.param).device) + "_" + std::get<1>(info.param).basic;
+  const std::string level = std::get<2>(info.param);
+  return std::string(std::get<0>(info.param).device) + "_" + std::get<1>(info.param).basic + "_" +
+         (level.empty() ? "default" : level.substr(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, BasicComparisonProgram,
                          ::testing::Combine(::testing::ValuesIn(kTargets),
-                                            ::testing::ValuesIn(kTypes)),
+                                            ::testing::ValuesIn(kTypes),
+                                            ::testing::Values("-O0", "")),
                          TestName);
 
 }  // namespace

@@ -229,7 +229,7 @@ std::string TestName(const ::testing::TestParamInfo<ComparisonProgram::ParamType
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, ComparisonProgram,
                          ::testing::Combine(::testing::ValuesIn(kTargets),
-                                            ::testing::Values("-O0", ""),
+                                            ::testing::Values("-O0", "", "-O1", "-Oa"),
                                             ::testing::ValuesIn(kTypes),
                                             ::testing::Values(Part::kVariables, Part::kConstants)),
                          TestName);
