@@ -37,5 +37,9 @@ bool DropTrailingInstr(InstrList* list) {
   return true;
 }
 
+bool IsUnwritableCode(uint32_t code) {
+  return code < 64 && code != INSTR_ALWAYS_FALSE && code != INSTR_ALWAYS_TRUE;
+}
+
 }  // namespace ardix
 }  // namespace tarvix

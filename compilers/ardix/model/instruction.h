@@ -214,5 +214,10 @@ size_t DropLastInstr(InstrList* list);
 // Removes the last record when it is an INSTR_ALWAYS_FALSE; true when it did.
 bool DropTrailingInstr(InstrList* list);
 
+// A template or pseudo code below 64 that the code generation resolves
+// before the object file is written: the linker has no form for it. The
+// decided conditions (1, 2), which the writer drops, are not among them.
+bool IsUnwritableCode(uint32_t code);
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -91,6 +91,24 @@ uint32_t WriteInstr(ImageWriter& out, SInstr& record) {
   return 2;
 }
 
+// A code the linker cannot read means a fault of the code generation: the
+// object is refused here rather than failing at link time with a bare
+// number.
+bool RefuseUnwritableCode(const SInstr& record) {
+  if (!IsUnwritableCode(record.code)) return false;
+  std::string name = instr::InstructionCodeName(record.code);
+  std::string text = "instruction code " + std::to_string(record.code) +
+                     (name.empty() ? std::string() : " (" + name + ")") +
+                     " has no object form; the object file is not written";
+  CGlobalScope* global = GlobalScope();
+  if (global && record.file_id != kNoFileId)
+    Reporter().ReportInternalErrorAt(global->GetFileName(record.file_id),
+                                     record.line == kNoSourceLine ? -1 : record.line, text);
+  else
+    Reporter().PrintInternalError(text);
+  return true;
+}
+
 std::string ObjectPathOf(const std::string& name) {
   if (!GetModelSettings().Preprocess) return name;
   std::string full = platform::FullPath(name);
@@ -247,6 +265,7 @@ bool CScope::SerializeScopeBlock(ImageWriter& out, uint32_t scope_id, size_t* po
                                "label lookup error");
       return false;
     }
+    if (RefuseUnwritableCode(record)) return false;
     count += WriteInstr(out, record);
   }
   out.PatchU16(count_at, uint16_t(count));
@@ -318,6 +337,8 @@ bool CGlobalScope::Serialize(ImageWriter& out) {
   }
   out.Tag(container::kTagEnd);
 
+  for (const SInstr& record : extra_code)
+    if (RefuseUnwritableCode(record)) return false;
   bool ok = CScope::Serialize(out, id);
   if (ok) {
     for (CFunction* function : functions) {

@@ -491,6 +491,66 @@ TEST_F(ObjectWriterTest, UnresolvedJumpWritesNoObjectFile) {
     ADD_FAILURE() << "left behind: " << entry.path();
 }
 
+// A template code has no form the linker reads: the writer refuses the
+// whole object, in a function or in the global code, and says which code
+// and where.
+TEST_F(ObjectWriterTest, TemplateCodeWritesNoObjectFile) {
+  struct Case {
+    uint32_t code;
+    bool in_function;
+    const char* message;
+  } cases[] = {
+      {INSTR_SKIP_IF_C, true,
+       "main.c(7): internal error: instruction code 20 (SKIP_IF_C) has no object form; the object "
+       "file is not written"},
+      {INSTR_NONE, true,
+       "main.c(7): internal error: instruction code 0 (NONE) has no object form; the object file "
+       "is not written"},
+      {INSTR_GOTO_FALSE, false,
+       "main.c(7): internal error: instruction code 7 (GOTO_FALSE) has no object form; the "
+       "object file is not written"},
+      {INSTR_SKIP_38, true,
+       "main.c(7): internal error: instruction code 38 (SKIP_38) has no object form; the object "
+       "file is not written"},
+      {63, true,
+       "main.c(7): internal error: instruction code 63 has no object form; the object file is "
+       "not written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TearDown();
+    SetUp();
+    reporter.messages.clear();
+    uint32_t file = uint32_t(global->GetFileId("main.c"));
+    if (c.in_function) {
+      CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
+      f->code = {Instr(INSTR_FUNCTION_START, f->id, file, 4), Instr(c.code, 0, file, 7),
+                 Instr(INSTR_FUNCTION_END, f->id, file, 8)};
+    } else {
+      global->code = {Instr(c.code, 0, file, 7)};
+    }
+    ASSERT_TRUE(platform::WriteFileAtomically(ObjPath(), "old"));
+    EXPECT_FALSE(global->WriteObjectFile(ObjPath()));
+    EXPECT_FALSE(platform::FileExists(ObjPath()));
+    EXPECT_EQ(reporter.messages, std::vector<std::string>{c.message});
+  }
+}
+
+// The decided conditions are dropped, not refused; code 64 is the first
+// the linker reads.
+TEST_F(ObjectWriterTest, DecidedConditionsAndLiteralCodesAreWritten) {
+  uint32_t file = uint32_t(global->GetFileId("main.c"));
+  CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
+  f->code = {Instr(INSTR_FUNCTION_START, f->id, file, 4), Instr(INSTR_ALWAYS_FALSE, 0, file, 5),
+             Instr(INSTR_ALWAYS_TRUE, 0, file, 6), Instr(INSTR_NUM_TO_W, 3, file, 7),
+             Instr(INSTR_FUNCTION_END, f->id, file, 8)};
+  Walk walk = WalkImage(WriteAndDecipher());
+  std::vector<uint32_t> codes;
+  for (const auto& entry : walk.opcodes) codes.push_back(entry.second.code);
+  EXPECT_EQ(codes, std::vector<uint32_t>{INSTR_NUM_TO_W});
+  EXPECT_TRUE(reporter.messages.empty());
+}
+
 TEST_F(ObjectWriterTest, ForeignFunctionStartAbandonsTheImage) {
   CFunction* f = global->CreateFunction("f", Type("void"), 0, nullptr);
   f->code = {Instr(INSTR_FUNCTION_START, f->id + 100)};

@@ -66,20 +66,6 @@ const LiteralCode kLiteralCodes[] = {
     {165, "iorlw"}, {166, "andlw"}, {176, "mullw"},
 };
 
-// Bit tests that skip, with their STATUS bit or the operand's bit 7 (-1).
-// The skips on N and OV have no instruction of their own: the expansion
-// turns them into branches.
-struct SkipCode {
-  uint32_t code;
-  const char* mnemonic;
-  int status_bit;
-};
-const SkipCode kSkipCodes[] = {
-    {INSTR_SKIP_IF_NOT_Z, "btfsc", 2},  {INSTR_SKIP_IF_Z, "btfss", 2},
-    {INSTR_SKIP_IF_NOT_C, "btfsc", 0},  {INSTR_SKIP_IF_C, "btfss", 0},
-    {INSTR_SKIP_IF_NOT_NEG, "btfsc", -1}, {INSTR_SKIP_IF_NEG, "btfss", -1},
-};
-
 // Conditional jumps: the bit test that skips the GOTO, its STATUS bit or the
 // operand's bit (-1: bit 7, -2: bit 0; the harness gives each bit variable
 // a byte of its own, and the jump's target fills the record's bit field).
@@ -324,6 +310,9 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
       return layout.Address(r.operand, 0, where);
     };
 
+    // The object writer refuses these codes, and the linker has no form for
+    // them: a list that holds one never reaches a device.
+    if (IsUnwritableCode(r.code)) return fail("is a template code, which no object file may hold");
     if (r.code == INSTR_LABEL) {
       PicInstr label;
       label.form = PicForm::kLabel;
@@ -336,13 +325,6 @@ bool LowerRecords(const InstrList& records, const DataLayout& layout,
       if (!file_address(&p.file) || !layout.Address(r.operand2, r.byte_index2, &p.file2))
         return fail("needs two placed registers");
       out.push_back(p);
-    } else if (const SkipCode* skip = Find(kSkipCodes, r.code)) {
-      if (skip->status_bit >= 0) {
-        out.push_back(BitOp(skip->mnemonic, kStatusAddress, uint32_t(skip->status_bit)));
-      } else {
-        if (!file_address(&address)) return fail("needs a register");
-        out.push_back(BitOp(skip->mnemonic, address, 7));
-      }
     } else if (const JumpCode* jump = Find(kJumpCodes, r.code)) {
       if (jump->bit >= 0) {
         out.push_back(BitOp(jump->test, kStatusAddress, uint32_t(jump->bit)));

@@ -193,7 +193,8 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
   GetModelSettings().EnhancedCore = false;
   // Zeros behind FSR0: the step's own Z differs from the access's.
   presets_[buf] = 0;
-  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  // (as a finished list holds it: the bit test of STATUS)
+  const SInstr skip_if_z = R(INSTR_TEST_BIT_SKIP_IF_SET, kRegSTATUS, 0, kStatusZ);
   const InstrList clear_c = {R(115, kRegSTATUS)};
   CheckAll(
       {
@@ -235,7 +236,8 @@ TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
   GetModelSettings().Pic16Build = true;
   GetModelSettings().EnhancedCore = true;
   auto addfsr = [](int32_t k) { return Rec(INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0, 0, uint32_t(k)); };
-  const SInstr skip_if_z = M(INSTR_SKIP_IF_Z, 0);
+  // (as a finished list holds it: the bit test of STATUS)
+  const SInstr skip_if_z = R(INSTR_TEST_BIT_SKIP_IF_SET, kRegSTATUS, 0, kStatusZ);
   auto row = [](const char* name, InstrList before, InstrList after) {
     Row r{name, std::move(before), std::move(after)};
     r.gpsim = false;

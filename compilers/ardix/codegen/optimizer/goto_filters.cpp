@@ -60,6 +60,17 @@ bool DropFromRelativeGotos(InstrList* work, size_t gone) {
   return true;
 }
 
+// The bit test that does what a status skip (17..20) does.
+void LowerStatusSkip(SInstr* r) {
+  bool on_z = r->code == INSTR_SKIP_IF_NOT_Z || r->code == INSTR_SKIP_IF_Z;
+  bool when_set = r->code == INSTR_SKIP_IF_Z || r->code == INSTR_SKIP_IF_C;
+  r->code = when_set ? INSTR_TEST_BIT_SKIP_IF_SET : INSTR_TEST_BIT_SKIP_IF_CLR;
+  r->kind = kRecordRegister;
+  r->operand = kRegSTATUS;
+  r->byte_index = 0;
+  r->extra = on_z ? kStatusZ : kStatusC;
+}
+
 }  // namespace
 
 uint32_t MergeBranchCode(uint32_t skip) {
@@ -194,11 +205,15 @@ void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line) {
     // branch and its target it would be stepped over only in part. (Every
     // skip before it that was to become a branch is one by now.)
     // A real skip before it steps over one instruction: a status skip
-    // stays one; a sign test becomes its branch, marked so that the
-    // binding makes it one bit test again (a constant's is decided).
+    // becomes its bit test of STATUS now (left as its template code, it
+    // would reach the object file, whose reader has no such code); a sign
+    // test becomes its branch, marked so that the binding makes it one bit
+    // test of the operand (a constant's is decided).
     bool shadowed = AfterRealSkip(list, at);
-    if (shadowed && list[at].code != INSTR_SKIP_IF_NEG && list[at].code != INSTR_SKIP_IF_NOT_NEG)
+    if (shadowed && list[at].code != INSTR_SKIP_IF_NEG && list[at].code != INSTR_SKIP_IF_NOT_NEG) {
+      LowerStatusSkip(&list[at]);
       continue;
+    }
     uint32_t label = AllocObjectId();
     list[at].code = OverBranchCode(list[at].code);
     list[at].extra = label;

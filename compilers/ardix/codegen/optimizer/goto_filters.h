@@ -32,8 +32,9 @@ void FilterRelativeGoto(InstrList* work, int32_t file_id, uint16_t line);
 // may step over it.
 void MergeSkipGoto(InstrList* work);
 // Every remaining skip becomes a branch over the next real instruction,
-// but for a status skip that a real skip may step over. A sign test there
-// is marked with kBranchOverOne (in `extra2`): it must stay one instruction.
+// but for a status skip that a real skip may step over, which becomes its
+// one bit test of STATUS. A sign test there is marked with kBranchOverOne
+// (in `extra2`): it must stay one instruction.
 constexpr uint32_t kBranchOverOne = 1;
 void FilterConditionalGoto1(InstrList* work, int32_t file_id, uint16_t line);
 // Every skip on the N or OV flag (35..38) becomes the branch of the opposite
