@@ -760,7 +760,7 @@ TEST_F(UndecidedResultTest, TheConstructorsDecideTheResultType) {
   EXPECT_EQ(r5.data_type, Int(16, true));
 }
 
-TEST_F(UndecidedResultTest, SumsPromoteAndDifferencesTakeTheMinuendsType) {
+TEST_F(UndecidedResultTest, SumsAndDifferencesPromote) {
   auto a = VarOp(Var("a", 8));
   auto b = VarOp(Var("b", 8));
   auto s = VarOp(Var("s", 8, true));
@@ -786,10 +786,17 @@ TEST_F(UndecidedResultTest, SumsPromoteAndDifferencesTakeTheMinuendsType) {
   CPlusBaseOperation pointer(w.get(), p.get(), &r4, false);
   EXPECT_EQ(r4.data_type, Int(8, false));  // the pointer's type and level
   EXPECT_EQ(r4.pointer_level, 1);
+  // (the right operand is the minuend)
   COpResult r5 = undecided();
   CMinusOperation difference(w.get(), a.get(), &r5, false);
   EXPECT_EQ(r5.kind, kResultTyped);
-  EXPECT_EQ(r5.data_type, Int(8, false));  // the right operand is the minuend
+  EXPECT_EQ(r5.data_type, Int(16, false));  // the wider subtrahend's type, as C has it
+  COpResult r6 = undecided();
+  CMinusOperation narrow(a.get(), w.get(), &r6, false);
+  EXPECT_EQ(r6.data_type, Int(16, false));  // the minuend's
+  COpResult r7 = undecided();
+  CMinusOperation byte_difference(b.get(), a.get(), &r7, false);
+  EXPECT_EQ(r7.data_type, Int(16, true));  // two bytes subtract as ints
 }
 
 TEST_F(UndecidedResultTest, AConstantOnTheLeftOfAComparisonGoesRight) {

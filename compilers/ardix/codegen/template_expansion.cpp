@@ -257,7 +257,11 @@ void WidenOperandTo32Bits(COperand** slot, COperand** saved, CVar** temp, int32_
       for (SInstr& r : narrow->list1)
         if (r.kind == kRecordPlaceholder) r.kind = kRecordRegister, r.operand = own->id;
   }
-  for (int list = 1; list <= 3; ++list) replacement->MoveCode(narrow, list, 1);
+  // List 3 holds what runs after the value is read (a postfix '++' or
+  // '--'): it stays after the copy below, or m = k++ would copy the new k.
+  replacement->MoveCode(narrow, 1, 1);
+  replacement->MoveCode(narrow, 2, 1);
+  replacement->MoveCode(narrow, 3, 3);
 
   InstrList& out = replacement->list1;
   // A bit variable is one byte whose bit 0 is the value.

@@ -39,7 +39,10 @@ COperand::COperand(const COperand& other)
       kind(other.kind),
       counter(other.counter) {
   if (kind == kOperandVar) var = other.var;
-  if (kind == kOperandConst) value = other.value;
+  if (kind == kOperandConst) {
+    value = other.value;
+    written_type = other.written_type;
+  }
   if (kind == kOperandString) text = other.text;
 }
 

@@ -86,6 +86,11 @@ class COperand {
   uint8_t access_flag2 = 0;
   // The value is already 0 or 1 (a comparison or logical result).
   uint8_t boolean_flag = 0;
+  // A constant's type as C has it, from its literal's base and suffix or
+  // from its cast: `data_type` is only the smallest type that holds the
+  // value, and the operators whose outcome depends on C's type ('/', '%',
+  // '~') ask for this one. Null for the constants the compiler makes.
+  CDataType* written_type = nullptr;
   // Not taken over by the copy constructor; the operation layer's.
   uint32_t scratch_word = 0;
   uint8_t array_flag = 0;

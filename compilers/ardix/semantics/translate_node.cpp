@@ -319,6 +319,57 @@ Step TranslateStringLiteral(Walk* walk) {
   return Step::kNext;
 }
 
+// The type C gives an integer literal at the PIC widths (int 16 bits, long
+// 32): a decimal one is the first of int, long and unsigned long that holds
+// it, a hex, octal or binary one the first of int, unsigned int, long and
+// unsigned long; a 'u' suffix leaves only the unsigned ones, an 'l' only
+// the long ones. A sign written with the literal negates it in that type.
+// Null for a character or boolean literal (an int by its value) and for a
+// value beyond 32 bits.
+CDataType* LiteralType(const std::string& text, int64_t value) {
+  size_t first = 0, last = text.size();
+  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  if (first < last && (text[first] == '-' || text[first] == '+')) ++first;
+  if (first == last || !std::isxdigit(static_cast<unsigned char>(text[first]))) return nullptr;
+  bool is_unsigned = false, is_long = false;
+  while (last > first && std::strchr("uUlL", text[last - 1])) {
+    if (text[last - 1] == 'u' || text[last - 1] == 'U') is_unsigned = true;
+    else is_long = true;
+    --last;
+  }
+  if (first == last) return nullptr;
+  uint64_t magnitude = value < 0 ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+  if (magnitude > 0xFFFFFFFFull) return nullptr;
+  // The node keeps the digits without a "0x" or "0b" prefix: a literal is
+  // decimal when its digits read in base 10 give its value (a hex 0x10
+  // reads 10, not 16); hex and binary ones of one digit type alike.
+  bool decimal = last - first == 1 || text[first] != '0';
+  uint64_t read = 0;
+  for (size_t i = first; decimal && i < last; ++i) {
+    decimal = std::isdigit(static_cast<unsigned char>(text[i])) && read <= 0xFFFFFFFFull;
+    read = read * 10 + uint64_t(text[i] - '0');
+  }
+  decimal = decimal && read == magnitude;
+  CGlobalScope* global = GlobalScope();
+  if (!global) return nullptr;
+  struct Candidate {
+    uint16_t bits;
+    bool is_signed;
+    uint64_t max;
+  };
+  static const Candidate kOrder[] = {
+      {16, true, 0x7FFF}, {16, false, 0xFFFF}, {32, true, 0x7FFFFFFF}, {32, false, 0xFFFFFFFF}};
+  for (const Candidate& c : kOrder) {
+    if (is_unsigned && c.is_signed) continue;
+    if (is_long && c.bits < 32) continue;
+    // A decimal literal without 'u' is never an unsigned int.
+    if (decimal && !is_unsigned && !c.is_signed && c.bits == 16) continue;
+    if (magnitude <= c.max) return global->FindIntegerType(c.bits, c.is_signed, false);
+  }
+  return nullptr;
+}
+
 Step TranslateDefault(Walk* walk) {
   const ParseNode& node = *walk->node;
   double float_value = 0;
@@ -337,6 +388,7 @@ Step TranslateDefault(Walk* walk) {
   if (IsIntConstNode(node, &value)) {
     if (walk->operand) return Step::kFail;
     walk->operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
+    if (walk->operand) walk->operand->written_type = LiteralType(node.text, value);
     AppendConstantJump(walk->operand, value, walk->result, node);
     return Step::kNext;
   }

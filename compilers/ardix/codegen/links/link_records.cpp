@@ -21,6 +21,13 @@ uint16_t BaseBits(const COperand* op) { return op->data_type ? op->data_type->Ge
 
 }  // namespace
 
+CArithType CArithmeticType(const COperand* op) {
+  const CDataType* written = op->written_type;
+  if (op->kind == kOperandConst && op->GetPointerLevel() == 0 && written)
+    return {int(written->GetBitSize()), written->IsSigned()};
+  return {int(op->GetBitSize()), op->IsSigned()};
+}
+
 void TypeConstantPointerResult(const COperand* l, const COperand* r, COpResult* result) {
   if (result && result->kind == kResultTyped && result->pointer_level > 0 && IsConstant(l) &&
       IsConstant(r)) {

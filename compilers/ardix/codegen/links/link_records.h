@@ -70,6 +70,16 @@ inline bool IsVarOrCode(const COperand* op) {
 inline int OperandBytes(const COperand* op) { return (op->GetBitSize() + 7) / 8; }
 inline int ResultBytes(const COpResult* result) { return (result->GetBitSize() + 7) / 8; }
 
+// The width and signedness C computes an operand with: a constant's
+// written type (its literal's or its cast's) where it has one; the
+// operand's own type otherwise (a constant the compiler made is typed by
+// what made it).
+struct CArithType {
+  int bits;
+  bool is_signed;
+};
+CArithType CArithmeticType(const COperand* op);
+
 // Byte `i` of a constant's value at its own width, extended by its sign.
 uint32_t ConstByte(const COperand* constant, int i);
 // The byte a literal record loads (0 beyond a 32-bit value).

@@ -121,7 +121,9 @@ CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res,
   result->pointer_level = std::max(left->pointer_level, right->pointer_level);
 }
 
-// A difference nobody typed takes the minuend's type.
+// A difference nobody typed takes the minuend's type, or the subtrahend's
+// when that is the wider number: 2 - u is an unsigned int for an unsigned
+// int u, as C has it, not a byte; two bytes give an int.
 CMinusOperation::CMinusOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
   if (!result || !left || !right) return;
@@ -135,6 +137,19 @@ CMinusOperation::CMinusOperation(COperand* l, COperand* r, COpResult* res, bool 
   result->kind = kResultTyped;
   result->data_type = right->data_type;
   result->pointer_level = right->pointer_level;
+  auto plain_integer = [](const COperand* op) {
+    const CBaseType* base = op->data_type ? op->data_type->GetBaseType() : nullptr;
+    return op->pointer_level == 0 && op->data_type && op->data_type->GetKind() == kKindScalar &&
+           op->data_type->GetOwnPointerLevel() == 0 && !(base && base->IsFloat());
+  };
+  if (plain_integer(left) && plain_integer(right) && left->GetBitSize() > right->GetBitSize() &&
+      left->GetBitSize() >= 16)
+    result->data_type = left->data_type;
+  // Two bytes subtract as ints: 2 - 5 is -3 once widened or divided, not
+  // 253.
+  if (plain_integer(left) && plain_integer(right) && left->GetBitSize() == 8 &&
+      right->GetBitSize() == 8)
+    if (CDataType* int_type = IntegerTypeOf(16, true)) result->data_type = int_type;
 }
 
 COperand* CMinusBitOperation::generate(int32_t file_id, uint16_t line) {

@@ -77,11 +77,18 @@ COperand* Folded(COperation* op, int64_t value, const COpResult* result, int32_t
   return FoldedValue(value, result);
 }
 
-// C's usual arithmetic conversions with int of 16 bits: whether the
-// operation on `a` and `b` is signed.
+// C's usual arithmetic conversions with int of 16 bits: the width of the
+// common type of `a` and `b`, and whether the operation is signed. A
+// constant counts with the type C gives it (820 is an int, 40000 a long,
+// 0x8000 and 5u unsigned ints), not with the smallest one that holds it.
+int CommonBits(const COperand* a, const COperand* b) {
+  return std::max({16, CArithmeticType(a).bits, CArithmeticType(b).bits});
+}
+
 bool SignedArithmetic(const COperand* a, const COperand* b) {
-  int wa = a->GetBitSize(), wb = b->GetBitSize();
-  bool sa = wa < 16 || a->IsSigned(), sb = wb < 16 || b->IsSigned();
+  CArithType ta = CArithmeticType(a), tb = CArithmeticType(b);
+  int wa = ta.bits, wb = tb.bits;
+  bool sa = wa < 16 || ta.is_signed, sb = wb < 16 || tb.is_signed;
   if (wa < 16) wa = 16;
   if (wb < 16) wb = 16;
   if (wa == wb) return sa && sb;
@@ -111,7 +118,7 @@ bool DivisionBitLink(C2OpOperation* op, Arith arith, int32_t file_id, uint16_t l
     if (SignedArithmetic(divisor, dividend)) {
       value = (n == INT64_MIN && d == -1) ? (remainder ? 0 : n) : (remainder ? n % d : n / d);
     } else {
-      int bits = std::max({16, int(divisor->GetBitSize()), int(dividend->GetBitSize())});
+      int bits = CommonBits(divisor, dividend);
       uint64_t mask = bits >= 64 ? ~uint64_t(0) : (uint64_t(1) << (bits > 16 ? 32 : 16)) - 1;
       uint64_t un = uint64_t(n) & mask, ud = uint64_t(d) & mask;
       value = int64_t(remainder ? un % ud : un / ud);
@@ -176,6 +183,18 @@ int OperandRoutineWidth(const COperand* l, const COperand* r) {
   if (lw == 8 && rw == 8) return 8;
   if (lw > 16 || rw > 16) return lw > 32 || rw > 32 ? 0 : 32;
   return 16;
+}
+
+// A division works on magnitudes that fit the operands' own widths, but
+// an unsigned one converts a negative operand to the common type first:
+// -4 / (unsigned long)820 divides 0xFFFFFFFC.
+int DivisionRoutineWidth(const COperand* l, const COperand* r) {
+  int width = OperandRoutineWidth(l, r);
+  if (width == 0 || SignedArithmetic(l, r)) return width;
+  int common = CommonBits(l, r);
+  for (const COperand* op : {l, r})
+    if (MayBeNegative(op) && op->GetBitSize() < common) width = std::max(width, common);
+  return width;
 }
 
 // Two's complement of `bytes` bytes of the variable, the carry rippling up.
@@ -455,13 +474,31 @@ void TypeAssignment(COperand* l, COperand* r, COpResult* result) {
   }
 }
 
-// '/' and '%': the dividend's type.
-void TypeQuotient(COperand* l, COperand* r, COpResult* result) {
+// Whether every quotient (or remainder) of the dividend `r` by the divisor
+// `l` fits the dividend's own type. An unsigned dividend keeps its type
+// when the result cannot be negative; a signed one when it cannot outgrow
+// it (-128 / -1 is 128 in C, which promotes a char). A signed dividend in
+// an unsigned division is first converted to the unsigned common type.
+bool FitsDividend(bool quotient, const COperand* l, const COperand* r) {
+  if (r->pointer_level != 0 || !r->data_type) return true;
+  bool is_signed = SignedArithmetic(l, r);
+  if (!r->IsSigned()) return !quotient || !is_signed || !MayBeNegative(l);
+  if (!is_signed) return false;
+  if (!quotient || r->GetBitSize() >= CommonBits(l, r)) return true;
+  return IsConstant(l) ? ConstAtWidth(l) != -1 : !l->IsSigned();
+}
+
+// '/' and '%': the dividend's type when it holds every result, else C's
+// common type of the two operands.
+void TypeQuotient(bool quotient, COperand* l, COperand* r, COpResult* result) {
   if (!result || !l || !r) return;
   if (result->kind == kResultFromOperands) {
     result->kind = kResultTyped;
     result->data_type = r->data_type;
     result->pointer_level = r->pointer_level;
+    if (!FitsDividend(quotient, l, r))
+      if (CDataType* common = IntegerTypeOf(CommonBits(l, r), SignedArithmetic(l, r)))
+        result->data_type = common;
     return;
   }
   TypeConstantPointerResult(l, r, result);
@@ -497,14 +534,14 @@ CFunction* FindDivassignRoutine(const COperand* l, const COperand* r, const COpR
                                 std::string* name) {
   if (name) name->clear();
   if (!l || !r) return nullptr;
-  return FindRoutine("__div_", OperandRoutineWidth(l, r), name);
+  return FindRoutine("__div_", DivisionRoutineWidth(l, r), name);
 }
 
 CFunction* FindRemassignRoutine(const COperand* l, const COperand* r, const COpResult*,
                                 std::string* name) {
   if (name) name->clear();
   if (!l || !r) return nullptr;
-  return FindRoutine("__rem_", OperandRoutineWidth(l, r), name);
+  return FindRoutine("__rem_", DivisionRoutineWidth(l, r), name);
 }
 
 // ---- constructors ----------------------------------------------------------
@@ -532,12 +569,12 @@ CMulOperation::CMulOperation(COperand* l, COperand* r, COpResult* res, bool orde
 
 CDivOperation::CDivOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
-  TypeQuotient(left, right, result);
+  TypeQuotient(true, left, right, result);
 }
 
 CRemOperation::CRemOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
-  TypeQuotient(left, right, result);
+  TypeQuotient(false, left, right, result);
 }
 
 CMulassignOperation::CMulassignOperation(COperand* l, COperand* r, COpResult* res, bool order)

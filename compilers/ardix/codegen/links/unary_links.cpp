@@ -6,6 +6,7 @@
 #include "codegen/links/link_records.h"
 #include "codegen/operand_marks.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/links/shift_links.h"
 #include "codegen/selection_frame.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
@@ -93,6 +94,14 @@ COperand* StepPointer(COperand* x, COpResult* result, int step, int32_t file_id,
 CCompOperation::CCompOperation(COperand* x, COpResult* res) : C1OpOperation(x, res) {
   if (!Undecided(result) || !operand) return;
   TypeFrom(result, operand->data_type, operand->pointer_level);
+  if (IsConstant(operand) && operand->pointer_level == 0) {
+    // A constant complements in the type C gives it: ~2UL is an unsigned
+    // long, ~2 an int.
+    CArithType c = CArithmeticType(operand);
+    if (CDataType* type = IntegerTypeOf(c.bits < 16 ? 16 : c.bits, c.is_signed))
+      result->data_type = type;
+    return;
+  }
   if (operand->data_type && operand->GetBitSize() <= 8) {
     CScope* scope = CurrentScope();
     if (scope) result->data_type = scope->FindIntegerType(16, operand->IsSigned(), false);
@@ -126,10 +135,20 @@ COperand* CCompOptimOperation::generate(int32_t file_id, uint16_t line) {
   // The constant at its own type, complemented at its promoted width: an
   // unsigned int 0xFFFF complements to 0 as C has it.
   int64_t v = ConstAtWidth(operand);
-  int promoted = operand->GetBitSize() > 16 ? 32 : 16;
+  CArithType c = CArithmeticType(operand);
+  int promoted = c.bits > 16 ? 32 : 16;
   if (condition) return Decided(this, AtWidth(~v, promoted, false) != 0, file_id, line);
   if (result->kind != kResultTyped) return nullptr;
-  return FoldedConstant(result, ~v);
+  // The complement keeps the result's signedness, so that it widens as C
+  // has it: ~2 is the int -3, 0xFFFFFFFD as a long.
+  int bits = result->GetBitSize();
+  if (bits != 8 && bits != 16 && bits != 32) return nullptr;
+  bool is_signed = result->data_type && result->data_type->IsSigned();
+  int64_t folded = AtWidth(~v, bits, is_signed);
+  COperand* constant = NewConstOperand(int32_t(uint32_t(folded)), GetConstantType(folded), 0);
+  if (constant && result->data_type && result->pointer_level == 0)
+    constant->written_type = result->data_type;
+  return constant;
 }
 
 // '!'

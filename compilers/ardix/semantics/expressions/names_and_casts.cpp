@@ -262,9 +262,11 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
     int64_t cut = bits == 32 ? int64_t(int32_t(whole)) : whole & ((int64_t(1) << bits) - 1);
     if (type->IsSigned() && bits < 32 && (cut & (int64_t(1) << (bits - 1))))
       cut -= int64_t(1) << bits;
-    COperand* constant =
-        NewConstOperand(int32_t(cut), GlobalScope()->FindIntegerType(bits, type->IsSigned(), false), 0);
+    CDataType* cast_type = GlobalScope()->FindIntegerType(bits, type->IsSigned(), false);
+    COperand* constant = NewConstOperand(int32_t(cut), cast_type, 0);
     constant->value = cut;
+    // The cast decides the type C computes with, whatever the value's size.
+    constant->written_type = cast_type;
     if (!IsCondition(result)) return constant;
     AppendConstJump(constant, cut, result, cast);
     return constant;
