@@ -48,6 +48,7 @@ const STarget kTargets[] = {
 
 const char* const kFiles[] = {
     "member_self_copy.c",
+    "unsigned_constant_operands.c",
 };
 
 struct SResult {
