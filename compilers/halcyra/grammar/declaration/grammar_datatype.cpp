@@ -112,7 +112,7 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   // '>' is missing. Type arguments are looked up from the container.
   targs = qi::raw[lit('<')][_a = _1] >>
           (((datatype(_r2)[_b = _1] >>
-             transform(_r2, _b)[phx::bind(&add_targ_type_impl, _a, _r2, _1)]) |
+             transform(_r2, _b)[phx::bind(&add_targ_type_impl, _a, _r1, _r2, _1)]) |
             literal[phx::bind(&add_targ_const_impl, _a, _r1, _r2, _1)]) %
            ',') >>
           lit('>');
