@@ -1,7 +1,7 @@
 // Mistakes as a user makes them, compiled by halcyra_pic18 for the PIC18F452
 // and by halcyra_pic16 for the PIC16F877A and the PIC16F1825, at -O0 and at
-// the default level: the user's own error is every message printed, and the
-// run fails.
+// the default level: the messages are the user's errors (and the statement
+// that failed), and the run fails.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,9 +46,19 @@ const SErrorCase kCases[] = {
      "unsigned char r;\nvoid f(void) {\n  r = 2;\n  return 1;\n}\n"
      "void main(void) {\n  f();\n}\n",
      {"t.c(4):  error: 'void' function returning a value"}},
+    // A constant on the left of a compound assignment names no object.
+    {"constant_compound_target",
+     "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"
+     "  E1 -= 1;\n  sizeof(x) *= 2;\n}\n",
+     {"t.c(5):  error: left operand must be l-value",
+      "t.c(5):  error: failed to generate code for: 5 += x",
+      "t.c(6):  error: left operand must be l-value",
+      "t.c(6):  error: failed to generate code for: E1 -= 1",
+      "t.c(7):  error: left operand must be l-value",
+      "t.c(7):  error: failed to generate code for: 1 *= 2"}},
 };
 
-TEST(UserErrorRuns, OnlyTheUsersErrorIsReported) {
+TEST(UserErrorRuns, TheUsersErrorsAreReported) {
   int run_number = 0;
   for (const SErrorCase& c : kCases)
     for (const STarget& target : kTargets)

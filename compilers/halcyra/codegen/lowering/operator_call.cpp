@@ -213,7 +213,8 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   } else if (left->get_kind() == kIndirectOperand) {
     result = MakeIndirectOperand(left_type, false, left->get_source_file(), left->get_source_line());
   } else {
-    report_internal_error_at(at, "TODO: add code here...");
+    // Only a variable or an object reached through a pointer is written.
+    report_error_at(at, "left operand must be l-value");
     return nullptr;
   }
   return Expand(operation, lookup, result, at, scope, left->get_source_file(),
