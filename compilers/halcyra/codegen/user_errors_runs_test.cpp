@@ -46,6 +46,13 @@ const SErrorCase kCases[] = {
      "unsigned char r;\nvoid f(void) {\n  r = 2;\n  return 1;\n}\n"
      "void main(void) {\n  f();\n}\n",
      {"t.c(4):  error: 'void' function returning a value"}},
+    // A pointer whose own level is const is written by its initialiser only.
+    {"const_pointer_written",
+     "char b;\nchar * const g = &b;\nvoid main(void) {\n  char * const q = &b;\n"
+     "  char * const *p = &q;\n  *q = 1;\n  **p = 2;\n  q = 0;\n  g++;\n  q += 1;\n}\n",
+     {"t.c(8):  error: const operand 'q' can't be used as l-value",
+      "t.c(9):  error: const operand 'g' can't be used as l-value",
+      "t.c(10):  error: const operand 'q' can't be used as l-value"}},
     // A constant on the left of a compound assignment names no object.
     {"constant_compound_target",
      "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"

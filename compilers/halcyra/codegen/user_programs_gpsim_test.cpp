@@ -49,6 +49,7 @@ const STarget kTargets[] = {
 const char* const kFiles[] = {
     "member_self_copy.c",
     "unsigned_constant_operands.c",
+    "const_pointers.c",
     "template_own_instance.c",
 };
 
