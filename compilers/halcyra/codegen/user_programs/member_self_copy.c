@@ -1,4 +1,4 @@
-// results: unsigned char, unsigned char, unsigned char, unsigned short, unsigned short, unsigned char, unsigned char, unsigned char, short, unsigned char, unsigned short, unsigned char, unsigned char, unsigned char
+// results: unsigned char, unsigned char, unsigned char, unsigned short, unsigned short, unsigned char, unsigned char, unsigned char, short, unsigned char, unsigned short, unsigned char, unsigned char, unsigned char, unsigned char
 // One member (or element) of a variable copied to another of the same
 // variable, which shares the variable and differs by the offset.
 struct st { unsigned char m0, m1, m2; };
@@ -28,6 +28,7 @@ void compute(void) {
   struct ss n = {-300, 12};
   unsigned short v;
   unsigned char c;
+  unsigned char arr[4] = {113, 1, 2, 3};
   s.m1 = s.m0;
   r0 = s.m1;
   r1 = s.m2;
@@ -51,4 +52,6 @@ void compute(void) {
   c = 3;
   c = c;
   r13 = c;
+  arr[3] = arr[0];
+  r14 = arr[3];
 }
