@@ -55,7 +55,9 @@ DatatypePtr PlainType(const std::shared_ptr<CScope>& scope, const DatatypePtr& t
     if (type->is_fptr()) return type;
     DatatypePtr target = type->get_pointee_type();
     DatatypePtr plain = target ? PlainType(scope, target) : nullptr;
-    if (!plain || plain == target) return type;
+    // A const pointer level (char * const) is the pointer's own const.
+    const bool own_const = !type->is_reference() && type->is_const_pointer();
+    if (!plain || (plain == target && !own_const)) return type;
     DatatypePtr derived = type->is_reference() ? scope->create_reference_type(plain, false, true)
                                                : scope->create_pointer_type(plain, false, true);
     return derived ? derived : type;

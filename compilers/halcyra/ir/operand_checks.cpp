@@ -51,7 +51,9 @@ void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScop
   if (!operand) return;
   OperandPtr value = operand->get_value_operand();
   DatatypePtr type = value ? value->get_type() : nullptr;
-  if (!type) return;
+  // Through a pointer the object written is the one pointed to: the
+  // pointer's own const level does not guard it.
+  if (!type || value->is_indirect()) return;
   // A pointer to const data is itself writable unless its own level is
   // const; "const char" names an alias whose target carries the const.
   const bool read_only =

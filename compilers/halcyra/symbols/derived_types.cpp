@@ -38,7 +38,15 @@ DatatypePtr ITypeContainer::create_reference_type(const DatatypePtr& base, bool 
 }
 
 DatatypePtr ITypeContainer::create_writable_type(const DatatypePtr& type) {
-  if (!type || type->is_pointer() || type->is_reference()) return type;
+  if (!type || type->is_reference()) return type;
+  // A pointer whose own level is const (char * const) is written by its
+  // initialiser as the plain pointer to the same target.
+  if (type->is_pointer()) {
+    if (!type->is_const_pointer() || type->is_fptr()) return type;
+    DatatypePtr target = type->get_pointee_type();
+    DatatypePtr plain = target ? create_pointer_type(target, false, true) : nullptr;
+    return plain ? plain : type;
+  }
   DatatypePtr own = const_carrier(type);
   if (!own->is_const()) return type;
   if (DatatypePtr plain = scope()->find_type(own->get_name().c_str(), true))

@@ -70,6 +70,11 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
   if (!right->generate(context, scope, false, value_type)) return nullptr;
   if (!CheckIdentifierResolved(right, scope) || !CheckIdentifierResolved(left, scope))
     return nullptr;
+  // A constant (5 += x, an enumerator, a sizeof) names no object to write.
+  if (target->get_kind() == kNumOperand) {
+    report_error_at(MakeDeclRecordAt(scope, *left), "left operand must be l-value");
+    return nullptr;
+  }
   WarnUninitialisedUse(right, scope);
   CheckWritableOperand(left, scope);
 

@@ -1,5 +1,6 @@
 #include "codegen/lowering/operator_call.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -91,8 +92,24 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   const std::string name = operation.get_name();
   const DatatypePtr result_type = value_type_of(result->get_type());
   const_value left_value, right_value;
-  const bool left_constant = ConstantOf(left, &left_value);
+  bool left_constant = ConstantOf(left, &left_value);
   const bool right_constant = ConstantOf(right, &right_value);
+  // The function for a constant shifted right reads it as a signed long
+  // and fills from its top bit: an unsigned constant of 2^31 or more is
+  // shifted from a variable of its own type instead.
+  const int64_t* left_number = boost::get<int64_t>(&left_value);
+  if (left_constant && !right_constant && name == "operator>>" && left_number &&
+      *left_number > INT32_MAX) {
+    auto holder = scope->add_temp_var(SourceRange{at, at}, value_type_of(left_type));
+    if (!holder) return nullptr;
+    auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line),
+                                                   binary.GetLeft());
+    OperandPtr loaded = load->generate(context, scope, false, nullptr);
+    if (!loaded) return nullptr;
+    operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+    left = Resolved(loaded);
+    left_constant = false;
+  }
   SOperatorFunction lookup;
   std::vector<TemplateArgumentValue> types;
   std::shared_ptr<CFunction> function;
@@ -196,7 +213,8 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   } else if (left->get_kind() == kIndirectOperand) {
     result = MakeIndirectOperand(left_type, false, left->get_source_file(), left->get_source_line());
   } else {
-    report_internal_error_at(at, "TODO: add code here...");
+    // Only a variable or an object reached through a pointer is written.
+    report_error_at(at, "left operand must be l-value");
     return nullptr;
   }
   return Expand(operation, lookup, result, at, scope, left->get_source_file(),

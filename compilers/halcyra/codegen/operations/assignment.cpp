@@ -356,8 +356,14 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
   }
   if (OperandPtr done = operation.GetResult()) return done;
 
+  // Only the very same part of one variable, read as the same type, is a
+  // copy onto itself: two members (or elements) of one variable share its
+  // id and differ by their offsets, and a narrowing view changes the value.
   auto target_var = VarOf(target), source_var = VarOf(source);
-  if (target_var && source_var && target_var->get_id() == source_var->get_id()) {
+  const DatatypePtr target_type = target->get_type(), source_type = source->get_type();
+  if (target_var && source_var && target_var->get_id() == source_var->get_id() &&
+      target->get_offset() == source->get_offset() && target_type && source_type &&
+      target_type->is_equal(*source_type)) {
     operation.AddOperand(assign.GetRight());
     operation.AddOperand(assign.GetLeft());
     return source;

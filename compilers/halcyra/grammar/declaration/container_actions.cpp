@@ -62,6 +62,16 @@ std::string arguments_text(const TemplateArgs& arguments) {
   return text + ">";
 }
 
+// A template's name inside its own body, read before the template is
+// registered, names the instance being defined: its arguments are the
+// template's own parameters, and the container is the template itself.
+bool names_own_instance(const scope_arg& scope, const scope_arg& container) {
+  if (!container->get_template() || container->get_template_params().empty()) return false;
+  for (scope_arg outer = scope; outer; outer = outer->get_parent())
+    if (outer == container) return true;
+  return false;
+}
+
 bool is_template_name(const scope_arg& scope, const std::string& name) {
   return scope && !name.empty() && !scope->find_templates(name, true, 0).empty();
 }
@@ -161,9 +171,9 @@ bool check_body_impl(const position_range& at, const scope_arg& container) {
   return true;
 }
 
-void add_targ_type_impl(const position_range& at, const scope_arg& container,
-                        const DatatypePtr& type) {
-  if (!container) return;
+void add_targ_type_impl(const position_range& at, const scope_arg& scope,
+                        const scope_arg& container, const DatatypePtr& type) {
+  if (!container || names_own_instance(scope, container)) return;
   // An instance's members take the argument's type as it is.
   check_written_rom_shape(at.begin(), type);
   TemplateArgs arguments = container->get_template_args();
@@ -173,7 +183,7 @@ void add_targ_type_impl(const position_range& at, const scope_arg& container,
 
 void add_targ_const_impl(const position_range& at, const scope_arg& scope,
                          const scope_arg& container, const constant_value& value) {
-  if (!container || !scope) return;
+  if (!container || !scope || names_own_instance(scope, container)) return;
   ScopePtr global = scope->get_global_scope();
   DatatypePtr type = global ? global->find_value_type(value) : nullptr;
   if (!type) return;
@@ -248,6 +258,7 @@ DatatypePtr validate_container_impl(const position_range& at, const scope_arg& s
       }
       return container;
     case kUseMode: {
+      if (templated && names_own_instance(scope, container)) return container;
       if (templated) {
         const TemplateArgs arguments = container->get_template_args();
         if (arguments.empty()) return nullptr;

@@ -45,7 +45,8 @@ bool container_kind_impl(const lookup_list& lookup, const position_range& at,
                          const scope_arg& scope, const std::string& name, uint32_t& kind);
 // The arguments of a template use or specialisation, kept on the
 // container until it is validated.
-void add_targ_type_impl(const position_range& at, const scope_arg& container,
+void add_targ_type_impl(const position_range& at, const scope_arg& scope,
+                        const scope_arg& container,
                         const DatatypePtr& type);
 void add_targ_const_impl(const position_range& at, const scope_arg& scope,
                          const scope_arg& container, const constant_value& value);

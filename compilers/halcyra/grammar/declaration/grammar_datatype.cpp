@@ -112,15 +112,16 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   // '>' is missing. Type arguments are looked up from the container.
   targs = qi::raw[lit('<')][_a = _1] >>
           (((datatype(_r2)[_b = _1] >>
-             transform(_r2, _b)[phx::bind(&add_targ_type_impl, _a, _r2, _1)]) |
+             transform(_r2, _b)[phx::bind(&add_targ_type_impl, _a, _r1, _r2, _1)]) |
             literal[phx::bind(&add_targ_const_impl, _a, _r1, _r2, _1)]) %
            ',') >>
           lit('>');
   targs.name("grammar_datatype::targs");
 
-  // _a pointer levels, _b reference
+  // _a pointer levels, _b reference; "* const" makes its level const, so
+  // that a write to the pointer itself is reported.
   transform = (&(lit('*') | lit('&')) >>
-               *(lit('*')[phx::push_back(_a, false)] >> -kw_const) >>
+               *(lit('*')[phx::push_back(_a, false)] >> -kw_const[phx::back(_a) = true]) >>
                (lit('&')[_b = true] | eps[_b = false]) >>
                eps[_val = phx::bind(&derive_type_impl, _r1, _r2, _a, _b)]) |
               eps[_val = _r2];

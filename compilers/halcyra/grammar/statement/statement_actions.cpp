@@ -165,11 +165,17 @@ void return_value_op_impl(const position_range& at, const scope_arg& scope,
     return;
   }
   const source_location where = get_source_location(at, scope);
+  DatatypePtr type = function->get_return_type();
+  if (type && type->get_kind() != kDummyKind && type->get_size() == 0) {
+    report_error_at(at.begin(), "'void' function returning a value");
+    // A void function has no return variable to take the value: the
+    // return alone is kept, so the user's error is the only message.
+    append_operation(scope,
+                     std::make_shared<CReturnOperation>(where.file, where.line, in_interrupt(function)));
+    return;
+  }
   append_operation(scope, std::make_shared<CReturnOperation>(value, where.file, where.line,
                                                              in_interrupt(function)));
-  DatatypePtr type = function->get_return_type();
-  if (type && type->get_kind() != kDummyKind && type->get_size() == 0)
-    report_error_at(at.begin(), "'void' function returning a value");
 }
 
 void if_condition_impl(const position_range& at, const scope_arg& scope,

@@ -1,0 +1,89 @@
+// Mistakes as a user makes them, compiled by halcyra_pic18 for the PIC18F452
+// and by halcyra_pic16 for the PIC16F877A and the PIC16F1825, at -O0 and at
+// the default level: the messages are the user's errors (and the statement
+// that failed), and the run fails.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver_test_support.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using namespace testing_support;
+
+std::vector<std::string> MessageLines(const std::string& output) {
+  std::vector<std::string> messages;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
+  return messages;
+}
+
+struct STarget {
+  const char* compiler;
+  std::vector<std::string> flags;
+};
+
+const STarget kTargets[] = {
+    {"halcyra_pic18", {"-t", "PIC18F452"}},
+    {"halcyra_pic16", {"-t", "PIC16F877A"}},
+    {"halcyra_pic16", {"-16x", "-t", "PIC16F1825"}},
+};
+
+struct SErrorCase {
+  const char* name;
+  const char* text;
+  std::vector<std::string> messages;  // every error and warning line, in order
+};
+
+const SErrorCase kCases[] = {
+    {"void_returns_value",
+     "unsigned char r;\nvoid f(void) {\n  r = 2;\n  return 1;\n}\n"
+     "void main(void) {\n  f();\n}\n",
+     {"t.c(4):  error: 'void' function returning a value"}},
+    // A pointer whose own level is const is written by its initialiser only.
+    {"const_pointer_written",
+     "char b;\nchar * const g = &b;\nvoid main(void) {\n  char * const q = &b;\n"
+     "  char * const *p = &q;\n  *q = 1;\n  **p = 2;\n  q = 0;\n  g++;\n  q += 1;\n}\n",
+     {"t.c(8):  error: const operand 'q' can't be used as l-value",
+      "t.c(9):  error: const operand 'g' can't be used as l-value",
+      "t.c(10):  error: const operand 'q' can't be used as l-value"}},
+    // A constant on the left of a compound assignment names no object.
+    {"constant_compound_target",
+     "unsigned char x;\nenum { E1 = 2 };\nvoid main(void) {\n  x = 1;\n  5 += x;\n"
+     "  E1 -= 1;\n  sizeof(x) *= 2;\n}\n",
+     {"t.c(5):  error: left operand must be l-value",
+      "t.c(5):  error: failed to generate code for: 5 += x",
+      "t.c(6):  error: left operand must be l-value",
+      "t.c(6):  error: failed to generate code for: E1 -= 1",
+      "t.c(7):  error: left operand must be l-value",
+      "t.c(7):  error: failed to generate code for: 1 *= 2"}},
+};
+
+TEST(UserErrorRuns, TheUsersErrorsAreReported) {
+  int run_number = 0;
+  for (const SErrorCase& c : kCases)
+    for (const STarget& target : kTargets)
+      for (const char* level : {"-O0", ""}) {
+        const std::string folder =
+            MakeFolder("user_errors/" + std::string(c.name) + "_" + std::to_string(run_number++));
+        WriteFile(folder + "/t.c", c.text);
+        std::vector<std::string> args = target.flags;
+        if (*level) args.push_back(level);
+        args.push_back("t.c");
+        const CompilerRun run = RunCompiler(kBin + "/" + target.compiler, args, folder);
+        const std::string where = std::string(c.name) + " " + target.compiler + " " +
+                                  target.flags.back() + " " + level;
+        EXPECT_EQ(MessageLines(run.out + run.err), c.messages) << where << "\n" << run.out << run.err;
+        EXPECT_EQ(run.exit_code, 1) << where;
+      }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
