@@ -63,17 +63,15 @@ grammar_literal::grammar_literal() : grammar_literal::base_type(start) {
                  (lit("\\x") >> hex)[_val = phx::bind(&signed_low_byte, _1)] |
                  char_('\0', '\x7f')[_val = _1];
   char_const = lexeme['\'' >> char_element >> '\''];
-  // true and false are words: "trueCount" is a name, not 1 and Count. A
-  // suffix does not change the value; hexadecimal, binary and octal
-  // constants take one as decimal ones do (0xFFFFFFFFUL).
-  integer_const =
-      char_const[_val = _1] | lexeme[lit("true") >> !char_("a-zA-Z0-9_$")][_val = 1] |
-      lexeme[lit("false") >> !char_("a-zA-Z0-9_$")][_val = 0] |
-      lexeme[no_case["0x"] >> hex >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1] |
-      lexeme[no_case["0b"] >> binary >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1] |
-      lexeme[binary >> no_case['b']][_val = _1] |
-      lexeme['0' >> octal >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1] |
-      lexeme[decimal >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1];
+  // true and false are words: "trueCount" is a name, not 1 and Count.
+  integer_const = char_const[_val = _1] |
+                  lexeme[lit("true") >> !char_("a-zA-Z0-9_$")][_val = 1] |
+                  lexeme[lit("false") >> !char_("a-zA-Z0-9_$")][_val = 0] |
+                  lexeme[no_case["0x"] >> hex][_val = _1] |
+                  lexeme[no_case["0b"] >> binary][_val = _1] |
+                  lexeme[binary >> no_case['b']][_val = _1] |
+                  lexeme['0' >> octal][_val = _1] |
+                  lexeme[decimal >> -(no_case["ul"] | no_case['l'] | no_case['u'])][_val = _1];
   real_const =
       (lit('-')[_d = true] | lit('+')[_d = false] | eps[_d = false]) >>
       (lexeme[(decimal[_a = _1] | eps[_a = 0]) >> '.' >> *digit[_c += _1] >> -lit('f') >>

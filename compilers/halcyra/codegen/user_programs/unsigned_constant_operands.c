@@ -10,7 +10,7 @@ void compute(void) {
   x = 4294967294UL >> n;
   r0 = x;
   n = 4;
-  x = 0x80000000UL >> n;
+  x = 0x80000000 >> n;
   r1 = x;
   x = 3000000000UL >> n;
   r2 = x;
