@@ -23,6 +23,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/host_reference.h"
 #include "support/tool_run.h"
 
 namespace tarvix {
@@ -50,21 +51,6 @@ const Target kTargets[] = {
     {"PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120, true},
 };
 
-// The program as host C++: the header and fixed addresses dropped, the
-// watchdog loop returning from main.
-std::string HostSource(const std::string& source) {
-  std::string text = std::regex_replace(source, std::regex("#include\\s*<system\\.h>"), "");
-  text = std::regex_replace(text, std::regex("@\\s*0x[0-9A-Fa-f]+"), "");
-  text = std::regex_replace(text, std::regex("asm\\s+clrwdt"), "return;");
-  return "#define int short\n#define long short __attribute__((mode(SI)))\n"
-         "#define main program_main\n" +
-         text +
-         "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
-         "int main(void) {\n  program_main();\n"
-         "  for (unsigned i = 0; i < sizeof res; ++i) printf(\"%u\\n\", res[i]);\n"
-         "  return 0;\n}\n";
-}
-
 // The result bytes as the host computes them, built once per program;
 // empty when the host build failed (its messages in `error`).
 const std::vector<unsigned>& HostResults(const std::string& stem, const std::string& source,
@@ -75,20 +61,12 @@ const std::vector<unsigned>& HostResults(const std::string& stem, const std::str
   std::vector<unsigned>& bytes = known[stem];
   const std::string folder = oracle::FreshFolder(
       TARVIX_TEST_TMP, "arithmetic_forms_host_" + stem + "_" + std::to_string(::getpid()));
-  if (!platform::WriteFileAtomically(folder + "/host.cpp", HostSource(source))) return bytes;
-  ToolRun built = RunIn(folder,
-                        {"/usr/bin/g++", "-x", "c++", "-fpermissive", "-w", "-funsigned-char",
-                         "-o", "host", "host.cpp"},
-                        "host_build.txt");
-  if (built.code != 0) {
-    *error = built.output;
+  bytes = oracle::HostResultBytes(folder, source, error);
+  if (bytes.empty()) {
     known.erase(stem);
     static const std::vector<unsigned> none;
     return none;
   }
-  ToolRun run = RunIn(folder, {folder + "/host"}, "host.txt");
-  std::istringstream lines(run.output);
-  for (unsigned value; lines >> value;) bytes.push_back(value);
   return bytes;
 }
 
@@ -99,11 +77,6 @@ std::string TargetSource(const std::string& source, const Target& target) {
   std::string moved = "#pragma config WDTE = OFF\n" +
                       std::regex_replace(source, std::regex("(\\bres\\[64\\]\\s*)@\\s*0x100\\b"),
                                          "$1@ 0x120");
-  // PIC16F1825 does not compile <system.h> yet (one of its fixed
-  // addresses, T4CKPS0, is refused); its programs take <ardix.h> until it
-  // does.
-  if (std::string(target.device) == "PIC16F1825")
-    moved = std::regex_replace(moved, std::regex("#include\\s*<system\\.h>"), "#include <ardix.h>");
   return moved;
 }
 

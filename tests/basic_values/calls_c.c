@@ -1,7 +1,7 @@
 /* The C compilers share the call and operator code of the BASIC ones: the
    calls of calls.bas, written in C. */
-/* No device header: as in tests/results, so that the PIC16F1825 build
-   runs too. */
+#include <system.h>
+
 unsigned char res[16] @ 0x100;
 unsigned char r;
 

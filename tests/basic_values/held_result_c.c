@@ -1,7 +1,7 @@
 /* held_result.bas in C: one call's result held in a temporary while the
    other call runs. */
-/* No device header: as in tests/results, so that the PIC16F1825 build
-   runs too. */
+#include <system.h>
+
 unsigned char res[16] @ 0x100;
 unsigned char r;
 

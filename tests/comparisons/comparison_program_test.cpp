@@ -43,14 +43,11 @@ struct Target {
   unsigned results;  // where res lies: bank 2's general bytes on the 14-bit cores
   const char* header;
 };
-// (PIC16F1825: <system.h> does not compile for that device yet, "invalid
-// fixed address for variable 'T4CKPS0'"; <ardix.h> holds all these
-// programs need.)
 const Target kTargets[] = {
     {"C18", "ardix_pic18", "c", "PIC18F452", "p18f452", "libc.pic18.lib", 0x100, "system.h"},
     {"Cpp18", "ardix++_pic18", "cpp", "PIC18F452", "p18f452", "libc.pic18.lib", 0x100, "system.h"},
     {"C16F877A", "ardix_pic16", "c", "PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120, "system.h"},
-    {"C16F1825", "ardix_pic16", "c", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120, "ardix.h"},
+    {"C16F1825", "ardix_pic16", "c", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120, "system.h"},
 };
 
 // The body that leaves the value bits in v and the condition bits in c for

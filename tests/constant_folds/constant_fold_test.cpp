@@ -18,6 +18,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/host_reference.h"
 #include "support/tool_run.h"
 
 namespace tarvix {
@@ -60,45 +61,9 @@ std::string ForTarget(const std::string& source, const Target& target) {
   if (target.results == 0x100) return source;
   std::string moved = "#pragma config WDTE = OFF\n" +
                       std::regex_replace(source, std::regex("@\\s*0x100\\b"), "@ 0x120");
-  // <system.h> cannot be compiled for the PIC16F1825 yet (a fixed address
-  // of its timer-4 bits is refused); <ardix.h> declares what these programs
-  // use.
-  if (std::string(target.device) == "PIC16F1825")
-    moved = std::regex_replace(moved, std::regex("#include\\s*<system\\.h>"), "#include <ardix.h>");
   return moved;
 }
 
-// The program as host C++: rom data constant, the watchdog loop returning.
-std::string HostSource(const std::string& source) {
-  std::string text = std::regex_replace(source, std::regex("#include\\s*<system\\.h>"), "");
-  text = std::regex_replace(text, std::regex("@\\s*0x[0-9A-Fa-f]+"), "");
-  text = std::regex_replace(text, std::regex("asm\\s+clrwdt"), "return;");
-  return "#define int short\n#define long short __attribute__((mode(SI)))\n"
-         "#define main program_main\n#define rom const\n" +
-         text +
-         "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
-         "int main(void) {\n  program_main();\n"
-         "  for (unsigned i = 0; i < sizeof res; ++i) printf(\"%u\\n\", res[i]);\n"
-         "  return 0;\n}\n";
-}
-
-std::vector<unsigned> HostResults(const std::string& folder, const std::string& source,
-                                  std::string* error) {
-  if (!platform::WriteFileAtomically(folder + "/host.cpp", HostSource(source))) return {};
-  ToolRun built = RunIn(folder,
-                        {"/usr/bin/g++", "-x", "c++", "-fpermissive", "-w", "-funsigned-char",
-                         "-o", "host", "host.cpp"},
-                        "host_build.txt");
-  if (built.code != 0) {
-    *error = built.output;
-    return {};
-  }
-  ToolRun run = RunIn(folder, {folder + "/host"}, "host.txt");
-  std::vector<unsigned> bytes;
-  std::istringstream lines(run.output);
-  for (unsigned value; lines >> value;) bytes.push_back(value);
-  return bytes;
-}
 
 // Compiles, links and runs `file` (main.c or main.bas in `folder`) for the
 // target; the bytes of res, or none after a failure reported here.
@@ -137,7 +102,7 @@ TEST_P(FoldProgram, BytesEqualTheHosts) {
                            level + "_" + std::to_string(::getpid()));
   std::string error;
   const std::vector<unsigned> expected =
-      HostResults(oracle::FreshFolder(folder, "host"), source, &error);
+      oracle::HostResultBytes(oracle::FreshFolder(folder, "host"), source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
 
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", ForTarget(source, target)));

@@ -19,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/host_reference.h"
 #include "support/tool_run.h"
 
 namespace tarvix {
@@ -44,46 +45,6 @@ struct Target {
 const Target kPic18 = {"ardix_pic18", "PIC18F452", "p18f452", nullptr, 0x100};
 const Target kMidRange = {"ardix_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120};
 const Target kEnhanced = {"ardix_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120};
-
-// The program as host C++ (the one host language with reference
-// parameters): fixed addresses dropped, rom data constant, bit variables
-// bool, one bit of a byte written as shifts and masks, and the watchdog
-// loop returning from main.
-std::string HostSource(const std::string& source) {
-  std::string text = std::regex_replace(source, std::regex("#include\\s*<ardix\\.h>"), "");
-  text = std::regex_replace(text, std::regex("@\\s*0x[0-9A-Fa-f]+"), "");
-  text = std::regex_replace(text, std::regex("asm\\s+clrwdt"), "return;");
-  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\s*=\\s*([01])\\s*;"),
-                            "$1 = ($1 & ~(1u << $2)) | ($3u << $2);");
-  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\b"), "(($1 >> $2) & 1)");
-  return "#define int short\n#define long short __attribute__((mode(SI)))\n"
-         "#define main program_main\n#define rom const\n#define bit bool\n" +
-         text +
-         "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
-         "int main(void) {\n  program_main();\n"
-         "  for (unsigned i = 0; i < sizeof res; ++i) printf(\"%u\\n\", res[i]);\n"
-         "  return 0;\n}\n";
-}
-
-// The result bytes as the host computes them; empty when the host build
-// failed (its messages in `error`).
-std::vector<unsigned> HostResults(const std::string& folder, const std::string& source,
-                                  std::string* error) {
-  if (!platform::WriteFileAtomically(folder + "/host.cpp", HostSource(source))) return {};
-  ToolRun built = RunIn(folder,
-                        {"/usr/bin/g++", "-x", "c++", "-fpermissive", "-w", "-funsigned-char",
-                         "-fpack-struct", "-o", "host", "host.cpp"},
-                        "host_build.txt");
-  if (built.code != 0) {
-    *error = built.output;
-    return {};
-  }
-  ToolRun run = RunIn(folder, {folder + "/host"}, "host.txt");
-  std::vector<unsigned> bytes;
-  std::istringstream lines(run.output);
-  for (unsigned value; lines >> value;) bytes.push_back(value);
-  return bytes;
-}
 
 // Compiles `source` for the target at `level`, links it and runs it in
 // gpsim; the bytes at `addresses`.
@@ -127,7 +88,7 @@ TEST_P(ResultProgram, BytesEqualTheHosts) {
 
   std::string error;
   const std::vector<unsigned> expected =
-      HostResults(oracle::FreshFolder(folder, "host"), source, &error);
+      oracle::HostResultBytes(oracle::FreshFolder(folder, "host"), source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
 
   std::vector<unsigned> addresses;
@@ -150,7 +111,7 @@ TEST_P(FourteenBitResultProgram, BytesEqualTheHosts) {
   ASSERT_FALSE(source.empty()) << stem;
   std::string error;
   const std::vector<unsigned> expected =
-      HostResults(oracle::FreshFolder(folder, "host"), source, &error);
+      oracle::HostResultBytes(oracle::FreshFolder(folder, "host"), source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
   // The system header as a user's source has it, and the watchdog off
   // (gpsim's PIC16F1825 starts with one that expires within a few hundred

@@ -1,9 +1,11 @@
 #include "support/host_reference.h"
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/platform.h"
+#include "support/tool_run.h"
 
 namespace tarvix {
 namespace oracle {
@@ -47,6 +49,40 @@ std::map<std::string, uint64_t> HostValues(const std::string& folder, const std:
     if (sizes) (*sizes)[name] = size;
   }
   return values;
+}
+
+std::string HostResultSource(const std::string& source) {
+  std::string text = std::regex_replace(source, std::regex("#include\\s*<(system|ardix)\\.h>"), "");
+  text = std::regex_replace(text, std::regex("@\\s*0x[0-9A-Fa-f]+"), "");
+  text = std::regex_replace(text, std::regex("asm\\s+clrwdt"), "return;");
+  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\s*=\\s*([01])\\s*;"),
+                            "$1 = ($1 & ~(1u << $2)) | ($3u << $2);");
+  text = std::regex_replace(text, std::regex("\\b([A-Za-z_]\\w*)\\.(\\d+)\\b"), "(($1 >> $2) & 1)");
+  return "#define int short\n#define long short __attribute__((mode(SI)))\n"
+         "#define main program_main\n#define rom const\n#define bit bool\n" +
+         text +
+         "\n#undef int\n#undef long\n#undef main\n#include <stdio.h>\n"
+         "int main(void) {\n  program_main();\n"
+         "  for (unsigned i = 0; i < sizeof res; ++i) printf(\"%u\\n\", res[i]);\n"
+         "  return 0;\n}\n";
+}
+
+std::vector<unsigned> HostResultBytes(const std::string& folder, const std::string& source,
+                                      std::string* error) {
+  if (!platform::WriteFileAtomically(folder + "/host.cpp", HostResultSource(source))) return {};
+  ToolRun built = RunIn(folder,
+                        {"/usr/bin/g++", "-x", "c++", "-fpermissive", "-w", "-funsigned-char",
+                         "-fpack-struct", "-o", "host", "host.cpp"},
+                        "host_build.txt");
+  if (built.code != 0) {
+    *error = built.output;
+    return {};
+  }
+  ToolRun run = RunIn(folder, {folder + "/host"}, "host.txt");
+  std::vector<unsigned> bytes;
+  std::istringstream lines(run.output);
+  for (unsigned value; lines >> value;) bytes.push_back(value);
+  return bytes;
 }
 
 }  // namespace oracle

@@ -23,5 +23,17 @@ std::map<std::string, uint64_t> HostValues(const std::string& folder, const std:
                                            const std::vector<std::string>& names,
                                            std::map<std::string, unsigned>* sizes = nullptr);
 
+// A result program (16 or more bytes left in `res`, ending in a loop that
+// clears the watchdog) as host C++ at the PIC's widths: the compiler's
+// header and fixed addresses dropped, rom data constant, bit variables
+// bool, one bit of a byte written as shifts and masks, and the watchdog
+// loop returning from main.
+std::string HostResultSource(const std::string& source);
+
+// The bytes of `res` as the host computes them, built and run in `folder`;
+// empty when the host build failed (its messages in `error`).
+std::vector<unsigned> HostResultBytes(const std::string& folder, const std::string& source,
+                                      std::string* error);
+
 }  // namespace oracle
 }  // namespace tarvix
