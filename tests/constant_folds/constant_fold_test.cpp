@@ -214,10 +214,11 @@ const Target kBasicTargets[] = {
     {"zorbel_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120},
 };
 
-class BasicUnaryMinus : public ::testing::TestWithParam<Target> {};
+class BasicUnaryMinus : public ::testing::TestWithParam<std::tuple<Target, const char*>> {};
 
 TEST_P(BasicUnaryMinus, WritesTheBytesWorkedOutByHand) {
-  const Target target = GetParam();
+  const Target target = std::get<0>(GetParam());
+  const std::string level = std::get<1>(GetParam());
   std::string source = ReadText(kFixtures + "unary_minus.bas");
   std::string expected_text = ReadText(kFixtures + "unary_minus.expected");
   ASSERT_FALSE(source.empty());
@@ -229,21 +230,26 @@ TEST_P(BasicUnaryMinus, WritesTheBytesWorkedOutByHand) {
     source = "#pragma config WDTE = OFF\n" +
              std::regex_replace(source, std::regex("@ \\$100\\b"), "@ $$120");
   const std::string folder = oracle::FreshFolder(
-      TARVIX_TEST_TMP, std::string("constant_folds_basic_") + target.device + "_" +
+      TARVIX_TEST_TMP, std::string("constant_folds_basic_") + target.device + level + "_" +
                            std::to_string(::getpid()));
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.bas", source));
   std::map<unsigned, unsigned> memory =
-      RunProgram(folder, "main.bas", target, "", unsigned(expected.size()));
+      RunProgram(folder, "main.bas", target, level, unsigned(expected.size()));
   ASSERT_FALSE(memory.empty());
   for (unsigned k = 0; k < expected.size(); ++k)
     EXPECT_EQ(memory[target.results + k], expected[k]) << "res(" << k << ")";
 }
 
-std::string BasicName(const ::testing::TestParamInfo<Target>& info) {
-  return std::string(info.param.compiler) + "_" + info.param.device;
+std::string BasicName(const ::testing::TestParamInfo<std::tuple<Target, const char*>>& info) {
+  const std::string level = std::get<1>(info.param);
+  return std::string(std::get<0>(info.param).compiler) + "_" + std::get<0>(info.param).device +
+         (level.empty() ? "_default" : "_O0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, BasicUnaryMinus, ::testing::ValuesIn(kBasicTargets), BasicName);
+INSTANTIATE_TEST_SUITE_P(Targets, BasicUnaryMinus,
+                         ::testing::Combine(::testing::ValuesIn(kBasicTargets),
+                                            ::testing::Values("-O0", "")),
+                         BasicName);
 
 // An operand that does not translate is quoted alone, on the line of the
 // report, though a BASIC statement's text runs on to the end of its line.

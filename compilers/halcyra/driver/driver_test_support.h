@@ -90,7 +90,9 @@ inline CompilerRun RunProgramIn(const std::vector<std::string>& argv, const std:
   options.working_folder = folder;
   options.stdout_path = folder + "/stdout.txt";
   options.stderr_path = folder + "/stderr.txt";
-  platform::ProcessResult result = platform::RunProgram(argv, 60000, options);
+  // The limit only catches a compiler that hangs: under the whole suite's
+  // load a long compile takes many times its time on an idle machine.
+  platform::ProcessResult result = platform::RunProgram(argv, 600000, options);
   CompilerRun run;
   EXPECT_EQ(result.outcome, platform::ProcessOutcome::Exited) << result.error;
   run.exit_code = result.exit_code;
