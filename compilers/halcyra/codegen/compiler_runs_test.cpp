@@ -18,14 +18,6 @@ namespace {
 
 using namespace testing_support;
 
-std::vector<std::string> MessageLines(const std::string& output) {
-  std::vector<std::string> messages;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
-  return messages;
-}
-
 CompilerRun Compile(const std::string& name, const std::string& text,
                     std::vector<std::string> args = {}) {
   const std::string folder = MakeFolder("codegen_runs/" + name);

@@ -16,14 +16,6 @@ namespace {
 
 using namespace testing_support;
 
-std::vector<std::string> MessageLines(const std::string& output) {
-  std::vector<std::string> messages;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
-  return messages;
-}
-
 struct STarget {
   const char* compiler;
   std::vector<std::string> flags;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <sstream>
 #include <vector>
 
 #include "grammar/parse_unit.h"
@@ -53,6 +54,15 @@ inline std::string ReadFile(const std::string& path) {
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// The error and warning lines of a compiler's output, in order.
+inline std::vector<std::string> MessageLines(const std::string& output) {
+  std::vector<std::string> messages;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
+  return messages;
 }
 
 // A copy of a compiler in folder/bin, with the build's device data, its

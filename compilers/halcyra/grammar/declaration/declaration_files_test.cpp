@@ -49,14 +49,6 @@ DeclarationFile ReadFixture(const std::string& name) {
   return fixture;
 }
 
-std::vector<std::string> MessageLines(const std::string& output) {
-  std::vector<std::string> messages;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (Contains(line, "error: ") || Contains(line, "warning: ")) messages.push_back(line);
-  return messages;
-}
-
 const char* const kFixtures[] = {
     "redeclared",         "extern_then_static",    "extern_then_definition",
     "extern_other_type",  "extern_open_dimension", "index_limit",
