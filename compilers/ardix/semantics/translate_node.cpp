@@ -226,14 +226,30 @@ Step TranslateAsmBlock(Walk* walk) {
   return Step::kNext;
 }
 
+// The value of one element of a parenthesised list: its code runs before
+// the value is read, except a postfix step, which stays in list 3 so that
+// whoever reads the value reads it before the step, as outside parentheses:
+// (x++) * 2 doubles the old x.
+COperand* ParenthesisedValue(NodeRange range, Walk* walk) {
+  COperand* value = TranslateNode(range, walk->result, walk->flag);
+  if (!value) {
+    ReportError(*range.first, "failed to generate expression");
+    return nullptr;
+  }
+  value->list1.insert(value->list1.end(), value->list2.begin(), value->list2.end());
+  value->list2.clear();
+  return value;
+}
+
 Step TranslateExpressionList(Walk* walk) {
   const ParseNode& node = *walk->node;
   auto child = node.children.begin();
   while (child != node.children.end()) {
     NestedScope nested;
     nested.Enter();
-    COperand* value = GenerateExpression(NodeRange{child, child + 1}, nullptr, walk->result,
-                                         walk->flag);
+    COperand* value = walk->result ? ParenthesisedValue(NodeRange{child, child + 1}, walk)
+                                   : GenerateExpression(NodeRange{child, child + 1}, nullptr,
+                                                        walk->result, walk->flag);
     if (value && walk->result) {
       // A value is wanted (a parenthesised operand): the last element is
       // that value, its own operand after the code before it.
