@@ -134,7 +134,8 @@ std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ArdixWrongCode,
-    ::testing::Combine(::testing::Values(std::string("parenthesised_postfix")),
+    ::testing::Combine(::testing::Values(std::string("parenthesised_postfix"),
+                                         std::string("returned_postfix")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
