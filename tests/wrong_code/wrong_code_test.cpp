@@ -1,7 +1,8 @@
 // Forms the random differential tester found miscompiled: a postfix step
-// read through parentheses, two calls in one expression, a constant
-// dividend over a negative int, differences of elements at variable
-// indexes. Each program of this folder leaves its result bytes in `res`
+// read through parentheses or returned, two parenthesised operands each
+// held in a temporary (conditional values, differences of elements at
+// variable indexes), two calls in one expression, a constant dividend over
+// a negative int. Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
@@ -135,7 +136,10 @@ std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("parenthesised_postfix"),
-                                         std::string("returned_postfix")),
+                                         std::string("returned_postfix"),
+                                         std::string("parenthesised_operands"),
+                                         std::string("two_calls"),
+                                         std::string("constant_dividend")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -245,15 +245,22 @@ Step TranslateExpressionList(Walk* walk) {
   const ParseNode& node = *walk->node;
   auto child = node.children.begin();
   while (child != node.children.end()) {
+    auto next = child + 1;
+    // The value of a parenthesised operand is read after the list's code,
+    // so its temporaries belong to the enclosing scope: a scope of their
+    // own would end before the reader, and the linker would give their
+    // storage to the next operand's temporaries.
+    const bool read_later = walk->result && (next == node.children.end() ||
+                                             !TextStartsWith(*next, ','));
     NestedScope nested;
-    nested.Enter();
-    COperand* value = walk->result ? ParenthesisedValue(NodeRange{child, child + 1}, walk)
-                                   : GenerateExpression(NodeRange{child, child + 1}, nullptr,
-                                                        walk->result, walk->flag);
+    if (!read_later) nested.Enter();
+    COperand* value = read_later ? ParenthesisedValue(NodeRange{child, next}, walk)
+                                 : GenerateExpression(NodeRange{child, next}, nullptr,
+                                                      walk->result, walk->flag);
     if (value && walk->result) {
       // A value is wanted (a parenthesised operand): the last element is
       // that value, its own operand after the code before it.
-      value = WrapInScopeMarkers(value, nullptr);
+      if (!read_later) value = WrapInScopeMarkers(value, nullptr);
       if (walk->operand) {
         InstrList before;
         for (InstrList* part :
