@@ -14,6 +14,8 @@
 #include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/operand.h"
+#include "model/scope.h"
+#include "model/var.h"
 #include "semantics/code_helpers.h"
 #include "semantics/enum_translation.h"
 #include "semantics/expressions/expression_entry.h"
@@ -246,21 +248,26 @@ Step TranslateExpressionList(Walk* walk) {
   auto child = node.children.begin();
   while (child != node.children.end()) {
     auto next = child + 1;
-    // The value of a parenthesised operand is read after the list's code,
-    // so its temporaries belong to the enclosing scope: a scope of their
-    // own would end before the reader, and the linker would give their
-    // storage to the next operand's temporaries.
     const bool read_later = walk->result && (next == node.children.end() ||
                                              !TextStartsWith(*next, ','));
     NestedScope nested;
-    if (!read_later) nested.Enter();
+    nested.Enter();
     COperand* value = read_later ? ParenthesisedValue(NodeRange{child, next}, walk)
                                  : GenerateExpression(NodeRange{child, next}, nullptr,
                                                       walk->result, walk->flag);
     if (value && walk->result) {
       // A value is wanted (a parenthesised operand): the last element is
-      // that value, its own operand after the code before it.
-      if (!read_later) value = WrapInScopeMarkers(value, nullptr);
+      // that value, its own operand after the code before it. It is read
+      // after the list's code, so temporaries it made belong to the
+      // enclosing scope: a scope of their own would end before the reader,
+      // and the linker would give their storage to the next operand's
+      // temporaries.
+      CScope* own = CurrentScope();
+      if (read_later && !own->variables.empty()) {
+        for (CVar* var : own->variables) var->owner_scope = nested.saved()->id;
+      } else {
+        value = WrapInScopeMarkers(value, nullptr);
+      }
       if (walk->operand) {
         InstrList before;
         for (InstrList* part :
