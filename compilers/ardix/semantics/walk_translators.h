@@ -62,8 +62,10 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                              uint16_t byte_offset);
 COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
                            const ParseNode& where);
+// `count` objects one after the other from the variable's start (the
+// elements of an array of objects).
 COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator end,
-                                 COperand* code, const ParseNode& where);
+                                 COperand* code, const ParseNode& where, uint32_t count = 1);
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -467,19 +467,22 @@ COperand* ConstructAllocated(COperand* allocation, CVar* ret, CDataType* type, u
       continue;
     }
     if (i == 0) {
-      result = with_arguments ? ConstructWithArguments(temp, arguments, end, code, where)
-                              : ConstructDefault(temp, 0, code, where);
+      result = with_arguments ? code : ConstructDefault(temp, 0, code, where);
       if (!result) return nullptr;
       continue;
     }
-    if (with_arguments) {
-      ReportInternalError(where, "error calling overloaded constructor for array");
-    } else {
+    if (!with_arguments) {
       code = ConstructDefault(temp, offset, code, where);
       if (!code) return Fail(result);
     }
     result->MoveAllCode(code);
     delete code;
+  }
+  // With arguments every element is built by the same constructor, after
+  // the set-up of all of them.
+  if (with_arguments) {
+    result = ConstructWithArguments(temp, arguments, end, result, where, count);
+    if (!result) return nullptr;
   }
   result->list1.push_back(MakeInstr(INSTR_LABEL, 0, skip, 0, file, line));
   return result;
