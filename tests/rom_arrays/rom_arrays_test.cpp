@@ -1,12 +1,14 @@
-// Rom tables in the C compilers. Only bytes live in program memory: a
+// Rom tables in the Ardix family. Only bytes live in program memory: a
 // table of any 8-bit type is read at a computed index into variables as
 // wide as int and long (tests/rom_arrays/rom_reads.c, compiled by the C
 // and C++ compilers for PIC18F452, PIC16F877A and PIC16F1825 at -O0 and
 // the default level, linked with the core's run-time library, run in
-// gpsim and compared with the host built at the PIC's widths). Every
+// gpsim and compared with the host built at the PIC's widths); a BASIC
+// unit's tables, initialised from lists, are read by a C unit. Every
 // declaration that would put anything else in rom (a wide integer, a
-// struct, an enum, a float) is refused with the 8-bit message, never an
-// internal error and never quietly placed in RAM.
+// struct, an enum, a float) is refused with the 8-bit message, and a
+// table's initialiser that is no constant with the rom initialisation
+// message: never an internal error, never data quietly left in RAM.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <regex>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -121,11 +124,75 @@ INSTANTIATE_TEST_SUITE_P(Programs, RomReads,
                                             ::testing::Values(std::string("-O0"), std::string())),
                          RunName);
 
-// A declaration that asks for rom; the C++ forms come last.
+// Rom tables that a BASIC unit initialises from lists and from one value,
+// read by a C unit linked with it (tests/rom_arrays/basic_tables.bas and
+// basic_reader.c): zorbel and the C compiler of each core, -O0 and the
+// default level. The bytes are those of the lists, low bytes kept.
+const std::vector<unsigned> kBasicTableBytes = {1, 2, 0x2C, 7, 8, 9, 10, 5};
+
+class BasicTables : public ::testing::TestWithParam<std::tuple<int, std::string>> {};
+
+TEST_P(BasicTables, ReadFromC) {
+  const Target& target = kTargets[std::get<0>(GetParam())];
+  const std::string level = std::get<1>(GetParam());
+  const std::string tables = ReadText(kFolder + "basic_tables.bas");
+  const std::string reader = ReadText(kFolder + "basic_reader.c");
+  ASSERT_FALSE(tables.empty());
+  ASSERT_FALSE(reader.empty());
+  const std::string folder =
+      Folder(std::string("basic_") + target.device + (level.empty() ? "" : level));
+  const std::string text = target.fourteen_bit
+                               ? "#pragma config WDTE = OFF\n" +
+                                     std::regex_replace(reader, std::regex("@\\s*0x100\\b"),
+                                                        "@ 0x120")
+                               : reader;
+  ASSERT_NE(text.find(target.fourteen_bit ? "@ 0x120" : "@ 0x100"), std::string::npos);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/tables.bas", tables));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", text));
+  const std::string bin = TARVIX_BIN_DIR;
+  const std::string core = target.fourteen_bit ? "_pic16" : "_pic18";
+  for (const auto& unit : {std::make_pair(bin + "/zorbel" + core, std::string("tables.bas")),
+                           std::make_pair(bin + "/ardix" + core, std::string("main.c"))}) {
+    std::vector<std::string> compile = {unit.first, "-t", target.device};
+    if (!level.empty()) compile.push_back(level);
+    compile.push_back(unit.second);
+    ToolRun compiled = RunIn(folder, compile, unit.second + ".txt");
+    ASSERT_EQ(compiled.code, 0) << compiled.output;
+  }
+  std::vector<std::string> link = {bin + "/lintrel_picmicro", "-t", target.device, "-ld",
+                                   bin + "/lib/", target.library, "main.obj", "tables.obj",
+                                   "-p", "main"};
+  if (!level.empty()) link.push_back(level);
+  ToolRun linked = RunIn(folder, link, "link.txt");
+  ASSERT_EQ(linked.code, 0) << linked.output;
+
+  std::vector<unsigned> addresses;
+  for (unsigned k = 0; k < kBasicTableBytes.size(); ++k) addresses.push_back(target.results + k);
+  oracle::SimulationResult run =
+      oracle::Simulate(folder + "/main.hex", target.gp_name, 400000, addresses);
+  ASSERT_TRUE(run.ok) << run.error;
+  for (unsigned k = 0; k < kBasicTableBytes.size(); ++k) {
+    auto byte = run.memory.find(target.results + k);
+    EXPECT_EQ(byte == run.memory.end() ? 0x100u : byte->second, kBasicTableBytes[k])
+        << "res[" << k << "]";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, BasicTables,
+                         ::testing::Combine(::testing::Values(0, 1, 2),
+                                            ::testing::Values(std::string("-O0"), std::string())),
+                         [](const ::testing::TestParamInfo<std::tuple<int, std::string>>& info) {
+                           return std::string(kTargets[std::get<0>(info.param)].device) + "_" +
+                                  (std::get<1>(info.param).empty() ? "default" : "O0");
+                         });
+
+// A declaration that asks for rom, refused with the 8-bit message unless
+// another is named; the C++ forms come last.
 struct Refused {
   const char* name;
   const char* declarations;
   bool cpp_only;
+  const char* message = "error: only 8 bits long data types with 'rom' storage type are supported";
 };
 
 const char kPrelude[] =
@@ -159,6 +226,11 @@ const Refused kRefused[] = {
     {"StructPointer", "rom struct S *p;\nvoid main(void) { x = p->b; }\n", false},
     {"EnumTable", "rom enum E t[2] = {E0, E1};\nvoid main(void) { x = t[i]; }\n", false},
     {"FloatTable", "rom float t[2] = {1, 2};\nvoid main(void) { x = 1; }\n", false},
+    // A rom table's initialiser is made of constants.
+    {"ExpressionTable", "rom char t[] = i;\nvoid main(void) { x = t[0]; }\n", false,
+     "error: error in rom object initialization"},
+    {"ExpressionElement", "rom char t[] = {1, i};\nvoid main(void) { x = t[0]; }\n", false,
+     "error: error in rom object initialization"},
     {"ClassTable",
      "class K { public: unsigned char v; };\nrom K t[2];\nvoid main(void) { x = t[i].v; }\n",
      true},
@@ -168,7 +240,7 @@ using Refusal = std::tuple<int, std::string, int>;
 
 class RomRefusal : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RomRefusal, GivesTheEightBitMessage) {
+TEST_P(RomRefusal, GivesItsMessage) {
   const Refused& refused = kRefused[std::get<0>(GetParam())];
   const std::string front = std::get<1>(GetParam());
   const Target& target = kTargets[std::get<2>(GetParam())];
@@ -181,14 +253,9 @@ TEST_P(RomRefusal, GivesTheEightBitMessage) {
   EXPECT_EQ(compiled.code, 1) << compiled.output;
   // The class form is declared a line later.
   const int line = kRefusedLine + (refused.cpp_only ? 1 : 0);
-  EXPECT_NE(compiled.output.find("main.c(" + std::to_string(line) +
-                                 ":"),
-            std::string::npos)
+  EXPECT_NE(compiled.output.find("main.c(" + std::to_string(line) + ":"), std::string::npos)
       << compiled.output;
-  EXPECT_NE(compiled.output.find(
-                "error: only 8 bits long data types with 'rom' storage type are supported"),
-            std::string::npos)
-      << compiled.output;
+  EXPECT_NE(compiled.output.find(refused.message), std::string::npos) << compiled.output;
   EXPECT_EQ(compiled.output.find("internal error"), std::string::npos) << compiled.output;
   EXPECT_FALSE(platform::FileExists(folder + "/main.obj"));
 }
