@@ -75,6 +75,28 @@ CDataType* RomFormOfAlias(CDataType* alias) {
   return kept;
 }
 
+// The program-memory form of `type` that the word 'rom' asks for: the
+// built-in rom type of its base, or a rom alias of an 8-bit typedef; the
+// type itself when it has none.
+CDataType* RomForm(CDataType* type) {
+  if (!type || !type->GetBaseType() || IsRomType(type)) return type;
+  CDataType* rom = CurrentScope()->FindDataType("rom " + type->GetBaseType()->name, nullptr);
+  if (rom) return rom;
+  if (type->alias_target != 0) return RomFormOfAlias(type);
+  return type;
+}
+
+// Only 8-bit data can be placed in program memory. A type that 'rom' cannot
+// move there (a struct, an enum, a float, a wide integer) is refused rather
+// than left in RAM without a word.
+bool RomStorageRefused(const CDataType* type, bool rom_asked, bool report, const ParseNode& at) {
+  if (!type) return false;
+  const bool rom = IsRomType(type);
+  if ((!rom_asked || rom) && (!rom || type->GetBitSize() == 8)) return false;
+  if (report) ReportError(at, "only 8 bits long data types with 'rom' storage type are supported");
+  return true;
+}
+
 }  // namespace
 
 DimensionsRead ReadArrayDimensions(const ParseNode& array_node, bool bit_type, bool allow_empty,
@@ -168,6 +190,9 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
       words->is_const = words->is_const || inner.is_const;
     }
     *stop = it + 1;
+    if (storage == StorageClass::kRom) type = RomForm(type);
+    if (RomStorageRefused(type, storage == StorageClass::kRom, report, *range.first))
+      return nullptr;
     return type;
   }
 
@@ -187,11 +212,17 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
       CEnumInfo* info = TranslateEnum(NodeRange{keyword, range.last});
       if (!info) return nullptr;
       *stop = it + 1;
-      return CurrentScope()->FindEnumType(info);
+      CDataType* type = CurrentScope()->FindEnumType(info);
+      if (RomStorageRefused(type, storage == StorageClass::kRom, report, *range.first))
+        return nullptr;
+      return type;
     }
     if (name == range.last) return nullptr;
     *stop = name + 1;
-    return CurrentScope()->FindDataType("enum " + TrimmedText(*name), nullptr);
+    CDataType* type = CurrentScope()->FindDataType("enum " + TrimmedText(*name), nullptr);
+    if (RomStorageRefused(type, storage == StorageClass::kRom, report, *range.first))
+      return nullptr;
+    return type;
   }
 
   if (words->is_static && words->is_extern) {
@@ -239,22 +270,13 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     }
   }
   if (!type) type = CurrentScope()->FindDataType(name, template_args);
-  if (storage == StorageClass::kRom && type && type->GetBaseType()) {
-    CDataType* rom = CurrentScope()->FindDataType("rom " + type->GetBaseType()->name, nullptr);
-    if (rom)
-      type = rom;
-    else if (type->alias_target != 0)
-      type = RomFormOfAlias(type);
-  }
+  if (storage == StorageClass::kRom) type = RomForm(type);
   if (!type) {
     if (report) ReportError(*range.first, "unknown data type '" + BoundedText(name) + "'");
     return nullptr;
   }
-  if (IsRomType(type) && type->GetBitSize() != 8) {
-    if (report)
-      ReportError(*range.first, "only 8 bits long data types with 'rom' storage type are supported");
+  if (RomStorageRefused(type, storage == StorageClass::kRom, report, *range.first))
     return nullptr;
-  }
   if (dims && it != range.last && it->id == array_def_ID) {
     DimensionsRead read = ReadArrayDimensions(*it, type->GetBitSize() == 1, false, report, *it,
                                               dims);

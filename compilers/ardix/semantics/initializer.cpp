@@ -54,24 +54,33 @@ COperand* EnsureCode(COperand* code) { return code ? code : NewCodeOperand(); }
 
 // ---- rom variables -------------------------------------------------------
 
+// One byte of a rom object: the low byte of an integer constant, an
+// enumerator or an expression that folds to a constant.
+bool RomElementByte(ParseNodeIterator it, uint8_t* byte) {
+  int64_t value = 0;
+  if (IsIntConstNode(*it, &value)) {
+  } else if (CurrentScope()->FindEnumElement(TrimmedText(*it), nullptr, &value, nullptr)) {
+  } else {
+    COpResult free_result;
+    free_result.InitKind(kResultFromOperands);
+    COperand* operand = TranslateNode(NodeRange{it, it + 1}, &free_result, false);
+    bool constant = operand && operand->kind == kOperandConst;
+    if (constant) value = operand->GetConstValue();
+    delete operand;
+    if (!constant) return false;
+  }
+  *byte = uint8_t(value);
+  return true;
+}
+
 bool RomListBytes(NodeRange list, std::vector<uint8_t>* bytes) {
   auto it = list.first;
   if (it != list.last && TextStartsWith(*it, '{')) ++it;
   for (;;) {
     if (it == list.last) return false;
-    int64_t value = 0;
-    if (IsIntConstNode(*it, &value)) {
-    } else if (CurrentScope()->FindEnumElement(TrimmedText(*it), nullptr, &value, nullptr)) {
-    } else {
-      COpResult free_result;
-      free_result.InitKind(kResultFromOperands);
-      COperand* operand = TranslateNode(NodeRange{it, it + 1}, &free_result, false);
-      bool constant = operand && operand->kind == kOperandConst;
-      if (constant) value = operand->GetConstValue();
-      delete operand;
-      if (!constant) return false;
-    }
-    bytes->push_back(uint8_t(value));
+    uint8_t byte = 0;
+    if (!RomElementByte(it, &byte)) return false;
+    bytes->push_back(byte);
     ++it;
     if (it == list.last) return false;
     if (TextStartsWith(*it, '}')) return true;
@@ -101,9 +110,8 @@ COperand* InitializeRom(NodeRange initializer, CVar* var, COperand* code) {
       ReportError(at, "error in rom object initialization");
       return Fail(code);
     }
-  } else {
-    ReportInternalError(at, "(temporarily) 'rom' pointers can be initialized with strings or "
-                            "constants only");
+  } else if (!RomInitializerBytes(initializer, &bytes)) {
+    ReportError(at, "error in rom object initialization");
     return Fail(code);
   }
   if (!dims.empty() && dims.back() == 0) {
@@ -361,6 +369,17 @@ COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* co
 }
 
 }  // namespace
+
+bool RomInitializerBytes(NodeRange initializer, std::vector<uint8_t>* bytes) {
+  if (initializer.empty()) return false;
+  if (TextStartsWith(*initializer.first, '{')) return RomListBytes(initializer, bytes);
+  // One value, as a RAM table takes it: the first byte.
+  uint8_t byte = 0;
+  if (initializer.first + 1 != initializer.last || !RomElementByte(initializer.first, &byte))
+    return false;
+  bytes->push_back(byte);
+  return true;
+}
 
 COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                              uint16_t byte_offset) {

@@ -253,7 +253,7 @@ COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
 }
 
 COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator end,
-                                 COperand* code, const ParseNode& where) {
+                                 COperand* code, const ParseNode& where, uint32_t count) {
   CDataType* type = var->GetDataType();
   if (!type || !type->IsStructType() || arguments == end) return code;
   if (!TextStartsWith(*arguments, '(') && !TextStartsWith(*arguments, '<')) return code;
@@ -283,32 +283,37 @@ COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNo
     return Fail(code);
   }
 
-  // The object is the constructor's hidden first parameter; the arguments
-  // follow it, all inside one block scope.
-  NestedScope nested;
-  nested.Enter();
-  CVar* this_var = nested.saved()->AddTempVar(type, 1);
-  if (!this_var) {
-    ReportInternalError(where, "can't create temporary variable");
-    return Fail(code);
+  // Each element of an array of objects is built by the same constructor
+  // from the same arguments, evaluated again for every element, in order.
+  for (uint32_t element = 0; element < count; ++element) {
+    // The object is the constructor's hidden first parameter; the arguments
+    // follow it, all inside one block scope.
+    NestedScope nested;
+    nested.Enter();
+    CVar* this_var = nested.saved()->AddTempVar(type, 1);
+    if (!this_var) {
+      ReportInternalError(where, "can't create temporary variable");
+      return Fail(code);
+    }
+    this_var->function_id = chosen->id;
+    this_var->param_number = 0;
+    COperand* call = BindThis(this_var, var, uint16_t(element * type->GetBitSize()),
+                              file.c_str(), line);
+    if (!call) {
+      ReportError(where, "failed to generate expression");
+      return Fail(code);
+    }
+    ParseNodeIterator position = open;
+    COperand* produced = TranslateFunctionCall(&position, end, call, chosen, nullptr, name,
+                                               nullptr, false, where, nullptr, false, this_var);
+    if (!produced) return Fail(code);
+    produced = WrapInScopeMarkers(produced, nullptr);
+    nested.Leave();
+    if (!code) code = NewCodeOperand();
+    MoveAllToList1(code, produced);
+    code->MoveCodeFrom(produced);
+    delete produced;
   }
-  this_var->function_id = chosen->id;
-  this_var->param_number = 0;
-  COperand* call = BindThis(this_var, var, 0, file.c_str(), line);
-  if (!call) {
-    ReportError(where, "failed to generate expression");
-    return Fail(code);
-  }
-  ParseNodeIterator position = open;
-  COperand* produced = TranslateFunctionCall(&position, end, call, chosen, nullptr, name,
-                                             nullptr, false, where, nullptr, false, this_var);
-  if (!produced) return Fail(code);
-  produced = WrapInScopeMarkers(produced, nullptr);
-  nested.Leave();
-  if (!code) code = NewCodeOperand();
-  MoveAllToList1(code, produced);
-  code->MoveCodeFrom(produced);
-  delete produced;
   return code;
 }
 

@@ -338,14 +338,18 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
           ReportError(declaration, "error in pointer declaration");
           return Fail(code);
         }
-        if (!code) code = NewCodeOperand();
-        code = GenerateObjectInit(var, type, 0, code, false, declaration.start.file.c_str(),
-                                  int(NodeLine(declaration)));
+        // An array reaches here through an earlier declaration that gave
+        // its dimensions (extern A t[2]; or a static member): every element
+        // is built with the arguments.
+        uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
+        for (uint32_t i = 0; i < elements; ++i) {
+          if (!code) code = NewCodeOperand();
+          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
+                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
+          if (!code) return nullptr;
+        }
+        code = ConstructWithArguments(var, it, last, code, declaration, elements);
         if (!code) return nullptr;
-        code = ConstructWithArguments(var, it, last, code, declaration);
-        if (!code) return nullptr;
-        if (var->GetElementCount() > 1)
-          ReportInternalError(declaration, "error calling overloaded constructor for array");
         // Past the argument list: its ')' is the first closing sibling.
         while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
         if (it != last) ++it;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/template_arg.h"
 #include "semantics/translation_context.h"
@@ -60,10 +61,15 @@ bool ParseTemplateArgType(NodeRange children);
 // Initialisers and class objects of a declared variable.
 COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
                              uint16_t byte_offset);
+// The bytes of a rom table's initialiser: a brace list (from its '{') or
+// one value; false when an element is no constant or the list is malformed.
+bool RomInitializerBytes(NodeRange initializer, std::vector<uint8_t>* bytes);
 COperand* ConstructDefault(CVar* var, uint16_t bit_offset, COperand* code,
                            const ParseNode& where);
+// `count` objects one after the other from the variable's start (the
+// elements of an array of objects).
 COperand* ConstructWithArguments(CVar* var, ParseNodeIterator arguments, ParseNodeIterator end,
-                                 COperand* code, const ParseNode& where);
+                                 COperand* code, const ParseNode& where, uint32_t count = 1);
 
 }  // namespace ardix
 }  // namespace tarvix

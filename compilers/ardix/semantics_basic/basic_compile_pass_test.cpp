@@ -235,9 +235,10 @@ TEST(BasicCompilePass, DeclarationAndHeaderErrorsFailAtTheirNode) {
       {"dim f @ 32.8 as bit\n", "t.bas(1:7): error: failed to set fixed address for variable 'f'"},
       {"dim m(2)(0) as byte = {1, 2}\n",
        "error: can't initialize multy dimensional array with empty dimension"},
-      {"dim t(3) as rom byte = {1, 2, 3}\n",
-       "t.bas(1:24): internal error: (temporarily) 'rom' pointers can be initialized with "
-       "strings or constants only"},
+      // A rom table takes constants only, as many as it has room for.
+      {"dim x as byte\ndim t(3) as rom byte = x\n",
+       "t.bas(2:24): error: error in rom object initialization"},
+      {"dim t(3) as rom byte = {1, 2, 3, 4}\n", "t.bas(1:24): error: too many initializers"},
       {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",
        "t.bas(4:1): error: struct/union can't have 'bit' data members"},
       {"type Point\n x as byte\n f as bit\nend type\ndim p as Point\n",

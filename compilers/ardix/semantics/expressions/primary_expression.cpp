@@ -198,25 +198,23 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
   }
   const uint32_t file = NodeFileId(where);
   const uint16_t line = NodeLine(where);
-  code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, var->id, 0, file, line));
-  code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[0]->id, 0, file, line));
-  const uint16_t element_bytes = uint16_t(std::max(1, var->GetDataType()->GetBitSize() / 8));
+  auto pass_handle = [&] {
+    code->list1.push_back(MakeInstr(INSTR_MEM_TO_W, 2, var->id, 0, file, line));
+    code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[0]->id, 0, file, line));
+  };
+  // A rom element is one byte: declarations refuse every wider rom type, so
+  // the index is the offset in the rom object.
   uint16_t constant = 0;
   if (EvaluateConstExpr(index, &constant)) {
-    code->list1.push_back(
-        MakeInstr(INSTR_NUM_TO_W, 1, uint32_t(constant * element_bytes) & 0xFF, 0, file, line));
+    pass_handle();
+    code->list1.push_back(MakeInstr(INSTR_NUM_TO_W, 1, uint32_t(constant) & 0xFF, 0, file, line));
     code->list1.push_back(MakeInstr(INSTR_W_TO_MEM, 2, slots[1]->id, 0, file, line));
   } else {
+    // The handle goes in after the index: an index that reads rom itself
+    // (t[u[i]], or a call that does) fills the same parameters first.
     COpResult wanted(byte_type, 0);
     COperand* offset = TranslateNode(NodeRange{index, index + 1}, &wanted, false);
     if (!offset) {
-      delete code;
-      return nullptr;
-    }
-    if (element_bytes != 1) {
-      // Wider rom elements are read one byte at a time from their start.
-      ReportInternalError(where, "indexing of wide rom elements is not translated yet");
-      delete offset;
       delete code;
       return nullptr;
     }
@@ -231,6 +229,7 @@ COperand* GenerateRomRead(const ParseNode& where, COperand* code, CVar* var,
     }
     MoveAllToList1(code, stored);
     delete stored;
+    pass_handle();
   }
   code->list1.push_back(MakeInstr(INSTR_CALL, 0, rom_get->id, 0, file, line));
   rom_get->SetCalled();
@@ -468,19 +467,22 @@ COperand* ConstructAllocated(COperand* allocation, CVar* ret, CDataType* type, u
       continue;
     }
     if (i == 0) {
-      result = with_arguments ? ConstructWithArguments(temp, arguments, end, code, where)
-                              : ConstructDefault(temp, 0, code, where);
+      result = with_arguments ? code : ConstructDefault(temp, 0, code, where);
       if (!result) return nullptr;
       continue;
     }
-    if (with_arguments) {
-      ReportInternalError(where, "error calling overloaded constructor for array");
-    } else {
+    if (!with_arguments) {
       code = ConstructDefault(temp, offset, code, where);
       if (!code) return Fail(result);
     }
     result->MoveAllCode(code);
     delete code;
+  }
+  // With arguments every element is built by the same constructor, after
+  // the set-up of all of them.
+  if (with_arguments) {
+    result = ConstructWithArguments(temp, arguments, end, result, where, count);
+    if (!result) return nullptr;
   }
   result->list1.push_back(MakeInstr(INSTR_LABEL, 0, skip, 0, file, line));
   return result;
