@@ -53,6 +53,7 @@ const char* const kFiles[] = {
     "template_own_instance.c",
     "narrow_constant_operands.c",
     "indirect_compound_operands.c",
+    "array_parameter_dimensions.c",
 };
 
 struct SResult {
