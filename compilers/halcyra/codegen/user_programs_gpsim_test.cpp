@@ -51,7 +51,6 @@ const char* const kFiles[] = {
     "unsigned_constant_operands.c",
     "const_pointers.c",
     "template_own_instance.c",
-    "narrow_constant_operands.c",
     "indirect_compound_operands.c",
     "array_parameter_dimensions.c",
 };

@@ -43,66 +43,11 @@ DatatypePtr ProductType(const CBinaryOperation& operation, const std::shared_ptr
   }
 }
 
-// The integer constant an operand stands for, when it is one.
-bool ConstantValue(const OperandPtr& operand, int64_t* value) {
-  OperandPtr held = operand ? operand->get_value_operand() : nullptr;
-  if (!held) return false;
-  bool is_constant = false;
-  const_value constant = held->get_const_value(&is_constant);
-  const int64_t* integer = boost::get<int64_t>(&constant);
-  if (!is_constant || !integer) return false;
-  *value = *integer;
-  return true;
-}
-
-bool FitsSigned(int64_t value, unsigned bits) {
-  return bits >= 64 || (value >= -(int64_t(1) << (bits - 1)) && value < (int64_t(1) << (bits - 1)));
-}
-
-// A type that holds every value of both integer operands, as C's
-// conversions do: a constant takes its type from its value alone (100 is
-// an unsigned char), so its width and signedness are no choice of the
-// user's. Of a signed and an unsigned operand, the signed type wins when it
-// is wider or when the unsigned operand is a constant that it holds; else
-// the signed type one step above the unsigned one (unsigned long at 32).
-DatatypePtr HoldingType(const OperandPtr& left_operand, const DatatypePtr& left,
-                        const OperandPtr& right_operand, const DatatypePtr& right,
-                        const std::shared_ptr<CScope>& scope) {
-  const unsigned width = std::max(left->get_size(), right->get_size());
-  if (width != 8 && width != 16 && width != 24 && width != 32) return nullptr;
-  if (left->is_signed() == right->is_signed()) return BySize(scope, width, left->is_signed());
-  const bool left_unsigned = !left->is_signed();
-  const DatatypePtr& unsigned_type = left_unsigned ? left : right;
-  const DatatypePtr& signed_type = left_unsigned ? right : left;
-  if (signed_type->get_size() > unsigned_type->get_size())
-    return BySize(scope, signed_type->get_size(), true);
-  int64_t value = 0;
-  if (ConstantValue(left_unsigned ? left_operand : right_operand, &value) &&
-      FitsSigned(value, width))
-    return BySize(scope, width, true);
-  if (width >= 32) return BySize(scope, 32, false);
-  return BySize(scope, width <= 8 ? 16 : 32, true);
-}
-
-bool IsConstant(const OperandPtr& operand) {
-  int64_t value = 0;
-  return ConstantValue(operand, &value);
-}
-
-// The quotient and the remainder fit the dividend's type when the divisor
-// has its signedness. A constant dividend, or a divisor of the other
-// signedness, divides in a type that holds both (100 / d with int d is an
-// int, not an unsigned char).
-DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
-  DatatypePtr left = ValueType(operation.GetLeft());
-  DatatypePtr right = ValueType(operation.GetRight());
+DatatypePtr QuotientType(const DatatypePtr& left, const DatatypePtr& right) {
   if (!left || !right) return nullptr;
   if (Floating(left)) return left;
   if (Floating(right)) return right;
-  if (left->is_pointer() || right->is_pointer()) return left;
-  if (!IsConstant(operation.GetLeft()) && left->is_signed() == right->is_signed()) return left;
-  DatatypePtr holding = HoldingType(operation.GetLeft(), left, operation.GetRight(), right, scope);
-  return holding ? holding : left;
+  return left;
 }
 
 DatatypePtr LeftShiftType(const CBinaryOperation& operation,
@@ -161,11 +106,6 @@ DatatypePtr common_operand_type(const CBinaryOperation& operation,
   const unsigned width = std::max(left->get_size(), right->get_size());
   const bool is_signed = left->is_signed() || right->is_signed();
   if (width == 1) return Named(scope, "unsigned char");
-  // A constant of the other signedness than the variable it meets keeps
-  // its value: 200 & s with signed char s is 200 where s is negative.
-  if (left->get_size() > 1 && right->get_size() > 1 && left->is_signed() != right->is_signed() &&
-      (IsConstant(operation.GetLeft()) || IsConstant(operation.GetRight())))
-    return HoldingType(operation.GetLeft(), left, operation.GetRight(), right, scope);
   return width == 8 || width == 16 || width == 24 || width == 32
              ? BySize(scope, width, is_signed)
              : nullptr;
@@ -201,7 +141,8 @@ DatatypePtr binary_result_type(const CBinaryOperation& operation, EResultRule ru
   switch (rule) {
     case EResultRule::kSum: return sum_operand_type(operation, scope);
     case EResultRule::kProduct: return ProductType(operation, scope);
-    case EResultRule::kQuotient: return QuotientType(operation, scope);
+    case EResultRule::kQuotient:
+      return QuotientType(ValueType(operation.GetLeft()), ValueType(operation.GetRight()));
     case EResultRule::kCommon: return common_operand_type(operation, scope);
     case EResultRule::kLeftShift: return LeftShiftType(operation, scope);
     case EResultRule::kLeft: return ValueType(operation.GetLeft());
