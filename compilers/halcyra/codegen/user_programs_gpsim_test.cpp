@@ -51,6 +51,8 @@ const char* const kFiles[] = {
     "unsigned_constant_operands.c",
     "const_pointers.c",
     "template_own_instance.c",
+    "indirect_compound_operands.c",
+    "array_parameter_dimensions.c",
 };
 
 struct SResult {

@@ -71,6 +71,7 @@ CVar::CVar(const CVar& other)
     Read read(VariableLock());
     explicit_size_ = other.explicit_size_;
     dimensions_ = other.dimensions_;
+    pointee_dimensions_ = other.pointee_dimensions_;
     param_func_ = other.param_func_;
     param_index_ = other.param_index_;
   }
@@ -130,6 +131,16 @@ void CVar::clear_dimensions() {
 std::vector<uint16_t> CVar::GetDimensions() const {
   Read read(VariableLock());
   return dimensions_;
+}
+
+void CVar::set_pointee_dimensions(std::vector<uint16_t> dimensions) {
+  Write change(VariableLock());
+  pointee_dimensions_ = std::move(dimensions);
+}
+
+std::vector<uint16_t> CVar::get_pointee_dimensions() const {
+  Read read(VariableLock());
+  return pointee_dimensions_;
 }
 
 bool CVar::is_not_array() const {

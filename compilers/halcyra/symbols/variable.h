@@ -62,6 +62,11 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   // array is a pointer.
   void clear_dimensions();
   std::vector<uint16_t> GetDimensions() const;
+  // The dimensions a parameter was written with when it has two or more
+  // (`int m[2][3]`): it is a pointer to the first element, indexed as
+  // the array the caller passes.
+  void set_pointee_dimensions(std::vector<uint16_t> dimensions);
+  std::vector<uint16_t> get_pointee_dimensions() const;
   bool is_not_array() const;
   uint16_t get_element_count() const;
   uint16_t fix_dimension(size_t index, uint16_t count);
@@ -100,6 +105,7 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   const SourceRange range_;
   DatatypePtr type_;
   std::vector<uint16_t> dimensions_;
+  std::vector<uint16_t> pointee_dimensions_;
   boost::optional<SourceRange> initialiser_;
   std::atomic<bool> initialised_{false};
   std::atomic<uint8_t> passing_mode_{0};

@@ -210,7 +210,13 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
     }
   }
 
+  bool changed = false;
   if (CObjFunction* function = block.function) {
+    // Its callers take the page a function returns with from here: when
+    // it moves (the function now ends in another page), they are walked
+    // again, or a caller's jumps after the call keep the old page.
+    const int32_t exit_page = function->exit_page;
+    const int32_t exit_unknown = function->exit_page_unknown_bits;
     CODEPAGE_HOLDER* holder = nullptr;
     bool first = true;
     for (COPCODE* op : list) {
@@ -226,9 +232,9 @@ bool AnalyseCodePages(COpcodeList& list, CCodeBlock& block, bool keep) {
         function->exit_page = 0;
       }
     }
+    changed = function->exit_page != exit_page || function->exit_page_unknown_bits != exit_unknown;
   }
 
-  bool changed = false;
   for (COPCODE* op : list) {
     if (op->kind() != kCODEPAGE_SWITCH) continue;
     auto* page_switch = static_cast<CODEPAGE_SWITCH*>(op);

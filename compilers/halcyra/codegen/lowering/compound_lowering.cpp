@@ -129,34 +129,27 @@ OperandPtr LowerCompound(IOperation& operation, const IOperation::ContextPtr& co
   if (source_enum && source_enum->get_base_type())
     source_value->set_type(source_enum->get_base_type());
 
-  const bool source_indirect = source_value->is_indirect();
+  bool source_indirect = source_value->is_indirect();
   const bool target_indirect = target_value->is_indirect();
   my_position_iterator at = MakeDeclRecordAt(scope, *left);
   if (source_indirect && target_indirect) {
+    // The right value is read first; the target's address is then made
+    // once and kept while the value is combined, as for any other right
+    // operand: its code (an index scaled by a multiplication loop, a step)
+    // must not run, nor its labels appear, twice.
     auto right_temporary = PointeeTemporary(right, at, scope);
     if (!right_temporary) return nullptr;
     OperandPtr read_right = Nested(
         std::make_shared<CDerefFromOperation>(
-            Over(right_temporary, right_temporary->get_type(), false, right->get_source_file(),
+            Over(right_temporary, right_temporary->get_type(), true, right->get_source_file(),
                  right->get_source_line()),
             right),
         context, scope, false, nullptr, right->get_source_file(), right->get_source_line());
     if (!read_right) return nullptr;
-    auto left_temporary = PointeeTemporary(left, at, scope);
-    if (!left_temporary) return nullptr;
-    OperandPtr read_left = Nested(
-        std::make_shared<CDerefFromOperation>(
-            Over(left_temporary, left_temporary->get_type(), true, file, line), left),
-        context, scope, false, nullptr, file, line);
-    if (!read_left) return nullptr;
-    OperandPtr rebuilt = Nested(std::make_shared<Operation>(read_left, read_right), context, scope,
-                                false, nullptr, file, line);
-    if (!rebuilt) return nullptr;
-    auto store = std::make_shared<CDerefToOperation>(left, rebuilt);
-    OperandPtr stored = Nested(store, context, scope, written, expected, file, line);
-    if (!stored) return nullptr;
-    operation.AddOperand(stored);
-    return store->GetResult();
+    operation.AddOperand(read_right);
+    right = Over(right_temporary, right_temporary->get_type(), false, right->get_source_file(),
+                 right->get_source_line());
+    source_indirect = false;
   }
   if (source_indirect) {
     auto temporary = PointeeTemporary(right, at, scope);

@@ -288,6 +288,15 @@ OperandPtr member_access(const position_range& at, const scope_arg& scope,
               where);
 }
 
+// A parameter written with two or more dimensions is read as a pointer
+// that carries them, so that m[i][j] steps by rows.
+OperandPtr ShapedVarOperand(const std::shared_ptr<CVar>& variable, uint32_t file, uint16_t line) {
+  OperandPtr operand = MakeVarOperand(variable, false, file, line);
+  std::vector<uint16_t> shape = variable->get_pointee_dimensions();
+  if (!shape.empty()) operand->set_dimensions(std::move(shape));
+  return operand;
+}
+
 }  // namespace
 
 OperandPtr member_impl(const position_range& at, const scope_arg& scope, const OperandPtr& object,
@@ -308,11 +317,11 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
   for (scope_arg current = scope; current; current = current->get_parent()) {
     if (find_constant_here(current, name, &value)) break;
     if (auto variable = current->find_var(name, false))
-      return MakeVarOperand(variable, false, where.file, where.line);
+      return ShapedVarOperand(variable, where.file, where.line);
     // A function's parameters stand between its body and the outer scopes.
     if (std::dynamic_pointer_cast<CFunction>(current))
       if (auto parameter = current->find_param_by_name(name.c_str(), false))
-        return MakeVarOperand(parameter, false, where.file, where.line);
+        return ShapedVarOperand(parameter, where.file, where.line);
   }
   return MakeIdOperand(name, where.file, where.line);
 }

@@ -19,12 +19,15 @@ bool add_param_var(const scope_arg& scope, const VarPtr& variable, bool indirect
   FunctionPtr function = scope ? scope->as_function() : nullptr;
   if (!variable || !function) return false;
   check_written_rom_shape(variable->get_pos().begin, variable->get_type());
-  // A parameter written as an array of one dimension, `char s[]` or
-  // `char s[8]`, is a pointer to its elements, as the callers pass it.
-  if (variable->GetDimensions().size() == 1 && variable->get_type())
+  // A parameter written as an array, `char s[]`, `char s[8]` or
+  // `int m[][3]`, is a pointer to its first element, as the callers pass
+  // it; of two or more dimensions it keeps them to index its rows.
+  const std::vector<uint16_t> dimensions = variable->GetDimensions();
+  if (!dimensions.empty() && variable->get_type())
     if (DatatypePtr pointer = scope->create_pointer_type(variable->get_type(), false, true)) {
       variable->set_type(pointer);
       variable->clear_dimensions();
+      if (dimensions.size() > 1) variable->set_pointee_dimensions(dimensions);
     }
   function->add_param(variable, boost::none);
   if (indirect) variable->set_passing_mode(kIndirectPassing);
