@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "codegen/instr_codes.h"
+#include "codegen/operand_marks.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -116,7 +117,12 @@ COperand* CPointerFromOperation::generate(int32_t file_id, uint16_t line) {
     AppendInstrRecord(&array, INSTR_SKIP_IF_NOT_Z, kSelectNone, 0, 0);
     AppendInstrRecord(&array, INSTR_GOTO_FALSE, kSelectNone, 0, 0);
   }
+  // The records above read the value's bytes through FSR0 themselves, from
+  // its first byte on: the expansion must not fetch the lower bytes first.
+  const bool stacked = IsStacked(operand);
+  SetStacked(operand, false);
   COperand* out = ExpandRecords(this, &array, file_id, line);
+  SetStacked(operand, stacked);
   if (out) {
     out->data_type = operand->data_type;
     out->pointer_level = operand->pointer_level;

@@ -219,12 +219,64 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
            Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}}),
            clear_c},
           {"a store under an earlier Z that is read",
-           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}})},
-          {"in the skip shadow", Join({PointFsr0(0x200), {R(119, a), R(96, kRegPOSTINC0), R(102, x)}})},
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}}),
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegINDF0), R(122, kRegFSR0L), M(197, 0), skip_if_z,
+                                     R(105, y)}}),
+           clear_c},
+          {"a store after an increment under an earlier Z",
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPREINC0), skip_if_z, R(105, y)}}),
+           Join({PointFsr0(0x200), {R(103, x), R(122, kRegFSR0L), M(197, 0), R(102, kRegINDF0), skip_if_z,
+                                     R(105, y)}}),
+           clear_c},
+          {"a skip through it stays", Join({PointFsr0(0x200), {R(119, kRegPOSTINC0, 0, 1), R(105, x)}})},
       },
       [](InstrList* l) { LowerSteppingRegisters(l); });
+  // In the skip shadow the access and its step are jumped over together;
+  // both paths of the skip run (bit 0 of a clear, then set).
+  for (uint64_t bit : {0, 1}) {
+    const uint32_t next = AllocObjectId();
+    Row shadow{"in the skip shadow",
+               Join({PointFsr0(0x203), {R(119, a), R(165, kRegPOSTDEC0), R(102, x), R(96, kRegINDF0), R(102, y)}}),
+               Join({PointFsr0(0x203), {R(119, a), Go(next + 1), Go(next + 2), Lab(next + 1), R(165, kRegINDF0),
+                                        R(123, kRegFSR0L), M(197, 0), Lab(next + 2), R(102, x), R(96, kRegINDF0),
+                                        R(102, y)}}),
+               clear_c};
+    presets_[a] = bit;
+    Check(shadow, [](InstrList* l) { LowerSteppingRegisters(l); });
+  }
+  presets_.erase(a);
+  GetModelSettings() = saved;
+}
+
+// The enhanced core moves W through the stepping registers (MOVIW, MOVWI);
+// every other access goes through INDF0 and steps all of FSR0 by ADDFSR,
+// which changes no flag. (No runs: the PIC18 has no ADDFSR.)
+TEST_F(FunctionPassTest, SteppingRegistersOnTheEnhancedCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
   GetModelSettings().EnhancedCore = true;
-  CheckAll({{"the enhanced core has them", Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x)}})}},
+  auto addfsr = [](int32_t k) { return Rec(INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0, 0, uint32_t(k)); };
+  const SInstr skip_if_z = R(INSTR_TEST_BIT_SKIP_IF_SET, kRegSTATUS, 0, kStatusZ);
+  auto row = [](const char* name, InstrList before, InstrList after) {
+    Row r{name, std::move(before), std::move(after)};
+    r.gpsim = false;
+    return r;
+  };
+  CheckAll(
+      {
+          row("moves stay", {R(96, kRegPOSTINC0), R(102, kRegPOSTDEC0), R(96, kRegPREINC0), R(102, x)}, {}),
+          row("an or whose Z is read", {R(96, kRegPOSTINC0), R(165, kRegPOSTINC0), skip_if_z, R(105, x)},
+              {R(96, kRegPOSTINC0), R(165, kRegINDF0), addfsr(1), skip_if_z, R(105, x)}),
+          row("a decrement", {R(96, kRegPOSTDEC0), R(165, kRegPOSTDEC0), R(102, x)},
+              {R(96, kRegPOSTDEC0), R(165, kRegINDF0), addfsr(-1), R(102, x)}),
+          row("a clear before", {R(104, kRegPREINC0), R(102, x)}, {addfsr(1), R(104, kRegINDF0), R(102, x)}),
+      },
+      [](InstrList* l) { LowerSteppingRegisters(l); });
+  const uint32_t next = AllocObjectId();
+  CheckAll({row("in the skip shadow", {R(119, a), R(104, kRegPOSTINC0), R(102, x)},
+                {R(119, a), Go(next + 1), Go(next + 2), Lab(next + 1), R(104, kRegINDF0), addfsr(1),
+                 Lab(next + 2), R(102, x)}),
+            row("a move in the skip shadow", {R(119, a), R(96, kRegPOSTINC0), R(102, x)}, {})},
            [](InstrList* l) { LowerSteppingRegisters(l); });
   GetModelSettings() = saved;
 }

@@ -4,6 +4,7 @@
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
 #include "model/model_services.h"
+#include "model/object_id.h"
 #include "model/scope.h"
 
 namespace tarvix {
@@ -21,39 +22,83 @@ SInstr Like(const SInstr& from, uint32_t code, uint8_t kind, uint32_t operand) {
   return r;
 }
 
+// The step of FSR0 that goes with one access through a stepping register.
+// The enhanced core adds to all of FSR0 (ADDFSR carries across 256-byte
+// pages and leaves W and the flags alone). The mid-range core steps FSR0L;
+// where the access's flags must survive the step, INCFSZ or DECFSZ (which
+// change no flag) with a NOP for the skip they may make.
+InstrList StepFor(const SInstr& access, bool down, bool keep_flags, bool enhanced) {
+  if (enhanced) {
+    SInstr r = Like(access, INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0);
+    r.extra = uint32_t(down ? -1 : 1);
+    return {r};
+  }
+  if (!keep_flags) return {Like(access, down ? INSTR_DEC_MEM : INSTR_INC_MEM, kRecordRegister, kRegFSR0L)};
+  return {Like(access, down ? INSTR_DEC_MEM_SKIP_IF_Z : INSTR_INC_MEM_SKIP_IF_Z, kRecordRegister, kRegFSR0L),
+          Like(access, INSTR_NOP, kRecordSelector, 0)};
+}
+
 }  // namespace
 
 void LowerSteppingRegisters(InstrList* list) {
-  if (!list || HasSteppingRegisters()) return;
+  const ModelSettings& settings = GetModelSettings();
+  // The enhanced core's MOVIW and MOVWI step FSR0 on a move between W and
+  // the indirect byte (the linker writes them); every other access steps
+  // FSR0 itself, as on the mid-range core.
+  const bool enhanced = settings.Pic16Build && settings.EnhancedCore;
+  if (!list || (HasSteppingRegisters() && !enhanced)) return;
   InstrList& l = *list;
   bool shadow = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const bool in_shadow = shadow;
     UpdateSkipShadow(l[i], &shadow);
     SInstr& r = l[i];
-    if (r.kind != kRecordRegister || in_shadow) continue;
+    if (r.kind != kRecordRegister) continue;
     const bool before = r.operand == kRegPREINC0;
     if (!before && r.operand != kRegPOSTINC0 && r.operand != kRegPOSTDEC0) continue;
-    const SInstr step = Like(r, r.operand == kRegPOSTDEC0 ? INSTR_DEC_MEM : INSTR_INC_MEM, kRecordRegister,
-                             kRegFSR0L);
+    if (enhanced && (r.code == INSTR_MEM_TO_W || r.code == INSTR_W_TO_MEM)) continue;
+    // A skip through a stepping register would pass over its own step.
+    if (IsSkipCode(r.code)) continue;
+    const bool down = r.operand == kRegPOSTDEC0;
     const StateEffect effect = GetStateEffect(r);
+    const SInstr access = r;
+    InstrList added;
     if (before) {
-      // The access comes after the step: only a Z the access leaves alone
-      // is lost.
-      if (!(effect.writes & kStateZN) && !StatesDeadFrom(l, i, kStateZN)) continue;
-      r.operand = kRegINDF0;
-      l.insert(l.begin() + long(i), step);
-      ++i;
-      continue;
+      // The step comes first: only a Z the access leaves alone is at stake.
+      const bool keep = !(effect.writes & kStateZN) && !StatesDeadFrom(l, i, kStateZN);
+      added = StepFor(access, false, keep || in_shadow, enhanced);
+      added.push_back(access);
+      added.back().operand = kRegINDF0;
+    } else {
+      added.push_back(access);
+      added.back().operand = kRegINDF0;
+      const bool z_live = !StatesDeadFrom(l, i + 1, kStateZN);
+      const bool z_from_w = (effect.writes & kStateZN) && (effect.writes & kStateW);
+      if (z_live && z_from_w && !in_shadow && !enhanced) {
+        // Shorter than the flag-keeping step: Z again from W.
+        InstrList step = StepFor(access, down, false, false);
+        added.insert(added.end(), step.begin(), step.end());
+        added.push_back(Like(access, INSTR_VAL_OR_W_TO_W, kRecordConstant, 0));
+      } else {
+        InstrList step = StepFor(access, down, z_live || in_shadow, enhanced);
+        added.insert(added.end(), step.begin(), step.end());
+      }
     }
-    const bool z_live = !StatesDeadFrom(l, i + 1, kStateZN);
-    const bool z_from_w = (effect.writes & kStateZN) && (effect.writes & kStateW);
-    if (z_live && !z_from_w) continue;
-    r.operand = kRegINDF0;
-    InstrList added = {step};
-    if (z_live) added.push_back(Like(r, INSTR_VAL_OR_W_TO_W, kRecordConstant, 0));
-    l.insert(l.begin() + long(i) + 1, added.begin(), added.end());
-    i += added.size();
+    if (in_shadow && added.size() > 1) {
+      // The skip passes over the access and its step together: it skips
+      // a jump into them, and lands on a jump past them.
+      const uint32_t into = AllocObjectId(), past = AllocObjectId();
+      InstrList guarded = {Like(access, INSTR_GOTO, kRecordSelector, into),
+                           Like(access, INSTR_GOTO, kRecordSelector, past),
+                           Like(access, INSTR_LABEL, kRecordSelector, into)};
+      guarded.insert(guarded.end(), added.begin(), added.end());
+      guarded.push_back(Like(access, INSTR_LABEL, kRecordSelector, past));
+      added.swap(guarded);
+    }
+    l.erase(l.begin() + long(i));
+    l.insert(l.begin() + long(i), added.begin(), added.end());
+    i += added.size() - 1;
+    shadow = false;
   }
 }
 
