@@ -77,9 +77,14 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   AddRegister(&array, INSTR_W_TO_MEM, kRegFSR0L);
   if (high) AddRegister(&array, INSTR_INDIRECT_BANK, high->id, 0, 1);
 
+  // A stacked pointer is read through FSR0 by the records above, from its
+  // first byte on: the expansion must not fetch its lower bytes first.
   uint8_t mark = operand->access_flag2;
+  const bool fetched_first = IsStacked(operand);
   operand->access_flag2 = 0;
+  SetStacked(operand, false);
   COperand* out = ExpandRecords(this, &array, file_id, line);
+  SetStacked(operand, fetched_first);
   operand->access_flag2 = mark;
   if (out) {
     out->data_type = operand->data_type;

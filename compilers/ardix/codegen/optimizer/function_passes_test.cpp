@@ -281,8 +281,9 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheEnhancedCore) {
   GetModelSettings() = saved;
 }
 
-// The enhanced core steps all of FSR0 by a constant (ADDFSR) where the
-// step's own W and flags are not read. (No runs: the PIC18 has no ADDFSR.)
+// The enhanced core steps all of FSR0 by a constant (ADDFSR), a carry into
+// FSR0H that follows included, unless a test reads the step's own flag at
+// once. (No runs: the PIC18 has no ADDFSR.)
 TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
   const ModelSettings saved = GetModelSettings();
   GetModelSettings().Pic16Build = true;
@@ -301,9 +302,23 @@ TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
       row("an increment whose Z is read", {R(105, kRegFSR0L), skip_if_z, R(105, x)}, {}),
       row("a constant added", {K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(3), R(96, kRegINDF0)}),
       row("a constant subtracted", {K(64, 2), R(100, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-2), R(96, kRegINDF0)}),
-      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, kRegFSR0H)}, {}),
-      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {}),
-      row("beyond ADDFSR's reach", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+      row("the carry into FSR0H joins the step",
+          {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusC), R(105, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(3), R(96, kRegINDF0)}),
+      row("an increment's carry joins it",
+          {R(105, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusZ), R(105, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(1), R(96, kRegINDF0)}),
+      row("a borrow joins the step",
+          {K(64, 2), R(100, kRegFSR0L), R(119, kRegSTATUS, 0, kStatusC), R(106, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(-2), R(96, kRegINDF0)}),
+      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, x)}, {}),
+      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {K(64, 3), addfsr(3), R(102, x)}),
+      row("an earlier Z read after", {R(103, x), R(105, kRegFSR0L), R(102, kRegINDF0), skip_if_z, R(105, y)},
+          {R(103, x), addfsr(1), R(102, kRegINDF0), skip_if_z, R(105, y)}),
+      row("beyond ADDFSR's reach: the carry", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)},
+          {K(64, 40), R(99, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusC), R(105, kRegFSR0H), R(96, kRegINDF0)}),
+      row("beyond ADDFSR's reach: the borrow", {K(64, 40), R(100, kRegFSR0L), R(96, kRegINDF0)},
+          {K(64, 40), R(100, kRegFSR0L), R(119, kRegSTATUS, 0, kStatusC), R(106, kRegFSR0H), R(96, kRegINDF0)}),
       row("the load skipped over", {R(119, a), K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
   };
   CheckAll(rows, [](InstrList* l) { StepFsr0Whole(l); });

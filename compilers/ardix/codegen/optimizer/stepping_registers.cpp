@@ -106,38 +106,95 @@ void LowerSteppingRegisters(CScope* scope) {
   if (scope) LowerSteppingRegisters(&scope->code);
 }
 
+namespace {
+
+bool IsFsr0Byte(const SInstr& r, uint32_t reg) {
+  return r.kind == kRecordRegister && r.operand == reg && r.byte_index == 0;
+}
+
+// The record at `i` tests STATUS bit `bit` (set when `set`) to skip.
+bool SkipsOnStatus(const InstrList& l, size_t i, uint32_t bit, bool set) {
+  return i < l.size() && l[i].kind == kRecordRegister && l[i].operand == kRegSTATUS && l[i].extra == bit &&
+         l[i].code == (set ? INSTR_TEST_BIT_SKIP_IF_SET : INSTR_TEST_BIT_SKIP_IF_CLR);
+}
+
+// The step's flag goes at once into FSR0H (skip when clear, then a step of
+// FSR0H): the two bytes were stepped as one.
+bool CarriesIntoFsr0H(const InstrList& l, size_t i, uint32_t bit, bool skip_if_set, uint32_t code) {
+  return SkipsOnStatus(l, i, bit, skip_if_set) && i + 1 < l.size() && l[i + 1].code == code &&
+         IsFsr0Byte(l[i + 1], kRegFSR0H);
+}
+
+// A flag the step sets is read at once by a test of STATUS.
+bool StatusTestFollows(const InstrList& l, size_t i) {
+  if (i >= l.size()) return false;
+  const SInstr& r = l[i];
+  if (r.kind == kRecordRegister && r.operand == kRegSTATUS &&
+      (r.code == INSTR_TEST_BIT_SKIP_IF_SET || r.code == INSTR_TEST_BIT_SKIP_IF_CLR))
+    return true;
+  return IsZeroTestCode(r.code) && r.kind != kRecordRegister;
+}
+
+SInstr AddFsr(const SInstr& from, int32_t k) {
+  SInstr r = Like(from, INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0);
+  r.extra = uint32_t(k);
+  return r;
+}
+
+}  // namespace
+
 void StepFsr0Whole(InstrList* list) {
   const ModelSettings& settings = GetModelSettings();
   if (!list || !settings.Pic16Build || !settings.EnhancedCore) return;
   InstrList& l = *list;
-  auto is_fsr0l = [](const SInstr& r) {
-    return r.kind == kRecordRegister && r.operand == kRegFSR0L && r.byte_index == 0;
-  };
-  auto to_addfsr = [](SInstr* r, int32_t k) {
-    r->code = INSTR_ADD_NUM_TO_FSR;
-    r->kind = kRecordConstant;
-    r->operand = 0;
-    r->byte_index = 0;
-    r->extra = uint32_t(k);
-  };
   bool shadow = false;
   for (size_t i = 0; i < l.size(); ++i) {
     const bool in_shadow = shadow;
     UpdateSkipShadow(l[i], &shadow);
-    SInstr& r = l[i];
-    if (is_fsr0l(r) && (r.code == INSTR_INC_MEM || r.code == INSTR_DEC_MEM)) {
-      if (StatesDeadFrom(l, i + 1, kStateZN)) to_addfsr(&r, r.code == INSTR_INC_MEM ? 1 : -1);
+    const SInstr r = l[i];
+    if (IsFsr0Byte(r, kRegFSR0L) && (r.code == INSTR_INC_MEM || r.code == INSTR_DEC_MEM)) {
+      const bool up = r.code == INSTR_INC_MEM;
+      // incf FSR0L, btfsc STATUS,Z, incf FSR0H: one step of FSR0.
+      if (up && !in_shadow && CarriesIntoFsr0H(l, i + 1, kStatusZ, false, INSTR_INC_MEM)) {
+        l[i] = AddFsr(r, 1);
+        l.erase(l.begin() + long(i) + 1, l.begin() + long(i) + 3);
+        continue;
+      }
+      // The step's own Z is no value of the program unless a test reads
+      // it at once; a Z from before the step survives ADDFSR.
+      if (!StatusTestFollows(l, i + 1) || StatesDeadFrom(l, i + 1, kStateZN)) l[i] = AddFsr(r, up ? 1 : -1);
       continue;
     }
-    // W loaded with k, then added to or subtracted from FSR0L: one ADDFSR
-    // in place of the two, unless the load is skipped over.
+    // W loaded with k, then added to or subtracted from FSR0L: a step of
+    // all of FSR0, unless the load is skipped over.
     if (in_shadow || r.code != INSTR_NUM_TO_W || r.kind != kRecordConstant || i + 1 >= l.size()) continue;
-    const SInstr& next = l[i + 1];
-    if (!is_fsr0l(next) || (next.code != INSTR_MEM_ADD_W_TO_MEM && next.code != INSTR_MEM_SUB_W_TO_MEM)) continue;
-    const int32_t k = int32_t(r.operand & 0xFF) * (next.code == INSTR_MEM_ADD_W_TO_MEM ? 1 : -1);
-    if (k < -32 || k > 31 || !StatesDeadFrom(l, i + 2, kStateW | kStateZN | kStateC)) continue;
-    to_addfsr(&r, k);
-    l.erase(l.begin() + long(i) + 1);
+    const SInstr next = l[i + 1];
+    const bool add = next.code == INSTR_MEM_ADD_W_TO_MEM;
+    if (!IsFsr0Byte(next, kRegFSR0L) || (!add && next.code != INSTR_MEM_SUB_W_TO_MEM)) continue;
+    const int32_t k = int32_t(r.operand & 0xFF) * (add ? 1 : -1);
+    // The carry (add) or borrow (subtract) that follows at once.
+    const bool carried = add ? CarriesIntoFsr0H(l, i + 2, kStatusC, false, INSTR_INC_MEM)
+                             : CarriesIntoFsr0H(l, i + 2, kStatusC, true, INSTR_DEC_MEM);
+    if (!carried && StatusTestFollows(l, i + 2)) continue;
+    const size_t after = i + (carried ? 4 : 2);
+    const bool w_read = !StatesDeadFrom(l, after, kStateW);
+    if (k >= -32 && k <= 31) {
+      InstrList step;
+      if (w_read) step.push_back(r);
+      step.push_back(AddFsr(next, k));
+      l.erase(l.begin() + long(i), l.begin() + long(after));
+      l.insert(l.begin() + long(i), step.begin(), step.end());
+      i += step.size() - 1;
+      continue;
+    }
+    if (carried) continue;
+    // Beyond ADDFSR's reach: the carry or borrow goes into FSR0H.
+    const InstrList carry = {Like(next, add ? INSTR_TEST_BIT_SKIP_IF_CLR : INSTR_TEST_BIT_SKIP_IF_SET,
+                                  kRecordRegister, kRegSTATUS),
+                             Like(next, add ? INSTR_INC_MEM : INSTR_DEC_MEM, kRecordRegister, kRegFSR0H)};
+    l.insert(l.begin() + long(i) + 2, carry.begin(), carry.end());
+    l[i + 2].extra = kStatusC;
+    i += 3;
   }
 }
 
