@@ -1,0 +1,111 @@
+// Programs that reach values through pointers on the 14-bit cores, as a
+// user builds them: the system header, ardix_pic16 or ardix++_pic16, the
+// linker with the core's run-time library, and gpsim, against the same
+// source built for the host at the PIC's widths. On the enhanced core some
+// values and pointers lie across the 256-byte page boundary of linear
+// memory at 0x2100 (gpsim's PIC16F1825 has that page's banks), where a
+// step of FSR0L alone would wrap.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/host_reference.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace {
+
+using oracle::ReadText;
+using oracle::RunIn;
+using oracle::ToolRun;
+
+const std::string kBin = TARVIX_BIN_DIR;
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/enhanced_core/programs/";
+constexpr unsigned kResults = 0x120;  // bank 2 on both cores
+constexpr unsigned kResultCount = 16;
+
+struct Device {
+  const char* name;
+  const char* gp_name;
+  const char* library;
+  const char* header;  // what a user's source starts with there
+};
+const Device kMidRange = {"PIC16F877A", "p16f877a", "libc.pic16.lib", "#include <system.h>\n"};
+const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib",
+                          "#pragma config WDTE = OFF\n#include <system.h>\n"};
+
+struct Program {
+  const char* stem;
+  std::vector<Device> devices;
+};
+
+const Program kProgramTable[] = {
+    {"tests_through_pointers", {kMidRange, kEnhanced}},
+    {"page_values", {kEnhanced}},
+    {"page_pointers", {kEnhanced}},
+};
+
+// Compiled, linked and run; the result bytes, or empty with a failure.
+std::vector<unsigned> RunOnDevice(const std::string& folder, const std::string& compiler,
+                                  const Device& device, const std::string& level,
+                                  const std::string& source) {
+  const std::string file = compiler == "ardix++_pic16" ? "main.cpp" : "main.c";
+  EXPECT_TRUE(platform::WriteFileAtomically(folder + "/" + file, device.header + source));
+  std::vector<std::string> compile = {kBin + "/" + compiler, "-t", device.name};
+  if (!level.empty()) compile.push_back(level);
+  compile.push_back(file);
+  ToolRun compiled = RunIn(folder, compile, "compile.txt");
+  EXPECT_EQ(compiled.code, 0) << compiled.output;
+  if (compiled.code != 0) return {};
+  ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", device.name, "-ld", kBin + "/lib",
+                                  device.library, "main.obj", "-p", "main"},
+                         "link.txt");
+  EXPECT_EQ(linked.code, 0) << linked.output;
+  if (linked.code != 0) return {};
+  std::vector<unsigned> addresses;
+  for (unsigned k = 0; k < kResultCount; ++k) addresses.push_back(kResults + k);
+  oracle::SimulationResult run = oracle::Simulate(folder + "/main.hex", device.gp_name, 400000, addresses);
+  EXPECT_TRUE(run.ok) << run.error;
+  if (!run.ok) return {};
+  std::vector<unsigned> bytes;
+  for (unsigned address : addresses) {
+    auto found = run.memory.find(address);
+    bytes.push_back(found == run.memory.end() ? 0x100u : found->second);
+  }
+  return bytes;
+}
+
+TEST(PointerPrograms, BytesEqualTheHosts) {
+  for (const Program& program : kProgramTable) {
+    SCOPED_TRACE(program.stem);
+    const std::string folder = oracle::FreshFolder(
+        TARVIX_TEST_TMP, std::string("enhanced_pointers_") + program.stem + "_" + std::to_string(::getpid()));
+    const std::string source = ReadText(kPrograms + program.stem + ".c");
+    ASSERT_FALSE(source.empty());
+    std::string error;
+    const std::vector<unsigned> expected =
+        oracle::HostResultBytes(oracle::FreshFolder(folder, "host"), source, &error);
+    ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
+    for (const Device& device : program.devices) {
+      for (const char* compiler : {"ardix_pic16", "ardix++_pic16"}) {
+        for (const char* level : {"-O0", ""}) {
+          SCOPED_TRACE(std::string(device.name) + " " + compiler + " " + (*level ? level : "default"));
+          const std::string run_folder = oracle::FreshFolder(
+              folder, std::string(device.name) + "_" + (compiler[5] == '+' ? "cpp" : "c") + (*level ? "_O0" : ""));
+          const std::vector<unsigned> got = RunOnDevice(run_folder, compiler, device, level, source);
+          ASSERT_EQ(got.size(), kResultCount);
+          for (unsigned k = 0; k < kResultCount; ++k) EXPECT_EQ(got[k], expected[k]) << "res[" << k << "]";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvix
