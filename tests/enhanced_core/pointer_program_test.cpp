@@ -4,7 +4,8 @@
 // source built for the host at the PIC's widths. On the enhanced core some
 // values and pointers lie across the 256-byte page boundary of linear
 // memory at 0x2100 (gpsim's PIC16F1825 has that page's banks), where a
-// step of FSR0L alone would wrap.
+// step of FSR0L alone would wrap. Arrays larger than a bank lie there too,
+// placed by the linker.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -43,29 +44,34 @@ const Device kEnhanced = {"PIC16F1825", "p16f1825", "libc.pic16x.lib",
 struct Program {
   const char* stem;
   std::vector<Device> devices;
+  bool wide_index = false;  // -idx 2 for compiler and linker, the large library
 };
 
 const Program kProgramTable[] = {
     {"tests_through_pointers", {kMidRange, kEnhanced}},
     {"page_values", {kEnhanced}},
     {"page_pointers", {kEnhanced}},
+    {"bank_arrays", {kEnhanced}},
+    {"wide_index", {kEnhanced}, true},
 };
 
 // Compiled, linked and run; the result bytes, or empty with a failure.
 std::vector<unsigned> RunOnDevice(const std::string& folder, const std::string& compiler,
                                   const Device& device, const std::string& level,
-                                  const std::string& source) {
+                                  const std::string& source, bool wide_index) {
   const std::string file = compiler == "ardix++_pic16" ? "main.cpp" : "main.c";
   EXPECT_TRUE(platform::WriteFileAtomically(folder + "/" + file, device.header + source));
   std::vector<std::string> compile = {kBin + "/" + compiler, "-t", device.name};
   if (!level.empty()) compile.push_back(level);
+  if (wide_index) compile.insert(compile.end(), {"-idx", "2"});
   compile.push_back(file);
   ToolRun compiled = RunIn(folder, compile, "compile.txt");
   EXPECT_EQ(compiled.code, 0) << compiled.output;
   if (compiled.code != 0) return {};
-  ToolRun linked = RunIn(folder, {kBin + "/lintrel_picmicro", "-t", device.name, "-ld", kBin + "/lib",
-                                  device.library, "main.obj", "-p", "main"},
-                         "link.txt");
+  std::vector<std::string> link = {kBin + "/lintrel_picmicro", "-t", device.name};
+  if (wide_index) link.insert(link.end(), {"-idx", "2"});
+  link.insert(link.end(), {"-ld", kBin + (wide_index ? "/lib/large" : "/lib"), device.library, "main.obj", "-p", "main"});
+  ToolRun linked = RunIn(folder, link, "link.txt");
   EXPECT_EQ(linked.code, 0) << linked.output;
   if (linked.code != 0) return {};
   std::vector<unsigned> addresses;
@@ -98,13 +104,31 @@ TEST(PointerPrograms, BytesEqualTheHosts) {
           SCOPED_TRACE(std::string(device.name) + " " + compiler + " " + (*level ? level : "default"));
           const std::string run_folder = oracle::FreshFolder(
               folder, std::string(device.name) + "_" + (compiler[5] == '+' ? "cpp" : "c") + (*level ? "_O0" : ""));
-          const std::vector<unsigned> got = RunOnDevice(run_folder, compiler, device, level, source);
+          const std::vector<unsigned> got = RunOnDevice(run_folder, compiler, device, level, source, program.wide_index);
           ASSERT_EQ(got.size(), kResultCount);
           for (unsigned k = 0; k < kResultCount; ++k) EXPECT_EQ(got[k], expected[k]) << "res[" << k << "]";
         }
       }
     }
   }
+}
+
+// A one-byte index cannot reach past 256 bytes of an array that linear
+// memory would hold whole: the compiler says so rather than wrap.
+TEST(PointerPrograms, LongArrayNeedsTheWideIndex) {
+  const std::string folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, "enhanced_pointers_long_" + std::to_string(::getpid()));
+  const std::string source = std::string(kEnhanced.header) +
+                             "int a[256];\nvoid main(void)\n{\n    a[200] = 1;\n    while (1)\n        ;\n}\n";
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", source));
+  ToolRun narrow = RunIn(folder, {kBin + "/ardix_pic16", "-t", kEnhanced.name, "main.c"});
+  EXPECT_NE(narrow.code, 0) << narrow.output;
+  EXPECT_NE(narrow.output.find("main.c(3:5): error: array 'a' in linear address range exceeds 0x100 bytes "
+                               "(use -idx 2 compiler command line argument to remove this restriction)"),
+            std::string::npos)
+      << narrow.output;
+  ToolRun wide = RunIn(folder, {kBin + "/ardix_pic16", "-t", kEnhanced.name, "-idx", "2", "main.c"});
+  EXPECT_EQ(wide.code, 0) << wide.output;
 }
 
 }  // namespace
