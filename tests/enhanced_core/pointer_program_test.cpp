@@ -53,6 +53,7 @@ const Program kProgramTable[] = {
     {"page_pointers", {kEnhanced}},
     {"bank_arrays", {kEnhanced}},
     {"wide_index", {kEnhanced}, true},
+    {"member_addresses", {kMidRange, kEnhanced}},
 };
 
 // Compiled, linked and run; the result bytes, or empty with a failure.
@@ -110,6 +111,31 @@ TEST(PointerPrograms, BytesEqualTheHosts) {
         }
       }
     }
+  }
+}
+
+// A member's address through a pointer, as a value, has the high byte an
+// access through the pointer would use: on the mid-range core bit 0 of the
+// pointer's (IRP), on the enhanced core all of it (FSR0H).
+TEST(PointerPrograms, MemberAddressTakesTheHighByteAnAccessUses) {
+  const std::string source =
+      "unsigned char res[2] @ 0x120;\n"
+      "struct item { unsigned char a; unsigned int b; };\n"
+      "struct item *p;\nunsigned int *wp;\nunsigned int v;\n"
+      "void main(void)\n{\n    p = (struct item *)0x0321;\n    wp = &p->b;\n    v = (unsigned int)wp;\n"
+      "    res[0] = v;\n    res[1] = v >> 8;\n    while (1) {\n        asm clrwdt\n    }\n}\n";
+  const struct {
+    Device device;
+    unsigned high;
+  } cases[] = {{kMidRange, 0x01}, {kEnhanced, 0x03}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device.name);
+    const std::string folder = oracle::FreshFolder(
+        TARVIX_TEST_TMP, std::string("enhanced_pointers_high_") + c.device.name + "_" + std::to_string(::getpid()));
+    const std::vector<unsigned> got = RunOnDevice(folder, "ardix_pic16", c.device, "-O0", source, false);
+    ASSERT_EQ(got.size(), kResultCount);
+    EXPECT_EQ(got[0], 0x22u);
+    EXPECT_EQ(got[1], c.high);
   }
 }
 

@@ -48,7 +48,7 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   CVar* high = nullptr;
   if (auto variant = GetVariantRoutines().LoadPointerHigh; variant && WidePointers() && !stacked) {
     std::vector<SInstr> records;
-    if (!variant(&records)) return nullptr;
+    if (!variant(&records, false)) return nullptr;
     for (const SInstr& r : records)
       AppendInstrRecordFlag(&array, r.code, r.kind, r.operand, int16_t(r.byte_index), r.extra);
   } else if (WidePointers()) {
