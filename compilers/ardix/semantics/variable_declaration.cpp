@@ -303,10 +303,10 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
     if (LinearAddressing() && !dims.empty() && var->fixed_address == kNoFixedAddress &&
         !IsRomType(type) && var->GetBitSize() / 8u > kBankGeneralBytes)
       var->SetAddress(kLinearAddressRange, true);
-    // A one-byte index reaches 256 bytes of an array: in banked memory no
-    // array is longer, in linear memory one may be.
+    // A one-byte index moves 255 bytes into an array at most: in banked
+    // memory no array reaches further, in linear memory one may.
     if (LinearAddressing() && !dims.empty() && var->IsInLinearAddressRange() && GetModelSettings().IndexSize == 1 &&
-        var->GetBitSize() / 8u > 256) {
+        var->GetBitSize() / 8u - var->GetElementBitSize() / 8u > 255) {
       ReportError(*name_node, "array '" + BoundedText(name) +
                                   "' in linear address range exceeds 0x100 bytes (use -idx 2 compiler command "
                                   "line argument to remove this restriction)");

@@ -476,6 +476,16 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
                                 K(64, 2), R(102, z), M(284, 1)}},
       },
       LoadsAndStores);
+  // The enhanced core's step of FSR0 carries across a page of linear
+  // memory; an increment of the pointer's low byte alone would not.
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = true;
+  Row enhanced{"13: not on the enhanced core",
+               {R(96, a), R(102, kRegFSR0L), R(105, kRegFSR0L), K(64, 0), R(103, z)}};
+  enhanced.gpsim = false;
+  Check(enhanced, LoadsAndStores);
+  GetModelSettings() = saved;
 }
 
 TEST_F(FunctionPassTest, CopyAndPointerCleanUps) {
