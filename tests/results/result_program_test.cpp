@@ -160,11 +160,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, ResultProgram,
                                             ::testing::Values(0, 1)),
                          ResultProgramName);
 
-// (data reaches members through pointers, which the 14-bit access paths
-// do not take yet)
 INSTANTIATE_TEST_SUITE_P(Programs, FourteenBitResultProgram,
                          ::testing::Values(std::string("arithmetic"), std::string("control"),
-                                           std::string("rom_data"), std::string("bits")));
+                                           std::string("data"), std::string("rom_data"),
+                                           std::string("bits")));
 
 }  // namespace
 }  // namespace tarvix

@@ -84,6 +84,42 @@ COperand* AssignTo(COperand* value, COperand* target, int32_t file_id, uint16_t 
 
 COperand* ZeroByte() { return NewConstOperand(0, GetUnsignedCharType(), 0); }
 
+// A 16-bit pointer variable's value into the pointer temporary where the
+// build has its own step for the pointer's high byte (the 14-bit cores: the
+// address an access through the pointer would reach). Null elsewhere, and
+// for a pointer that is not a plain variable.
+COperand* CopyPointerValue(const COperand* pointer, CVar* temp) {
+  auto variant = GetVariantRoutines().LoadPointerHigh;
+  CVar* var = pointer ? pointer->GetVar() : nullptr;
+  if (!variant || !WidePointers() || !var || pointer->kind != kOperandVar || pointer->access_flag2 ||
+      IsStacked(pointer) || !pointer->list1.empty() || !pointer->list2.empty() || !pointer->list3.empty())
+    return nullptr;
+  std::vector<SInstr> high;
+  if (!variant(&high, true)) return nullptr;
+  const uint16_t first = uint16_t(BitOffset(pointer) / 8);
+  COperand* out = NewVarOperand(temp, nullptr, 0);
+  auto add = [&](uint32_t code, uint32_t id, uint16_t byte, uint32_t extra) {
+    SInstr r;
+    r.code = code;
+    r.kind = kRecordRegister;
+    r.operand = id;
+    r.byte_index = byte;
+    r.extra = extra;
+    out->list1.push_back(r);
+  };
+  for (const SInstr& r : high) {
+    if (r.kind != kRecordSelector || r.code == INSTR_LABEL)
+      out->list1.push_back(r);
+    else if (r.operand == kSelectLeft)
+      add(r.code, var->id, uint16_t(first + r.byte_index), r.extra);
+    else
+      add(r.code, temp->id, r.byte_index, r.extra);
+  }
+  add(INSTR_MEM_TO_W, var->id, first, 0);
+  add(INSTR_W_TO_MEM, temp->id, 0, 0);
+  return out;
+}
+
 }  // namespace
 
 bool CodeUsesFsr0(const InstrList& list) {
@@ -298,6 +334,12 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
         break;
       case kStepDeref:
         if (temp) {
+          if (COperand* copied = CopyPointerValue(op, temp)) {
+            delete op;
+            temp->assigned = true;
+            op = copied;
+            break;
+          }
           COperand* on_temp = NewVarOperand(temp, nullptr, 0);
           COperand* assigned = AssignTo(op, on_temp, file_id, line);
           delete op;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "codegen/instr_codes.h"
+#include "codegen/operand_marks.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -47,7 +48,7 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   CVar* high = nullptr;
   if (auto variant = GetVariantRoutines().LoadPointerHigh; variant && WidePointers() && !stacked) {
     std::vector<SInstr> records;
-    if (!variant(&records)) return nullptr;
+    if (!variant(&records, false)) return nullptr;
     for (const SInstr& r : records)
       AppendInstrRecordFlag(&array, r.code, r.kind, r.operand, int16_t(r.byte_index), r.extra);
   } else if (WidePointers()) {
@@ -76,9 +77,14 @@ COperand* CPrimaryPointerOperation::generate(int32_t file_id, uint16_t line) {
   AddRegister(&array, INSTR_W_TO_MEM, kRegFSR0L);
   if (high) AddRegister(&array, INSTR_INDIRECT_BANK, high->id, 0, 1);
 
+  // A stacked pointer is read through FSR0 by the records above, from its
+  // first byte on: the expansion must not fetch its lower bytes first.
   uint8_t mark = operand->access_flag2;
+  const bool fetched_first = IsStacked(operand);
   operand->access_flag2 = 0;
+  SetStacked(operand, false);
   COperand* out = ExpandRecords(this, &array, file_id, line);
+  SetStacked(operand, fetched_first);
   operand->access_flag2 = mark;
   if (out) {
     out->data_type = operand->data_type;
@@ -116,7 +122,12 @@ COperand* CPointerFromOperation::generate(int32_t file_id, uint16_t line) {
     AppendInstrRecord(&array, INSTR_SKIP_IF_NOT_Z, kSelectNone, 0, 0);
     AppendInstrRecord(&array, INSTR_GOTO_FALSE, kSelectNone, 0, 0);
   }
+  // The records above read the value's bytes through FSR0 themselves, from
+  // its first byte on: the expansion must not fetch the lower bytes first.
+  const bool stacked = IsStacked(operand);
+  SetStacked(operand, false);
   COperand* out = ExpandRecords(this, &array, file_id, line);
+  SetStacked(operand, stacked);
   if (out) {
     out->data_type = operand->data_type;
     out->pointer_level = operand->pointer_level;

@@ -69,8 +69,11 @@ struct VariantRoutines {
                                  uint16_t line) = nullptr;
   // An access through a 16-bit pointer variable: appends to `records` what
   // makes the pointer's high byte count before its low byte is loaded (the
-  // pointer is the operation's first operand). False: no such access here.
-  bool (*LoadPointerHigh)(std::vector<SInstr>* records) = nullptr;
+  // pointer is the operation's first operand). With `as_value` the
+  // pointer's address is wanted as a value instead: its high byte, as an
+  // access would count it, goes into byte 1 of the result. False: no such
+  // access here.
+  bool (*LoadPointerHigh)(std::vector<SInstr>* records, bool as_value) = nullptr;
   // A constant step of an access path: `operand` moved on by the whole
   // bytes of `bit_offset` through `pointer`, or the indirect-access
   // register when it is null; null (the operand deleted) when it cannot.

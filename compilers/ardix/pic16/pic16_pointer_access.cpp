@@ -62,12 +62,26 @@ COperand* StepIndirectRegister(int32_t bytes, COperand* operand) {
 
 }  // namespace
 
-bool Pic16LoadPointerHigh(std::vector<SInstr>* records) {
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool as_value) {
   if (GetModelSettings().EnhancedCore) {
+    if (as_value) {
+      // FSR0H takes the whole byte, and so does the value.
+      records->push_back(Record(INSTR_MEM_TO_W, kRecordSelector, kSelectLeft, 1, 0));
+      records->push_back(Record(INSTR_W_TO_MEM, kRecordSelector, kSelectResult, 1, 0));
+      return true;
+    }
     records->push_back(Record(INSTR_INDIRECT_BANK, kRecordSelector, kSelectLeft, 1, 1));
     return true;
   }
   const uint32_t label = AllocObjectId();
+  if (as_value) {
+    // Bit 0 of the high byte, which IRP would take, as 0 or 1.
+    records->push_back(Record(INSTR_CLR_MEM, kRecordSelector, kSelectResult, 1, 0));
+    records->push_back(Record(INSTR_GOTO_IF_BIT_CLEAR, kRecordSelector, kSelectLeft, 1, label));
+    records->push_back(Record(INSTR_INC_MEM, kRecordSelector, kSelectResult, 1, 0));
+    records->push_back(Record(INSTR_LABEL, kRecordSelector, label, 0, 0));
+    return true;
+  }
   records->push_back(Record(INSTR_CLR_BIT, kRecordRegister, kRegisterStatusId, 0, kIrpBit));
   records->push_back(Record(INSTR_GOTO_IF_BIT_CLEAR, kRecordSelector, kSelectLeft, 1, label));
   records->push_back(Record(INSTR_SET_BIT, kRecordRegister, kRegisterStatusId, 0, kIrpBit));

@@ -49,8 +49,10 @@ COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id
 
 // Before the low byte of a 16-bit pointer is loaded into FSR: IRP cleared,
 // and set when bit 0 of the pointer's high byte is; on the enhanced core
-// the high byte goes into FSR0H.
-bool Pic16LoadPointerHigh(std::vector<SInstr>* records);
+// the high byte goes into FSR0H. With `as_value`, the pointer's address as
+// a value: byte 1 of the result is that bit as 0 or 1 (the enhanced core's
+// whole high byte).
+bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool as_value);
 // A constant step through the pointer variable, or through the indirect
 // register (with a 16-bit pointer's carry into FSR0H on the enhanced core).
 COperand* Pic16ApplyConstStep(uint16_t bit_offset, COperand* operand, CVar* pointer);

@@ -21,6 +21,8 @@ namespace ardix {
 
 namespace {
 
+constexpr uint32_t kBankGeneralBytes = 80;
+
 bool LinearAddressing() {
   const ModelSettings& model = GetModelSettings();
   return model.Pic16Build && model.EnhancedCore;
@@ -294,6 +296,22 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
       ++it;
     }
     if (!dims.empty()) var->SetDimensions(&dims, file, line);
+    // A bank of the enhanced core holds 80 general-purpose bytes: an array
+    // larger than that can only lie in linear memory, where the linker
+    // places it as a 'far' one, and its code carries across the 256-byte
+    // pages there.
+    if (LinearAddressing() && !dims.empty() && var->fixed_address == kNoFixedAddress &&
+        !IsRomType(type) && var->GetBitSize() / 8u > kBankGeneralBytes)
+      var->SetAddress(kLinearAddressRange, true);
+    // A one-byte index moves 255 bytes into an array at most: in banked
+    // memory no array reaches further, in linear memory one may.
+    if (LinearAddressing() && !dims.empty() && var->IsInLinearAddressRange() && GetModelSettings().IndexSize == 1 &&
+        var->GetBitSize() / 8u - var->GetElementBitSize() / 8u > 255) {
+      ReportError(*name_node, "array '" + BoundedText(name) +
+                                  "' in linear address range exceeds 0x100 bytes (use -idx 2 compiler command "
+                                  "line argument to remove this restriction)");
+      return Fail(code);
+    }
 
     if (it != last && it->id == initializer_ID) {
       if (words.is_static && in_function)

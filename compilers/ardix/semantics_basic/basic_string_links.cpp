@@ -121,7 +121,7 @@ bool LoadFsrFromPointer(COperand* pointer, Records* records, int32_t file_id, ui
   auto load_high = GetVariantRoutines().LoadPointerHigh;
   if (model.Pic16Build && load_high && WidePointers()) {
     std::vector<SInstr> high;
-    if (!load_high(&high)) return false;
+    if (!load_high(&high, false)) return false;
     for (const SInstr& r : high) {
       if (r.kind == kRecordSelector && r.operand == kSelectLeft && r.code != INSTR_LABEL)
         records->Byte(r.code, pointer, r.byte_index, r.extra);

@@ -219,18 +219,71 @@ TEST_F(FunctionPassTest, SteppingRegistersOnTheMidRangeCore) {
            Join({PointFsr0(0x200), {K(64, 7), R(102, kRegINDF0), R(105, kRegFSR0L), R(102, kRegINDF0)}}),
            clear_c},
           {"a store under an earlier Z that is read",
-           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}})},
-          {"in the skip shadow", Join({PointFsr0(0x200), {R(119, a), R(96, kRegPOSTINC0), R(102, x)}})},
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPOSTINC0), skip_if_z, R(105, y)}}),
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegINDF0), R(122, kRegFSR0L), M(197, 0), skip_if_z,
+                                     R(105, y)}}),
+           clear_c},
+          {"a store after an increment under an earlier Z",
+           Join({PointFsr0(0x200), {R(103, x), R(102, kRegPREINC0), skip_if_z, R(105, y)}}),
+           Join({PointFsr0(0x200), {R(103, x), R(122, kRegFSR0L), M(197, 0), R(102, kRegINDF0), skip_if_z,
+                                     R(105, y)}}),
+           clear_c},
+          {"a skip through it stays", Join({PointFsr0(0x200), {R(119, kRegPOSTINC0, 0, 1), R(105, x)}})},
       },
       [](InstrList* l) { LowerSteppingRegisters(l); });
+  // In the skip shadow the access and its step are jumped over together;
+  // both paths of the skip run (bit 0 of a clear, then set).
+  for (uint64_t bit : {0, 1}) {
+    const uint32_t next = AllocObjectId();
+    Row shadow{"in the skip shadow",
+               Join({PointFsr0(0x203), {R(119, a), R(165, kRegPOSTDEC0), R(102, x), R(96, kRegINDF0), R(102, y)}}),
+               Join({PointFsr0(0x203), {R(119, a), Go(next + 1), Go(next + 2), Lab(next + 1), R(165, kRegINDF0),
+                                        R(123, kRegFSR0L), M(197, 0), Lab(next + 2), R(102, x), R(96, kRegINDF0),
+                                        R(102, y)}}),
+               clear_c};
+    presets_[a] = bit;
+    Check(shadow, [](InstrList* l) { LowerSteppingRegisters(l); });
+  }
+  presets_.erase(a);
+  GetModelSettings() = saved;
+}
+
+// The enhanced core moves W through the stepping registers (MOVIW, MOVWI);
+// every other access goes through INDF0 and steps all of FSR0 by ADDFSR,
+// which changes no flag. (No runs: the PIC18 has no ADDFSR.)
+TEST_F(FunctionPassTest, SteppingRegistersOnTheEnhancedCore) {
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
   GetModelSettings().EnhancedCore = true;
-  CheckAll({{"the enhanced core has them", Join({PointFsr0(0x200), {R(96, kRegPOSTINC0), R(102, x)}})}},
+  auto addfsr = [](int32_t k) { return Rec(INSTR_ADD_NUM_TO_FSR, kRecordConstant, 0, 0, uint32_t(k)); };
+  const SInstr skip_if_z = R(INSTR_TEST_BIT_SKIP_IF_SET, kRegSTATUS, 0, kStatusZ);
+  auto row = [](const char* name, InstrList before, InstrList after) {
+    Row r{name, std::move(before), std::move(after)};
+    r.gpsim = false;
+    return r;
+  };
+  CheckAll(
+      {
+          row("moves stay", {R(96, kRegPOSTINC0), R(102, kRegPOSTDEC0), R(96, kRegPREINC0), R(102, x)}, {}),
+          row("an or whose Z is read", {R(96, kRegPOSTINC0), R(165, kRegPOSTINC0), skip_if_z, R(105, x)},
+              {R(96, kRegPOSTINC0), R(165, kRegINDF0), addfsr(1), skip_if_z, R(105, x)}),
+          row("a decrement", {R(96, kRegPOSTDEC0), R(165, kRegPOSTDEC0), R(102, x)},
+              {R(96, kRegPOSTDEC0), R(165, kRegINDF0), addfsr(-1), R(102, x)}),
+          row("a clear before", {R(104, kRegPREINC0), R(102, x)}, {addfsr(1), R(104, kRegINDF0), R(102, x)}),
+      },
+      [](InstrList* l) { LowerSteppingRegisters(l); });
+  const uint32_t next = AllocObjectId();
+  CheckAll({row("in the skip shadow", {R(119, a), R(104, kRegPOSTINC0), R(102, x)},
+                {R(119, a), Go(next + 1), Go(next + 2), Lab(next + 1), R(104, kRegINDF0), addfsr(1),
+                 Lab(next + 2), R(102, x)}),
+            row("a move in the skip shadow", {R(119, a), R(96, kRegPOSTINC0), R(102, x)}, {})},
            [](InstrList* l) { LowerSteppingRegisters(l); });
   GetModelSettings() = saved;
 }
 
-// The enhanced core steps all of FSR0 by a constant (ADDFSR) where the
-// step's own W and flags are not read. (No runs: the PIC18 has no ADDFSR.)
+// The enhanced core steps all of FSR0 by a constant (ADDFSR), a carry into
+// FSR0H that follows included, unless a test reads the step's own flag at
+// once. (No runs: the PIC18 has no ADDFSR.)
 TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
   const ModelSettings saved = GetModelSettings();
   GetModelSettings().Pic16Build = true;
@@ -249,9 +302,23 @@ TEST_F(FunctionPassTest, WholeFsr0StepsOnTheEnhancedCore) {
       row("an increment whose Z is read", {R(105, kRegFSR0L), skip_if_z, R(105, x)}, {}),
       row("a constant added", {K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(3), R(96, kRegINDF0)}),
       row("a constant subtracted", {K(64, 2), R(100, kRegFSR0L), R(96, kRegINDF0)}, {addfsr(-2), R(96, kRegINDF0)}),
-      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, kRegFSR0H)}, {}),
-      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {}),
-      row("beyond ADDFSR's reach", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
+      row("the carry into FSR0H joins the step",
+          {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusC), R(105, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(3), R(96, kRegINDF0)}),
+      row("an increment's carry joins it",
+          {R(105, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusZ), R(105, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(1), R(96, kRegINDF0)}),
+      row("a borrow joins the step",
+          {K(64, 2), R(100, kRegFSR0L), R(119, kRegSTATUS, 0, kStatusC), R(106, kRegFSR0H), R(96, kRegINDF0)},
+          {addfsr(-2), R(96, kRegINDF0)}),
+      row("a carry read after", {K(64, 3), R(99, kRegFSR0L), R(120, kRegSTATUS), R(105, x)}, {}),
+      row("W read after", {K(64, 3), R(99, kRegFSR0L), R(102, x)}, {K(64, 3), addfsr(3), R(102, x)}),
+      row("an earlier Z read after", {R(103, x), R(105, kRegFSR0L), R(102, kRegINDF0), skip_if_z, R(105, y)},
+          {R(103, x), addfsr(1), R(102, kRegINDF0), skip_if_z, R(105, y)}),
+      row("beyond ADDFSR's reach: the carry", {K(64, 40), R(99, kRegFSR0L), R(96, kRegINDF0)},
+          {K(64, 40), R(99, kRegFSR0L), R(120, kRegSTATUS, 0, kStatusC), R(105, kRegFSR0H), R(96, kRegINDF0)}),
+      row("beyond ADDFSR's reach: the borrow", {K(64, 40), R(100, kRegFSR0L), R(96, kRegINDF0)},
+          {K(64, 40), R(100, kRegFSR0L), R(119, kRegSTATUS, 0, kStatusC), R(106, kRegFSR0H), R(96, kRegINDF0)}),
       row("the load skipped over", {R(119, a), K(64, 3), R(99, kRegFSR0L), R(96, kRegINDF0)}, {}),
   };
   CheckAll(rows, [](InstrList* l) { StepFsr0Whole(l); });
@@ -409,6 +476,16 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
                                 K(64, 2), R(102, z), M(284, 1)}},
       },
       LoadsAndStores);
+  // The enhanced core's step of FSR0 carries across a page of linear
+  // memory; an increment of the pointer's low byte alone would not.
+  const ModelSettings saved = GetModelSettings();
+  GetModelSettings().Pic16Build = true;
+  GetModelSettings().EnhancedCore = true;
+  Row enhanced{"13: not on the enhanced core",
+               {R(96, a), R(102, kRegFSR0L), R(105, kRegFSR0L), K(64, 0), R(103, z)}};
+  enhanced.gpsim = false;
+  Check(enhanced, LoadsAndStores);
+  GetModelSettings() = saved;
 }
 
 TEST_F(FunctionPassTest, CopyAndPointerCleanUps) {

@@ -8,6 +8,7 @@
 #include "codegen/optimizer/state_liveness.h"
 #include "model/function.h"
 #include "model/heap_builtins.h"
+#include "model/model_services.h"
 #include "model/scope.h"
 #include "model/var.h"
 
@@ -310,9 +311,10 @@ bool Rule12(InstrList& l, size_t i) {
   return true;
 }
 
-// 13: load V; into FSR0L; increment FSR0L.
+// 13: load V; into FSR0L; increment FSR0L. (Not on the enhanced core,
+// whose step of FSR0 carries into FSR0H across a page of linear memory.)
 bool Rule13(InstrList& l, size_t i) {
-  if (i + 3 > l.size()) return false;
+  if (i + 3 > l.size() || (GetModelSettings().Pic16Build && GetModelSettings().EnhancedCore)) return false;
   const SInstr* r = &l[i];
   if (r[0].code != 96 || r[1].code != 102 || r[1].operand != kRegFSR0L || r[2].code != 105 ||
       r[2].operand != kRegFSR0L || r[1].byte_index != 0 || r[2].byte_index != 0)
