@@ -54,7 +54,11 @@ def string(n):
 def file_of(n):
     sys.path.insert(0, HERE)
     import generate_c_source  # noqa: E402
-    return "#include <system.h>\n" + generate_c_source.unit(n)
+    lines = generate_c_source.unit(n).splitlines()
+    # whole functions only: the generator stops at the line count
+    while lines and lines[-1] != "}":
+        lines.pop()
+    return "#include <system.h>\n" + "\n".join(lines) + "\n"
 
 
 SHAPES = {"statements": statements, "mixed": mixed, "calls": calls, "sum": sum_of,
