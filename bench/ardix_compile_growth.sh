@@ -6,10 +6,11 @@
 # doubling of the size (about 2 for linear growth, 4 for quadratic).
 #   statements: one function of N statements `acc = acc + fK(k);`
 #   file:       a generated file of N lines of typical code (PIC18F8722)
-#   calls, sum, string: N nested calls, a sum of N terms, a string literal
+#   calls, sum, string: N nested calls (the parser takes up to about 1,000),
+#               a sum of N terms, a string literal
 #               of N characters (the shapes that stress the peephole filter)
 # Usage: bench/ardix_compile_growth.sh [RUNS] [SHAPE=N,N,...]...
-#   e.g. bench/ardix_compile_growth.sh 3 statements=250,500 calls=1000,2000
+#   e.g. bench/ardix_compile_growth.sh 3 statements=250,500 calls=500,1000
 # Options for the compiler go in ARDIX_OPTIONS (e.g. -O1, -Oa).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ runs=${1:-1}
 shift || true
 specs=("$@")
 [ ${#specs[@]} -gt 0 ] || specs=(statements=250,500,1000,2000 file=2000,8000
-                                 calls=250,500,1000,2000 sum=250,500,1000,2000
+                                 calls=125,250,500,1000 sum=250,500,1000,2000
                                  string=250,500,1000,2000,4000,8000)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
