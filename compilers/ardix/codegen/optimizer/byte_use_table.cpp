@@ -1,6 +1,7 @@
 #include "codegen/optimizer/byte_use_table.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "codegen/instr_codes.h"
 #include "codegen/optimizer/optimizer_records.h"
@@ -22,41 +23,66 @@ bool IsGlobalVar(const CVar* var) {
 bool IsUnnamed(const CVar* var) { return var->GetOriginalName().empty(); }
 
 // Splits entries whose bytes a call in the middle of their life may write.
+// Each entry is split at its first such call into the part before and the
+// part after, both appended at the end, and the part after is looked at
+// again in its turn: the order a restart from the first entry after every
+// split gives, since the entries before the split one stay as they were.
 void SplitByteUsesAtCalls(ByteUseTable* table, const InstrList& list,
-                          const std::vector<size_t>& calls) {
-  for (bool split = true; split;) {
-    split = false;
-    for (size_t e = 0; e < table->size() && !split; ++e) {
-      ByteUse& entry = (*table)[e];
-      if (entry.uses.size() < 2) continue;
-      CVar* var = FindScopeVar(entry.var_id);
-      if (!var) continue;
-      bool argument = IsArgumentTemporary(var);
-      if (!argument && !IsGlobalVar(var) && !IsUnnamed(var)) continue;
-      for (size_t call : calls) {
-        if (call <= entry.uses.front() || call >= entry.uses.back()) continue;
-        if (argument && !IsGlobalVar(var) && !IsUnnamed(var) &&
-            list[call].operand != var->function_id)
-          continue;
-        ByteUse before, after;
-        before.var_id = after.var_id = entry.var_id;
-        before.byte_index = after.byte_index = entry.byte_index;
-        before.optimisable = after.optimisable = entry.optimisable;
-        for (size_t use : entry.uses) (use < call ? before : after).uses.push_back(use);
-        table->erase(table->begin() + static_cast<std::ptrdiff_t>(e));
-        table->push_back(before);
-        table->push_back(after);
-        split = true;
-        break;
-      }
-    }
+                          const std::vector<size_t>& calls, ScopeVarLookup* vars) {
+  ByteUseTable& t = *table;
+  std::vector<bool> gone;
+  bool any = false;
+  for (size_t e = 0; e < t.size(); ++e) {
+    if (t[e].uses.size() < 2) continue;
+    CVar* var = vars->Find(t[e].var_id);
+    if (!var) continue;
+    bool argument = IsArgumentTemporary(var);
+    if (!argument && !IsGlobalVar(var) && !IsUnnamed(var)) continue;
+    bool own_calls_only = argument && !IsGlobalVar(var) && !IsUnnamed(var);
+    size_t front = t[e].uses.front(), back = t[e].uses.back();
+    auto it = std::upper_bound(calls.begin(), calls.end(), front);
+    for (; it != calls.end() && *it < back; ++it)
+      if (!own_calls_only || list[*it].operand == var->function_id) break;
+    if (it == calls.end() || *it >= back) continue;
+    size_t call = *it;
+    ByteUse before, after;
+    before.var_id = after.var_id = t[e].var_id;
+    before.byte_index = after.byte_index = t[e].byte_index;
+    before.optimisable = after.optimisable = t[e].optimisable;
+    for (size_t use : t[e].uses) (use < call ? before : after).uses.push_back(use);
+    if (!any) gone.assign(t.size(), false);
+    any = true;
+    gone[e] = true;
+    t.push_back(std::move(before));
+    t.push_back(std::move(after));
+    gone.push_back(false);
+    gone.push_back(false);
   }
+  if (!any) return;
+  size_t kept = 0;
+  for (size_t e = 0; e < t.size(); ++e)
+    if (!gone[e]) {
+      if (kept != e) t[kept] = std::move(t[e]);
+      ++kept;
+    }
+  t.resize(kept);
 }
 
 }  // namespace
 
-ByteUseTable BuildByteUseTable(const InstrList& list) {
+CVar* ScopeVarLookup::Find(uint32_t id) {
+  auto it = known_.find(id);
+  if (it != known_.end()) return it->second;
+  CVar* var = FindScopeVar(id);
+  known_.emplace(id, var);
+  return var;
+}
+
+ByteUseTable BuildByteUseTable(const InstrList& list, ScopeVarLookup* vars) {
+  ScopeVarLookup local;
+  if (!vars) vars = &local;
   ByteUseTable table;
+  std::unordered_map<uint64_t, size_t> entry_of;  // (variable, byte) -> entry
   std::vector<size_t> calls;
   bool optimising = true;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -70,26 +96,40 @@ ByteUseTable BuildByteUseTable(const InstrList& list) {
     if (!IsFileRegisterCode(r.code) && !IsValueCode(r.code)) continue;
     uint32_t id = r.operand;
     int16_t byte = int16_t(r.byte_index);
-    CVar* var = FindScopeVar(id);
+    CVar* var = vars->Find(id);
     if (var && var->alias_target != 0) {
       id = var->alias_target;
       byte = int16_t(byte + var->alias_offset / 8);
     }
-    auto it = std::find_if(table.begin(), table.end(), [&](const ByteUse& e) {
-      return e.var_id == id && e.byte_index == byte;
-    });
-    if (it == table.end()) {
+    uint64_t key = (uint64_t(id) << 16) | uint16_t(byte);
+    auto found = entry_of.find(key);
+    if (found == entry_of.end()) {
       ByteUse entry;
       entry.var_id = id;
       entry.byte_index = byte;
       table.push_back(entry);
-      it = table.end() - 1;
+      found = entry_of.emplace(key, table.size() - 1).first;
     }
-    it->uses.push_back(i);
-    if (!optimising) it->optimisable = false;
+    ByteUse& e = table[found->second];
+    e.uses.push_back(i);
+    if (!optimising) e.optimisable = false;
   }
-  SplitByteUsesAtCalls(&table, list, calls);
+  SplitByteUsesAtCalls(&table, list, calls, vars);
   return table;
+}
+
+ByteUseOwners IndexByteUses(const ByteUseTable& table, size_t records) {
+  ByteUseOwners owners;
+  owners.entry.assign(records, -1);
+  owners.place.assign(records, -1);
+  for (size_t e = 0; e < table.size(); ++e)
+    for (size_t k = 0; k < table[e].uses.size(); ++k) {
+      size_t use = table[e].uses[k];
+      if (use >= records) continue;
+      owners.entry[use] = int32_t(e);
+      owners.place[use] = int32_t(k);
+    }
+  return owners;
 }
 
 bool IsArgumentTemporary(const CVar* var) {
@@ -117,7 +157,10 @@ uint32_t GetFileFormCode(uint32_t code) {
 }
 
 bool MoveVarToCommonScope(const CVar* gone, const ByteUse& entry) {
-  CVar* keep = FindScopeVar(entry.var_id);
+  return MoveVarToCommonScope(gone, FindScopeVar(entry.var_id));
+}
+
+bool MoveVarToCommonScope(const CVar* gone, CVar* keep) {
   if (!gone || !keep || keep->GetBitSize() < 8) return false;
   CGlobalScope* global = GlobalScope();
   if (!global) return false;
@@ -153,9 +196,11 @@ void DropMarkedRecords(InstrList* list) {
 void SimplifyTwoUseBytes(CFunction* function, bool aggressive) {
   if (!function) return;
   InstrList& l = function->code;
+  // No variable comes or goes here.
+  ScopeVarLookup vars;
   for (bool again = true; again;) {
     again = false;
-    ByteUseTable table = BuildByteUseTable(l);
+    ByteUseTable table = BuildByteUseTable(l, &vars);
     for (ByteUse& e : table) {
       if (e.handled || !e.optimisable || e.uses.size() != 2) continue;
       size_t m = e.uses[0], t = e.uses[1];

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/instruction.h"
@@ -24,9 +25,28 @@ struct ByteUse {
 };
 using ByteUseTable = std::vector<ByteUse>;
 
+// FindScopeVar's answers, remembered over a stretch of work in which no
+// variable enters or leaves the scopes: a look-up walks every variable of
+// the scopes, and the passes ask for the same ones again and again.
+class ScopeVarLookup {
+ public:
+  CVar* Find(uint32_t id);
+
+ private:
+  std::unordered_map<uint32_t, CVar*> known_;
+};
+
 // One entry per variable byte in order of first use; the entries of
 // call-clobbered bytes are split at the calls and appended at the end.
-ByteUseTable BuildByteUseTable(const InstrList& list);
+ByteUseTable BuildByteUseTable(const InstrList& list, ScopeVarLookup* vars = nullptr);
+
+// For each record position, the entry holding it as a use and the use's
+// place in that entry's list (-1 where none does).
+struct ByteUseOwners {
+  std::vector<int32_t> entry;
+  std::vector<int32_t> place;
+};
+ByteUseOwners IndexByteUses(const ByteUseTable& table, size_t records);
 
 // A parameter variable of a callee, which the call translation fills.
 bool IsArgumentTemporary(const CVar* var);
@@ -36,6 +56,7 @@ uint32_t GetFileFormCode(uint32_t code);
 // Whether `gone` and the variable of `entry` may live in one scope (the
 // entry's variable moves outwards when needed).
 bool MoveVarToCommonScope(const CVar* gone, const ByteUse& entry);
+bool MoveVarToCommonScope(const CVar* gone, CVar* keep);
 // Whether W, or Z and N, are still wanted after the record at `position`
 // (a forward scan, not just the next record).
 bool NextReadsW(size_t position, const InstrList& list);

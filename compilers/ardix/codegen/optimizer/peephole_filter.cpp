@@ -1,6 +1,11 @@
 #include "codegen/optimizer/peephole_filter.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "codegen/instr_codes.h"
 #include "codegen/instr_template.h"
@@ -445,9 +450,24 @@ uint32_t HighHalf(uint32_t low) {
 
 }  // namespace
 
-void PeepholeFilter(InstrList* list) {
-  if (GetOptimizationLevel() < 1) return;
-  InstrList& l = *list;
+namespace {
+
+// The records each rule reads from its position on; a rewrite changes no
+// record outside them (the push-and-pop rules also rename later uses of
+// their second temporary).
+const size_t kRuleReach[] = {4, 2, 2, 3, 6, 2, 4, 3, 6, 4, 3, 6, 4, 8, 3, 4, 2, 8, 7, 6};
+constexpr size_t kLongestReach = 8;
+// The codes a rule's first record can have (0 ends a row).
+const uint32_t kRuleFirstCodes[][4] = {
+    {102}, {64}, {105, 106}, {96}, {113}, {112, 113, 138, 140}, {64}, {102}, {174},
+    {164, 165, 166}, {64}, {64}, {102}, {96}, {104}, {166}, {105}, {104}, {106}, {106}};
+constexpr size_t kEndRule = 10;                 // matches only three records from the end
+constexpr size_t kLabelRules[] = {10, 11, 17};  // look at labels and jumps anywhere
+constexpr size_t kPushPopRules[] = {18, 19};
+static_assert(sizeof(kRuleReach) / sizeof(kRuleReach[0]) == sizeof(kRules) / sizeof(kRules[0]),
+              "a reach for every rule");
+
+void RestartingFilter(InstrList& l) {
   bool changed = true;
   while (changed) {
     changed = false;
@@ -460,6 +480,160 @@ void PeepholeFilter(InstrList* list) {
       if (changed) break;
     }
   }
+}
+
+bool IsJumpOrLabel(const SInstr& r) {
+  uint32_t target = 0;
+  return r.code == INSTR_LABEL || GetJumpTarget(r, &target) || GetStateEffect(r).boundary ||
+         r.code == INSTR_GOTO_UNRESOLVED ||
+         (r.code >= INSTR_BC_UNRESOLVED && r.code <= INSTR_BZ_UNRESOLVED);
+}
+
+uint64_t UseKey(const SInstr& r) { return (uint64_t(r.operand) << 16) | r.byte_index; }
+
+// The earliest record with each operand (of any kind: a rule may ask about
+// the uses of an operand it reads from a record that is no use itself), as
+// a lower bound: records only ever leave the list, each moving the later
+// ones one place down.
+class FirstUses {
+ public:
+  explicit FirstUses(const InstrList& l) {
+    for (size_t i = 0; i < l.size(); ++i) Note(l[i].operand, i);
+  }
+  void Note(uint32_t id, size_t position) {
+    size_t v = position + erased_;
+    auto it = first_.find(id);
+    if (it == first_.end()) first_.emplace(id, v);
+    else if (v < it->second) it->second = v;
+  }
+  void Erased(size_t count) { erased_ += count; }
+  // SIZE_MAX for an operand that no record has used.
+  size_t LowerBound(uint32_t id) const {
+    auto it = first_.find(id);
+    if (it == first_.end()) return SIZE_MAX;
+    return it->second > erased_ ? it->second - erased_ : 0;
+  }
+
+ private:
+  std::unordered_map<uint32_t, size_t> first_;  // position + records erased before
+  size_t erased_ = 0;
+};
+
+// The filter without restarts from the first record: a rule's scan
+// resumes where it left off, behind every place a rewrite can have given
+// any rule a new match. The rewrites are the same, in the same order, as
+// restarting from the first rule at the first record after each one. A
+// rule's match at a position depends on the records it reads, on the
+// other uses of the operands it reads (only in presence), on the flags
+// and W scans that run forward from it, and for some rules on labels and
+// jumps anywhere; a rewrite reaches a position through one of these.
+void ResumingFilter(InstrList& l) {
+  constexpr size_t kCount = sizeof(kRules) / sizeof(kRules[0]);
+  size_t from[kCount] = {};  // no match of the rule before this position
+  std::unique_ptr<FirstUses> uses;  // built at the first rewrite
+  std::vector<SInstr> before;
+  for (;;) {
+    size_t rule = 0, at = 0;
+    bool changed = false;
+    for (; rule < kCount && !changed; ++rule) {
+      size_t start = from[rule];
+      if (rule == kEndRule) start = l.size() >= 3 ? std::max(start, l.size() - 3) : l.size();
+      const uint32_t* firsts = kRuleFirstCodes[rule];
+      for (size_t i = start; i < l.size(); ++i) {
+        uint32_t c = l[i].code;
+        if (c != firsts[0] && (firsts[1] == 0 || (c != firsts[1] && c != firsts[2] && c != firsts[3])))
+          continue;
+        size_t reach = std::min(kRuleReach[rule], l.size() - i);
+        before.assign(l.begin() + std::ptrdiff_t(i), l.begin() + std::ptrdiff_t(i + reach));
+        size_t old_size = l.size();
+        if (kRules[rule](l, i)) {
+          changed = true;
+          at = i;
+          // Where the rewrite reaches back to.
+          size_t erased = old_size - l.size();
+          size_t after_end = i + reach - erased;
+          size_t low = at >= kLongestReach ? at - kLongestReach : 0;
+          bool labels = false;
+          // Operands whose uses changed in presence.
+          std::unordered_map<uint64_t, int> delta;
+          std::vector<uint32_t> ids;
+          for (const SInstr& r : before) {
+            labels = labels || IsJumpOrLabel(r);
+            if (r.kind == kRecordRegister && HasDataOperand(r.code)) {
+              --delta[UseKey(r)];
+              ids.push_back(r.operand);
+            }
+          }
+          for (size_t k = i; k < after_end; ++k) {
+            labels = labels || IsJumpOrLabel(l[k]);
+            if (l[k].kind == kRecordRegister && HasDataOperand(l[k].code)) {
+              ++delta[UseKey(l[k])];
+              ids.push_back(l[k].operand);
+            }
+          }
+          if (!uses)
+            uses.reset(new FirstUses(l));  // the list as it is now
+          else
+            uses->Erased(erased);
+          for (size_t k = i; k < after_end; ++k) uses->Note(l[k].operand, k);
+          bool push_pop = rule == kPushPopRules[0] || rule == kPushPopRules[1];
+          for (uint32_t id : ids) {
+            bool moved = push_pop;
+            for (const auto& d : delta)
+              if (d.second != 0 && uint32_t(d.first >> 16) == id) moved = true;
+            if (!moved) continue;
+            size_t first = uses->LowerBound(id);
+            if (first == SIZE_MAX) continue;
+            low = std::min(low, first >= kLongestReach ? first - kLongestReach : 0);
+          }
+          // The forward scans of W, Z, N and C that can reach the rewrite.
+          const unsigned kStates = kStateW | kStateZN | kStateC;
+          unsigned open = kStates;
+          size_t k = at;
+          bool stopped = false;
+          while (k > 0) {
+            --k;
+            StateEffect e = GetStateEffect(l[k]);
+            if (e.passes) continue;
+            if (e.boundary) {
+              stopped = true;
+              labels = labels || l[k].code == INSTR_LABEL;
+              break;
+            }
+            open &= ~e.writes;
+            if (!open) {
+              stopped = true;
+              break;
+            }
+          }
+          size_t scan_low = stopped ? k + 1 : 0;
+          low = std::min(low, scan_low >= kLongestReach ? scan_low - kLongestReach : 0);
+          for (size_t& f : from) f = std::min(f, low);
+          if (labels)
+            for (size_t r : kLabelRules) from[r] = 0;
+          break;
+        }
+      }
+      if (!changed) from[rule] = l.size();
+    }
+    if (!changed) break;
+  }
+}
+
+}  // namespace
+
+void PeepholeFilter(InstrList* list) {
+  if (GetOptimizationLevel() < 1) return;
+  InstrList& l = *list;
+  // Code where optimisation is switched off takes the plain form, which
+  // follows the switches from the first record.
+  for (const SInstr& r : l)
+    if (r.code == DBG_OPTIMIZATION) return RestartingFilter(l);
+  ResumingFilter(l);
+}
+
+void RestartingPeepholeFilter(InstrList* list) {
+  if (GetOptimizationLevel() >= 1) RestartingFilter(*list);
 }
 
 void FilterAccessPathCode(InstrList* list) {

@@ -12,6 +12,10 @@ namespace ardix {
 // temporaries) into shorter ones, restarting after every rewrite. Reads the
 // optimisation level and the current scope.
 void PeepholeFilter(InstrList* list);
+// The same filter in its plain form, which starts again from the first rule
+// at the first record after every rewrite: PeepholeFilter's result must be
+// this one's, rewrite for rewrite.
+void RestartingPeepholeFilter(InstrList* list);
 
 // Byte 1 of a pointer register's low half becomes byte 0 of its high half,
 // and two constant additions into the same byte become one.

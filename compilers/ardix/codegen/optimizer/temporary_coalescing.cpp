@@ -12,6 +12,14 @@ namespace ardix {
 
 namespace {
 
+// What one round of the pass works from: the table, which entry holds each
+// record, and the variables of the function.
+struct Round {
+  ByteUseTable table;
+  ByteUseOwners owners;
+  ScopeVarLookup* vars;
+};
+
 bool Live(const ByteUse& e) { return !e.handled && e.optimisable && !e.uses.empty(); }
 
 void Rename(InstrList& l, const ByteUse& x, const ByteUse& y) {
@@ -34,24 +42,30 @@ bool StraightStretch(const InstrList& l, size_t first, size_t last) {
 }
 
 // X's last use is a W-form operation and Y's first use, right after it,
-// stores W: the operation works on Y directly.
-bool ForwardMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* function,
-                  bool aggressive) {
+// stores W: the operation works on Y directly. Uses of different entries
+// never share a record, so only the entry that holds the next record can
+// be Y.
+bool ForwardMerge(InstrList& l, Round& round, size_t xi, CFunction* function, bool aggressive) {
+  ByteUseTable& table = round.table;
   ByteUse& x = table[xi];
-  CVar* xv = FindScopeVar(x.var_id);
+  CVar* xv = round.vars->Find(x.var_id);
   size_t xl = x.uses.back();
-  for (size_t yi = 0; yi < table.size(); ++yi) {
-    if (yi == xi || !Live(table[yi])) continue;
+  if (xl + 1 >= round.owners.entry.size()) return false;
+  int32_t owner = round.owners.entry[xl + 1];
+  if (owner < 0 || round.owners.place[xl + 1] != 0) return false;
+  size_t yi = size_t(owner);
+  if (yi == xi || !Live(table[yi])) return false;
+  {
     ByteUse& y = table[yi];
     size_t yf = y.uses.front();
-    if (yf != xl + 1 || (xv && IsVolatileVar(xv))) continue;
+    if (xv && IsVolatileVar(xv)) return false;
     if (!IsCoalescingCandidate(xv, function, aggressive) || x.uses.size() < 2 ||
         l[yf].code != INSTR_W_TO_MEM || GetFileFormCode(l[xl].code) == 0)
       return false;
-    CVar* yv = FindScopeVar(y.var_id);
-    if (yv && IsVolatileVar(yv)) continue;
+    CVar* yv = round.vars->Find(y.var_id);
+    if (yv && IsVolatileVar(yv)) return false;
     if (!StraightStretch(l, x.uses.front(), yf)) return false;
-    if (!MoveVarToCommonScope(xv, y)) return false;
+    if (!MoveVarToCommonScope(xv, round.vars->Find(y.var_id))) return false;
     bool load = l[xl].code == INSTR_MEM_TO_W;
     Rename(l, x, y);
     if (NextReadsW(yf, l)) {
@@ -69,35 +83,31 @@ bool ForwardMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* funct
     x.handled = y.handled = true;
     return true;
   }
-  return false;
 }
 
-// Y's value passes through X between two consecutive uses of Y.
-bool NestedMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* function,
-                 bool aggressive) {
+// Y's value passes through X between two consecutive uses of Y. Only the
+// entry that holds the record before X's first use can be Y.
+bool NestedMerge(InstrList& l, Round& round, size_t xi, CFunction* function, bool aggressive) {
+  ByteUseTable& table = round.table;
   ByteUse& x = table[xi];
   size_t xf = x.uses.front(), xl = x.uses.back();
-  CVar* xv = FindScopeVar(x.var_id);
-  for (size_t yi = 0; yi < table.size(); ++yi) {
-    if (yi == xi || !Live(table[yi])) continue;
+  CVar* xv = round.vars->Find(x.var_id);
+  if (xf < 1) return false;
+  int32_t owner = round.owners.entry[xf - 1];
+  if (owner < 0) return false;
+  size_t yi = size_t(owner), k = size_t(round.owners.place[xf - 1]);
+  if (yi == xi || !Live(table[yi])) return false;
+  {
     ByteUse& y = table[yi];
-    size_t p = 0, e = 0;
-    bool found = false;
-    for (size_t k = 0; k + 1 < y.uses.size() && !found; ++k) {
-      if (xf >= 1 && y.uses[k] == xf - 1 && y.uses[k + 1] == xl + 1) {
-        p = y.uses[k];
-        e = y.uses[k + 1];
-        found = true;
-      }
-    }
-    if (!found) continue;
+    if (k + 1 >= y.uses.size() || y.uses[k + 1] != xl + 1) return false;
+    size_t p = y.uses[k], e = y.uses[k + 1];
     if (xv && IsVolatileVar(xv)) return false;
-    CVar* yv = FindScopeVar(y.var_id);
-    if (yv && IsVolatileVar(yv)) continue;
+    CVar* yv = round.vars->Find(y.var_id);
+    if (yv && IsVolatileVar(yv)) return false;
     bool ok = IsCoalescingCandidate(xv, function, aggressive) &&
               GetFileFormCode(l[p].code) != 0 && l[xf].code == INSTR_W_TO_MEM &&
               GetFileFormCode(l[xl].code) != 0 && l[e].code == INSTR_W_TO_MEM &&
-              StraightStretch(l, p, e) && MoveVarToCommonScope(xv, y);
+              StraightStretch(l, p, e) && MoveVarToCommonScope(xv, yv);
     if (!ok) return false;
     bool r = NextReadsW(e, l);
     bool z = NextIsZeroTest(e, l);
@@ -160,7 +170,6 @@ bool NestedMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* functi
     x.handled = y.handled = true;
     return true;
   }
-  return false;
 }
 
 }  // namespace
@@ -168,15 +177,19 @@ bool NestedMerge(InstrList& l, ByteUseTable& table, size_t xi, CFunction* functi
 void CoalesceTemporaries(CFunction* function, bool aggressive) {
   if (!function) return;
   InstrList& l = function->code;
+  // Merges move variables between scopes but never add or remove one.
+  ScopeVarLookup vars;
   for (bool rewrote = true; rewrote;) {
     rewrote = false;
-    ByteUseTable table = BuildByteUseTable(l);
+    Round round{BuildByteUseTable(l, &vars), {}, &vars};
+    round.owners = IndexByteUses(round.table, l.size());
+    ByteUseTable& table = round.table;
     for (size_t xi = 0; xi < table.size(); ++xi)
-      if (Live(table[xi]) && ForwardMerge(l, table, xi, function, aggressive)) rewrote = true;
+      if (Live(table[xi]) && ForwardMerge(l, round, xi, function, aggressive)) rewrote = true;
     for (size_t xi = 0; xi < table.size(); ++xi) {
       const ByteUse& x = table[xi];
       if (Live(x) && x.uses.front() < x.uses.back() &&
-          NestedMerge(l, table, xi, function, aggressive))
+          NestedMerge(l, round, xi, function, aggressive))
         rewrote = true;
     }
     DropMarkedRecords(&l);

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes one generated Ardix source of a given shape and size to standard
+output, for the compile-time growth benchmark and the same-objects check.
+
+usage: ardix_growth_source.py SHAPE N
+  statements  one function of N statements `acc = acc + fK(k);`
+  mixed       one function of N statements of ten kinds
+  calls       N nested calls f(f(...f(1)...))
+  sum         one sum of N terms x+x+...+x
+  string      a string literal of N characters passed to a function
+  file        a file of about N lines of typical code (PIC18F8722)
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def statements(n):
+    out = ["#include <system.h>", "int acc;"]
+    out += ["int f%d(int k) { return k + %d; }" % (i, i) for i in range(8)]
+    out += ["void main(void)", "{", "  int k = 3;", "  acc = 0;"]
+    out += ["  acc = acc + f%d(k);" % (i % 8) for i in range(n)]
+    return "\n".join(out + ["}"]) + "\n"
+
+
+def mixed(n):
+    out = ["#include <system.h>", "unsigned char a, b, c;", "int x, y;", "long z;",
+           "unsigned char g(unsigned char v) { return v + 1; }",
+           "void main(void)", "{", "  unsigned char t = 1;", "  int u = 2;"]
+    forms = ["  a = b + c;", "  x = x * 3 + y;", "  if (a > b) c = g(a); else c = b;",
+             "  z = z + x;", "  t = t ^ a;", "  u = u - (x >> 1);", "  b = ~b;",
+             "  y = (y & 0x0F) | (int)t;", "  c = (a == b) ? t : c;", "  x++;"]
+    out += [forms[i % len(forms)] for i in range(n)]
+    return "\n".join(out + ["  a = t; y = u;", "}"]) + "\n"
+
+
+def calls(n):
+    return ("#include <system.h>\nint r;\nint f(int v) { return v + 1; }\n"
+            "void main(void)\n{\n  r = " + "f(" * n + "1" + ")" * n + ";\n}\n")
+
+
+def sum_of(n):
+    return ("#include <system.h>\nint x, r;\nvoid main(void)\n{\n  x = 3;\n  r = " +
+            "+".join("x" for _ in range(n)) + ";\n}\n")
+
+
+def string(n):
+    text = "".join("abcdefghijklmnopqrstuvwxyz0123456789"[i % 36] for i in range(n))
+    return ('#include <system.h>\nchar r;\nvoid put(rom char *p) { r = p[1]; }\n'
+            'void main(void)\n{\n  put("%s");\n}\n' % text)
+
+
+def file_of(n):
+    sys.path.insert(0, HERE)
+    import generate_c_source  # noqa: E402
+    lines = generate_c_source.unit(n).splitlines()
+    # whole functions only: the generator stops at the line count
+    while lines and lines[-1] != "}":
+        lines.pop()
+    return "#include <system.h>\n" + "\n".join(lines) + "\n"
+
+
+SHAPES = {"statements": statements, "mixed": mixed, "calls": calls, "sum": sum_of,
+          "string": string, "file": file_of}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] not in SHAPES:
+        sys.exit(__doc__)
+    sys.stdout.write(SHAPES[sys.argv[1]](int(sys.argv[2])))

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Compiles one corpus with two sets of Ardix compilers and compares the
+objects byte for byte, with the exit codes and messages: the check that a
+change meant to make the compilers faster left every generated object as it
+was.
+
+The corpus: every .c under tests/ and the Ardix test and run-time sources,
+the random tester's programs for the seeds given, and generated large
+functions (long statement runs, deep nested calls, long sums, a long string
+literal, a long file). Each goes through ardix_pic18, ardix++_pic18 (PIC18F452)
+and ardix_pic16 (PIC16F877A; PIC16F1825 with -16x too, except for the
+tester's programs) at -O0, the default level, -O1 and -Oa. The reference results are kept in the cache folder, keyed by the
+source, the compiler and its options, so later runs compile only with the new
+compilers.
+
+An object records where its compiler was installed, so both sets run from one
+place: each is copied in turn to WORK/bin (with its libraries) and run there.
+
+usage: tools/ardix_same_objects.py --ref DIR --bin DIR [--seeds 1-200] [-j N]
+                                   [--work DIR] [--no-large] [--only REGEX]
+                                   [--levels O0,def,O1,Oa]
+Exit status 0 when every object, exit code and message is the same.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tests", "difftest"))
+import gen  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+import ardix_growth_source as shapes  # noqa: E402
+
+# name, compiler, options, whether the source is the 14-bit core's variant
+CONFIGS = [
+    ("c18", "ardix_pic18", ["-t", "PIC18F452"], False),
+    ("cpp18", "ardix++_pic18", ["-t", "PIC18F452"], False),
+    ("c16", "ardix_pic16", ["-t", "PIC16F877A"], True),
+    ("c16x", "ardix_pic16", ["-16x", "-t", "PIC16F1825"], True),
+]
+LEVELS = {"O0": ["-O0"], "def": [], "O1": ["-O1"], "Oa": ["-Oa"]}
+SECONDS = 1800
+
+
+def large_sources():
+    """(name, text, which configurations) of the generated large files."""
+    both = [c[0] for c in CONFIGS]
+    only18 = ["c18", "cpp18"]
+    out = []
+    for n in (60, 120, 240):
+        out.append(("statements%d" % n, shapes.statements(n), both))
+    for n in (100, 300):
+        out.append(("mixed%d" % n, shapes.mixed(n), both))
+    out.append(("calls100", shapes.calls(100), both))
+    out.append(("sum400", shapes.sum_of(400), both))
+    out.append(("string3000", shapes.string(3000), both))
+    out.append(("file1000", shapes.file_of(1000), only18))
+    return out
+
+
+def collect(args, work):
+    """[(name, directory, file, configurations)]"""
+    src = os.path.join(work, "src")
+    os.makedirs(src, exist_ok=True)
+    cases = []
+    every = [c[0] for c in CONFIGS]
+    roots = ["tests", "compilers/ardix/testdata", "compilers/ardix/runtime", "examples"]
+    for root in roots:
+        for folder, _, files in sorted(os.walk(os.path.join(ROOT, root))):
+            for f in sorted(files):
+                if f.endswith(".c"):
+                    rel = os.path.relpath(os.path.join(folder, f), ROOT)
+                    cases.append((rel, folder, f, every))
+
+    def put(name, text):
+        with open(os.path.join(src, name + ".c"), "w") as out:
+            out.write(text)
+        return name + ".c"
+
+    a, b = (int(x) for x in args.seeds.split("-"))
+    for seed in range(a, b + 1):
+        cases.append(("seed%d" % seed, src, put("seed%d" % seed, gen.generate(seed, "ardix", False)),
+                      ["c18", "cpp18"]))
+        cases.append(("seed%d_16" % seed, src,
+                      put("seed%d_16" % seed, gen.generate(seed, "ardix", True)), ["c16"]))
+    if not args.no_large:
+        for name, text, configs in large_sources():
+            cases.append((name, src, put(name, text), configs))
+    if args.only:
+        cases = [c for c in cases if re.search(args.only, c[0])]
+    return cases
+
+
+def stage(source, place):
+    """Copies the compilers of `source` to `place`, where every run takes place."""
+    shutil.rmtree(place, ignore_errors=True)
+    shutil.copytree(source, place, symlinks=True)
+
+
+def compile_one(bin_dir, compiler, options, folder, file):
+    """(exit code, messages, object bytes or None)"""
+    out_dir = tempfile.mkdtemp(prefix="obj", dir=os.environ.get("TMPDIR", "/tmp"))
+    try:
+        argv = [os.path.join(bin_dir, compiler)] + options + ["-obj", out_dir, file]
+        env = dict(os.environ, LD_LIBRARY_PATH=bin_dir)  # not the libraries of its build tree
+        try:
+            p = subprocess.run(argv, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               timeout=SECONDS, env=env)
+            rc, text = p.returncode, p.stdout
+        except subprocess.TimeoutExpired:
+            rc, text = "timeout", b""
+        obj = os.path.join(out_dir, os.path.splitext(file)[0] + ".obj")
+        data = open(obj, "rb").read() if os.path.exists(obj) else None
+        return rc, text, data
+    finally:
+        shutil.rmtree(out_dir, ignore_errors=True)
+
+
+def key_of(folder, file, compiler, options):
+    h = hashlib.sha256()
+    with open(os.path.join(folder, file), "rb") as f:
+        h.update(f.read())
+    h.update(("\0%s\0%s\0%s" % (compiler, " ".join(options), file)).encode())
+    return h.hexdigest()[:32]
+
+
+def cached(cache, key):
+    stem = os.path.join(cache, key)
+    if not os.path.exists(stem + ".rc"):
+        return None
+    rc = open(stem + ".rc").read().strip()
+    rc = int(rc) if rc.lstrip("-").isdigit() else rc
+    text = open(stem + ".out", "rb").read()
+    data = open(stem + ".obj", "rb").read() if os.path.exists(stem + ".obj") else None
+    return rc, text, data
+
+
+def job_argv(job):
+    case, config, level = job
+    _, compiler, options, _ = next(c for c in CONFIGS if c[0] == config)
+    return case[1], case[2], compiler, options + LEVELS[level]
+
+
+def make_reference(place, cache, job):
+    folder, file, compiler, options = job_argv(job)
+    stem = os.path.join(cache, key_of(folder, file, compiler, options))
+    rc, text, data = compile_one(place, compiler, options, folder, file)
+    if data is not None:
+        with open(stem + ".obj", "wb") as f:
+            f.write(data)
+    with open(stem + ".out", "wb") as f:
+        f.write(text)
+    with open(stem + ".rc", "w") as f:  # written last: marks the entry complete
+        f.write(str(rc))
+
+
+def check(place, cache, job):
+    folder, file, compiler, options = job_argv(job)
+    want = cached(cache, key_of(folder, file, compiler, options))
+    got = compile_one(place, compiler, options, folder, file)
+    what = []
+    if want[0] != got[0]:
+        what.append("exit %s, was %s" % (got[0], want[0]))
+    if want[2] != got[2]:
+        what.append("object differs" if want[2] and got[2] else
+                    "object %s" % ("missing" if want[2] else "new"))
+    if want[1] != got[1]:
+        what.append("messages differ")
+    case, config, level = job
+    return "%s %s %s" % (case[0], config, level), what, want[2] is not None
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--ref", required=True, help="reference compilers' folder (a build/bin)")
+    ap.add_argument("--bin", required=True, help="the compilers under test")
+    ap.add_argument("--seeds", default="1-200")
+    ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("--work", default="/tmp/ardix-same-objects")
+    ap.add_argument("--no-large", action="store_true", help="leave out the generated large files")
+    ap.add_argument("--only", help="cases whose name matches")
+    ap.add_argument("--levels", default=",".join(LEVELS))
+    args = ap.parse_args()
+    args.ref, args.bin = os.path.abspath(args.ref), os.path.abspath(args.bin)
+    cache = os.path.join(args.work, "ref")
+    place = os.path.join(args.work, "bin")
+    os.makedirs(cache, exist_ok=True)
+    cases = collect(args, args.work)
+    levels = args.levels.split(",")
+    jobs = [(c, cfg, lv) for c in cases for cfg in c[3] for lv in levels]
+    # The largest first, so that the pool does not end on one long compile.
+    jobs.sort(key=lambda j: -os.path.getsize(os.path.join(j[0][1], j[0][2])))
+    missing = [j for j in jobs if cached(cache, key_of(*job_argv(j))) is None]
+    if missing:
+        print("%d reference compiles" % len(missing), flush=True)
+        stage(args.ref, place)
+        with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+            list(pool.map(lambda j: make_reference(place, cache, j), missing))
+    stage(args.bin, place)
+    differing, objects = [], 0
+    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+        for label, what, had_object in pool.map(lambda j: check(place, cache, j), jobs):
+            objects += had_object
+            if what:
+                differing.append(label)
+                print("DIFF %s: %s" % (label, "; ".join(what)), flush=True)
+    print("%d compiles (%d sources, %d with an object): %d differ" %
+          (len(jobs), len(cases), objects, len(differing)))
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
