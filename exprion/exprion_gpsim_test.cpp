@@ -5,6 +5,7 @@
 // simulator holds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,37 @@ TEST_F(GpsimWatchTest, ReadsOnlyTheBytesOfWhatItShows) {
     if (call.rfind("ReadMemoryByte", 0) == 0) reads.push_back(call);
   }
   EXPECT_EQ((std::vector<std::string>{"ReadMemoryByte 0x31", "ReadMemoryByte 0x32"}), reads);
-  EXPECT_EQ("index out of range", host_.Evaluate("arr[3]").error);
+}
+
+// A watch on an element past the array's extent shows what the target holds
+// there, as the program's own code would read it.
+TEST_F(GpsimWatchTest, AnIndexPastTheExtentShowsTheMemoryBehindTheArray) {
+  host_.host.symbols["bytes"] = {kU8, 0, {4}, 0x2C * 8, true};  // unsigned char bytes[4], just before rec
+  const struct {
+    const char* expression;
+    unsigned address;
+  } cases[] = {{"bytes[4]", 0x30}, {"bytes[5]", 0x31}, {"bytes[65535]", 0x2C + 65535u}};
+  for (const auto& c : cases) {
+    host_.host.TakeCalls();
+    TestHost::outcome shown = host_.Evaluate(c.expression);
+    std::vector<std::string> reads;
+    for (const std::string& call : host_.host.TakeCalls()) {
+      if (call.rfind("ReadMemoryByte", 0) == 0) reads.push_back(call);
+    }
+    char expected_read[40];
+    std::snprintf(expected_read, sizeof expected_read, "ReadMemoryByte 0x%X", c.address);
+    EXPECT_EQ(std::vector<std::string>{expected_read}, reads) << c.expression;
+    if (simulated_.memory.count(c.address) != 0) {
+      EXPECT_EQ(std::to_string(simulated_.memory.at(c.address)), shown.output) << c.expression;
+    } else {
+      EXPECT_EQ(0, shown.returned) << c.expression << " gave " << shown.output;
+    }
+  }
+  EXPECT_EQ("127", host_.Evaluate("bytes[4]").output);  // rec.a
+  EXPECT_EQ("254", host_.Evaluate("bytes[5]").output);  // the low byte of rec.m
+  // arr[8] of three 16-bit numbers at 0x20 is the pair at 0x30.
+  EXPECT_EQ(std::to_string(Simulated16(0x30)), host_.Evaluate("arr[8]").output);
+  EXPECT_EQ("-385", host_.Evaluate("arr[8]").output);
 }
 
 }  // namespace

@@ -263,6 +263,8 @@ const watch_case kWatches[] = {
     {"grid[2][1]", 3, "#0xFF09"},
     {"grid[1+1][ 3 - 2 ]", 0, "-247"},
     {"bytes[1] + bytes[2]", 0, "382"},
+    {"bytes[19]", 0, "192"},  // past the extent: the high byte of floats[0]
+    {"grid[1][4] == grid[2][0]", 0, "#true"},
     {"floats[0] * 2", 0, "#-4.000000"},
     {"s.m", 0, "-2"},
     {"s->m", 0, "-2"},
@@ -311,9 +313,7 @@ const failing_case kFailingWatches[] = {
     {"sc[0]", "can't getindex of the object"},
     {"p[0]", "invalid number of dimensions"},
     {"grid[1]", "invalid number of dimensions"},
-    {"bytes[4]", "index out of range"},
-    {"bytes[-1]", "index out of range"},
-    {"grid[3][0]", "index out of range"},
+    {"bytes[-1]", nullptr},  // index 65535: past what the host holds
     {"*np", "null pointer"},
     {"nsptr->a", "null pointer"},
     {"deep", "too many array dimensions"},

@@ -214,9 +214,8 @@ result index_action_impl::operator()(const std::vector<uint16_t>& indices, const
   RequireCallbacks();
   if (array.indirection() == 0) ex::Fail(ex::kCantGetIndex);
   if (indices.size() != array.dimensions.size()) ex::Fail(ex::kInvalidDimensions);
-  for (size_t i = 0; i < indices.size(); ++i) {
-    if (indices[i] >= array.dimensions[i]) ex::Fail(ex::kIndexOutOfRange);
-  }
+  // An index is not held to its extent: like the program's own code, a
+  // watch on arr[5] of a four-element array shows the memory behind it.
   int32_t type = array.get_type_id();
   if (type == 0) ex::FailSilently();
   // An array the host gave by value holds its first element's value, not
@@ -224,8 +223,8 @@ result index_action_impl::operator()(const std::vector<uint16_t>& indices, const
   if (ex::kind_of(array.value) != ex::kind_long_long) ex::FailSilently();
   uint16_t width = array.indirection() == 1 ? TypeWidth(type) : PointerWidth();
 
-  // Row-major; every index is within its extent, so the offset is smaller
-  // than the element count, which is computed in 64 bits.
+  // Row-major, in 64 bits: an index past its extent (up to 65535 in every
+  // dimension) cannot wrap the offset back into the array.
   long long elements = 0;
   long long stride = 1;
   for (size_t i = indices.size(); i-- > 0;) {

@@ -224,10 +224,19 @@ TEST_F(SymbolActionsTest, ArrayElementsAreReadRowMajor) {
   EXPECT_EQ(std::vector<std::string>{}, host_.TakeCalls());
   EXPECT_EQ("message: invalid number of dimensions", Element("p", {0}));
   EXPECT_EQ("message: invalid number of dimensions", Element("grid", {1}));
-  EXPECT_EQ("message: index out of range", Element("bytes", {4}));
-  EXPECT_EQ("message: index out of range", Element("grid", {0, 4}));
-  EXPECT_EQ("message: index out of range", Element("grid", {65535, 0}));
   EXPECT_EQ(std::vector<std::string>{}, host_.TakeCalls());
+}
+
+TEST_F(SymbolActionsTest, AnIndexPastItsExtentReadsTheMemoryBehindTheArray) {
+  EXPECT_EQ("ll 192 b0 L0 T2", Element("bytes", {19}));  // 0x73, the high byte of floats[0]
+  EXPECT_EQ((std::vector<std::string>{"GetTypeSize 2", "IsStructType 2", "IsSignedType 2", "ReadMemoryByte 0x73"}),
+            host_.TakeCalls());
+  EXPECT_EQ("ll -252 b0 L0 T3", Element("grid", {0, 4}));  // the same element as grid[1][0]
+  // 65535 rows of four 16-bit elements on from 0x100: memory the host does
+  // not hold, so the host's refusal is what the watch shows.
+  EXPECT_EQ("silent", Element("grid", {65535, 0}));
+  EXPECT_EQ((std::vector<std::string>{"GetTypeSize 3", "IsStructType 3", "IsSignedType 3", "ReadMemoryByte 0x800F8"}),
+            host_.TakeCalls());
 }
 
 TEST_F(SymbolActionsTest, MembersAreReadOrGivenByAddress) {

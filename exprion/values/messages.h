@@ -14,10 +14,7 @@ constexpr const char* kDivisionOverflow = "division overflow";
 constexpr const char* kTooDeeplyNested = "expression nested too deeply";
 constexpr const char* kCantGetIndex = "can't getindex of the object";
 constexpr const char* kInvalidDimensions = "invalid number of dimensions";
-// A watch must never show memory that does not belong to what it names:
-// an element past its array's extent and an object behind a null pointer
-// are refused rather than read.
-constexpr const char* kIndexOutOfRange = "index out of range";
+// An object behind a null pointer is refused rather than read.
 constexpr const char* kNullPointer = "null pointer";
 // The host wrote more extents than the evaluator's buffer holds.
 constexpr const char* kTooManyDimensions = "too many array dimensions";

@@ -66,7 +66,7 @@ TEST(PeripheralHostTest, PluginSeesEveryEdgeTheFakePortDrives) {
   backend.SetTrisBit('B', 0, false);
   for (int i = 0; i < 7; ++i) backend.SetPortBit('B', 0, i % 2 == 0);
   backend.SetPortBit('B', 1, true);  // another pin: no edge
-  for (int t = 1; t <= 3; ++t) host.Clock(4 * t);
+  for (int t = 1; t <= 3; ++t) host.Clock(t);  // a call each clock tick
   host.Stop();
   uilayer::PumpUntilIdle();
   auto texts = host.WindowTexts();
@@ -117,9 +117,9 @@ TEST(PeripheralHostTest, PinCallbacksOnTheSimulationThreadAgainstAPumpingUiThrea
     for (int i = 0; i < kEdges; ++i) {
       backend.Lock();
       backend.SetPortBit('B', 0, i % 2 == 0);
-      backend.SetClock(4 * i);
+      backend.SetClock(i);
       backend.Unlock();
-      host.Clock(4 * (i + 1));
+      host.Clock(i + 1);
     }
     done = true;
   });

@@ -5,11 +5,13 @@
 //
 // The simulator stops between instructions, so the run ends with the
 // instruction that reaches CYCLES: one cycle more when that is the first of
-// a two-cycle instruction. The cycles printed are those run, and the
-// plug-in has had a clock call for each.
+// a two-cycle instruction. The cycles printed are those run; a plug-in that
+// exports plgClock has had a call at each of their clock ticks, four a
+// cycle.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "messages.h"
@@ -96,12 +98,11 @@ int main(int argc, char** argv) {
   if (!host.Create()) return Fail("the plug-in " + plugin_path + " made no window");
   if (!record.empty() && !host.LoadSettings(record)) return Fail("the plug-in refused the record '" + record_path + "'");
   if (!host.Start()) return Fail("the plug-in could not start");
-  bool clock = host.Offers("plgClock");
-  bool ran = simulator.Run(
-      cycles, [&](int ticks) {
-        if (clock) host.Clock(ticks);
-      },
-      [] { uilayer::PumpUntilIdle(); }, &error);
+  // Clock calls slow the simulator down: none for a plug-in that has no use
+  // for them.
+  std::function<void(int)> on_clock;
+  if (host.Offers("plgClock")) on_clock = [&](int ticks) { host.Clock(ticks); };
+  bool ran = simulator.Run(cycles, on_clock, [] { uilayer::PumpUntilIdle(); }, &error);
   host.Stop();
   uilayer::PumpUntilIdle();
   if (!ran) return Fail(error);

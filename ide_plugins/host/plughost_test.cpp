@@ -1,6 +1,6 @@
 // plughost on real device data: a gpasm-built PIC18F452 program toggles RB0
 // in libemulon16.so; the test peripheral sees as many edges as the loop
-// counter that gpsim reads after as many cycles, and one clock call a cycle.
+// counter that gpsim reads after as many cycles, and a clock call a tick.
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
@@ -37,7 +37,8 @@ std::string Folder(const std::string& name) {
 
 // The simulator stops between instructions: a limit that falls in the
 // first cycle of the loop's two-cycle bra ends after its second, and the
-// cycles reported are the cycles run, each with its clock call.
+// cycles reported are the cycles run, each with a clock call at each of
+// its four ticks.
 TEST(PlughostTest, PeripheralSeesEveryEdgeGpsimCounts) {
   std::string dir = Folder("toggle");
   oracle::ToolResult built = oracle::Assemble(dir, "prog", "p18f452", kToggleProgram);
@@ -62,7 +63,7 @@ TEST(PlughostTest, PeripheralSeesEveryEdgeGpsimCounts) {
     ASSERT_EQ(0, run.code) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("cycles " + std::to_string(c.run) + "\n")) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("RB0 edges " + std::to_string(toggles) + "\n")) << run.output;
-    EXPECT_NE(std::string::npos, run.output.find("clocks " + std::to_string(c.run) + " gaps 0\n")) << run.output;
+    EXPECT_NE(std::string::npos, run.output.find("clocks " + std::to_string(4 * c.run) + " gaps 0\n")) << run.output;
   }
 }
 

@@ -104,16 +104,20 @@ bool SimulatorBackend::PowerOnReset(std::string* error) {
   return true;
 }
 
-bool SimulatorBackend::Run(unsigned long cycles, std::function<void(int)> on_cycle, const std::function<void()>& pump,
+bool SimulatorBackend::Run(unsigned long cycles, std::function<void(int)> on_clock, const std::function<void()>& pump,
                            std::string* error) {
-  on_cycle_ = std::move(on_cycle);
+  on_clock_ = std::move(on_clock);
   cycle_limit_ = cycles;
   stop_sent_ = false;
   cycles_run_ = 0;
   sim_->set_inst_callback(&SimulatorBackend::OnInstruction, 0);
+  // A clock callback makes the simulator step phase by phase: asked for
+  // only when someone listens.
+  if (on_clock_) sim_->set_clk_callback(&SimulatorBackend::OnClockTick, 0);
   sim_->run();
   int status = 0;
   bool stopped = WaitForStatus({3, 6}, pump, &status);
+  if (on_clock_) sim_->remove_clk_callback(&SimulatorBackend::OnClockTick, 0);
   sim_->remove_inst_callback(&SimulatorBackend::OnInstruction, 0);
   if (!stopped) *error = "the simulator did not stop";
   return stopped;
@@ -127,11 +131,15 @@ void SimulatorBackend::OnStatus(int status, int) {
   self->status_cv_.notify_all();
 }
 
-void SimulatorBackend::OnInstruction(int, int clock) {
+void SimulatorBackend::OnClockTick(int, int clock) {
+  SimulatorBackend* self = g_instance;
+  if (self && self->on_clock_) self->on_clock_(clock);
+}
+
+void SimulatorBackend::OnInstruction(int, int) {
   SimulatorBackend* self = g_instance;
   if (!self) return;
   unsigned long run = ++self->cycles_run_;
-  if (self->on_cycle_) self->on_cycle_(clock);
   if (!self->stop_sent_ && run >= self->cycle_limit_) {
     self->stop_sent_ = true;
     self->sim_->stop();

@@ -33,10 +33,11 @@ class SimulatorBackend : public PeripheralBackend {
   bool Open(const std::string& bin_folder, const std::string& device, std::string library, std::string* error);
   bool LoadHex(const std::string& path, std::string* error);
   bool PowerOnReset(std::string* error);
-  // Runs `cycles` instruction cycles; `on_cycle` gets the clock count after
-  // each, on the simulation thread; `pump` runs on the calling thread while
-  // it waits.
-  bool Run(unsigned long cycles, std::function<void(int ticks)> on_cycle, const std::function<void()>& pump,
+  // Runs `cycles` instruction cycles; `on_clock` gets the clock count at
+  // every clock tick (four a cycle), on the simulation thread, after the
+  // pins have settled; `pump` runs on the calling thread while it waits.
+  // Without `on_clock` the simulator keeps its faster whole-cycle steps.
+  bool Run(unsigned long cycles, std::function<void(int ticks)> on_clock, const std::function<void()>& pump,
            std::string* error);
   unsigned long cycles_run() const { return cycles_run_; }
   const tarvix::tgx::TargetDescription& description() const { return description_; }
@@ -69,6 +70,7 @@ class SimulatorBackend : public PeripheralBackend {
   };
   static void OnStatus(int status, int user);
   static void OnInstruction(int user, int clock);
+  static void OnClockTick(int user, int clock);
   static void OnPinVoltage(void* connection, int millivolts, int user, int extra);
   bool WaitForStatus(const std::vector<int>& wanted, const std::function<void()>& pump, int* got);
   void* ConnectionPointer(int connection);
@@ -92,7 +94,7 @@ class SimulatorBackend : public PeripheralBackend {
   std::atomic<unsigned long> cycles_run_{0};
   unsigned long cycle_limit_ = 0;
   bool stop_sent_ = false;
-  std::function<void(int)> on_cycle_;
+  std::function<void(int)> on_clock_;
 };
 
 }  // namespace plughost

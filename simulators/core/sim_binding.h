@@ -20,6 +20,8 @@ struct SimFunctions {
   decltype(&SimRun) run = nullptr;
   decltype(&SimStop) stop = nullptr;
   decltype(&SimSetBreakpoint) set_breakpoint = nullptr;
+  decltype(&SimSetClkCallBack) set_clk_callback = nullptr;
+  decltype(&SimRemoveClkCallBack) remove_clk_callback = nullptr;
   decltype(&SimSetInstCallBack) set_inst_callback = nullptr;
   decltype(&SimRemoveInstCallBack) remove_inst_callback = nullptr;
   decltype(&SimGetClk) get_clk = nullptr;
@@ -57,6 +59,8 @@ struct SimFunctions {
     TARVIX_SIM_BIND(run, "SimRun");
     TARVIX_SIM_BIND(stop, "SimStop");
     TARVIX_SIM_BIND(set_breakpoint, "SimSetBreakpoint");
+    TARVIX_SIM_BIND(set_clk_callback, "SimSetClkCallBack");
+    TARVIX_SIM_BIND(remove_clk_callback, "SimRemoveClkCallBack");
     TARVIX_SIM_BIND(set_inst_callback, "SimSetInstCallBack");
     TARVIX_SIM_BIND(remove_inst_callback, "SimRemoveInstCallBack");
     TARVIX_SIM_BIND(get_clk, "SimGetClk");

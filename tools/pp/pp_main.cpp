@@ -23,7 +23,7 @@ void PrintUsage() {
   fputs(
       "usage: pp [file ...] source [-i folder] [-d name[=value]] [-o output] [-m] [-la] [-c2] [-v]\n"
       "  files before the source are included ahead of it\n"
-      "  -i folder        add an include folder\n"
+      "  -i folder        add an include folder (none given: include/ beside pp)\n"
       "  -d name[=value]  define a name\n"
       "  -o output        write the preprocessed text to output (default: standard output)\n"
       "  -m               also write the dependency list to output.dep\n",
@@ -244,6 +244,9 @@ int main(int argc, char** argv) {
     }
     cmd.push_back("-iquote" + FolderOf(source));
   }
+  // The compilers' headers live in include/ beside pp. A caller that names
+  // no folder (the IDE's dependency scan) still finds <system.h> there.
+  if (options.include_folders.empty()) options.include_folders.push_back(tarvix::platform::ProgramFolder() + "include");
   for (const std::string& folder : options.include_folders) cmd.push_back("-I" + folder);
   for (const std::string& define : options.defines) cmd.push_back("-D" + define);
   for (size_t i = 0; i + 1 < options.files.size(); ++i) {

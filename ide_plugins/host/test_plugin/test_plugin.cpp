@@ -27,7 +27,7 @@ int g_connection = 0;
 bool g_high = false;
 long g_edges = 0;
 long g_clocks = 0;
-long g_clock_gaps = 0;  // clock calls that did not follow the last by one cycle
+long g_clock_gaps = 0;  // clock calls that did not follow the last by one tick
 int g_last_ticks = -1;
 int g_clock_rate = 0;
 
@@ -154,8 +154,8 @@ PLG_EXPORT void plgStop(HWND) {
 PLG_EXPORT void plgClock(HWND, int ticks) {
   peripherals::ServiceLock lock(g_services);
   ++g_clocks;
-  // An instruction cycle is four clock ticks.
-  if (g_last_ticks >= 0 && ticks - g_last_ticks != 4) ++g_clock_gaps;
+  // A call at every clock tick.
+  if (g_last_ticks >= 0 && ticks - g_last_ticks != 1) ++g_clock_gaps;
   g_last_ticks = ticks;
 }
 

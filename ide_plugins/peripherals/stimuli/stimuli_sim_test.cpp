@@ -105,13 +105,14 @@ TEST(StimuliSimTest, DrivenAndRecordedLinesAgreeWithGpsim) {
   uint8_t direction = 0;
   ASSERT_TRUE(stimuli::DecodeStimulusFile(bytes, &recorded, &direction));
   EXPECT_EQ(0x01, direction);
-  // Each btg changes RB1 within its own cycle; the level read after it is
-  // recorded at the tick the instruction began. Our clock also counts the
-  // cycle that fills the pipeline after reset; a cycle is four ticks.
+  // Each btg changes RB1 at the end of its own cycle; clocked at every
+  // tick, the plug-in records the new level from that cycle's last tick
+  // on. Our clock also counts the cycle that fills the pipeline after
+  // reset; a cycle is four ticks.
   long first_btg = oracle::CyclesToReach(hex, "p18f452", 0x14);
   ASSERT_GT(first_btg, 0);
   std::vector<uint32_t> expected, edges;
-  for (int k = 0; k < kSamples; ++k) expected.push_back(static_cast<uint32_t>(4 * (1 + first_btg + 7 * k)));
+  for (int k = 0; k < kSamples; ++k) expected.push_back(static_cast<uint32_t>(4 * (1 + first_btg + 7 * k) + 3));
   for (uint32_t t = 1; t < kTableEnd; ++t)
     if (((recorded.At(t) ^ recorded.At(t - 1)) >> 1) & 1) edges.push_back(t);
   EXPECT_EQ(expected, edges);

@@ -151,7 +151,11 @@ bool BuildCompilerCommand(std::string* message, const char* configuration, std::
   std::string extra = ExtraOptions(configuration, "Compiler");
   if (!extra.empty()) *options += extra + " ";
   std::string name = GetConfigurationName(configuration);
-  *options += "-obj " + name + " -d _" + Upper(name);
+  // The compiler keeps the last -obj it is given, while the commands, the
+  // makefile and toolGetOutputFiles name the first: an object folder of
+  // the user's own is the only one the compiler sees.
+  if (FindOptionWord(extra, "-obj") == std::string::npos) *options += "-obj " + name + " ";
+  *options += "-d _" + Upper(name);
   return true;
 }
 
@@ -297,7 +301,7 @@ TOOL_EXPORT int toolGetOutputFiles(int action, CStringList* files, const char* p
   AFX_MANAGE_STATE(AfxGetStaticModuleState());
   if (action == 0) {
     // The same folder the compile action names: the Extra options' -obj
-    // comes before the plug-in's own.
+    // when they have one, else the configuration's.
     std::string folder = GetObjectFolder(ProjectString(configuration, "Compiler", "Extra", ""));
     if (folder.empty()) folder = GetConfigurationName(configuration) + "/";
     std::vector<std::string> sources = ToVector(files);
