@@ -134,7 +134,8 @@ std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, ResultProgram,
     ::testing::Combine(::testing::Values(std::string("compound_value"),
-                                         std::string("page_after_call")),
+                                         std::string("page_after_call"),
+                                         std::string("deref_condition")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
