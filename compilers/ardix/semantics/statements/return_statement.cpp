@@ -71,7 +71,6 @@ bool AppendValue(ParseNodeIterator value, const ParseNode& statement, COperand* 
     ReportError(statement, "error in expression");
     return false;
   }
-  result->FlattenCode();
   CVar* ret = ReturnVariable();
   if (!ret) {
     delete result;
