@@ -140,6 +140,8 @@ int64_t CutTo(int64_t value, int bits, bool is_signed) {
 // variable that C converts to an unsigned type is read as that type:
 // retyped at its own width, copied through a temporary of the wider one.
 bool ConvertForComparison(COperand** first, COperand** second, const ParseNode& node) {
+  // BASIC compares the values as they are.
+  if (BasicGlobalScope()) return true;
   int bits[2];
   bool is_signed[2];
   COperand* operands[2] = {*first, *second};
