@@ -156,6 +156,17 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
     existing->MoveCode(temp, 1, 1);
     value = temp;
   }
+  // The value of an assignment is the destination's: a wider one wanted
+  // (`x32 = (a[i] -= v)`) is the widening of that value by the reader, not
+  // an assignment done at the wider width, which has no destination to
+  // write back to when the element is reached through a pointer.
+  COpResult own;
+  if (result && result->kind == kResultTyped && result->pointer_level == 0 &&
+      destination->pointer_level == 0 && destination->GetBitSize() >= 8 &&
+      result->GetBitSize() > destination->GetBitSize()) {
+    own.InitFromOperand(destination);
+    result = &own;
+  }
   bool assigned = false;
   COperand* produced =
       GenerateBinaryAt(index, value, destination, result, false, *node, &assigned);

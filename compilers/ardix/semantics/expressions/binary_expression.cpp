@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "codegen/access_path.h"
+#include "codegen/links/binary_operation_factory.h"
 #include "codegen/links/operator_links.h"
 #include "driver/diagnostics.h"
 #include "model/base_type.h"
 #include "model/data_type.h"
+#include "model/global_scope.h"
 #include "model/object_id.h"
 #include "model/operand.h"
 #include "model/scope.h"
@@ -105,6 +107,86 @@ COperand* DropValue(ParseNodeIterator node, COperand* existing) {
   return existing;
 }
 
+// The C type an integer operand computes with: a literal's or a cast
+// constant's own type, else the operand's; false for what is no integer
+// (pointers, structures, floating values).
+bool ComparedType(const COperand* operand, int* bits, bool* is_signed) {
+  if (operand->pointer_level != 0 || !operand->data_type) return false;
+  const CDataType* type = operand->data_type;
+  if (type->GetKind() != kKindScalar || type->GetOwnPointerLevel() != 0 ||
+      !type->GetBaseType() || type->GetBaseType()->IsFloat())
+    return false;
+  if (operand->kind == kOperandConst && operand->written_type) type = operand->written_type;
+  *bits = type->GetBitSize();
+  *is_signed = type->IsSigned();
+  if (*bits == 1) *bits = 8, *is_signed = false;
+  if (*bits != 8 && *bits != 16 && *bits != 32) return false;
+  // The integer promotions: every char is computed as an int.
+  if (*bits == 8) *bits = 16, *is_signed = true;
+  return true;
+}
+
+int64_t CutTo(int64_t value, int bits, bool is_signed) {
+  uint64_t mask = (uint64_t(1) << bits) - 1;
+  uint64_t v = uint64_t(value) & mask;
+  if (is_signed && ((v >> (bits - 1)) & 1)) v |= ~mask;
+  return int64_t(v);
+}
+
+// The comparisons decide by the values their operands have in C's common
+// type (the usual arithmetic conversions at int 16, long 32), while the
+// code compares the values the operands hold. So a constant takes its
+// value in the common type (`u < -1` compares with 65535), and a signed
+// variable that C converts to an unsigned type is read as that type:
+// retyped at its own width, copied through a temporary of the wider one.
+bool ConvertForComparison(COperand** first, COperand** second, const ParseNode& node) {
+  // BASIC compares the values as they are.
+  if (BasicGlobalScope()) return true;
+  int bits[2];
+  bool is_signed[2];
+  COperand* operands[2] = {*first, *second};
+  for (int i = 0; i < 2; ++i)
+    if (!ComparedType(operands[i], &bits[i], &is_signed[i])) return true;
+  int common_bits = bits[0] > bits[1] ? bits[0] : bits[1];
+  bool common_signed = true;
+  for (int i = 0; i < 2; ++i)
+    if (bits[i] == common_bits && !is_signed[i]) common_signed = false;
+  CGlobalScope* global = GlobalScope();
+  if (!global) return true;
+  CDataType* common = global->FindIntegerType(uint16_t(common_bits), common_signed, false);
+  if (!common) return true;
+  COperand** slots[2] = {first, second};
+  for (int i = 0; i < 2; ++i) {
+    COperand* operand = operands[i];
+    if (operand->kind == kOperandConst) {
+      // The value in the constant's own C type first: -1u is 65535 in an
+      // unsigned long comparison, not 2^32 - 1.
+      const CDataType* own = operand->written_type ? operand->written_type : operand->data_type;
+      int64_t held = CutTo(operand->GetConstValue(), own->GetBitSize(), own->IsSigned());
+      int64_t converted = CutTo(held, common_bits, common_signed);
+      if (converted == held) continue;
+      operand->value = converted;
+      operand->data_type = GetConstantType(converted);
+      operand->written_type = common;
+      continue;
+    }
+    if (common_signed || !operand->IsSigned() || operand->GetBitSize() == 1) continue;
+    if (operand->GetBitSize() == common_bits) {
+      operand->data_type = global->FindIntegerType(uint16_t(common_bits), false, false);
+      continue;
+    }
+    COperand* temp = CopyThroughTemp(operand, 0, node, common);
+    *slots[i] = temp;
+    if (!temp) {
+      ReportInternalError(node, "can't assign operand to temp var");
+      delete operands[1 - i];
+      *first = *second = nullptr;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand* existing,
@@ -157,6 +239,11 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
     if (!CheckBinaryOperands(*node, first, second, op)) {
       delete first;
       delete second;
+      delete existing;
+      return nullptr;
+    }
+    if ((index == kOpEqu || index == kOpNequ || index == kOpLess || index == kOpLessequ) &&
+        !ConvertForComparison(&first, &second, *node)) {
       delete existing;
       return nullptr;
     }

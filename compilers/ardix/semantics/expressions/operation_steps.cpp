@@ -78,15 +78,17 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
   return produced;
 }
 
-COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node) {
+COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,
+                          CDataType* type) {
+  if (!type) type = operand->data_type;
   CScope* saved = CurrentScope();
   CScope* nested = new CScope(AllocObjectId(), saved);
   SetCurrentScope(nested);
   // The temporary is read after the copy, by the operation it stands in
   // for: it lives in the enclosing scope, whose markers span that read, so
   // that no callee's variables are laid over it in between.
-  CVar* temp = saved->AddTempVar(operand->data_type, pointer_level);
-  COperand* temp_operand = temp ? NewVarOperand(temp, operand->data_type, 0) : nullptr;
+  CVar* temp = saved->AddTempVar(type, pointer_level);
+  COperand* temp_operand = temp ? NewVarOperand(temp, type, 0) : nullptr;
   COperand* generated = nullptr;
   if (temp_operand) {
     temp_operand->pointer_level = pointer_level;

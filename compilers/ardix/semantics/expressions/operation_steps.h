@@ -20,12 +20,14 @@ class COpResult;
 COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResult* result,
                            bool order_flag, const ParseNode& node, bool* destination_var_assigned);
 
-// A temporary of the operand's type and the given own pointer level, made in
+// A temporary of the operand's type (or of `type`, which then converts the
+// value as '=' does) and the given own pointer level, made in
 // the current scope, receives the operand with '=' generated in a nested
 // scope. The temporary's operand
 // comes back with the bracketed copy in its list 1; the operand is consumed.
 // Null (the scope restored, the operand deleted) when the copy fails.
-COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node);
+COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,
+                          CDataType* type = nullptr);
 
 // The l-value and FSR marks the translation keeps on an operand.
 inline bool HasFsrFlag(const COperand* operand);

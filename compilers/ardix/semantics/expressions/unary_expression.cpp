@@ -225,7 +225,22 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
   delete operand;
   if (result && result->kind == kResultCondition) {
     COperand* condition;
-    {
+    if (produced->GetBitSize() == 16 || produced->GetBitSize() == 32) {
+      // A wide value read through the pointer comes with its low bytes
+      // already taken from FSR0 onwards: '!= 0' reads the bytes where the
+      // value holds them, where a test of the registers from FSR0 would
+      // read the bytes after it.
+      COperand* zero = NewConstOperand(0, GetConstantType(0), 0);
+      CNequOperation test(produced, zero, result, true);
+      condition = GenerateOperation(&test, int32_t(NodeFileId(node)), NodeLine(node));
+      if (test.right != zero && test.right != condition && test.right != produced) delete test.right;
+      if (zero != condition) delete zero;
+      if (condition && condition != produced) {
+        MoveAllToList1(produced, condition);
+        delete condition;
+        condition = produced;
+      }
+    } else {
       CPointerFromOperation test(produced, result, 0);
       condition = GenerateOperation(&test, int32_t(NodeFileId(node)), NodeLine(node));
     }

@@ -71,11 +71,6 @@ bool AppendValue(ParseNodeIterator value, const ParseNode& statement, COperand* 
     ReportError(statement, "error in expression");
     return false;
   }
-  // A postfix step of the value runs once "$ret" holds it: return n-- gives
-  // the old n.
-  InstrList postfix;
-  postfix.swap(result->list3);
-  result->FlattenCode();
   CVar* ret = ReturnVariable();
   if (!ret) {
     delete result;
@@ -93,8 +88,6 @@ bool AppendValue(ParseNodeIterator value, const ParseNode& statement, COperand* 
   COperand* assignment = GenerateAssignment(result, destination, statement);
   if (!assignment) return false;
   ret->assigned = true;
-  assignment->FlattenCode();
-  assignment->list1.insert(assignment->list1.end(), postfix.begin(), postfix.end());
   WrapInScopeMarkers(assignment, code);
   return true;
 }
