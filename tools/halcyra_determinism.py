@@ -65,7 +65,7 @@ def parse_seeds(text):
     return seeds
 
 
-def build_corpus(folder, seeds, large):
+def build_corpus(folder, seeds, large, jobs):
     """Writes the corpus into folder; answers {compiler: [file names]}."""
     shared = []
     fixtures = sorted((ROOT / "compilers" / "halcyra").rglob("*.c"))
@@ -84,12 +84,18 @@ def build_corpus(folder, seeds, large):
             shared.append(name)
     corpus = {compiler: list(shared) for compiler in COMPILERS}
     gen = ROOT / "tests" / "difftest" / "gen.py"
-    for seed in seeds:
-        for compiler, extra in (("halcyra_pic18", []), ("halcyra_pic16", ["--pic16"])):
-            name = "gen_%s_%d.c" % (compiler[-5:], seed)
-            text = subprocess.run([sys.executable, str(gen), "--family", "halcyra"] + extra +
-                                  [str(seed)], check=True, capture_output=True, text=True).stdout
-            (folder / name).write_text(text)
+
+    def generate(seed, compiler, extra):
+        name = "gen_%s_%d.c" % (compiler[-5:], seed)
+        text = subprocess.run([sys.executable, str(gen), "--family", "halcyra"] + extra +
+                              [str(seed)], check=True, capture_output=True, text=True).stdout
+        (folder / name).write_text(text)
+        return compiler, name
+
+    requests = [(seed, compiler, extra) for seed in seeds
+                for compiler, extra in (("halcyra_pic18", []), ("halcyra_pic16", ["--pic16"]))]
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for compiler, name in pool.map(lambda request: generate(*request), requests):
             corpus[compiler].append(name)
     return corpus
 
@@ -198,6 +204,10 @@ def main():
                                                         "halcyra-determinism-ref"),
                         help="where the reference results are kept between runs")
     parser.add_argument("--timeout", type=int, default=900, help="seconds per compile")
+    parser.add_argument("--levels", default="-O0,default",
+                        help="the levels to compile at: -O0, default or both")
+    parser.add_argument("--cached-only", action="store_true",
+                        help="compare only the files the cache holds reference results of")
     parser.add_argument("-j", "--jobs", type=int, default=4)
     args = parser.parse_args()
     large = [int(size) for size in args.large.split(",") if size]
@@ -206,12 +216,23 @@ def main():
     try:
         corpus_dir = scratch / "corpus"
         corpus_dir.mkdir()
-        corpus = build_corpus(corpus_dir, parse_seeds(args.seeds), large)
+        corpus = build_corpus(corpus_dir, parse_seeds(args.seeds), large, args.jobs)
+        levels = ["" if level == "default" else level for level in args.levels.split(",")]
         tasks = [(compiler, level, corpus_dir / name)
-                 for compiler in COMPILERS for level in LEVELS for name in corpus[compiler]]
-        # The large files first: they take longest.
-        tasks.sort(key=lambda task: not task[2].name.startswith("big_"))
+                 for compiler in COMPILERS for level in LEVELS if level in levels
+                 for name in corpus[compiler]]
+        # The large files first, as they take longest; then the others by
+        # their place in the corpus, taking every compiler and level in turn.
+        places = {}
+        for compiler in COMPILERS:
+            for at, name in enumerate(corpus[compiler]):
+                places[(compiler, name)] = at
+        tasks.sort(key=lambda task: (not task[2].name.startswith("big_"),
+                                     places[(task[0], task[2].name)]))
         args.ref_print = fingerprint(args.ref)
+        if args.cached_only:
+            tasks = [task for task in tasks
+                     if cache_path(args, *task).with_suffix(".done").exists()]
         missing = [task for task in tasks
                    if not cache_path(args, *task).with_suffix(".done").exists()]
         if missing:
