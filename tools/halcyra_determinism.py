@@ -110,6 +110,9 @@ def stage(bin_dir):
     source = pathlib.Path(bin_dir)
     for name in COMPILERS + ("pp",):
         shutil.copy2(source / name, STAGE / name)
+    # The device data library is loaded from the compilers' own folder.
+    for library in source.glob("*.so"):
+        shutil.copy2(library, STAGE / library.name)
     for name in ("include", "config", "lib"):
         if (source / name).is_dir():
             shutil.copytree(source / name, STAGE / name)
