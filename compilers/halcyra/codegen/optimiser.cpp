@@ -1,5 +1,8 @@
 #include "codegen/optimiser.h"
 
+#include <set>
+#include <unordered_map>
+
 #include "ir/id_fields.h"
 #include "symbols/variable.h"
 
@@ -75,31 +78,49 @@ SLocation At(const SInstr& record) { return SLocation{record.operand, record.byt
 bool IsVar(const SInstr& record) { return record.kind == kModeVariable; }
 
 // Every variable field of the table counts, a movff destination included.
-bool Uses(const SInstr& record, const SLocation& location) {
-  bool used = false;
+template <typename Visit>
+void ForEachUse(const SInstr& record, Visit visit) {
   SInstr copy = record;
   ForEachIdField(copy, [&](const SIdField& field) {
-    if (field.kind == EIdKind::kVariable && *field.id == location.id &&
-        *field.byte_index == location.byte_index)
-      used = true;
+    if (field.kind == EIdKind::kVariable) visit(SLocation{*field.id, *field.byte_index});
   });
-  return used;
 }
 
-bool UsedBetween(const InstrPtrList& list, const SLocation& location, size_t from, size_t to) {
-  for (size_t p = from; p < to && p < list.size(); ++p)
-    if (Uses(*list[p], location)) return true;
-  return false;
+uint64_t Key(const SLocation& location) {
+  return (uint64_t(location.id) << 16) | location.byte_index;
 }
 
 bool IsPseudoJump(uint32_t c) { return In(c, 7, 10); }
 
+// The patterns ask again and again whether a location is read or written
+// in some stretch of the list, and the trailing run of a list is scanned
+// once from each of its positions; both would grow with the square of a
+// function's size. The optimiser therefore keeps, per location, the
+// positions that use it, and skips a scan that cannot find anything: one
+// over a stretch that an earlier scan of the same pattern covered without
+// a match, with nothing changed since. What it rewrites, and in which
+// order, stays the same.
 class COptimiser {
  public:
   COptimiser(const std::shared_ptr<CScope>& scope, const InstrPtrList& list)
-      : scope_(scope), list_(list) {}
+      : scope_(scope), list_(list), pseudo_jumps_(list.size() + 1, 0) {
+    for (size_t p = 0; p < list_.size(); ++p) {
+      Index(p);
+      // The patterns never make nor remove a pseudo-jump.
+      pseudo_jumps_[p + 1] = pseudo_jumps_[p] + (IsPseudoJump(list_[p]->code) ? 1 : 0);
+    }
+  }
 
   bool Removable(uint32_t id) const { return is_unbound_temp_var(id, scope_); }
+
+  template <typename Scan>
+  bool Run(int pattern, size_t s, size_t e, Scan scan) {
+    SClean& clean = clean_[pattern];
+    if (clean.valid && clean.changes == changes_ && s >= clean.s && e <= clean.e) return false;
+    const bool changed = scan(s, e);
+    clean = SClean{!changed, changes_, s, e};
+    return changed;
+  }
 
   bool PatternA(size_t s, size_t e) {
     bool changed = false;
@@ -107,10 +128,9 @@ class COptimiser {
       SInstr &load = *list_[j], &store = *list_[j + 1], &read = *list_[j + 2];
       if (!IsLoad(load.code) || store.code != kMovwf || read.code != kMovfW) continue;
       if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) continue;
-      if (!Removable(store.operand) || UsedBetween(list_, At(store), j + 3, list_.size()))
-        continue;
-      store.code = 0;
-      read.code = 0;
+      if (!Removable(store.operand) || UsedBetween(At(store), j + 3, list_.size())) continue;
+      Change(j + 1, [&] { store.code = 0; });
+      Change(j + 2, [&] { read.code = 0; });
       Count(2, 1);
       changed = true;
     }
@@ -123,11 +143,11 @@ class COptimiser {
       SInstr &first = *list_[i], &store = *list_[i + 1], &read = *list_[i + 2];
       if (first.code != kMovfW || store.code != kMovwf || read.code != kMovfW) continue;
       if (!IsVar(store) || !IsVar(read) || At(store) != At(read)) continue;
-      if (!Removable(store.operand) || UsedBetween(list_, At(store), 0, i) ||
-          UsedBetween(list_, At(store), i + 3, list_.size()))
+      if (!Removable(store.operand) || UsedBetween(At(store), 0, i) ||
+          UsedBetween(At(store), i + 3, list_.size()))
         continue;
-      store.code = 0;
-      read.code = 0;
+      Change(i + 1, [&] { store.code = 0; });
+      Change(i + 2, [&] { read.code = 0; });
       Count(2, 1);
       changed = true;
     }
@@ -140,9 +160,9 @@ class COptimiser {
       SInstr &add = *list_[j], &read = *list_[j + 1];
       if ((add.code != kAddwfF && add.code != kAddwfcF) || read.code != kMovfW) continue;
       if (!IsVar(add) || !IsVar(read) || At(add) != At(read)) continue;
-      if (!Removable(add.operand) || UsedBetween(list_, At(add), j + 2, list_.size())) continue;
-      add.code = add.code == kAddwfF ? kAddwfW : kAddwfcW;
-      read.code = 0;
+      if (!Removable(add.operand) || UsedBetween(At(add), j + 2, list_.size())) continue;
+      Change(j, [&] { add.code = add.code == kAddwfF ? kAddwfW : kAddwfcW; });
+      Change(j + 1, [&] { read.code = 0; });
       Count(1, 0);
       changed = true;
     }
@@ -158,20 +178,27 @@ class COptimiser {
       if (!IsLoad(load.code) || store.code != kMovwf || !IsVar(store)) continue;
       if (!Removable(store.operand)) continue;
       const SLocation temp = At(store);
-      for (size_t j = i + 2; j + 1 < e; ++j) {
+      // Only a record that uses the temporary can read it back.
+      auto uses = uses_.find(Key(temp));
+      if (uses == uses_.end()) continue;
+      for (auto at = uses->second.lower_bound(uint32_t(i + 2));
+           at != uses->second.end() && size_t(*at) + 1 < e; ++at) {
+        const size_t j = *at;
         SInstr &read = *list_[j], &copy = *list_[j + 1];
         if (read.code != kMovfW || !IsVar(read) || At(read) != temp) continue;
         if (copy.code != kMovwf || !IsVar(copy) || At(copy) == temp) continue;
         const SLocation target = At(copy);
-        if (UsedBetween(list_, temp, i + 2, j) || UsedBetween(list_, temp, j + 2, list_.size()))
-          continue;
-        if (UsedBetween(list_, target, i + 2, j) || PseudoJumpBetween(i + 2, j)) continue;
+        if (UsedBetween(temp, i + 2, j) || UsedBetween(temp, j + 2, list_.size())) continue;
+        if (UsedBetween(target, i + 2, j) || PseudoJumpBetween(i + 2, j)) continue;
         VarPtr variable = scope_->find_var_by_id(target.id, true);
         if (!variable || variable->has_numeric_address()) continue;
-        store.operand = target.id;
-        store.byte_index = target.byte_index;
-        read.code = 0;
-        copy.code = 0;
+        // The position set is changed below: nothing reads the iterator after.
+        Change(i + 1, [&] {
+          store.operand = target.id;
+          store.byte_index = target.byte_index;
+        });
+        Change(j, [&] { read.code = 0; });
+        Change(j + 1, [&] { copy.code = 0; });
         Count(2, 0);
         changed = true;
         break;  // the store now names another location
@@ -181,10 +208,44 @@ class COptimiser {
   }
 
  private:
+  struct SClean {
+    bool valid = false;
+    uint64_t changes = 0;
+    size_t s = 0, e = 0;
+  };
+
+  void Index(size_t p) {
+    ForEachUse(*list_[p], [&](const SLocation& location) {
+      uses_[Key(location)].insert(uint32_t(p));
+    });
+  }
+  void Unindex(size_t p) {
+    ForEachUse(*list_[p], [&](const SLocation& location) {
+      auto found = uses_.find(Key(location));
+      if (found != uses_.end()) found->second.erase(uint32_t(p));
+    });
+  }
+  // Rewrites the record at p, keeping the position sets in step.
+  template <typename Edit>
+  void Change(size_t p, Edit edit) {
+    Unindex(p);
+    edit();
+    Index(p);
+    ++changes_;
+  }
+
+  bool UsedBetween(const SLocation& location, size_t from, size_t to) const {
+    if (to > list_.size()) to = list_.size();
+    if (from >= to) return false;
+    auto found = uses_.find(Key(location));
+    if (found == uses_.end()) return false;
+    auto at = found->second.lower_bound(uint32_t(from));
+    return at != found->second.end() && *at < to;
+  }
+
   bool PseudoJumpBetween(size_t from, size_t to) const {
-    for (size_t p = from; p < to; ++p)
-      if (IsPseudoJump(list_[p]->code)) return true;
-    return false;
+    if (from >= to) return false;
+    return pseudo_jumps_[to] != pseudo_jumps_[from];
   }
   static void Count(uint32_t instructions, uint32_t registers) {
     optimised_instructions.fetch_add(instructions);
@@ -193,20 +254,28 @@ class COptimiser {
 
   const std::shared_ptr<CScope>& scope_;
   const InstrPtrList& list_;
+  std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
+  std::vector<uint32_t> pseudo_jumps_;
+  uint64_t changes_ = 0;
+  SClean clean_[4];
 };
 
 }  // namespace
 
 std::vector<std::pair<uint32_t, uint32_t>> find_basic_blocks(const InstrPtrList& list) {
   std::vector<std::pair<uint32_t, uint32_t>> blocks;
+  // The first barrier at or after each position: the last run of the list
+  // is entered once from each of its positions.
+  std::vector<size_t> next_barrier(list.size() + 1, list.size());
+  for (size_t p = list.size(); p-- > 0;)
+    next_barrier[p] = IsBarrier(list[p]->code) ? p : next_barrier[p + 1];
   size_t p = 0;
   while (p < list.size()) {
     if (IsBarrier(list[p]->code) || p + 1 == list.size()) {
       ++p;
       continue;
     }
-    size_t q = p + 1;
-    while (q < list.size() && !IsBarrier(list[q]->code)) ++q;
+    const size_t q = next_barrier[p + 1];
     blocks.emplace_back(uint32_t(p), uint32_t(q));
     p = q < list.size() ? q + 1 : p + 1;
   }
@@ -217,10 +286,13 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
   COptimiser optimiser(scope, list);
   bool changed = false;
   for (const auto& block : find_basic_blocks(list)) {
-    changed |= optimiser.PatternA(block.first, block.second);
-    changed |= optimiser.PatternB(block.first, block.second);
-    changed |= optimiser.PatternC(block.first, block.second);
-    if (level >= 2) changed |= optimiser.PatternD(block.first, block.second);
+    const size_t s = block.first, e = block.second;
+    changed |= optimiser.Run(0, s, e, [&](size_t a, size_t b) { return optimiser.PatternA(a, b); });
+    changed |= optimiser.Run(1, s, e, [&](size_t a, size_t b) { return optimiser.PatternB(a, b); });
+    changed |= optimiser.Run(2, s, e, [&](size_t a, size_t b) { return optimiser.PatternC(a, b); });
+    if (level >= 2)
+      changed |=
+          optimiser.Run(3, s, e, [&](size_t a, size_t b) { return optimiser.PatternD(a, b); });
   }
   return changed;
 }

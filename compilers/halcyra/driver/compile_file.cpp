@@ -12,6 +12,7 @@
 #include "driver/print_manager.h"
 #include "driver/remote_build.h"
 #include "driver/settings.h"
+#include "ir/object_id.h"
 #include "platform/platform.h"
 #include "symbols/scope.h"
 #include "symbols/symbol_dump.h"
@@ -163,6 +164,7 @@ std::string object_file_name(const std::string& input_path, const std::string& e
 }
 
 void compile_file(In* job) {
+  const ScopedObjectIdRange ids(job->first_object_id);
   const uint32_t errors_before = errors_on_this_thread();
   bool written = false;
   guarded([job, errors_before, &written] {

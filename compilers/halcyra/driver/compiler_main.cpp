@@ -12,6 +12,7 @@
 #include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/thread_pool.h"
+#include "ir/object_id.h"
 #include "ir/instr_text.h"
 #include "ir/statistics.h"
 #include "platform/platform.h"
@@ -156,6 +157,21 @@ void run_phase(int workers, const CMyThreadPool::JobFunction& job, std::vector<I
   }
 }
 
+// Each file takes its ids from a range of its own, in the order of the
+// command line, so that they do not depend on which worker compiles what
+// when. The first file starts where the process counter stands, as a run
+// of one file always has.
+void assign_object_id_ranges(std::vector<In>* jobs) {
+  if (jobs->empty()) return;
+  // Well below the ids that stand for none.
+  const uint64_t ceiling = 0x7FFF0000u;
+  const uint64_t first = PeekObjectId();
+  const uint64_t stride = first < ceiling ? (ceiling - first) / jobs->size() : 0;
+  if (stride == 0) return;
+  for (size_t i = 0; i < jobs->size(); ++i)
+    (*jobs)[i].first_object_id = static_cast<uint32_t>(first + i * stride);
+}
+
 }  // namespace
 
 std::string format_elapsed(uint32_t ms) {
@@ -207,6 +223,7 @@ int compiler_main(const ProgramVariant& program, const std::vector<std::string>&
     uint64_t start = now_milliseconds();
     int workers = settings().worker_count;
     run_phase(workers, preprocess_job, &jobs);
+    assign_object_id_ranges(&jobs);
     run_phase(workers, compile_file, &jobs);
     if (refused)
       for (const In& job : jobs) remove_object_of_failed_file(job);

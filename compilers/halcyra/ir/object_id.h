@@ -10,5 +10,27 @@ namespace halcyra {
 // The next id; the first call of a process answers 1. Never reset.
 uint32_t NewObjectId();
 
+// The id the next NewObjectId of the process counter would answer.
+uint32_t PeekObjectId();
+
+// While one lives, the ids this thread takes come from a range of their own
+// that starts at first, instead of the process counter. A run gives each
+// input file a range of its own, so that the ids of a file do not depend on
+// what the other workers compile meanwhile, and the objects of a run with
+// one worker and with eight are the same bytes. first == 0 keeps the
+// process counter.
+class ScopedObjectIdRange {
+ public:
+  explicit ScopedObjectIdRange(uint32_t first);
+  ~ScopedObjectIdRange();
+  ScopedObjectIdRange(const ScopedObjectIdRange&) = delete;
+  ScopedObjectIdRange& operator=(const ScopedObjectIdRange&) = delete;
+
+ private:
+  bool active_ = false;
+  uint32_t saved_next_ = 0;
+  bool saved_active_ = false;
+};
+
 }  // namespace halcyra
 }  // namespace tarvix

@@ -95,7 +95,12 @@ int CFunction::match_arguments(const ParamList& arguments) const {
 FunctionPtr IFunctionContainer::match_declaration(const FunctionMap& entries,
                                                   const FunctionPtr& function,
                                                   const SpecialisationPtr& record) {
-  for (const auto& entry : entries) {
+  // Only a function of the same name has the same signature: the others
+  // need not be looked at, and a unit's instances of one operator would
+  // otherwise make each declaration scan all that came before.
+  const auto named = entries.equal_range(function->get_name());
+  for (auto entry_at = named.first; entry_at != named.second; ++entry_at) {
+    const auto& entry = *entry_at;
     const FunctionPtr& earlier = entry.second;
     if (!earlier || !function->has_same_signature(*earlier)) continue;
     if (function->is_system() != earlier->is_system())
