@@ -17,6 +17,7 @@
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
+#include "support/result_bytes.h"
 #include "support/tool_run.h"
 
 namespace tarvix {
@@ -26,18 +27,8 @@ using oracle::ReadText;
 using oracle::RunIn;
 using oracle::ToolRun;
 
-struct Target {
-  const char* device;
-  const char* gp_name;
-  const char* library;
-  unsigned results;
-  bool fourteen_bit;
-};
-const Target kTargets[] = {
-    {"PIC18F452", "p18f452", "libc.pic18.lib", 0x100, false},
-    {"PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120, true},
-    {"PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120, true},
-};
+using result_bytes::kTargets;
+using result_bytes::Target;
 
 // row[0..2] built from (7), Box::cells[0..1] from (4, 5), in that order;
 // each get() is v plus the element's place in the order.

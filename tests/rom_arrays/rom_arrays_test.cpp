@@ -22,6 +22,7 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/host_reference.h"
+#include "support/result_bytes.h"
 #include "support/tool_run.h"
 
 namespace tarvix {
@@ -32,20 +33,10 @@ using oracle::RunIn;
 using oracle::ToolRun;
 
 const std::string kFolder = std::string(TARVIX_SOURCE_DIR) + "/tests/rom_arrays/";
-constexpr unsigned kResultCount = 64;
+using result_bytes::kResultCount;
 
-struct Target {
-  const char* device;
-  const char* gp_name;
-  const char* library;
-  unsigned results;
-  bool fourteen_bit;
-};
-const Target kTargets[] = {
-    {"PIC18F452", "p18f452", "libc.pic18.lib", 0x100, false},
-    {"PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120, true},
-    {"PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x120, true},
-};
+using result_bytes::kTargets;
+using result_bytes::Target;
 
 std::string Compiler(const std::string& front, const Target& target) {
   return std::string(TARVIX_BIN_DIR) + "/" + front + (target.fourteen_bit ? "_pic16" : "_pic18");
@@ -56,12 +47,7 @@ std::string Folder(const std::string& name) {
                              "rom_arrays_" + name + "_" + std::to_string(::getpid()));
 }
 
-// `res` in bank 2 and the watchdog off on the 14-bit cores.
-std::string TargetSource(const std::string& source, const Target& target) {
-  if (!target.fourteen_bit) return source;
-  return "#pragma config WDTE = OFF\n" +
-         std::regex_replace(source, std::regex("(\\bres\\[64\\]\\s*)@\\s*0x100\\b"), "$1@ 0x120");
-}
+using result_bytes::TargetSource;
 
 const std::vector<unsigned>& HostBytes(const std::string& source, std::string* error) {
   static std::vector<unsigned> bytes;
