@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("returned_postfix"),
                                          std::string("parenthesised_operands"),
                                          std::string("two_calls"),
+                                         std::string("constant_condition"),
                                          std::string("constant_dividend")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
