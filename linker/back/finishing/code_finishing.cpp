@@ -51,13 +51,6 @@ bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, b
     block.bank_switching_done = 1;
     AddBankSwitching(list, level);
   }
-  // What the function leaves in PCLATH is what its callers' page selections
-  // were worked out from: when it changes, they are worked out again in
-  // another pass, else a caller placed before the change jumps into the
-  // callee's page after the call returns.
-  const CObjFunction* function = block.function;
-  const int32_t exit_page = function ? function->exit_page : 0;
-  const int32_t exit_unknown = function ? function->exit_page_unknown_bits : 0;
   for (int attempt = 1;; ++attempt) {
     if (attempt == 1) blocks.PlaceBlock(block, fixed);
     bool changed = false;
@@ -91,9 +84,6 @@ bool FinishBlock(CodeBlocks& blocks, CCodeBlock& block, bool fixed, int level, b
     }
     if (!changed) break;
   }
-  if (function && (function->exit_page != exit_page ||
-                   function->exit_page_unknown_bits != exit_unknown))
-    pass_changed = true;
   list.ClearSkipLabels();
   CleanUpLabels(list);
   if (Core() == kPic18) {
