@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   gputils gpsim ucpp cpp
   python3-cryptography
+  libx11-dev libpng-dev xvfb
 )
 
 missing=()

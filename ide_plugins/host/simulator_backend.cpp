@@ -109,6 +109,7 @@ bool SimulatorBackend::Run(unsigned long cycles, std::function<void(int)> on_clo
   on_clock_ = std::move(on_clock);
   cycle_limit_ = cycles;
   stop_sent_ = false;
+  stop_requested_ = false;
   cycles_run_ = 0;
   sim_->set_inst_callback(&SimulatorBackend::OnInstruction, 0);
   // A clock callback makes the simulator step phase by phase: asked for
@@ -140,7 +141,7 @@ void SimulatorBackend::OnInstruction(int, int) {
   SimulatorBackend* self = g_instance;
   if (!self) return;
   unsigned long run = ++self->cycles_run_;
-  if (!self->stop_sent_ && run >= self->cycle_limit_) {
+  if (!self->stop_sent_ && (run >= self->cycle_limit_ || self->stop_requested_)) {
     self->stop_sent_ = true;
     self->sim_->stop();
   }

@@ -40,6 +40,8 @@ class SimulatorBackend : public PeripheralBackend {
   bool Run(unsigned long cycles, std::function<void(int ticks)> on_clock, const std::function<void()>& pump,
            std::string* error);
   unsigned long cycles_run() const { return cycles_run_; }
+  // From any thread: the running Run ends at the next instruction.
+  void RequestStop() { stop_requested_ = true; }
   const tarvix::tgx::TargetDescription& description() const { return description_; }
 
   int RegisterHandle(const std::string& name) override;
@@ -94,6 +96,7 @@ class SimulatorBackend : public PeripheralBackend {
   std::atomic<unsigned long> cycles_run_{0};
   unsigned long cycle_limit_ = 0;
   bool stop_sent_ = false;
+  std::atomic<bool> stop_requested_{false};
   std::function<void(int)> on_clock_;
 };
 

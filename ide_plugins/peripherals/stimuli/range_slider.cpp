@@ -63,8 +63,13 @@ void CRangeSlider::ClampToRange() {
   if (code) Notify(code);
 }
 
+// On the window's own thread the parent handles the change at once. A clamp
+// can also come from the simulation thread (following the clock), which
+// holds the simulator's lock that the parent's handler takes: waiting there
+// for the window's thread would never end, so the change is queued instead.
 void CRangeSlider::Notify(int code) {
-  if (HWND parent = ::GetParent(m_hWnd)) ::SendMessage(parent, RangeChangedMessage(), static_cast<WPARAM>(code), 0);
+  if (HWND parent = ::GetParent(m_hWnd))
+    ::SendNotifyMessage(parent, RangeChangedMessage(), static_cast<WPARAM>(code), 0);
 }
 
 void CRangeSlider::Measure() {

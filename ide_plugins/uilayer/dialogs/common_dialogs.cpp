@@ -7,19 +7,6 @@
 #include "dialogs/ui_script.h"
 #include "messages.h"
 
-namespace {
-
-// The next answer, when it is IDOK; its text goes to `text`.
-bool Accepted(std::string* text) {
-  int answer = IDCANCEL;
-  std::string t;
-  if (!uilayer::NextAnswer(&answer, &t) || answer != IDOK) return false;
-  *text = t;
-  return true;
-}
-
-}  // namespace
-
 CFileDialog::CFileDialog(BOOL open, const char* default_extension, const char* file_name, DWORD, const char* filter,
                          CWnd*)
     : open_(open != FALSE), default_extension_(default_extension), path_(file_name), filter_(filter) {}
@@ -27,7 +14,7 @@ CFileDialog::CFileDialog(BOOL open, const char* default_extension, const char* f
 int CFileDialog::DoModal() {
   uilayer::LogUi(std::string(open_ ? "open" : "save") + " file dialog: " + path_.str() + " [" + filter_.str() + "]");
   std::string chosen;
-  if (!Accepted(&chosen)) return IDCANCEL;
+  if (!uilayer::AnswerText(open_ ? "Open" : "Save As", path_.str(), &chosen)) return IDCANCEL;
   // A name without an extension takes the default one, as the dialog adds it.
   size_t slash = chosen.find_last_of('/');
   std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
@@ -55,7 +42,7 @@ int CColorDialog::DoModal() {
   snprintf(initial, sizeof initial, "%02X%02X%02X", GetRValue(colour_), GetGValue(colour_), GetBValue(colour_));
   uilayer::LogUi(std::string("colour dialog: ") + initial);
   std::string chosen;
-  if (!Accepted(&chosen) || chosen.size() != 6) return IDCANCEL;
+  if (!uilayer::AnswerText("Colour (RRGGBB)", initial, &chosen) || chosen.size() != 6) return IDCANCEL;
   long rgb = strtol(chosen.c_str(), nullptr, 16);
   colour_ = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   return IDOK;
@@ -68,7 +55,7 @@ struct _ITEMIDLIST {
 LPITEMIDLIST SHBrowseForFolderA(BROWSEINFOA* info) {
   uilayer::LogUi(std::string("folder dialog: ") + (info && info->lpszTitle ? info->lpszTitle : ""));
   std::string chosen;
-  if (!Accepted(&chosen)) return nullptr;
+  if (!uilayer::AnswerText(info && info->lpszTitle ? info->lpszTitle : "Folder", "", &chosen)) return nullptr;
   if (info && info->pszDisplayName) {
     size_t slash = chosen.find_last_of('/');
     std::string name = slash == std::string::npos ? chosen : chosen.substr(slash + 1);

@@ -85,7 +85,11 @@ int CDialog::DoModal() {
   uilayer::LogUi("dialog: " + WindowText(m_hWnd));
   OnInitDialog();
   std::vector<uilayer::DialogStep> script;
-  uilayer::NextDialogScript(&script);
+  bool scripted = uilayer::NextDialogScript(&script);
+  HWND self = m_hWnd;
+  if (!scripted && uilayer::RunModalLoop([&] { return ended_ || !::IsWindow(self); })) {
+    if (!::IsWindow(self)) return result_;
+  }
   for (size_t i = 0; i < script.size() && !ended_; ++i) {
     RunStep(script[i]);
     uilayer::PumpUntilIdle();

@@ -11,7 +11,46 @@ std::mutex g_mutex;
 std::deque<std::vector<DialogStep>> g_scripts;
 std::deque<std::pair<int, std::string>> g_answers;
 std::vector<std::string> g_log;
+ModalLoop g_modal_loop;
+TextQuestion g_text_question;
 }  // namespace
+
+void SetModalLoop(ModalLoop loop) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_modal_loop = std::move(loop);
+}
+
+void SetTextQuestion(TextQuestion ask) {
+  std::lock_guard<std::mutex> g(g_mutex);
+  g_text_question = std::move(ask);
+}
+
+bool RunModalLoop(const std::function<bool()>& ended) {
+  ModalLoop loop;
+  {
+    std::lock_guard<std::mutex> g(g_mutex);
+    loop = g_modal_loop;
+  }
+  if (!loop) return false;
+  loop(ended);
+  return true;
+}
+
+bool AnswerText(const std::string& title, const std::string& initial, std::string* text) {
+  int answer = IDCANCEL;
+  std::string t;
+  if (NextAnswer(&answer, &t)) {
+    if (answer != IDOK) return false;
+    *text = t;
+    return true;
+  }
+  TextQuestion ask;
+  {
+    std::lock_guard<std::mutex> g(g_mutex);
+    ask = g_text_question;
+  }
+  return ask && ask(title, initial, text);
+}
 
 DialogStep SelectStep(int control, const std::string& text) { return {DialogStep::Select, control, text, 0}; }
 DialogStep SelectIndexStep(int control, int index) { return {DialogStep::SelectIndex, control, "", index}; }

@@ -3,6 +3,7 @@
 // log of what was shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,20 @@ bool NextDialogScript(std::vector<DialogStep>* script);
 // or folder dialog is cancelled.
 void QueueAnswer(int answer, const std::string& text = std::string());
 bool NextAnswer(int* answer, std::string* text);
+
+// A host that shows the windows to a person takes over where no script or
+// answer is queued: a modal dialog runs the host's message loop until it has
+// ended, and a file, colour or folder dialog asks the host for its line of
+// text (a path, RRGGBB), `initial` being the text it starts from. Both are
+// unset by default, and setting an empty function unsets them.
+using ModalLoop = std::function<void(const std::function<bool()>& ended)>;
+using TextQuestion = std::function<bool(const std::string& title, const std::string& initial, std::string* text)>;
+void SetModalLoop(ModalLoop loop);
+void SetTextQuestion(TextQuestion ask);
+// False when no host loop is set; else runs it until `ended` is true.
+bool RunModalLoop(const std::function<bool()>& ended);
+// The queued answer first; without one the host's question, else cancelled.
+bool AnswerText(const std::string& title, const std::string& initial, std::string* text);
 
 void LogUi(const std::string& line);
 std::vector<std::string> UiLog();
