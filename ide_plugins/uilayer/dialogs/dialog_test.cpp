@@ -1,8 +1,10 @@
 #include "dialogs/dialog.h"
+#include "dialogs/common_dialogs.h"
 #include "dialogs/property_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include "messages.h"
 #include "module.h"
 
 extern const uilayer::ResourceTable uilayer_test_resources;
@@ -77,6 +79,46 @@ TEST_F(DialogTest, InitialValuesShowAndCancelKeepsTheMembers) {
   EXPECT_STREQ("PIC16F877A", dialog.device);
   CDialog broken(101);
   EXPECT_EQ(-1, broken.DoModal());
+}
+
+// A host that shows the dialog to a person runs its own loop until the
+// dialog ends; a queued script still comes first, and so does a queued
+// answer for the common dialogs.
+TEST_F(DialogTest, HostLoopRunsAModalDialogWithoutAScript) {
+  using namespace uilayer;
+  int turns = 0;
+  SettingsDialog dialog;
+  SetModalLoop([&](const std::function<bool()>& ended) {
+    while (!ended()) {
+      if (++turns == 2) {
+        ::SetWindowText(::GetDlgItem(dialog.m_hWnd, 10), "7");
+        ::SendMessage(dialog.m_hWnd, WM_COMMAND, IDOK, 0);
+      }
+      PumpUntilIdle();
+    }
+  });
+  EXPECT_EQ(IDOK, dialog.DoModal());
+  EXPECT_EQ(7u, dialog.threads);
+  EXPECT_EQ(2, turns);
+  QueueDialogScript({ClickStep(IDCANCEL)});
+  EXPECT_EQ(IDCANCEL, dialog.DoModal());
+  EXPECT_EQ(2, turns);
+
+  std::vector<std::string> asked;
+  SetTextQuestion([&](const std::string& title, const std::string& initial, std::string* text) {
+    asked.push_back(title + " [" + initial + "]");
+    *text = "/tmp/picked";
+    return true;
+  });
+  CFileDialog open(TRUE, "sti", "start.sti");
+  EXPECT_EQ(IDOK, open.DoModal());
+  EXPECT_STREQ("/tmp/picked.sti", open.GetPathName());
+  QueueAnswer(IDCANCEL);
+  EXPECT_EQ(IDCANCEL, open.DoModal());
+  EXPECT_EQ(std::vector<std::string>{"Open [start.sti]"}, asked);
+  SetModalLoop(nullptr);
+  SetTextQuestion(nullptr);
+  EXPECT_EQ(IDCANCEL, open.DoModal());
 }
 
 TEST_F(DialogTest, ComboBoxSortsAndSearchesWithoutRegardToCase) {
