@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "gdi/dot_font.h"
@@ -295,4 +296,48 @@ TEST(PlughostScreenTest, StimulusWindowTakesAClickAndTypedKeys) {
   // The window texts come after the person closed the window.
   EXPECT_NE(std::string::npos, oracle::ReadText(dir + "/plughost.txt").find("Save As\n"));
   EXPECT_TRUE(platform::FileExists(dir + "/peripheral-host.png"));
+}
+
+// Every peripheral plug-in under a display: its window opens, the run ends,
+// closing the window ends plughost, and the picture is more than a plain
+// background.
+TEST(PlughostScreenTest, EveryPluginShowsItsWindowUntilItIsClosed) {
+  std::string dir = Folder("each");
+  std::string hex = BuildHello(dir);
+  VirtualDisplay x;
+  std::string error;
+  ASSERT_TRUE(x.Start(&error)) << error;
+  Display* d = x.display();
+  for (const char* plugin : {"lcd", "busmem", "stimuli", "dvm", "bcd", "wavemaker"}) {
+    std::string out = dir + "/" + plugin;
+    ASSERT_EQ(0, mkdir(out.c_str(), 0755));
+    platform::ProcessOptions options;
+    options.working_folder = dir;
+    options.stdout_path = out + "/plughost.txt";
+    options.stderr_to_stdout = true;
+    std::vector<std::string> argv = {kBin + "/plughost", "-t", "PIC18F452", "-p", plugin, "-c", "300000"};
+    if (std::string(plugin) == "lcd") argv.insert(argv.end(), {"-s", dir + "/lcd.rec"});
+    argv.insert(argv.end(), {"--snapshot", out, hex});
+    setenv("DISPLAY", x.name().c_str(), 1);
+    platform::Process plughost;
+    bool started = plughost.Start(argv, options, &error);
+    unsetenv("DISPLAY");
+    ASSERT_TRUE(started) << error;
+    Window shown = 0;
+    ASSERT_TRUE(WaitFor([&] { return (shown = FindWindow(d, "Peripheral host")) != 0; })) << plugin;
+    ASSERT_TRUE(WaitFor([&] { return oracle::ReadText(out + "/plughost.txt").find("cycles ") != std::string::npos; }))
+        << plugin << ": " << oracle::ReadText(out + "/plughost.txt");
+    SendClose(d, shown);
+    int code = -1;
+    ASSERT_TRUE(plughost.Wait(20000, &code)) << plugin;
+    EXPECT_EQ(0, code) << plugin << ": " << oracle::ReadText(out + "/plughost.txt");
+    uilayer::Image picture;
+    ASSERT_TRUE(plughost::ReadPng(out + "/peripheral-host.png", &picture, &error)) << plugin << ": " << error;
+    size_t differing = 0;
+    for (COLORREF c : picture.pixels) differing += c != picture.pixels[0];
+    EXPECT_GT(differing, picture.pixels.size() / 200) << plugin;
+    if (std::string(plugin) == "lcd") EXPECT_EQ("HELLO", ReadLcd(picture, 'H', 5));
+    // The window is gone with the program.
+    EXPECT_TRUE(WaitFor([&] { return FindWindow(d, "Peripheral host") == 0; }, 5000)) << plugin;
+  }
 }
