@@ -185,8 +185,9 @@ SType ResultType(const std::string& op, const SOperand& left, const SOperand& ri
     // common type of the operands.
     if (!left.constant && !right.constant && a.is_signed == b.is_signed) return a;
     const SPromoted common = Usual(CPromoted(left), CPromoted(right));
-    if (!left.constant && right.constant && right.value >= 1 &&
-        (!a.is_signed || common.is_signed))
+    if (!left.constant && right.constant &&
+        ((right.value >= 1 && (!a.is_signed || common.is_signed)) ||
+         (right.value <= -2 && a.is_signed)))
       return a;
     return TypeOf(common.bits, common.is_signed);
   }

@@ -95,8 +95,10 @@ SIntegerType UsualType(SIntegerType a, SIntegerType b) {
 }
 
 // A quotient and a remainder are the values C computes. The dividend's
-// type holds them when the divisor has its signedness (both variables) or
-// is a positive constant that leaves the division's signedness alone;
+// type holds them when the divisor has its signedness (both variables), is
+// a positive constant that leaves the division's signedness alone, or is a
+// constant below -1 under a signed dividend (only -1 takes -128 out of a
+// signed char);
 // otherwise they take C's type of the two operands (100 / d with int d is
 // an int, and 200 / s with signed char s is -66 for s = -3).
 DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
@@ -114,8 +116,9 @@ DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_pt
   if (!constant_dividend && !divisor_constant && left->is_signed() == right->is_signed())
     return left;
   const SIntegerType common = UsualType(PromotedType(dividend, left), PromotedType(divisor, right));
-  if (!constant_dividend && divisor_constant && constant_divisor >= 1 &&
-      (!left->is_signed() || common.is_signed))
+  if (!constant_dividend && divisor_constant &&
+      ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
+       (constant_divisor <= -2 && left->is_signed())))
     return left;
   DatatypePtr type = BySize(scope, common.bits, common.is_signed);
   return type ? type : left;

@@ -85,6 +85,7 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
       {div, "signed char", "#7", false, "signed char"},
       {div, "unsigned char", "#-7", false, "signed short"},
       {div, "signed char", "#-1", false, "signed short"},
+      {div, "signed char", "#-7", false, "signed char"},
       {div, "#100", "signed char", false, "signed short"},
       {div, "#40000", "signed short", false, "signed long"},
       {div, "#100", "unsigned short", false, "unsigned short"},
