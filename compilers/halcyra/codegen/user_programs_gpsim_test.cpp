@@ -53,6 +53,9 @@ const char* const kFiles[] = {
     "template_own_instance.c",
     "indirect_compound_operands.c",
     "array_parameter_dimensions.c",
+    "dead_call_after_return.c",
+    "narrow_constant_operands.c",
+    "ternary_pointer_branch.c",
 };
 
 struct SResult {

@@ -1,6 +1,7 @@
 // The per-block drivers of the container: one pass over every block, in
 // container order or from the last block to the first.
 #include <iostream>
+#include <set>
 
 #include "linker/back/calls/call_linking.h"
 #include "linker/back/calls/dead_code.h"
@@ -29,6 +30,40 @@ void DropScopeVars(CCodeBlock& block, Test test) {
 }
 
 bool IsTemplate(const CObjFunction& function) { return (function.flags & 4) != 0; }
+
+// The variables the elements of the blocks name that the variable table
+// knows now; the blocks of functions that go themselves are left out.
+std::set<uint32_t> KnownVarsNamed(const CodeBlocks::Blocks& blocks) {
+  std::set<uint32_t> ids;
+  for (const auto& block : blocks) {
+    if (block->function && block->function->thread_number == 9999) continue;
+    for (COPCODE* op : block->opcodes)
+      for (uint32_t id : {op->GetRegisterId(), op->GetSecondRegisterId()})
+        if (id != 0 && FindVar(id)) ids.insert(id);
+  }
+  return ids;
+}
+
+// A function no call reaches any more had its calls in code the dead-code
+// pass took away; what stays of that code (the part of an assembly body,
+// which the pass keeps whole) may still read its return value or write its
+// parameters. Those elements never run, and with the function gone they
+// would name nothing.
+void EraseUsesOfVars(CCodeBlock& block, const std::set<uint32_t>& ids) {
+  size_t erased = 0;
+  for (auto it = block.opcodes.begin(); it != block.opcodes.end();) {
+    COPCODE* op = *it;
+    if (ids.count(op->GetRegisterId()) == 0 && ids.count(op->GetSecondRegisterId()) == 0) {
+      ++it;
+      continue;
+    }
+    it = block.opcodes.Erase(it);
+    ++erased;
+  }
+  if (erased != 0 && Settings().verbose)
+    std::cout << "Dead code being removed from:" << block.GetName() << ": " << erased
+              << " element(s) naming variables of removed functions\n\n";
+}
 
 }  // namespace
 
@@ -126,6 +161,7 @@ void CodeBlocks::RemoveUnreferencedFunctions() {
       std::cout << "\t " << function->name << "\t in: " << function->GetSourceFileName() << '\n';
     }
     const uint32_t id = function->id;
+    const std::set<uint32_t> named = KnownVarsNamed(blocks_);
     for (auto& other : blocks_) {
       if (!other->function || other->function->id == id) continue;
       DropScopeVars(*other, [id](const CObjVar* var) { return var->function_id == id; });
@@ -135,6 +171,15 @@ void CodeBlocks::RemoveUnreferencedFunctions() {
       program->RemoveFunction(function);
     else
       delete function;
+    // Only what the removal took out of the variable table: a caller that
+    // goes too needs no mending.
+    std::set<uint32_t> gone;
+    for (uint32_t var : named)
+      if (!FindVar(var)) gone.insert(var);
+    if (!gone.empty())
+      for (auto& block : blocks_)
+        if (!(block->function && block->function->thread_number == 9999))
+          EraseUsesOfVars(*block, gone);
   }
   if (reported) std::cout << '\n';
 }

@@ -6,7 +6,10 @@
 // model of the arithmetic rule the header implements: + - * & | ^ << keep
 // the low bits of the result type; / % >> and the comparisons work in the
 // wider of the result type and C's common type of the promoted operands
-// (int is 16 bits), with that common type's signedness.
+// (int is 16 bits), with that common type's signedness. A quotient and a
+// remainder, and & | ^ of a constant and a variable of the other
+// signedness, are host C's values at these widths: their result types hold
+// them, and the constants are written in decimal, as C types them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -119,20 +122,6 @@ const SOperator kOperators[] = {
     {"&&", EFamily::kLogical, "LogicalAnd"},  {"||", EFamily::kLogical, "LogicalOr"},
 };
 
-// The compiler's result type of the operation on variables of the types;
-// bits 1 stands for bool.
-SType ResultType(const std::string& op, const SType& a, const SType& b) {
-  const int wide = std::max(a.bits, b.bits);
-  const bool either = a.is_signed || b.is_signed;
-  // A sum or product of a 24-bit value is a long.
-  if (op == "+" || op == "-" || op == "*")
-    return TypeOf(wide == 8 ? 16 : wide == 24 ? 32 : wide, either);
-  if (op == "&" || op == "|" || op == "^") return TypeOf(wide, either);
-  if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
-  if (op == ">>" || op == "/" || op == "%") return a;
-  return {"bool", 1, false};
-}
-
 struct SPromoted {
   int bits;
   bool is_signed;
@@ -140,6 +129,69 @@ struct SPromoted {
 
 SPromoted Promote(const SType& type) {
   return type.bits < 16 ? SPromoted{16, true} : SPromoted{type.bits, type.is_signed};
+}
+
+// C's usual conversions of two promoted types.
+SPromoted Usual(const SPromoted& a, const SPromoted& b) {
+  if (a.bits == b.bits) return {a.bits, a.is_signed && b.is_signed};
+  return a.bits > b.bits ? a : b;
+}
+
+bool FitsSigned(int64_t value, int bits) {
+  return value >= -(int64_t(1) << (bits - 1)) && value < (int64_t(1) << (bits - 1));
+}
+
+// How one operand enters the operation: its type as the compiler sees it,
+// and, for a constant, C's type of the decimal number and its value.
+struct SOperand {
+  SType type;
+  bool constant = false;
+  SType c_type{};
+  int64_t value = 0;
+};
+
+SOperand Variable(const SType& type) { return {type}; }
+
+SPromoted CPromoted(const SOperand& operand) {
+  if (operand.constant) return {operand.c_type.bits, operand.c_type.is_signed};
+  return Promote(operand.type);
+}
+
+// The compiler's result type of the operation; bits 1 stands for bool.
+SType ResultType(const std::string& op, const SOperand& left, const SOperand& right) {
+  const SType& a = left.type;
+  const SType& b = right.type;
+  const int wide = std::max(a.bits, b.bits);
+  const bool either = a.is_signed || b.is_signed;
+  // A sum or product of a 24-bit value is a long.
+  if (op == "+" || op == "-" || op == "*")
+    return TypeOf(wide == 8 ? 16 : wide == 24 ? 32 : wide, either);
+  if (op == "&" || op == "|" || op == "^") {
+    // A constant meeting a variable of the other signedness keeps its value.
+    if (left.constant != right.constant && a.is_signed != b.is_signed) {
+      const SOperand& unsigned_one = a.is_signed ? right : left;
+      const SType& signed_type = a.is_signed ? a : b;
+      if (signed_type.bits > unsigned_one.type.bits) return TypeOf(signed_type.bits, true);
+      if (unsigned_one.constant && FitsSigned(unsigned_one.value, wide)) return TypeOf(wide, true);
+      if (wide >= 32) return TypeOf(32, false);
+      return TypeOf(wide <= 8 ? 16 : 32, true);
+    }
+    return TypeOf(wide, either);
+  }
+  if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
+  if (op == ">>") return a;
+  if (op == "/" || op == "%") {
+    // The dividend's type when it holds every quotient C gives, else C's
+    // common type of the operands.
+    if (!left.constant && !right.constant && a.is_signed == b.is_signed) return a;
+    const SPromoted common = Usual(CPromoted(left), CPromoted(right));
+    if (!left.constant && right.constant &&
+        ((right.value >= 1 && (!a.is_signed || common.is_signed)) ||
+         (right.value <= -2 && a.is_signed)))
+      return a;
+    return TypeOf(common.bits, common.is_signed);
+  }
+  return {"bool", 1, false};
 }
 
 // The value of the operation in the result type (bool: 0 or 1).
@@ -180,10 +232,7 @@ int64_t Model(const std::string& op, EFamily family, const SType& ta, int64_t a,
     default:
       break;
   }
-  const SPromoted pa = Promote(ta), pb = Promote(tb);
-  SPromoted k{std::max(pa.bits, pb.bits), false};
-  if (pa.bits == pb.bits) k.is_signed = pa.is_signed && pb.is_signed;
-  else k.is_signed = pa.bits > pb.bits ? pa.is_signed : pb.is_signed;
+  const SPromoted k = Usual(Promote(ta), Promote(tb));
   const int w = std::max(r.bits, k.bits);
   // Into the common type, then widened by its signedness.
   const int64_t x = Held(Held(a, k.bits, k.is_signed), w, k.is_signed);
@@ -265,6 +314,10 @@ std::string Literal(int64_t value) {
   return text.str();
 }
 
+// An operand written as a constant: in decimal, which gives it the type of
+// its value in C (0x9C40 would be an unsigned int, 40000 is a long).
+std::string Decimal(int64_t value) { return std::to_string(value); }
+
 struct SRun {
   std::string failure;
   std::map<unsigned, uint8_t> memory;
@@ -299,9 +352,9 @@ SRun CompileLinkRun(const STarget& target, const std::string& stem,
   for (size_t k = 0; k < cases.size(); ++k) {
     const SCase& c = cases[k];
     std::string l = var("l_", c.a), r = var("r_", c.b);
-    if (c.constant_side == 1) l = "(" + Literal(c.left) + ")";
+    if (c.constant_side == 1) l = "(" + Decimal(c.left) + ")";
     else source << "  " << l << " = " << Literal(c.left) << ";\n";
-    if (c.constant_side == 2) r = "(" + Literal(c.right) + ")";
+    if (c.constant_side == 2) r = "(" + Decimal(c.right) + ")";
     else source << "  " << r << " = " << Literal(c.right) << ";\n";
     const std::string expression = l + " " + c.op + " " + r;
     if (c.context == EContext::kCondition)
@@ -392,8 +445,8 @@ std::vector<SCase> Matrix(const SOperator& op) {
           right = int64_t((walk >> 12) % 40);
         EContext where = EContext::kOwn;
         if (pair == 1) where = EContext(1 + (context++ % 3));
-        cases.push_back(SCase{op.text, op.family, a, b, ResultType(op.text, a, b), left, right,
-                              where});
+        cases.push_back(SCase{op.text, op.family, a, b,
+                              ResultType(op.text, Variable(a), Variable(b)), left, right, where});
       }
     }
   }
@@ -416,10 +469,12 @@ SType HeaderConstantType(int64_t value) {
 
 SType ConstantResultType(const SOperator& op, const SType& a, const SType& b, int side,
                          int64_t constant) {
-  const SType left = side == 1 ? CompilerConstantType(constant) : a;
-  const SType right = side == 2 ? CompilerConstantType(constant) : b;
+  const SOperand number{CompilerConstantType(constant), true, HeaderConstantType(constant),
+                        constant};
+  const SOperand left = side == 1 ? number : Variable(a);
+  const SOperand right = side == 2 ? number : Variable(b);
   if (op.family == EFamily::kShiftLeft && side == 2 && constant >= 0 && constant <= 7)
-    return TypeOf(left.bits == 8 ? 16 : 32, left.is_signed);
+    return TypeOf(left.type.bits == 8 ? 16 : 32, left.type.is_signed);
   return ResultType(op.text, left, right);
 }
 

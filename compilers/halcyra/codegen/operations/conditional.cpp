@@ -31,11 +31,14 @@ DatatypePtr BranchType(const OperandPtr& operand, const IOperation::ScopePtr& sc
       return scope->find_type("unsigned long", true);
     }
   }
-  DatatypePtr type = operand->get_type();
-  if (!type) {
-    type = value->get_type();
-    if (type && value->is_indirect()) type = type->get_pointee_type();
+  // An object reached through a pointer carries the pointer's type, also
+  // through the code operand that stands for it (g ? *p : c is a char).
+  if (value->is_indirect()) {
+    DatatypePtr pointer = value->get_type();
+    if (pointer && pointer->is_pointer()) return value_type_of(pointer->get_pointee_type());
   }
+  DatatypePtr type = operand->get_type();
+  if (!type) type = value->get_type();
   return value_type_of(type);
 }
 

@@ -43,11 +43,123 @@ DatatypePtr ProductType(const CBinaryOperation& operation, const std::shared_ptr
   }
 }
 
-DatatypePtr QuotientType(const DatatypePtr& left, const DatatypePtr& right) {
+// The integer constant an operand stands for, when it is one.
+bool ConstantValue(const OperandPtr& operand, int64_t* value) {
+  OperandPtr held = operand ? operand->get_value_operand() : nullptr;
+  if (!held) return false;
+  bool is_constant = false;
+  const_value constant = held->get_const_value(&is_constant);
+  const int64_t* integer = boost::get<int64_t>(&constant);
+  if (!is_constant || !integer) return false;
+  *value = *integer;
+  return true;
+}
+
+bool IsConstant(const OperandPtr& operand) {
+  int64_t value = 0;
+  return ConstantValue(operand, &value);
+}
+
+bool FitsSigned(int64_t value, unsigned bits) {
+  return bits >= 64 || (value >= -(int64_t(1) << (bits - 1)) && value < (int64_t(1) << (bits - 1)));
+}
+
+struct SIntegerType {
+  unsigned bits;
+  bool is_signed;
+};
+
+// The type C gives the operand at our widths once it is promoted: int
+// (16 bits) for the narrower ones, and for a constant the type its value
+// takes as a decimal number (int, long, unsigned long). A constant here
+// carries the narrowest unsigned type that holds it, which says nothing
+// of how C would combine it.
+SIntegerType PromotedType(const OperandPtr& operand, const DatatypePtr& type) {
+  int64_t value = 0;
+  if (ConstantValue(operand, &value)) {
+    if (FitsSigned(value, 16)) return {16, true};
+    if (FitsSigned(value, 32)) return {32, true};
+    return {32, false};
+  }
+  if (type->get_size() < 16) return {16, true};
+  return {type->get_size(), type->is_signed()};
+}
+
+// C's usual conversions of two promoted integer types. The signed type
+// holds every value of a narrower unsigned one at these widths.
+SIntegerType UsualType(SIntegerType a, SIntegerType b) {
+  if (a.is_signed == b.is_signed) return {std::max(a.bits, b.bits), a.is_signed};
+  const SIntegerType& unsigned_type = a.is_signed ? b : a;
+  const SIntegerType& signed_type = a.is_signed ? a : b;
+  return unsigned_type.bits >= signed_type.bits ? unsigned_type : signed_type;
+}
+
+// A quotient and a remainder are the values C computes. The dividend's
+// type holds them when the divisor has its signedness (both variables), is
+// a positive constant that leaves the division's signedness alone, or is a
+// constant below -1 under a signed dividend (only -1 takes -128 out of a
+// signed char);
+// otherwise they take C's type of the two operands (100 / d with int d is
+// an int, and 200 / s with signed char s is -66 for s = -3).
+DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
+  const OperandPtr& dividend = operation.GetLeft();
+  const OperandPtr& divisor = operation.GetRight();
+  DatatypePtr left = ValueType(dividend);
+  DatatypePtr right = ValueType(divisor);
   if (!left || !right) return nullptr;
   if (Floating(left)) return left;
   if (Floating(right)) return right;
-  return left;
+  if (left->is_pointer() || right->is_pointer()) return left;
+  const bool constant_dividend = IsConstant(dividend);
+  int64_t constant_divisor = 0;
+  const bool divisor_constant = ConstantValue(divisor, &constant_divisor);
+  if (!constant_dividend && !divisor_constant && left->is_signed() == right->is_signed())
+    return left;
+  const SIntegerType common = UsualType(PromotedType(dividend, left), PromotedType(divisor, right));
+  if (!constant_dividend && divisor_constant &&
+      ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
+       (constant_divisor <= -2 && left->is_signed())))
+    return left;
+  DatatypePtr type = BySize(scope, common.bits, common.is_signed);
+  return type ? type : left;
+}
+
+// A type that holds every value of two integer operands of which one is a
+// constant of the other signedness than the other operand: the signed type
+// when it is wider or holds the constant, else the signed type one step
+// above (unsigned long at 32 bits). 200 & s with signed char s is 200.
+DatatypePtr HoldingType(const OperandPtr& left_operand, const DatatypePtr& left,
+                        const OperandPtr& right_operand, const DatatypePtr& right,
+                        const std::shared_ptr<CScope>& scope) {
+  const unsigned width = std::max(left->get_size(), right->get_size());
+  if (width != 8 && width != 16 && width != 24 && width != 32) return nullptr;
+  const bool left_unsigned = !left->is_signed();
+  const DatatypePtr& unsigned_type = left_unsigned ? left : right;
+  const DatatypePtr& signed_type = left_unsigned ? right : left;
+  if (signed_type->get_size() > unsigned_type->get_size())
+    return BySize(scope, signed_type->get_size(), true);
+  int64_t value = 0;
+  if (ConstantValue(left_unsigned ? left_operand : right_operand, &value) &&
+      FitsSigned(value, width))
+    return BySize(scope, width, true);
+  if (width >= 32) return BySize(scope, 32, false);
+  return BySize(scope, width <= 8 ? 16 : 32, true);
+}
+
+// & | ^ keep the width of the wider operand, except that a constant of the
+// other signedness than the variable it meets keeps its value.
+DatatypePtr BitwiseType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
+  DatatypePtr left = ValueType(operation.GetLeft());
+  DatatypePtr right = ValueType(operation.GetRight());
+  if (left && right && !left->is_pointer() && !right->is_pointer() && !Floating(left) &&
+      !Floating(right) && left->get_size() > 1 && right->get_size() > 1 &&
+      left->is_signed() != right->is_signed() &&
+      (IsConstant(operation.GetLeft()) != IsConstant(operation.GetRight()))) {
+    DatatypePtr holding =
+        HoldingType(operation.GetLeft(), left, operation.GetRight(), right, scope);
+    if (holding) return holding;
+  }
+  return common_operand_type(operation, scope);
 }
 
 DatatypePtr LeftShiftType(const CBinaryOperation& operation,
@@ -141,9 +253,8 @@ DatatypePtr binary_result_type(const CBinaryOperation& operation, EResultRule ru
   switch (rule) {
     case EResultRule::kSum: return sum_operand_type(operation, scope);
     case EResultRule::kProduct: return ProductType(operation, scope);
-    case EResultRule::kQuotient:
-      return QuotientType(ValueType(operation.GetLeft()), ValueType(operation.GetRight()));
-    case EResultRule::kCommon: return common_operand_type(operation, scope);
+    case EResultRule::kQuotient: return QuotientType(operation, scope);
+    case EResultRule::kCommon: return BitwiseType(operation, scope);
     case EResultRule::kLeftShift: return LeftShiftType(operation, scope);
     case EResultRule::kLeft: return ValueType(operation.GetLeft());
     case EResultRule::kBool: return Named(scope, "bool");

@@ -74,7 +74,26 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
       {mul, "signed short", "signed short", false, "signed int"},
       {mul, "signed short", "signed short", true, "signed long"},
       {div, "unsigned long", "signed char", false, "unsigned long"},
-      {div, "signed char", "unsigned long", false, "signed char"},
+      // Of the other signedness, or with a constant, a quotient takes C's
+      // type of the operands; of the same, the dividend's type holds it.
+      {div, "signed char", "unsigned long", false, "unsigned long"},
+      {div, "unsigned char", "signed short", false, "signed short"},
+      {div, "unsigned char", "signed char", false, "signed short"},
+      {div, "unsigned short", "signed short", false, "unsigned short"},
+      {div, "unsigned char", "unsigned short", false, "unsigned char"},
+      {div, "unsigned char", "#7", false, "unsigned char"},
+      {div, "signed char", "#7", false, "signed char"},
+      {div, "unsigned char", "#-7", false, "signed short"},
+      {div, "signed char", "#-1", false, "signed short"},
+      {div, "signed char", "#-7", false, "signed char"},
+      {div, "#100", "signed char", false, "signed short"},
+      {div, "#40000", "signed short", false, "signed long"},
+      {div, "#100", "unsigned short", false, "unsigned short"},
+      // A constant keeps its value against a variable of the other
+      // signedness: 200 does not fit a signed char, 100 does.
+      {band, "signed char", "#200", false, "signed short"},
+      {band, "signed char", "#100", false, "signed char"},
+      {band, "#40000", "signed short", false, "signed long"},
       {div, "unsigned char", "float", false, "float"},
       {shl, "unsigned char", "#3", false, "unsigned short"},
       {shl, "unsigned char", "#8", false, "unsigned short"},
@@ -93,7 +112,9 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
     settings().long_promotion = c.long_promotion;
     OperandPtr right = c.right[0] == '#' ? MakeIntOperand(std::stoll(c.right + 1), global, 1, 1)
                                          : Of(c.right);
-    OperationPtr operation = c.make(Of(c.left), right);
+    OperandPtr left = c.left[0] == '#' ? MakeIntOperand(std::stoll(c.left + 1), global, 1, 1)
+                                       : Of(c.left);
+    OperationPtr operation = c.make(left, right);
     std::string want = std::string(c.result) == "ptr" ? pointer_name : c.result;
     EXPECT_EQ(Name(operation->get_result_type(global)), want) << "row " << row;
     ++row;
