@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tarvix {
@@ -25,7 +26,54 @@ void CSimulator::ReplaceCore(std::unique_ptr<CTargetCore> core) {
   core_ = std::move(core);
 }
 
-int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(context)->Loop(); }
+namespace {
+// Simulators Destroy left to their loops. The mutex also keeps a loop from
+// freeing its simulator while a host thread is still inside its lock's
+// Unlock.
+std::mutex g_left_mutex;
+std::vector<CSimulator*> g_left_to_loop;
+}  // namespace
+
+int CSimulator::LoopProcedure(void* context) {
+  CSimulator* sim = static_cast<CSimulator*>(context);
+  sim->RunLoop();
+  bool free_it = false;
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    if (sim->loop_state_.exchange(kLoopOut) == kLoopLeftToFree) {
+      g_left_to_loop.erase(std::remove(g_left_to_loop.begin(), g_left_to_loop.end(), sim), g_left_to_loop.end());
+      free_it = true;
+    }
+  }
+  if (free_it) delete sim;
+  return 0;
+}
+
+void CSimulator::Destroy(CSimulator* sim) {
+  // A host may close between SimWaitForLock and SimUnlock: the loop needs the
+  // lock to see its run flag cleared, and the simulator goes away anyway.
+  sim->lock_.UnlockAll();
+  if (!sim->StopLoop()) {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    int in = kLoopIn;
+    if (sim->loop_state_.compare_exchange_strong(in, kLoopLeftToFree)) {
+      g_left_to_loop.push_back(sim);
+      return;
+    }
+  }
+  delete sim;
+}
+
+bool CSimulator::ReleaseDestroyedLock() {
+  std::lock_guard<std::mutex> g(g_left_mutex);
+  for (CSimulator* sim : g_left_to_loop) {
+    if (sim->lock_.HeldByCaller()) {
+      sim->lock_.Unlock();
+      return true;
+    }
+  }
+  return false;
+}
 
 bool CSimulator::StopLoop() {
   run_flag_ = false;
@@ -37,8 +85,9 @@ bool CSimulator::StopLoop() {
   wake_.notify_all();
   // Wait for a loop that is running to leave (bounded: a host that never
   // started the loop has nothing to wait for).
-  for (int i = 0; i < 2000 && in_loop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !in_loop_;
+  for (int i = 0; i < 2000 && loop_state_ != kLoopOut; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return loop_state_ == kLoopOut;
 }
 
 void CSimulator::Post(int32_t command) {
@@ -71,8 +120,8 @@ void CSimulator::IdleWait() {
   woken_ = false;
 }
 
-int CSimulator::Loop() {
-  in_loop_ = true;
+void CSimulator::RunLoop() {
+  loop_state_ = kLoopIn;
   while (run_flag_) {
     lock_.Lock();
     if (stop_request_.load(std::memory_order_relaxed) && stop_request_.exchange(false)) pending_ = kStop;
@@ -149,7 +198,11 @@ int CSimulator::Loop() {
       for (int s : queued) status_fn_(s, status_user_);
     }
   }
-  in_loop_ = false;
+}
+
+int CSimulator::Loop() {
+  RunLoop();
+  loop_state_ = kLoopOut;
   return 0;
 }
 
