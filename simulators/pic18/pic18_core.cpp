@@ -273,7 +273,6 @@ uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
 void CPic18Core::SetUpCore() {
   w_ = map_.at(0xFE8);
   pc_ = 0;
-  pc_mask_ = 0xFFFFF;
   pcl_ = map_.at(0xFF9);
   pclath_ = map_.at(0xFFA);
   pclatu_ = map_.at(0xFFB);
@@ -864,7 +863,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
   bool calm = false;
   return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
-    return RunCycleWith(fetch, execute, finish, quiet, calm);
+    return RunCycleWith<true>(fetch, execute, finish, quiet, calm);
   });
 }
 

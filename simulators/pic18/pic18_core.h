@@ -124,12 +124,14 @@ class CPic18Core : public CTargetCore {
   // only for the state archive's layout.
   FetchedWord FetchInline() {
     const FetchedWord fetched{prefetched_, prefetched_op_};
+    uint32_t pc = pc_;
     if (fetched.word != -1) {
-      pc_ = (pc_ + 2) & pc_mask_;
+      pc = (pc + 2) & pc_mask_;
+      pc_ = pc;
       ShowPcl();
     }
     // Below the limit the word index is inside program memory.
-    const uint32_t entry = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : program_.Encode(0xFFFF);
+    const uint32_t entry = pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = ProgramMemory::OperationOf(entry);
     return fetched;
@@ -161,7 +163,8 @@ class CPic18Core : public CTargetCore {
     status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
   }
 
-  uint32_t pc_mask_ = 0xFFFFF;
+  // The PC is 21 bits wide on every PIC18 device.
+  static constexpr uint32_t pc_mask_ = 0xFFFFF;
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;
