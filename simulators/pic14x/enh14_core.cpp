@@ -747,9 +747,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
       }
       break;
     }
-    default:  // OPTION, TRIS, the unused words and words past 14 bits
+    case kInvalid:  // OPTION, TRIS, the unused words and words past 14 bits
       completion_ = 1;
       break;
+    default:  // the decoder yields the operations above only
+      __builtin_unreachable();
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
 }

@@ -30,6 +30,26 @@ uint8_t ZeroNegative(uint32_t r) {
   return f;
 }
 
+// The flags INCF and DECF leave, by the operand's low byte: a loop counter
+// is the commonest operand there is. An operand of an empty slot (0xFFFF)
+// gives the flags of 0xFF, as its arithmetic does.
+struct IncDecFlagTables {
+  uint8_t inc[256];
+  uint8_t dec[256];
+};
+constexpr IncDecFlagTables MakeIncDecFlagTables() {
+  IncDecFlagTables t{};
+  for (uint32_t f = 0; f < 256; ++f) {
+    const uint32_t up = f + 1, down = f + 0xFF;
+    t.inc[f] = static_cast<uint8_t>(((up & 0xFF) == 0 ? kZ : 0) | ((up & 0x80) ? kN : 0) | (up > 0xFF ? kC : 0) |
+                                    ((f & 0xF) == 0xF ? kDC : 0) | (f == 0x7F ? kOV : 0));
+    t.dec[f] = static_cast<uint8_t>(((down & 0xFF) == 0 ? kZ : 0) | ((down & 0x80) ? kN : 0) |
+                                    (down > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) | (f == 0x80 ? kOV : 0));
+  }
+  return t;
+}
+constexpr IncDecFlagTables kIncDecFlags = MakeIncDecFlagTables();
+
 // ---- FSR hooks ----------------------------------------------------------------
 
 // An indirect register reached through an FSR, of this set or another,
@@ -648,7 +668,7 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       file();
       r = f + 0xFF;
       mask = kAllFlags;
-      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) | (f == 0x80 ? kOV : 0);
+      flags = kIncDecFlags.dec[f & 0xFF];
       store(); break;
     case kIorwf: file(); r = f | readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
     case kAndwf: file(); r = f & readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
@@ -674,7 +694,7 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       file();
       r = f + 1;
       mask = kAllFlags;
-      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) == 0xF ? kDC : 0) | (f == 0x7F ? kOV : 0);
+      flags = kIncDecFlags.inc[f & 0xFF];
       store(); break;
     case kDecfsz: file(); r = f - 1; store_and_skip((r & 0xFF) == 0); break;
     case kRrcf:
@@ -808,9 +828,11 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       completion_ = 0;
       break;
     }
-    default:  // not an instruction of the standard set
+    case kInvalid:  // not an instruction of the standard set
       completion_ = 1;
       break;
+    default:  // the decoder yields the operations above only
+      __builtin_unreachable();
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
 }
