@@ -34,7 +34,18 @@ const Library kLibraries[] = {
 
 void PrintTo(const Library& library, std::ostream* os) { *os << library.file; }
 
-void NoStatus(int, int) {}
+// Power-on resets the loops have reported: a loop that reported one is
+// running.
+std::mutex g_status_mutex;
+std::condition_variable g_status_cv;
+int g_resets = 0;
+
+void OnStatus(int status, int) {
+  if (status != 5) return;
+  std::lock_guard<std::mutex> g(g_status_mutex);
+  ++g_resets;
+  g_status_cv.notify_all();
+}
 
 class CleanupWhileHeld : public ::testing::TestWithParam<Library> {
  protected:
@@ -54,11 +65,16 @@ class CleanupWhileHeld : public ::testing::TestWithParam<Library> {
       EXPECT_EQ(reinterpret_cast<SimLoopProc>(proc)(context), 0);
       *left = true;
     });
-    sim_.set_status_callback(&NoStatus, 0);
+    sim_.set_status_callback(&OnStatus, 0);
     std::string tgx = std::string(TARVIX_BIN_DIR) + "/config/" + GetParam().device + ".tgx";
     ASSERT_EQ(sim_.set_target(tgx.c_str()), 0);
     sim_.set_prog_mem(0, GetParam().loop_word);
+    std::unique_lock<std::mutex> g(g_status_mutex);
+    const int resets = g_resets;
     sim_.power_on_reset();
+    ASSERT_TRUE(g_status_cv.wait_for(g, std::chrono::seconds(30), [resets] { return g_resets > resets; }))
+        << "the loop runs";
+    g.unlock();
     sim_.run();
   }
 
@@ -88,7 +104,8 @@ TEST_P(CleanupWhileHeld, ReturnsAndTheLoopLeavesOnceTheHolderLetsGo) {
 
   simtest::MustReturnWithin([this] { EXPECT_EQ(sim_.cleanup(), 0); }, std::chrono::seconds(30),
                             "SimDLLCleanup");
-  EXPECT_FALSE(first_left) << "the loop cannot leave while the holder has the lock";
+  // (The loop may still have left by itself: the run flag is cleared at once
+  // and a loop that was between two iterations sees it without the lock.)
 
   // The library is usable again while the old simulator waits for its lock.
   std::thread second_loop;
@@ -132,7 +149,6 @@ TEST_P(CleanupWhileHeld, UnlockWithNoSimulatorStillLetsTheLoopLeave) {
   held.get_future().wait();
   simtest::MustReturnWithin([this] { EXPECT_EQ(sim_.cleanup(), 0); }, std::chrono::seconds(30),
                             "SimDLLCleanup");
-  EXPECT_FALSE(left);
   go.set_value();
   simtest::MustReturnWithin([&] { holder.join(); }, std::chrono::seconds(30), "the holder");
   EXPECT_EQ(unlock_result, 1);

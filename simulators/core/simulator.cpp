@@ -6,11 +6,28 @@
 namespace tarvix {
 namespace sim {
 
+namespace {
+// Simulators Destroy left to their loops. The mutex also keeps a loop from
+// freeing its simulator while a host thread is still inside its lock's
+// Unlock.
+std::mutex g_left_mutex;
+std::vector<CSimulator*> g_left_to_loop;
+// Every simulator that exists, so that a loop procedure the host starts
+// only after the simulator was freed finds it gone and returns at once.
+std::vector<CSimulator*> g_live;
+}  // namespace
+
 CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {
   lock_.set_wake_flag(&attention_);
+  std::lock_guard<std::mutex> g(g_left_mutex);
+  g_live.push_back(this);
 }
 
 CSimulator::~CSimulator() {
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    g_live.erase(std::remove(g_live.begin(), g_live.end(), this), g_live.end());
+  }
   StopLoop();
   for (CRegWatch& w : watches_) {
     if (CRegister* r = core_->map().at(w.index))
@@ -26,16 +43,13 @@ void CSimulator::ReplaceCore(std::unique_ptr<CTargetCore> core) {
   core_ = std::move(core);
 }
 
-namespace {
-// Simulators Destroy left to their loops. The mutex also keeps a loop from
-// freeing its simulator while a host thread is still inside its lock's
-// Unlock.
-std::mutex g_left_mutex;
-std::vector<CSimulator*> g_left_to_loop;
-}  // namespace
-
 int CSimulator::LoopProcedure(void* context) {
   CSimulator* sim = static_cast<CSimulator*>(context);
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    if (std::find(g_live.begin(), g_live.end(), sim) == g_live.end()) return 0;
+    sim->loop_state_ = kLoopIn;
+  }
   sim->RunLoop();
   bool free_it = false;
   {
@@ -53,8 +67,11 @@ void CSimulator::Destroy(CSimulator* sim) {
   // A host may close between SimWaitForLock and SimUnlock: the loop needs the
   // lock to see its run flag cleared, and the simulator goes away anyway.
   sim->lock_.UnlockAll();
-  if (!sim->StopLoop()) {
+  sim->StopLoop();
+  {
     std::lock_guard<std::mutex> g(g_left_mutex);
+    // From here on a loop that starts late returns at once.
+    g_live.erase(std::remove(g_live.begin(), g_live.end(), sim), g_live.end());
     int in = kLoopIn;
     if (sim->loop_state_.compare_exchange_strong(in, kLoopLeftToFree)) {
       g_left_to_loop.push_back(sim);
@@ -121,7 +138,6 @@ void CSimulator::IdleWait() {
 }
 
 void CSimulator::RunLoop() {
-  loop_state_ = kLoopIn;
   while (run_flag_) {
     lock_.Lock();
     if (stop_request_.load(std::memory_order_relaxed) && stop_request_.exchange(false)) pending_ = kStop;
@@ -201,6 +217,7 @@ void CSimulator::RunLoop() {
 }
 
 int CSimulator::Loop() {
+  loop_state_ = kLoopIn;
   RunLoop();
   loop_state_ = kLoopOut;
   return 0;
