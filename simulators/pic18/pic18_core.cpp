@@ -311,6 +311,7 @@ void CPic18Core::SetUpCore() {
   AddSupplyPins();
   interrupts_.Bind(map_);
   BindPeripherals();
+  for (uint32_t f = 0; f < 256; ++f) access_bank_[f] = map_.at(f <= access_bank_boundary_ ? f : 0xF00 + f);
   device_loaded_ = true;
 }
 

@@ -114,7 +114,7 @@ class CPic18Core : public CTargetCore {
       uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
       return map_.at((bsr << 8) + f);
     }
-    return map_.slot(f <= access_bank_boundary_ ? f : 0xF00 + f);
+    return access_bank_[f];
   }
   // A program read; no register reads as CRegisterMap::kNoValue.
   static SIM_ALWAYS_INLINE uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
@@ -172,6 +172,10 @@ class CPic18Core : public CTargetCore {
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
+  // The register of each access-bank address: the general-purpose ones up
+  // to the boundary, the special-function registers of 0xF00 + f above it.
+  // Worked out by SetUpCore, once the map and the boundary are final.
+  CRegister* access_bank_[256] = {};
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;
