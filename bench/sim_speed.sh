@@ -7,6 +7,15 @@
 #                interrupt handler counting their overflows
 #   pic18-timer2 the PIC18 loop with Timer2 matching PR2 and an interrupt
 #                handler counting its flags
+#   enhanced14-timers  the enhanced-core loop with Timer0, Timer1 and Timer2
+#                interrupts; only the handler's counts are compared, since
+#                our interrupt entry takes the device's two forced NOP
+#                cycles where gpsim takes one, which the loop's count shows
+#   pic18-tables a PIC18 loop of TBLRD reads and a RETLW table
+#   pic18-pins   a PIC18 loop that reads PORTB and writes LATC while RB0
+#                changes: simrun drives it through a connection of its own
+#                from another thread, with a pin-voltage callback (-p RB0),
+#                gpsim through a stimulus
 # Each run ends with the loop's registers read from both simulators; a ratio
 # (ours / gpsim's) is printed only when they agree, since a fast wrong result
 # does not count. Exits non-zero when any pair disagrees.
@@ -123,6 +132,131 @@ top:
   end
 ASM
 
+cat > "$work/enhanced14-timers.asm" <<'ASM'
+  #include <p16f1823.inc>
+  org 0
+  goto start
+  org 4
+  btfss INTCON, TMR0IF
+  bra no_timer0
+  bcf INTCON, TMR0IF
+  incf 0x72, F
+no_timer0:
+  banksel PIR1
+  btfss PIR1, TMR1IF
+  bra no_timer1
+  bcf PIR1, TMR1IF
+  incf 0x73, F
+no_timer1:
+  btfss PIR1, TMR2IF
+  bra no_timer2
+  bcf PIR1, TMR2IF
+  incf 0x74, F
+no_timer2:
+  retfie
+start:
+  banksel OPTION_REG
+  movlw 0x00                   ; Timer0 on the instruction clock, 1:2
+  movwf OPTION_REG
+  banksel PIE1
+  bsf PIE1, TMR1IE
+  bsf PIE1, TMR2IE
+  banksel PR2
+  movlw 0x3F
+  movwf PR2
+  movlw 0x04                   ; Timer2 on, 1:1 prescaler and postscaler
+  movwf T2CON
+  movlw 0x01                   ; Timer1 on, instruction clock
+  movwf T1CON
+  bsf INTCON, TMR0IE
+  bsf INTCON, PEIE
+  bsf INTCON, GIE
+top:
+  incfsz 0x70, F
+  goto next
+  incf 0x71, F
+next:
+  clrwdt
+  goto top
+  end
+ASM
+
+cat > "$work/pic18-tables.asm" <<'ASM'
+  #include <p18f452.inc>
+  org 0
+top:
+  movlw upper(bytes)
+  movwf TBLPTRU, ACCESS
+  movlw high(bytes)
+  movwf TBLPTRH, ACCESS
+  movlw low(bytes)
+  movwf TBLPTRL, ACCESS
+  tblrd*+
+  movf TABLAT, W, ACCESS
+  addwf 0x22, F, ACCESS
+  tblrd*+
+  movf TABLAT, W, ACCESS
+  xorwf 0x23, F, ACCESS
+  movf 0x24, W, ACCESS
+  andlw 3
+  rcall lookup
+  addwf 0x25, F, ACCESS
+  incf 0x24, F, ACCESS
+  incf 0x20, F, ACCESS
+  btfsc STATUS, C, ACCESS
+  incf 0x21, F, ACCESS
+  clrwdt
+  bra top
+  org 0x100
+lookup:                        ; W := the W-th entry of the RETLW table
+  rlncf WREG, W, ACCESS
+  addlw low(entries)
+  movwf 0x26, ACCESS
+  movlw upper(entries)
+  movwf PCLATU, ACCESS
+  movlw high(entries)
+  movwf PCLATH, ACCESS
+  movf 0x26, W, ACCESS
+  movwf PCL, ACCESS
+entries:
+  retlw 0x11
+  retlw 0x22
+  retlw 0x33
+  retlw 0x44
+bytes:
+  db 0x5A, 0xC3
+  end
+ASM
+
+cat > "$work/pic18-pins.asm" <<'ASM'
+  #include <p18f452.inc>
+  org 0
+  clrf TRISC, ACCESS
+top:
+  movf PORTB, W, ACCESS
+  movwf LATC, ACCESS
+  incf 0x20, F, ACCESS
+  btfsc STATUS, C, ACCESS
+  incf 0x21, F, ACCESS
+  clrwdt
+  bra top
+  end
+ASM
+
+# What a workload adds to each simulator's run: simrun options, and gpsim
+# commands before the run.
+declare -A simrun_options gpsim_setup
+simrun_options[pic18-pins]="-p RB0"
+gpsim_setup[pic18-pins]='stimulus asynchronous_stimulus
+initial_state 0
+start_cycle 0
+period 2000
+{ 1000, 1 }
+name wiggle
+end
+node wiggle_node
+attach wiggle_node wiggle portb0'
+
 now() { date +%s.%N; }
 failed=0
 
@@ -137,8 +271,10 @@ count() {
   local name=$1 device=$2 processor=$3 c ours=() theirs=()
   gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
   for c in $((cycles / 6)) "$cycles"; do
-    printf 'break c %s\nrun\nquit\n' "$((c - 2))" > "$work/$name.stc"
-    ours+=("$(instructions "$bin/simrun" -t "$device" -c "$c" "$work/$name.hex")")
+    { [[ -n ${gpsim_setup[$name]:-} ]] && printf '%s\n' "${gpsim_setup[$name]}"
+      printf 'break c %s\nrun\nquit\n' "$((c - 2))"; } > "$work/$name.stc"
+    # shellcheck disable=SC2086 # the options are words
+    ours+=("$(instructions "$bin/simrun" -t "$device" -c "$c" ${simrun_options[$name]:-} "$work/$name.hex")")
     theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name.hex")")
   done
   python3 - "$name" "$((cycles - cycles / 6))" "${ours[@]}" "${theirs[@]}" <<'PY'
@@ -164,7 +300,8 @@ bench() {
   # At the same program point gpsim's cycle count is two behind ours (the
   # simulator tests compare with the same offset), so the same end state is
   # two cycles earlier on its count.
-  { printf 'break c %s\nrun\n' "$((cycles - 2))"
+  { [[ -n ${gpsim_setup[$name]:-} ]] && printf '%s\n' "${gpsim_setup[$name]}"
+    printf 'break c %s\nrun\n' "$((cycles - 2))"
     for a in "${addresses[@]}"; do printf 'reg(%s)\n' "$a"; done
     printf 'quit\n'; } > "$script"
 
@@ -173,7 +310,8 @@ bench() {
   ours_s=1e9 gpsim_s=1e9
   for ((i = 0; i < runs; ++i)); do
     t0=$(now)
-    "$bin/simrun" -t "$device" -c "$cycles" -r "$list" "$work/$name.hex" > "$work/$name.ours"
+    # shellcheck disable=SC2086 # the options are words
+    "$bin/simrun" -t "$device" -c "$cycles" ${simrun_options[$name]:-} -r "$list" "$work/$name.hex" > "$work/$name.ours"
     t1=$(now)
     ours_s=$(python3 -c "print(min($ours_s, $t1 - $t0))")
     t0=$(now)
@@ -209,10 +347,16 @@ if [[ $mode == instructions ]]; then
   count enhanced14 PIC16F1823 p16f1823
   count pic18-timers PIC18F452 p18f452
   count pic18-timer2 PIC18F452 p18f452
+  count enhanced14-timers PIC16F1823 p16f1823
+  count pic18-tables PIC18F452 p18f452
+  count pic18-pins PIC18F452 p18f452
   exit 0
 fi
 bench pic18 PIC18F452 p18f452 0x20 0x21
 bench enhanced14 PIC16F1823 p16f1823 0x20 0x21
 bench pic18-timers PIC18F452 p18f452 0x20 0x21 0x22 0x23
 bench pic18-timer2 PIC18F452 p18f452 0x20 0x21 0x22
+bench enhanced14-timers PIC16F1823 p16f1823 0x72 0x73 0x74
+bench pic18-tables PIC18F452 p18f452 0x20 0x21 0x22 0x23 0x24 0x25
+bench pic18-pins PIC18F452 p18f452 0x20 0x21
 exit $failed

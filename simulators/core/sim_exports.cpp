@@ -61,15 +61,7 @@ int SimDLLCleanup(void) {
   if (!g_sim) return 0;
   CSimulator* sim = g_sim;
   g_sim = nullptr;
-  // A host may close between SimWaitForLock and SimUnlock: the loop needs the
-  // lock to see its run flag cleared, and the simulator goes away anyway.
-  sim->lock().UnlockAll();
-  if (sim->StopLoop()) {
-    delete sim;
-  }
-  // Otherwise the loop is still inside the simulator (another thread holds
-  // the lock, or a callback never returned): it is left to the loop rather
-  // than freed under it.
+  CSimulator::Destroy(sim);
   return 0;
 }
 
@@ -450,6 +442,9 @@ int SimWaitForLock(void) {
 }
 
 int SimUnlock(void) {
+  // A thread that held the lock while the host closed still releases it,
+  // so that the closed simulator's loop can leave and free it.
+  if (!g_sim || !g_sim->lock().HeldByCaller()) CSimulator::ReleaseDestroyedLock();
   NEED_SIMULATOR;
   g_sim->lock().Unlock();
   return 0;

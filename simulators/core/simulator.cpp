@@ -1,15 +1,33 @@
 #include "simulator.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace tarvix {
 namespace sim {
 
+namespace {
+// Simulators Destroy left to their loops. The mutex also keeps a loop from
+// freeing its simulator while a host thread is still inside its lock's
+// Unlock.
+std::mutex g_left_mutex;
+std::vector<CSimulator*> g_left_to_loop;
+// Every simulator that exists, so that a loop procedure the host starts
+// only after the simulator was freed finds it gone and returns at once.
+std::vector<CSimulator*> g_live;
+}  // namespace
+
 CSimulator::CSimulator(std::unique_ptr<CTargetCore> core) : core_(std::move(core)) {
   lock_.set_wake_flag(&attention_);
+  std::lock_guard<std::mutex> g(g_left_mutex);
+  g_live.push_back(this);
 }
 
 CSimulator::~CSimulator() {
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    g_live.erase(std::remove(g_live.begin(), g_live.end(), this), g_live.end());
+  }
   StopLoop();
   for (CRegWatch& w : watches_) {
     if (CRegister* r = core_->map().at(w.index))
@@ -25,7 +43,54 @@ void CSimulator::ReplaceCore(std::unique_ptr<CTargetCore> core) {
   core_ = std::move(core);
 }
 
-int CSimulator::LoopProcedure(void* context) { return static_cast<CSimulator*>(context)->Loop(); }
+int CSimulator::LoopProcedure(void* context) {
+  CSimulator* sim = static_cast<CSimulator*>(context);
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    if (std::find(g_live.begin(), g_live.end(), sim) == g_live.end()) return 0;
+    sim->loop_state_ = kLoopIn;
+  }
+  sim->RunLoop();
+  bool free_it = false;
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    if (sim->loop_state_.exchange(kLoopOut) == kLoopLeftToFree) {
+      g_left_to_loop.erase(std::remove(g_left_to_loop.begin(), g_left_to_loop.end(), sim), g_left_to_loop.end());
+      free_it = true;
+    }
+  }
+  if (free_it) delete sim;
+  return 0;
+}
+
+void CSimulator::Destroy(CSimulator* sim) {
+  // A host may close between SimWaitForLock and SimUnlock: the loop needs the
+  // lock to see its run flag cleared, and the simulator goes away anyway.
+  sim->lock_.UnlockAll();
+  sim->StopLoop();
+  {
+    std::lock_guard<std::mutex> g(g_left_mutex);
+    // From here on a loop that starts late returns at once.
+    g_live.erase(std::remove(g_live.begin(), g_live.end(), sim), g_live.end());
+    int in = kLoopIn;
+    if (sim->loop_state_.compare_exchange_strong(in, kLoopLeftToFree)) {
+      g_left_to_loop.push_back(sim);
+      return;
+    }
+  }
+  delete sim;
+}
+
+bool CSimulator::ReleaseDestroyedLock() {
+  std::lock_guard<std::mutex> g(g_left_mutex);
+  for (CSimulator* sim : g_left_to_loop) {
+    if (sim->lock_.HeldByCaller()) {
+      sim->lock_.Unlock();
+      return true;
+    }
+  }
+  return false;
+}
 
 bool CSimulator::StopLoop() {
   run_flag_ = false;
@@ -37,8 +102,9 @@ bool CSimulator::StopLoop() {
   wake_.notify_all();
   // Wait for a loop that is running to leave (bounded: a host that never
   // started the loop has nothing to wait for).
-  for (int i = 0; i < 2000 && in_loop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return !in_loop_;
+  for (int i = 0; i < 2000 && loop_state_ != kLoopOut; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return loop_state_ == kLoopOut;
 }
 
 void CSimulator::Post(int32_t command) {
@@ -71,8 +137,7 @@ void CSimulator::IdleWait() {
   woken_ = false;
 }
 
-int CSimulator::Loop() {
-  in_loop_ = true;
+void CSimulator::RunLoop() {
   while (run_flag_) {
     lock_.Lock();
     if (stop_request_.load(std::memory_order_relaxed) && stop_request_.exchange(false)) pending_ = kStop;
@@ -149,7 +214,12 @@ int CSimulator::Loop() {
       for (int s : queued) status_fn_(s, status_user_);
     }
   }
-  in_loop_ = false;
+}
+
+int CSimulator::Loop() {
+  loop_state_ = kLoopIn;
+  RunLoop();
+  loop_state_ = kLoopOut;
   return 0;
 }
 

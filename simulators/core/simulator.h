@@ -73,6 +73,14 @@ class CSimulator {
   // Clears the run flag and waits (bounded) for a running loop to leave;
   // false when it is still inside after the wait.
   bool StopLoop();
+  // Ends the loop and frees the simulator, returning within StopLoop's wait.
+  // A loop that cannot leave by then (another host thread holds the lock)
+  // frees the simulator itself as it leaves, once that thread releases the
+  // lock through ReleaseDestroyedLock.
+  static void Destroy(CSimulator* sim);
+  // Releases one level of the calling thread's hold on the lock of a
+  // simulator that Destroy left to its loop; false when it holds none.
+  static bool ReleaseDestroyedLock();
 
   // Posting (caller holds the lock).
   void Post(int32_t command);
@@ -113,6 +121,8 @@ class CSimulator {
 
   static const int kRunBatch = 1 << 16;
 
+  // The loop without marking it as left, which frees the simulator.
+  void RunLoop();
   void RunBatch();
   // The statuses an instruction that just completed leads to.
   void AfterInstruction();
@@ -142,7 +152,10 @@ class CSimulator {
   // thread that asks for the lock; the core asks it after each instruction
   // of a batch.
   std::atomic<bool> attention_{false};
-  std::atomic<bool> in_loop_{false};
+  // Whether a loop runs inside the simulator, and whether Destroy has left
+  // the simulator to it.
+  enum LoopState : int { kLoopOut, kLoopIn, kLoopLeftToFree };
+  std::atomic<int> loop_state_{kLoopOut};
   // Wakes an idle loop as soon as a command is posted, so a stepping host is
   // not held back by the idle polling interval.
   std::mutex wake_mutex_;

@@ -429,7 +429,9 @@ class CTargetCore : public CXArchive {
   // work_ clear, the clock at a cycle's start): then none of the slower
   // paths is needed, since nothing but the cycles themselves runs in
   // between. Each cycle sets it for the next.
-  template <class Fetch, class Execute, class Finish, class Quiet>
+  // With kJoinFlushed (a run of whole instructions), a calm cycle that
+  // leaves the pipeline empty runs the flushed cycle after it as well.
+  template <bool kJoinFlushed = false, class Fetch, class Execute, class Finish, class Quiet>
   SIM_ALWAYS_INLINE int RunCycleWith(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
     const int32_t start = clock_;
     // One test for the common case that none of the slower paths is needed.
@@ -447,6 +449,21 @@ class CTargetCore : public CXArchive {
     clock_ = at_execution;
     if (at_execution >= next_due_) CatchUpDue();
     execute(fetched);
+    const int result = EndCycle(finish, quiet, calm);
+    // A jump or skip leaves the pipeline empty. When its cycle ended calm,
+    // the flushed cycle that follows is the one the next call would run:
+    // it is run here, knowing there is no word to execute.
+    if (kJoinFlushed && calm && prefetched_ == -1) return FlushedCycle(fetch, finish, quiet, calm);
+    return result;
+  }
+  // A calm cycle whose fetch finds the pipeline empty: it fetches and
+  // counts the clock, and executes nothing.
+  template <class Fetch, class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int FlushedCycle(Fetch fetch, Finish finish, Quiet quiet, bool& calm) {
+    instr_ = fetch().word;
+    const int32_t at_execution = clock_ + 4;
+    clock_ = at_execution;
+    if (at_execution >= next_due_) CatchUpDue();
     return EndCycle(finish, quiet, calm);
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
@@ -472,10 +489,13 @@ class CTargetCore : public CXArchive {
   template <class Finish, class Quiet>
   SIM_ALWAYS_INLINE int EndCycle(Finish finish, Quiet quiet, bool& calm) {
     const int32_t clock = clock_;
+    calm = !AnyCycleWork();
+    if (calm) {
+      clock_at_cycle_end_ = clock;
+      return quiet();
+    }
     const uint8_t delta = static_cast<uint8_t>((clock & 0xFF) - (clock_at_cycle_end_ & 0xFF));
     clock_at_cycle_end_ = clock;
-    calm = !AnyCycleWork();
-    if (calm) return quiet();
     return FullEndCycle(finish, delta);
   }
   template <class Finish>

@@ -26,6 +26,9 @@ class CThreadLock {
   void Unlock();
   // Gives up every level the calling thread holds; false when it held none.
   bool UnlockAll();
+  bool HeldByCaller() const {
+    return owner_.load(std::memory_order_relaxed) == std::this_thread::get_id() && recursion_ > 0;
+  }
   // True when another thread has asked for the lock since its owner took it.
   // Cheap enough for the owner to ask after every instruction.
   bool Contended() const {

@@ -180,7 +180,6 @@ void CEnh14Core::AddLinearMemory() {
 
 void CEnh14Core::SetUpCore() {
   pc_ = 0;
-  pc_mask_ = 0x7FFF;
   pcl_ = map_.at(kPcl);
   pclath_ = map_.at(kPclath);
   pclath_shad_ = map_.at(kShadows[3]);
@@ -410,11 +409,13 @@ inline FetchedWord CEnh14Core::FetchInline() {
     return FetchedWord{-1, 0};
   }
   const FetchedWord fetched{prefetched_, prefetched_op_};
+  uint32_t pc = pc_;
   if (fetched.word != -1) {
-    pc_ = (pc_ + 1) & pc_mask_;
+    pc = (pc + 1) & pc_mask_;
+    pc_ = pc;
     ShowPcl();
   }
-  const uint32_t entry = program_.FetchInside(pc_);  // the PC mask keeps it inside
+  const uint32_t entry = program_.FetchInside(pc);  // the PC mask keeps it inside
   prefetched_ = ProgramMemory::WordOf(entry);
   prefetched_op_ = ProgramMemory::OperationOf(entry);
   return fetched;
@@ -746,9 +747,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
       }
       break;
     }
-    default:  // OPTION, TRIS, the unused words and words past 14 bits
+    case kInvalid:  // OPTION, TRIS, the unused words and words past 14 bits
       completion_ = 1;
       break;
+    default:  // the decoder yields the operations above only
+      __builtin_unreachable();
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
 }
@@ -794,7 +797,7 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
   bool calm = false;
   return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
-    return RunCycleWith(fetch, execute, finish, quiet, calm);
+    return RunCycleWith<true>(fetch, execute, finish, quiet, calm);
   });
 }
 

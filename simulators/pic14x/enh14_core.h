@@ -139,7 +139,8 @@ class CEnh14Core : public CTargetCore {
   void AddLinearMemory();
   void ClearCoreState();
 
-  uint32_t pc_mask_ = 0x7FFF;
+  // The PC is 15 bits wide on every enhanced 14-bit device.
+  static constexpr uint32_t pc_mask_ = 0x7FFF;
   CRegister* pclath_ = nullptr;
   CRegister* pclath_shad_ = nullptr;
   int32_t stall_ = 0;

@@ -30,6 +30,26 @@ uint8_t ZeroNegative(uint32_t r) {
   return f;
 }
 
+// The flags INCF and DECF leave, by the operand's low byte: a loop counter
+// is the commonest operand there is. An operand of an empty slot (0xFFFF)
+// gives the flags of 0xFF, as its arithmetic does.
+struct IncDecFlagTables {
+  uint8_t inc[256];
+  uint8_t dec[256];
+};
+constexpr IncDecFlagTables MakeIncDecFlagTables() {
+  IncDecFlagTables t{};
+  for (uint32_t f = 0; f < 256; ++f) {
+    const uint32_t up = f + 1, down = f + 0xFF;
+    t.inc[f] = static_cast<uint8_t>(((up & 0xFF) == 0 ? kZ : 0) | ((up & 0x80) ? kN : 0) | (up > 0xFF ? kC : 0) |
+                                    ((f & 0xF) == 0xF ? kDC : 0) | (f == 0x7F ? kOV : 0));
+    t.dec[f] = static_cast<uint8_t>(((down & 0xFF) == 0 ? kZ : 0) | ((down & 0x80) ? kN : 0) |
+                                    (down > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) | (f == 0x80 ? kOV : 0));
+  }
+  return t;
+}
+constexpr IncDecFlagTables kIncDecFlags = MakeIncDecFlagTables();
+
 // ---- FSR hooks ----------------------------------------------------------------
 
 // An indirect register reached through an FSR, of this set or another,
@@ -273,7 +293,6 @@ uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
 void CPic18Core::SetUpCore() {
   w_ = map_.at(0xFE8);
   pc_ = 0;
-  pc_mask_ = 0xFFFFF;
   pcl_ = map_.at(0xFF9);
   pclath_ = map_.at(0xFFA);
   pclatu_ = map_.at(0xFFB);
@@ -292,6 +311,7 @@ void CPic18Core::SetUpCore() {
   AddSupplyPins();
   interrupts_.Bind(map_);
   BindPeripherals();
+  for (uint32_t f = 0; f < 256; ++f) access_bank_[f] = map_.at(f <= access_bank_boundary_ ? f : 0xF00 + f);
   device_loaded_ = true;
 }
 
@@ -649,7 +669,7 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       file();
       r = f + 0xFF;
       mask = kAllFlags;
-      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) != 0 ? kDC : 0) | (f == 0x80 ? kOV : 0);
+      flags = kIncDecFlags.dec[f & 0xFF];
       store(); break;
     case kIorwf: file(); r = f | readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
     case kAndwf: file(); r = f & readw(); mask = kZN; flags = ZeroNegative(r); store(); break;
@@ -675,7 +695,7 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       file();
       r = f + 1;
       mask = kAllFlags;
-      flags = ZeroNegative(r) | (r > 0xFF ? kC : 0) | ((f & 0xF) == 0xF ? kDC : 0) | (f == 0x7F ? kOV : 0);
+      flags = kIncDecFlags.inc[f & 0xFF];
       store(); break;
     case kDecfsz: file(); r = f - 1; store_and_skip((r & 0xFF) == 0); break;
     case kRrcf:
@@ -809,9 +829,11 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       completion_ = 0;
       break;
     }
-    default:  // not an instruction of the standard set
+    case kInvalid:  // not an instruction of the standard set
       completion_ = 1;
       break;
+    default:  // the decoder yields the operations above only
+      __builtin_unreachable();
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
 }
@@ -864,7 +886,7 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
   bool calm = false;
   return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
-    return RunCycleWith(fetch, execute, finish, quiet, calm);
+    return RunCycleWith<true>(fetch, execute, finish, quiet, calm);
   });
 }
 

@@ -114,7 +114,7 @@ class CPic18Core : public CTargetCore {
       uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
       return map_.at((bsr << 8) + f);
     }
-    return map_.slot(f <= access_bank_boundary_ ? f : 0xF00 + f);
+    return access_bank_[f];
   }
   // A program read; no register reads as CRegisterMap::kNoValue.
   static SIM_ALWAYS_INLINE uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
@@ -124,12 +124,14 @@ class CPic18Core : public CTargetCore {
   // only for the state archive's layout.
   FetchedWord FetchInline() {
     const FetchedWord fetched{prefetched_, prefetched_op_};
+    uint32_t pc = pc_;
     if (fetched.word != -1) {
-      pc_ = (pc_ + 2) & pc_mask_;
+      pc = (pc + 2) & pc_mask_;
+      pc_ = pc;
       ShowPcl();
     }
     // Below the limit the word index is inside program memory.
-    const uint32_t entry = pc_ < kProgramLimit ? program_.FetchInside(pc_ / 2) : program_.Encode(0xFFFF);
+    const uint32_t entry = pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
     prefetched_ = ProgramMemory::WordOf(entry);
     prefetched_op_ = ProgramMemory::OperationOf(entry);
     return fetched;
@@ -161,7 +163,8 @@ class CPic18Core : public CTargetCore {
     status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
   }
 
-  uint32_t pc_mask_ = 0xFFFFF;
+  // The PC is 21 bits wide on every PIC18 device.
+  static constexpr uint32_t pc_mask_ = 0xFFFFF;
   CRegister* pclath_ = nullptr;
   CRegister* pclatu_ = nullptr;
   int32_t stall_ = 0;
@@ -169,6 +172,10 @@ class CPic18Core : public CTargetCore {
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
   FsrSet fsr_[3];
+  // The register of each access-bank address: the general-purpose ones up
+  // to the boundary, the special-function registers of 0xF00 + f above it.
+  // Worked out by SetUpCore, once the map and the boundary are final.
+  CRegister* access_bank_[256] = {};
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
   int32_t completion_ = 3;

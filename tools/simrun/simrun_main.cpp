@@ -2,7 +2,12 @@
 // sets the device, loads an Intel HEX image, runs it for a number of
 // instruction cycles or to a breakpoint, and prints registers and RAM.
 //
-//   simrun [-s LIBRARY] -t DEVICE [-c CYCLES] [-b ADDRESS] [-r ADDR[,ADDR...]] FILE.hex
+//   simrun [-s LIBRARY] -t DEVICE [-c CYCLES] [-b ADDRESS] [-r ADDR[,ADDR...]] [-p PIN] FILE.hex
+//
+// -p PIN drives the pin as a peripheral plug-in does: through a connection
+// of its own (100 ohms), with a pin-voltage callback registered, its voltage set to
+// 0 V and 5 V in turn every millisecond from another thread while the
+// program runs.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -34,7 +40,7 @@ int Fail(const std::string& message) {
 }
 
 int Usage() {
-  fputs("usage: simrun [-s LIBRARY] -t DEVICE [-c CYCLES] [-b ADDRESS] [-r ADDR[,ADDR...]] FILE.hex\n",
+  fputs("usage: simrun [-s LIBRARY] -t DEVICE [-c CYCLES] [-b ADDRESS] [-r ADDR[,ADDR...]] [-p PIN] FILE.hex\n",
         stderr);
   return 2;
 }
@@ -228,10 +234,51 @@ Supervised Supervise(unsigned long limit, int* status) {
   }
 }
 
+// The -p pin's driver: a thread that sets the connection's voltage every
+// millisecond under the simulator lock, as a plug-in's thread does, until
+// stopped.
+class PinDriver {
+ public:
+  ~PinDriver() { Stop(); }
+  void Start(void* connection) {
+    connection_ = connection;
+    g_sim.add_pin_callback(connection_, &OnPinVoltage, 0, 0);
+    thread_ = std::thread([this] {
+      int millivolts = 0;
+      std::unique_lock<std::mutex> g(mutex_);
+      while (!cv_.wait_for(g, std::chrono::milliseconds(1), [this] { return stop_; })) {
+        millivolts = 5000 - millivolts;
+        g_sim.wait_for_lock();
+        g_sim.set_connection_v(connection_, millivolts);
+        g_sim.unlock();
+      }
+    });
+  }
+  void Stop() {
+    if (!thread_.joinable()) return;
+    {
+      std::lock_guard<std::mutex> g(mutex_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  // The plug-in's view of the pin; nothing to do with it here.
+  static void OnPinVoltage(void*, int, int, int) {}
+
+  void* connection_ = nullptr;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool stop_ = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string library, device, hex_path;
+  std::string library, device, hex_path, pin;
   unsigned long cycles = kDefaultCycles;
   long breakpoint = -1;
   std::vector<unsigned long> addresses;
@@ -248,6 +295,8 @@ int main(int argc, char** argv) {
       if (!value(&library)) return Usage();
     } else if (arg == "-t") {
       if (!value(&device)) return Usage();
+    } else if (arg == "-p") {
+      if (!value(&pin)) return Usage();
     } else if (arg == "-c") {
       if (!value(&v) || !ParseNumber(v, &cycles) || cycles == 0)
         return Fail("bad cycle count '" + v + "'");
@@ -335,9 +384,21 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < addresses.size(); ++i)
     if (!HasRegister(static_cast<int>(addresses[i])))
       return Fail("bad data address '" + address_texts[i] + "': not in the data memory of " + device);
+  // The pin's connection belongs to the device: a fresh device needs a new one.
+  auto connect = [&](void** connection) {
+    *connection = nullptr;
+    if (pin.empty()) return true;
+    if (g_sim.make_connection(pin.c_str(), connection) != 0 || !*connection) return false;
+    g_sim.set_connection_r(*connection, 100);  // a source that drives an input pin
+    return true;
+  };
+  void* connection = nullptr;
+  if (!connect(&connection)) return Fail("no pin '" + pin + "' on " + device);
   g_cycle_limit = cycles;
   std::string failure = StartRun(setup);
   if (!failure.empty()) return Fail(failure);
+  std::unique_ptr<PinDriver> driver(new PinDriver);
+  if (connection) driver->Start(connection);
   int status = 0;
   Supervised supervised = Supervised::kEnded;
   if (cycles <= kClockCountedCycles && !MayReset(setup, pic18)) {
@@ -350,12 +411,16 @@ int main(int argc, char** argv) {
     // throughout.
     g_sim.stop();
     if (!WaitForStatus({3}, &status)) return Fail("the simulator did not stop");
+    driver.reset(new PinDriver);
     // A fresh device, as at the first start.
     if (g_sim.set_target(tgx_path.c_str()) != 0) return Fail("the simulator could not set up '" + device + "'");
+    if (!connect(&connection)) return Fail("no pin '" + pin + "' on " + device);
     failure = StartRun(setup);
     if (!failure.empty()) return Fail(failure);
+    if (connection) driver->Start(connection);
     if (!WaitForStatus({3, 6}, &status)) supervised = Supervised::kTimedOut;
   }
+  driver->Stop();
   if (supervised == Supervised::kTimedOut) return Fail("the simulator did not stop");
 
   int pc = 0;
