@@ -6,8 +6,8 @@
 # doubling of the size (about 2 for linear growth, 4 for quadratic).
 #   statements: one function of N statements `acc = acc + fK(k);`
 #   file:       a generated file of N lines of typical code (PIC18F8722)
-#   calls, sum, string: N nested calls (the parser takes up to about 1,000),
-#               a sum of N terms, a string literal
+#   calls, sum, nested, string: N nested calls (the parser takes up to about
+#               1,000), a sum of N terms, the sum nested to the right, a string literal
 #               of N characters (the shapes that stress the peephole filter)
 # Usage: bench/ardix_compile_growth.sh [RUNS] [SHAPE=N,N,...]...
 #   e.g. bench/ardix_compile_growth.sh 3 statements=250,500 calls=500,1000

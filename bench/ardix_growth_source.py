@@ -7,6 +7,7 @@ usage: ardix_growth_source.py SHAPE N
   mixed       one function of N statements of ten kinds
   calls       N nested calls f(f(...f(1)...))
   sum         one sum of N terms x+x+...+x
+  nested      one sum of N terms nested to the right, x+(x+(...+x))
   string      a string literal of N characters passed to a function
   file        a file of about N lines of typical code (PIC18F8722)
 """
@@ -45,6 +46,11 @@ def sum_of(n):
             "+".join("x" for _ in range(n)) + ";\n}\n")
 
 
+def nested(n):
+    return ("#include <system.h>\nint x, r;\nvoid main(void)\n{\n  x = 3;\n  r = " +
+            "x+(" * (n - 1) + "x" + ")" * (n - 1) + ";\n}\n")
+
+
 def string(n):
     text = "".join("abcdefghijklmnopqrstuvwxyz0123456789"[i % 36] for i in range(n))
     return ('#include <system.h>\nchar r;\nvoid put(rom char *p) { r = p[1]; }\n'
@@ -61,7 +67,7 @@ def file_of(n):
     return "#include <system.h>\n" + "\n".join(lines) + "\n"
 
 
-SHAPES = {"statements": statements, "mixed": mixed, "calls": calls, "sum": sum_of,
+SHAPES = {"statements": statements, "mixed": mixed, "calls": calls, "sum": sum_of, "nested": nested,
           "string": string, "file": file_of}
 
 if __name__ == "__main__":

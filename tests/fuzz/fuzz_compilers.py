@@ -130,6 +130,12 @@ def main():
                         help="only these compilers (repeatable)")
     parser.add_argument("--out", default="fuzz_findings", help="folder for the findings")
     args = parser.parse_args()
+    # The compilers run in a folder of their own.
+    args.bin = os.path.abspath(args.bin)
+    missing = [c for c in args.compiler or sorted(COMPILERS)
+               if not os.path.isfile(os.path.join(args.bin, c))]
+    if missing:
+        sys.exit("no %s in %s" % (", ".join(missing), args.bin))
 
     rng = random.Random(args.seed)
     work = tempfile.mkdtemp(prefix="tarvix_fuzz_")

@@ -63,6 +63,7 @@ struct Expansion {
   COperand* result = nullptr;
   CScope* saved_scope = nullptr;
   CScope* temp_scope = nullptr;
+  std::vector<size_t> marks = {};  // this operation's own result bytes in the result's list 1
 
   COperand* Fail() {
     delete result;
@@ -84,8 +85,10 @@ bool BindRecord(Expansion& x, const SInstr& record) {
   size_t before = out.size();
 
   auto mark_placeholder = [&]() {
-    if (out.size() > before && out.back().kind == kRecordPlaceholder && out.back().operand == 0)
+    if (out.size() > before && out.back().kind == kRecordPlaceholder && out.back().operand == 0) {
       out.back().kind = kRecordExpansionMark;
+      x.marks.push_back(out.size() - 1);
+    }
   };
 
   if (record.code == INSTR_NONE) return true;
@@ -185,12 +188,16 @@ int GetTempByteCount(const SInstr* records, uint16_t count, uint32_t selector) {
 
 bool BindResultPlaceholders(InstrList* list, CScope* scope) {
   int highest = -1;
-  for (const SInstr& r : *list)
-    if (r.kind == kRecordPlaceholder) highest = std::max(highest, int(r.byte_index));
+  std::vector<size_t> places;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const SInstr& r = (*list)[i];
+    if (r.kind != kRecordPlaceholder) continue;
+    places.push_back(i);
+    highest = std::max(highest, int(r.byte_index));
+  }
   if (highest < 0) return true;
   std::vector<bool> used(size_t(highest) + 1, false);
-  for (const SInstr& r : *list)
-    if (r.kind == kRecordPlaceholder) used[r.byte_index] = true;
+  for (size_t i : places) used[(*list)[i].byte_index] = true;
   std::vector<uint32_t> ids(used.size(), 0);
   CDataType* byte = scope ? scope->FindIntegerType(8, false, false) : nullptr;
   for (size_t n = 0; n < used.size(); ++n) {
@@ -204,8 +211,8 @@ bool BindResultPlaceholders(InstrList* list, CScope* scope) {
     }
     ids[n] = temp->id;
   }
-  for (SInstr& r : *list) {
-    if (r.kind != kRecordPlaceholder) continue;
+  for (size_t i : places) {
+    SInstr& r = (*list)[i];
     uint32_t id = ids[r.byte_index];
     r.kind = kRecordRegister;
     r.operand = id;
@@ -471,8 +478,7 @@ COperand* ExpandOperationTemplate(const ExpansionInput& in, const SInstr* record
   // 12. The operands' result bytes get their temporaries; this operation's
   // own stay numbered for its consumer.
   BindResultPlaceholders(&out, x.temp_scope ? x.saved_scope : CurrentScope());
-  for (SInstr& r : out)
-    if (r.kind == kRecordExpansionMark) r.kind = kRecordPlaceholder;
+  for (size_t i : x.marks) out[i].kind = kRecordPlaceholder;
 
   // 13. The temporaries join the enclosing scope.
   if (x.temp_scope) {

@@ -19,6 +19,11 @@ constexpr uint32_t kLastRegisterId = 0xFF000015;
 uint32_t AllocObjectId();
 // The driver calls this before each compiled file.
 void ResetObjectIdCounter();
+// Counts the resets, so that ids remembered across them are not mistaken
+// for the new unit's.
+uint64_t ObjectIdGeneration();
+// The last id handed out.
+uint32_t LastObjectId();
 
 }  // namespace ardix
 }  // namespace tarvix

@@ -12,7 +12,11 @@ namespace ardix {
 
 namespace {
 void Append(InstrList* to, InstrList* from) {
-  to->insert(to->end(), from->begin(), from->end());
+  // Into an empty list the records move without a copy.
+  if (to->empty())
+    to->swap(*from);
+  else
+    to->insert(to->end(), from->begin(), from->end());
   from->clear();
 }
 }  // namespace

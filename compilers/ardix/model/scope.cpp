@@ -14,9 +14,25 @@
 namespace tarvix {
 namespace ardix {
 
+namespace {
+std::vector<uint32_t> g_scope_joins;  // the lowest id of each event
+}
+
+size_t ScopeJoinCount() { return g_scope_joins.size(); }
+
+uint32_t LowestJoinedIdSince(size_t count) {
+  uint32_t lowest = kNoObjectId;
+  for (size_t i = count; i < g_scope_joins.size(); ++i) lowest = std::min(lowest, g_scope_joins[i]);
+  return lowest;
+}
+
+void NoteScopeJoin(uint32_t id) { g_scope_joins.push_back(id); }
+
 CFileName::CFileName(std::string name) : CBase(AllocObjectId()), name(std::move(name)) {}
 
 CScope::CScope(uint32_t id, CVarContainer* parent) : CVarContainer(id, parent) {
+  static uint64_t scopes_made = 0;
+  serial_ = ++scopes_made;
   if (CGlobalScope* global = GlobalScope())
     global->RegisterScope(id, parent ? parent->id : 0, GetDepth());
 }
@@ -32,6 +48,7 @@ CScope::~CScope() {
 bool CScope::RemoveVar(CVar* var) {
   for (auto it = variables.begin(); it != variables.end(); ++it) {
     if (*it == var) {
+      if (!var->GetOriginalName().empty()) NoteScopeJoin(var->id);
       delete var;
       variables.erase(it);
       return true;
@@ -43,6 +60,7 @@ bool CScope::RemoveVar(CVar* var) {
 bool CScope::RemoveVarById(uint32_t var_id) {
   for (auto it = variables.begin(); it != variables.end(); ++it) {
     if ((*it)->id == var_id) {
+      if (!(*it)->GetOriginalName().empty()) NoteScopeJoin(var_id);
       delete *it;
       variables.erase(it);
       return true;
@@ -88,6 +106,7 @@ CDataType* CScope::GetOwnerClass() {
 
 CVar* CScope::AddTempVarFor(CVar* var, CDataType* type, uint16_t level) {
   if (!var) return nullptr;
+  NoteScopeJoin(var->id);
   CVar* view = new CVar(var->id, "", type, level);
   view->owner_scope = id;
   variables.push_back(view);
@@ -100,6 +119,9 @@ bool CScope::MergeScope(CScope* other, bool move) {
   for (CDataType* type : other->types) type->lookup_flag = false;
   for (CEnumInfo* info : other->enumerations) info->new_object_mark = false;
   if (move) {
+    uint32_t lowest = kNoObjectId;
+    for (CVar* var : other->variables) lowest = std::min(lowest, var->id);
+    if (!other->variables.empty()) NoteScopeJoin(lowest);
     variables.insert(variables.end(), other->variables.begin(), other->variables.end());
     types.insert(types.end(), other->types.begin(), other->types.end());
     borrowed_types_.insert(other->borrowed_types_.begin(), other->borrowed_types_.end());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/instruction.h"
+#include "model/object_id.h"
 #include "model/var_container.h"
 
 namespace tarvix {
@@ -31,6 +32,17 @@ class CFileName : public CBase {
   std::string name;
 };
 
+// Variables made before they come under a scope (a view of another
+// variable, the variables of a merged scope, the members of a new struct
+// variable) or uncovered by the removal of a named one of the same id: each
+// such event keeps the lowest id it concerns, so that a pass that remembers
+// what it saw of a scope can tell whether an older variable has come under
+// it since.
+size_t ScopeJoinCount();
+// The lowest id of the events from number `count` on; kNoObjectId for none.
+uint32_t LowestJoinedIdSince(size_t count);
+void NoteScopeJoin(uint32_t id);
+
 class CScope : public CVarContainer {
  public:
   CScope(uint32_t id, CVarContainer* parent);
@@ -46,6 +58,8 @@ class CScope : public CVarContainer {
   virtual CVar* FindVarById(uint32_t id, bool search_parents);
   virtual uint32_t GetInlineBodyId();
   virtual CDataType* GetOwnerClass();
+  // Unlike the address and the id, never the same for two scopes of one run.
+  uint64_t Serial() const { return serial_; }
 
   using CVarContainer::Serialize;
   // The scope block of the whole code list.
@@ -109,6 +123,7 @@ class CScope : public CVarContainer {
   std::vector<CEnumInfo*> enumerations;
 
  private:
+  uint64_t serial_;
   // Types of other scopes listed here too (function-pointer parameter
   // types); their owners delete them.
   std::unordered_set<const CDataType*> borrowed_types_;

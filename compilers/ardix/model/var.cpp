@@ -83,6 +83,8 @@ bool CVar::IsPlainVar() const { return true; }
 
 void CVar::SetType(CDataType* type, uint16_t level, const DimensionList* dims) {
   data_type = type;
+  // Members of a struct type come under the look-ups of the variable's scope.
+  if (type && type->IsStructType()) NoteScopeJoin(0);
   pointer_level = level;
   if (dims)
     dimensions = *dims;
@@ -210,6 +212,8 @@ bool CRetVar::IsPlainVar() const { return false; }
 
 void CRetVar::SetType(CDataType* type, uint16_t level, const DimensionList* dims) {
   data_type = type;
+  // Members of a struct type come under the look-ups of the variable's scope.
+  if (type && type->IsStructType()) NoteScopeJoin(0);
   pointer_level = level;
   SetDimensions(dims, nullptr, 0);
   // Pointer levels of a pointer typedef count as well, and a 1-bit value

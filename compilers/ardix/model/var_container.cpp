@@ -4,6 +4,7 @@
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
+#include "model/scope.h"
 
 namespace tarvix {
 namespace ardix {
@@ -90,6 +91,8 @@ CVar* CVarContainer::AddVar(const std::string& name, CDataType* type, uint16_t l
   }
   if (!name.empty() && !IsNameFree(name, owner_class)) return nullptr;
   CVar* var = new CVar(AllocObjectId(), name, type, level);
+  // Its members, made with the type, come under the scope's look-ups.
+  if (type->IsStructType()) NoteScopeJoin(0);
   var->owner_scope = id;
   if (dims) var->SetDimensions(dims, nullptr, 0);
   var->owner_class = owner_class;

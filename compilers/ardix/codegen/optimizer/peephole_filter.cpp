@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
 #include "model/global_scope.h"
+#include "model/object_id.h"
+#include "model/scope.h"
 #include "model/var.h"
 
 namespace tarvix {
@@ -519,6 +522,79 @@ class FirstUses {
   size_t erased_ = 0;
 };
 
+// What a run of the resuming filter leaves behind: the list as it left it,
+// in which no rule matches, and what the run knew of it. The expansions
+// filter the whole of their code, which begins with their operands' code,
+// filtered before: a run over a list that begins with these records scans
+// again only where the records that follow them (or differ from them) can
+// give a rule a match, by the same reach as after a rewrite of its own.
+struct SettledList {
+  InstrList records;
+  std::unique_ptr<FirstUses> uses;  // over `records`; built when first needed
+  size_t first_rule9 = 0;           // no record of rule 9's first code before it
+  // The state the rules read besides the records: the scope and what
+  // joined the scopes since, the unit, the core and the level.
+  uint64_t generation = 0;
+  uint32_t last_id = 0;
+  size_t joins = 0;
+  const CScope* scope = nullptr;
+  uint64_t scope_serial = 0;
+  TemplateSet set = TemplateSet::kA;
+  bool stepping = false;
+  int level = 0;
+};
+
+constexpr size_t kRule9 = 8;
+constexpr size_t kSettledKept = 8;
+std::vector<std::unique_ptr<SettledList>> g_settled;  // the latest last
+
+size_t FirstRule9Record(const InstrList& l, size_t from) {
+  for (size_t i = from; i < l.size(); ++i)
+    if (l[i].code == kRuleFirstCodes[kRule9][0]) return i;
+  return SIZE_MAX;
+}
+
+bool StillHolds(const SettledList& s) {
+  CScope* scope = CurrentScope();
+  return s.generation == ObjectIdGeneration() && scope == s.scope && scope &&
+         scope->Serial() == s.scope_serial && LowestJoinedIdSince(s.joins) > s.last_id &&
+         s.set == ActiveTemplateSet() && s.stepping == HasSteppingRegisters() &&
+         s.level == GetOptimizationLevel();
+}
+
+// The number of leading records that `l` shares with `records`.
+size_t CommonRecords(const InstrList& l, const InstrList& records) {
+  size_t n = std::min(l.size(), records.size());
+  size_t i = 0;
+  constexpr size_t kBlock = 64;
+  while (i + kBlock <= n &&
+         std::memcmp(&l[i], &records[i], kBlock * sizeof(SInstr)) == 0)
+    i += kBlock;
+  while (i < n && std::memcmp(&l[i], &records[i], sizeof(SInstr)) == 0) ++i;
+  return i;
+}
+
+// Takes the remembered list that the most leading records of `l` match.
+std::unique_ptr<SettledList> ClaimSettled(const InstrList& l, size_t* common) {
+  size_t best = 0, found = g_settled.size();
+  for (size_t k = 0; k < g_settled.size(); ++k) {
+    const SettledList& s = *g_settled[k];
+    if (s.records.empty() || !StillHolds(s)) continue;
+    size_t n = CommonRecords(l, s.records);
+    if (n > best) best = n, found = k;
+  }
+  *common = best;
+  if (found == g_settled.size()) return nullptr;
+  std::unique_ptr<SettledList> s = std::move(g_settled[found]);
+  g_settled.erase(g_settled.begin() + std::ptrdiff_t(found));
+  return s;
+}
+
+void KeepSettled(std::unique_ptr<SettledList> s) {
+  if (g_settled.size() >= kSettledKept) g_settled.erase(g_settled.begin());
+  g_settled.push_back(std::move(s));
+}
+
 // The filter without restarts from the first record: a rule's scan
 // resumes where it left off, behind every place a rewrite can have given
 // any rule a new match. The rewrites are the same, in the same order, as
@@ -527,11 +603,96 @@ class FirstUses {
 // other uses of the operands it reads (only in presence), on the flags
 // and W scans that run forward from it, and for some rules on labels and
 // jumps anywhere; a rewrite reaches a position through one of these.
-void ResumingFilter(InstrList& l) {
+// `settled`, when given, holds the first `common` records of `l` as a run
+// left them: the records behind them count as one rewrite of the rest.
+std::unique_ptr<SettledList> ResumingFilter(InstrList& l, std::unique_ptr<SettledList> settled,
+                                            size_t common) {
   constexpr size_t kCount = sizeof(kRules) / sizeof(kRules[0]);
   size_t from[kCount] = {};  // no match of the rule before this position
   std::unique_ptr<FirstUses> uses;  // built at the first rewrite
   std::vector<SInstr> before;
+  const unsigned kStates = kStateW | kStateZN | kStateC;
+
+  // The backward reach of the forward scans of W, Z, N and C to `at`; sets
+  // `labels` when a label's scan can reach it.
+  auto scan_low = [&](size_t at, bool* labels) {
+    unsigned open = kStates;
+    size_t k = at;
+    bool stopped = false;
+    while (k > 0) {
+      --k;
+      StateEffect e = GetStateEffect(l[k]);
+      if (e.passes) continue;
+      if (e.boundary) {
+        stopped = true;
+        *labels = *labels || l[k].code == INSTR_LABEL;
+        break;
+      }
+      open &= ~e.writes;
+      if (!open) {
+        stopped = true;
+        break;
+      }
+    }
+    size_t low = stopped ? k + 1 : 0;
+    return low >= kLongestReach ? low - kLongestReach : 0;
+  };
+
+  size_t lowest_change = 0;  // no record before it differs from `settled`'s
+  size_t first9 = 0;         // no record of rule 9's first code before it
+  if (settled) {
+    const InstrList& old = settled->records;
+    lowest_change = common;
+    first9 = settled->first_rule9 < common ? settled->first_rule9 : FirstRule9Record(l, common);
+    uses = std::move(settled->uses);
+    if (!uses) uses.reset(new FirstUses(old));
+    for (size_t k = common; k < l.size(); ++k) uses->Note(l[k].operand, k);
+    for (size_t& f : from) f = l.size();
+    // Records from `common` on replace the old list's: every rule scans
+    // again from where they reach.
+    size_t low = common >= kLongestReach ? common - kLongestReach : 0;
+    size_t low9 = SIZE_MAX;
+    bool labels = false;
+    std::unordered_map<uint64_t, int> delta;
+    std::vector<uint32_t> ids;
+    for (size_t k = common; k < old.size(); ++k) {
+      labels = labels || IsJumpOrLabel(old[k]);
+      if (old[k].kind == kRecordRegister && HasDataOperand(old[k].code)) {
+        --delta[UseKey(old[k])];
+        ids.push_back(old[k].operand);
+      }
+    }
+    for (size_t k = common; k < l.size(); ++k) {
+      labels = labels || IsJumpOrLabel(l[k]);
+      if (l[k].kind == kRecordRegister && HasDataOperand(l[k].code)) {
+        ++delta[UseKey(l[k])];
+        ids.push_back(l[k].operand);
+      }
+    }
+    std::unordered_map<uint32_t, bool> moved;
+    for (const auto& d : delta)
+      if (d.second != 0) moved[uint32_t(d.first >> 16)] = true;
+    for (uint32_t id : ids) {
+      auto it = moved.find(id);
+      if (it == moved.end() || !it->second) continue;
+      it->second = false;  // once per operand
+      size_t first = uses->LowerBound(id);
+      if (first == SIZE_MAX) continue;
+      size_t reach = first >= kLongestReach ? first - kLongestReach : 0;
+      // Only rule 9 asks about the uses of an operand that is no
+      // temporary; a variable only ever stops being one during a run.
+      if (IsTemporary(id))
+        low = std::min(low, reach);
+      else
+        low9 = std::min(low9, std::max(reach, first9));
+    }
+    low = std::min(low, scan_low(common, &labels));
+    for (size_t& f : from) f = std::min(f, low);
+    from[kRule9] = std::min(from[kRule9], low9);
+    if (labels)
+      for (size_t r : kLabelRules) from[r] = 0;
+  }
+
   for (;;) {
     size_t rule = 0, at = 0;
     bool changed = false;
@@ -549,6 +710,7 @@ void ResumingFilter(InstrList& l) {
         if (kRules[rule](l, i)) {
           changed = true;
           at = i;
+          lowest_change = std::min(lowest_change, at);
           // Where the rewrite reaches back to.
           size_t erased = old_size - l.size();
           size_t after_end = i + reach - erased;
@@ -586,28 +748,7 @@ void ResumingFilter(InstrList& l) {
             if (first == SIZE_MAX) continue;
             low = std::min(low, first >= kLongestReach ? first - kLongestReach : 0);
           }
-          // The forward scans of W, Z, N and C that can reach the rewrite.
-          const unsigned kStates = kStateW | kStateZN | kStateC;
-          unsigned open = kStates;
-          size_t k = at;
-          bool stopped = false;
-          while (k > 0) {
-            --k;
-            StateEffect e = GetStateEffect(l[k]);
-            if (e.passes) continue;
-            if (e.boundary) {
-              stopped = true;
-              labels = labels || l[k].code == INSTR_LABEL;
-              break;
-            }
-            open &= ~e.writes;
-            if (!open) {
-              stopped = true;
-              break;
-            }
-          }
-          size_t scan_low = stopped ? k + 1 : 0;
-          low = std::min(low, scan_low >= kLongestReach ? scan_low - kLongestReach : 0);
+          low = std::min(low, scan_low(at, &labels));
           for (size_t& f : from) f = std::min(f, low);
           if (labels)
             for (size_t r : kLabelRules) from[r] = 0;
@@ -618,6 +759,29 @@ void ResumingFilter(InstrList& l) {
     }
     if (!changed) break;
   }
+
+  // What the next run over a list that begins with this one needs.
+  std::unique_ptr<SettledList> left(new SettledList);
+  if (settled) {
+    left->records = std::move(settled->records);
+    left->records.resize(std::min(lowest_change, left->records.size()));
+    left->records.insert(left->records.end(), l.begin() + std::ptrdiff_t(left->records.size()),
+                         l.end());
+    left->first_rule9 = first9 < lowest_change ? first9 : FirstRule9Record(l, lowest_change);
+  } else {
+    left->records = l;
+    left->first_rule9 = FirstRule9Record(l, 0);
+  }
+  left->uses = std::move(uses);
+  left->generation = ObjectIdGeneration();
+  left->last_id = LastObjectId();
+  left->joins = ScopeJoinCount();
+  left->scope = CurrentScope();
+  left->scope_serial = left->scope ? left->scope->Serial() : 0;
+  left->set = ActiveTemplateSet();
+  left->stepping = HasSteppingRegisters();
+  left->level = GetOptimizationLevel();
+  return left;
 }
 
 }  // namespace
@@ -625,11 +789,14 @@ void ResumingFilter(InstrList& l) {
 void PeepholeFilter(InstrList* list) {
   if (GetOptimizationLevel() < 1) return;
   InstrList& l = *list;
+  size_t common = 0;
+  std::unique_ptr<SettledList> settled = ClaimSettled(l, &common);
   // Code where optimisation is switched off takes the plain form, which
-  // follows the switches from the first record.
-  for (const SInstr& r : l)
-    if (r.code == DBG_OPTIMIZATION) return RestartingFilter(l);
-  ResumingFilter(l);
+  // follows the switches from the first record (a remembered list has
+  // none).
+  for (size_t i = settled ? common : 0; i < l.size(); ++i)
+    if (l[i].code == DBG_OPTIMIZATION) return RestartingFilter(l);
+  KeepSettled(ResumingFilter(l, std::move(settled), common));
 }
 
 void RestartingPeepholeFilter(InstrList* list) {
