@@ -23,6 +23,8 @@ struct HeapRun {
 HeapRun BestHeapRun() {
   HeapRun best;
   for (auto& entry : RegisterFile().ram_blocks()) {
+    // The heap's blocks are banked: linear memory only repeats their bytes.
+    if (entry.second->linear) continue;
     const auto run = entry.second->LongestFreeRun();
     if (run.second > best.length) best = {entry.second->start, run.first, run.second};
   }

@@ -22,6 +22,8 @@ class BlockBuilder {
  public:
   explicit BlockBuilder(std::map<int32_t, std::unique_ptr<CRamBlock>>& blocks) : blocks_(blocks) {}
   void StartPass() { current_ = nullptr; }
+  // The block the last register went into.
+  CRamBlock* current() const { return current_; }
   void Add(CRegister* reg, uint32_t address, bool force_new = false) {
     if (!current_ || force_new || address != last_ + 1) {
       std::unique_ptr<CRamBlock> block(new CRamBlock);
@@ -84,6 +86,18 @@ void CRegisterFile::BuildRamBlocks() {
       }
     }
   }
+  // After every bank, before the overflow area: an array that no bank has
+  // room for may lie across banks in linear memory (a new block at each
+  // 256-byte page).
+  if (Core() == kPic16Ext) {
+    builder.StartPass();
+    for (uint32_t a = kLinearMemoryStart; a < kLinearMemoryEnd; ++a) {
+      CRegister* reg = free_at(DirectDataAddress(a));
+      if (!reg) continue;
+      builder.Add(reg, a, a % 256 == 0);
+      builder.current()->linear = true;
+    }
+  }
   const uint32_t count = Core() == kPic16 || Core() == kPic16Ext ? 512 : 4096;
   builder.StartPass();
   for (uint32_t k = 0; k < count; ++k) {
@@ -120,7 +134,7 @@ int64_t CRamBlock::FindFree(uint32_t s, bool array_rule, uint32_t size, uint32_t
     const bool follows = previous && it->first == previous_offset + 1;
     if (reg->used_mask != 0) {
       run = 0;
-    } else if (run > 0 && follows && (pic18_arrays || reg->SharesBankWith(*previous))) {
+    } else if (run > 0 && follows && (pic18_arrays || linear || reg->SharesBankWith(*previous))) {
       ++run;
     } else {
       run = 0;
@@ -194,20 +208,30 @@ std::map<const CObjVar*, SRamAllocation>& RamAllocations() {
 
 void ResetRamAllocations() { RamAllocations().clear(); }
 
+namespace {
+bool linear_arrays_first = false;
+}  // namespace
+
+void SetLinearArraysFirst(bool first) { linear_arrays_first = first; }
+
 int AllocateInBlocks(SRamAllocation& record) {
-  for (auto& entry : RegisterFile().ram_blocks()) {
-    CRamBlock& block = *entry.second;
-    if (block.key < record.minimum_key) continue;
-    const uint32_t from = block.key == record.minimum_key ? record.position : 0;
-    const int64_t p = block.FindFree(from, record.array_flag != 0, record.size, record.remainder, record.element_size);
-    if (p < 0) continue;
-    block.MarkUsed(static_cast<uint32_t>(p), record.size);
-    if (record.block_start != -1 && static_cast<uint32_t>(p) == record.position && block.key == record.minimum_key)
-      return kPlacedAgain;
-    record.position = static_cast<uint32_t>(p);
-    record.block_start = static_cast<int32_t>(block.start);
-    record.minimum_key = block.key;
-    return kPlacedNew;
+  // With linear memory first, a first round over its blocks alone.
+  for (int round = record.linear_flag && linear_arrays_first ? 0 : 1; round < 2; ++round) {
+    for (auto& entry : RegisterFile().ram_blocks()) {
+      CRamBlock& block = *entry.second;
+      if (block.key < record.minimum_key || (block.linear && !record.linear_flag)) continue;
+      if (round == 0 && !block.linear) continue;
+      const uint32_t from = block.key == record.minimum_key ? record.position : 0;
+      const int64_t p = block.FindFree(from, record.array_flag != 0, record.size, record.remainder, record.element_size);
+      if (p < 0) continue;
+      block.MarkUsed(static_cast<uint32_t>(p), record.size);
+      if (record.block_start != -1 && static_cast<uint32_t>(p) == record.position && block.key == record.minimum_key)
+        return kPlacedAgain;
+      record.position = static_cast<uint32_t>(p);
+      record.block_start = static_cast<int32_t>(block.start);
+      record.minimum_key = block.key;
+      return kPlacedNew;
+    }
   }
   return kNoRoom;
 }
@@ -245,6 +269,7 @@ void AllocateVar(CObjVar& var, bool& changed) {
                                   std::to_string(e) + " bytes");
       }
     }
+    record.linear_flag = Core() == kPic16Ext && var.dimension_count > 0 && !var.IsBitType();
     record.minimum_key = var.unnamed ? 0 : 100;
     found = records.emplace(&var, record).first;
   }

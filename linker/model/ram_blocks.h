@@ -31,6 +31,10 @@ class CRamBlock {
 
   uint32_t start = 0;
   int32_t key = 0;
+  // The enhanced core's linear memory over the banks' free bytes: only
+  // arrays lie here, each inside one 256-byte page, so that an index added
+  // to the address's low byte never needs a carry.
+  bool linear = false;
   std::map<uint32_t, CRegister*> registers;  // by offset from start
 };
 
@@ -42,6 +46,9 @@ struct SRamAllocation {
   uint32_t size = 0;
   uint32_t remainder = 0;
   uint32_t element_size = 8;
+  // An array of the enhanced core, which may lie in linear memory when no
+  // bank has room for it.
+  uint8_t linear_flag = 0;
 };
 
 // A caller's stand-in for an argument of a called function, not bound to
@@ -57,6 +64,10 @@ std::string DisplayName(const CObjVar& var);
 // The records of the link, by variable.
 std::map<const CObjVar*, SRamAllocation>& RamAllocations();
 void ResetRamAllocations();
+
+// When set, an array of the enhanced core tries linear memory before the
+// banks: packed there, arrays leave no bank's tail unused.
+void SetLinearArraysFirst(bool first);
 
 enum AllocationResult { kNoRoom = 1, kPlacedNew = 2, kPlacedAgain = 3 };
 int AllocateInBlocks(SRamAllocation& record);

@@ -182,7 +182,7 @@ void CRegisterFile::AddSfMirror(uint32_t known, uint32_t added) {
 }
 
 namespace {
-constexpr uint32_t kLinearStart = 0x2000, kLinearEnd = 0x29B0, kBankBytes = 80;
+constexpr uint32_t kLinearStart = kLinearMemoryStart, kLinearEnd = kLinearMemoryEnd, kBankBytes = 80;
 }  // namespace
 
 // The enhanced core's linear memory, from 0x2000, is the banks'
@@ -288,6 +288,16 @@ int CRegisterFile::CountOverflowUsed() const {
   int n = 0;
   for (const auto& reg : gp_registers_) n += (reg->used_mask && !reg->physical) ? 1 : 0;
   return n;
+}
+
+std::vector<uint8_t> CRegisterFile::SaveUsedMasks() const {
+  std::vector<uint8_t> masks;
+  for (const auto& reg : gp_registers_) masks.push_back(reg->used_mask);
+  return masks;
+}
+
+void CRegisterFile::RestoreUsedMasks(const std::vector<uint8_t>& masks) {
+  for (size_t k = 0; k < gp_registers_.size() && k < masks.size(); ++k) gp_registers_[k]->used_mask = masks[k];
 }
 
 void CRegisterFile::CreateRegisterVars() {

@@ -33,6 +33,9 @@ uint32_t MaxDataAddress();
 // 14-bit core an address in its linear memory (from 0x2000) is the banked
 // byte it stands for; every other address is itself.
 uint32_t DirectDataAddress(uint32_t address);
+// The enhanced core's linear memory: 80 bytes a bank, the largest device's.
+constexpr uint32_t kLinearMemoryStart = 0x2000;
+constexpr uint32_t kLinearMemoryEnd = 0x29B0;
 
 class CRegister {
  public:
@@ -101,6 +104,10 @@ class CRegisterFile {
   int CountPhysical() const;
   int CountUsed() const;
   int CountOverflowUsed() const;
+  // The used marks of every general-purpose register, to take the RAM back
+  // to that state.
+  std::vector<uint8_t> SaveUsedMasks() const;
+  void RestoreUsedMasks(const std::vector<uint8_t>& masks);
 
   // The free registers grouped into RAM blocks in search order, the
   // overflow area last; the blocks by key.

@@ -34,7 +34,10 @@ DEVICES = {
     "PIC18F452": ("p18f452", "libc.pic18.lib", False, False),
     "PIC16F877A": ("p16f877a", "libc.pic16.lib", True, False),
     "PIC16F1825": ("p16f1825", "libc.pic16x.lib", True, True),
+    "PIC16F1823": ("p16f1823", "libc.pic16x.lib", True, True),
 }
+# Where res lies on a device that has no bank 2 (the PIC16F1823: bank 1).
+RESULTS_AT = {"PIC16F1823": 0xA0}
 CONFIGS = [
     ("ardix++_pic18", "PIC18F452"), ("ardix_pic18", "PIC18F452"), ("halcyra_pic18", "PIC18F452"),
     ("ardix++_pic16", "PIC16F877A"), ("ardix_pic16", "PIC16F877A"),
@@ -42,6 +45,9 @@ CONFIGS = [
     ("ardix++_pic16", "PIC16F1825"), ("ardix_pic16", "PIC16F1825"),
     ("halcyra_pic16", "PIC16F1825"),
 ]
+# Run only when named with --config: the enhanced device with the least RAM.
+NAMED_CONFIGS = [("ardix++_pic16", "PIC16F1823"), ("ardix_pic16", "PIC16F1823"),
+                 ("halcyra_pic16", "PIC16F1823")]
 # level -> (compiler options, linker options)
 LEVELS = {"O0": (["-O0"], []), "def": ([], [])}
 EXTRA_LEVELS = {"O1": (["-O1"], []), "Oa": (["-Oa"], []), "L0": ([], ["-O0"])}
@@ -233,10 +239,13 @@ def run_program(prog, configs, levels, bin_dir, work, include="system.h", keep=F
     for compiler, device in configs:
         pic16 = DEVICES[device][2]
         text = prog.text(family(compiler), pic16, include)
+        at = RESULTS_AT.get(device, 0x120 if pic16 else 0x100)
+        if device in RESULTS_AT:
+            text = text.replace("unsigned char res[16] @ 0x120;", "unsigned char res[16] @ 0x%X;" % at, 1)
+            text = text.replace("unsigned char done @ 0x130;", "unsigned char done @ 0x%X;" % (at + 16), 1)
         for level in levels:
             sub = os.path.join(folder, "%s_%s_%s" % (compiler, device, level))
-            r = run_config(text, compiler, device, level, bin_dir, sub, expected,
-                           0x120 if pic16 else 0x100)
+            r = run_config(text, compiler, device, level, bin_dir, sub, expected, at)
             r["source"] = text
             out.append((config_name(compiler, device), level, r))
             if r["outcome"] == "pass" and not keep:
@@ -317,7 +326,7 @@ def main():
     if args.configs:
         configs = [c for c in configs if re.search(args.configs, config_name(*c))]
     if args.config:
-        configs = [c for c in configs if config_name(*c) in args.config]
+        configs = [c for c in configs + NAMED_CONFIGS if config_name(*c) in args.config]
     levels = args.levels.split(",")
     if args.all_levels:
         levels += list(EXTRA_LEVELS)

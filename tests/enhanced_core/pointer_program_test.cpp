@@ -54,6 +54,7 @@ const Program kProgramTable[] = {
     {"bank_arrays", {kEnhanced}},
     {"wide_index", {kEnhanced}, true},
     {"member_addresses", {kMidRange, kEnhanced}},
+    {"pointer_chains", {kMidRange, kEnhanced}},
 };
 
 // Compiled, linked and run; the result bytes, or empty with a failure.
@@ -116,26 +117,45 @@ TEST(PointerPrograms, BytesEqualTheHosts) {
 
 // A member's address through a pointer, as a value, has the high byte an
 // access through the pointer would use: on the mid-range core bit 0 of the
-// pointer's (IRP), on the enhanced core all of it (FSR0H).
+// pointer's (IRP), on the enhanced core all of it (FSR0H). So it has when
+// the pointer is itself reached through another pointer, an element or a
+// member; the pointer's own value keeps its whole high byte.
 TEST(PointerPrograms, MemberAddressTakesTheHighByteAnAccessUses) {
-  const std::string source =
-      "unsigned char res[2] @ 0x120;\n"
-      "struct item { unsigned char a; unsigned int b; };\n"
-      "struct item *p;\nunsigned int *wp;\nunsigned int v;\n"
-      "void main(void)\n{\n    p = (struct item *)0x0321;\n    wp = &p->b;\n    v = (unsigned int)wp;\n"
-      "    res[0] = v;\n    res[1] = v >> 8;\n    while (1) {\n        asm clrwdt\n    }\n}\n";
   const struct {
-    Device device;
-    unsigned high;
-  } cases[] = {{kMidRange, 0x01}, {kEnhanced, 0x03}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.device.name);
-    const std::string folder = oracle::FreshFolder(
-        TARVIX_TEST_TMP, std::string("enhanced_pointers_high_") + c.device.name + "_" + std::to_string(::getpid()));
-    const std::vector<unsigned> got = RunOnDevice(folder, "ardix_pic16", c.device, "-O0", source, false);
-    ASSERT_EQ(got.size(), kResultCount);
-    EXPECT_EQ(got[0], 0x22u);
-    EXPECT_EQ(got[1], c.high);
+    const char* address;
+    unsigned low;
+    bool whole;  // a pointer's value, not a member's address
+  } kAddresses[] = {
+      {"&p->b", 0x22, false},          {"&(*pp)->a", 0x21, false},       {"&(*pp)->b", 0x22, false},
+      {"&ptrs[i]->b", 0x22, false},    {"&pp[0]->c[i]", 0x25, false},    {"&node.next->b", 0x22, false},
+      {"&q->next->b", 0x22, false},    {"&(*qq)->next->c[2]", 0x26, false}, {"*pp", 0x21, true},
+  };
+  for (const auto& a : kAddresses) {
+    const std::string source =
+        std::string("unsigned char res[2] @ 0x120;\n"
+                    "struct item { unsigned char a; unsigned int b; unsigned char c[3]; struct item *next; };\n"
+                    "struct item node;\nstruct item *p, *q;\nstruct item **pp, **qq;\nstruct item *ptrs[2];\n"
+                    "unsigned char i;\nunsigned int v;\n"
+                    "void main(void)\n{\n    p = (struct item *)0x0321;\n    pp = &p;\n    i = 1;\n"
+                    "    ptrs[1] = p;\n    node.next = p;\n    q = &node;\n    qq = &q;\n"
+                    "    v = (unsigned int)") +
+        a.address +
+        ";\n    res[0] = v;\n    res[1] = v >> 8;\n    while (1) {\n        asm clrwdt\n    }\n}\n";
+    const struct {
+      Device device;
+      unsigned high;
+    } cases[] = {{kMidRange, a.whole ? 0x03u : 0x01u}, {kEnhanced, 0x03}};
+    for (const auto& c : cases) {
+      for (const char* level : {"-O0", ""}) {
+        SCOPED_TRACE(std::string(a.address) + " " + c.device.name + " " + (*level ? level : "default"));
+        const std::string folder = oracle::FreshFolder(
+            TARVIX_TEST_TMP, std::string("enhanced_pointers_high_") + c.device.name + "_" + std::to_string(::getpid()));
+        const std::vector<unsigned> got = RunOnDevice(folder, "ardix_pic16", c.device, level, source, false);
+        ASSERT_EQ(got.size(), kResultCount);
+        EXPECT_EQ(got[0], a.low);
+        EXPECT_EQ(got[1], c.high);
+      }
+    }
   }
 }
 

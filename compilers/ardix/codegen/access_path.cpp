@@ -120,6 +120,24 @@ COperand* CopyPointerValue(const COperand* pointer, CVar* temp) {
   return out;
 }
 
+// An operand whose value lies behind FSR0 as the code operand that reads
+// it through FSR0 (the operand deleted).
+COperand* StackedPointer(COperand* access) {
+  if (access->kind == kOperandCode) {
+    SetStacked(access, true);
+    return access;
+  }
+  COperand* value = NewCodeOperandOfType(access->data_type, 0);
+  for (int list = 1; list <= 3; ++list) value->MoveCode(access, list, 1);
+  value->data_type = access->data_type;
+  value->pointer_level = access->pointer_level;
+  value->access_flag1 = access->access_flag1;
+  value->access_flag2 = 1;
+  SetStacked(value, true);
+  delete access;
+  return value;
+}
+
 }  // namespace
 
 bool CodeUsesFsr0(const InstrList& list) {
@@ -340,6 +358,9 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
             op = copied;
             break;
           }
+          // A pointer behind FSR0 (an element, or a pointer reached
+          // through another) is read through it, from its first byte.
+          if (op->access_flag2) op = StackedPointer(op);
           COperand* on_temp = NewVarOperand(temp, nullptr, 0);
           COperand* assigned = AssignTo(op, on_temp, file_id, line);
           delete op;
@@ -351,6 +372,22 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
           delete assigned;
           temp->assigned = true;
           op = on_temp;
+          // The copy holds the pointer's whole high byte; where an access
+          // counts only part of it (IRP, bit 0, on the mid-range core) the
+          // address as a value takes that part, as it does from a pointer
+          // variable.
+          if (MidRangeCore() && op->list2.empty() && op->list3.empty()) {
+            CVar* counted = MakePointerTemp();
+            std::unique_ptr<COperand> plain(NewVarOperand(temp, nullptr, 0));
+            // Without 16-bit pointers there is no high byte to count.
+            if (COperand* copied = counted && plain ? CopyPointerValue(plain.get(), counted) : nullptr) {
+              copied->list1.insert(copied->list1.begin(), op->list1.begin(), op->list1.end());
+              delete op;
+              op = copied;
+              counted->assigned = true;
+              temp = counted;
+            }
+          }
         } else {
           COperand* deref;
           {

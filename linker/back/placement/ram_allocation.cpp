@@ -198,7 +198,25 @@ bool CCallTree::AllocateRam(CObjVarList& global_vars) {
   root.sizes.clear();
   root.visit = 0;
   root.CollectTreeSizes(root.sizes);
+  const std::vector<uint8_t> masks = registers.SaveUsedMasks();
+  std::map<CObjVar*, uint32_t> addresses;
+  for (const auto& entry : VarTable().vars()) addresses[entry.second] = entry.second->address;
   root.AllocateVars();
+  // Banks filled one after another can leave their tails too short for
+  // the next array. Where that left a variable without room on the
+  // enhanced core, the pass runs again with the arrays packed into linear
+  // memory first.
+  if (registers.CountOverflowUsed() > 0 && Core() == kPic16Ext) {
+    registers.RestoreUsedMasks(masks);
+    for (const auto& entry : addresses) entry.first->address = entry.second;
+    ResetRamAllocations();
+    OverlayCounts().clear();
+    struct LinearFirst {
+      LinearFirst() { SetLinearArraysFirst(true); }
+      ~LinearFirst() { SetLinearArraysFirst(false); }
+    } linear_first;
+    root.AllocateVars();
+  }
   return registers.CountOverflowUsed() < 1;
 }
 
