@@ -108,6 +108,22 @@ void TrackJumpTable(const COPCODE* op, bool& in_table) {
 
 void ResetNeverReturningFunctions() { NeverReturning().clear(); }
 
+int32_t ParameterEntryBank(const CObjFunction& function) {
+  if (function.parameters.vars().empty()) return -1;
+  CObjVar* last = function.parameters.vars().back();
+  if (!last->IsPlaced() || RegisterFile().IsUnbanked(last->GetAddress()) ||
+      RegisterFile().IsUnbanked(last->GetLastAddress()))
+    return -1;
+  return static_cast<int32_t>(BankOf(last->GetAddress(), last));
+}
+
+void PresetEntryBanks(const std::vector<CObjFunction*>& functions) {
+  for (CObjFunction* function : functions) {
+    const int32_t bank = ParameterEntryBank(*function);
+    if (bank != -1) function->entry_bank = bank;
+  }
+}
+
 void AddBankSwitching(COpcodeList& list, int level) {
   if (level != 0)
     AddBankSelectsOptimised(list);
@@ -201,14 +217,10 @@ void AddBankSelectsOptimised(COpcodeList& list) {
       state = {first_bank == -1 ? -1 : 0, -1};
       function->entry_bank = -1;
     }
-    if (!function->parameters.vars().empty()) {
-      CObjVar* last = function->parameters.vars().back();
-      if (last->IsPlaced() && !RegisterFile().IsUnbanked(last->GetAddress()) &&
-          !RegisterFile().IsUnbanked(last->GetLastAddress())) {
-        const int32_t bank = static_cast<int32_t>(BankOf(last->GetAddress(), last));
-        state = {bank, 0};
-        function->entry_bank = bank;
-      }
+    const int32_t bank = ParameterEntryBank(*function);
+    if (bank != -1) {
+      state = {bank, 0};
+      function->entry_bank = bank;
     }
     function->exit_bank = -2;
     function->exit_pending = 1;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "linker/back/finishing/bank_selection.h"
 #include "linker/back/placement/code_pages.h"
@@ -127,6 +128,12 @@ bool Reaches(COPCODE& op) {
 bool FinishCode(CodeBlocks& blocks, int level, bool developer) {
   EnsurePatternTable();
   for (auto& block : blocks.blocks()) block->change_counter = 0;
+  if (level != 0) {
+    std::vector<CObjFunction*> functions;
+    for (auto& block : blocks.blocks())
+      if (block->function && !block->bank_switching_done) functions.push_back(block->function);
+    PresetEntryBanks(functions);
+  }
   bool reserved = true;
   for (;;) {
     bool pass_changed = false;

@@ -33,6 +33,17 @@ void AppendConditionBranch(COperand* code, COperand* branch, const COpResult& re
   MoveAllToList1(code, branch);
 }
 
+// The temporary's type when the operands decide it: the true branch's, or
+// the false branch's when that is a wider number, so that a narrow constant
+// on one side (c ? 4 : u with an unsigned int u) does not cut the other.
+CDataType* WiderBranchType(const COperand* on_true, const COperand* on_false) {
+  CDataType* type = on_true->data_type;
+  const CDataType* other = on_false->data_type;
+  if (!type || !other || on_true->pointer_level != 0 || on_false->pointer_level != 0) return type;
+  if (type->IsStructType() || other->IsStructType()) return type;
+  return other->GetBitSize() > type->GetBitSize() ? on_false->data_type : type;
+}
+
 }  // namespace
 
 COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
@@ -161,6 +172,7 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   CDataType* type = result->kind == kResultTyped ? result->data_type : on_true_branch->data_type;
   uint16_t level =
       result->kind == kResultTyped ? result->pointer_level : on_true_branch->pointer_level;
+  if (result->kind == kResultFromOperands) type = WiderBranchType(on_true_branch, on_false_branch);
   CVar* temp = CurrentScope()->AddTempVar(type, level);
   {
     // Both branches must fit the temporary; the check's own errors stay

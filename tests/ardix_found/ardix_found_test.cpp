@@ -1,0 +1,31 @@
+// Forms the random differential tester found wrong on the road from source
+// to gpsim: a call made in another bank than the one its routine takes for
+// given, a ?: typed by a narrow constant branch, two constants of different
+// signs folded by | or ^. Each program of this folder leaves its result
+// bytes in `res` (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends
+// in a loop that clears the watchdog. It is compiled by the C and the C++ compiler for
+// PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
+// linked with the core's run-time library and run in gpsim; the host
+// builds the same source with the PIC's widths (char unsigned 8 bits, int
+// 16, long 32) and prints its bytes.
+#include "support/result_bytes.h"
+
+namespace tarvix {
+namespace {
+
+const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/tests/ardix_found/";
+
+class ArdixFound : public ::testing::TestWithParam<result_bytes::Param> {};
+
+TEST_P(ArdixFound, BytesEqualTheHosts) { result_bytes::ExpectHostBytes("ardix_found", kPrograms, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ArdixFound,
+                         ::testing::Combine(::testing::Values(std::string("call_after_sign"), std::string("conditional_width"),
+                                                              std::string("constant_bitwise")),
+                                            ::testing::Values(std::string("ardix"), std::string("ardix++")),
+                                            ::testing::Values(0, 1, 2),
+                                            ::testing::Values(std::string("-O0"), std::string())),
+                         result_bytes::ParamName);
+
+}  // namespace
+}  // namespace tarvix
