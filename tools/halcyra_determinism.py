@@ -24,6 +24,7 @@ import concurrent.futures
 import hashlib
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -127,6 +128,21 @@ def fingerprint(bin_dir):
     return digest.hexdigest()[:12]
 
 
+# The summary's compile time, wherever it stands: alone on its line, or
+# after a message that did not end its line, as a refused file's can.
+TIME = re.compile(r"\d+\.\d+ s: ((remote )?compilation )")
+
+
+def without_times(text):
+    """The messages without the compile times, which differ from run to run."""
+    kept = []
+    for line in text.splitlines():
+        line = TIME.sub(r"\1", line)
+        if not line.startswith(("compilation ", "remote compilation ")):
+            kept.append(line)
+    return "\n".join(kept)
+
+
 def compile_one(bin_dir, compiler, level, source, out_dir, timeout):
     """Compiles source alone in a fresh folder; answers (status, messages, object bytes)."""
     work = pathlib.Path(tempfile.mkdtemp(prefix="hdet-", dir=out_dir))
@@ -142,24 +158,23 @@ def compile_one(bin_dir, compiler, level, source, out_dir, timeout):
             text = (done.stdout + done.stderr).decode("latin-1")
         except subprocess.TimeoutExpired:
             status, text = "timeout", ""
-        # The summary line carries the compile time.
-        kept = [line for line in text.splitlines() if " s: compilation " not in line]
         obj = work / (source.stem + ".obj")
         data = obj.read_bytes() if obj.exists() else None
-        return status, "\n".join(kept), data
+        return status, without_times(text), data
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
 
 def cache_path(args, compiler, level, source):
     key = hashlib.sha1(source.read_bytes()).hexdigest()[:16]
-    return (pathlib.Path(args.cache) / args.ref_print / compiler / (level or "default") /
+    # "-t": messages kept without their times; older caches dropped whole lines.
+    return (pathlib.Path(args.cache) / (args.ref_print + "-t") / compiler / (level or "default") /
             (source.name + "." + key))
 
 
 def load_cached(cache):
     status = cache.with_suffix(".status").read_text()
-    messages = cache.with_suffix(".txt").read_text()
+    messages = without_times(cache.with_suffix(".txt").read_text())
     data = cache.with_suffix(".obj").read_bytes() if cache.with_suffix(".obj").exists() else None
     return (int(status) if status.lstrip("-").isdigit() else status), messages, data
 

@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "codegen/instr_codes.h"
 #include "model/data_type.h"
@@ -200,26 +201,17 @@ bool CScope::CodeHasLabel(uint32_t label_id) const {
 }
 
 void CScope::RemoveUnusedLabels() {
-  std::vector<uint32_t> unused;
-  for (const SInstr& record : code)
-    if (record.code == INSTR_LABEL &&
-        std::find(unused.begin(), unused.end(), record.operand) == unused.end())
-      unused.push_back(record.operand);
-  if (unused.empty()) return;
+  // Sets, not lists: a long function has thousands of labels.
+  std::unordered_set<uint32_t> targets;
   for (const SInstr& record : code) {
     uint32_t label = 0;
-    if (!GetJumpTarget(record, &label)) continue;
-    auto it = std::find(unused.begin(), unused.end(), label);
-    if (it != unused.end()) unused.erase(it);
+    if (GetJumpTarget(record, &label)) targets.insert(label);
   }
-  for (auto it = unused.rbegin(); it != unused.rend(); ++it) {
-    uint32_t label = *it;
-    code.erase(std::remove_if(code.begin(), code.end(),
-                              [label](const SInstr& r) {
-                                return r.code == INSTR_LABEL && r.operand == label;
-                              }),
-               code.end());
-  }
+  code.erase(std::remove_if(code.begin(), code.end(),
+                            [&targets](const SInstr& r) {
+                              return r.code == INSTR_LABEL && targets.count(r.operand) == 0;
+                            }),
+             code.end());
 }
 
 namespace {
