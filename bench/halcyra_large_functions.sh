@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Compile time of halcyra_pic18 on one large function: a switch of N cases
-# (`case k: y = ...; break;`) and a sum of N terms (`x = x+x+...+x;`), for
-# N = 250, 500, 1000, 2000 and 4000 (or the counts given), at -O0 and at
-# the default level. Prints the best seconds of RUNS runs (default 1),
+# (`case k: y = ...; break;`), a sum of N terms (`x = x+x+...+x;`), and,
+# when KINDS asks for them, a chain of N else-ifs, N straight-line
+# statements, N locals and N nested ifs, for N = 250, 500, 1000, 2000 and
+# 4000 (or the counts given), at -O0 and at the default level. Prints the best seconds of RUNS runs (default 1),
 # wall-clock and CPU, and the growth factor of the CPU time against the
 # previous count, so that a time growing faster than the size is visible
 # at a glance: at most about 2 per doubling is the goal. A count the compiler refuses (a sum nests
 # one level per term, and the parser guards its stack) prints its error.
 # Usage: bench/halcyra_large_functions.sh [RUNS] [N...]
 #   TARVIX_BUILD_DIR (default build) names the build folder; COMPILER
-#   (default halcyra_pic18) the compiler.
+#   (default halcyra_pic18) the compiler; KINDS (default "switch sum") the
+#   shapes, out of switch sum chain straight locals nested.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(cd "${TARVIX_BUILD_DIR:-build}/bin" && pwd)
@@ -33,6 +35,38 @@ sum_source() {
   printf 'int x;\nvoid f(void) {\n  x = x'
   for ((k = 1; k < terms; ++k)); do printf '+x'; done
   printf ';\n}\n'
+}
+
+chain_source() {
+  local arms=$1 k
+  printf 'int x;\nint y;\nvoid f(void) {\n  if (x == 0) y = 0;\n'
+  for ((k = 1; k < arms; ++k)); do printf '  else if (x == %d) y = %d;\n' "$k" "$k"; done
+  printf '  else y = -1;\n}\n'
+}
+
+straight_source() {
+  local statements=$1 k
+  printf 'int x;\nint y;\nvoid f(void) {\n'
+  for ((k = 0; k < statements; ++k)); do printf '  y = y + x;\n  x = y ^ x;\n'; done
+  printf '}\n'
+}
+
+locals_source() {
+  local count=$1 k
+  printf 'int x;\nint y;\nvoid f(void) {\n'
+  for ((k = 0; k < count; ++k)); do printf '  int v%d = x;\n' "$k"; done
+  for ((k = 0; k < count; ++k)); do printf '  y = y + v%d;\n' "$k"; done
+  printf '}\n'
+}
+
+# The parser guards its statement nesting (1024 levels): deeper is refused.
+nested_source() {
+  local depth=$1 k
+  printf 'int x;\nint y;\nvoid f(void) {\n'
+  for ((k = 0; k < depth; ++k)); do printf 'if (x) {\n'; done
+  printf 'y = x;\n'
+  for ((k = 0; k < depth; ++k)); do printf '}\n'; done
+  printf '}\n'
 }
 
 # Best wall-clock and CPU milliseconds of $runs compiles of file $1 with
@@ -60,7 +94,7 @@ best_ms() {
 seconds() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
 printf '%-8s %-7s %6s %9s %9s %8s\n' input level N wall-s cpu-s growth
-for kind in switch sum; do
+for kind in ${KINDS:-switch sum}; do
   for level in -O0 default; do
     option=$level
     [ "$level" = default ] && option=""
@@ -69,7 +103,8 @@ for kind in switch sum; do
       "${kind}_source" "$n" > "$work/$kind$n.c"
       read -r ms cpu < <(best_ms "$kind$n.c" "$option")
       if [ "$ms" -lt 0 ]; then
-        # A sum nests one level per term: the parser's stack guard may refuse it.
+        # A sum nests one level per term, a nest one per if: the parser's
+        # guards may refuse them.
         reason=$(grep -m1 -o 'error: .*' "$work/out.txt" || echo 'failed')
         printf '%-8s %-7s %6s %9s %9s    %s\n' "$kind" "$level" "$n" - - "$reason"
         previous=""

@@ -1,23 +1,132 @@
 #include "grammar/grammar_skipper.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tarvix {
 namespace halcyra {
 
-grammar_skipper::grammar_skipper() : grammar_skipper::base_type(start) {
-  using qi::lit;
-  using qi::standard::char_;
-  qi::uint_parser<uint32_t, 10, 1, -1> line_number;
+namespace {
 
-  line_end = lit("\r\n") | '\r' | '\n';
-  blank = char_(" \t\v\f");
-  quoted_name = '"' >> *(char_ - '"' - '\r' - '\n') >> '"';
-  line_marker = '#' >> -(*blank >> "line") >> +blank >> line_number >> -(+blank >> quoted_name) >>
-                *blank >> line_end;
-  line_comment = "//" >> *(char_ - line_end);
-  block_comment = "/*" >> *(block_comment | line_end | (char_ - "*/")) >> "*/";
-  // 0xA0 is white space in the ISO-8859-1 class the sources are read in.
-  start = line_end | char_("\t\n\v\f\r \xA0") | line_marker | line_comment | block_comment;
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the comment that opens at `at` ("/*") ends, nested comments taken
+// whole; null when it does not end before `last`. A nested opening that
+// does not end is read as ordinary text.
+const char* block_comment_end(const char* at, const char* last) {
+  at += 2;
+  while (at != last) {
+    if (*at == '/' && last - at >= 2 && at[1] == '*') {
+      if (const char* inner = block_comment_end(at, last)) {
+        at = inner;
+        continue;
+      }
+    }
+    if (*at == '*' && last - at >= 2 && at[1] == '/') return at + 2;
+    ++at;
+  }
+  return nullptr;
 }
+
+// Where the line marker that starts at `at` ('#') ends, with its line end:
+// '#', an optional "line", blanks, a line number that fits 32 bits, an
+// optional quoted file name after blanks, blanks. Null for anything else.
+const char* line_marker_end(const char* at, const char* last) {
+  const char* p = at + 1;
+  const char* word = p;
+  while (word != last && is_blank(*word)) ++word;
+  if (last - word >= 4 && std::memcmp(word, "line", 4) == 0) p = word + 4;
+  if (p == last || !is_blank(*p)) return nullptr;
+  while (p != last && is_blank(*p)) ++p;
+  if (p == last || !is_digit(*p)) return nullptr;
+  uint64_t number = 0;
+  while (p != last && is_digit(*p)) {
+    number = number * 10 + static_cast<uint64_t>(*p - '0');
+    if (number > UINT32_MAX) return nullptr;
+    ++p;
+  }
+  const char* name = p;
+  while (name != last && is_blank(*name)) ++name;
+  if (name != p && name != last && *name == '"') {
+    const char* close = name + 1;
+    while (close != last && *close != '"' && *close != '\r' && *close != '\n') ++close;
+    if (close != last && *close == '"') p = close + 1;
+  }
+  while (p != last && is_blank(*p)) ++p;
+  if (p == last) return nullptr;
+  if (*p == '\n') return p + 1;
+  if (*p != '\r') return nullptr;
+  ++p;
+  return p != last && *p == '\n' ? p + 1 : p;
+}
+
+// The end of the white space, line end, comment or line marker at `at`;
+// `at` itself when there is none.
+const char* skipped_end(const char* at, const char* last) {
+  if (at == last) return at;
+  switch (*at) {
+    case '\t':
+    case '\n':
+    case '\v':
+    case '\f':
+    case '\r':
+    case ' ':
+    case '\xA0':
+      return at + 1;
+    case '#':
+      if (const char* end = line_marker_end(at, last)) return end;
+      return at;
+    case '/':
+      if (last - at < 2) return at;
+      if (at[1] == '/') {
+        const char* end = at + 2;
+        while (end != last && *end != '\r' && *end != '\n') ++end;
+        return end;
+      }
+      if (at[1] == '*') {
+        if (const char* end = block_comment_end(at, last)) return end;
+      }
+      return at;
+    default:
+      return at;
+  }
+}
+
+// Everything the skipper passes over, in one step: the grammar calls its
+// skipper before every token, mostly where there is nothing to pass over,
+// so that answer must be quick.
+struct skip_parser : qi::primitive_parser<skip_parser> {
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = qi::unused_type;
+  };
+
+  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
+  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper&, Attribute&) const {
+    const char* end = first.position;
+    for (const char* next = skipped_end(end, last.position); next != end;
+         next = skipped_end(end, last.position))
+      end = next;
+    if (end == first.position) return false;
+    // Stepping keeps the iterator's line count.
+    while (first.position != end) ++first;
+    return true;
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("skip");
+  }
+};
+
+}  // namespace
+
+// One white-space byte (0xA0 is white space in the ISO-8859-1 class the
+// sources are read in), a line end, a line comment up to its line end, a
+// block comment (comments inside it nest) or a line marker.
+grammar_skipper::grammar_skipper() : grammar_skipper::base_type(start) { start = skip_parser(); }
 
 }  // namespace halcyra
 }  // namespace tarvix

@@ -1,6 +1,6 @@
-// The skipper of every Halcyra C grammar: one white-space byte, line end,
-// comment or line marker per call. Markers were already read by the indexer;
-// here they are only passed over.
+// The skipper of every Halcyra C grammar: white space, line ends, comments
+// and line markers. Markers were already read by the indexer; here they are
+// only passed over.
 #pragma once
 
 #include <boost/spirit/include/qi.hpp>
@@ -17,8 +17,7 @@ struct grammar_skipper : qi::grammar<my_position_iterator> {
   grammar_skipper(const grammar_skipper&) = delete;
   grammar_skipper& operator=(const grammar_skipper&) = delete;
 
-  qi::rule<my_position_iterator> start, line_end, blank, line_marker, quoted_name, line_comment,
-      block_comment;
+  qi::rule<my_position_iterator> start;
 };
 
 }  // namespace halcyra

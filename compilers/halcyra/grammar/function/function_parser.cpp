@@ -1,8 +1,10 @@
 // The symbol model parses stored texts again through this: a template
 // function's definition for an instance, its header alone, a struct or
-// class template's text for an instance, and a whole expression. Each
-// parse builds grammars of its own, as a file's parse does.
+// class template's text for an instance, and a whole expression.
+#include <exception>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include <boost/phoenix.hpp>
 
@@ -24,6 +26,59 @@ bool at_end(my_position_iterator first, const my_position_iterator& last) {
   return first == last;
 }
 
+// Building a grammar costs more than parsing most of these texts (an
+// operator's body is read again for every instance, one per case of a
+// switch), so each thread keeps the grammars it built and lends them out
+// again. A parse that starts while another one is under way on the thread
+// (an instance made while an expression is read) gets a set of its own, as
+// the grammars keep the state of the parse in progress; a set that a parse
+// left by an exception is dropped.
+struct function_grammars {
+  lookup_list lookup;
+  grammar_function function{lookup};
+};
+
+struct expression_grammars {
+  lookup_list lookup;
+  grammar_enum enums{lookup};
+  grammar_expression expressions{lookup, enums};
+};
+
+struct type_grammars {
+  lookup_list lookup;
+  grammar_enum enums{lookup};
+};
+
+template <typename Set>
+class grammar_lease {
+ public:
+  grammar_lease() : exceptions_(std::uncaught_exceptions()) {
+    std::vector<std::unique_ptr<Set>>& spare = spares();
+    if (spare.empty()) {
+      set_.reset(new Set);
+    } else {
+      set_ = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~grammar_lease() {
+    if (std::uncaught_exceptions() == exceptions_) spares().push_back(std::move(set_));
+  }
+  grammar_lease(const grammar_lease&) = delete;
+  grammar_lease& operator=(const grammar_lease&) = delete;
+
+  Set* operator->() const { return set_.get(); }
+
+ private:
+  static std::vector<std::unique_ptr<Set>>& spares() {
+    thread_local std::vector<std::unique_ptr<Set>> sets;
+    return sets;
+  }
+
+  std::unique_ptr<Set> set_;
+  int exceptions_;
+};
+
 class FunctionParser : public ISymbolParser {
  public:
   FunctionPtr parse_function_header(const ContextPtr& context, const ScopePtr& scope,
@@ -31,8 +86,8 @@ class FunctionParser : public ISymbolParser {
                                     const my_position_iterator& end,
                                     my_position_iterator* stop) override {
     instance_context_guard bindings(context);
-    const lookup_list lookup;
-    grammar_function grammar(lookup);
+    const grammar_lease<function_grammars> grammars;
+    grammar_function& grammar = grammars->function;
     grammar_skipper skipper;
     my_position_iterator first = begin;
     FunctionPtr function;
@@ -54,8 +109,8 @@ class FunctionParser : public ISymbolParser {
                              const my_position_iterator& begin,
                              const my_position_iterator& end) override {
     instance_context_guard bindings(context);
-    const lookup_list lookup;
-    grammar_function grammar(lookup);
+    const grammar_lease<function_grammars> grammars;
+    grammar_function& grammar = grammars->function;
     grammar_skipper skipper;
     my_position_iterator first = begin;
     FunctionPtr function;
@@ -82,9 +137,8 @@ class FunctionParser : public ISymbolParser {
                         const my_position_iterator& begin, const my_position_iterator& end,
                         std::shared_ptr<COperand>* value) override {
     instance_context_guard bindings(context);
-    const lookup_list lookup;
-    grammar_enum enums(lookup);
-    grammar_expression expressions(lookup, enums);
+    const grammar_lease<expression_grammars> grammars;
+    grammar_expression& expressions = grammars->expressions;
     grammar_skipper skipper;
     my_position_iterator first = begin;
     std::shared_ptr<COperand> operand;
@@ -102,8 +156,8 @@ class FunctionParser : public ISymbolParser {
                              const std::string& instance_name) override {
     instance_context_guard bindings(context);
     instance_name_guard naming(template_name, instance_name);
-    const lookup_list lookup;
-    grammar_enum enums(lookup);
+    const grammar_lease<type_grammars> grammars;
+    grammar_enum& enums = grammars->enums;
     grammar_skipper skipper;
     my_position_iterator first = begin;
     DatatypePtr type;
