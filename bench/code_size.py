@@ -9,7 +9,7 @@ Two counts per build:
          run-time routines and tables included)
   own    the words of the program's own functions (those the C file
          defines), from the link map: lintrel_picmicro's for ours, the
-         code sections of SDCC's main.o for SDCC's
+         function sections of SDCC's main.o for SDCC's
 
 usage: bench/code_size.py [--bin DIR] [--sdcc PATH] [--copt OPT]... [--keep DIR] [-j N]
   --bin   the suite's bin folder (default build/bin, or $TARVIX_BUILD_DIR/bin)
@@ -110,9 +110,9 @@ def build_ours(compiler, device, library, bin_dir, folder, source, copts):
 
 
 def sdcc_own_words(object_path, functions, pic18):
-    """The code sections of SDCC's main.o, read by gpvo: on the pic16 port
-    one section a function (S_main__NAME), on the pic14 port the module's
-    code section(s), which hold its functions only. Sizes are in bytes."""
+    """The code sections of SDCC's main.o, read by gpvo: both ports give
+    each function a section of its own (S_main__NAME); tables, initial
+    values and the start-up have others. Sizes are in bytes."""
     out = subprocess.run(["gpvo", object_path], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                          universal_newlines=True).stdout
     total = 0
@@ -121,11 +121,9 @@ def sdcc_own_words(object_path, functions, pic18):
         size = re.search(r"^Size of Section\s+(\d+)", block, flags=re.M)
         if not name or not size or "Executable code" not in block:
             continue
-        name = name.group(1)
-        if pic18:
-            m = re.match(r"S_main__(\w+)$", name)
-            if not m or m.group(1) not in functions:
-                continue
+        m = re.match(r"S_main__(\w+)$", name.group(1))
+        if not m or m.group(1) not in functions:
+            continue
         total += int(size.group(1))
     return total // 2
 

@@ -1,5 +1,5 @@
 /* Arithmetic: the operators of C over 8- and 16-bit values. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 unsigned char ua, ub, uc;

@@ -1,5 +1,5 @@
 /* Functions: parameters, return values, calls inside expressions. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 unsigned char r1;

@@ -1,6 +1,6 @@
 /* Globals and rom tables: initialised globals, a table in program memory
    read by a computed index. */
-#ifdef SDCC
+#if defined(SDCC) || defined(__SDCC)
 #define ROM_TABLE(name, text) __code const char name[] = text
 #else
 #include <system.h>

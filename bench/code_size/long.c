@@ -1,5 +1,5 @@
 /* Long arithmetic: 32-bit signed and unsigned operators. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 long la, lb, lc;

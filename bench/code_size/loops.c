@@ -1,5 +1,5 @@
 /* Loops: for, while and do over counters and an array. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 unsigned char buf[16];

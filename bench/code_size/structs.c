@@ -1,6 +1,6 @@
 /* Structures and pointers: members, pointers to structures, arrays
    through pointers. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 struct point {

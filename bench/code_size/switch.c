@@ -1,6 +1,6 @@
 /* Switch and comparisons: a switch over a byte, signed and unsigned
    comparisons of several widths. */
-#ifndef SDCC
+#if !defined(SDCC) && !defined(__SDCC)
 #include <system.h>
 #endif
 unsigned char state, out;
