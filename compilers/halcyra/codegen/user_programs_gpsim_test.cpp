@@ -56,6 +56,7 @@ const char* const kFiles[] = {
     "dead_call_after_return.c",
     "narrow_constant_operands.c",
     "ternary_pointer_branch.c",
+    "compact_operators.c",
 };
 
 struct SResult {

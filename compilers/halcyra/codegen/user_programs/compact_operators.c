@@ -1,0 +1,84 @@
+// results: unsigned char, unsigned char, short, short, unsigned short, u32, u32, signed char, unsigned char, short, u32, i32, unsigned char, short
+// Operands read where they lie and constants as literals, comparisons at the
+// edges of the narrow width they are worked in (and the unsigned long one
+// that keeps its width), shifts by constant counts, the compound forms whose
+// target is an operand too, and the division routines called more than once.
+void compute(void) {
+  unsigned char c;
+  signed char sc;
+  short s;
+  short t;
+  unsigned short u;
+  u32 y;
+  u32 z;
+  i32 l;
+  unsigned char f;
+  unsigned char k;
+  c = 200;
+  sc = -128;
+  s = -300;
+  u = 40000;
+  y = 3000000000UL;
+  l = -100000;
+  f = 0;
+  if (c > 199) f |= 1;
+  if (sc < -127) f |= 2;
+  if (sc <= 127 && c >= 200) f |= 4;
+  if (u > 39999) f |= 8;
+  if (u != 40000) f |= 16;
+  if (s < c) f |= 32;
+  if (y < -1) f |= 64;
+  if (l < s) f |= 128;
+  r0 = f;
+  f = 0;
+  if (300 > c) f |= 1;
+  if (-300 == s) f |= 2;
+  if (40000 <= u) f |= 4;
+  if (sc != -128) f |= 8;
+  if (y > 2999999999UL) f |= 16;
+  if (l >= -100000) f |= 32;
+  if (255 < c) f |= 64;
+  if (c == 200 && sc == -128) f |= 128;
+  r1 = f;
+  t = s >> 3;
+  t = t + (s >> 16);
+  r2 = t;
+  s = s << 5;
+  t = s << 15;
+  s = s + t;
+  r3 = s;
+  u = u >> 15;
+  u = u + (40000 >> 4);
+  r4 = u;
+  y >>= 7;
+  y += y;
+  r5 = y;
+  z = 70000;
+  z *= z;
+  z = z + (y << 9);
+  r6 = z;
+  sc = -100;
+  sc >>= 2;
+  r7 = sc;
+  k = 0xB5;
+  k <<= 3;
+  k ^= k >> 1;
+  r8 = k;
+  s = -300;
+  t = s / 7;
+  t = t % 5 + s / 9;
+  r9 = t;
+  y = 4000000000UL;
+  y = y / 12345 + y % 777;
+  r10 = y;
+  l = l / 33 - l % 7;
+  r11 = l;
+  c = 250;
+  c = c / 9 + c % 9;
+  r12 = c;
+  s = 0x1234;
+  s = s & 0x0F0F;
+  t = s - 1000;
+  t = 3 - t;
+  r13 = t;
+}
