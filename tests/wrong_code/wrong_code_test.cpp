@@ -2,7 +2,9 @@
 // read through parentheses or returned, two parenthesised operands each
 // held in a temporary (conditional values, differences of elements at
 // variable indexes), two calls in one expression, a constant dividend over
-// a negative int. Each program of this folder leaves its result bytes in `res`
+// a negative int, a call made in another bank than the one its routine
+// takes for given, a ?: typed by a narrow constant branch, two constants of
+// different signs folded by | or ^. Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
@@ -29,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("parenthesised_operands"),
                                          std::string("two_calls"),
                                          std::string("constant_condition"),
-                                         std::string("constant_dividend")),
+                                         std::string("constant_dividend"),
+                                         std::string("call_after_sign"),
+                                         std::string("conditional_width"),
+                                         std::string("constant_bitwise")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -1,9 +1,9 @@
 // Interrupt names, unresolved jumps and fixed addresses of the PIC12/16
 // builds.
 #include <string>
-#include <unordered_set>
 
 #include "driver/compiler_settings.h"
+#include "model/code_labels.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -20,17 +20,7 @@ bool Pic16IsInterruptName(const std::string& name, bool* low_priority) {
 
 void Pic16ResolveGotoLabel(CFunction* function) {
   CGlobalScope* global = GlobalScope();
-  // The labels of the code, gathered once: a long function has many jumps.
-  std::unordered_set<uint32_t> labels;
-  bool gathered = false;
-  auto has_label = [&](uint32_t id) {
-    if (!gathered) {
-      for (const SInstr& r : function->code)
-        if (r.code == INSTR_LABEL) labels.insert(r.operand);
-      gathered = true;
-    }
-    return labels.count(id) != 0;
-  };
+  CCodeLabels labels(*function);
   for (const SInstr& record : function->code) {
     std::string file = global ? global->GetFileName(record.file_id) : std::string();
     int line = record.line;
@@ -41,7 +31,7 @@ void Pic16ResolveGotoLabel(CFunction* function) {
       else
         Reporter().ReportErrorAt(file, line, "undefined label '" + label->name + "'");
     } else if (record.code == INSTR_GOTO && record.extra == 0 &&
-               !has_label(record.operand)) {
+               !labels.Has(record.operand)) {
       if (Settings().DevMode)
         Reporter().ReportErrorAt(file, line,
                                  "jump to undefined label '" + std::to_string(record.operand) + "'");

@@ -1,10 +1,10 @@
 #include "semantics/statements/goto_check.h"
 
 #include <string>
-#include <unordered_set>
 
 #include "driver/compiler_settings.h"
 #include "driver/diagnostics.h"
+#include "model/code_labels.h"
 #include "model/function.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -15,17 +15,7 @@ namespace ardix {
 void ResolveGotoLabel(CFunction* function) {
   if (auto variant = GetVariantRoutines().ResolveGotoLabel) return variant(function);
   CGlobalScope* global = GlobalScope();
-  // The labels of the code, gathered once: a long function has many jumps.
-  std::unordered_set<uint32_t> labels;
-  bool gathered = false;
-  auto has_label = [&](uint32_t id) {
-    if (!gathered) {
-      for (const SInstr& r : function->code)
-        if (r.code == INSTR_LABEL) labels.insert(r.operand);
-      gathered = true;
-    }
-    return labels.count(id) != 0;
-  };
+  CCodeLabels labels(*function);
   for (const SInstr& record : function->code) {
     std::string file = global->GetFileName(record.file_id);
     int line = record.line;
@@ -37,7 +27,7 @@ void ResolveGotoLabel(CFunction* function) {
       else
         ReportErrorAt(file, line, "undefined label '" + label->name + "'");
     } else if (record.code == INSTR_GOTO && record.extra == 0 &&  // (1: an absolute address)
-               !has_label(record.operand)) {
+               !labels.Has(record.operand)) {
       if (Settings().Verbose)
         ReportErrorAt(file, line, "jump to undefined label '" + std::to_string(record.operand) + "'");
       else
