@@ -351,6 +351,22 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
     }
     // Members are constructed by their class's constructor, not here.
     if (IsAggregate(type) && container == CurrentScope()) {
+      // Each element's initialisation, with its default constructor when
+      // asked; null when one failed.
+      const uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
+      auto init_elements = [&](bool construct_default) -> COperand* {
+        for (uint32_t i = 0; i < elements; ++i) {
+          if (!code) code = NewCodeOperand();
+          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
+                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
+          if (!code) return nullptr;
+          if (construct_default) {
+            code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
+            if (!code) return nullptr;
+          }
+        }
+        return code;
+      };
       if (it != last && (TextStartsWith(*it, '(') || TextStartsWith(*it, '<'))) {
         if (level != 0) {
           ReportError(declaration, "error in pointer declaration");
@@ -359,28 +375,14 @@ COperand* TranslateVariableDeclaration(ParseNodeIterator node, ParseNodeIterator
         // An array reaches here through an earlier declaration that gave
         // its dimensions (extern A t[2]; or a static member): every element
         // is built with the arguments.
-        uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
-        for (uint32_t i = 0; i < elements; ++i) {
-          if (!code) code = NewCodeOperand();
-          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
-                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
-          if (!code) return nullptr;
-        }
+        if (!init_elements(false)) return nullptr;
         code = ConstructWithArguments(var, it, last, code, declaration, elements);
         if (!code) return nullptr;
         // Past the argument list: its ')' is the first closing sibling.
         while (it != last && !(it->id == 0 && TextStartsWith(*it, ')'))) ++it;
         if (it != last) ++it;
       } else if (level == 0) {
-        uint32_t elements = var->GetDimensions().empty() ? 1 : ElementCount(var->GetDimensions());
-        for (uint32_t i = 0; i < elements; ++i) {
-          if (!code) code = NewCodeOperand();
-          code = GenerateObjectInit(var, type, uint16_t(i * type->GetBitSize()), code, false,
-                                    declaration.start.file.c_str(), int(NodeLine(declaration)));
-          if (!code) return nullptr;
-          code = ConstructDefault(var, uint16_t(i * type->GetBitSize()), code, declaration);
-          if (!code) return nullptr;
-        }
+        if (!init_elements(true)) return nullptr;
       }
     }
 
