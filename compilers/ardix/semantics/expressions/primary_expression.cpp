@@ -281,8 +281,18 @@ COperand* TranslateSelectors(COperand* operand, ParseNodeIterator next, ParseNod
       delete operand;
       return Fail(incoming);
     }
-    if (!var || (var->GetDimensions().empty() && var->GetPointerLevel() == 0 &&
-                 operand->GetPointerLevel() != 0)) {
+    // A variable that comes with code of its own (the temporary an
+    // address like &p->c[i] is built in) is indexed once that code has
+    // run; code that must run after the value is read (p++) goes with a
+    // copy of the value.
+    if (var && operand->list3.empty() && (!operand->list1.empty() || !operand->list2.empty())) {
+      if (!incoming) incoming = NewCodeOperand();
+      MoveAllToList1(incoming, operand);
+      operand->ClearCode(0);
+    }
+    if (!var || !operand->list3.empty() ||
+        (var->GetDimensions().empty() && var->GetPointerLevel() == 0 &&
+         operand->GetPointerLevel() != 0)) {
       // A computed value is indexed through a copy of it.
       CVar* copy = CurrentScope()->AddTempVar(operand->data_type, operand->pointer_level);
       if (!copy) {
@@ -660,7 +670,8 @@ COperand* TranslatePrimaryExpression(NodeRange children, COperand* incoming, COp
     if (first + 1 != end) value = NamedVariable(*first, value);
     if (first + 1 != end && IsSelector(*(first + 1)))
       return TranslateSelectionAfterValue(value, first, end, incoming, result, flag, address_mode);
-    return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result);
+    return TranslateSelectors(value, first + 1, end, TrimmedText(*first), incoming, flag, result,
+                              address_mode);
   }
   // '::name' passes over the locals to the global of that name.
   CScope* lookup = CurrentScope();
