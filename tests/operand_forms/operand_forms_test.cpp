@@ -23,7 +23,8 @@ TEST_P(ArdixOperandForms, BytesEqualTheHosts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ArdixOperandForms,
-    ::testing::Combine(::testing::Values(std::string("member_element_address")),
+    ::testing::Combine(::testing::Values(std::string("member_element_address"),
+                                         std::string("mixed_sign_bitwise")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -23,7 +23,7 @@ void ReportSwapError(int32_t file_id, uint16_t line) {
 
 CAndBaseOperation::CAndBaseOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
-  TypeBitwiseResult(left, right, result);
+  TypeBitwiseResult(left, right, result, true);
 }
 
 COperand* CAndBaseOperation::PrepareResult(COperand* out, int32_t, uint16_t) {

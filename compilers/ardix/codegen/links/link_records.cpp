@@ -6,6 +6,7 @@
 #include "codegen/links/operator_links.h"
 #include "codegen/operand_marks.h"
 #include "codegen/selection_frame.h"
+#include "model/base_type.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
@@ -64,7 +65,63 @@ uint32_t ConstByte(const COperand* constant, int i) {
   return uint32_t(uint64_t(ConstAtWidth(constant)) >> (8 * i)) & 0xFF;
 }
 
-void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result) {
+namespace {
+
+struct ValueRange {
+  int64_t low, high;
+};
+
+ValueRange RangeOfType(int bits, bool is_signed) {
+  if (bits <= 0 || bits > 32) return {0, 0};
+  if (is_signed) return {-(int64_t(1) << (bits - 1)), (int64_t(1) << (bits - 1)) - 1};
+  return {0, (int64_t(1) << bits) - 1};
+}
+
+// A constant holds only its value; anything else every value of its type.
+ValueRange RangeOf(const COperand* op) {
+  if (IsConstant(op)) {
+    const int64_t value = ConstAtWidth(op);
+    return {value, value};
+  }
+  return RangeOfType(BaseBits(op), op->data_type->IsSigned());
+}
+
+bool Within(const ValueRange& inner, const ValueRange& outer) {
+  return outer.low <= inner.low && inner.high <= outer.high;
+}
+
+// `type` holds every value the operation can yield: the values of two
+// operands within it combine to one within it; '&' with an operand that is
+// never negative yields no more than that operand.
+bool HoldsEveryResult(const CDataType* type, const ValueRange& l, const ValueRange& r,
+                      bool is_and) {
+  const ValueRange range = RangeOfType(type->GetBitSize(), type->IsSigned());
+  if (Within(l, range) && Within(r, range)) return true;
+  return is_and && ((l.low >= 0 && l.high <= range.high) || (r.low >= 0 && r.high <= range.high));
+}
+
+bool PlainInteger(const COperand* op) {
+  const CDataType* type = op->data_type;
+  return type && type->GetKind() == kKindScalar && type->GetBaseType() &&
+         !type->GetBaseType()->IsFloat() && BaseBits(op) >= 1 && BaseBits(op) <= 32;
+}
+
+// The type C computes `left op right` in: chars promote to int, the wider
+// operand decides, and of one width the unsigned one.
+CDataType* CommonArithmeticType(const COperand* left, const COperand* right) {
+  CArithType a = CArithmeticType(left), b = CArithmeticType(right);
+  for (CArithType* t : {&a, &b})
+    if (t->bits < 16) t->bits = 16, t->is_signed = true;
+  const int bits = std::max(a.bits, b.bits);
+  const bool is_signed = !((a.bits == bits && !a.is_signed) || (b.bits == bits && !b.is_signed));
+  CGlobalScope* global = GlobalScope();
+  return global ? global->FindIntegerType(uint16_t(bits), is_signed, false) : nullptr;
+}
+
+}  // namespace
+
+void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result,
+                       bool is_and) {
   if (!result || !left || !right) return;
   if (result->kind == kResultFromOperands) {
     result->kind = kResultTyped;
@@ -86,6 +143,20 @@ void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* r
         const uint16_t bits = promoted ? 16 : BaseBits(left);
         if (CDataType* common = GlobalScope() ? GlobalScope()->FindIntegerType(bits, promoted, false) : nullptr)
           result->data_type = common;
+      } else if (result->pointer_level == 0 && PlainInteger(left) && PlainInteger(right)) {
+        // An operand's own type serves where it holds every value C's
+        // result can take; otherwise C's type does (unsigned char | signed
+        // char is an int: 0x80 | 1 is 129, 0x80 | -1 is -1).
+        const ValueRange l = RangeOf(left), r = RangeOf(right);
+        const COperand* other = wider == left ? right : left;
+        if (HoldsEveryResult(wider->data_type, l, r, is_and)) {
+          result->data_type = wider->data_type;
+        } else if (BaseBits(other) == BaseBits(wider) &&
+                   HoldsEveryResult(other->data_type, l, r, is_and)) {
+          result->data_type = other->data_type;
+        } else if (CDataType* common = CommonArithmeticType(left, right)) {
+          result->data_type = common;
+        }
       }
     }
   } else if (result->kind == kResultTyped && result->pointer_level != 0 && IsConstant(left) &&

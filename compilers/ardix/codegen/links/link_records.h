@@ -91,9 +91,11 @@ inline uint32_t LiteralByte(const SInstr& record) {
 void ReportSwapError(int32_t file_id, uint16_t line);
 
 // The result type of '&', '|' and '^' when the operation decides it (the
-// wider operand's type, an unsigned char for two bits), and a plain number
+// wider operand's type where it holds every value C's result can take,
+// else C's common type; an unsigned char for two bits), and a plain number
 // for a pointer-typed result of two constants.
-void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result);
+void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result,
+                       bool is_and = false);
 
 // Two constants wanted as a pointer: the pointer-sized unsigned integer.
 void TypeConstantPointerResult(const COperand* l, const COperand* r, COpResult* result);
