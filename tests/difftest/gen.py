@@ -790,7 +790,7 @@ class Gen:
                 return e
         return self.leaf(fn, t, frozenset())
 
-    def steps_ok(self, e, target_root):
+    def steps_in(self, e):
         steps = []
 
         def walk(x):
@@ -803,6 +803,19 @@ class Gen:
             for y in getattr(x, "args", []):
                 walk(y)
         walk(e)
+        return steps
+
+    def sequenced_args(self, fn, g, args):
+        """The arguments of a call are evaluated in no fixed order: a step in
+        one and a use of its variable in another (f(x++, x & 3)) leave the
+        value to the compiler, so the stepped arguments become leaves."""
+        if self.steps_ok(Call(g, args), None):
+            return args
+        return [self.leaf(fn, ty, frozenset()) if self.steps_in(a) else a
+                for (_, ty), a in zip(g.params, args)]
+
+    def steps_ok(self, e, target_root):
+        steps = self.steps_in(e)
         if not steps:
             return True
         if len(steps) > 1 or target_root is not None:
@@ -1029,7 +1042,7 @@ class Gen:
                 if not self.steps_ok(e, None):
                     e = self.leaf(fn, ty, frozenset())
                 args.append(e)
-        c = Call(g, args)
+        c = Call(g, self.sequenced_args(fn, g, args))
         if g.ret is not None and self.chance(0.6):
             locs = [(n, ty) for n, ty, _ in fn.locals if n not in fn.frozen]
             if locs:
@@ -1199,7 +1212,7 @@ class Gen:
                 if not self.steps_ok(e, None):
                     e = self.leaf(fn, ty, frozenset())
                 args.append(e)
-        c = Call(g, args)
+        c = Call(g, self.sequenced_args(fn, g, args))
         locs = [(n, ty) for n, ty, init in fn.locals if n not in fn.frozen and init != "counter"]
         if locs:
             n, ty = self.pick(locs)
