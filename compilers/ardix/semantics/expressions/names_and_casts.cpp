@@ -2,6 +2,7 @@
 // addresses) and type casts.
 #include "codegen/address_operations.h"
 #include "codegen/links/operator_links.h"
+#include "codegen/operand_marks.h"
 #include "driver/diagnostics.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/base_type.h"
@@ -333,6 +334,38 @@ COperand* TranslateCast(ParseNodeIterator node, ParseNodeIterator end, COperand*
   if (!again) {
     ReportError(cast, "error in expression");
     return nullptr;
+  }
+  if (again->kind == kOperandCode && !IsStacked(again) && again->data_type && levels == 0 &&
+      again->GetPointerLevel() == 0 && type->GetOwnPointerLevel() == 0 &&
+      again->GetBitSize() > cast_bits) {
+    // A value computed wider than the cast (the inner cast of
+    // (unsigned char)((unsigned long)(a * b))) writes all its bytes: they
+    // go into a temporary of its own width, whose low bytes the cast reads.
+    // As a narrow code operand its bytes would run past a narrow temporary.
+    InstrList postfix;
+    postfix.swap(again->list3);
+    CVar* temp = CurrentScope()->AddTempVar(again->data_type, 0);
+    COperand* whole = temp ? NewVarOperand(temp, again->data_type, 0) : nullptr;
+    COperand* generated = nullptr;
+    if (whole) {
+      temp->assigned = true;
+      CAssignOperation assign(again, whole, nullptr, false);
+      generated = GenerateOperation(&assign, int32_t(NodeFileId(*value_first)),
+                                    NodeLine(*value_first));
+    }
+    if (!generated) {
+      ReportInternalError(*value_first, "can't assign operand to temp var");
+      delete again;
+      delete whole;
+      return nullptr;
+    }
+    generated->list3.insert(generated->list3.end(), postfix.begin(), postfix.end());
+    if (generated != again) delete again;
+    COperand* narrow = NewVarOperand(temp, type, 0);
+    MoveAllToList1(narrow, generated);
+    if (generated != whole) delete generated;
+    delete whole;
+    again = narrow;
   }
   again->data_type = type;
   again->pointer_level = levels;
