@@ -143,10 +143,12 @@ void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* r
         const uint16_t bits = promoted ? 16 : BaseBits(left);
         if (CDataType* common = GlobalScope() ? GlobalScope()->FindIntegerType(bits, promoted, false) : nullptr)
           result->data_type = common;
-      } else if (result->pointer_level == 0 && PlainInteger(left) && PlainInteger(right)) {
+      } else if (result->pointer_level == 0 && PlainInteger(left) && PlainInteger(right) &&
+                 !BasicGlobalScope()) {
         // An operand's own type serves where it holds every value C's
         // result can take; otherwise C's type does (unsigned char | signed
-        // char is an int: 0x80 | 1 is 129, 0x80 | -1 is -1).
+        // char is an int: 0x80 | 1 is 129, 0x80 | -1 is -1). BASIC keeps
+        // its operands' widths.
         const ValueRange l = RangeOf(left), r = RangeOf(right);
         const COperand* other = wider == left ? right : left;
         if (HoldsEveryResult(wider->data_type, l, r, is_and)) {
