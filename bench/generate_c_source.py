@@ -16,7 +16,9 @@ def unit(lines_wanted):
         out += [
             f"struct rec{n} {{ u8 kind; u16 count; int values[4]; struct rec{n} *next; }};",
             f"enum state{n} {{ IDLE{n}, BUSY{n} = 2, DONE{n} }};",
-            f"static u16 table{n}[8] = {{ 1, 2, 3, 4, 5, 6, 7, 8 }};",
+            # byte tables: a file of 8,000 lines has 380 of them, and word
+            # tables would need more RAM than a PIC18F8722 has
+            f"static u8 table{n}[8] = {{ 1, 2, 3, 4, 5, 6, 7, 8 }};",
             f"volatile unsigned char port{n} @ 0x{0xF80 + n % 64:X};",
             f"int work{n}(struct rec{n} *r, u8 limit, int scale) {{",
             f"  int total = 0, i;",
