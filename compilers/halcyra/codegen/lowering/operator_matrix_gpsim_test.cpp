@@ -7,9 +7,10 @@
 // the low bits of the result type; / % >> and the comparisons work in the
 // wider of the result type and C's common type of the promoted operands
 // (int is 16 bits), with that common type's signedness. A quotient and a
-// remainder, and & | ^ of a constant and a variable of the other
-// signedness, are host C's values at these widths: their result types hold
-// them, and the constants are written in decimal, as C types them.
+// remainder, + - * & | ^ without a 24-bit operand, and & | ^ of a constant
+// and a variable of the other signedness, are host C's values at these
+// widths: their result types hold them, and the constants are written in
+// decimal, as C types them.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -163,20 +164,35 @@ SType ResultType(const std::string& op, const SOperand& left, const SOperand& ri
   const SType& b = right.type;
   const int wide = std::max(a.bits, b.bits);
   const bool either = a.is_signed || b.is_signed;
+  // Without a 24-bit operand + - * & | ^ take C's type of the operands;
+  // & | ^ of two chars of one signedness, or of a signed char and a
+  // constant it holds, keep their char type. A constant of 32768 to 65535
+  // (an unsigned int in hex, a long in decimal) keeps the compiler's rule.
+  auto ambiguous = [](const SOperand& operand) {
+    return operand.constant && operand.value >= 32768 && operand.value <= 65535;
+  };
+  const bool c_widths = a.bits != 24 && b.bits != 24 && !ambiguous(left) && !ambiguous(right);
+  const SPromoted common = Usual(CPromoted(left), CPromoted(right));
   // A sum or product of a 24-bit value is a long.
-  if (op == "+" || op == "-" || op == "*")
+  if (op == "+" || op == "-" || op == "*") {
+    if (c_widths) return TypeOf(common.bits, common.is_signed);
     return TypeOf(wide == 8 ? 16 : wide == 24 ? 32 : wide, either);
+  }
   if (op == "&" || op == "|" || op == "^") {
+    SType own = TypeOf(wide, either);
     // A constant meeting a variable of the other signedness keeps its value.
     if (left.constant != right.constant && a.is_signed != b.is_signed) {
       const SOperand& unsigned_one = a.is_signed ? right : left;
       const SType& signed_type = a.is_signed ? a : b;
-      if (signed_type.bits > unsigned_one.type.bits) return TypeOf(signed_type.bits, true);
-      if (unsigned_one.constant && FitsSigned(unsigned_one.value, wide)) return TypeOf(wide, true);
-      if (wide >= 32) return TypeOf(32, false);
-      return TypeOf(wide <= 8 ? 16 : 32, true);
+      if (signed_type.bits > unsigned_one.type.bits) own = TypeOf(signed_type.bits, true);
+      else if (unsigned_one.constant && FitsSigned(unsigned_one.value, wide)) own = TypeOf(wide, true);
+      else if (wide >= 32) own = TypeOf(32, false);
+      else own = TypeOf(wide <= 8 ? 16 : 32, true);
     }
-    return TypeOf(wide, either);
+    if (!c_widths || (own.bits == 8 && (a.is_signed == b.is_signed || left.constant ||
+                                         right.constant)))
+      return own;
+    return TypeOf(common.bits, common.is_signed);
   }
   if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
   if (op == ">>") return a;

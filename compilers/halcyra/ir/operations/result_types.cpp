@@ -70,13 +70,22 @@ struct SIntegerType {
 };
 
 // The type C gives the operand at our widths once it is promoted: int
-// (16 bits) for the narrower ones, and for a constant the type its value
-// takes as a decimal number (int, long, unsigned long). A constant here
-// carries the narrowest unsigned type that holds it, which says nothing
-// of how C would combine it.
-SIntegerType PromotedType(const OperandPtr& operand, const DatatypePtr& type) {
+// (16 bits) for the narrower ones, and for a literal constant the type its
+// value takes as a decimal number (int, long, unsigned long). A literal
+// here carries the narrowest unsigned type that holds it (a negative one
+// signed long), which says nothing of how C would combine it; a constant
+// of any other type (a cast) has that type.
+bool IsLiteral(const OperandPtr& operand, const DatatypePtr& type,
+               const std::shared_ptr<CScope>& scope, int64_t* value) {
+  if (!ConstantValue(operand, value)) return false;
+  DatatypePtr literal = scope ? scope->find_constant_type(static_cast<uint64_t>(*value)) : type;
+  return literal && literal->get_name() == type->get_name();
+}
+
+SIntegerType PromotedType(const OperandPtr& operand, const DatatypePtr& type,
+                          const std::shared_ptr<CScope>& scope) {
   int64_t value = 0;
-  if (ConstantValue(operand, &value)) {
+  if (IsLiteral(operand, type, scope, &value)) {
     if (FitsSigned(value, 16)) return {16, true};
     if (FitsSigned(value, 32)) return {32, true};
     return {32, false};
@@ -115,7 +124,8 @@ DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_pt
   const bool divisor_constant = ConstantValue(divisor, &constant_divisor);
   if (!constant_dividend && !divisor_constant && left->is_signed() == right->is_signed())
     return left;
-  const SIntegerType common = UsualType(PromotedType(dividend, left), PromotedType(divisor, right));
+  const SIntegerType common = UsualType(PromotedType(dividend, left, scope),
+                                          PromotedType(divisor, right, scope));
   if (!constant_dividend && divisor_constant &&
       ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
        (constant_divisor <= -2 && left->is_signed())))
@@ -160,6 +170,74 @@ DatatypePtr BitwiseType(const CBinaryOperation& operation, const std::shared_ptr
     if (holding) return holding;
   }
   return common_operand_type(operation, scope);
+}
+
+// C's type of the two promoted operands, when both are integers of the
+// widths C has here (8, 16 and 32 bits, constants as C types them); false
+// for a pointer, a floating, a one-bit, a 24-bit or an aggregate operand,
+// whose types the compiler's own rules give, and for a literal of 32768 to
+// 65535: C makes it an unsigned int when it is written in hex or octal and
+// a long when in decimal, which the constant no longer tells.
+bool CCommonType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope,
+                 SIntegerType* common) {
+  DatatypePtr left = ValueType(operation.GetLeft());
+  DatatypePtr right = ValueType(operation.GetRight());
+  if (!left || !right) return false;
+  for (const DatatypePtr& type : {left, right}) {
+    if (type->is_pointer() || type->is_container() || Floating(type)) return false;
+    const unsigned bits = type->get_size();
+    if (bits != 8 && bits != 16 && bits != 32) return false;
+  }
+  for (const OperandPtr& operand : {operation.GetLeft(), operation.GetRight()}) {
+    int64_t value = 0;
+    if (IsLiteral(operand, ValueType(operand), scope, &value) && value >= 32768 && value <= 65535)
+      return false;
+  }
+  *common = UsualType(PromotedType(operation.GetLeft(), left, scope),
+                      PromotedType(operation.GetRight(), right, scope));
+  return true;
+}
+
+// The type of C's width and signedness: `own` when it has them (its
+// spelling names the operator function), else the plain type of the size.
+DatatypePtr OfCType(const DatatypePtr& own, SIntegerType c, const std::shared_ptr<CScope>& scope) {
+  if (own && own->get_size() == c.bits && own->is_signed() == c.is_signed) return own;
+  DatatypePtr type = BySize(scope, c.bits, c.is_signed);
+  return type ? type : own;
+}
+
+bool SixteenBitsWide(const CBinaryOperation& operation) {
+  DatatypePtr left = ValueType(operation.GetLeft());
+  DatatypePtr right = ValueType(operation.GetRight());
+  return left && right && std::max(left->get_size(), right->get_size()) == 16;
+}
+
+// + - * take C's type of the operands, so that the value widens, compares
+// and divides as C's does (unsigned char - unsigned char is an int, and
+// unsigned int * signed char an unsigned int). Long promotion keeps its
+// 32-bit sum or product of 16-bit operands.
+DatatypePtr ArithmeticType(const CBinaryOperation& operation, DatatypePtr own,
+                           const std::shared_ptr<CScope>& scope) {
+  SIntegerType common{};
+  if (!CCommonType(operation, scope, &common)) return own;
+  if (long_promotion_enabled(scope) && SixteenBitsWide(operation)) return own;
+  return OfCType(own, common, scope);
+}
+
+// & | ^ take C's type of the operands, except that two chars of one
+// signedness, or a signed char and a constant it holds, keep their char
+// type: C's int holds the same value and they promote to it alike.
+DatatypePtr BitwiseCType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope) {
+  DatatypePtr own = BitwiseType(operation, scope);
+  SIntegerType common{};
+  if (!CCommonType(operation, scope, &common)) return own;
+  DatatypePtr left = ValueType(operation.GetLeft());
+  DatatypePtr right = ValueType(operation.GetRight());
+  if (own && own->get_size() == 8 &&
+      (left->is_signed() == right->is_signed() || IsConstant(operation.GetLeft()) ||
+       IsConstant(operation.GetRight())))
+    return own;
+  return OfCType(own, common, scope);
 }
 
 DatatypePtr LeftShiftType(const CBinaryOperation& operation,
@@ -251,10 +329,12 @@ DatatypePtr sum_operand_type(const CBinaryOperation& operation,
 DatatypePtr binary_result_type(const CBinaryOperation& operation, EResultRule rule,
                                const std::shared_ptr<CScope>& scope) {
   switch (rule) {
-    case EResultRule::kSum: return sum_operand_type(operation, scope);
-    case EResultRule::kProduct: return ProductType(operation, scope);
+    case EResultRule::kSum:
+      return ArithmeticType(operation, sum_operand_type(operation, scope), scope);
+    case EResultRule::kProduct:
+      return ArithmeticType(operation, ProductType(operation, scope), scope);
     case EResultRule::kQuotient: return QuotientType(operation, scope);
-    case EResultRule::kCommon: return BitwiseType(operation, scope);
+    case EResultRule::kCommon: return BitwiseCType(operation, scope);
     case EResultRule::kLeftShift: return LeftShiftType(operation, scope);
     case EResultRule::kLeft: return ValueType(operation.GetLeft());
     case EResultRule::kBool: return Named(scope, "bool");

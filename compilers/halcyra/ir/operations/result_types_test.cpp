@@ -58,19 +58,30 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
     bool long_promotion;
     const char* result;
   } cases[] = {
-      {add, "unsigned char", "unsigned char", false, "unsigned short"},
+      // + - * & | ^ take C's type of the promoted operands (int is 16 bits,
+      // unsigned wins at one width); & | ^ of two chars of one signedness
+      // keep the char type.
+      {add, "unsigned char", "unsigned char", false, "signed short"},
+      {sub, "unsigned char", "unsigned char", false, "signed short"},
+      {sub, "unsigned char", "#1", false, "signed short"},
+      {add, "unsigned long", "signed short", false, "unsigned long"},
+      {band, "unsigned char", "signed char", false, "signed short"},
+      {band, "unsigned char", "unsigned char", false, "unsigned char"},
+      {band, "signed char", "signed char", false, "signed char"},
+      {mul, "unsigned short", "signed char", false, "unsigned short"},
+      {mul, "unsigned short", "signed short", true, "signed long"},
       {add, "signed short", "unsigned char", false, "signed int"},
       {add, "signed short", "unsigned char", true, "signed long"},
       {add, "unsigned int24", "unsigned char", false, "unsigned long"},
       {add, "ptr", "unsigned char", false, "ptr"},
       {sub, "ptr", "ptr", false, "ptr"},
       {sub, "ptr", "unsigned long", false, "ptr"},
-      {band, "signed char", "unsigned short", false, "signed short"},
+      {band, "signed char", "unsigned short", false, "unsigned short"},
       {band, "ptr", "unsigned char", false, "unsigned short"},
       {band, "bit", "bit", false, "unsigned char"},
       {band, "float", "unsigned char", false, "float"},
       {mul, "bit", "bit", false, "unsigned short"},
-      {mul, "unsigned char", "unsigned char", false, "unsigned short"},
+      {mul, "unsigned char", "unsigned char", false, "signed short"},
       {mul, "signed short", "signed short", false, "signed int"},
       {mul, "signed short", "signed short", true, "signed long"},
       {div, "unsigned long", "signed char", false, "unsigned long"},
@@ -119,6 +130,13 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
     EXPECT_EQ(Name(operation->get_result_type(global)), want) << "row " << row;
     ++row;
   }
+  settings().long_promotion = false;
+  // A constant of a cast's type is no literal: C gives it that type.
+  OperandPtr cast = MakeNumOperand(6, global->find_type("unsigned long", false), 1, 1);
+  EXPECT_EQ(Name(CBitwisexorOperation(cast, Of("unsigned short")).get_result_type(global)),
+            "unsigned long");
+  EXPECT_EQ(Name(CDivOperation(cast, Of("signed short")).get_result_type(global)),
+            "unsigned long");
 }
 
 TEST_F(ResultTypes, UnaryOperatorsAndCasts) {

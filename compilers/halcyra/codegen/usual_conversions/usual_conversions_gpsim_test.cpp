@@ -1,0 +1,309 @@
+// + - * & | ^ between variables of every pair of the 8, 16 and 32-bit
+// signed and unsigned types, as a user writes them: compiled by
+// halcyra_pic18 for the PIC18F452 and by halcyra_pic16 for the PIC16F877A
+// and the enhanced-core PIC16F1825, at -O0 and at the default level, linked
+// by lintrel_picmicro with the core's library and run in gpsim. Each value
+// goes into a long, which shows the width and signedness of C's type of the
+// operation, and into a test against 0. The host's C compiler gives the
+// expected bytes: the host text converts the operands to C's type at the
+// PIC widths (int 16 bits, unsigned winning at one width, the wider type
+// winning), which its own 32-bit int would not. A second program takes
+// chars, literals and cast constants through the same operators and /.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct SType {
+  const char* pic;
+  const char* host;
+  int bits;
+  bool is_signed;
+};
+
+const SType kTypes[] = {
+    {"unsigned char", "uint8_t", 8, false},     {"signed char", "int8_t", 8, true},
+    {"unsigned int", "uint16_t", 16, false},    {"int", "int16_t", 16, true},
+    {"unsigned long", "uint32_t", 32, false},   {"long", "int32_t", 32, true},
+};
+
+// C's type of the two operands once promoted.
+const SType& Usual(const SType& a, const SType& b) {
+  const SType& int_type = kTypes[3];
+  const SType& x = a.bits < 16 ? int_type : a;
+  const SType& y = b.bits < 16 ? int_type : b;
+  if (x.bits == y.bits) return x.is_signed ? y : x;
+  return x.bits > y.bits ? x : y;
+}
+
+// Values with the top bit set and clear, so that a wrong widening shows.
+const unsigned long kValues[][4] = {
+    {0xC3, 0x35, 0x80, 0xFE},
+    {0x8F1E, 0x3579, 0xFFFF, 0x8000},
+    {0x8F1E2D3CUL, 0x3579BDF1UL, 0xFFFFFFFFUL, 0x80000000UL},
+};
+
+unsigned long ValueOf(const SType& type, unsigned pick) {
+  return kValues[type.bits == 8 ? 0 : type.bits == 16 ? 1 : 2][pick % 4];
+}
+
+struct SCase {
+  const char* op;
+  const SType* left;
+  const SType* right;
+  unsigned long a, b;
+};
+
+std::vector<SCase> Cases() {
+  std::vector<SCase> cases;
+  unsigned walk = 0;
+  for (const char* op : {"+", "-", "*", "&", "|", "^"})
+    for (const SType& left : kTypes)
+      for (const SType& right : kTypes) {
+        cases.push_back({op, &left, &right, ValueOf(left, walk), ValueOf(right, walk / 4 + 1)});
+        ++walk;
+      }
+  return cases;
+}
+
+std::string Hex(unsigned long value) {
+  std::ostringstream text;
+  text << "0x" << std::hex << value;
+  return text.str();
+}
+
+// Each case leaves a long and the truth of "value < 0" in five bytes.
+const unsigned kCaseBytes = 5;
+
+std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SCase>& cases) {
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "usual_host_" + stem);
+  std::ostringstream text;
+  text << "#include <stdio.h>\n#include <stdint.h>\nint main(void) {\n";
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const SCase& c = cases[k];
+    const char* common = Usual(*c.left, *c.right).host;
+    text << "  { " << c.left->host << " a = (" << c.left->host << ")" << Hex(c.a) << "UL; "
+         << c.right->host << " b = (" << c.right->host << ")" << Hex(c.b) << "UL;\n    "
+         << common << " v = (" << common << ")((" << common << ")a " << c.op << " (" << common
+         << ")b);\n    int32_t w = v; unsigned i;\n"
+         << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF);\n"
+         << "    printf(\"%u \", v < 0 ? 1u : 0u); }\n";
+  }
+  text << "  return 0;\n}\n";
+  platform::WriteFileAtomically(folder + "/host.c", text.str());
+  std::string error;
+  std::vector<unsigned> bytes = oracle::HostNumbers(
+      folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  return bytes;
+}
+
+struct STarget {
+  const char* name;
+  const char* compiler;
+  const char* device;
+  const char* processor;  // gpsim's name
+  const char* library;    // the core's run-time library
+  std::vector<std::pair<unsigned, unsigned>> banks;  // where results go: [first, end)
+  unsigned done;
+  std::vector<std::string> flags;  // the compiler's, before the target
+  const char* prelude;
+};
+
+// The results fill banks of their own, no long across two; the operands
+// and the compiler's temporaries stay elsewhere. The watchdog would reset the enhanced-core
+// program before it ends.
+const STarget kTargets[] = {
+    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", "libc.pic18.lib", {{0x300, 0x400}, {0x400, 0x500}, {0x500, 0x5F0}},
+     0x5F0,
+     {}, ""},
+    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib",
+     {{0x120, 0x170}, {0x190, 0x1EF}}, 0x1EF, {}, ""},
+    {"PIC16x", "halcyra_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib",
+     {{0x120, 0x170}, {0x1A0, 0x1EF}}, 0x1EF, {"-16x"}, "#pragma config WDTE = OFF\n"},
+};
+
+// The address of each of `count` cases' five bytes, at most as many as the
+// banks hold.
+std::vector<unsigned> Slots(const STarget& target, size_t count) {
+  std::vector<unsigned> slots;
+  for (const auto& bank : target.banks)
+    for (unsigned at = bank.first; at + kCaseBytes <= bank.second && slots.size() < count;
+         at += kCaseBytes)
+      slots.push_back(at);
+  return slots;
+}
+
+void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
+
+class UsualConversionsInGpsim : public ::testing::TestWithParam<STarget> {};
+
+TEST_P(UsualConversionsInGpsim, EveryPairOfTypesGivesCsValue) {
+  const STarget& target = GetParam();
+  const std::vector<SCase> all = Cases();
+  const size_t per_program = Slots(target, all.size()).size();
+  for (size_t first = 0; first < all.size(); first += per_program) {
+    const std::vector<SCase> cases(all.begin() + first,
+                                   all.begin() + std::min(all.size(), first + per_program));
+    const std::string part = std::string(target.name) + "_" + std::to_string(first);
+    const std::vector<unsigned> expected = HostBytes(part, cases);
+    ASSERT_EQ(expected.size(), cases.size() * kCaseBytes);
+    const std::vector<unsigned> slots = Slots(target, cases.size());
+    std::ostringstream text;
+    text << target.prelude;
+    for (const SType& type : kTypes) {
+      std::string name = type.pic;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      text << type.pic << " a_" << name << ";\n" << type.pic << " b_" << name << ";\n";
+    }
+    for (size_t k = 0; k < cases.size(); ++k)
+      text << "long w" << k << " @ 0x" << std::hex << slots[k] << ";\nunsigned char n" << std::dec
+           << k << " @ 0x" << std::hex << slots[k] + 4 << std::dec << ";\n";
+    text << "unsigned char done @ 0x" << std::hex << target.done << std::dec
+         << ";\nvoid main(void)\n{\n";
+    for (size_t k = 0; k < cases.size(); ++k) {
+      const SCase& c = cases[k];
+      std::string left = std::string("a_") + c.left->pic, right = std::string("b_") + c.right->pic;
+      std::replace(left.begin(), left.end(), ' ', '_');
+      std::replace(right.begin(), right.end(), ' ', '_');
+      const std::string expression = left + " " + c.op + " " + right;
+      text << "  " << left << " = " << Hex(c.a) << ";\n  " << right << " = " << Hex(c.b)
+           << ";\n  w" << k << " = " << expression << ";\n  if ((" << expression << ") < 0) n" << k
+           << " = 1; else n" << k << " = 0;\n";
+    }
+    text << "  done = 1;\n  while (1) {\n  }\n}\n";
+    for (const char* level : {"-O0", ""}) {
+      const std::string stem = "usual_" + part + "_" + (*level ? level + 1 : "default");
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
+      platform::WriteFileAtomically(folder + "/main.c", text.str());
+      std::vector<std::string> compile{kBin + "/" + target.compiler};
+      compile.insert(compile.end(), target.flags.begin(), target.flags.end());
+      compile.insert(compile.end(), {"-t", target.device});
+      if (*level) compile.push_back(level);
+      compile.push_back("main.c");
+      const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
+      ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
+      const oracle::ToolRun linked =
+          oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
+      ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
+      std::vector<unsigned> addresses{target.done};
+      for (unsigned slot : slots)
+        for (unsigned i = 0; i < kCaseBytes; ++i) addresses.push_back(slot + i);
+      oracle::SimulationResult run =
+          oracle::Simulate(folder + "/main.hex", target.processor, 2000000, addresses);
+      ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+      ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
+      for (size_t k = 0; k < cases.size(); ++k) {
+        std::vector<unsigned> got, want;
+        for (unsigned i = 0; i < kCaseBytes; ++i) {
+          got.push_back(run.memory[slots[k] + i]);
+          want.push_back(expected[k * kCaseBytes + i]);
+        }
+        const SCase& c = cases[k];
+        EXPECT_EQ(got, want) << stem << ": (" << c.left->pic << ")" << Hex(c.a) << " " << c.op
+                             << " (" << c.right->pic << ")" << Hex(c.b)
+                             << " into a long, then < 0";
+      }
+    }
+  }
+}
+
+// Chars, literals and cast constants in + - * & | ^ and /, each value
+// into a long. The host's 32-bit int gives C's value at 16 bits for each
+// of these, so the one text serves both sides.
+const char* const kPromotions[] = {
+    "u - 1",           "(u - 1) < 0",     "u - v",          "(u - v) < 0",
+    "(u + v) / c",     "(u + v) < i",     "u * v",          "(v & c) < 0",
+    "(v ^ c) / 3",     "u + 300",         "c * 100",        "(unsigned long)6 ^ i",
+    "(u | -2) / 2",    "i - u",
+};
+
+TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
+  const STarget& target = GetParam();
+  const size_t count = sizeof kPromotions / sizeof kPromotions[0];
+  std::ostringstream body;
+  body << "void compute(void) {\n  u = 3; v = 200; c = -5; i = -2;\n";
+  for (size_t k = 0; k < count; ++k) body << "  w" << k << " = " << kPromotions[k] << ";\n";
+  body << "}\n";
+  const std::string host_folder =
+      oracle::FreshFolder(TARVIX_TEST_TMP, std::string("usual_promotions_host_") + target.name);
+  std::ostringstream host;
+  host << "#include <stdio.h>\n#include <stdint.h>\nuint8_t u, v; int8_t c; int16_t i;\n";
+  for (size_t k = 0; k < count; ++k) host << "int32_t w" << k << ";\n";
+  std::string host_body = body.str();
+  for (std::string::size_type at; (at = host_body.find("unsigned long")) != std::string::npos;)
+    host_body.replace(at, 13, "uint32_t");
+  host << host_body << "int main(void) {\n  compute();\n";
+  for (size_t k = 0; k < count; ++k)
+    host << "  for (unsigned n = 0; n < 4; ++n) printf(\"%u \", (unsigned)((uint32_t)w" << k
+         << " >> (8 * n)) & 0xFF);\n";
+  host << "  return 0;\n}\n";
+  platform::WriteFileAtomically(host_folder + "/host.c", host.str());
+  std::string error;
+  const std::vector<unsigned> expected = oracle::HostNumbers(
+      host_folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_EQ(expected.size(), 4 * count);
+  std::vector<unsigned> slots;
+  for (const auto& bank : target.banks)
+    for (unsigned at = bank.first; at + 4 <= bank.second && slots.size() < count; at += 4)
+      slots.push_back(at);
+  std::ostringstream text;
+  text << target.prelude << "unsigned char u;\nunsigned char v;\nsigned char c;\nint i;\n";
+  for (size_t k = 0; k < count; ++k)
+    text << "long w" << k << " @ 0x" << std::hex << slots[k] << std::dec << ";\n";
+  text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
+       << body.str() << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
+  for (const char* level : {"-O0", ""}) {
+    const std::string stem =
+        std::string("usual_promotions_") + target.name + "_" + (*level ? level + 1 : "default");
+    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
+    platform::WriteFileAtomically(folder + "/main.c", text.str());
+    std::vector<std::string> compile{kBin + "/" + target.compiler};
+    compile.insert(compile.end(), target.flags.begin(), target.flags.end());
+    compile.insert(compile.end(), {"-t", target.device});
+    if (*level) compile.push_back(level);
+    compile.push_back("main.c");
+    const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
+    ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
+    const oracle::ToolRun linked =
+        oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
+    ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
+    std::vector<unsigned> addresses{target.done};
+    for (unsigned slot : slots)
+      for (unsigned n = 0; n < 4; ++n) addresses.push_back(slot + n);
+    oracle::SimulationResult run =
+        oracle::Simulate(folder + "/main.hex", target.processor, 2000000, addresses);
+    ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+    ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
+    for (size_t k = 0; k < count; ++k) {
+      std::vector<unsigned> got, want;
+      for (unsigned n = 0; n < 4; ++n) {
+        got.push_back(run.memory[slots[k] + n]);
+        want.push_back(expected[4 * k + n]);
+      }
+      EXPECT_EQ(got, want) << stem << ": " << kPromotions[k];
+    }
+  }
+}
+
+std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Families, UsualConversionsInGpsim, ::testing::ValuesIn(kTargets),
+                         TargetName);
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
