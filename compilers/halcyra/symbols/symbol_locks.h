@@ -24,6 +24,21 @@ void Taking(const void* lock, const char* name);
 void Released(const void* lock);
 }  // namespace lock_check
 
+// Tries a lock a few times before the caller blocks on it. The sections
+// these locks guard are a few loads and stores long, and every worker takes
+// them all the time: a clash that puts the waiter to sleep costs two context
+// switches where the holder would have let go within a microsecond.
+template <class Try>
+bool TryBriefly(Try try_lock) {
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    if (try_lock()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  return false;
+}
+
 // A reader/writer lock for std::unique_lock and std::shared_lock.
 class SymbolLock {
  public:
@@ -33,7 +48,7 @@ class SymbolLock {
 
   void lock() {
     lock_check::Taking(this, name_);
-    mutex_.lock();
+    if (!TryBriefly([this] { return mutex_.try_lock(); })) mutex_.lock();
   }
   void unlock() {
     mutex_.unlock();
@@ -41,7 +56,7 @@ class SymbolLock {
   }
   void lock_shared() {
     lock_check::Taking(this, name_);
-    mutex_.lock_shared();
+    if (!TryBriefly([this] { return mutex_.try_lock_shared(); })) mutex_.lock_shared();
   }
   void unlock_shared() {
     mutex_.unlock_shared();
@@ -65,7 +80,7 @@ class SymbolUpgradeLock {
 
   void lock() {
     lock_check::Taking(this, name_);
-    mutex_.lock();
+    if (!TryBriefly([this] { return mutex_.try_lock(); })) mutex_.lock();
   }
   void unlock() {
     mutex_.unlock();
@@ -73,7 +88,7 @@ class SymbolUpgradeLock {
   }
   void lock_shared() {
     lock_check::Taking(this, name_);
-    mutex_.lock_shared();
+    if (!TryBriefly([this] { return mutex_.try_lock_shared(); })) mutex_.lock_shared();
   }
   void unlock_shared() {
     mutex_.unlock_shared();
@@ -81,7 +96,7 @@ class SymbolUpgradeLock {
   }
   void lock_upgrade() {
     lock_check::Taking(this, name_);
-    mutex_.lock_upgrade();
+    if (!TryBriefly([this] { return mutex_.try_lock_upgrade(); })) mutex_.lock_upgrade();
   }
   void unlock_upgrade() {
     mutex_.unlock_upgrade();
