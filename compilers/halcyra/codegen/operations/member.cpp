@@ -43,11 +43,12 @@ std::string NameOf(const DatatypePtr& type) {
   return name.empty() ? type->get_text(0) : name;
 }
 
-// The member as the access sees it: its type, byte offset, and bit-field
-// width and position (width 0 for a whole member).
+// The member as the access sees it: its type, bit and byte offsets, and
+// bit-field width and position (width 0 for a whole member).
 struct SMember {
   std::shared_ptr<CVar> variable;
   DatatypePtr type;
+  uint16_t bits = 0;
   uint16_t bytes = 0;
   uint16_t width = 0;
   uint16_t position = 0;
@@ -60,6 +61,7 @@ bool FindMember(const std::shared_ptr<CScope>& container, const std::string& nam
   uint16_t bits = 0;
   member->type = container->get_member_type_by_name(name, &bits);
   if (!member->type) return false;
+  member->bits = bits;
   member->bytes = uint16_t(bits >> 3);
   const uint16_t size = member->variable->get_size();
   if (size % 8 != 0) {
@@ -144,6 +146,8 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
     // so that indexing finds its elements inside the variable.
     OperandPtr result = MakeVarOperandTyped(variable->GetVar(), member.type, written, file, line,
                                             uint16_t(value->get_offset() + member.bytes));
+    std::static_pointer_cast<CVarOperand>(result)->set_access(variable->get_access() +
+                                                              member.bits);
     if (!dimensions.empty()) result->set_dimensions(dimensions);
     MarkBitfield(result, member);
     operation.AddOperand(result);
