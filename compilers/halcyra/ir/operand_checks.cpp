@@ -134,5 +134,26 @@ bool HasMachineInstruction(const InstrList& code) {
   return false;
 }
 
+namespace {
+
+bool CarriesAccess(const OperandPtr& operand) {
+  const int kind = operand->get_kind();
+  return kind == kVarOperand || kind == kIndirectOperand;
+}
+
+}  // namespace
+
+void CollectAccessValue(const OperandPtr& operand, uint32_t index, AccessList* list) {
+  if (!operand || !list) return;
+  OperandPtr value = operand->get_value_operand();
+  if (!value) return;
+  if (value->get_kind() == kCodeOperand) {
+    value = value->get_value_operand();
+    if (!value) return;
+  }
+  if (!CarriesAccess(value)) return;
+  if (const uint32_t access = value->get_access()) list->emplace_back(access, index);
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

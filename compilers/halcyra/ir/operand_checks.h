@@ -3,7 +3,10 @@
 // the small operand and code-list queries used around them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ir/clone_map.h"
 #include "ir/instr_list.h"
@@ -33,6 +36,14 @@ bool IsRomOperand(const OperandPtr& operand);
 // Whether the list holds a record the processor executes (codes 3..255 and
 // 0x2000..0xEFFF), not only pseudo-operations.
 bool HasMachineInstruction(const InstrList& code);
+
+// (access value, argument index) pairs: where inside their variables the
+// arguments of an inline expansion lie.
+using AccessList = std::vector<std::pair<uint32_t, uint32_t>>;
+// Appends (access value, index) when the operand stands for a part of a
+// variable at a non-zero bit offset, also behind a code operand whose
+// value is itself a code operand.
+void CollectAccessValue(const OperandPtr& operand, uint32_t index, AccessList* list);
 
 }  // namespace halcyra
 }  // namespace tarvix

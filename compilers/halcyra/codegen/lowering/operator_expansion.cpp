@@ -7,6 +7,7 @@
 #include "driver/settings.h"
 #include "ir/call_resolution.h"
 #include "ir/inline_support.h"
+#include "ir/operand_checks.h"
 #include "symbols/function.h"
 #include "symbols/variable.h"
 
@@ -59,16 +60,17 @@ bool expand_operator_function(SOperatorFunction& found, const std::string& name,
     return false;
   }
   found.parameters = SCloneMap();
-  SCloneMap access;
   bind_parameters(*function, found.pairs, &found.parameters);
+  // A member or element argument is its variable seen at an offset: the
+  // body reaches it there.
+  AccessList accesses;
+  for (size_t index = 0; index < found.arguments.size(); ++index)
+    CollectAccessValue(found.arguments[index], uint32_t(index), &accesses);
+  SCloneMap access;
   std::vector<ParamPtr> params = function->get_params();
-  for (size_t index = 0; index < found.arguments.size() && index < params.size(); ++index) {
-    OperandPtr argument = found.arguments[index];
-    if (argument && argument->get_value_operand()) argument = argument->get_value_operand();
-    if (!argument || !params[index] || !params[index]->get_var()) continue;
-    uint32_t holder = 0;
-    const uint16_t offset = argument->get_offset(&holder);
-    if (offset != 0) access.Set(params[index]->get_var()->get_id(), uint32_t(offset) * 8);
+  for (const auto& entry : accesses) {
+    ParamPtr param = entry.second < params.size() ? params[entry.second] : nullptr;
+    if (param && param->get_var()) access.Set(param->get_var()->get_id(), entry.first);
   }
   inline_function_body(scope, function, code, found.parameters, access);
   if (warn_empty && !has_real_code(code->get_code())) {

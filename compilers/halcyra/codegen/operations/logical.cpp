@@ -1,7 +1,7 @@
 #include "codegen/operations/logical.h"
 
+#include "codegen/flatten_pass.h"
 #include "ir/operands/resolved_operand.h"
-#include "ir/generated_code.h"
 #include "ir/label.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
@@ -50,34 +50,17 @@ void AddScope(const std::shared_ptr<CScope>& scope, const std::shared_ptr<CScope
 // expression is generated in, whose block the object writes; the step
 // scopes only order the units.
 bool GenerateUnits(const std::shared_ptr<CScope>& steps, const IOperation::ContextPtr& context,
-                   const IOperation::ScopePtr& scope, InstrList* code) {
+                   const IOperation::ScopePtr& scope) {
   bool ok = true;
   SStatVisitor visitor;
   visitor.operand = [&](const OperandPtr& operand) {
-    if (!ok || !operand) return;
-    if (!operand->generate(context, scope, false, nullptr)) {
-      ok = false;
-      return;
-    }
-    AppendGeneratedCode(operand, code);
+    if (ok && operand && !operand->generate(context, scope, false, nullptr)) ok = false;
   };
   visitor.operation = [&](const OperationPtr& operation) {
-    if (!ok || !operation) return;
-    if (!operation->generate(context, scope, false, nullptr)) {
-      ok = false;
-      return;
-    }
-    for (const OperandPtr& part : operation->get_operands()) AppendGeneratedCode(part, code);
+    if (ok && operation && !operation->generate(context, scope, false, nullptr)) ok = false;
   };
   for (const SUnit& unit : steps->get_units()) stat_visitor(unit, visitor);
   return ok;
-}
-
-// The labels the steps placed, registered where the code goes.
-void AdoptLabels(const std::shared_ptr<CScope>& steps, const IOperation::ScopePtr& scope) {
-  for (const auto& entry : steps->get_labels()) scope->add_label(entry.second);
-  for (const SUnit& unit : steps->get_units())
-    if (unit.kind == kScopeUnit && unit.scope) AdoptLabels(unit.scope, scope);
 }
 
 DatatypePtr ValueType(const OperandPtr& expected, IOperation& operation,
@@ -132,9 +115,10 @@ OperandPtr GenerateLogical(bool is_and, IOperation& operation,
   temporary->set_initialised(true);
 
   std::shared_ptr<CScope> steps = build_short_circuit(is_and, tested, temporary, scope, file, line);
-  InstrList code;
-  if (!GenerateUnits(steps, context, scope, &code)) return nullptr;
-  AdoptLabels(steps, scope);
+  if (!GenerateUnits(steps, context, scope)) return nullptr;
+  // The steps' code becomes the value's, and the labels they place move
+  // to the scope whose block holds that code.
+  InstrList code = flatten_into(scope, steps);
   // A constant left operand that leaves the value open still runs first
   // for whatever its code does.
   if (tested.front() != left) operation.AddOperand(left);

@@ -6,6 +6,7 @@
 #include "ir/operands/resolved_operand.h"
 #include "ir/indirect_address.h"
 #include "driver/print_manager.h"
+#include "driver/settings.h"
 #include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
@@ -43,11 +44,12 @@ std::string NameOf(const DatatypePtr& type) {
   return name.empty() ? type->get_text(0) : name;
 }
 
-// The member as the access sees it: its type, byte offset, and bit-field
-// width and position (width 0 for a whole member).
+// The member as the access sees it: its type, bit and byte offsets, and
+// bit-field width and position (width 0 for a whole member).
 struct SMember {
   std::shared_ptr<CVar> variable;
   DatatypePtr type;
+  uint16_t bits = 0;
   uint16_t bytes = 0;
   uint16_t width = 0;
   uint16_t position = 0;
@@ -60,6 +62,7 @@ bool FindMember(const std::shared_ptr<CScope>& container, const std::string& nam
   uint16_t bits = 0;
   member->type = container->get_member_type_by_name(name, &bits);
   if (!member->type) return false;
+  member->bits = bits;
   member->bytes = uint16_t(bits >> 3);
   const uint16_t size = member->variable->get_size();
   if (size % 8 != 0) {
@@ -84,6 +87,64 @@ OperandPtr Nested(IOperation& owner, const OperationPtr& nested,
   if (!result) return nullptr;
   owner.AddOperand(MakeCodeOperandTyped(nested, result->get_type(), file, line));
   return result;
+}
+
+// Points the indirect address at the member `bytes` into the object the
+// pointer `object` points at. halcyra_pic18 loads `fsr` from the pointer
+// itself; a pointer that is reached through a pointer is read out first,
+// since reading it needs `fsr`. The 12/14-bit cores form the address in a
+// temporary and move it into their indirect address. False after the
+// report.
+bool PointAtMember(IOperation& operation, const OperandPtr& object, const OperandPtr& value,
+                   const DatatypePtr& object_pointer, const DatatypePtr& bytes_pointer,
+                   uint16_t bytes, const IOperation::ContextPtr& context,
+                   const IOperation::ScopePtr& scope, const my_position_iterator& here,
+                   uint32_t file, uint16_t line) {
+  std::shared_ptr<CVar> address;
+  if (variant().pic16 || value->is_indirect()) {
+    address = scope->add_temp_var(SourceRange{here, here}, object_pointer);
+    if (!address) return false;
+    address->set_initialised(true);
+    if (!Nested(operation,
+                std::make_shared<CAssignOperation>(
+                    MakeVarOperandTyped(address, object_pointer, true, file, line), object),
+                context, scope, false, file, line))
+      return false;
+  }
+  if (variant().pic16) {
+    if (bytes != 0 &&
+        !Nested(operation,
+                std::make_shared<CAssignAddOperation>(
+                    MakeVarOperandTyped(address, bytes_pointer, true, file, line),
+                    MakeIntOperand(bytes, scope, file, line)),
+                context, scope, false, file, line))
+      return false;
+    OperandPtr store = PointIndirectAddress(address, boost::none, object_pointer, context, scope,
+                                            here, file, line);
+    if (!store) return false;
+    operation.AddOperand(store);
+    return true;
+  }
+  if (address) {
+    OperandPtr load = PointIndirectAddress(address, boost::none, object_pointer, context, scope,
+                                           here, file, line);
+    if (!load) return false;
+    operation.AddOperand(load);
+  } else {
+    auto fsr = scope->find_var("fsr", true);
+    if (!fsr) {
+      report_error_at(here, "missing system variable 'fsr'");
+      return false;
+    }
+    fsr->set_initialised(true);
+    if (!Nested(operation,
+                std::make_shared<CAssignOperation>(
+                    MakeVarOperandTyped(fsr, value->get_type(), true, file, line), object),
+                context, scope, false, file, line))
+      return false;
+  }
+  return bytes == 0 || AdvanceIndirectAddress(operation, bytes, nullptr, context, scope, here,
+                                              file, line);
 }
 
 }  // namespace
@@ -144,6 +205,8 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
     // so that indexing finds its elements inside the variable.
     OperandPtr result = MakeVarOperandTyped(variable->GetVar(), member.type, written, file, line,
                                             uint16_t(value->get_offset() + member.bytes));
+    std::static_pointer_cast<CVarOperand>(result)->set_access(variable->get_access() +
+                                                              member.bits);
     if (!dimensions.empty()) result->set_dimensions(dimensions);
     MarkBitfield(result, member);
     operation.AddOperand(result);
@@ -174,6 +237,18 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
       operation.AddOperand(result);
       return result;
     }
+  }
+  if (arrow && written && dimensions.empty()) {
+    // A member that is written is stored through the indirect address,
+    // pointed at it straight away; an array member stays a pointer for
+    // its index.
+    if (!PointAtMember(operation, object, value, object_pointer, bytes_pointer, member.bytes,
+                       context, scope, here, file, line))
+      return nullptr;
+    OperandPtr result = MakeIndirectOperand(member_pointer, written, file, line);
+    MarkBitfield(result, member);
+    operation.AddOperand(result);
+    return result;
   }
   // Otherwise the object's address goes into a pointer temporary, read as
   // a pointer to the member once the offset is added.

@@ -64,6 +64,10 @@ class COperand : public CNamedObject, public std::enable_shared_from_this<COpera
   virtual void visit_code(const std::function<void(InstrList&)>& visit);
   // The byte offset of the accessed part inside its variable.
   virtual uint16_t get_offset(uint32_t* var_id = nullptr) const;
+  // The access value: the bit offset of the accessed part inside its
+  // variable, which keeps a bit-field's position within its byte. Only a
+  // variable's view has one; every other operand answers 0.
+  virtual uint32_t get_access() const { return 0; }
   // The text for dumps: by default one line per record of the code, each
   // after a line break and the indentation (optimisation marks left out).
   virtual std::string print(uint16_t indent) const;

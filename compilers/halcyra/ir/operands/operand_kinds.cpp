@@ -262,7 +262,7 @@ CVarOperand::CVarOperand(const CVarOperand& source, SCloneMap& clones,
     Shared hold(VarOperandLock());
     addr_of_ = source.addr_of_;
   }
-  offset_.store(source.get_offset());
+  access_.store(source.get_access());
   array_element_.store(source.is_array_element() ? 1 : 0);
   clones.Set(source.get_id(), get_id());
 }
@@ -277,7 +277,7 @@ uint16_t CVarOperand::get_offset(uint32_t* var_id) const {
     std::shared_ptr<CVar> variable = GetVar();
     *var_id = variable ? variable->get_id() : 0;
   }
-  return offset_.load();
+  return uint16_t(access_.load() >> 3);
 }
 
 std::string CVarOperand::print(uint16_t indent) const {

@@ -75,7 +75,7 @@ class CNumOperand final : public COperand {
   const_value value_;
 };
 
-// A variable, or a part of it at a byte offset.
+// A variable, or a part of it at a bit offset (its access value).
 class CVarOperand final : public COperand, public CLValuePolicy, private SCountedOperand {
  public:
   CVarOperand(std::shared_ptr<CVar> variable, DatatypePtr type, bool written, uint32_t file,
@@ -88,6 +88,7 @@ class CVarOperand final : public COperand, public CLValuePolicy, private SCounte
   bool is_written() const override { return get_written(); }
   bool set_written(bool written) override;
   uint16_t get_offset(uint32_t* var_id = nullptr) const override;
+  uint32_t get_access() const override { return access_.load(); }
   std::string print(uint16_t indent) const override;
   bool generate(const std::shared_ptr<IContext>& context, const std::shared_ptr<CScope>& scope,
                 bool write, const DatatypePtr& expected) override;
@@ -97,14 +98,18 @@ class CVarOperand final : public COperand, public CLValuePolicy, private SCounte
   bool get_addr_of_applied() const;  // throws while unknown
   bool addr_of_applied_known() const;
   void set_addr_of_applied(bool applied);
-  void set_offset(uint16_t offset) { offset_.store(offset); }
+  // A part at a whole byte.
+  void set_offset(uint16_t offset) { access_.store(uint32_t(offset) * 8); }
+  void set_access(uint32_t bits) { access_.store(bits); }
   bool is_array_element() const { return array_element_.load() != 0; }
   void set_array_element(bool on) { array_element_.store(on ? 1 : 0); }
 
  private:
   std::shared_ptr<CVar> variable_;
   boost::optional<bool> addr_of_;
-  std::atomic<uint16_t> offset_{0};
+  // Wider than the byte offsets it is read as: a view of a rom table may
+  // lie beyond byte 8191, where 16 bits of bit offset would wrap.
+  std::atomic<uint32_t> access_{0};
   std::atomic<uint8_t> array_element_{0};
   SOperandGeneration generation_;
 };

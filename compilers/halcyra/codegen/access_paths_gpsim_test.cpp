@@ -1,0 +1,174 @@
+// Programs that reach parts of variables: members and elements at offsets
+// handed to the operators, members written through pointers, and && and ||
+// whose steps become part of the expression. Each file under access_paths/
+// is compiled by halcyra_pic18 for the PIC18F452 and by halcyra_pic16 for
+// the PIC16F877A and the enhanced-core PIC16F1825, at -O0 and at the
+// default level, linked by lintrel_picmicro with the core's library and
+// run in gpsim; its results must hold the bytes the host's C compiler
+// computes for the same text.
+//
+// A program's first line names its results' types in order,
+// "// results: unsigned char, u32, ..."; it defines "void compute(void)",
+// which writes r0, r1 ...; i32 and u32 stand for the 32-bit types.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+const std::string kPrograms =
+    std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/codegen/access_paths/";
+
+struct STarget {
+  const char* name;
+  const char* compiler;
+  const char* device;
+  const char* processor;  // gpsim's name
+  const char* library;    // the core's run-time library
+  unsigned results;
+  unsigned done;
+  std::vector<std::string> flags;  // the compiler's, before the target
+  const char* prelude;             // the first lines of the program
+};
+
+// The watchdog would reset the enhanced-core program before it ends; its
+// results lie in bank 0, `done` in the common RAM.
+const STarget kTargets[] = {
+    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", "libc.pic18.lib", 0x300, 0x5F0, {}, ""},
+    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib", 0x120, 0x1EF, {}, ""},
+    {"PIC16x", "halcyra_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib", 0x20, 0x7F, {"-16x"},
+     "#pragma config WDTE = OFF\n"},
+};
+
+const char* const kFiles[] = {
+    "member_access_values",
+    "arrow_writes",
+    "short_circuit",
+};
+
+struct SResult {
+  std::string type;
+  unsigned bytes;
+};
+
+unsigned WidthOf(const std::string& type) {
+  if (type == "u32" || type == "i32") return 4;
+  if (type.find("char") != std::string::npos) return 1;
+  return 2;  // short, int
+}
+
+std::vector<SResult> ResultsOf(const std::string& text) {
+  const std::string marker = "// results: ";
+  std::vector<SResult> results;
+  if (text.compare(0, marker.size(), marker) != 0) return results;
+  std::istringstream list(text.substr(marker.size(), text.find('\n') - marker.size()));
+  std::string type;
+  while (std::getline(list, type, ',')) {
+    type.erase(0, type.find_first_not_of(' '));
+    type.erase(type.find_last_not_of(' ') + 1);
+    results.push_back({type, WidthOf(type)});
+  }
+  return results;
+}
+
+// The results' declarations, placed one after the other from `first` on
+// when it is not 0.
+std::string Declarations(const std::vector<SResult>& results, unsigned first) {
+  std::ostringstream text;
+  unsigned at = first;
+  for (size_t k = 0; k < results.size(); ++k) {
+    text << results[k].type << " r" << k;
+    if (first != 0) text << " @ 0x" << std::hex << at << std::dec;
+    text << ";\n";
+    at += results[k].bytes;
+  }
+  return text.str();
+}
+
+std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SResult>& results,
+                                const std::string& body) {
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "access_host_" + stem);
+  std::ostringstream text;
+  text << "#include <stdio.h>\n#include <stdint.h>\ntypedef int32_t i32;\ntypedef uint32_t u32;\n"
+       << Declarations(results, 0) << body << "int main(void) {\n  compute();\n";
+  for (size_t k = 0; k < results.size(); ++k)
+    text << "  { const unsigned char* p = (const unsigned char*)&r" << k
+         << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
+  text << "  return 0;\n}\n";
+  platform::WriteFileAtomically(folder + "/host.c", text.str());
+  std::string error;
+  std::vector<unsigned> bytes = oracle::HostNumbers(
+      folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  return bytes;
+}
+
+using Case = std::tuple<STarget, const char*>;
+
+class AccessPathsInGpsim : public ::testing::TestWithParam<Case> {};
+
+TEST_P(AccessPathsInGpsim, ResultsEqualTheHostsAtO0AndTheDefaultLevel) {
+  const STarget& target = std::get<0>(GetParam());
+  const std::string program = std::get<1>(GetParam());
+  const std::string body = oracle::ReadText(kPrograms + program + ".c");
+  ASSERT_FALSE(body.empty()) << program;
+  const std::vector<SResult> results = ResultsOf(body);
+  ASSERT_FALSE(results.empty()) << program << ": no results line";
+  const std::vector<unsigned> expected =
+      HostBytes(std::string(target.name) + "_" + program, results, body);
+  for (const char* level : {"-O0", ""}) {
+    const std::string stem =
+        std::string(target.name) + "_" + program + "_" + (*level ? level + 1 : "default");
+    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "access_" + stem);
+    std::ostringstream text;
+    text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
+         << Declarations(results, target.results) << "unsigned char done @ 0x" << std::hex
+         << target.done << std::dec << ";\n"
+         << body << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
+    platform::WriteFileAtomically(folder + "/main.c", text.str());
+    std::vector<std::string> compile{kBin + "/" + target.compiler};
+    compile.insert(compile.end(), target.flags.begin(), target.flags.end());
+    compile.insert(compile.end(), {"-t", target.device});
+    if (*level) compile.push_back(level);
+    compile.push_back("main.c");
+    const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
+    ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
+    const oracle::ToolRun linked =
+        oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
+    ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
+    std::vector<unsigned> addresses{target.done};
+    unsigned at = target.results;
+    for (const SResult& result : results)
+      for (unsigned i = 0; i < result.bytes; ++i) addresses.push_back(at++);
+    oracle::SimulationResult run =
+        oracle::Simulate(folder + "/main.hex", target.processor, 400000, addresses);
+    ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+    EXPECT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
+    std::vector<unsigned> got;
+    for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
+    EXPECT_EQ(got, expected) << stem;
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, AccessPathsInGpsim,
+                         ::testing::Combine(::testing::ValuesIn(kTargets),
+                                            ::testing::ValuesIn(kFiles)),
+                         CaseName);
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
