@@ -3,7 +3,8 @@
 # (`case k: y = ...; break;`), a sum of N terms (`x = x+x+...+x;`), and,
 # when KINDS asks for them, a chain of N else-ifs, N straight-line
 # statements, N locals and N nested ifs, for N = 250, 500, 1000, 2000 and
-# 4000 (or the counts given), at -O0 and at the default level. Prints the best seconds of RUNS runs (default 1),
+# 4000 (or the counts given), at -O0 and at the default level; "mixed" is N
+# statements of those kinds in turn. Prints the best seconds of RUNS runs (default 1),
 # wall-clock and CPU, and the growth factor of the CPU time against the
 # previous count, so that a time growing faster than the size is visible
 # at a glance: at most about 2 per doubling is the goal. A count the compiler refuses (a sum nests
@@ -11,7 +12,7 @@
 # Usage: bench/halcyra_large_functions.sh [RUNS] [N...]
 #   TARVIX_BUILD_DIR (default build) names the build folder; COMPILER
 #   (default halcyra_pic18) the compiler; KINDS (default "switch sum") the
-#   shapes, out of switch sum chain straight locals nested.
+#   shapes, out of switch sum chain straight locals nested mixed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(cd "${TARVIX_BUILD_DIR:-build}/bin" && pwd)
@@ -56,6 +57,20 @@ locals_source() {
   printf 'int x;\nint y;\nvoid f(void) {\n'
   for ((k = 0; k < count; ++k)); do printf '  int v%d = x;\n' "$k"; done
   for ((k = 0; k < count; ++k)); do printf '  y = y + v%d;\n' "$k"; done
+  printf '}\n'
+}
+
+# N statements of the kinds a real function mixes: assignments, ifs with
+# an else, a small switch and a loop, in turn.
+mixed_source() {
+  local statements=$1 k
+  printf 'int x;\nint y;\nunsigned char i;\nvoid f(void) {\n'
+  for ((k = 0; k < statements; k += 4)); do
+    printf '  y = y + x * %d;\n' "$k"
+    printf '  if (y > %d) x = x - 1; else x = x + 2;\n' "$k"
+    printf '  switch (x & 3) { case 0: y ^= %d; break; case 1: y += x; break; default: y = 0; }\n' "$k"
+    printf '  for (i = 0; i < 3; ++i) y = y + i;\n'
+  done
   printf '}\n'
 }
 

@@ -136,8 +136,15 @@ void IDatatype::set_type_name(const std::string& text) {
 }
 
 void IDatatype::set_parent(const std::shared_ptr<CScope>& owner) {
-  WriteLock change(TypeLock());
-  owner_ = owner;
+  // The former owner is released after the lock.
+  std::shared_ptr<CScope> former;
+  {
+    WriteLock change(TypeLock());
+    former = owner_.lock();
+    owner_ = owner;
+  }
+  // A scope moved elsewhere changes the way out of every scope inside it.
+  if (former != owner && is_container()) forget_scope_links();
 }
 
 // Plain, bit and bool types.

@@ -69,6 +69,9 @@ bool CFunction::is_interrupt_name(const std::string& name) {
 CFunction::CFunction(const SourceRange& range, const char* name, const ScopePtr& owner,
                      DatatypePtr return_type, bool is_inline, bool is_system)
     : CScope(range, name, owner, kNoContainer) {
+  // Its parameters are names an identifier may mean.
+  note_symbols(kNameSymbols);
+  note_symbols(kOwnAnswers);
   inline_.store(is_inline);
   system_.store(is_system);
   const bool interrupt = is_interrupt_name(get_name());

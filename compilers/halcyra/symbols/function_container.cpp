@@ -136,6 +136,7 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
     return earlier;
   }
   function->set_parent(scope()->as_scope());
+  scope()->note_symbols(kFunctionSymbols);
   boost::upgrade_to_unique_lock<SymbolUpgradeLock> change(look);
   auto range = functions_.equal_range(function->get_name());
   return functions_.emplace_hint(range.second, function->get_name(), function)->second;
@@ -195,8 +196,8 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions(const std::string& n
                                                             bool search_parents) const {
   std::vector<FunctionPtr> found = find_functions_here(name, explicit_args);
   if (!search_parents) return found;
-  for (const ScopePtr& parent : scope()->get_ancestors()) {
-    auto outer = parent->find_functions_here(name, explicit_args);
+  for (const auto& parent : scope()->get_ancestors_holding(kFunctionSymbols)) {
+    auto outer = parent.first->find_functions_here(name, explicit_args);
     found.insert(found.end(), outer.begin(), outer.end());
   }
   return found;

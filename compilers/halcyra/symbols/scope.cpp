@@ -27,19 +27,116 @@ using TypeWrite = std::unique_lock<SymbolUpgradeLock>;
 // asked to, all under one hold of the list's lock: a look-up from a deeply
 // nested block takes the lock once, not once per enclosing scope. The
 // chain is read before the lock is taken and released after it.
+// Only the enclosing scopes that hold symbols of the kind are asked: the
+// others have no answer.
 template <typename Lock, typename Mutex, typename Ask>
-auto FindOutwards(const CScope* scope, bool search_parents, Mutex& mutex, Ask ask)
-    -> decltype(ask(*scope)) {
-  const std::vector<ScopePtr> outer =
-      search_parents ? scope->get_ancestors() : std::vector<ScopePtr>();
+auto FindOutwards(const CScope* scope, bool search_parents, ESymbolKind kind, Mutex& mutex,
+                  Ask ask) -> decltype(ask(*scope)) {
+  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
+      search_parents ? scope->get_ancestors_holding(kind)
+                     : std::vector<std::pair<ScopePtr, uint16_t>>();
   Lock read(mutex);
   if (auto found = ask(*scope)) return found;
-  for (const ScopePtr& parent : outer)
-    if (auto found = ask(*parent)) return found;
+  for (const auto& parent : outer)
+    if (auto found = ask(*parent.first)) return found;
   return {};
 }
 
+// One generation per kind: a scope that is passed over and then holds a
+// first symbol of the kind, or a scope given another owner, starts a new
+// one, and every link found in an older one is found again.
+std::atomic<uint64_t> link_generations[kSymbolKinds];
+
+std::mutex& LinkLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
+
+void forget_scope_links() {
+  for (auto& generation : link_generations) generation.fetch_add(1);
+}
+
+void CScope::note_symbols(ESymbolKind kind) {
+  if (holds_[kind].load()) return;
+  holds_[kind].store(true);
+  // Store, then load, as a finder stores the pass-over mark and then loads
+  // the holding flag: one of the two sees the other.
+  if (passed_over_[kind].load()) link_generations[kind].fetch_add(1);
+}
+
+// The caller holds LinkLock.
+bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const {
+  const uint64_t generation = link_generations[kind].load();
+  const SAncestorLink& mine = links_[kind];
+  if (mine.generation == generation) {
+    if (mine.none) return false;
+    if ((*found = mine.scope.lock())) {
+      *distance = mine.distance;
+      return true;
+    }
+  }
+  // Walk out to the first holder or to a scope whose link is current.
+  std::vector<ScopePtr> passed;
+  ScopePtr answer;
+  uint16_t steps = 1;
+  bool none = true;
+  for (ScopePtr at = get_parent(); at; at = at->get_parent(), ++steps) {
+    at->passed_over_[kind].store(true);
+    if (at->holds_[kind].load()) {
+      answer = at;
+      none = false;
+      break;
+    }
+    const SAncestorLink& theirs = at->links_[kind];
+    if (theirs.generation == generation) {
+      if (theirs.none) break;
+      if ((answer = theirs.scope.lock())) {
+        steps = static_cast<uint16_t>(steps + theirs.distance);
+        none = false;
+        break;
+      }
+    }
+    passed.push_back(at);
+  }
+  auto keep = [&](const CScope& scope, uint16_t out) {
+    SAncestorLink& link = scope.links_[kind];
+    link.scope = answer;
+    link.distance = out;
+    link.none = none;
+    link.generation = generation;
+  };
+  keep(*this, steps);
+  for (size_t k = 0; k < passed.size(); ++k)
+    keep(*passed[k], static_cast<uint16_t>(steps - 1 - k));
+  if (none) return false;
+  *found = answer;
+  *distance = steps;
+  return true;
+}
+
+ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
+  std::lock_guard<std::mutex> hold(LinkLock());
+  ScopePtr next;
+  uint16_t distance = 0;
+  return find_link(kind, &next, &distance) ? next : nullptr;
+}
+
+std::vector<std::pair<ScopePtr, uint16_t>> CScope::get_ancestors_holding(ESymbolKind kind) const {
+  std::vector<std::pair<ScopePtr, uint16_t>> chain;
+  std::lock_guard<std::mutex> hold(LinkLock());
+  const CScope* at = this;
+  uint16_t out = 0;
+  ScopePtr next;
+  uint16_t distance = 0;
+  while (at->find_link(kind, &next, &distance)) {
+    out = static_cast<uint16_t>(out + distance);
+    chain.emplace_back(next, out);
+    at = next.get();
+  }
+  return chain;
+}
 
 void set_index_size(int bytes) { index_size.store(bytes); }
 int get_index_size() { return index_size.load(); }
@@ -60,6 +157,8 @@ DatatypePtr ITypeContainer::find_equal_in_list(const IDatatype& type) const {
 DatatypePtr ITypeContainer::add_type(const DatatypePtr& type) {
   // Upgrade mode keeps other adders out between the scan and the insert,
   // so two threads never register two equal types.
+  scope()->note_symbols(kTypeSymbols);
+  scope()->note_symbols(kNameSymbols);
   boost::upgrade_lock<SymbolUpgradeLock> look(TypeListLock());
   DatatypePtr found = find_equal_in_list(*type);
   if (found && !found->is_unnamed() && !type->is_unnamed() && found->has_same_name(*type)) {
@@ -83,6 +182,8 @@ DatatypePtr ITypeContainer::add_type(const DatatypePtr& type) {
 
 DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
   type->set_parent(scope()->as_scope());
+  scope()->note_symbols(kTypeSymbols);
+  scope()->note_symbols(kNameSymbols);
   TypeWrite change(TypeListLock());
   auto place = std::lower_bound(
       types_.begin(), types_.end(), type->get_id(),
@@ -108,13 +209,13 @@ DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) con
     };
   };
   if (DatatypePtr plain =
-          FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(), named(true)))
+          FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(), named(true)))
     return plain;
-  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(), named(false));
+  return FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(), named(false));
 }
 
 DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) const {
-  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
+  return FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(),
                                 [id](const ITypeContainer& here) -> DatatypePtr {
                                   for (const auto& entry : here.types_)
                                     if (entry.first == id) return entry.second;
@@ -123,7 +224,7 @@ DatatypePtr ITypeContainer::find_type_by_id(uint32_t id, bool search_parents) co
 }
 
 DatatypePtr ITypeContainer::find_equal_type(const IDatatype& type, bool search_parents) const {
-  return FindOutwards<TypeRead>(scope(), search_parents, TypeListLock(),
+  return FindOutwards<TypeRead>(scope(), search_parents, kTypeSymbols, TypeListLock(),
                                 [&type](const ITypeContainer& here) {
                                   return here.find_equal_in_list(type);
                                 });
@@ -189,6 +290,7 @@ DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& c
 // Constants.
 
 ConstantPtr IConstContainer::store_constant(const ConstantPtr& constant) {
+  scope()->note_symbols(kNameSymbols);
   std::unique_lock<SymbolLock> change(ConstantListLock());
   if (!constant->is_unnamed()) by_name_[constant->get_name()] = constant;
   return by_id_[constant->get_id()] = constant;
@@ -242,6 +344,7 @@ void IFileNameContainer::copy_file_names(const IFileNameContainer& source) {
 }
 
 void IFileNameContainer::add_file_name(const std::string& name) {
+  scope()->note_symbols(kFileNameSymbols);
   std::unique_lock<SymbolLock> change(FileNameListLock());
   for (const auto& entry : names_)
     if (entry.second == name) return;
@@ -256,7 +359,7 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
 uint32_t IFileNameContainer::find_file_id(const char* name) const {
   if (!name) return 0;
   return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), true, FileNameListLock(), [name](const IFileNameContainer& here) -> uint32_t {
+      scope(), true, kFileNameSymbols, FileNameListLock(), [name](const IFileNameContainer& here) -> uint32_t {
         for (const auto& entry : here.names_)
           if (entry.second == name) return entry.first;
         return 0;
@@ -265,7 +368,7 @@ uint32_t IFileNameContainer::find_file_id(const char* name) const {
 
 const char* IFileNameContainer::get_file_name(uint32_t number) const {
   return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), true, FileNameListLock(), [number](const IFileNameContainer& here) -> const char* {
+      scope(), true, kFileNameSymbols, FileNameListLock(), [number](const IFileNameContainer& here) -> const char* {
         auto found = here.names_.find(number);
         return found != here.names_.end() ? found->second.c_str() : nullptr;
       });
@@ -275,6 +378,8 @@ const char* IFileNameContainer::get_file_name(uint32_t number) const {
 
 VarPtr IVarContainer::add_var(const VarPtr& variable) {
   if (settings().dump || settings().listing) register_var_by_id(variable);
+  scope()->note_symbols(kVarSymbols);
+  scope()->note_symbols(kNameSymbols);
   std::unique_lock<SymbolLock> change(VariableListLock());
   if (!variable->is_unnamed() && !variable->is_ghost()) by_name_[variable->get_name()] = variable;
   return by_id_[variable->get_id()] = variable;
@@ -293,7 +398,7 @@ VarPtr IVarContainer::add_temp_var(const SourceRange& position, const DatatypePt
 
 VarPtr IVarContainer::find_var(const std::string& name, bool search_parents) const {
   return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), search_parents, VariableListLock(), [&name](const IVarContainer& here) -> VarPtr {
+      scope(), search_parents, kVarSymbols, VariableListLock(), [&name](const IVarContainer& here) -> VarPtr {
         auto found = here.by_name_.find(name);
         return found != here.by_name_.end() ? found->second : nullptr;
       });
@@ -301,7 +406,7 @@ VarPtr IVarContainer::find_var(const std::string& name, bool search_parents) con
 
 VarPtr IVarContainer::find_var_by_id(uint32_t id, bool search_parents) const {
   return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), search_parents, VariableListLock(), [id](const IVarContainer& here) -> VarPtr {
+      scope(), search_parents, kVarSymbols, VariableListLock(), [id](const IVarContainer& here) -> VarPtr {
         auto found = here.by_id_.find(id);
         return found != here.by_id_.end() ? found->second : nullptr;
       });
@@ -320,6 +425,7 @@ void IVarContainer::copy_vars(const IVarContainer& source) {
 
 ScopePtr ITemplateContainer::add_template(const ScopePtr& template_scope) {
   template_scope->set_parent(scope()->as_scope());
+  scope()->note_symbols(kTemplateSymbols);
   std::unique_lock<SymbolLock> change(TemplateListLock());
   return templates_.emplace(template_scope->get_name(), template_scope)->second;
 }
@@ -332,8 +438,9 @@ std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates(
 std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
     const std::string& name, bool search_parents, uint16_t depth) const {
   std::vector<std::pair<ScopePtr, uint16_t>> found;
-  const std::vector<ScopePtr> outer =
-      search_parents ? scope()->get_ancestors() : std::vector<ScopePtr>();
+  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
+      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols)
+                     : std::vector<std::pair<ScopePtr, uint16_t>>();
   std::shared_lock<SymbolLock> read(TemplateListLock());
   auto collect = [&found, &name](const ITemplateContainer& here, uint16_t at) {
     auto range = here.templates_.equal_range(name);
@@ -341,7 +448,8 @@ std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
       found.emplace_back(entry->second, at);
   };
   collect(*this, depth);
-  for (const ScopePtr& parent : outer) collect(*parent, ++depth);
+  for (const auto& parent : outer)
+    collect(*parent.first, static_cast<uint16_t>(depth + parent.second));
   return found;
 }
 
@@ -478,7 +586,12 @@ CScope::CScope(const SourceRange& range, const char* name, const ScopePtr& owner
       IFunctionContainer(this),
       ITemplateContainer(this),
       IMemeberContainer(this),
-      container_kind_(container_kind) {}
+      container_kind_(container_kind) {
+  for (int kind = 0; kind < kSymbolKinds; ++kind) {
+    holds_[kind].store(false);
+    passed_over_[kind].store(false);
+  }
+}
 
 CScope::CScope(const CScope& source, const ScopePtr& owner)
     : IDatatype(source, owner),
@@ -492,6 +605,11 @@ CScope::CScope(const CScope& source, const ScopePtr& owner)
       ITemplateContainer(this),
       IMemeberContainer(this),
       container_kind_(source.container_kind_) {
+  // A copy holds what its source held: it is never stepped over.
+  for (int kind = 0; kind < kSymbolKinds; ++kind) {
+    holds_[kind].store(true);
+    passed_over_[kind].store(false);
+  }
   has_body_.store(source.has_body());
   body_range_ = source.get_body_range();
   template_ = source.get_template();
@@ -532,27 +650,28 @@ uint16_t CScope::get_size() const {
 }
 
 FunctionPtr CScope::get_function() {
-  auto parent = get_parent();
+  // The blocks between hand the question on unchanged.
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->get_function() : nullptr;
 }
 
 bool CScope::set_inline() {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->set_inline() : false;
 }
 
 std::shared_ptr<CVar> CScope::find_param_by_id(uint32_t id, bool search_up) {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->find_param_by_id(id, search_up) : nullptr;
 }
 
 std::shared_ptr<CVar> CScope::find_param_by_name(const char* name, bool search_up) {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->find_param_by_name(name, search_up) : nullptr;
 }
 
 bool CScope::set_second_flag() {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->set_second_flag() : false;
 }
 
@@ -570,17 +689,19 @@ std::shared_ptr<CScope> CScope::as_scope() {
 }
 
 std::shared_ptr<CScope> CScope::get_global_scope() {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->get_global_scope() : nullptr;
 }
 
 DatatypePtr CScope::get_index_type() {
-  auto parent = get_parent();
+  auto parent = get_ancestor_holding(kOwnAnswers);
   return parent ? parent->get_index_type() : nullptr;
 }
 
 CGlobal_Scope::CGlobal_Scope(const SourceRange& range)
-    : CScope(range, "global scope", nullptr, kNoContainer), global_units_(this) {}
+    : CScope(range, "global scope", nullptr, kNoContainer), global_units_(this) {
+  note_symbols(kOwnAnswers);
+}
 
 void CGlobal_Scope::add_global_unit(const SUnit& unit) { global_units_.add_unit(unit); }
 

@@ -325,6 +325,28 @@ class IMemeberContainer : public IContainer<IMemeberContainer> {
   std::vector<std::shared_ptr<CVar>> members_;
 };
 
+// The kinds of symbols whose look-ups search the enclosing scopes; a
+// scope that has never held one of a kind is stepped over for it.
+enum ESymbolKind : int {
+  kVarSymbols,
+  kTypeSymbols,
+  kFileNameSymbols,
+  kFunctionSymbols,
+  kTemplateSymbols,
+  kOwnTemplate,
+  // Anything an identifier may name: variables, types (enum elements),
+  // constants and a function's parameters.
+  kNameSymbols,
+  // A function or the global scope: the scopes that answer what a block
+  // hands to its owner (its function, parameters, the global scope).
+  kOwnAnswers,
+  kSymbolKinds
+};
+
+// Every scope's cached way outwards becomes stale: a scope moved to
+// another owner.
+void forget_scope_links();
+
 class CScope : public IDatatype,
                public IVarContainer,
                public ITypeContainer,
@@ -395,6 +417,16 @@ class CScope : public IDatatype,
   ConstantPtr find_constant(const std::shared_ptr<IContext>& context, const std::string& name,
                             const_value* value, bool search_parents);
 
+  // The enclosing scopes, nearest first, that may hold symbols of the
+  // kind, each with how many scopes out it is (1 for the owner). A
+  // look-up from a block inside a long chain of blocks that declare
+  // nothing of the kind steps over all of them at once.
+  std::vector<std::pair<ScopePtr, uint16_t>> get_ancestors_holding(ESymbolKind kind) const;
+  // Called before a symbol of the kind is stored here.
+  void note_symbols(ESymbolKind kind);
+  // The first of those, or empty.
+  ScopePtr get_ancestor_holding(ESymbolKind kind) const;
+
   // #pragma records of the scope.
   void add_data_control(const std::shared_ptr<SDataControl>& control);
   std::vector<std::shared_ptr<SDataControl>> get_data_controls() const;
@@ -417,6 +449,21 @@ class CScope : public IDatatype,
   std::shared_ptr<SOptControl> opt_control_;
   std::shared_ptr<SClockControl> clock_control_;
   std::vector<std::shared_ptr<SDataControl>> data_controls_;
+
+  // The nearest enclosing scope that holds symbols of a kind, valid while
+  // the kind's generation is the one it was found in.
+  struct SAncestorLink {
+    std::weak_ptr<CScope> scope;
+    uint16_t distance = 0;
+    bool none = false;
+    uint64_t generation = 0;
+  };
+  bool find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) const;
+  std::atomic<bool> holds_[kSymbolKinds];
+  // A link of a scope inside passed over this one: holding a first symbol
+  // of the kind then makes the kind's links stale.
+  mutable std::atomic<bool> passed_over_[kSymbolKinds];
+  mutable SAncestorLink links_[kSymbolKinds];
 };
 
 class CGlobal_Scope : public CScope {

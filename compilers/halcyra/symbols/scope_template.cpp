@@ -80,11 +80,11 @@ bool CScope::is_template() const { return static_cast<bool>(get_template()); }
 
 TemplatePtr CScope::get_template() const {
   // The chain is read first and released after the lock.
-  const std::vector<ScopePtr> outer = get_ancestors();
+  const std::vector<std::pair<ScopePtr, uint16_t>> outer = get_ancestors_holding(kOwnTemplate);
   Read read(ScopeTemplateLock());
   if (template_) return template_;
-  for (const ScopePtr& parent : outer)
-    if (parent->template_) return parent->template_;
+  for (const auto& parent : outer)
+    if (parent.first->template_) return parent.first->template_;
   return nullptr;
 }
 
@@ -101,6 +101,7 @@ void CScope::set_body_range(const SourceRange& range) {
 bool CScope::has_template() const { return static_cast<bool>(get_template()); }
 
 void CScope::set_template(const TemplatePtr& templ) {
+  note_symbols(kOwnTemplate);
   Write change(ScopeTemplateLock());
   template_ = templ;
 }
@@ -244,12 +245,13 @@ bool match_specialisation_argument(const TemplateParams& params, const template_
 }
 
 bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {
-  const std::vector<ScopePtr> outer =
-      search_parents ? scope()->get_ancestors() : std::vector<ScopePtr>();
+  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
+      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols)
+                     : std::vector<std::pair<ScopePtr, uint16_t>>();
   std::shared_lock<SymbolLock> read(TemplateListLock());
   if (templates_.count(name)) return true;
-  for (const ScopePtr& parent : outer)
-    if (static_cast<const ITemplateContainer&>(*parent).templates_.count(name)) return true;
+  for (const auto& parent : outer)
+    if (static_cast<const ITemplateContainer&>(*parent.first).templates_.count(name)) return true;
   return false;
 }
 

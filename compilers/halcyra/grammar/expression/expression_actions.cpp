@@ -103,6 +103,17 @@ bool find_constant_here(const scope_arg& scope, const std::string& name, const_v
   return false;
 }
 
+// The scope and the enclosing scopes that may hold what a name means,
+// nearest first; the blocks that declare nothing are left out.
+std::vector<ScopePtr> NameScopes(const scope_arg& scope) {
+  std::vector<ScopePtr> chain;
+  if (!scope) return chain;
+  chain.push_back(scope);
+  for (const auto& outer : scope->get_ancestors_holding(kNameSymbols))
+    chain.push_back(outer.first);
+  return chain;
+}
+
 }  // namespace
 
 OperandPtr binary_op_impl(const position_range& at, const scope_arg& scope, const std::string& op,
@@ -314,7 +325,7 @@ OperandPtr identifier_impl(const lookup_list&, const position_range& at, const s
   count();
   auto where = get_source_location(at, scope);
   const_value value;
-  for (scope_arg current = scope; current; current = current->get_parent()) {
+  for (const ScopePtr& current : NameScopes(scope)) {
     if (find_constant_here(current, name, &value)) break;
     if (auto variable = current->find_var(name, false))
       return ShapedVarOperand(variable, where.file, where.line);
@@ -479,8 +490,8 @@ bool constant_argument_impl(const lookup_list&, const position_range& at, const 
   count();
   const_value value;
   bool found = false;
-  for (scope_arg current = scope; current && !found; current = current->get_parent())
-    found = find_constant_here(current, name, &value);
+  for (const ScopePtr& current : NameScopes(scope))
+    if ((found = find_constant_here(current, name, &value))) break;
   if (!found) return false;
   auto where = get_source_location(at, scope);
   list.emplace_back(MakeValueOperand(value, scope, where.file, where.line));

@@ -1,0 +1,101 @@
+// Look-ups from deep inside nested blocks step over the blocks that hold
+// nothing of what is looked for; a symbol stored later in a block that was
+// stepped over, or a block moved to another owner, must still be found.
+#include "symbols/scope.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "symbols/function.h"
+#include "symbols/template.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+// global -> f -> blocks[0] -> ... -> blocks[depth - 1]
+struct Nest {
+  std::shared_ptr<CGlobal_Scope> global = make_global_scope(SourceRange());
+  DatatypePtr integer = global->find_type("int", false);
+  FunctionPtr function;
+  std::vector<ScopePtr> blocks;
+  explicit Nest(int depth) {
+    function = global->add_function(
+        std::make_shared<CFunction>(SourceRange(), "f", global, integer, false, false));
+    ScopePtr owner = function;
+    for (int k = 0; k < depth; ++k) {
+      blocks.push_back(make_type<CScope>(SourceRange(), nullptr, owner, kNoContainer));
+      owner = blocks.back();
+    }
+  }
+  VarPtr Var(const ScopePtr& scope, const char* name) {
+    return scope->add_var(std::make_shared<CVar>(SourceRange(), name, integer));
+  }
+  const ScopePtr& inner() const { return blocks.back(); }
+};
+
+TEST(ScopeLinks, AVariableStoredLaterInAPassedBlockIsFound) {
+  Nest nest(60);
+  VarPtr outer = nest.Var(nest.global, "x");
+  EXPECT_EQ(nest.inner()->find_var("x", true), outer);
+  EXPECT_EQ(nest.blocks[30]->find_var("x", true), outer);
+  VarPtr middle = nest.Var(nest.blocks[10], "x");
+  EXPECT_EQ(nest.inner()->find_var("x", true), middle);
+  EXPECT_EQ(nest.blocks[5]->find_var("x", true), outer);
+  VarPtr nearer = nest.Var(nest.blocks[40], "x");
+  EXPECT_EQ(nest.inner()->find_var("x", true), nearer);
+  EXPECT_EQ(nest.blocks[30]->find_var("x", true), middle);
+  EXPECT_EQ(nest.blocks[10]->find_var("x", false), middle);
+  EXPECT_EQ(nest.blocks[11]->find_var("x", false), nullptr);
+}
+
+TEST(ScopeLinks, TypesFunctionsAndTheOwnersAnswersThroughBlocks) {
+  Nest nest(40);
+  EXPECT_EQ(nest.inner()->get_function(), nest.function);
+  EXPECT_EQ(nest.inner()->get_global_scope(), nest.global);
+  EXPECT_EQ(nest.inner()->find_type("int", true), nest.integer);
+  EXPECT_EQ(nest.inner()->find_functions("f", true), std::vector<FunctionPtr>{nest.function});
+  auto local = make_type<CScope>(SourceRange(), "s", nest.blocks[20], kStructContainer);
+  nest.blocks[20]->add_type(local);
+  EXPECT_EQ(nest.inner()->find_type("s", true), local);
+  EXPECT_EQ(nest.blocks[19]->find_type("s", true), nullptr);
+  auto inner_function = nest.blocks[3]->add_function(
+      std::make_shared<CFunction>(SourceRange(), "f", nest.blocks[3], nest.integer, false, false));
+  EXPECT_EQ(nest.inner()->find_functions("f", true),
+            (std::vector<FunctionPtr>{inner_function, nest.function}));
+}
+
+TEST(ScopeLinks, ATemplateSetOnAPassedBlockIsSeenInsideAndDepthsCountEveryBlock) {
+  Nest nest(30);
+  EXPECT_EQ(nest.inner()->get_template(), nullptr);
+  auto templ = std::make_shared<ITemplate>();
+  nest.blocks[12]->set_template(templ);
+  EXPECT_EQ(nest.inner()->get_template(), templ);
+  EXPECT_EQ(nest.blocks[11]->get_template(), nullptr);
+  ScopePtr primary = nest.global->add_template(
+      create_template_scope(SourceRange(), nest.global, "T", TemplateParams()));
+  // blocks[29] is 31 scopes inside the global scope (30 blocks and f).
+  auto found = nest.inner()->find_templates("T", true, 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].first, primary);
+  EXPECT_EQ(found[0].second, 31);
+  EXPECT_TRUE(nest.inner()->has_template_name("T", true));
+  EXPECT_FALSE(nest.inner()->has_template_name("T", false));
+}
+
+TEST(ScopeLinks, ABlockMovedToAnotherOwnerLooksUpThere) {
+  Nest nest(20);
+  Nest other(5);
+  VarPtr here = nest.Var(nest.blocks[2], "y");
+  VarPtr there = other.Var(other.blocks[1], "y");
+  EXPECT_EQ(nest.inner()->find_var("y", true), here);
+  nest.blocks[10]->set_parent(other.blocks[4]);
+  EXPECT_EQ(nest.inner()->find_var("y", true), there);
+  EXPECT_EQ(nest.inner()->get_function(), other.function);
+  EXPECT_EQ(nest.inner()->get_global_scope(), other.global);
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
