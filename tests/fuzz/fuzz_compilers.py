@@ -9,6 +9,7 @@ tree. Reported, with the mutant kept under the output folder:
   crash      the compiler died of a signal or ran out of its time
   sanitizer  an AddressSanitizer / UndefinedBehaviorSanitizer report
   stale      the compile failed and left the object of an earlier compile
+  internal   the compiler blamed itself ("internal error") for the mutant
 
 A sanitizer tree gives the sharpest reports:
     cmake -S . -B build-asan -G Ninja -DTARVIX_SANITIZE=address,undefined
@@ -52,6 +53,7 @@ TOKEN = re.compile(r"[A-Za-z_]\w*|0[xX][0-9A-Fa-f]+|\d+|\"(?:\\.|[^\"\\])*\"|'(?
                    re.S)
 SANITIZER = re.compile(r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|"
                        r"UndefinedBehaviorSanitizer")
+INTERNAL = re.compile(r"internal error", re.I)
 PIECES_C = ["(", ")", "{", "}", ";", "*", "&", "+", "=", "[", "]", "struct", "typedef", "int",
             "char", "0", "x", ",", "\"A\"", "->", ".", "union", "enum", "static", "const"]
 PIECES_BASIC = ["(", ")", "+", "=", "If", "Then", "End If", "Dim", "As", "Byte", "Word", "x",
@@ -165,6 +167,9 @@ def main():
                     f.write("old object\n")
                 code, output = run(args.bin, compiler, folder, source_name, args.timeout)
                 compiles += 1
+                # A long run (a sanitizer tree) says how far it got.
+                if (number + 1) % 50 == 0:
+                    print("%s: %d compile(s)" % (compiler, number + 1), flush=True)
                 kinds = []
                 if code is None or code < 0 or code > 1:
                     kinds.append("crash")
@@ -172,6 +177,8 @@ def main():
                     kinds.append("sanitizer")
                 if code == 1 and os.path.exists(object_path):
                     kinds.append("stale")
+                if INTERNAL.search(output):
+                    kinds.append("internal")
                 if not kinds:
                     continue
                 findings += 1

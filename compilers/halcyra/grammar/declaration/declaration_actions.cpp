@@ -1,6 +1,7 @@
 #include "grammar/declaration/declaration_actions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "driver/print_manager.h"
 #include "grammar/types/plaintype_actions.h"
@@ -169,8 +170,10 @@ void add_init_element(const position_range& at, init_entries& entries, const sco
   entries.push_back(characters);
 }
 
-void add_nested_list(init_entries& entries, const init_entries& nested) {
-  entries.push_back(nested);
+// The nested list is moved, not copied: a copy at every level would cost
+// the square of the nesting depth.
+void add_nested_list(init_entries& entries, init_entries& nested) {
+  entries.push_back(std::move(nested));
 }
 
 void expand_string_initialiser(const position_range& at, init_entries& entries,
@@ -186,7 +189,7 @@ SInitNode to_init_node(const init_entries& entries) {
       child.value = *value;
     else
       child.list = to_init_node(boost::get<init_entries>(entry)).list;
-    node.list.push_back(child);
+    node.list.push_back(std::move(child));
   }
   return node;
 }

@@ -59,7 +59,7 @@ bool declare_variables(const lookup_list& lookup, const position_range& at,
 // characters and the terminating zero; anything else is one value.
 void add_init_element(const position_range& at, init_entries& entries, const scope_arg& scope,
                       const DatatypePtr& type, const std::shared_ptr<COperand>& value);
-void add_nested_list(init_entries& entries, const init_entries& nested);
+void add_nested_list(init_entries& entries, init_entries& nested);
 // A string literal standing for the whole initialiser: its characters and
 // the terminating zero are the list.
 void expand_string_initialiser(const position_range& at, init_entries& entries,

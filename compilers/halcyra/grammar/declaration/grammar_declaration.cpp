@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/parse_stack_guard.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -75,8 +76,9 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
           ',');
   decl.name("grammar_declaration::decl");
 
-  init_list = (lit('{') >> (init_item(_r1, _r2, _val) % ',') >> lit('}')) |
-              (qi::raw[eps][_a = _1] >>
+  // Braces recurse once per level, so they ask the stack guard as operands do.
+  init_list = qi::raw[eps][_a = _1][qi::_pass = phx::bind(&parse_stack_room, _a)] >>
+              ((lit('{') >> (init_item(_r1, _r2, _val) % ',') >> lit('}')) |
                string[phx::bind(&expand_string_initialiser, _a, _val, _r1, _1)]);
 
   init_item =

@@ -1,0 +1,98 @@
+// Inputs found by the mutation fuzzer in a sanitizer tree, reduced, run
+// through the real compiler binaries: each must compile or be refused with
+// its message and exit code 1, leaving no object behind; never crash.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace {
+
+using oracle::RunIn;
+using oracle::ToolRun;
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+std::string Folder(const std::string& name) {
+  return oracle::FreshFolder(TARVIX_TEST_TMP, "fuzz_" + name + "_" + std::to_string(::getpid()));
+}
+
+std::string Repeat(const std::string& text, int count) {
+  std::string result;
+  result.reserve(text.size() * count);
+  for (int i = 0; i < count; ++i) result += text;
+  return result;
+}
+
+std::string DeviceOf(const std::string& compiler) {
+  return compiler.find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
+}
+
+std::string Tail(const std::string& output) {
+  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+}
+
+struct Finding {
+  const char* name;
+  const char* compiler;
+  const char* file;
+  std::string source;
+  int code;             // the exit code the compile must end with
+  const char* message;  // a text its output must hold (nullptr: none)
+};
+
+void PrintTo(const Finding& f, std::ostream* out) { *out << f.name; }
+
+// Braces of an initialiser nested `depth` levels around a scalar, as the
+// fuzzer spliced them into a struct's initialiser.
+std::string NestedInitialiser(int depth) {
+  return "struct P { char x; int y; } pt = {4, " + Repeat("{", depth) + "5" +
+         Repeat("}", depth) + "};\nvoid main(void) {}\n";
+}
+
+std::vector<Finding> Findings() {
+  std::vector<Finding> findings;
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    // Once overflowed the stack of the parse.
+    findings.push_back({"DeepInitialiserBraces", compiler, "t.c", NestedInitialiser(100000), 1,
+                        "expression too deeply nested"});
+    // Once took minutes (past the two the run allows): every level copied
+    // the lists nested in it.
+    findings.push_back({"ThousandsOfInitialiserBraces", compiler, "t.c", NestedInitialiser(10000),
+                        0, nullptr});
+  }
+  return findings;
+}
+
+class FuzzFinding : public ::testing::TestWithParam<Finding> {};
+
+TEST_P(FuzzFinding, EndsWithItsMessageAndExitCode) {
+  const Finding& f = GetParam();
+  const std::string folder = Folder(std::string(f.compiler) + "_" + f.name);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder + "/" + f.file, f.source));
+  ToolRun run = RunIn(folder, {kBin + "/" + f.compiler, "-t", DeviceOf(f.compiler), f.file},
+                      "compile.txt");
+  ASSERT_EQ(run.code, f.code) << Tail(run.output);
+  if (f.message) EXPECT_NE(run.output.find(f.message), std::string::npos) << Tail(run.output);
+  EXPECT_EQ(platform::FileExists(folder + "/t.obj"), f.code == 0) << Tail(run.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compilers, FuzzFinding, ::testing::ValuesIn(Findings()),
+                         [](const ::testing::TestParamInfo<Finding>& info) {
+                           std::string name =
+                               std::string(info.param.compiler) + "_" + info.param.name;
+                           for (char& c : name)
+                             if (c == '+') c = 'P';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace tarvix
