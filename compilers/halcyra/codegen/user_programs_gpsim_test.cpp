@@ -12,8 +12,10 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "gpsim_program_run.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
@@ -22,7 +24,6 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-const std::string kBin = TARVIX_BIN_DIR;
 const std::string kPrograms = std::string(TARVIX_SOURCE_DIR) + "/compilers/halcyra/codegen/user_programs/";
 
 struct STarget {
@@ -57,6 +58,9 @@ const char* const kFiles[] = {
     "narrow_constant_operands.c",
     "ternary_pointer_branch.c",
     "compact_operators.c",
+    "member_access_values.c",
+    "arrow_writes.c",
+    "short_circuit.c",
 };
 
 struct SResult {
@@ -116,58 +120,53 @@ std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SResu
   return bytes;
 }
 
-void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
+using Case = std::tuple<STarget, const char*>;
 
-class UserProgramsInGpsim : public ::testing::TestWithParam<STarget> {};
+class UserProgramsInGpsim : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UserProgramsInGpsim, ResultsEqualTheHostsAtO0AndTheDefaultLevel) {
-  const STarget& target = GetParam();
-  for (const char* file : kFiles) {
-    const std::string body = oracle::ReadText(kPrograms + file);
-    ASSERT_FALSE(body.empty()) << file;
-    const std::vector<SResult> results = ResultsOf(body);
-    ASSERT_FALSE(results.empty()) << file << ": no results line";
-    const std::string program = std::string(file).substr(0, std::string(file).find('.'));
-    const std::vector<unsigned> expected =
-        HostBytes(std::string(target.name) + "_" + program, results, body);
-    for (const char* level : {"-O0", ""}) {
-      const std::string stem = std::string(target.name) + "_" + program + "_" +
-                               (*level ? level + 1 : "default");
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "user_" + stem);
-      std::ostringstream text;
-      text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
-           << Declarations(results, target.results) << "unsigned char done @ 0x" << std::hex
-           << target.done << std::dec << ";\n"
-           << body << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
-      platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<std::string> compile{kBin + "/" + target.compiler};
-      compile.insert(compile.end(), target.flags.begin(), target.flags.end());
-      compile.insert(compile.end(), {"-t", target.device});
-      if (*level) compile.push_back(level);
-      compile.push_back("main.c");
-      const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
-      ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
-      const oracle::ToolRun linked =
-          oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
-      ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
-      std::vector<unsigned> addresses{target.done};
-      unsigned at = target.results;
-      for (const SResult& result : results)
-        for (unsigned i = 0; i < result.bytes; ++i) addresses.push_back(at++);
-      oracle::SimulationResult run =
-          oracle::Simulate(folder + "/main.hex", target.processor, 400000, addresses);
-      ASSERT_TRUE(run.ok) << stem << ": " << run.error;
-      EXPECT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
-      std::vector<unsigned> got;
-      for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
-      EXPECT_EQ(got, expected) << stem;
-    }
+  const STarget& target = std::get<0>(GetParam());
+  const std::string file = std::get<1>(GetParam());
+  const std::string body = oracle::ReadText(kPrograms + file);
+  ASSERT_FALSE(body.empty()) << file;
+  const std::vector<SResult> results = ResultsOf(body);
+  ASSERT_FALSE(results.empty()) << file << ": no results line";
+  const std::string program = file.substr(0, file.find('.'));
+  const std::vector<unsigned> expected =
+      HostBytes(std::string(target.name) + "_" + program, results, body);
+  for (const char* level : {"-O0", ""}) {
+    const std::string stem =
+        std::string(target.name) + "_" + program + "_" + (*level ? level + 1 : "default");
+    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "user_" + stem);
+    std::ostringstream text;
+    text << target.prelude << "typedef long i32;\ntypedef unsigned long u32;\n"
+         << Declarations(results, target.results) << "unsigned char done @ 0x" << std::hex
+         << target.done << std::dec << ";\n"
+         << body << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
+    platform::WriteFileAtomically(folder + "/main.c", text.str());
+    std::vector<unsigned> addresses{target.done};
+    unsigned at = target.results;
+    for (const SResult& result : results)
+      for (unsigned i = 0; i < result.bytes; ++i) addresses.push_back(at++);
+    oracle::SimulationResult run;
+    const std::string failed = CompileLinkAndRun(target, folder, level, 400000, addresses, &run);
+    ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
+    EXPECT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
+    std::vector<unsigned> got;
+    for (size_t i = 1; i < addresses.size(); ++i) got.push_back(run.memory[addresses[i]]);
+    EXPECT_EQ(got, expected) << stem;
   }
 }
 
-std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  const std::string file = std::get<1>(info.param);
+  return std::string(std::get<0>(info.param).name) + "_" + file.substr(0, file.find('.'));
+}
 
-INSTANTIATE_TEST_SUITE_P(Families, UserProgramsInGpsim, ::testing::ValuesIn(kTargets), TargetName);
+INSTANTIATE_TEST_SUITE_P(Families, UserProgramsInGpsim,
+                         ::testing::Combine(::testing::ValuesIn(kTargets),
+                                            ::testing::ValuesIn(kFiles)),
+                         CaseName);
 
 }  // namespace
 }  // namespace halcyra

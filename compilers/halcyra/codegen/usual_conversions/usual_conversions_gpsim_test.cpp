@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gpsim_program_run.h"
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
@@ -23,8 +24,6 @@
 namespace tarvix {
 namespace halcyra {
 namespace {
-
-const std::string kBin = TARVIX_BIN_DIR;
 
 struct SType {
   const char* pic;
@@ -188,22 +187,12 @@ TEST_P(UsualConversionsInGpsim, EveryPairOfTypesGivesCsValue) {
       const std::string stem = "usual_" + part + "_" + (*level ? level + 1 : "default");
       const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
       platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<std::string> compile{kBin + "/" + target.compiler};
-      compile.insert(compile.end(), target.flags.begin(), target.flags.end());
-      compile.insert(compile.end(), {"-t", target.device});
-      if (*level) compile.push_back(level);
-      compile.push_back("main.c");
-      const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
-      ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
-      const oracle::ToolRun linked =
-          oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
-      ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
       std::vector<unsigned> addresses{target.done};
       for (unsigned slot : slots)
         for (unsigned i = 0; i < kCaseBytes; ++i) addresses.push_back(slot + i);
-      oracle::SimulationResult run =
-          oracle::Simulate(folder + "/main.hex", target.processor, 2000000, addresses);
-      ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+      oracle::SimulationResult run;
+      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
+      ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
       ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
       for (size_t k = 0; k < cases.size(); ++k) {
         std::vector<unsigned> got, want;
@@ -271,22 +260,12 @@ TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
         std::string("usual_promotions_") + target.name + "_" + (*level ? level + 1 : "default");
     const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
     platform::WriteFileAtomically(folder + "/main.c", text.str());
-    std::vector<std::string> compile{kBin + "/" + target.compiler};
-    compile.insert(compile.end(), target.flags.begin(), target.flags.end());
-    compile.insert(compile.end(), {"-t", target.device});
-    if (*level) compile.push_back(level);
-    compile.push_back("main.c");
-    const oracle::ToolRun compiled = oracle::RunIn(folder, compile);
-    ASSERT_EQ(compiled.code, 0) << stem << "\n" << compiled.output;
-    const oracle::ToolRun linked =
-        oracle::LinkProgram(kBin, folder, {target.library, "main.obj"}, target.device);
-    ASSERT_EQ(linked.code, 0) << stem << "\n" << linked.output;
     std::vector<unsigned> addresses{target.done};
     for (unsigned slot : slots)
       for (unsigned n = 0; n < 4; ++n) addresses.push_back(slot + n);
-    oracle::SimulationResult run =
-        oracle::Simulate(folder + "/main.hex", target.processor, 2000000, addresses);
-    ASSERT_TRUE(run.ok) << stem << ": " << run.error;
+    oracle::SimulationResult run;
+    const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
+    ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
     ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
     for (size_t k = 0; k < count; ++k) {
       std::vector<unsigned> got, want;
