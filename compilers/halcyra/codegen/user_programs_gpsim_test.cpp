@@ -61,6 +61,7 @@ const char* const kFiles[] = {
     "member_access_values.c",
     "arrow_writes.c",
     "short_circuit.c",
+    "stores_of_loaded_values.c",
 };
 
 struct SResult {

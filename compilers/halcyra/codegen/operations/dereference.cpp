@@ -209,6 +209,10 @@ OperandPtr GenerateDerefTo(IOperation& operation, const IOperation::ContextPtr& 
   const uint32_t file = pointer->get_source_file();
   const uint16_t line = pointer->get_source_line();
   if (!CheckPointer(pointer, scope, at)) return nullptr;
+  // A value computed through a loaded pointer, -(*q) or ~(*q), stands for
+  // the operation built again over the load, whose own value is the
+  // variable that holds the result.
+  while (source->get_kind() == kCodeOperand && Resolved(source) != source) source = Resolved(source);
   if (source->get_kind() != kVarOperand && source->get_kind() != kNumOperand) {
     report_internal_error_at(at, "operation source is neither a variable nor a number");
     return nullptr;
