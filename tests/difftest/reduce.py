@@ -367,7 +367,7 @@ def reduce_all(results_path, bin_dir, out_dir, jobs, include="system.h", every=F
     """Keeps every failure of a results file and reduces one of each
     signature (or every one)."""
     recs = [json.loads(l) for l in open(results_path)]
-    fails = [r for r in recs if r["outcome"] != "pass"]
+    fails = [r for r in recs if r["outcome"] not in run.NOT_FAILURES]
     os.makedirs(os.path.join(out_dir, "failures"), exist_ok=True)
     with open(os.path.join(out_dir, "failures", "all.jsonl"), "w") as f:
         for r in fails:

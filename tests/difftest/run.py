@@ -5,7 +5,8 @@ HEX in gpsim) and compares the 16 result bytes with the host's.
 
 Outcomes: pass, wrong (bytes differ), dnf (the end marker never written),
 compile, link (failures), crash (a tool died of a signal), hang (a tool
-outlived its time), nofit (the program does not fit the device).
+outlived its time), nofit (the program does not fit the device), gpsim
+(gpsim's own fault, see gpsim_indf_fault: not a failure of ours).
 
 usage: run.py --bin DIR (--seeds A-B | --sample FILE) [--configs REGEX]
               [--all-levels] [-j N] [--out DIR] [--no-FEATURE...]
@@ -51,7 +52,9 @@ NAMED_CONFIGS = [("ardix++_pic16", "PIC16F1823"), ("ardix_pic16", "PIC16F1823"),
 # level -> (compiler options, linker options)
 LEVELS = {"O0": (["-O0"], []), "def": ([], [])}
 EXTRA_LEVELS = {"O1": (["-O1"], []), "Oa": (["-Oa"], []), "L0": ([], ["-O0"])}
-OUTCOMES = ["pass", "wrong", "dnf", "compile", "link", "crash", "hang", "nofit"]
+OUTCOMES = ["pass", "wrong", "dnf", "compile", "link", "crash", "hang", "nofit", "gpsim"]
+# outcomes that are no fault of the tool-chain
+NOT_FAILURES = ("pass", "gpsim")
 NOFIT = re.compile(r"Too much code to fit in ROM|No remaining RAM block|do not fit in the access "
                    r"RAM|RAM overflow|not enough RAM|does not fit", re.I)
 TOOL_SECONDS = 90
@@ -166,6 +169,49 @@ def simulate(hex_path, processor, address, folder, cycles=CYCLES):
     return 0, values, out
 
 
+def hex_words(path):
+    """The program memory words of an Intel HEX file (PIC18: below the ID and
+    configuration space)."""
+    data, base = {}, 0
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if not line.startswith(":"):
+                continue
+            raw = bytes.fromhex(line[1:])
+            count, addr, kind = raw[0], (raw[1] << 8) | raw[2], raw[3]
+            if kind == 4:
+                base = ((raw[4] << 8) | raw[5]) << 16
+            elif kind == 0:
+                for k in range(count):
+                    data[base + addr + k] = raw[4 + k]
+    return [data.get(a, 0xFF) | (data.get(a + 1, 0xFF) << 8)
+            for a in range(0, max([a for a in data if a < 0x200000] or [0]) + 2, 2)]
+
+
+def gpsim_indf_fault(bin_dir, hex_path, device, address, folder, expected, cycles=CYCLES):
+    """True when a PIC18 program that gpsim gets wrong uses BCF or BSF on an
+    INDFn register and simrun, run the same way, gives the host's bytes.
+    gpsim's BCF/BSF on INDFn modify the value last read through FSRn's
+    indirect registers instead of what FSRn points at once a POSTINCn,
+    POSTDECn or PREINCn access has moved it (an LFSR or FSR write in between
+    hides the fault), which the compilers' code for bit-fields and
+    pointer-walks meets:
+        LFSR 0,0x100 / MOVF POSTINC0,W / BCF INDF0,7  -> writes 0x100's
+        value with bit 7 cleared to 0x101."""
+    # BCF 1001 bbba ffff ffff / BSF 1000 bbba ffff ffff, access bank,
+    # f = INDF0 (0xEF), INDF1 (0xE7) or INDF2 (0xDF)
+    if not any((w >> 12) in (8, 9) and not (w & 0x100) and (w & 0xFF) in (0xEF, 0xE7, 0xDF)
+               for w in hex_words(os.path.join(folder, hex_path))):
+        return False
+    argv = [os.path.join(bin_dir, "simrun"), "-t", device, "-c", str(cycles), "-r",
+            ",".join("0x%X" % (address + k) for k in range(17)), hex_path]
+    status, out = run_tool(argv, folder)
+    keep_output(folder, "simrun.txt", argv, out)
+    values = [int(v, 16) for v in re.findall(r"^0x[0-9A-Fa-f]+ 0x([0-9A-Fa-f]+)$", out, re.M)]
+    return status == 0 and values[:16] == expected[:16] and values[16:] == [0xA5]
+
+
 def keep_output(folder, name, argv, out):
     with open(os.path.join(folder, name), "w") as f:
         f.write(" ".join(argv) + "\n" + out)
@@ -223,6 +269,11 @@ def run_config(text, compiler, device, level, bin_dir, folder, expected, pic16_a
     else:
         result["outcome"] = "pass"
         result["message"] = ""
+    if result["outcome"] in ("wrong", "dnf") and not pic16 and gpsim_indf_fault(
+            bin_dir, "main.hex", device, pic16_at, folder, expected):
+        result["outcome"] = "gpsim"
+        result["message"] = ("gpsim's BCF/BSF on INDFn after a moving FSR access; simrun gives "
+                             "the host's bytes")
     return result
 
 
@@ -369,7 +420,7 @@ def main():
                            "folder": os.path.join(work, prog.stem, "%s_%s" % (
                                config.replace("@", "_"), level))}
                     f.write(json.dumps(rec) + "\n")
-                    if r["outcome"] != "pass":
+                    if r["outcome"] not in NOT_FAILURES:
                         ok = False
                         sig = signature(config, r["outcome"], r["message"])
                         groups.setdefault(sig, []).append("%s %s" % (prog.key, level))
