@@ -92,6 +92,14 @@ std::vector<Finding> Findings() {
     findings.push_back({"EnumElementNamesALaterOne", compiler, "t.c",
                         "enum E { B = D, C, D };\nint x = D;\n", 1, "unknown identifier 'D'"});
   }
+  for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
+    // A second body of a Type whose member fails freed the first Type, which
+    // Line still used: the size of ln read freed memory.
+    findings.push_back({"SecondTypeBodyKeepsTheFirst", compiler, "t.bas",
+                        "Type Point\n  Y As Integer\nEnd Type\nType Line\n  B As Point\nEnd Type\n"
+                        "Type Point\n  Y As Integer\nEnd Type\nDim ln As Line\n",
+                        1, "variable 'Y' already exists"});
+  }
   return findings;
 }
 
