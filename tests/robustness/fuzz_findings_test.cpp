@@ -78,6 +78,12 @@ std::vector<Finding> Findings() {
     findings.push_back({"StaticLocalInitialised", compiler, "t.c",
                         "int r;\nvoid main(void) {\n  static int once = 7;\n  r = once;\n}\n", 0,
                         nullptr});
+    // Each step of && and || named the scope it sits in as its branch: the
+    // steps were never freed, a leak report in every unit that has one.
+    findings.push_back({"ShortCircuitSteps", compiler, "t.c",
+                        "unsigned char a, b, r;\nvoid main(void) {\n  r = a && b;\n"
+                        "  if (a || b) r = 2;\n}\n",
+                        0, nullptr});
     // An element valued by another element of its enum kept a value typed
     // with that enum: the enum owned itself, and the unit with it.
     findings.push_back({"EnumElementFromElement", compiler, "t.c",
