@@ -68,6 +68,43 @@ std::vector<Finding> Findings() {
     // the lists nested in it.
     findings.push_back({"ThousandsOfInitialiserBraces", compiler, "t.c", NestedInitialiser(10000),
                         0, nullptr});
+    // The run-once guard of a static local named the scope it sits in as
+    // its branch: the scope owned itself and was never freed, a leak report
+    // (and with it exit code 1) in a sanitizer tree whether the compile
+    // failed or not.
+    findings.push_back({"StaticLocalInFailedFunction", compiler, "t.c",
+                        "void main(void) {\n  static int once = 7;\n  1 2;\n}\n", 1,
+                        "unexpected constant '1'"});
+    findings.push_back({"StaticLocalInitialised", compiler, "t.c",
+                        "int r;\nvoid main(void) {\n  static int once = 7;\n  r = once;\n}\n", 0,
+                        nullptr});
+    // Each step of && and || named the scope it sits in as its branch: the
+    // steps were never freed, a leak report in every unit that has one.
+    findings.push_back({"ShortCircuitSteps", compiler, "t.c",
+                        "unsigned char a, b, r;\nvoid main(void) {\n  r = a && b;\n"
+                        "  if (a || b) r = 2;\n}\n",
+                        0, nullptr});
+    // An element valued by another element of its enum kept a value typed
+    // with that enum: the enum owned itself, and the unit with it.
+    findings.push_back({"EnumElementFromElement", compiler, "t.c",
+                        "enum E { B = 5, C = B, D };\nint x = D;\nvoid main(void) { x = C; }\n", 0,
+                        nullptr});
+    // An element that names itself, directly or through another, recursed
+    // until the stack ran out.
+    findings.push_back({"EnumElementNamesItself", compiler, "t.c",
+                        "enum E { B = B };\nint x = B;\n", 1, "unknown identifier 'B'"});
+    findings.push_back({"EnumElementsNameEachOther", compiler, "t.c",
+                        "enum E { B = C, C = B };\nint x = C;\n", 1, "unknown identifier 'C'"});
+    findings.push_back({"EnumElementNamesALaterOne", compiler, "t.c",
+                        "enum E { B = D, C, D };\nint x = D;\n", 1, "unknown identifier 'D'"});
+  }
+  for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
+    // A second body of a Type whose member fails freed the first Type, which
+    // Line still used: the size of ln read freed memory.
+    findings.push_back({"SecondTypeBodyKeepsTheFirst", compiler, "t.bas",
+                        "Type Point\n  Y As Integer\nEnd Type\nType Line\n  B As Point\nEnd Type\n"
+                        "Type Point\n  Y As Integer\nEnd Type\nDim ln As Line\n",
+                        1, "variable 'Y' already exists"});
   }
   return findings;
 }

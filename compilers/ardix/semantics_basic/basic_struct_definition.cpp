@@ -24,8 +24,11 @@ bool LastMemberIsBit(const CDataType* type) {
   return last->GetDataType() && last->GetDataType()->GetBitSize() == 1;
 }
 
-COperand* Abandon(CDataType* type, COperand* code) {
-  CurrentScope()->RemoveDataTypeById(type->id);
+// Only a type this definition made goes: one found was declared or
+// complete before, and other types and variables may refer to it (freeing
+// it left them pointing at freed memory).
+COperand* Abandon(CDataType* type, bool created, COperand* code) {
+  if (created) CurrentScope()->RemoveDataTypeById(type->id);
   return Fail(code);
 }
 
@@ -46,6 +49,7 @@ COperand* TranslateBasicStructDefinition(ParseNodeIterator node, COperand* code,
   if (!code) code = NewCodeOperand();
 
   CDataType* type = CurrentScope()->FindDataType(name, nullptr);
+  const bool created = !type;
   if (type) {
     // The members are declared again into it, and report themselves.
     if (!type->IsStructType())
@@ -64,7 +68,7 @@ COperand* TranslateBasicStructDefinition(ParseNodeIterator node, COperand* code,
   bool bit_member = false;
   while (it != end) {
     if (TextStartsWith(*it, '}') || it->id == basic::kEnd) {
-      if (bit_member || it + 1 != end) return Abandon(type, code);
+      if (bit_member || it + 1 != end) return Abandon(type, created, code);
       code->data_type = type;
       type->FinishDefinition();
       if (defined) *defined = type;
@@ -72,16 +76,16 @@ COperand* TranslateBasicStructDefinition(ParseNodeIterator node, COperand* code,
     }
     COperand* member = TranslateBasicVariableDeclaration(it, end, nullptr,
                                                          type->GetMemberContainer());
-    if (!member) return Abandon(type, code);
+    if (!member) return Abandon(type, created, code);
     delete member;
     ++it;
-    if (it == end) return Abandon(type, code);
+    if (it == end) return Abandon(type, created, code);
     if (LastMemberIsBit(type)) {
       ReportError(*it, "struct/union can't have 'bit' data members");
       bit_member = true;
     }
   }
-  return Abandon(type, code);
+  return Abandon(type, created, code);
 }
 
 }  // namespace ardix

@@ -1,5 +1,6 @@
 #include "symbols/enum_element.h"
 
+#include <algorithm>
 #include <mutex>
 #include <shared_mutex>
 
@@ -65,13 +66,43 @@ std::string ElementPosition(const std::shared_ptr<CScope>& scope, const CEnumEle
   return format_source_position(file ? file : "", element.get_line());
 }
 
-// The number an operand stands for once generated; none when it is not a
-// number.
-boost::optional<const_value> NumberOf(const std::shared_ptr<COperand>& operand) {
-  if (!operand) return boost::none;
-  std::shared_ptr<COperand> value = operand->get_value_operand();
-  if (!value || value->get_kind() != kNumOperand) return boost::none;
-  return value->get_const_value(nullptr);
+// The element's initialiser generated in the scope; false when it does not
+// generate. Its number, when it is one, goes to *number. A number worked out
+// from other elements (C = B, C = B + 1) takes the place of the generated
+// expression, whose values are typed with this enum: the enum owns the
+// element, and that cycle would keep the enum, and the unit with it, alive
+// past the compile. The number keeps the type that converts it (an enum's
+// base type), so asking again gives the same value.
+bool GenerateInitialiser(const std::shared_ptr<IContext>& context,
+                         const std::shared_ptr<CScope>& scope, const EnumElementPtr& element,
+                         boost::optional<const_value>* number) {
+  *number = boost::none;
+  // An element asked for while its own initialiser is generated names
+  // itself (B = B, or B = C with C = B): it has no value, where the
+  // lookups would otherwise recurse until the stack ran out.
+  thread_local std::vector<const CEnumElement*> generating;
+  if (std::find(generating.begin(), generating.end(), element.get()) != generating.end())
+    return true;
+  generating.push_back(element.get());
+  struct Done {
+    ~Done() { generating.pop_back(); }
+  } done;
+  std::shared_ptr<COperand> initialiser = element->get_initialiser();
+  if (!initialiser) return true;
+  if (!initialiser->generate(context, scope, false, nullptr)) return false;
+  std::shared_ptr<COperand> value = initialiser->get_value_operand();
+  if (!value || value->get_kind() != kNumOperand) return true;
+  *number = value->get_const_value(nullptr);
+  DatatypePtr type = value->get_type();
+  bool typed_by_enum = false;
+  while (type && type->as_enum() && type->as_enum()->get_base_type()) {
+    type = type->as_enum()->get_base_type();
+    typed_by_enum = true;
+  }
+  if (type && !type->as_enum() && (value != initialiser || typed_by_enum))
+    element->set_initialiser(
+        MakeTypedValueOperand(**number, type, element->get_file(), element->get_line()));
+  return true;
 }
 
 }  // namespace
@@ -83,10 +114,8 @@ EnumElementPtr CEnumImpl::get_element_value(const std::shared_ptr<IContext>& con
   EnumElementPtr element = find_element(name);
   if (!element) return nullptr;
   init_element(context, scope, element);
-  std::shared_ptr<COperand> initialiser = element->get_initialiser();
-  if (!initialiser || !initialiser->generate(context, scope, false, nullptr)) return nullptr;
-  boost::optional<const_value> number = NumberOf(initialiser);
-  if (!number) return nullptr;
+  boost::optional<const_value> number;
+  if (!GenerateInitialiser(context, scope, element, &number) || !number) return nullptr;
   if (value) *value = number;
   return element;
 }
@@ -115,15 +144,14 @@ void CEnumImpl::init_from_previous(const std::shared_ptr<IContext>& context,
   if (place == 0 || place >= elements.size()) return;
   const EnumElementPtr& previous = elements[place - 1];
   init_element(context, scope, previous);
-  std::shared_ptr<COperand> initialiser = previous->get_initialiser();
-  if (!initialiser) return;
+  if (!previous->get_initialiser()) return;
   const std::string name = element->get_name();
-  if (!initialiser->generate(context, scope, false, nullptr)) {
+  boost::optional<const_value> number;
+  if (!GenerateInitialiser(context, scope, previous, &number)) {
     const std::string where = ElementPosition(scope, *element);
     report_error(where.c_str(), "failed to init enum element '", name.c_str(), "'");
     return;
   }
-  boost::optional<const_value> number = NumberOf(initialiser);
   if (!number) return;
   if (const int64_t* integer = boost::get<int64_t>(&*number)) {
     element->set_initialiser(

@@ -255,8 +255,11 @@ void append_guarded(const SInitContext& context, const SourceRange& declaration)
   append(global, std::make_shared<CAssignOperation>(guard_operand(true), constant(0)));
   auto group = std::make_shared<CLabelGroup>();
   auto test = std::make_shared<CEquOperation>(guard_operand(false), constant(0));
+  // The guarded code is no branch scope of its own but the rest of the
+  // unit's scope: naming that scope would make the scope own itself through
+  // its unit (never freed) and a copy of it copy itself without end.
   auto condition = std::make_shared<CConditionalOperation>(
-      MakeCodeOperand(test, context.file, context.line), scope, nullptr, group, false);
+      MakeCodeOperand(test, context.file, context.line), nullptr, nullptr, group, false);
   SUnit test_unit;
   test_unit.kind = kOperandUnit;
   test_unit.operand = MakeCodeOperand(condition, context.file, context.line);

@@ -23,7 +23,10 @@ std::shared_ptr<CScope> AppendStep(const std::shared_ptr<CScope>& scope, const O
                                    const std::shared_ptr<CVar>& result, int64_t decided,
                                    uint32_t file, uint16_t line) {
   auto group = std::make_shared<CLabelGroup>();
-  auto condition = std::make_shared<CConditionalOperation>(left, scope, nullptr, group, false);
+  // No branch scope: the test jumps to labels of this scope, and naming the
+  // scope as its branch would make the scope own itself through its unit
+  // (never freed).
+  auto condition = std::make_shared<CConditionalOperation>(left, nullptr, nullptr, group, false);
   scope->add_unit(SUnit{kOperandUnit, MakeCodeOperand(condition, file, line), nullptr, nullptr,
                         nullptr});
 

@@ -39,7 +39,7 @@ TEST(ShortCircuit, AndAndOrStepsTestTheOperandAndStoreTheirDecidedValue) {
     auto conditional =
         std::dynamic_pointer_cast<CConditionalOperation>(units[0].operand->get_operation());
     ASSERT_TRUE(conditional);
-    EXPECT_EQ(conditional->GetTrueBranch(), block);
+    EXPECT_EQ(conditional->GetTrueBranch(), nullptr);
     EXPECT_EQ(conditional->GetFalseBranch(), nullptr);
     EXPECT_EQ(conditional->GetOperand(), left);
     auto labels = conditional->GetLabels();
