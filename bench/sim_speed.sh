@@ -24,24 +24,28 @@
 #
 # With --instructions the loops run under valgrind instead, and each
 # simulator's host instructions per simulated cycle are printed: the
-# difference between a run of CYCLES and one of a sixth of them, so start-up
-# cancels out. The count does not depend on the machine's load, which makes
-# it the measure to compare changes by on a busy machine; it is not the
-# speed ratio, since the two simulators' instructions differ in cost.
-# simrun counts a run's cycles by the simulator's clock while the end is
-# far, looking now and then how far it has come, and by a callback per
-# instruction near it: valgrind runs the threads in turn (--fair-sched, so
-# that those looks come in time), and the runs are long enough that the
-# stretch counted by the callback is about the same in both and cancels
-# out too; what is left of it varies a little from run to run.
-# Usage: bench/sim_speed.sh [--instructions] [CYCLES [RUNS]]
+# difference between two runs of the same loop, one eight times as long as
+# the other, so start-up cancels out. The count does not depend on the
+# machine's load, which makes it the measure to compare changes by on a
+# busy machine; it is not the speed ratio, since the two simulators'
+# instructions differ in cost. So that what simrun executes does not depend
+# on time either, each loop is made to end: its rare carry branch calls a
+# subroutine that counts on into an end counter and, once one bit of that
+# is set, leaves for a breakpoint at `done`. simrun stops there far from
+# its count, without an instruction callback, and gpsim at the same cycle. In pic18-pins the pin still changes
+# every millisecond, so its count varies with the speed of valgrind's run.
+# Usage: bench/sim_speed.sh [--instructions [BIT]] | [CYCLES [RUNS]]
+# (BIT, default 4: the longer loop ends when bit BIT of the end counter is
+# set, the shorter at bit BIT-3.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${TARVIX_BUILD_DIR:-build}/bin
 mode=time
+end_bit=4
 if [[ ${1:-} == --instructions ]]; then
   mode=instructions
   shift
+  end_bit=${1:-4}
 fi
 cycles=${1:-$([[ $mode == time ]] && echo 20000000 || echo 12000000)}
 runs=${2:-3}
@@ -266,25 +270,57 @@ instructions() {
     sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 
+# ending SOURCE BIT PIC18: the workload made to end once bit BIT of the end
+# counter is set (see above), with `done` at a fixed address for the
+# breakpoint.
+ending() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import re, sys
+source, bit, pic18 = open(sys.argv[1]).read().split('\n'), sys.argv[2], sys.argv[3] == '1'
+access, call = (', ACCESS', 'rcall') if pic18 else ('', 'call')
+counter = '0x2F' if pic18 else '0x7E'  # used by no workload; any bank on the 14-bit core
+out, carried = [], None
+for line in source:
+    m = re.match(r'  incf (0x[27]1), F(, ACCESS)?$', line)
+    if m and out and (out[-1].startswith('  btfsc STATUS, C') or out[-1] == '  goto next'):
+        carried = m.group(1)
+        out.append(f'  {call} carry')
+        continue
+    if line == '  end':
+        out += ['carry:', f'  incf {carried}, F{access}', f'  btfss STATUS, Z{access}', '  return',
+                f'  incf {counter}, F{access}', f'  btfsc {counter}, {bit}{access}', '  goto done', '  return',
+                '  org 0x400' if pic18 else '  org 0x200', 'done:', '  clrwdt', '  goto done']
+    out.append(line)
+print('\n'.join(out))
+PY
+}
+
 # count NAME DEVICE GPSIM_PROCESSOR: host instructions per simulated cycle.
 count() {
-  local name=$1 device=$2 processor=$3 c ours=() theirs=()
-  gpasm -p "$processor" -o "$work/$name.hex" "$work/$name.asm" >/dev/null
-  for c in $((cycles / 6)) "$cycles"; do
+  local name=$1 device=$2 processor=$3 bit pic18=0 c ours=() theirs=() cycles_at=() done_at
+  [[ $processor == p18* ]] && pic18=1
+  done_at=$([[ $pic18 == 1 ]] && echo 0x400 || echo 0x200)
+  for bit in $((end_bit - 3)) "$end_bit"; do
+    ending "$work/$name.asm" "$bit" "$pic18" > "$work/$name-$bit.asm"
+    gpasm -p "$processor" -o "$work/$name-$bit.hex" "$work/$name-$bit.asm" >/dev/null
+    # shellcheck disable=SC2086 # the options are words
+    c=$("$bin/simrun" -t "$device" -c 200000000 -b "$done_at" ${simrun_options[$name]:-} "$work/$name-$bit.hex" |
+        sed -n 's/^cycles //p')
+    cycles_at+=("$c")
     { [[ -n ${gpsim_setup[$name]:-} ]] && printf '%s\n' "${gpsim_setup[$name]}"
       printf 'break c %s\nrun\nquit\n' "$((c - 2))"; } > "$work/$name.stc"
     # shellcheck disable=SC2086 # the options are words
-    ours+=("$(instructions "$bin/simrun" -t "$device" -c "$c" ${simrun_options[$name]:-} "$work/$name.hex")")
-    theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name.hex")")
+    ours+=("$(instructions "$bin/simrun" -t "$device" -c 200000000 -b "$done_at" ${simrun_options[$name]:-} "$work/$name-$bit.hex")")
+    theirs+=("$(instructions gpsim -i -p "$processor" -c "$work/$name.stc" "$work/$name-$bit.hex")")
   done
-  python3 - "$name" "$((cycles - cycles / 6))" "${ours[@]}" "${theirs[@]}" <<'PY'
+  python3 - "$name" "$((cycles_at[1] - cycles_at[0]))" "${ours[@]}" "${theirs[@]}" <<'PY'
 import sys
 name, span = sys.argv[1], int(sys.argv[2])
 o1, o2, g1, g2 = map(int, sys.argv[3:7])
 ours, gp = (o2 - o1) / span, (g2 - g1) / span
-print(f"{name}:")
-print(f"  ours:   {ours:.0f} host instructions per cycle")
-print(f"  gpsim:  {gp:.0f} host instructions per cycle")
+print(f"{name}: ({span} cycles)")
+print(f"  ours:   {ours:.1f} host instructions per cycle")
+print(f"  gpsim:  {gp:.1f} host instructions per cycle")
 print(f"  gpsim / ours: {gp/ours:.2f} (instructions, not time: they differ in cost)")
 PY
 }

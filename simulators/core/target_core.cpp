@@ -143,6 +143,7 @@ void CTargetCore::BindPeripherals() {
       continue;
     }
     p->set_ticks_changed_flag(&work_.ticks_changed);
+    p->set_next_due(&next_due_);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
       instruction_set_.push_back(p);
@@ -154,7 +155,14 @@ void CTargetCore::BindPeripherals() {
 void CTargetCore::CatchUpDue() {
   for (auto& p : peripherals_)
     if (p->due_clock() <= clock_) p->CatchUp();
-  RebuildActiveSets();
+  // A peripheral that switched its ticks on or off asks for the sets to be
+  // rebuilt; otherwise only the next due clock moves.
+  if (work_.ticks_changed) {
+    RebuildActiveSets();
+    return;
+  }
+  next_due_ = CPicPeripheral::kNeverDue;
+  for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
 }
 
 void CTargetCore::SyncShownRegisters() {

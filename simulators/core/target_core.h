@@ -196,6 +196,10 @@ class CPicPeripheral : public CXArchive {
   bool instruction_ticks_active() const { return instruction_active_ != 0; }
   // The core's flag that its lists of ticking peripherals need rebuilding.
   void set_ticks_changed_flag(bool* flag) { ticks_changed_ = flag; }
+  // The core's earliest due clock of its peripherals, which a due clock set
+  // earlier than it lowers at once. One set later leaves it early: the core
+  // then finds nothing due at that clock and looks again.
+  void set_next_due(int32_t* next_due) { next_due_ = next_due; }
 
   // A peripheral that is on may, instead of ticking, keep its state as of
   // an earlier clock and bring it up to date when asked: by its own register
@@ -218,7 +222,11 @@ class CPicPeripheral : public CXArchive {
   void set_due_clock(int32_t clock) {
     if (due_ == clock) return;
     due_ = clock;
-    if (ticks_changed_) *ticks_changed_ = true;
+    if (next_due_) {
+      if (clock < *next_due_) *next_due_ = clock;
+    } else if (ticks_changed_) {
+      *ticks_changed_ = true;
+    }
   }
 
  private:
@@ -232,6 +240,7 @@ class CPicPeripheral : public CXArchive {
   uint8_t clock_active_ = 1;
   uint8_t instruction_active_ = 1;
   bool* ticks_changed_ = nullptr;
+  int32_t* next_due_ = nullptr;
   int32_t due_ = kNeverDue;
 };
 

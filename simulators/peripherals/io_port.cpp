@@ -42,6 +42,7 @@ bool CIoPort::Bind(CTargetCore& core) {
     implemented_ |= static_cast<uint8_t>(1u << n);
   }
   bound_ = 1;
+  pins_latch_known_ = false;
   SetPinParameters();
   return true;
 }
@@ -70,8 +71,13 @@ void CIoPort::SetPinParameters() { SetPinParametersWithInput(kInputBias); }
 void CIoPort::WriteLatch(uint8_t v) {
   if (!bound_) return;
   latch_value_ = v;
-  for (int n = 0; n < 8; ++n)
+  uint8_t changed = pins_latch_known_ ? static_cast<uint8_t>(v ^ pins_latch_) : 0xFF;
+  pins_latch_ = v;
+  pins_latch_known_ = true;
+  for (; changed != 0; changed = static_cast<uint8_t>(changed & (changed - 1))) {
+    const int n = __builtin_ctz(changed);
     if (pins_[n]) pins_[n]->SetLatch((v >> n) & 1);
+  }
 }
 
 uint8_t CIoPort::ReadPort(uint8_t) { return port_value_; }
@@ -107,6 +113,7 @@ void CIoPort::archive(CArcStream& stream) {
   stream.value(port_value_);
   if (has_latch_) stream.value(latch_value_);
   stream.value(tris_value_);
+  if (!stream.storing()) pins_latch_known_ = false;
 }
 
 void CPORTA::SetPinParameters() {

@@ -50,6 +50,12 @@ class CIoPort : public CPicPeripheral {
   uint8_t tris_value_ = 0;
   uint8_t implemented_ = 0;
   uint8_t bound_ = 0;
+  // The latch bits the pins hold, as far as the port knows them: a write
+  // needs to reach only the pins whose bit changes. Unknown after a state
+  // is loaded (the pins load theirs later, and a port without latch
+  // registers does not keep its value), when the next write sets every pin.
+  uint8_t pins_latch_ = 0;
+  bool pins_latch_known_ = true;
 };
 
 // RA4 is open drain: it pulls low but never drives high.

@@ -316,6 +316,10 @@ void CEnh14Core::IndfWritten(int n, uint8_t v) {
 }
 
 void CEnh14Core::FsrWritten(CRegister* reg, int n, uint8_t v) {
+  // The same value points where the FSR points already (the index follows
+  // the FSR everywhere else, and a state restores both), and leaves the
+  // INDFs as they are: an interrupt's return writes all four halves back.
+  if (reg->value() == v) return;
   reg->Store(v);
   RecomputeIndex(n);
 }

@@ -13,7 +13,7 @@ const uint8_t kZN = 0xEB;
 const uint8_t kCZN = 0xEA;
 
 // Flags of an addition x + y + carry_in, with r the untruncated result.
-uint8_t AdditionFlags(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t r) {
+SIM_ALWAYS_INLINE inline uint8_t AdditionFlags(uint32_t x, uint32_t y, uint32_t carry_in, uint32_t r) {
   uint8_t f = 0;
   if ((r & 0xFF) == 0) f |= kZ;
   if (r & 0x80) f |= kN;
@@ -304,6 +304,8 @@ void CPic18Core::SetUpCore() {
   }
   status_ = map_.at(0xFD8);
   bsr_ = map_.at(0xFE0);
+  tablat_ = map_.at(0xFF5);
+  for (int i = 0; i < 3; ++i) tblptr_[i] = map_.at(0xFF6 + i);
   SetUpFsr(fsr_[0], 0xFE9, 0xFEA, 0xFEF, 0xFEE, 0xFED, 0xFEC, 0xFEB);
   SetUpFsr(fsr_[1], 0xFE1, 0xFE2, 0xFE7, 0xFE6, 0xFE5, 0xFE4, 0xFE3);
   SetUpFsr(fsr_[2], 0xFD9, 0xFDA, 0xFDF, 0xFDE, 0xFDD, 0xFDC, 0xFDB);
@@ -509,15 +511,14 @@ void CPic18Core::ShadowRestore() {
 
 
 uint32_t CPic18Core::TablePointer() const {
-  return ((map_.Peek(0xFF8) & 0x3F) << 16) | ((map_.Peek(0xFF7) & 0xFF) << 8) |
-         (map_.Peek(0xFF6) & 0xFF);
+  auto peek = [](CRegister* r) -> uint32_t { return r ? r->Peek() : CRegisterMap::kNoValue; };
+  return ((peek(tblptr_[2]) & 0x3F) << 16) | ((peek(tblptr_[1]) & 0xFF) << 8) | (peek(tblptr_[0]) & 0xFF);
 }
 
 void CPic18Core::SetTablePointer(uint32_t value) {
   value &= 0x3FFFFF;
-  map_.Write(0xFF6, static_cast<uint8_t>(value));
-  map_.Write(0xFF7, static_cast<uint8_t>(value >> 8));
-  map_.Write(0xFF8, static_cast<uint8_t>(value >> 16));
+  for (int i = 0; i < 3; ++i)
+    if (tblptr_[i]) tblptr_[i]->Write(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 // The clock-phase path keeps the word only: it decodes it again.
@@ -592,7 +593,7 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kTblrd: {
       uint32_t ptr = TablePointer();
       if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
-      map_.Write(0xFF5, ReadProgramByte(ptr & 0x1FFFFF));
+      if (tablat_) tablat_->Write(ReadProgramByte(ptr & 0x1FFFFF));
       if (word == 0x0009) SetTablePointer(ptr + 1);
       if (word == 0x000A) SetTablePointer(ptr - 1);
       break;

@@ -171,6 +171,9 @@ class CPic18Core : public CTargetCore {
   CRegister* w_ = nullptr;
   CRegister* status_ = nullptr;
   CRegister* bsr_ = nullptr;
+  // TABLAT and TBLPTRL, TBLPTRH, TBLPTRU.
+  CRegister* tablat_ = nullptr;
+  CRegister* tblptr_[3] = {};
   FsrSet fsr_[3];
   // The register of each access-bank address: the general-purpose ones up
   // to the boundary, the special-function registers of 0xF00 + f above it.

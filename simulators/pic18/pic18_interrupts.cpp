@@ -79,8 +79,38 @@ void CPic18InterruptController::CollectInputs() {
     else
       r->set_change_flag(inputs_changed_);
   }
+  CollectPending(core_group_, &core_pending_);
+  CollectPending(peripheral_group_, &peripheral_pending_);
   inputs_ready_ = true;
   snapshot_valid_ = false;
+}
+
+void CPic18InterruptController::CollectPending(const std::vector<Source>& group, std::vector<Pending>* pending) {
+  pending->clear();
+  for (const Source& s : group) {
+    if (!s.flag.bound() || !s.enable.bound()) continue;  // never pending
+    const bool same_bit = s.flag.mask() == s.enable.mask();
+    bool joined = false;
+    for (Pending& p : *pending) {
+      if (!same_bit || p.flag != s.flag.reg() || p.enable != s.enable.reg() || p.flag_mask != p.enable_mask)
+        continue;
+      p.flag_mask = p.enable_mask = static_cast<uint8_t>(p.flag_mask | s.flag.mask());
+      joined = true;
+      break;
+    }
+    if (!joined) pending->push_back({s.flag.reg(), s.enable.reg(), s.flag.mask(), s.enable.mask()});
+  }
+}
+
+bool CPic18InterruptController::AnyPending(const std::vector<Pending>& pending) {
+  for (const Pending& p : pending) {
+    if (p.flag_mask == p.enable_mask) {
+      if ((p.flag->Peek() & p.enable->Peek() & p.flag_mask) != 0) return true;
+    } else if ((p.flag->Peek() & p.flag_mask) && (p.enable->Peek() & p.enable_mask)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CPic18InterruptController::SameInputs() {
@@ -112,10 +142,9 @@ void CPic18InterruptController::UpdateEnabled() {
     }
     return;
   }
-  bool core_pending = false, peripheral_pending = false;
-  for (const Source& s : core_group_) core_pending = core_pending || pending(s);
-  for (const Source& s : peripheral_group_) peripheral_pending = peripheral_pending || pending(s);
-  if (core_pending || (giel_.Peek() && peripheral_pending)) high_request_ = true;
+  // Without priorities only whether any source of a group is pending
+  // counts, and reading their registers has no side effects.
+  if (AnyPending(core_pending_) || (giel_.Peek() && AnyPending(peripheral_pending_))) high_request_ = true;
 }
 
 void CPic18InterruptController::AcknowledgeHigh() {

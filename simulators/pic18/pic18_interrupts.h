@@ -92,6 +92,20 @@ class CPic18InterruptController : public CXArchive {
   bool low_request_ = false;
   std::vector<Source> peripheral_group_;
   std::vector<Source> core_group_;
+  // The sources of each group without priorities, as whole registers: the
+  // sources whose flag and enable are the same bit of the same two
+  // registers share one entry (its mask has all their bits). Made with the
+  // inputs.
+  struct Pending {
+    CRegister* flag;
+    CRegister* enable;
+    uint8_t flag_mask;
+    uint8_t enable_mask;
+  };
+  static void CollectPending(const std::vector<Source>& group, std::vector<Pending>* pending);
+  static bool AnyPending(const std::vector<Pending>& pending);
+  std::vector<Pending> peripheral_pending_;
+  std::vector<Pending> core_pending_;
   CRegisterBit gieh_, giel_, ipen_;
 };
 

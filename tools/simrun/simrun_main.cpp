@@ -121,8 +121,9 @@ struct RunSetup {
 };
 
 // Loads the program into the device just set up, resets and starts the
-// run with the instruction callback counting; empty, or what failed.
-std::string StartRun(const RunSetup& setup) {
+// run, with the instruction callback counting when `counted`; empty, or
+// what failed.
+std::string StartRun(const RunSetup& setup, bool counted) {
   for (const auto& word : setup.words) g_sim.set_prog_mem(word.first, word.second);
   g_sim.power_on_reset();
   int status = 0;
@@ -130,7 +131,7 @@ std::string StartRun(const RunSetup& setup) {
   if (setup.breakpoint >= 0) g_sim.set_breakpoint(static_cast<int>(setup.breakpoint));
   g_cycles_run = 0;
   g_stop_sent = false;
-  g_sim.set_inst_callback(&OnInstruction, 0);
+  if (counted) g_sim.set_inst_callback(&OnInstruction, 0);
   g_sim.run();
   return std::string();
 }
@@ -159,6 +160,19 @@ unsigned long ClockCycles() {
   return static_cast<unsigned long>(static_cast<unsigned>(clock)) / 4;
 }
 
+// A run supervised by the clock that is so long that not even the fastest
+// simulator could reach its end before a first look many times late starts
+// without the callback: then what it executes does not depend on when the
+// looks come, and one that a breakpoint ends long before its count never
+// takes the callback at all.
+const double kFirstLook = 0.002;  // seconds after the start
+
+bool StartsUncounted(unsigned long limit) {
+  const double kFastestRate = 1e9;  // cycles per second
+  const double kFirstLookLate = 16;  // times
+  return limit > kFastestRate * kFirstLook * kFirstLookLate;
+}
+
 enum class Supervised { kEnded, kOvershot, kTimedOut };
 
 // Watches a run that StartRun began, for a program that cannot reset. The
@@ -177,9 +191,9 @@ enum class Supervised { kEnded, kOvershot, kTimedOut };
 // result is then the same, only slower.
 Supervised Supervise(unsigned long limit, int* status) {
   using Clock = std::chrono::steady_clock;
-  const double kFirstLook = 0.002, kLongestLook = 0.2, kMinSlack = 0.005;  // seconds
+  const double kLongestLook = 0.2, kMinSlack = 0.005;  // seconds
   const auto give_up = Clock::now() + std::chrono::milliseconds(kStatusWaitMs);
-  bool counting = true;  // the callback is in
+  bool counting = !StartsUncounted(limit);  // the callback is in
   bool near = false;     // it is back in for the end: no more looks
   double rate = 0;       // the most cycles per second seen
   double late = 0;       // the most a look came after its time, in seconds
@@ -395,13 +409,14 @@ int main(int argc, char** argv) {
   void* connection = nullptr;
   if (!connect(&connection)) return Fail("no pin '" + pin + "' on " + device);
   g_cycle_limit = cycles;
-  std::string failure = StartRun(setup);
+  const bool supervise = cycles <= kClockCountedCycles && !MayReset(setup, pic18);
+  std::string failure = StartRun(setup, !supervise || !StartsUncounted(cycles));
   if (!failure.empty()) return Fail(failure);
   std::unique_ptr<PinDriver> driver(new PinDriver);
   if (connection) driver->Start(connection);
   int status = 0;
   Supervised supervised = Supervised::kEnded;
-  if (cycles <= kClockCountedCycles && !MayReset(setup, pic18)) {
+  if (supervise) {
     supervised = Supervise(cycles, &status);
   } else if (!WaitForStatus({3, 6}, &status)) {
     supervised = Supervised::kTimedOut;
@@ -415,7 +430,7 @@ int main(int argc, char** argv) {
     // A fresh device, as at the first start.
     if (g_sim.set_target(tgx_path.c_str()) != 0) return Fail("the simulator could not set up '" + device + "'");
     if (!connect(&connection)) return Fail("no pin '" + pin + "' on " + device);
-    failure = StartRun(setup);
+    failure = StartRun(setup, true);
     if (!failure.empty()) return Fail(failure);
     if (connection) driver->Start(connection);
     if (!WaitForStatus({3, 6}, &status)) supervised = Supervised::kTimedOut;
