@@ -27,6 +27,8 @@ template <typename Body>
 void guarded(Body body) {
   try {
     body();
+  } catch (const compile_aborted&) {
+    // Stopped by the user: the run's summary says so.
   } catch (const char* text) {
     report_internal_error("", "exception: ", text);
   } catch (const std::string& text) {
@@ -207,8 +209,10 @@ void compile_file(In* job) {
   });
   // Every way a file fails (preprocessing, indexing, parse, abort, errors,
   // the write, an exception) leaves no object: an older one would pass for
-  // it with make.
-  if (!written || job->preprocess_failed || errors_on_this_thread() != errors_before)
+  // it with make. A stop that came while the object was being written
+  // takes it too: the run reports it as not built.
+  if (!written || abort_flag.load() || job->preprocess_failed ||
+      errors_on_this_thread() != errors_before)
     guarded([job] { remove_object_of_failed_file(*job); });
   flush_thread_messages();
 }
