@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "codegen/unit_generator.h"
 #include "object/object_writer.h"
@@ -39,6 +41,27 @@ void guarded(Body body) {
     report_internal_error("", "exception: unknown");
   }
 }
+
+// Freeing a large unit's scopes takes seconds, and a stopped run ends
+// right after: a unit left under the abort flag is let go of without
+// being freed.
+class abandon_on_stop {
+ public:
+  explicit abandon_on_stop(const std::shared_ptr<CGlobal_Scope>& scope) : scope_(scope) {}
+  ~abandon_on_stop() {
+    if (!scope_ || !abort_flag.load()) return;
+    // Held from a global, never destroyed: still reachable for a leak check.
+    static std::mutex lock;
+    static auto* abandoned = new std::vector<std::shared_ptr<CGlobal_Scope>>;
+    std::lock_guard<std::mutex> hold(lock);
+    abandoned->push_back(std::move(scope_));
+  }
+  abandon_on_stop(const abandon_on_stop&) = delete;
+  abandon_on_stop& operator=(const abandon_on_stop&) = delete;
+
+ private:
+  std::shared_ptr<CGlobal_Scope> scope_;
+};
 
 }  // namespace
 
@@ -112,6 +135,7 @@ std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
   auto scope = make_global_scope(SourceRange{range_begin, range_begin});
   for (const std::string& name : map->file_names()) scope->add_file_name(name);
   my_position_iterator stop = range_begin;
+  const abandon_on_stop kept(scope);
   if (parse_translation_unit(stop, range_end, scope, abort_flag)) return scope;
   if (!abort_flag.load()) {
     std::string position = iterator_position_text(stop);
@@ -182,6 +206,7 @@ void compile_file(In* job) {
     bool remote = !s.remote_host.empty();
     if (!remote) {
       std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
+      const abandon_on_stop kept(scope);
       if (scope && !abort_flag.load()) {
         generate_unit(scope);
         collect_global_string_code(scope);
