@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "driver/job.h"
 #include "ir/id_fields.h"
 #include "symbols/variable.h"
 
@@ -302,6 +303,7 @@ bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_p
   if (level <= 0) return false;
   bool changed = false;
   for (;;) {
+    leave_if_aborted();
     InstrPtrList working;
     for (SInstr* record : pointers)
       if (record->code != kMark) working.push_back(record);

@@ -20,6 +20,7 @@
 #include "codegen/operations/return_statement.h"
 #include "codegen/operations/unary.h"
 #include "codegen/optimiser.h"
+#include "driver/job.h"
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "grammar/pragma_controls.h"
@@ -97,6 +98,8 @@ void generate_scope_unit(const std::shared_ptr<IContext>& context,
   std::this_thread::yield();
   if (!scope || !scope->is_active()) return;
   for (const SUnit& unit : scope->get_units()) {
+    // A single function may hold thousands of statements.
+    leave_if_aborted();
     switch (unit.kind) {
       case kOperandUnit:
         generate_operand_unit(context, scope, unit.operand);
@@ -115,6 +118,7 @@ void generate_scope_unit(const std::shared_ptr<IContext>& context,
 }
 
 void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
+  leave_if_aborted();
   const int level = OptimisationLevel();
   if (level != 0) {
     InstrPtrList pointers;

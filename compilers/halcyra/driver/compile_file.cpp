@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "codegen/unit_generator.h"
 #include "object/object_writer.h"
@@ -27,6 +29,8 @@ template <typename Body>
 void guarded(Body body) {
   try {
     body();
+  } catch (const compile_aborted&) {
+    // Stopped by the user: the run's summary says so.
   } catch (const char* text) {
     report_internal_error("", "exception: ", text);
   } catch (const std::string& text) {
@@ -37,6 +41,27 @@ void guarded(Body body) {
     report_internal_error("", "exception: unknown");
   }
 }
+
+// Freeing a large unit's scopes takes seconds, and a stopped run ends
+// right after: a unit left under the abort flag is let go of without
+// being freed.
+class abandon_on_stop {
+ public:
+  explicit abandon_on_stop(const std::shared_ptr<CGlobal_Scope>& scope) : scope_(scope) {}
+  ~abandon_on_stop() {
+    if (!scope_ || !abort_flag.load()) return;
+    // Held from a global, never destroyed: still reachable for a leak check.
+    static std::mutex lock;
+    static auto* abandoned = new std::vector<std::shared_ptr<CGlobal_Scope>>;
+    std::lock_guard<std::mutex> hold(lock);
+    abandoned->push_back(std::move(scope_));
+  }
+  abandon_on_stop(const abandon_on_stop&) = delete;
+  abandon_on_stop& operator=(const abandon_on_stop&) = delete;
+
+ private:
+  std::shared_ptr<CGlobal_Scope> scope_;
+};
 
 }  // namespace
 
@@ -110,6 +135,7 @@ std::shared_ptr<CGlobal_Scope> parse_input_file(const In& job, PosMap* map,
   auto scope = make_global_scope(SourceRange{range_begin, range_begin});
   for (const std::string& name : map->file_names()) scope->add_file_name(name);
   my_position_iterator stop = range_begin;
+  const abandon_on_stop kept(scope);
   if (parse_translation_unit(stop, range_end, scope, abort_flag)) return scope;
   if (!abort_flag.load()) {
     std::string position = iterator_position_text(stop);
@@ -180,6 +206,7 @@ void compile_file(In* job) {
     bool remote = !s.remote_host.empty();
     if (!remote) {
       std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
+      const abandon_on_stop kept(scope);
       if (scope && !abort_flag.load()) {
         generate_unit(scope);
         collect_global_string_code(scope);
@@ -207,8 +234,10 @@ void compile_file(In* job) {
   });
   // Every way a file fails (preprocessing, indexing, parse, abort, errors,
   // the write, an exception) leaves no object: an older one would pass for
-  // it with make.
-  if (!written || job->preprocess_failed || errors_on_this_thread() != errors_before)
+  // it with make. A stop that came while the object was being written
+  // takes it too: the run reports it as not built.
+  if (!written || abort_flag.load() || job->preprocess_failed ||
+      errors_on_this_thread() != errors_before)
     guarded([job] { remove_object_of_failed_file(*job); });
   flush_thread_messages();
 }

@@ -18,5 +18,16 @@ struct In {
 // Set by Ctrl+C, never cleared during a run.
 extern std::atomic<bool> abort_flag;
 
+// Thrown where a long compile looks at the abort flag, so that a stopped
+// run leaves its current file at once instead of at the next function or
+// file; compile_file takes it and reports nothing. Not a std::exception:
+// the handlers that turn those into internal errors let it pass.
+struct compile_aborted {};
+
+// Cheap enough for every statement, unit and optimiser pass.
+inline void leave_if_aborted() {
+  if (abort_flag.load(std::memory_order_relaxed)) throw compile_aborted();
+}
+
 }  // namespace halcyra
 }  // namespace tarvix

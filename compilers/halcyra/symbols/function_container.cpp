@@ -64,6 +64,31 @@ void report_candidates(const my_position_iterator& position, const char* header,
   report_error_at(position, text.c_str());
 }
 
+// Whether an earlier function may be what an instance of a template is
+// declared as: an instance of the same template with the same constants.
+bool can_answer_instance(const SpecialisationPtr& own, const FunctionPtr& earlier) {
+  const SpecialisationPtr theirs = earlier->get_specialisation();
+  return names_template(theirs) && theirs->templ->get_id() == own->templ->get_id() &&
+         constants_agree(own->arguments, theirs->arguments);
+}
+
+bool same_qualifiers(const CFunction& added, const CFunction& earlier) {
+  return added.is_system() == earlier.is_system() && added.is_inline() == earlier.is_inline();
+}
+
+// CFunction::match_arguments makes operands for a parameter whose type is
+// not the same as the other's (their ids are part of the output), and only
+// then; the rest of the signature test only reads.
+bool signature_test_makes_nothing(const std::vector<ParamPtr>& own, const CFunction& earlier) {
+  const std::vector<ParamPtr> theirs = earlier.get_params();
+  if (own.size() != theirs.size()) return true;
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (!own[i] || !theirs[i]) return true;
+    if (!own[i]->has_same_type(*theirs[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CFunction::has_same_signature(const CFunction& earlier) const {
@@ -99,10 +124,21 @@ FunctionPtr IFunctionContainer::match_declaration(const FunctionMap& entries,
   // need not be looked at, and a unit's instances of one operator would
   // otherwise make each declaration scan all that came before.
   const auto named = entries.equal_range(function->get_name());
+  const SpecialisationPtr own = function->get_specialisation();
+  const bool instance = record && names_template(own);
+  const std::vector<ParamPtr> own_params = instance ? function->get_params() : std::vector<ParamPtr>();
   for (auto entry_at = named.first; entry_at != named.second; ++entry_at) {
     const auto& entry = *entry_at;
     const FunctionPtr& earlier = entry.second;
-    if (!earlier || !function->has_same_signature(*earlier)) continue;
+    if (!earlier) continue;
+    // The instances of one operator (one per constant of a long switch)
+    // all share a name: an earlier one that cannot be the answer is passed
+    // over without the full signature test, when that test could neither
+    // warn nor make the operands of a type match.
+    if (instance && !can_answer_instance(own, earlier) && same_qualifiers(*function, *earlier) &&
+        signature_test_makes_nothing(own_params, *earlier))
+      continue;
+    if (!function->has_same_signature(*earlier)) continue;
     if (function->is_system() != earlier->is_system())
       report_qualifier(*function, *earlier, function->is_system(), "system");
     if (function->is_inline() != earlier->is_inline())

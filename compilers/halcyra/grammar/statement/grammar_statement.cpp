@@ -6,6 +6,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "driver/job.h"
 #include "driver/print_manager.h"
 
 namespace tarvix {
@@ -75,6 +76,9 @@ grammar_statement::grammar_statement(const lookup_list& lookup_)
 }
 
 bool grammar_statement::enter_statement(const position_range& at) {
+  // One large body (or an operator's body read again for every use) takes
+  // long: a stop is seen at its next statement.
+  leave_if_aborted();
   if (nesting_.too_deep) return false;
   if (nesting_.depth >= kMaxStatementNesting) {
     nesting_.too_deep = true;

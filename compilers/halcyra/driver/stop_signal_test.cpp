@@ -1,0 +1,89 @@
+// A compile stopped by SIGTERM or Ctrl+C (SIGINT) ends within moments, not
+// after the function it is in: the real compiler on a large function, the
+// signal sent while it parses or generates code, then the exit code and
+// what is left of the object.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "driver/driver_test_support.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+using namespace testing_support;
+
+// One function with a switch of `cases` cases: each case compares with a
+// constant of its own, which takes the compiler tens of seconds.
+std::string LargeSwitch(int cases) {
+  std::string text = "int x;\nint y;\nvoid f(void) {\n  switch (x) {\n";
+  for (int k = 0; k < cases; ++k)
+    text += "  case " + std::to_string(k) + ": y = " + std::to_string(k * 3 + 1) + "; break;\n";
+  return text + "  default: y = -1;\n  }\n}\n";
+}
+
+struct StopCase {
+  const char* name;
+  const char* compiler;
+  int signal;
+  int delay_ms;       // from the start to the signal
+  bool stale_object;  // an object of an earlier compile lies there
+};
+
+TEST(StopSignal, CompileEndsSoonWithoutObject) {
+  const StopCase cases[] = {
+      // Early: the source is being preprocessed or read with the system
+      // header.
+      {"term_early", "halcyra_pic18", SIGTERM, 1200, true},
+      // Inside the one large function's code generation.
+      {"term_in_code_generation", "halcyra_pic18", SIGTERM, 4000, true},
+      {"interrupt_in_code_generation", "halcyra_pic16", SIGINT, 4000, false},
+  };
+  const std::string source = LargeSwitch(3000);
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = MakeFolder(std::string("stop_signal/") + c.name);
+    WriteFile(folder + "/big.c", source);
+    const std::string object = folder + "/big.obj";
+    if (c.stale_object) WriteFile(object, "an object of an earlier compile");
+
+    platform::ProcessOptions options;
+    options.working_folder = folder;
+    options.stdout_path = folder + "/out.txt";
+    options.stderr_to_stdout = true;
+    platform::Process compiler;
+    std::string error;
+    ASSERT_TRUE(compiler.Start({kBin + "/" + c.compiler, "-s1", "big.c"}, options, &error))
+        << error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.delay_ms));
+    int code = -1;
+    // The whole compile takes far longer than the delay even on an idle
+    // machine: a compiler that is done already tells nothing.
+    ASSERT_FALSE(compiler.Wait(0, &code)) << "finished before the signal, exit code " << code;
+    ASSERT_EQ(kill(compiler.pid(), c.signal), 0);
+    const auto sent = std::chrono::steady_clock::now();
+    // Generous for a loaded machine; before, the compile ran on for
+    // minutes.
+    const bool ended = compiler.Wait(10000, &code);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    ASSERT_TRUE(ended) << "still running 10 s after the signal";
+    // It ends by itself (a death by the signal would read 128 + signal)
+    // and fails, so that make takes nothing as built.
+    EXPECT_EQ(code, 1) << "after " << seconds << " s";
+    const std::string output = ReadFile(options.stdout_path);
+    EXPECT_TRUE(Contains(output, "aborting...")) << output;
+    EXPECT_TRUE(Contains(output, " s: compilation aborted (")) << output;
+    EXPECT_FALSE(Contains(output, "error: ")) << output;
+    struct stat left;
+    EXPECT_NE(stat(object.c_str(), &left), 0) << "an object is left";
+  }
+}
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
