@@ -1,6 +1,7 @@
-/* Negative indexes through pointers move back, constant or signed; an
-   unsigned index moves on. Elements of 1 and 2 bytes and structures of 3 and 4,
-   read, written and with the address taken. */
+/* Negative indexes through pointers move back, constant or signed, and so
+   does a pointer plus a negative signed value; an unsigned index moves on.
+   Elements of 1 and 2 bytes and structures of 3 and 4, read, written and
+   with the address taken. */
 #include <system.h>
 unsigned char res[16] @ 0x100;
 
@@ -34,7 +35,8 @@ void main(void)
     sw = -2;
     res[3] = q[sw];
     uc = 1;
-    res[4] = q[uc];
+    si = -2;
+    res[4] = q[uc] + (unsigned char)(*(wq + si) >> 8);
     res[5] = (unsigned char)(wq[-1] >> 8);
     si = -3;
     res[6] = (unsigned char)wq[si];
