@@ -390,8 +390,17 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
       if (!pointed) return nullptr;
     } else if (offset != 0) {
       CVar* fsr = GlobalScope()->FindVarById(kRegFSR0L, false);
-      std::unique_ptr<COperand> target(fsr ? NewVarOperand(fsr, GetIndexDataType(), 0) : nullptr);
-      std::unique_ptr<COperand> constant(NewConstOperand(int32_t(offset), GetUnsignedCharType(), 0));
+      CDataType* index_type = GetIndexDataType();
+      std::unique_ptr<COperand> target(fsr ? NewVarOperand(fsr, index_type, 0) : nullptr);
+      // Back by k: -k in the width FSR0 moves in (with a 2-byte index, both
+      // bytes; with one, FSR0L modulo 256).
+      CDataType* constant_type = GetUnsignedCharType();
+      int32_t added = int32_t(offset);
+      if (added < 0 && index_type && index_type->GetBitSize() == 16) {
+        constant_type = index_type;
+        added &= 0xFFFF;
+      }
+      std::unique_ptr<COperand> constant(NewConstOperand(added, constant_type, 0));
       COperand* sum = nullptr;
       if (target) {
         CPlusassignBitOperation add(constant.get(), target.get(), nullptr, true);
