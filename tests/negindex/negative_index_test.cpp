@@ -1,9 +1,11 @@
-// A pointer plus a negative index moves back: a constant index keeps its
-// sign, and a signed variable index is widened with its sign wherever the
-// offset reaches a whole pointer (FSR0 of the enhanced core, which carries
-// into FSR0H; an element's address taken). The program runs through both C
-// front ends on the three cores at -O0 and the default level, linked with
-// the core's run-time library, in gpsim, against the host's bytes.
+// Programs that gave wrong code: negative_index.c (a pointer plus a negative
+// index moves back: a constant index keeps its sign, and a signed variable
+// index is widened with its sign wherever the offset reaches a whole
+// pointer: FSR0 of the enhanced core, which carries into FSR0H, or an
+// element's address taken) and brace_constants.c (a character constant '{'
+// or '}' as an initial value is a value, not a brace). Each runs through
+// both C front ends on the three cores at -O0 and the default level, linked
+// with the core's run-time library, in gpsim, against the host's bytes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -46,16 +48,18 @@ const Target kTargets[] = {
     {"ardix++", "PIC16F1825", "p16f1825", "libc.pic16x.lib", true, true},
 };
 
-class NegativeIndex : public ::testing::TestWithParam<std::tuple<int, std::string>> {};
+class NegativeIndex
+    : public ::testing::TestWithParam<std::tuple<std::string, int, std::string>> {};
 
 TEST_P(NegativeIndex, BytesEqualTheHosts) {
-  const Target& target = kTargets[std::get<0>(GetParam())];
-  const std::string level = std::get<1>(GetParam());
+  const std::string stem = std::get<0>(GetParam());
+  const Target& target = kTargets[std::get<1>(GetParam())];
+  const std::string level = std::get<2>(GetParam());
   const std::string source =
-      ReadText(std::string(TARVIX_SOURCE_DIR) + "/tests/negindex/negative_index.c");
-  ASSERT_FALSE(source.empty());
+      ReadText(std::string(TARVIX_SOURCE_DIR) + "/tests/negindex/" + stem + ".c");
+  ASSERT_FALSE(source.empty()) << stem;
   const std::string folder = oracle::FreshFolder(
-      TARVIX_TEST_TMP, std::string("negindex_") + target.family + "_" + target.device + "_" +
+      TARVIX_TEST_TMP, "negindex_" + stem + "_" + target.family + "_" + target.device + "_" +
                            (level.empty() ? "def" : level) + "_" + std::to_string(::getpid()));
   std::string error;
   const std::vector<unsigned> expected =
@@ -98,12 +102,14 @@ TEST_P(NegativeIndex, BytesEqualTheHosts) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllCores, NegativeIndex,
-    ::testing::Combine(::testing::Range(0, int(sizeof(kTargets) / sizeof(kTargets[0]))),
+    ::testing::Combine(::testing::Values(std::string("negative_index"),
+                                         std::string("brace_constants")),
+                       ::testing::Range(0, int(sizeof(kTargets) / sizeof(kTargets[0]))),
                        ::testing::Values(std::string("-O0"), std::string())),
     [](const ::testing::TestParamInfo<NegativeIndex::ParamType>& info) {
-      const Target& t = kTargets[std::get<0>(info.param)];
-      std::string name = std::string(t.family) + "_" + t.device + "_" +
-                         (std::get<1>(info.param).empty() ? "default" : "O0");
+      const Target& t = kTargets[std::get<1>(info.param)];
+      std::string name = std::get<0>(info.param) + "_" + t.family + "_" + t.device + "_" +
+                         (std::get<2>(info.param).empty() ? "default" : "O0");
       for (char& ch : name)
         if (ch == '+') ch = 'x';
       return name;
