@@ -32,7 +32,9 @@ hex octal binary char-const suffix bool-const init, neg-const (unary minus of
 a parenthesised constant expression), unary-plus, cmp-value (comparisons and
 && || ! as values, not only as conditions), member-copy (members of one
 struct variable assigned from each other), two-calls (two calls in one
-expression).
+expression), neg-index (pointers into global arrays indexed back and forth:
+negative constants and signed variables, the element always inside its
+array).
 """
 
 import argparse
@@ -84,7 +86,8 @@ BY_RANK = {(t.rank, t.signed): t for t in ALL_TYPES}
 FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", "incdec",
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
-            "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls"]
+            "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls",
+            "neg-index"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -1197,7 +1200,56 @@ class Gen:
             body = f.body
             at = first if f is self.main else 0
             body.insert(self.r.randint(at, len(body)), call)
+        self.add_array_pointers(first)
         self.r = main_r
+
+    def add_array_pointers(self, first):
+        """Pointers into the middle of global arrays, indexed back and
+        forth in main: constants (negative ones too) and signed variables
+        that keep the element inside its array. A stream of their own: the
+        rest of the program stays as it was."""
+        self.array_pointers = []
+        arrays = [a for a in self.arrays if not a[4]]
+        if not (self.f["neg-index"] and self.f["pointer"] and arrays):
+            return
+        self.r = random.Random(self.seed * 6007 + 29)
+        setups, uses = [], []
+        for k in range(self.r.randint(1, 2)):
+            name, ty, size, _, _, _ = self.pick(arrays)
+            at = self.r.randrange(1, size)
+            pn = "an%d" % k
+            self.array_pointers.append((pn, ty))
+            setups.append(self.simple("%s = &%s[%d];" % (pn, name, at), keep=True))
+            for _ in range(self.r.randint(2, 4)):
+                element = self.array_element(pn, ty, name, size, at)
+                others = [Var(n, gty, n) for n, gty, _ in self.globals if gty is ty]
+                others += [Var(n, lty, n, local=True) for n, lty, init in self.main.locals
+                           if lty is ty and init != "counter" and n not in self.main.frozen]
+                if self.chance(0.4):
+                    source = self.pick(others) if others and self.chance(0.5) else \
+                        self.const(ty)
+                    uses.append(Simple("{0} = {1};", [element, source]))
+                elif others:
+                    uses.append(Simple("{0} = {1};", [self.pick(others), element]))
+        self.main.body[first:first] = setups
+        start = first + len(setups)
+        for s in uses:
+            self.main.body.insert(self.r.randint(start, len(self.main.body)), s)
+            start = self.main.body.index(s) + 1 if self.chance(0.3) else start
+
+    def array_element(self, pn, ty, array, size, at):
+        """pn[i] for a pointer at element `at` of `array`: i in
+        [-at, size - 1 - at], a constant or a signed byte or int."""
+        if self.chance(0.5):
+            i = self.r.randrange(-at, size - at)
+            if self.chance(0.6):
+                i = -self.r.randrange(1, at + 1)
+            return Var("%s[%d]" % (pn, i), ty, array)
+        v = self.lvalue(self.main, self.pick([UC, UI]), index_ok=False)
+        vp, vh = (v.pic(None), v.host()) if v is not None else ("0", "0")
+        form = self.pick(["(signed char)((%s & %d) - %d)", "(int)(signed char)((%s & %d) - %d)"])
+        return Var("%s[%s]" % (pn, form % (vp, size - 1, at)), ty, array,
+                   host_text="%s[%s]" % (pn, form % (vh, size - 1, at)))
 
     def call_to(self, fn, g):
         """A statement in fn calling g, its value kept in a local."""
@@ -1335,6 +1387,8 @@ class Gen:
             for sv in self.struct_vars:
                 out.append("struct S %s;" % sv)
         for pn, pt, _ in self.pointers:
+            out.append("%s *%s;" % (self.decl_type(fam, pt), pn))
+        for pn, pt in getattr(self, "array_pointers", []):
             out.append("%s *%s;" % (self.decl_type(fam, pt), pn))
         for fn in self.functions:
             out += self.render_function(fam, fn)

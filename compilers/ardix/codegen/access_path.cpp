@@ -203,10 +203,11 @@ void CAccessPath::AddIndexStep(COperand* code, COperand* value, int16_t level) {
   steps.push_back(step);
 }
 
-void CAccessPath::AddConstStep(uint16_t bits, int16_t level) {
+void CAccessPath::AddConstStep(uint16_t bits, int16_t level, bool backwards) {
   SAccessStep step;
   step.kind = kStepConst;
   step.value = bits;
+  step.backwards = backwards;
   step.index_level = level;
   steps.push_back(step);
 }
@@ -246,7 +247,7 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
         break;
       }
       if (step.kind == kStepType) type = step.data_type, level = step.pointer_level;
-      if (step.kind == kStepConst) bits += step.value;
+      if (step.kind == kStepConst) bits = step.backwards ? bits - step.value : bits + step.value;
       if (step.index_level != -1) levels = uint16_t(step.index_level);
     }
     if (!general) {
@@ -407,8 +408,10 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
         break;
       case kStepConst:
         if (op->access_flag2 || temp) {
-          op = AdvancePointer(step.value, op, temp);
+          op = AdvancePointer(step.value, op, temp, step.backwards);
           if (!op) return nullptr;
+        } else if (step.backwards) {
+          op->byte_offset = uint16_t(op->byte_offset - step.value);
         } else {
           op->byte_offset = uint16_t(op->byte_offset + step.value);
         }
@@ -445,14 +448,22 @@ COperand* CAccessPath::Generate(int32_t file_id, uint16_t line, COpResult* condi
   return op;
 }
 
-COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* pointer) {
+COperand* CAccessPath::AdvancePointer(uint16_t bits, COperand* operand, CVar* pointer,
+                                      bool backwards) {
   if (bits < 8) return operand;
-  if (auto variant = GetVariantRoutines().ApplyConstStep) return variant(bits, operand, pointer);
+  if (auto variant = GetVariantRoutines().ApplyConstStep)
+    return variant(bits, operand, pointer, backwards);
   int32_t bytes = bits / 8;
   CDataType* index_type = GetIndexDataType();
   CDataType* constant_type = GetConstantType(bytes);
   if (constant_type && index_type && constant_type->GetBitSize() > index_type->GetBitSize())
     constant_type = index_type;
+  if (backwards && index_type) {
+    // Back by k: the sum with -k in the width of the step.
+    const uint32_t width = index_type->GetBitSize();
+    bytes = int32_t(uint32_t(-bytes) & (width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1));
+    constant_type = index_type;
+  }
   COperand* constant = NewConstOperand(bytes, constant_type, 0);
   bool narrow_index = index_type && index_type->GetBitSize() == 8;
   COperand* target = nullptr;

@@ -25,6 +25,7 @@ enum EAccessStepKind : int {
 struct SAccessStep {
   int kind = kStepType;
   uint16_t value = 0;        // bit offset of a constant step
+  bool backwards = false;    // constant step: `value` moves back (a negative index)
   int16_t index_level = -1;  // index levels after the step; -1 no change
   std::vector<COperand*> code_operands;   // index step: code computing a byte offset
   std::vector<COperand*> value_operands;  // index step: the offset once that code ran
@@ -44,7 +45,7 @@ class CAccessPath {
 
   void AddDerefStep();
   void AddIndexStep(COperand* code, COperand* value, int16_t index_level);
-  void AddConstStep(uint16_t bit_offset, int16_t index_level);
+  void AddConstStep(uint16_t bit_offset, int16_t index_level, bool backwards = false);
   void AddTypeStep(CDataType* type, uint16_t pointer_level, int16_t index_level);
 
   // The operand of the value (or of its address); with a condition result
@@ -52,8 +53,9 @@ class CAccessPath {
   COperand* Generate(int32_t file_id, uint16_t line, COpResult* condition);
   // A new temporary that can hold a pointer to the value.
   CVar* MakePointerTemp();
-  // FSR0 (or `pointer`) moved on by whole bytes of `bit_offset`.
-  COperand* AdvancePointer(uint16_t bit_offset, COperand* operand, CVar* pointer);
+  // FSR0 (or `pointer`) moved on (or back) by whole bytes of `bit_offset`.
+  COperand* AdvancePointer(uint16_t bit_offset, COperand* operand, CVar* pointer,
+                           bool backwards = false);
   COperand* AddIndexesToPointer(COperand* operand, const std::vector<COperand*>& code_operands,
                                 const std::vector<COperand*>& value_operands, int32_t file_id,
                                 uint16_t line, CVar* pointer);

@@ -207,7 +207,9 @@ COperand* CVirtualCallOperation::generate(int32_t file_id, uint16_t line) {
 
 COperand* CArrayIndexOperation::generate(int32_t file_id, uint16_t line) {
   if (!operand || !accumulator) return nullptr;
-  CDataType* index_type = GetIndexDataType();
+  // The offset's own type: the index type, or a signed pointer-wide one
+  // for a signed index through a pointer.
+  CDataType* index_type = accumulator->data_type ? accumulator->data_type : GetIndexDataType();
   COperand* scaled = operand;
   COperand* temp_operand = nullptr;
   if (element_size >= 2) {

@@ -77,7 +77,8 @@ struct VariantRoutines {
   // A constant step of an access path: `operand` moved on by the whole
   // bytes of `bit_offset` through `pointer`, or the indirect-access
   // register when it is null; null (the operand deleted) when it cannot.
-  COperand* (*ApplyConstStep)(uint16_t bit_offset, COperand* operand, CVar* pointer) = nullptr;
+  COperand* (*ApplyConstStep)(uint16_t bit_offset, COperand* operand, CVar* pointer,
+                             bool backwards) = nullptr;
 };
 VariantRoutines& GetVariantRoutines();
 

@@ -33,15 +33,28 @@ SInstr Record(uint32_t code, uint8_t kind, uint32_t operand, uint16_t byte_index
 }
 
 // A 16-bit pointer already in the indirect-access register, moved on by
-// `bytes`. A data object never crosses a 256-byte boundary of banked RAM,
-// so IRP stays; the enhanced core's linear memory does cross them, so there
-// the carry goes into FSR0H.
+// `bytes` (back, when negative). A data object never crosses a 256-byte
+// boundary of banked RAM, so IRP stays and FSR0L takes the step modulo 256;
+// the enhanced core's linear memory does cross them, so there the carry
+// (or the borrow of a step back) goes into FSR0H.
 COperand* StepIndirectRegister(int32_t bytes, COperand* operand) {
   std::unique_ptr<COperand> code(NewCodeOperand());
   InstrList& list = code->list1;
-  list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(bytes & 0xFF), 0, 0));
-  list.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 0));
-  if (GetModelSettings().EnhancedCore) {
+  if (bytes < 0 && GetModelSettings().EnhancedCore) {
+    const int32_t back = -bytes;
+    list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(back & 0xFF), 0, 0));
+    list.push_back(Record(INSTR_MEM_SUB_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 0));
+    list.push_back(Record(INSTR_TEST_BIT_SKIP_IF_SET, kRecordRegister, kRegSTATUS, 0, kStatusC));
+    list.push_back(Record(INSTR_DEC_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    if (back > 0xFF) {
+      list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(back >> 8), 0, 0));
+      list.push_back(Record(INSTR_MEM_SUB_W_TO_MEM, kRecordRegister, kRegFSR0H, 0, 0));
+    }
+  } else {
+    list.push_back(Record(INSTR_NUM_TO_W, kRecordConstant, uint32_t(bytes & 0xFF), 0, 0));
+    list.push_back(Record(INSTR_MEM_ADD_W_TO_MEM, kRecordRegister, kRegFSR0L, 0, 0));
+  }
+  if (bytes >= 0 && GetModelSettings().EnhancedCore) {
     list.push_back(Record(INSTR_TEST_BIT_SKIP_IF_CLR, kRecordRegister, kRegSTATUS, 0, kStatusC));
     list.push_back(Record(INSTR_INC_MEM, kRecordRegister, kRegFSR0H, 0, 0));
     if (bytes > 0xFF) {
@@ -89,7 +102,7 @@ bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool as_value) {
   return true;
 }
 
-COperand* Pic16ApplyConstStep(uint16_t bits, COperand* operand, CVar* pointer) {
+COperand* Pic16ApplyConstStep(uint16_t bits, COperand* operand, CVar* pointer, bool backwards) {
   if (bits < 8) return operand;
   CDataType* pointer_type = GetPointerDataType();
   CGlobalScope* global = GlobalScope();
@@ -97,16 +110,24 @@ COperand* Pic16ApplyConstStep(uint16_t bits, COperand* operand, CVar* pointer) {
     delete operand;
     return nullptr;
   }
-  if (!pointer && pointer_type->GetBitSize() > 8) return StepIndirectRegister(bits / 8, operand);
+  const int32_t bytes = backwards ? -int32_t(bits / 8) : int32_t(bits / 8);
+  if (!pointer && pointer_type->GetBitSize() > 8) return StepIndirectRegister(bytes, operand);
   CVar* target_var = pointer ? pointer : global->FindVarById(kRegisterFsrId, false);
   if (!target_var) {
     delete operand;
     return nullptr;
   }
-  const int32_t bytes = bits / 8;
   CDataType* constant_type = GetConstantType(bytes);
   if (!constant_type || constant_type->GetBitSize() > pointer_type->GetBitSize()) constant_type = pointer_type;
-  std::unique_ptr<COperand> constant(NewConstOperand(bytes, constant_type, 0));
+  int32_t added = bytes;
+  if (backwards) {
+    // Back by k: -k in the pointer's width, so that the high byte takes
+    // the borrow.
+    const uint32_t width = pointer_type->GetBitSize();
+    added = int32_t(uint32_t(bytes) & (width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1));
+    constant_type = pointer_type;
+  }
+  std::unique_ptr<COperand> constant(NewConstOperand(added, constant_type, 0));
   std::unique_ptr<COperand> target(NewVarOperand(target_var, pointer_type, 0));
   if (!constant || !target) {
     delete operand;

@@ -55,7 +55,7 @@ COperand* Pic16GenerateMulassign(CMulassignOperation* operation, int32_t file_id
 bool Pic16LoadPointerHigh(std::vector<SInstr>* records, bool as_value);
 // A constant step through the pointer variable, or through the indirect
 // register (with a 16-bit pointer's carry into FSR0H on the enhanced core).
-COperand* Pic16ApplyConstStep(uint16_t bit_offset, COperand* operand, CVar* pointer);
+COperand* Pic16ApplyConstStep(uint16_t bit_offset, COperand* operand, CVar* pointer, bool backwards);
 
 }  // namespace ardix
 }  // namespace tarvix

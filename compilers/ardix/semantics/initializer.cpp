@@ -22,6 +22,13 @@ namespace ardix {
 
 namespace {
 
+// A brace or comma of the initializer's own text: a character constant
+// ('{', '}' or ',') reaches here as a constant whose text is that
+// character, and is a value, not punctuation.
+bool IsPunctuation(const ParseNode& node, char c) {
+  return node.id != int_constant_ID && node.id != char_literal_ID && TextStartsWith(node, c);
+}
+
 constexpr uint16_t kNoMember = 0xFFFF;
 
 bool IsAggregate(const CVar* var) {
@@ -75,7 +82,7 @@ bool RomElementByte(ParseNodeIterator it, uint8_t* byte) {
 
 bool RomListBytes(NodeRange list, std::vector<uint8_t>* bytes) {
   auto it = list.first;
-  if (it != list.last && TextStartsWith(*it, '{')) ++it;
+  if (it != list.last && IsPunctuation(*it, '{')) ++it;
   for (;;) {
     if (it == list.last) return false;
     uint8_t byte = 0;
@@ -83,8 +90,8 @@ bool RomListBytes(NodeRange list, std::vector<uint8_t>* bytes) {
     bytes->push_back(byte);
     ++it;
     if (it == list.last) return false;
-    if (TextStartsWith(*it, '}')) return true;
-    if (!TextStartsWith(*it, ',')) return false;
+    if (IsPunctuation(*it, '}')) return true;
+    if (!IsPunctuation(*it, ',')) return false;
     ++it;
   }
 }
@@ -153,8 +160,8 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
   uint32_t running = 0;
   uint32_t count = 0;
   auto it = list.first;
-  if (it != list.last && TextStartsWith(*it, '{')) ++it;
-  while (it != list.last && !TextStartsWith(*it, '}')) {
+  if (it != list.last && IsPunctuation(*it, '{')) ++it;
+  while (it != list.last && !IsPunctuation(*it, '}')) {
     const ParseNode& element = *it;
     // Room for one more element?
     if ((!dims.empty() && running >= size && !open_dimension) ||
@@ -264,8 +271,8 @@ COperand* InitializeList(NodeRange list, CVar* var, COperand* code, uint16_t off
     ++count;
     ++it;
     if (it == list.last) break;
-    if (TextStartsWith(*it, '}')) break;
-    if (!TextStartsWith(*it, ',')) {
+    if (IsPunctuation(*it, '}')) break;
+    if (!IsPunctuation(*it, ',')) {
       ReportError(*it, "unexpected token '" + BoundedText(TrimmedText(*it)) + "'");
       return Fail(code);
     }
@@ -372,7 +379,7 @@ COperand* InitializeFromString(const ParseNode& literal, CVar* var, COperand* co
 
 bool RomInitializerBytes(NodeRange initializer, std::vector<uint8_t>* bytes) {
   if (initializer.empty()) return false;
-  if (TextStartsWith(*initializer.first, '{')) return RomListBytes(initializer, bytes);
+  if (IsPunctuation(*initializer.first, '{')) return RomListBytes(initializer, bytes);
   // One value, as a RAM table takes it: the first byte.
   uint8_t byte = 0;
   if (initializer.first + 1 != initializer.last || !RomElementByte(initializer.first, &byte))
@@ -396,14 +403,14 @@ COperand* InitializeVariable(NodeRange initializer, CVar* var, COperand* code,
   // lists make the rom object the pointer starts at.
   const bool rom_pointer_value = var->GetOwnPointerLevel() == 1 && var->GetDimensions().empty() &&
                                  first.id != string_literal_ID &&
-                                 first.id != initializer_helper_ID && !TextStartsWith(first, '{');
+                                 first.id != initializer_helper_ID && !IsPunctuation(first, '{');
   if (IsRomType(var->GetDataType()) && !rom_pointer_value)
     return InitializeRom(initializer, var, code);
   if (first.id == initializer_helper_ID)
     return InitializeVariable(ChildrenOf(first), var, code, byte_offset);
   if (first.id == string_literal_ID)
     return InitializeFromString(first, var, code, uint32_t(byte_offset) * 8, 0);
-  if (TextStartsWith(first, '{')) return InitializeList(initializer, var, code, byte_offset);
+  if (IsPunctuation(first, '{')) return InitializeList(initializer, var, code, byte_offset);
 
   COperand* target = NewVarOperand(var, nullptr, uint16_t(byte_offset * 8));
   COpResult wanted(var->GetDataType(), var->GetOwnPointerLevel());

@@ -267,7 +267,16 @@ std::unique_ptr<COperand> ScaledIndex(COperand* index, int element_bytes, int32_
   std::unique_ptr<COperand> size(
       NewConstOperand(element_bytes, GetConstantType(element_bytes), 0));
   if (!size) return nullptr;
-  COpResult product_type(GetIndexDataType(), 0);
+  // A signed index moves the pointer back when negative: its product is
+  // as wide as the pointer and keeps the sign.
+  CDataType* type = GetIndexDataType();
+  CDataType* pointer = GetPointerDataType();
+  CScope* scope = CurrentScope();
+  if (index->IsSigned() && index->pointer_level == 0 && WidePointers() && pointer && scope && type &&
+      pointer->GetBitSize() > type->GetBitSize()) {
+    if (CDataType* wide = scope->FindIntegerType(pointer->GetBitSize(), true, false)) type = wide;
+  }
+  COpResult product_type(type, 0);
   CMulBitOperation product(size.get(), index, &product_type, true);
   return std::unique_ptr<COperand>(product.generate(file_id, line));
 }

@@ -76,15 +76,32 @@ COperand* CodeFirst(COperand* code, COperand* produced) {
   return produced;
 }
 
+// A signed index through a pointer moves it back when negative. Where the
+// offset is added to a whole pointer (an address taken, or FSR0 of the
+// enhanced core, whose step carries into FSR0H) it must be as wide as the
+// pointer and keep its sign; elsewhere the step moves FSR0L only, and the
+// index's low byte is the same modulo 256.
+bool SignedIndexWidens(bool address) {
+  const ModelSettings& settings = GetModelSettings();
+  return WidePointers() && (address || (settings.Pic16Build && settings.EnhancedCore));
+}
+
+CDataType* SignedPointerWideType() {
+  CDataType* pointer = GetPointerDataType();
+  CScope* scope = CurrentScope();
+  return pointer && scope ? scope->FindIntegerType(pointer->GetBitSize(), true, false) : nullptr;
+}
+
 // A run of bracket groups of `var`: a constant operand of the byte offset
 // when every index is constant, else the code that accumulates the offset
-// in `temp` at run time. Null after reporting.
+// in `temp` at run time. Null after reporting. With `keep_sign` a signed
+// index through a pointer retypes `temp` as a signed pointer-wide offset.
 COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIterator end,
-                             CVar* temp, int* counter, bool first_index) {
+                             CVar* temp, int* counter, bool first_index, bool keep_sign) {
   CDataType* index_type = GetIndexDataType();
   const int dims = var->GetDimensionCount();
-  auto translate = [&](ParseNodeIterator at) -> COperand* {
-    COpResult want(index_type, 0);
+  auto translate = [&](ParseNodeIterator at, CDataType* type) -> COperand* {
+    COpResult want(type, 0);
     ParseNodeIterator index = at + 1;
     if (index == end) return nullptr;
     COperand* value = TranslateNode(NodeRange{index, index + 1}, &want, false);
@@ -100,8 +117,19 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
     bool constant = true;
     while (at != end && IsOpen(*at)) {
       ++groups;
-      COperand* value = translate(at);
+      COperand* value = translate(at, index_type);
       if (!value) return nullptr;
+      if (value->kind == kOperandConst) {
+        // Once more in a wide signed type, which keeps a constant's sign:
+        // -1 moves back by an element, (unsigned char)255 on by 255.
+        COperand* wide = translate(at, GetConstantType(-0x80000000LL));
+        if (wide && wide->kind == kOperandConst) {
+          delete value;
+          value = wide;
+        } else {
+          delete wide;
+        }
+      }
       if (value->kind != kOperandConst || *counter + groups > std::max(dims, 1) ||
           (dims == 0 && groups > 1)) {
         delete value;
@@ -121,7 +149,10 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
     if (constant) {
       *position = at;
       *counter += groups;
-      return NewConstOperand(int32_t(offset), index_type, 0);
+      // A negative offset (a negative index through a pointer) keeps its sign.
+      const int32_t signed_offset = int32_t(offset);
+      return NewConstOperand(signed_offset,
+                             signed_offset < 0 ? GetConstantType(signed_offset) : index_type, 0);
     }
   }
 
@@ -136,7 +167,7 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
          !(dims == 0 && groups == 1)) {
     const int dimension = *counter + groups;
     ++groups;
-    COperand* value = translate(at);
+    COperand* value = translate(at, index_type);
     if (!value) return Fail(code);
     WarnUninitializedLocal(value, *(at + 1));
     ParseNodeIterator open = at;
@@ -147,6 +178,13 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
     }
     ++at;
     bool first = first_index || dimension == 0 || dimension >= dims;
+    if (keep_sign && groups == 1 && dimension >= dims && value->pointer_level == 0 &&
+        value->data_type && value->data_type->IsSigned()) {
+      if (CDataType* wide = SignedPointerWideType()) {
+        temp->SetType(wide, 0, nullptr);
+        accumulator.reset(NewVarOperand(temp, wide, 0));
+      }
+    }
     COperand* step_code;
     {
       CArrayIndexOperation step(value, accumulator.get(), var,
@@ -170,6 +208,15 @@ COperand* TranslateIndexList(CVar* var, ParseNodeIterator* position, ParseNodeIt
   return code;
 }
 
+// A constant byte offset as a step of `path`: a negative one (a negative
+// index through a pointer) moves back.
+void AddConstOffsetStep(CAccessPath* path, int32_t offset, bool through_pointer) {
+  if (offset < 0 && through_pointer)
+    path->AddConstStep(uint16_t(uint32_t(-offset) * 8), -1, true);
+  else
+    path->AddConstStep(uint16_t(offset * 8), -1);
+}
+
 // The runs of bracket groups of `var` as steps of `path`; false after
 // reporting. `counted` receives the groups read.
 bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
@@ -184,17 +231,19 @@ bool AddIndexSteps(CAccessPath* path, CVar* var, ParseNodeIterator* position,
     CVar* temp = CurrentScope()->AddTempVar(index_type, 0);
     if (!temp) return false;
     const int before = *counted;
-    COperand* offset = TranslateIndexList(var, position, end, temp, counted, false);
+    COperand* offset =
+        TranslateIndexList(var, position, end, temp, counted, false, SignedIndexWidens(false));
     if (!offset) return false;
-    if (var->GetDimensionCount() < *counted) {
+    const bool through_pointer = var->GetDimensionCount() < *counted;
+    if (through_pointer) {
       path->AddDerefStep();
       MarkStatus(path, 2);
     }
     if (offset->kind == kOperandConst) {
-      path->AddConstStep(uint16_t(offset->GetConstValue() * 8), -1);
+      AddConstOffsetStep(path, int32_t(offset->GetConstValue()), through_pointer);
       delete offset;
     } else {
-      path->AddIndexStep(offset, NewVarOperand(temp, index_type, 0), -1);
+      path->AddIndexStep(offset, NewVarOperand(temp, temp->GetDataType(), 0), -1);
       MarkStatus(path, 1);
     }
     if (*counted == before) break;
@@ -246,8 +295,11 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
   operand->SetPointerLevel(level);
   if (position != end && IsSelector(*position)) {
     int remaining = std::max(0, own + dims - levels);
+    const bool back = int32_t(offset) < 0 && dims < levels;
     CAccessPath path(var, var->GetDataType(), uint16_t(std::max(0, own + dims - levels)), 0,
-                     lvalue ? 1 : 0, uint16_t(levels), nullptr, nullptr, uint16_t(offset * 8));
+                     lvalue ? 1 : 0, uint16_t(levels), nullptr, nullptr,
+                     back ? uint16_t(0) : uint16_t(offset * 8));
+    if (back) AddConstOffsetStep(&path, int32_t(offset), true);
     delete operand;
     if (!SelectorSuits(*position, var, remaining)) return nullptr;
     return TranslateMemberChain(position, end, where, 0, result, &path, address,
@@ -292,7 +344,21 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
     delete stored;
     if (offset != 0) {
       std::unique_ptr<COperand> running(NewVarOperand(copy, nullptr, 0));
-      std::unique_ptr<COperand> constant(NewConstOperand(int32_t(offset), GetUnsignedCharType(), 0));
+      // A negative offset is -k added to the pointer's bytes as a plain
+      // number (the offset is in bytes already): the high byte takes the
+      // borrow.
+      CDataType* constant_type = GetUnsignedCharType();
+      if (int32_t(offset) < 0 && WidePointers()) {
+        constant_type = SignedPointerWideType();
+        running.reset(NewVarOperand(copy, GetPointerDataType(), 0));
+        if (running) running->SetPointerLevel(0);
+      }
+      std::unique_ptr<COperand> constant(
+          constant_type ? NewConstOperand(int32_t(offset), constant_type, 0) : nullptr);
+      if (!constant) {
+        delete target;
+        return nullptr;
+      }
       COperand* sum;
       {
         CPlusassignBitOperation add(constant.get(), running.get(), nullptr, true);
@@ -317,10 +383,24 @@ COperand* TranslateConstOffsetAccess(CVar* var, const ParseNode& where, ParseNod
     }
     if (pointed != operand) delete operand;
     if (!pointed) return nullptr;
-    if (offset != 0) {
+    auto step_back = GetVariantRoutines().ApplyConstStep;
+    if (int32_t(offset) < 0 && step_back && GetModelSettings().EnhancedCore) {
+      // FSR0 of the enhanced core moves as a whole: back by the borrow.
+      pointed = step_back(uint16_t(uint32_t(-int32_t(offset)) * 8), pointed, nullptr, true);
+      if (!pointed) return nullptr;
+    } else if (offset != 0) {
       CVar* fsr = GlobalScope()->FindVarById(kRegFSR0L, false);
-      std::unique_ptr<COperand> target(fsr ? NewVarOperand(fsr, GetIndexDataType(), 0) : nullptr);
-      std::unique_ptr<COperand> constant(NewConstOperand(int32_t(offset), GetUnsignedCharType(), 0));
+      CDataType* index_type = GetIndexDataType();
+      std::unique_ptr<COperand> target(fsr ? NewVarOperand(fsr, index_type, 0) : nullptr);
+      // Back by k: -k in the width FSR0 moves in (with a 2-byte index, both
+      // bytes; with one, FSR0L modulo 256).
+      CDataType* constant_type = GetUnsignedCharType();
+      int32_t added = int32_t(offset);
+      if (added < 0 && index_type && index_type->GetBitSize() == 16) {
+        constant_type = index_type;
+        added &= 0xFFFF;
+      }
+      std::unique_ptr<COperand> constant(NewConstOperand(added, constant_type, 0));
       COperand* sum = nullptr;
       if (target) {
         CPlusassignBitOperation add(constant.get(), target.get(), nullptr, true);
@@ -415,7 +495,8 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
   if (!temp) return Fail(code);
   ParseNodeIterator after = position;
   int levels = 0;
-  COperand* index = TranslateIndexList(var, &after, end, temp, &levels, false);
+  COperand* index =
+      TranslateIndexList(var, &after, end, temp, &levels, false, SignedIndexWidens(address));
   if (!index) return Fail(code);
   const int dims = var->GetDimensionCount();
   const bool more_brackets = after != end && IsOpen(*after);
@@ -444,10 +525,10 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
       CAccessPath path(var, var->GetDataType(), var->GetOwnPointerLevel(), 0, lvalue ? 1 : 0,
                        uint16_t(levels), nullptr, nullptr, 0);
       if (index->kind == kOperandConst) {
-        path.AddConstStep(uint16_t(index->GetConstValue() * 8), -1);
+        AddConstOffsetStep(&path, int32_t(index->GetConstValue()), dims < levels);
         delete index;
       } else {
-        path.AddIndexStep(index, NewVarOperand(temp, index_type, 0), -1);
+        path.AddIndexStep(index, NewVarOperand(temp, temp->GetDataType(), 0), -1);
         MarkStatus(&path, 1);
       }
       COperand* out = TranslateMemberChain(after, end, where, 0, result, &path, address,
@@ -493,7 +574,7 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
         return Fail(code);
       }
       CAccessPath path(var, var->GetDataType(), 0, 0, 0, uint16_t(levels), index,
-                       NewVarOperand(temp, index_type, 0), 0);
+                       NewVarOperand(temp, temp->GetDataType(), 0), 0);
       COperand* out = TranslateMemberChain(after, end, where, 0, result, &path, true,
                                            GetRemainingPointerLevel(var, levels));
       return CodeFirst(code, out);
@@ -502,7 +583,7 @@ COperand* TranslateMemberAccess(ParseNodeIterator position, ParseNodeIterator en
     const int level = own + (address ? 1 : 0) + dims - levels;
     if (index->kind != kOperandConst) {
       // The offset is the index temporary once the index code has run.
-      COperand* offset = NewVarOperand(temp, index_type, 0);
+      COperand* offset = NewVarOperand(temp, temp->GetDataType(), 0);
       for (int list = 1; list <= 3; ++list) offset->MoveCode(index, list, 1);
       temp->assigned = true;
       delete index;
