@@ -218,11 +218,30 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   const int64_t step = element ? element->get_size() / 8 : 1;
 
   const_value value;
+  bool constant = ConstantOf(right, &value);
+  SIntegerType own{};
+  const std::string value_name = name.substr(0, name.size() - 1);  // s /= 7u divides as s / 7u
+  if (constant && ReadOtherwiseThanC(value_name, right, left, scope, &own)) {
+    const uint32_t file = right->get_source_file();
+    const uint16_t line = right->get_source_line();
+    auto holder = scope->add_temp_var(
+        SourceRange{at, at},
+        scope->find_integer_type(static_cast<uint16_t>(own.bits), own.is_signed));
+    if (!holder) return nullptr;
+    auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line),
+                                                   target_operation.GetRight());
+    OperandPtr loaded = load->generate(context, scope, false, nullptr);
+    if (!loaded) return nullptr;
+    operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+    right = Resolved(loaded);
+    right_type = right->get_type();
+    constant = false;
+  }
   SOperatorFunction lookup;
   std::vector<TemplateArgumentValue> types;
   std::shared_ptr<CFunction> function;
   std::string missing;
-  if (!ConstantOf(right, &value)) {
+  if (!constant) {
     if (scaled && step != 1) {
       auto product = std::make_shared<CMulOperation>(
           target_operation.GetRight(),
