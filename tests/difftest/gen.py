@@ -189,7 +189,9 @@ class Cast(Expr):
 
 
 class Unary(Expr):
-    bare = False  # C's type of the text is the type itself: no cast around it
+    # C's type of the text is the type itself: no cast around it in the
+    # Halcyra text (Ardix gets ~ and shifts of chars wrong without the cast)
+    bare = False
 
     def __init__(self, op, e, ctype):
         self.op, self.e, self.type = op, e, ctype
@@ -198,7 +200,7 @@ class Unary(Expr):
 
     def pic(self, fam):
         inner = "%s(%s)" % (self.op, self.e.pic(fam))
-        if self.bare:
+        if self.bare and fam == "halcyra":
             return "(%s)" % inner
         return inner if self.boolean else "(%s)%s" % (self.type.pic, inner)
 
@@ -215,7 +217,7 @@ class Binary(Expr):
     """a OP b computed at type T. `through` is the unsigned type a signed
     + - * << goes through."""
 
-    bare = False  # C's type of the text is the type itself: no cast around it
+    bare = False  # as Unary.bare
 
     def __init__(self, op, a, b, ctype, through=None):
         self.op, self.a, self.b, self.type, self.through = op, a, b, ctype, through
@@ -226,7 +228,7 @@ class Binary(Expr):
         a, b = self.a.pic(fam), self.b.pic(fam)
         if self.op in ("&&", "||"):
             return "(%s) %s (%s)" % (a, self.op, b)
-        if self.bare:
+        if self.bare and fam == "halcyra":
             return "((%s) %s (%s))" % (a, self.op, b)
         if self.through:
             u = self.through.pic
