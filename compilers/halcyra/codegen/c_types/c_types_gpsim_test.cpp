@@ -30,7 +30,9 @@ struct SCase {
   const char* host;  // C's value at the PIC widths
 };
 
-// uc = 5, ub = 200, sc = -3, s = -7, u = 5, x = 1000, n = 3.
+// uc = 5, ub = 200, sc = -3, s = -7, u = 5, x = 1000, n = 3; a
+// compound assignment is a statement of its own on t = -7 or v = 5, and
+// the case's value is then t's or v's.
 const SCase kCases[] = {
     // ~ of an unsigned char is an int.
     {"(unsigned int)~uc", "(uint16_t)~uc"},
@@ -88,7 +90,19 @@ const SCase kCases[] = {
     {"1L << 20", "(int32_t)1 << 20"},
     {"s < 10UL", "(uint32_t)(int32_t)s < 10u"},
     {"s / 10UL", "(uint32_t)(int32_t)s / 10u"},
+    // A compound assignment computes as its operator does.
+    {"t /= 7u", "(int16_t)((uint16_t)-7 / 7u)"},
+    {"t %= (unsigned int)7", "(int16_t)((uint16_t)-7 % 7u)"},
+    {"t /= 0x8000", "(int16_t)((uint16_t)-7 / 0x8000u)"},
+    {"v /= -1L", "(uint16_t)(5L / -1L)"},
 };
+
+// The variable a compound assignment of a case writes, or none.
+const char* Assigned(const SCase& c) {
+  const std::string text = c.pic;
+  if (text.find("/=") == std::string::npos && text.find("%=") == std::string::npos) return nullptr;
+  return text[0] == 't' ? "t" : "v";
+}
 
 const char kSetUp[] = "  uc = 5; ub = 200; sc = -3; s = -7; u = 5; x = 1000; n = 3;\n";
 
@@ -158,12 +172,18 @@ TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
     std::ostringstream text;
     text << target.prelude
          << "unsigned char uc;\nunsigned char ub;\nunsigned char n;\nsigned char sc;\nint s;\n"
-         << "unsigned int u;\nunsigned int x;\n";
+         << "unsigned int u;\nunsigned int x;\nint t;\nunsigned int v;\n";
     for (size_t k = first; k < last; ++k)
       text << "long w" << k << " @ 0x" << std::hex << slots[k - first] << std::dec << ";\n";
     text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
          << "void main(void) {\n" << kSetUp;
-    for (size_t k = first; k < last; ++k) text << "  w" << k << " = " << kCases[k].pic << ";\n";
+    for (size_t k = first; k < last; ++k) {
+      if (const char* assigned = Assigned(kCases[k]))
+        text << "  t = -7;\n  v = 5;\n  " << kCases[k].pic << ";\n  w" << k << " = " << assigned
+             << ";\n";
+      else
+        text << "  w" << k << " = " << kCases[k].pic << ";\n";
+    }
     text << "  done = 1;\n  while (1) {\n  }\n}\n";
     for (const char* level : {"-O0", ""}) {
       const std::string stem = std::string("c_types_") + target.name + "_" +
