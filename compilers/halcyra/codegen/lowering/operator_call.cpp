@@ -80,6 +80,22 @@ bool ReadOtherwiseThanC(const std::string& name, const OperandPtr& constant,
   return other_type.is_signed || *number < 0 || *number > INT32_MAX;
 }
 
+// The constant assigned to a new variable of C's type `own` first; the
+// variable's operand, or empty after a failure.
+OperandPtr LoadedConstant(IOperation& operation, const IOperation::ContextPtr& context,
+                          const IOperation::ScopePtr& scope, const my_position_iterator& at,
+                          const OperandPtr& constant, SIntegerType own, uint32_t file,
+                          uint16_t line) {
+  auto holder = scope->add_temp_var(
+      SourceRange{at, at}, scope->find_integer_type(static_cast<uint16_t>(own.bits), own.is_signed));
+  if (!holder) return nullptr;
+  auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line), constant);
+  OperandPtr loaded = load->generate(context, scope, false, nullptr);
+  if (!loaded) return nullptr;
+  operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+  return Resolved(loaded);
+}
+
 }  // namespace
 
 std::string format_call_text(const std::string& name, const std::string& a, const std::string& b,
@@ -145,21 +161,16 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   if (left_constant != right_constant &&
       ReadOtherwiseThanC(name, left_constant ? left : right, left_constant ? right : left, scope,
                          &own)) {
-    auto holder = scope->add_temp_var(SourceRange{at, at}, scope->find_integer_type(
-                                                               static_cast<uint16_t>(own.bits),
-                                                               own.is_signed));
-    if (!holder) return nullptr;
-    auto load = std::make_shared<CAssignOperation>(
-        MakeVarOperand(holder, true, file, line), left_constant ? binary.GetLeft() : binary.GetRight());
-    OperandPtr loaded = load->generate(context, scope, false, nullptr);
+    OperandPtr loaded =
+        LoadedConstant(operation, context, scope, at,
+                       left_constant ? binary.GetLeft() : binary.GetRight(), own, file, line);
     if (!loaded) return nullptr;
-    operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
     if (left_constant) {
-      left = Resolved(loaded);
+      left = loaded;
       left_type = left->get_type();
       left_constant = false;
     } else {
-      right = Resolved(loaded);
+      right = loaded;
       right_type = right->get_type();
       right_constant = false;
     }
@@ -222,18 +233,9 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   SIntegerType own{};
   const std::string value_name = name.substr(0, name.size() - 1);  // s /= 7u divides as s / 7u
   if (constant && ReadOtherwiseThanC(value_name, right, left, scope, &own)) {
-    const uint32_t file = right->get_source_file();
-    const uint16_t line = right->get_source_line();
-    auto holder = scope->add_temp_var(
-        SourceRange{at, at},
-        scope->find_integer_type(static_cast<uint16_t>(own.bits), own.is_signed));
-    if (!holder) return nullptr;
-    auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line),
-                                                   target_operation.GetRight());
-    OperandPtr loaded = load->generate(context, scope, false, nullptr);
-    if (!loaded) return nullptr;
-    operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
-    right = Resolved(loaded);
+    right = LoadedConstant(operation, context, scope, at, target_operation.GetRight(), own,
+                           right->get_source_file(), right->get_source_line());
+    if (!right) return nullptr;
     right_type = right->get_type();
     constant = false;
   }
