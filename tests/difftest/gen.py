@@ -34,7 +34,11 @@ a parenthesised constant expression), unary-plus, cmp-value (comparisons and
 struct variable assigned from each other), two-calls (two calls in one
 expression), neg-index (pointers into global arrays indexed back and forth:
 negative constants and signed variables, the element always inside its
-array).
+array), c-types (operands whose C type is not the operation's written
+type: ~ and shifts of chars standing bare as ints, and unsigned constants
+spelt as a cast, with a U or UL suffix or in hex or octal against a signed
+operand in / % and comparisons; drawn from a random stream of their own, so
+that a seed's program keeps its shape with the feature on or off).
 """
 
 import argparse
@@ -87,7 +91,7 @@ FEATURES = ["long", "signed", "div", "shift", "ternary", "logical", "compound", 
             "cast", "call", "pointer", "array", "struct", "rom", "string", "loop", "switch",
             "goto", "hex", "octal", "binary", "char-const", "suffix", "bool-const",
             "init", "neg-const", "unary-plus", "cmp-value", "member-copy", "two-calls",
-            "neg-index"]
+            "neg-index", "c-types"]
 
 # ---------------------------------------------------------------- expressions
 
@@ -187,6 +191,10 @@ class Cast(Expr):
 
 
 class Unary(Expr):
+    # C's type of the text is the type itself: no cast around it in the
+    # Halcyra text (Ardix gets ~ and shifts of chars wrong without the cast)
+    bare = False
+
     def __init__(self, op, e, ctype):
         self.op, self.e, self.type = op, e, ctype
         self.boolean = op == "!"
@@ -194,6 +202,8 @@ class Unary(Expr):
 
     def pic(self, fam):
         inner = "%s(%s)" % (self.op, self.e.pic(fam))
+        if self.bare and fam == "halcyra":
+            return "(%s)" % inner
         return inner if self.boolean else "(%s)%s" % (self.type.pic, inner)
 
     def host(self):
@@ -209,6 +219,8 @@ class Binary(Expr):
     """a OP b computed at type T. `through` is the unsigned type a signed
     + - * << goes through."""
 
+    bare = False  # as Unary.bare
+
     def __init__(self, op, a, b, ctype, through=None):
         self.op, self.a, self.b, self.type, self.through = op, a, b, ctype, through
         self.boolean = op in ("<", "<=", ">", ">=", "==", "!=", "&&", "||")
@@ -218,6 +230,8 @@ class Binary(Expr):
         a, b = self.a.pic(fam), self.b.pic(fam)
         if self.op in ("&&", "||"):
             return "(%s) %s (%s)" % (a, self.op, b)
+        if self.bare and fam == "halcyra":
+            return "((%s) %s (%s))" % (a, self.op, b)
         if self.through:
             u = self.through.pic
             b_text = b if self.op == "<<" else "(%s)(%s)" % (u, b)
@@ -454,6 +468,7 @@ class Gen:
     def __init__(self, seed, features, pic16=False, lines=40):
         self.seed = seed
         self.r = random.Random(seed)
+        self.rc = random.Random(seed * 7919 + 1)  # the c-types re-spellings
         self.f = features
         self.pic16 = pic16
         self.target_lines = lines
@@ -476,6 +491,31 @@ class Gen:
 
     def chance(self, p):
         return self.r.random() < p
+
+    def c_chance(self, p):
+        return self.f["c-types"] and self.rc.random() < p
+
+    def typed_const(self, c):
+        """Unsigned constant c spelt so that C gives it c's type itself,
+        whatever the other operand: a cast, a U or UL suffix, or hex or
+        octal where the value is above the signed type's."""
+        t, v = c.type, c.value
+        forms = ["cast", "suffix"]
+        if v > BY_RANK[(t.rank, True)].hi:
+            forms.append("radix")
+        form = self.rc.choice(forms)
+        if form == "cast":
+            return Cast(t, c)
+        if form == "suffix":
+            return Const(v, t, "dec", self.rc.choice(["u", "U"] if t.bits == 16 else
+                                                     ["ul", "UL", "uL"]))
+        return Const(v, t, self.rc.choice(["hex", "oct"]))
+
+    def signed_against_typed(self, t):
+        """A signed operand meets an unsigned constant of C's type t: C
+        converts it to t, as the host's cast does."""
+        return (not t.signed and t.bits >= 16 and self.f["signed"] and self.f["c-types"]
+                and self.c_chance(0.5))
 
     def pick(self, seq):
         return self.r.choice(seq)
@@ -627,6 +667,12 @@ class Gen:
                     return e
             if not isinstance(e, Const):
                 e = exact(e, t)  # ~ of a narrower operand works at its own width
+            if op == "~" and t.bits >= 16 and self.c_chance(0.4):
+                # ~ of a char is the int's complement; bare where int is t
+                char = self.rc.choice([UC, SC]) if self.f["signed"] else UC
+                u = Unary(op, Cast(char, e), t)
+                u.bare = t is SI
+                return u
             return Unary(op, e, t)
         if r < 0.88 and self.f["call"]:
             c = self.call(fn, t, depth, avoid)
@@ -684,6 +730,8 @@ class Gen:
         a = self.expr(fn, t, depth - 1, avoid)
         if self.chance(0.35):
             b = self.const(t, signed_ctx=t.signed)
+            if self.signed_against_typed(t):
+                a, b = Cast(BY_RANK[(t.rank, True)], a), self.typed_const(b)
         else:
             b = self.expr(fn, t, depth - 1, avoid)
         if self.chance(0.3):
@@ -710,10 +758,19 @@ class Gen:
             a = exact(self.expr(fn, t, depth - 1, avoid), t)
             count = self.shift_count(fn, t, avoid)
             through = t.unsigned() if (op == "<<" and t.signed) else None
+            if t is SI and (op == ">>" or (isinstance(count, Const) and count.value <= 7)) \
+                    and self.c_chance(0.4):
+                # a char shifts as an int: bare, its value fits an int
+                char = self.rc.choice([UC, SC]) if op == ">>" and self.f["signed"] else UC
+                e = Binary(op, Cast(char, a), count, t)
+                e.bare = True
+                return e
             return Binary(op, a, count, t, through)
         if op in ("/", "%"):
             a = self.expr(fn, t, depth - 1, avoid) if self.chance(0.8) else self.const(t)
             b = self.divisor(fn, t, depth, avoid)
+            if isinstance(b, Const) and self.signed_against_typed(t):
+                a, b = Cast(BY_RANK[(t.rank, True)], a), guard(self.typed_const(b))
             return Binary(op, a, b, t)
         # + - * & | ^: only the low bits of t count, so the operands may be
         # narrower or of the other signedness (at another rank).

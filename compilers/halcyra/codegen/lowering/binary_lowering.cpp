@@ -146,6 +146,39 @@ OperandPtr PointerDifference(IOperation& operation, const OperandPtr& left,
   return result;
 }
 
+bool IsComparison(const std::string& op) {
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
+// Two constants of which the source typed one otherwise than as the
+// decimal of its value (5u, 0x8000, 1L, a cast) fold in C's type of the
+// operation: -1 < 0x8000 is false and 0xFFFF + 1 is 0 with a 16-bit int.
+// Empty for the other pairs, which fold on their values.
+OperandPtr FoldInCType(const std::string& op, Fold fold, const OperandPtr& left,
+                       const OperandPtr& right, const IOperation::ScopePtr& scope) {
+  SIntegerType left_type{}, right_type{};
+  if (!typed_constant(left, scope, &left_type) && !typed_constant(right, scope, &right_type))
+    return nullptr;
+  if (!c_promoted_type(left, scope, &left_type) || !c_promoted_type(right, scope, &right_type))
+    return nullptr;
+  bool is_constant = false;
+  const const_value left_value = Resolved(left)->get_const_value(&is_constant);
+  const const_value right_value = Resolved(right)->get_const_value(&is_constant);
+  const int64_t* a = boost::get<int64_t>(&left_value);
+  const int64_t* b = boost::get<int64_t>(&right_value);
+  if (!a || !b) return nullptr;
+  const bool shift = op == "<<" || op == ">>";
+  const SIntegerType common = shift ? left_type : usual_type(left_type, right_type);
+  const const_value folded = fold(const_value(c_value_of(*a, common)),
+                                  const_value(shift ? *b : c_value_of(*b, common)));
+  const int64_t* value = boost::get<int64_t>(&folded);
+  if (!value) return nullptr;
+  const uint32_t file = left->get_source_file();
+  const uint16_t line = left->get_source_line();
+  if (IsComparison(op)) return MakeIntOperand(*value, scope, file, line);
+  return make_c_constant(*value, common, scope, file, line);
+}
+
 template <class Operation>
 OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& context,
                        const IOperation::ScopePtr& scope, bool written, const OperandPtr& expected,
@@ -212,9 +245,10 @@ OperandPtr LowerBinary(IOperation& operation, const IOperation::ContextPtr& cont
   const const_value left_value = Resolved(left)->get_const_value(&left_constant);
   const const_value right_value = Resolved(right)->get_const_value(&right_constant);
   if (left_constant && right_constant) {
-    const const_value folded = fold(left_value, right_value);
-    OperandPtr result =
-        MakeValueOperand(folded, scope, left->get_source_file(), left->get_source_line());
+    OperandPtr result = FoldInCType(op, fold, left, right, scope);
+    if (!result)
+      result = MakeValueOperand(fold(left_value, right_value), scope, left->get_source_file(),
+                                left->get_source_line());
     operation.AddOperand(left);
     operation.AddOperand(right);
     operation.AddOperand(result);

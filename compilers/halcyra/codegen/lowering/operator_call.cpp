@@ -49,6 +49,53 @@ OperandPtr Expand(IOperation& operation, SOperatorFunction& found, const Operand
   return result;
 }
 
+bool ComparesOrDivides(const std::string& name) {
+  return name == "operator/" || name == "operator%" || name == "operator==" ||
+         name == "operator!=" || name == "operator<" || name == "operator<=" ||
+         name == "operator>" || name == "operator>=";
+}
+
+// The functions for a constant operand read it as an int when it fits,
+// else as a long. A constant the source typed otherwise (5u, 0x8000, 1L,
+// (unsigned int)7) goes in through a variable of its own type where that
+// reading would change the signedness of C's type of a division or a
+// comparison and so its value: with a 16-bit int, s / 7u divides unsigned
+// and u < -1L compares signed. Against an unsigned operand a constant of
+// 0 to 2^31 - 1 gives the same answer either way.
+bool ReadOtherwiseThanC(const std::string& name, const OperandPtr& constant,
+                        const OperandPtr& other, const IOperation::ScopePtr& scope,
+                        SIntegerType* own) {
+  if (!ComparesOrDivides(name)) return false;
+  SIntegerType other_type{};
+  if (!typed_constant(constant, scope, own) || !c_promoted_type(other, scope, &other_type))
+    return false;
+  bool is_constant = false;
+  const const_value value = constant->get_const_value(&is_constant);
+  const int64_t* number = boost::get<int64_t>(&value);
+  if (!number) return false;
+  const SIntegerType read =
+      *number >= -32768 && *number <= 32767 ? SIntegerType{16, true} : SIntegerType{32, true};
+  if (usual_type(*own, other_type).is_signed == usual_type(read, other_type).is_signed)
+    return false;
+  return other_type.is_signed || *number < 0 || *number > INT32_MAX;
+}
+
+// The constant assigned to a new variable of C's type `own` first; the
+// variable's operand, or empty after a failure.
+OperandPtr LoadedConstant(IOperation& operation, const IOperation::ContextPtr& context,
+                          const IOperation::ScopePtr& scope, const my_position_iterator& at,
+                          const OperandPtr& constant, SIntegerType own, uint32_t file,
+                          uint16_t line) {
+  auto holder = scope->add_temp_var(
+      SourceRange{at, at}, scope->find_integer_type(static_cast<uint16_t>(own.bits), own.is_signed));
+  if (!holder) return nullptr;
+  auto load = std::make_shared<CAssignOperation>(MakeVarOperand(holder, true, file, line), constant);
+  OperandPtr loaded = load->generate(context, scope, false, nullptr);
+  if (!loaded) return nullptr;
+  operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
+  return Resolved(loaded);
+}
+
 }  // namespace
 
 std::string format_call_text(const std::string& name, const std::string& a, const std::string& b,
@@ -71,7 +118,7 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   OperandPtr left = Resolved(binary.GetLeft()), right = Resolved(binary.GetRight());
   if (!left || !right) return nullptr;
   my_position_iterator at = MakeDeclRecordAt(scope, *left);
-  const DatatypePtr left_type = left->get_type(), right_type = right->get_type();
+  DatatypePtr left_type = left->get_type(), right_type = right->get_type();
   if (!left_type || !right_type || left_type->get_size() == 0 || right_type->get_size() == 0) {
     report_error_at(at, "void operand type");
     return nullptr;
@@ -93,7 +140,7 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   const DatatypePtr result_type = value_type_of(result->get_type());
   const_value left_value, right_value;
   bool left_constant = ConstantOf(left, &left_value);
-  const bool right_constant = ConstantOf(right, &right_value);
+  bool right_constant = ConstantOf(right, &right_value);
   // The function for a constant shifted right reads it as a signed long
   // and fills from its top bit: an unsigned constant of 2^31 or more is
   // shifted from a variable of its own type instead.
@@ -109,6 +156,24 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
     operation.AddOperand(MakeCodeOperandTyped(load, loaded->get_type(), file, line));
     left = Resolved(loaded);
     left_constant = false;
+  }
+  SIntegerType own{};
+  if (left_constant != right_constant &&
+      ReadOtherwiseThanC(name, left_constant ? left : right, left_constant ? right : left, scope,
+                         &own)) {
+    OperandPtr loaded =
+        LoadedConstant(operation, context, scope, at,
+                       left_constant ? binary.GetLeft() : binary.GetRight(), own, file, line);
+    if (!loaded) return nullptr;
+    if (left_constant) {
+      left = loaded;
+      left_type = left->get_type();
+      left_constant = false;
+    } else {
+      right = loaded;
+      right_type = right->get_type();
+      right_constant = false;
+    }
   }
   SOperatorFunction lookup;
   std::vector<TemplateArgumentValue> types;
@@ -164,11 +229,21 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   const int64_t step = element ? element->get_size() / 8 : 1;
 
   const_value value;
+  bool constant = ConstantOf(right, &value);
+  SIntegerType own{};
+  const std::string value_name = name.substr(0, name.size() - 1);  // s /= 7u divides as s / 7u
+  if (constant && ReadOtherwiseThanC(value_name, right, left, scope, &own)) {
+    right = LoadedConstant(operation, context, scope, at, target_operation.GetRight(), own,
+                           right->get_source_file(), right->get_source_line());
+    if (!right) return nullptr;
+    right_type = right->get_type();
+    constant = false;
+  }
   SOperatorFunction lookup;
   std::vector<TemplateArgumentValue> types;
   std::shared_ptr<CFunction> function;
   std::string missing;
-  if (!ConstantOf(right, &value)) {
+  if (!constant) {
     if (scaled && step != 1) {
       auto product = std::make_shared<CMulOperation>(
           target_operation.GetRight(),

@@ -166,12 +166,9 @@ SType ResultType(const std::string& op, const SOperand& left, const SOperand& ri
   const bool either = a.is_signed || b.is_signed;
   // Without a 24-bit operand + - * & | ^ take C's type of the operands;
   // & | ^ of two chars of one signedness, or of a signed char and a
-  // constant it holds, keep their char type. A constant of 32768 to 65535
-  // (an unsigned int in hex, a long in decimal) keeps the compiler's rule.
-  auto ambiguous = [](const SOperand& operand) {
-    return operand.constant && operand.value >= 32768 && operand.value <= 65535;
-  };
-  const bool c_widths = a.bits != 24 && b.bits != 24 && !ambiguous(left) && !ambiguous(right);
+  // constant it holds, keep their char type. The constants are written in
+  // decimal: 40000 is a long.
+  const bool c_widths = a.bits != 24 && b.bits != 24;
   const SPromoted common = Usual(CPromoted(left), CPromoted(right));
   // A sum or product of a 24-bit value is a long.
   if (op == "+" || op == "-" || op == "*") {
@@ -194,7 +191,8 @@ SType ResultType(const std::string& op, const SOperand& left, const SOperand& ri
       return own;
     return TypeOf(common.bits, common.is_signed);
   }
-  if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.is_signed);
+  // A char shifts as an int.
+  if (op == "<<") return TypeOf(a.bits < 16 ? 16 : a.bits, a.bits == 8 || a.is_signed);
   if (op == ">>") return a;
   if (op == "/" || op == "%") {
     // The dividend's type when it holds every quotient C gives, else C's
@@ -489,8 +487,13 @@ SType ConstantResultType(const SOperator& op, const SType& a, const SType& b, in
                         constant};
   const SOperand left = side == 1 ? number : Variable(a);
   const SOperand right = side == 2 ? number : Variable(b);
-  if (op.family == EFamily::kShiftLeft && side == 2 && constant >= 0 && constant <= 7)
-    return TypeOf(left.type.bits == 8 ? 16 : 32, left.type.is_signed);
+  // Shifted by a constant up to 7 a char is an int and an unsigned int
+  // stays one; the other types give 32 bits.
+  if (op.family == EFamily::kShiftLeft && side == 2 && constant >= 0 && constant <= 7) {
+    if (left.type.bits == 8) return TypeOf(16, true);
+    if (left.type.bits == 16 && !left.type.is_signed) return left.type;
+    return TypeOf(32, left.type.is_signed);
+  }
   return ResultType(op.text, left, right);
 }
 

@@ -48,7 +48,14 @@ OperandPtr GenerateCast(IOperation& operation, const IOperation::ContextPtr& con
   bool is_constant = false;
   const const_value constant = value->get_const_value(&is_constant);
   if (is_constant) {
-    OperandPtr converted = MakeTypedValueOperand(convert_constant(constant, target), target, file, line);
+    const const_value cut = convert_constant(constant, target);
+    OperandPtr converted = MakeTypedValueOperand(cut, target, file, line);
+    // C types the constant by the cast from here on: (unsigned int)7
+    // divides an int unsigned.
+    const uint16_t bits = target->get_size();
+    if (boost::get<int64_t>(&cut) && target->get_kind() == kPlainKind && !target->is_pointer() &&
+        (bits == 8 || bits == 16 || bits == 32))
+      std::static_pointer_cast<CNumOperand>(converted)->set_source_type(target);
     operation.AddOperand(operand);
     operation.AddOperand(converted);
     return converted;

@@ -33,8 +33,9 @@ template <class Operation>
 OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPtr& context,
                               const IOperation::ScopePtr& scope, bool written,
                               const OperandPtr& expected,
-                              OperandPtr (*fold)(const const_value&, const IOperation::ScopePtr&,
-                                                 uint32_t, uint16_t)) {
+                              OperandPtr (*fold)(const const_value&, const OperandPtr&,
+                                                 const IOperation::ScopePtr&, uint32_t,
+                                                 uint16_t)) {
   auto& unary = dynamic_cast<CUnaryOperation&>(operation);
   OperandPtr operand = unary.GetOperand();
   if (!operand) return nullptr;
@@ -48,7 +49,7 @@ OperandPtr GenerateOneOperand(IOperation& operation, const IOperation::ContextPt
   bool is_constant = false;
   const_value constant = value ? value->get_const_value(&is_constant) : const_value(int64_t(0));
   if (is_constant) {
-    OperandPtr result = fold(constant, scope, file, line);
+    OperandPtr result = fold(constant, value, scope, file, line);
     operation.AddOperand(unary.GetOperand());
     operation.AddOperand(result);
     return result;
@@ -71,18 +72,29 @@ OperandPtr Typed(OperandPtr result, const DatatypePtr& fallback) {
   return result;
 }
 
-OperandPtr FoldComplement(const const_value& value, const IOperation::ScopePtr& scope,
-                          uint32_t file, uint16_t line) {
-  return MakeValueOperand(fold_bitwisenot(value), scope, file, line);
+// A constant the source typed is complemented or negated in its promoted
+// type and keeps that type: -1u is 65535 and ~0x00FF 0xFF00, unsigned ints.
+OperandPtr FoldedValue(const const_value& folded, const OperandPtr& operand,
+                       const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  SIntegerType type{};
+  const int64_t* integer = boost::get<int64_t>(&folded);
+  if (integer && source_typed_constant(operand, scope, &type))
+    return make_c_constant(*integer, type, scope, file, line);
+  return MakeValueOperand(folded, scope, file, line);
 }
 
-OperandPtr FoldNegation(const const_value& value, const IOperation::ScopePtr& scope, uint32_t file,
-                        uint16_t line) {
-  return MakeValueOperand(fold_negation(value), scope, file, line);
+OperandPtr FoldComplement(const const_value& value, const OperandPtr& operand,
+                          const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  return FoldedValue(fold_bitwisenot(value), operand, scope, file, line);
 }
 
-OperandPtr FoldLogicalNot(const const_value& value, const IOperation::ScopePtr& scope,
-                          uint32_t file, uint16_t line) {
+OperandPtr FoldNegation(const const_value& value, const OperandPtr& operand,
+                        const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
+  return FoldedValue(fold_negation(value), operand, scope, file, line);
+}
+
+OperandPtr FoldLogicalNot(const const_value& value, const OperandPtr&,
+                          const IOperation::ScopePtr& scope, uint32_t file, uint16_t line) {
   DatatypePtr truth = FindTypeForName("bool", scope);
   const int64_t result = IsZero(value) ? 1 : 0;
   if (truth) return MakeTypedValueOperand(const_value(result), truth, file, line);

@@ -1,6 +1,7 @@
 #include "grammar/expression/expression_actions.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
@@ -356,6 +357,48 @@ OperandPtr constant_impl(const position_range& at, const scope_arg& scope,
   }
   auto where = get_source_location(at, scope);
   return MakeValueOperand(value, scope, where.file, where.line);
+}
+
+namespace {
+
+// C's type of an integer literal at the PIC widths: a decimal without a
+// suffix is the first of int, long and unsigned long that holds it; in
+// hex, octal or binary the first of int, unsigned int, long and unsigned
+// long; a U picks the unsigned ones and an L the long ones.
+const char* LiteralTypeName(const std::string& text, int64_t value) {
+  std::string word;
+  for (char c : text) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!word.empty() && (word[0] == '-' || word[0] == '+')) word.erase(0, 1);
+  if (word.empty() || !std::isdigit(static_cast<unsigned char>(word[0]))) return nullptr;
+  bool radix = word.compare(0, 2, "0x") == 0 || word.compare(0, 2, "0b") == 0 ||
+               (word.size() > 1 && word.back() == 'b');
+  if (!radix && word.size() > 1 && word[0] == '0' &&
+      word.find_first_not_of("01234567") == std::string::npos)
+    radix = true;  // octal
+  const std::string suffix =
+      radix ? std::string() : word.substr(word.find_last_of("0123456789") + 1);
+  const bool is_unsigned = suffix.find('u') != std::string::npos;
+  const bool is_long = suffix.find('l') != std::string::npos;
+  if (value < 0) return nullptr;
+  if (!is_unsigned && !is_long && value <= 0x7FFF) return "signed int";
+  if (!is_long && (radix || is_unsigned) && value <= 0xFFFF) return "unsigned int";
+  if (!is_unsigned && value <= 0x7FFFFFFF) return "signed long";
+  return "unsigned long";
+}
+
+}  // namespace
+
+OperandPtr literal_type_impl(const position_range& text, const scope_arg& scope,
+                             const OperandPtr& constant) {
+  auto number = std::dynamic_pointer_cast<CNumOperand>(constant);
+  if (!number || !scope) return constant;
+  const const_value value = number->get_value();
+  const int64_t* integer = boost::get<int64_t>(&value);
+  if (!integer) return constant;
+  const char* name = LiteralTypeName(std::string(text.begin(), text.end()), *integer);
+  DatatypePtr type = name ? scope->find_type(name, true) : nullptr;
+  if (type) number->set_source_type(type);
+  return constant;
 }
 
 OperandPtr string_operand_impl(const position_range& at, const scope_arg& scope,

@@ -66,6 +66,11 @@ OperandPtr id_operand_impl(const position_range& at, const scope_arg& scope,
 // An integer that no built-in type holds is reported at the literal.
 OperandPtr constant_impl(const position_range& at, const scope_arg& scope,
                          const constant_value& value);
+// An integer literal's text gives its constant C's type: the radix and
+// the suffix decide it (0x8000 and 5u are unsigned ints, 40000 and 1L
+// longs), with an int of 16 bits.
+OperandPtr literal_type_impl(const position_range& text, const scope_arg& scope,
+                             const OperandPtr& constant);
 OperandPtr string_operand_impl(const position_range& at, const scope_arg& scope,
                                const std::string& text);
 OperandPtr nullptr_impl(const position_range& at, const scope_arg& scope);

@@ -154,7 +154,8 @@ CNumOperand::CNumOperand(const const_value& value, DatatypePtr type, uint32_t fi
 }
 
 CNumOperand::CNumOperand(const CNumOperand& source, SCloneMap& clones)
-    : COperand(source, clones), value_(source.get_value()) {}
+    : COperand(source, clones), value_(source.get_value()), source_type_(source.source_type_),
+      marked_type_(source.marked_type_) {}
 
 const_value CNumOperand::get_value() const {
   Shared hold(NumOperandLock());
@@ -164,6 +165,19 @@ const_value CNumOperand::get_value() const {
 void CNumOperand::set_value(const const_value& value) {
   Unique hold(NumOperandLock());
   value_ = value;
+}
+
+DatatypePtr CNumOperand::get_source_type() const {
+  DatatypePtr type = get_type();
+  Shared hold(NumOperandLock());
+  return type == marked_type_ ? source_type_ : nullptr;
+}
+
+void CNumOperand::set_source_type(DatatypePtr type) {
+  DatatypePtr now = get_type();
+  Unique hold(NumOperandLock());
+  source_type_ = std::move(type);
+  marked_type_ = std::move(now);
 }
 
 std::string CNumOperand::print(uint16_t) const {

@@ -70,9 +70,18 @@ class CNumOperand final : public COperand {
   const_value get_const_value(bool* is_constant) const override;
   const_value get_value() const;
   void set_value(const const_value& value);
+  // The type C gives the constant as the source wrote it: a literal's by
+  // its radix and suffix (0x8000 and 5u are unsigned int, 1L a long), a
+  // cast constant's the cast's. Empty for the constants the compiler makes
+  // itself, which C would type by their value as decimals, and for a
+  // constant given another type since it was marked.
+  DatatypePtr get_source_type() const;
+  void set_source_type(DatatypePtr type);
 
  private:
   const_value value_;
+  DatatypePtr source_type_;
+  DatatypePtr marked_type_;  // the constant's type when it was marked
 };
 
 // A variable, or a part of it at a bit offset (its access value).

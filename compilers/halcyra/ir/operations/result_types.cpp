@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/settings.h"
+#include "ir/operands/operand_factory.h"
 #include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
 #include "symbols/scope.h"
@@ -64,17 +65,21 @@ bool FitsSigned(int64_t value, unsigned bits) {
   return bits >= 64 || (value >= -(int64_t(1) << (bits - 1)) && value < (int64_t(1) << (bits - 1)));
 }
 
-struct SIntegerType {
-  unsigned bits;
-  bool is_signed;
-};
+// The type the source gave a constant, when it still has the type it was
+// made with.
+DatatypePtr SourceType(const OperandPtr& operand) {
+  OperandPtr held = operand ? operand->get_value_operand() : nullptr;
+  auto number = std::dynamic_pointer_cast<CNumOperand>(held);
+  return number ? number->get_source_type() : nullptr;
+}
 
 // The type C gives the operand at our widths once it is promoted: int
-// (16 bits) for the narrower ones, and for a literal constant the type its
-// value takes as a decimal number (int, long, unsigned long). A literal
-// here carries the narrowest unsigned type that holds it (a negative one
-// signed long), which says nothing of how C would combine it; a constant
-// of any other type (a cast) has that type.
+// (16 bits) for the narrower ones; a literal or a cast constant has the
+// type the source gave it (0x8000 an unsigned int, 1L a long). A constant
+// the compiler made carries the narrowest unsigned type that holds it (a
+// negative one signed long), which says nothing of how C would combine
+// it: it takes the type its value has as a decimal (int, long, unsigned
+// long); a constant of any other type has that type.
 bool IsLiteral(const OperandPtr& operand, const DatatypePtr& type,
                const std::shared_ptr<CScope>& scope, int64_t* value) {
   if (!ConstantValue(operand, value)) return false;
@@ -82,26 +87,78 @@ bool IsLiteral(const OperandPtr& operand, const DatatypePtr& type,
   return literal && literal->get_name() == type->get_name();
 }
 
+SIntegerType DecimalType(int64_t value) {
+  if (FitsSigned(value, 16)) return {16, true};
+  if (FitsSigned(value, 32)) return {32, true};
+  return {32, false};
+}
+
 SIntegerType PromotedType(const OperandPtr& operand, const DatatypePtr& type,
                           const std::shared_ptr<CScope>& scope) {
-  int64_t value = 0;
-  if (IsLiteral(operand, type, scope, &value)) {
-    if (FitsSigned(value, 16)) return {16, true};
-    if (FitsSigned(value, 32)) return {32, true};
-    return {32, false};
+  if (DatatypePtr source = SourceType(operand)) {
+    if (source->get_size() < 16) return {16, true};
+    return {source->get_size(), source->is_signed()};
   }
+  int64_t value = 0;
+  if (IsLiteral(operand, type, scope, &value)) return DecimalType(value);
   if (type->get_size() < 16) return {16, true};
   return {type->get_size(), type->is_signed()};
 }
 
+}  // namespace
+
 // C's usual conversions of two promoted integer types. The signed type
 // holds every value of a narrower unsigned one at these widths.
-SIntegerType UsualType(SIntegerType a, SIntegerType b) {
+SIntegerType usual_type(SIntegerType a, SIntegerType b) {
   if (a.is_signed == b.is_signed) return {std::max(a.bits, b.bits), a.is_signed};
   const SIntegerType& unsigned_type = a.is_signed ? b : a;
   const SIntegerType& signed_type = a.is_signed ? a : b;
   return unsigned_type.bits >= signed_type.bits ? unsigned_type : signed_type;
 }
+
+bool c_promoted_type(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
+                     SIntegerType* promoted) {
+  DatatypePtr type = ValueType(operand);
+  if (!type || type->is_pointer() || type->is_container() || Floating(type)) return false;
+  const unsigned bits = type->get_size();
+  if (bits != 8 && bits != 16 && bits != 32) return false;
+  *promoted = PromotedType(operand, type, scope);
+  return true;
+}
+
+bool source_typed_constant(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
+                           SIntegerType* promoted) {
+  int64_t value = 0;
+  return SourceType(operand) && ConstantValue(operand, &value) &&
+         c_promoted_type(operand, scope, promoted);
+}
+
+bool typed_constant(const OperandPtr& operand, const std::shared_ptr<CScope>& scope,
+                    SIntegerType* promoted) {
+  int64_t value = 0;
+  if (!source_typed_constant(operand, scope, promoted) || !ConstantValue(operand, &value))
+    return false;
+  const SIntegerType decimal = DecimalType(value);
+  return promoted->bits != decimal.bits || promoted->is_signed != decimal.is_signed;
+}
+
+int64_t c_value_of(int64_t value, SIntegerType type) {
+  if (type.bits >= 64) return value;
+  const uint64_t mask = (uint64_t{1} << type.bits) - 1;
+  const uint64_t low = static_cast<uint64_t>(value) & mask;
+  if (type.is_signed && (low >> (type.bits - 1)) != 0) return static_cast<int64_t>(low | ~mask);
+  return static_cast<int64_t>(low);
+}
+
+OperandPtr make_c_constant(int64_t value, SIntegerType type, const std::shared_ptr<CScope>& scope,
+                           uint32_t file, uint16_t line) {
+  OperandPtr constant = MakeIntOperand(c_value_of(value, type), scope, file, line);
+  if (DatatypePtr source = BySize(scope, type.bits, type.is_signed))
+    std::static_pointer_cast<CNumOperand>(constant)->set_source_type(source);
+  return constant;
+}
+
+namespace {
 
 // A quotient and a remainder are the values C computes. The dividend's
 // type holds them when the divisor has its signedness (both variables), is
@@ -124,7 +181,7 @@ DatatypePtr QuotientType(const CBinaryOperation& operation, const std::shared_pt
   const bool divisor_constant = ConstantValue(divisor, &constant_divisor);
   if (!constant_dividend && !divisor_constant && left->is_signed() == right->is_signed())
     return left;
-  const SIntegerType common = UsualType(PromotedType(dividend, left, scope),
+  const SIntegerType common = usual_type(PromotedType(dividend, left, scope),
                                           PromotedType(divisor, right, scope));
   if (!constant_dividend && divisor_constant &&
       ((constant_divisor >= 1 && (!left->is_signed() || common.is_signed)) ||
@@ -175,9 +232,10 @@ DatatypePtr BitwiseType(const CBinaryOperation& operation, const std::shared_ptr
 // C's type of the two promoted operands, when both are integers of the
 // widths C has here (8, 16 and 32 bits, constants as C types them); false
 // for a pointer, a floating, a one-bit, a 24-bit or an aggregate operand,
-// whose types the compiler's own rules give, and for a literal of 32768 to
-// 65535: C makes it an unsigned int when it is written in hex or octal and
-// a long when in decimal, which the constant no longer tells.
+// whose types the compiler's own rules give, and for a constant of 32768
+// to 65535 that the compiler made: C makes it an unsigned int when it is
+// written in hex or octal and a long when in decimal, which such a
+// constant does not tell.
 bool CCommonType(const CBinaryOperation& operation, const std::shared_ptr<CScope>& scope,
                  SIntegerType* common) {
   DatatypePtr left = ValueType(operation.GetLeft());
@@ -190,10 +248,11 @@ bool CCommonType(const CBinaryOperation& operation, const std::shared_ptr<CScope
   }
   for (const OperandPtr& operand : {operation.GetLeft(), operation.GetRight()}) {
     int64_t value = 0;
-    if (IsLiteral(operand, ValueType(operand), scope, &value) && value >= 32768 && value <= 65535)
+    if (!SourceType(operand) && IsLiteral(operand, ValueType(operand), scope, &value) &&
+        value >= 32768 && value <= 65535)
       return false;
   }
-  *common = UsualType(PromotedType(operation.GetLeft(), left, scope),
+  *common = usual_type(PromotedType(operation.GetLeft(), left, scope),
                       PromotedType(operation.GetRight(), right, scope));
   return true;
 }
@@ -240,13 +299,26 @@ DatatypePtr BitwiseCType(const CBinaryOperation& operation, const std::shared_pt
   return OfCType(own, common, scope);
 }
 
+// C shifts the promoted left operand: a char is shifted as an int, a
+// literal or cast constant in the type the source gave it (1L << n is a
+// long, 1u << n an unsigned int), and an unsigned int stays one. Other
+// 16-bit operands shifted by a constant up to 7 give 32 bits, which is C's
+// value wherever the shift of an int is defined.
 DatatypePtr LeftShiftType(const CBinaryOperation& operation,
                           const std::shared_ptr<CScope>& scope) {
   DatatypePtr left = ValueType(operation.GetLeft());
   if (!left) return nullptr;
   if (left->is_pointer() || Floating(left)) return left;
-  const unsigned size = left->get_size();
-  const bool is_signed = left->is_signed();
+  unsigned size = left->get_size();
+  bool is_signed = left->is_signed();
+  SIntegerType promoted{};
+  const bool c_typed = c_promoted_type(operation.GetLeft(), scope, &promoted);
+  if (c_typed && SourceType(operation.GetLeft())) {
+    size = std::max(size, promoted.bits);
+    is_signed = promoted.is_signed;
+  } else if (c_typed && size == 8) {
+    is_signed = true;
+  }
   OperandPtr count = operation.GetRight();
   if (count && count->get_kind() == kNumOperand) {
     bool is_constant = false;
@@ -255,11 +327,23 @@ DatatypePtr LeftShiftType(const CBinaryOperation& operation,
     if (integer && static_cast<uint64_t>(*integer) <= 7) {
       if (size < 8) return BySize(scope, 8, is_signed);
       if (size == 8) return BySize(scope, 16, is_signed);
+      if (c_typed && size == 16 && !is_signed) return BySize(scope, 16, false);
       return BySize(scope, 32, is_signed);
     }
   }
   if (long_promotion_enabled(scope)) return BySize(scope, 32, is_signed);
-  return size < 16 ? BySize(scope, 16, is_signed) : left;
+  if (size < 16) return BySize(scope, 16, is_signed);
+  if (size == left->get_size() && is_signed == left->is_signed()) return left;
+  return BySize(scope, size, is_signed);
+}
+
+// ~ gives C's promoted type: an unsigned char's complement is an int. A
+// signed operand keeps its type, which holds its complement.
+DatatypePtr ComplementType(const DatatypePtr& type, const std::shared_ptr<CScope>& scope) {
+  if (type && type->get_kind() == kPlainKind && !type->is_pointer() && type->get_size() == 8 &&
+      !type->is_signed())
+    return Named(scope, "signed short");
+  return type;
 }
 
 DatatypePtr NegationType(const DatatypePtr& type, const std::shared_ptr<CScope>& scope) {
@@ -347,7 +431,7 @@ DatatypePtr unary_result_type(const CUnaryOperation& operation, EResultRule rule
   switch (rule) {
     case EResultRule::kBool: return Named(scope, "bool");
     case EResultRule::kNegation: return NegationType(ValueType(operation.GetOperand()), scope);
-    case EResultRule::kOperand: return ValueType(operation.GetOperand());
+    case EResultRule::kOperand: return ComplementType(ValueType(operation.GetOperand()), scope);
     default: return nullptr;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "driver/settings.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operands/operand_kinds.h"
 #include "ir/operations/operation_family.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
@@ -106,13 +107,17 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
       {band, "signed char", "#100", false, "signed char"},
       {band, "#40000", "signed short", false, "signed long"},
       {div, "unsigned char", "float", false, "float"},
-      {shl, "unsigned char", "#3", false, "unsigned short"},
-      {shl, "unsigned char", "#8", false, "unsigned short"},
+      // A char shifts as C's int; an unsigned int stays one.
+      {shl, "unsigned char", "#3", false, "signed short"},
+      {shl, "unsigned char", "#8", false, "signed short"},
+      {shl, "unsigned char", "unsigned char", true, "signed long"},
+      {shl, "unsigned short", "#2", false, "unsigned short"},
       {shl, "signed short", "#2", false, "signed long"},
       {shl, "signed short", "unsigned char", false, "signed short"},
       {shl, "signed short", "unsigned char", true, "signed long"},
       {shl, "bit", "#1", false, "unsigned char"},
-      {shl, "unsigned char", "#-1", false, "unsigned short"},
+      {shl, "unsigned char", "#-1", false, "signed short"},
+      {shl, "#1", "unsigned char", false, "signed short"},
       {shr, "ptr", "unsigned char", false, "ptr"},
       {less, "float", "ptr", false, "bool"},
       {assign, "unsigned char", "unsigned char", false, "(none)"},
@@ -137,23 +142,46 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
             "unsigned long");
   EXPECT_EQ(Name(CDivOperation(cast, Of("signed short")).get_result_type(global)),
             "unsigned long");
+  // The type the source gave a literal decides where its value does not:
+  // 40000 is a long, 0x9C40 an unsigned int; 5u makes a quotient unsigned.
+  auto literal = [&](int64_t value, const char* type) {
+    OperandPtr number = MakeIntOperand(value, global, 1, 1);
+    std::static_pointer_cast<CNumOperand>(number)->set_source_type(global->find_type(type, false));
+    return number;
+  };
+  EXPECT_EQ(Name(CAddOperation(Of("unsigned short"), literal(40000, "signed long"))
+                     .get_result_type(global)),
+            "signed long");
+  EXPECT_EQ(Name(CAddOperation(Of("signed short"), literal(40000, "unsigned int"))
+                     .get_result_type(global)),
+            "unsigned short");
+  EXPECT_EQ(Name(CDivOperation(Of("signed short"), literal(5, "unsigned int"))
+                     .get_result_type(global)),
+            "unsigned short");
+  EXPECT_EQ(Name(CLeftshiftOperation(literal(1, "signed long"), Of("unsigned char"))
+                     .get_result_type(global)),
+            "signed long");
 }
 
 TEST_F(ResultTypes, UnaryOperatorsAndCasts) {
+  // ~ of an unsigned char is C's int; the other types hold their own
+  // complement.
   struct Case {
     const char* operand;
     const char* negation;
+    const char* complement;
   } cases[] = {
-      {"unsigned char", "signed short"},
-      {"unsigned short", "signed long"},
-      {"signed short", "signed short"},
-      {"float", "float"},
-      {"bit", "signed char"},
+      {"unsigned char", "signed short", "signed short"},
+      {"unsigned short", "signed long", "unsigned short"},
+      {"signed short", "signed short", "signed short"},
+      {"float", "float", "float"},
+      {"bit", "signed char", "bit"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Name(CNegationOperation(Of(c.operand)).get_result_type(global)), c.negation)
         << c.operand;
-    EXPECT_EQ(Name(CBitwisenotOperation(Of(c.operand)).get_result_type(global)), c.operand);
+    EXPECT_EQ(Name(CBitwisenotOperation(Of(c.operand)).get_result_type(global)), c.complement)
+        << c.operand;
     EXPECT_EQ(Name(CLogicalnotOperation(Of(c.operand)).get_result_type(global)), "bool");
   }
   auto target = global->find_type("signed long", false);

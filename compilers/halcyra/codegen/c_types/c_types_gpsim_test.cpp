@@ -1,0 +1,218 @@
+// The types C gives expressions whose operands are chars, literals with a
+// radix or a suffix, and cast constants: ~ of an unsigned char, shifts of
+// chars, (unsigned int)7 and (long)-1 as operands of / % and comparisons,
+// 0x8000, 40000, 5u, 1L and 10UL. Each value goes into a long, where a
+// wrong width or signedness shows, as a user writes it: compiled by
+// halcyra_pic18 for the PIC18F452 and by halcyra_pic16 for the PIC16F877A
+// and the enhanced-core PIC16F1825, at -O0 and at the default level,
+// linked by lintrel_picmicro with the core's library and run in gpsim.
+// The host's C compiler gives the expected bytes from a text of its own
+// for each case that spells out C's types at the PIC widths (int 16 bits,
+// long 32), which its own 32-bit int would not give.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gpsim_program_run.h"
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace halcyra {
+namespace {
+
+struct SCase {
+  const char* pic;   // as the user writes it
+  const char* host;  // C's value at the PIC widths
+};
+
+// uc = 5, ub = 200, sc = -3, s = -7, u = 5, x = 1000, n = 3; a
+// compound assignment is a statement of its own on t = -7 or v = 5, and
+// the case's value is then t's or v's.
+const SCase kCases[] = {
+    // ~ of an unsigned char is an int.
+    {"(unsigned int)~uc", "(uint16_t)~uc"},
+    {"~uc == 250", "(int16_t)~uc == 250"},
+    {"~uc", "(int16_t)~uc"},
+    {"~ub / 2", "(int16_t)~ub / 2"},
+    {"~uc < 0", "(int16_t)~uc < 0"},
+    {"(long)~ub", "(int32_t)(int16_t)~ub"},
+    {"~(ub >> 1)", "(int16_t)~(ub >> 1)"},
+    {"~sc", "(int16_t)~sc"},
+    // A char shifts as an int; an unsigned int stays one.
+    {"(uc << 1) / -2", "(int16_t)(uc << 1) / -2"},
+    {"(ub << 8) > 0", "(int16_t)(ub << 8) > 0"},
+    {"(ub << 8) / 3", "(int16_t)(ub << 8) / 3"},
+    {"(ub << n) / -2", "(int16_t)(ub << n) / -2"},
+    {"(sc << 1) / 2", "(int16_t)(sc * 2) / 2"},
+    {"(ub >> 1) / -2", "(ub >> 1) / -2"},
+    {"(ub >> n) - 30 < 0", "(ub >> n) - 30 < 0"},
+    {"(x << 7) / 3", "(uint16_t)(x << 7) / 3"},
+    {"(1u << 15) > 0", "1"},
+    // A cast constant has the cast's type.
+    {"s / (unsigned int)7", "(uint16_t)s / 7"},
+    {"s % (unsigned int)7", "(uint16_t)s % 7"},
+    {"s < (unsigned int)5", "(uint16_t)s < 5"},
+    {"s > (unsigned int)0", "(uint16_t)s > 0"},
+    {"sc / (unsigned int)3", "(uint16_t)sc / 3"},
+    {"s / (unsigned long)7", "(uint32_t)(int32_t)s / 7u"},
+    {"s < (unsigned long)1", "(uint32_t)(int32_t)s < 1u"},
+    {"u < (long)-1", "0"},
+    {"u < (unsigned int)-1", "1"},
+    {"-1 < (unsigned int)1", "0"},
+    {"x / (unsigned char)3", "x / 3"},
+    {"s % (signed char)-3", "s % -3"},
+    {"x >> (unsigned char)2", "x >> 2"},
+    // A literal's radix and suffix give its type.
+    {"s < 0x8000", "(uint16_t)s < 0x8000"},
+    {"s / 0x8000", "(uint16_t)s / 0x8000"},
+    {"s < 0100000", "(uint16_t)s < 0100000"},
+    {"-1 < 0x8000", "0"},
+    {"-1 < 40000", "1"},
+    {"s < 40000", "s < 40000L"},
+    {"u + 40000", "(int32_t)u + 40000"},
+    {"s < 5u", "(uint16_t)s < 5u"},
+    {"s / 7u", "(uint16_t)s / 7u"},
+    {"s % 7u", "(uint16_t)s % 7u"},
+    {"(s + 1u) > 0", "(uint16_t)(s + 1u) > 0"},
+    {"-1 < 5u", "0"},
+    {"-5u", "(uint16_t)-5u"},
+    {"~0u", "(uint16_t)~0u"},
+    {"0xFFFF + 1", "(uint16_t)(0xFFFF + 1)"},
+    {"65535u + 1", "(uint16_t)(65535u + 1)"},
+    {"x + 65535u", "(uint16_t)(x + 65535u)"},
+    {"x * 100L", "(int32_t)x * 100"},
+    {"u < -1L", "0"},
+    {"1L << 20", "(int32_t)1 << 20"},
+    {"s < 10UL", "(uint32_t)(int32_t)s < 10u"},
+    {"s / 10UL", "(uint32_t)(int32_t)s / 10u"},
+    // A compound assignment computes as its operator does.
+    {"t /= 7u", "(int16_t)((uint16_t)-7 / 7u)"},
+    {"t %= (unsigned int)7", "(int16_t)((uint16_t)-7 % 7u)"},
+    {"t /= 0x8000", "(int16_t)((uint16_t)-7 / 0x8000u)"},
+    {"v /= -1L", "(uint16_t)(5L / -1L)"},
+};
+
+// The variable a compound assignment of a case writes, or none.
+const char* Assigned(const SCase& c) {
+  const std::string text = c.pic;
+  if (text.find("/=") == std::string::npos && text.find("%=") == std::string::npos) return nullptr;
+  return text[0] == 't' ? "t" : "v";
+}
+
+const char kSetUp[] = "  uc = 5; ub = 200; sc = -3; s = -7; u = 5; x = 1000; n = 3;\n";
+
+struct STarget {
+  const char* name;
+  const char* compiler;
+  const char* device;
+  const char* processor;  // gpsim's name
+  const char* library;    // the core's run-time library
+  std::vector<std::pair<unsigned, unsigned>> banks;  // where results go: [first, end)
+  unsigned done;
+  std::vector<std::string> flags;  // the compiler's, before the target
+  const char* prelude;
+};
+
+// The watchdog would reset the enhanced-core program before it ends.
+const STarget kTargets[] = {
+    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", "libc.pic18.lib", {{0x300, 0x500}}, 0x5F0,
+     {}, ""},
+    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib",
+     {{0x120, 0x170}, {0x190, 0x1EF}}, 0x1EF, {}, ""},
+    {"PIC16x", "halcyra_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib",
+     {{0x120, 0x170}, {0x1A0, 0x1EF}}, 0x1EF, {"-16x"}, "#pragma config WDTE = OFF\n"},
+};
+
+// The address of each long, at most as many as the banks hold.
+std::vector<unsigned> Slots(const STarget& target, size_t count) {
+  std::vector<unsigned> slots;
+  for (const auto& bank : target.banks)
+    for (unsigned at = bank.first; at + 4 <= bank.second && slots.size() < count; at += 4)
+      slots.push_back(at);
+  return slots;
+}
+
+std::vector<unsigned> HostBytes(const std::string& stem) {
+  const size_t count = sizeof kCases / sizeof kCases[0];
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "c_types_host_" + stem);
+  std::ostringstream text;
+  text << "#include <stdio.h>\n#include <stdint.h>\n"
+       << "uint8_t uc, ub, n; int8_t sc; int16_t s; uint16_t u, x;\nint main(void) {\n"
+       << kSetUp;
+  for (size_t k = 0; k < count; ++k)
+    text << "  { int32_t w = " << kCases[k].host << "; unsigned i;\n"
+         << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF); }\n";
+  text << "  return 0;\n}\n";
+  platform::WriteFileAtomically(folder + "/host.c", text.str());
+  std::string error;
+  std::vector<unsigned> bytes = oracle::HostNumbers(
+      folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  EXPECT_TRUE(error.empty()) << error;
+  return bytes;
+}
+
+void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
+
+class CTypesInGpsim : public ::testing::TestWithParam<STarget> {};
+
+TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
+  const STarget& target = GetParam();
+  const size_t count = sizeof kCases / sizeof kCases[0];
+  const std::vector<unsigned> expected = HostBytes(target.name);
+  ASSERT_EQ(expected.size(), 4 * count);
+  const size_t per_program = Slots(target, count).size();
+  for (size_t first = 0; first < count; first += per_program) {
+    const size_t last = std::min(count, first + per_program);
+    const std::vector<unsigned> slots = Slots(target, last - first);
+    std::ostringstream text;
+    text << target.prelude
+         << "unsigned char uc;\nunsigned char ub;\nunsigned char n;\nsigned char sc;\nint s;\n"
+         << "unsigned int u;\nunsigned int x;\nint t;\nunsigned int v;\n";
+    for (size_t k = first; k < last; ++k)
+      text << "long w" << k << " @ 0x" << std::hex << slots[k - first] << std::dec << ";\n";
+    text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
+         << "void main(void) {\n" << kSetUp;
+    for (size_t k = first; k < last; ++k) {
+      if (const char* assigned = Assigned(kCases[k]))
+        text << "  t = -7;\n  v = 5;\n  " << kCases[k].pic << ";\n  w" << k << " = " << assigned
+             << ";\n";
+      else
+        text << "  w" << k << " = " << kCases[k].pic << ";\n";
+    }
+    text << "  done = 1;\n  while (1) {\n  }\n}\n";
+    for (const char* level : {"-O0", ""}) {
+      const std::string stem = std::string("c_types_") + target.name + "_" +
+                               std::to_string(first) + "_" + (*level ? level + 1 : "default");
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
+      platform::WriteFileAtomically(folder + "/main.c", text.str());
+      std::vector<unsigned> addresses{target.done};
+      for (unsigned slot : slots)
+        for (unsigned i = 0; i < 4; ++i) addresses.push_back(slot + i);
+      oracle::SimulationResult run;
+      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
+      ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
+      ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
+      for (size_t k = first; k < last; ++k) {
+        std::vector<unsigned> got, want;
+        for (unsigned i = 0; i < 4; ++i) {
+          got.push_back(run.memory[slots[k - first] + i]);
+          want.push_back(expected[4 * k + i]);
+        }
+        EXPECT_EQ(got, want) << stem << ": " << kCases[k].pic;
+      }
+    }
+  }
+}
+
+std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Families, CTypesInGpsim, ::testing::ValuesIn(kTargets), TargetName);
+
+}  // namespace
+}  // namespace halcyra
+}  // namespace tarvix
