@@ -62,6 +62,7 @@ const char* const kFiles[] = {
     "arrow_writes.c",
     "short_circuit.c",
     "stores_of_loaded_values.c",
+    "switch_on_pointee.c",
 };
 
 struct SResult {

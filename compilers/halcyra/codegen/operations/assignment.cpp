@@ -282,7 +282,12 @@ OperandPtr generate_assign(IOperation& operation, const IOperation::ContextPtr& 
   DatatypePtr declared = left->get_type();
   if (declared && declared->is_lazy()) {
     if (!Generated(right, context, scope, false, nullptr)) return nullptr;
-    DatatypePtr deduced = Resolved(right)->get_type();
+    // What a pointer reaches has the pointee's type: the operand's own
+    // type is the pointer's.
+    OperandPtr source = Resolved(right);
+    DatatypePtr deduced = source->get_type();
+    if (deduced && source->is_indirect()) deduced = deduced->get_pointee_type();
+    if (!deduced) return nullptr;
     if (auto variable = VarOf(left)) variable->set_type(deduced);
     left->set_type(deduced);
     if (!Generated(left, context, scope, true, nullptr)) return nullptr;
