@@ -90,6 +90,12 @@ const SCase kCases[] = {
     {"1L << 20", "(int32_t)1 << 20"},
     {"s < 10UL", "(uint32_t)(int32_t)s < 10u"},
     {"s / 10UL", "(uint32_t)(int32_t)s / 10u"},
+    // Beyond a long's range a literal is an unsigned long.
+    {"u < 0x80000000", "1"},
+    {"0x80000000 > x", "1"},
+    {"ub <= 0xFFFFFFFF", "1"},
+    {"s < 3000000000", "(uint32_t)(int32_t)s < 3000000000u"},
+    {"x / 3000000000", "0"},
     // A compound assignment computes as its operator does.
     {"t /= 7u", "(int16_t)((uint16_t)-7 / 7u)"},
     {"t %= (unsigned int)7", "(int16_t)((uint16_t)-7 % 7u)"},

@@ -56,23 +56,28 @@ bool ComparesOrDivides(const std::string& name) {
 }
 
 // The functions for a constant operand read it as an int when it fits,
-// else as a long. A constant the source typed otherwise (5u, 0x8000, 1L,
-// (unsigned int)7) goes in through a variable of its own type where that
-// reading would change the signedness of C's type of a division or a
-// comparison and so its value: with a 16-bit int, s / 7u divides unsigned
-// and u < -1L compares signed. Against an unsigned operand a constant of
-// 0 to 2^31 - 1 gives the same answer either way.
+// else as a long. A constant whose C type is another (5u, 0x8000, 1L,
+// (unsigned int)7, and 0x80000000 or 3000000000, unsigned longs) goes in
+// through a variable of its own type where that reading would change the
+// signedness of C's type of a division or a comparison and so its value:
+// with a 16-bit int, s / 7u divides unsigned, u < -1L compares signed and
+// u < 0x80000000 unsigned. Against an unsigned operand a constant of 0 to
+// 2^31 - 1 gives the same answer either way.
 bool ReadOtherwiseThanC(const std::string& name, const OperandPtr& constant,
                         const OperandPtr& other, const IOperation::ScopePtr& scope,
                         SIntegerType* own) {
   if (!ComparesOrDivides(name)) return false;
   SIntegerType other_type{};
-  if (!typed_constant(constant, scope, own) || !c_promoted_type(other, scope, &other_type))
-    return false;
+  if (!c_promoted_type(other, scope, &other_type)) return false;
   bool is_constant = false;
   const const_value value = constant->get_const_value(&is_constant);
   const int64_t* number = boost::get<int64_t>(&value);
   if (!number) return false;
+  if (!typed_constant(constant, scope, own)) {
+    // Beyond a long's range a constant is an unsigned long by its value.
+    if (*number <= INT32_MAX || *number > int64_t{UINT32_MAX}) return false;
+    *own = SIntegerType{32, false};
+  }
   const SIntegerType read =
       *number >= -32768 && *number <= 32767 ? SIntegerType{16, true} : SIntegerType{32, true};
   if (usual_type(*own, other_type).is_signed == usual_type(read, other_type).is_signed)
