@@ -400,6 +400,21 @@ CDataType* LiteralType(const std::string& text, int64_t value) {
   return nullptr;
 }
 
+// An "l" suffix keeps a literal's low 32 bits as a signed number, so one
+// written without a sign comes out negative when its digits do not fit a
+// signed long (0x80000000L, 3000000000L). C makes such a literal an
+// unsigned long: its value is those bits read unsigned, as without the
+// suffix.
+int64_t UnsignedLongLiteralValue(const std::string& text, int64_t value) {
+  if (value >= 0) return value;
+  size_t first = 0, last = text.size();
+  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  if (first == last || !std::isxdigit(static_cast<unsigned char>(text[first]))) return value;
+  if (!std::strchr("lL", text[last - 1])) return value;
+  return static_cast<int64_t>(static_cast<uint32_t>(value));
+}
+
 Step TranslateDefault(Walk* walk) {
   const ParseNode& node = *walk->node;
   double float_value = 0;
@@ -417,6 +432,7 @@ Step TranslateDefault(Walk* walk) {
   }
   if (IsIntConstNode(node, &value)) {
     if (walk->operand) return Step::kFail;
+    value = UnsignedLongLiteralValue(node.text, value);
     walk->operand = NewConstOperand(int32_t(value), GetConstantType(value), 0);
     if (walk->operand) walk->operand->written_type = LiteralType(node.text, value);
     AppendConstantJump(walk->operand, value, walk->result, node);
