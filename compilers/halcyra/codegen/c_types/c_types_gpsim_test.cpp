@@ -112,36 +112,7 @@ const char* Assigned(const SCase& c) {
 
 const char kSetUp[] = "  uc = 5; ub = 200; sc = -3; s = -7; u = 5; x = 1000; n = 3;\n";
 
-struct STarget {
-  const char* name;
-  const char* compiler;
-  const char* device;
-  const char* processor;  // gpsim's name
-  const char* library;    // the core's run-time library
-  std::vector<std::pair<unsigned, unsigned>> banks;  // where results go: [first, end)
-  unsigned done;
-  std::vector<std::string> flags;  // the compiler's, before the target
-  const char* prelude;
-};
 
-// The watchdog would reset the enhanced-core program before it ends.
-const STarget kTargets[] = {
-    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", "libc.pic18.lib", {{0x300, 0x500}}, 0x5F0,
-     {}, ""},
-    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib",
-     {{0x120, 0x170}, {0x190, 0x1EF}}, 0x1EF, {}, ""},
-    {"PIC16x", "halcyra_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib",
-     {{0x120, 0x170}, {0x1A0, 0x1EF}}, 0x1EF, {"-16x"}, "#pragma config WDTE = OFF\n"},
-};
-
-// The address of each long, at most as many as the banks hold.
-std::vector<unsigned> Slots(const STarget& target, size_t count) {
-  std::vector<unsigned> slots;
-  for (const auto& bank : target.banks)
-    for (unsigned at = bank.first; at + 4 <= bank.second && slots.size() < count; at += 4)
-      slots.push_back(at);
-  return slots;
-}
 
 std::vector<unsigned> HostBytes(const std::string& stem) {
   const size_t count = sizeof kCases / sizeof kCases[0];
@@ -162,19 +133,17 @@ std::vector<unsigned> HostBytes(const std::string& stem) {
   return bytes;
 }
 
-void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
-
-class CTypesInGpsim : public ::testing::TestWithParam<STarget> {};
+class CTypesInGpsim : public ::testing::TestWithParam<SBankedTarget> {};
 
 TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
-  const STarget& target = GetParam();
+  const SBankedTarget& target = GetParam();
   const size_t count = sizeof kCases / sizeof kCases[0];
   const std::vector<unsigned> expected = HostBytes(target.name);
   ASSERT_EQ(expected.size(), 4 * count);
-  const size_t per_program = Slots(target, count).size();
+  const size_t per_program = ResultSlots(target, count, 4).size();
   for (size_t first = 0; first < count; first += per_program) {
     const size_t last = std::min(count, first + per_program);
-    const std::vector<unsigned> slots = Slots(target, last - first);
+    const std::vector<unsigned> slots = ResultSlots(target, last - first, 4);
     std::ostringstream text;
     text << target.prelude
          << "unsigned char uc;\nunsigned char ub;\nunsigned char n;\nsigned char sc;\nint s;\n"
@@ -215,9 +184,12 @@ TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
   }
 }
 
-std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
+  return info.param.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Families, CTypesInGpsim, ::testing::ValuesIn(kTargets), TargetName);
+INSTANTIATE_TEST_SUITE_P(Families, CTypesInGpsim, ::testing::ValuesIn(BankedTargets()),
+                         TargetName);
 
 }  // namespace
 }  // namespace halcyra

@@ -109,57 +109,21 @@ std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SCase
   return bytes;
 }
 
-struct STarget {
-  const char* name;
-  const char* compiler;
-  const char* device;
-  const char* processor;  // gpsim's name
-  const char* library;    // the core's run-time library
-  std::vector<std::pair<unsigned, unsigned>> banks;  // where results go: [first, end)
-  unsigned done;
-  std::vector<std::string> flags;  // the compiler's, before the target
-  const char* prelude;
-};
 
-// The results fill banks of their own, no long across two; the operands
-// and the compiler's temporaries stay elsewhere. The watchdog would reset the enhanced-core
-// program before it ends.
-const STarget kTargets[] = {
-    {"PIC18", "halcyra_pic18", "PIC18F452", "p18f452", "libc.pic18.lib", {{0x300, 0x400}, {0x400, 0x500}, {0x500, 0x5F0}},
-     0x5F0,
-     {}, ""},
-    {"PIC16", "halcyra_pic16", "PIC16F877A", "p16f877a", "libc.pic16.lib",
-     {{0x120, 0x170}, {0x190, 0x1EF}}, 0x1EF, {}, ""},
-    {"PIC16x", "halcyra_pic16", "PIC16F1825", "p16f1825", "libc.pic16x.lib",
-     {{0x120, 0x170}, {0x1A0, 0x1EF}}, 0x1EF, {"-16x"}, "#pragma config WDTE = OFF\n"},
-};
 
-// The address of each of `count` cases' five bytes, at most as many as the
-// banks hold.
-std::vector<unsigned> Slots(const STarget& target, size_t count) {
-  std::vector<unsigned> slots;
-  for (const auto& bank : target.banks)
-    for (unsigned at = bank.first; at + kCaseBytes <= bank.second && slots.size() < count;
-         at += kCaseBytes)
-      slots.push_back(at);
-  return slots;
-}
-
-void PrintTo(const STarget& target, std::ostream* out) { *out << target.device; }
-
-class UsualConversionsInGpsim : public ::testing::TestWithParam<STarget> {};
+class UsualConversionsInGpsim : public ::testing::TestWithParam<SBankedTarget> {};
 
 TEST_P(UsualConversionsInGpsim, EveryPairOfTypesGivesCsValue) {
-  const STarget& target = GetParam();
+  const SBankedTarget& target = GetParam();
   const std::vector<SCase> all = Cases();
-  const size_t per_program = Slots(target, all.size()).size();
+  const size_t per_program = ResultSlots(target, all.size(), kCaseBytes).size();
   for (size_t first = 0; first < all.size(); first += per_program) {
     const std::vector<SCase> cases(all.begin() + first,
                                    all.begin() + std::min(all.size(), first + per_program));
     const std::string part = std::string(target.name) + "_" + std::to_string(first);
     const std::vector<unsigned> expected = HostBytes(part, cases);
     ASSERT_EQ(expected.size(), cases.size() * kCaseBytes);
-    const std::vector<unsigned> slots = Slots(target, cases.size());
+    const std::vector<unsigned> slots = ResultSlots(target, cases.size(), kCaseBytes);
     std::ostringstream text;
     text << target.prelude;
     for (const SType& type : kTypes) {
@@ -220,7 +184,7 @@ const char* const kPromotions[] = {
 };
 
 TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
-  const STarget& target = GetParam();
+  const SBankedTarget& target = GetParam();
   const size_t count = sizeof kPromotions / sizeof kPromotions[0];
   std::ostringstream body;
   body << "void compute(void) {\n  u = 3; v = 200; c = -5; i = -2;\n";
@@ -278,9 +242,11 @@ TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
   }
 }
 
-std::string TargetName(const ::testing::TestParamInfo<STarget>& info) { return info.param.name; }
+std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
+  return info.param.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Families, UsualConversionsInGpsim, ::testing::ValuesIn(kTargets),
+INSTANTIATE_TEST_SUITE_P(Families, UsualConversionsInGpsim, ::testing::ValuesIn(BankedTargets()),
                          TargetName);
 
 }  // namespace
