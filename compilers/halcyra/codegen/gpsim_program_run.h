@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
 
@@ -35,6 +36,15 @@ std::string CompileLinkAndRun(const Target& target, const std::string& folder, c
   if (linked.code != 0) return "link failed\n" + linked.output;
   *run = oracle::Simulate(folder + "/main.hex", target.processor, cycles, addresses);
   return run->ok ? std::string() : run->error;
+}
+
+// The numbers the host's C program `text` prints, built as host.c in
+// `folder` by the host's compiler and run; `error` says why there are none.
+inline std::vector<unsigned> HostProgramNumbers(const std::string& folder, const std::string& text,
+                                                std::string* error) {
+  platform::WriteFileAtomically(folder + "/host.c", text);
+  return oracle::HostNumbers(folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"},
+                             error);
 }
 
 // A core whose programs leave many results in banks of their own, away

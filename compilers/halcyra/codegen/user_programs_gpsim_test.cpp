@@ -114,10 +114,8 @@ std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SResu
     text << "  { const unsigned char* p = (const unsigned char*)&r" << k
          << "; for (unsigned i = 0; i < sizeof r" << k << "; ++i) printf(\"%u \", p[i]); }\n";
   text << "  return 0;\n}\n";
-  platform::WriteFileAtomically(folder + "/host.c", text.str());
   std::string error;
-  std::vector<unsigned> bytes = oracle::HostNumbers(
-      folder, {"/usr/bin/cc", "-std=c99", "-o", "host", "host.c"}, &error);
+  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
   EXPECT_TRUE(error.empty()) << error;
   return bytes;
 }

@@ -125,10 +125,8 @@ std::vector<unsigned> HostBytes(const std::string& stem) {
     text << "  { int32_t w = " << kCases[k].host << "; unsigned i;\n"
          << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF); }\n";
   text << "  return 0;\n}\n";
-  platform::WriteFileAtomically(folder + "/host.c", text.str());
   std::string error;
-  std::vector<unsigned> bytes = oracle::HostNumbers(
-      folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
   EXPECT_TRUE(error.empty()) << error;
   return bytes;
 }

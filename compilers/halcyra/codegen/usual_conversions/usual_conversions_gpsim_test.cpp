@@ -101,15 +101,11 @@ std::vector<unsigned> HostBytes(const std::string& stem, const std::vector<SCase
          << "    printf(\"%u \", v < 0 ? 1u : 0u); }\n";
   }
   text << "  return 0;\n}\n";
-  platform::WriteFileAtomically(folder + "/host.c", text.str());
   std::string error;
-  std::vector<unsigned> bytes = oracle::HostNumbers(
-      folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
   EXPECT_TRUE(error.empty()) << error;
   return bytes;
 }
-
-
 
 class UsualConversionsInGpsim : public ::testing::TestWithParam<SBankedTarget> {};
 
@@ -203,10 +199,8 @@ TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
     host << "  for (unsigned n = 0; n < 4; ++n) printf(\"%u \", (unsigned)((uint32_t)w" << k
          << " >> (8 * n)) & 0xFF);\n";
   host << "  return 0;\n}\n";
-  platform::WriteFileAtomically(host_folder + "/host.c", host.str());
   std::string error;
-  const std::vector<unsigned> expected = oracle::HostNumbers(
-      host_folder, {"/usr/bin/cc", "-std=c99", "-w", "-o", "host", "host.c"}, &error);
+  const std::vector<unsigned> expected = HostProgramNumbers(host_folder, host.str(), &error);
   ASSERT_TRUE(error.empty()) << error;
   ASSERT_EQ(expected.size(), 4 * count);
   std::vector<unsigned> slots;
