@@ -102,9 +102,10 @@ CCompOperation::CCompOperation(COperand* x, COpResult* res) : C1OpOperation(x, r
       result->data_type = type;
     return;
   }
+  // A char, signed or not, is promoted to int before it is complemented.
   if (operand->data_type && operand->GetBitSize() <= 8) {
     CScope* scope = CurrentScope();
-    if (scope) result->data_type = scope->FindIntegerType(16, operand->IsSigned(), false);
+    if (scope) result->data_type = scope->FindIntegerType(16, true, false);
   }
 }
 
