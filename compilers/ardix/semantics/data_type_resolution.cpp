@@ -219,7 +219,13 @@ CDataType* ResolveDataType(NodeRange range, ParseNodeIterator* stop, StorageWord
     }
     if (name == range.last) return nullptr;
     *stop = name + 1;
-    CDataType* type = CurrentScope()->FindDataType("enum " + TrimmedText(*name), nullptr);
+    const std::string enum_name = "enum " + TrimmedText(*name);
+    CDataType* type = CurrentScope()->FindDataType(enum_name, nullptr);
+    // Without a message here the declaration would fail unexplained.
+    if (!type) {
+      if (report) ReportError(*range.first, "unknown data type '" + BoundedText(enum_name) + "'");
+      return nullptr;
+    }
     if (RomStorageRefused(type, storage == StorageClass::kRom, report, *range.first))
       return nullptr;
     return type;
