@@ -21,16 +21,20 @@ struct Case {
   const char* name;
   std::string source;
   const char* message;  // the whole message line, after the file name
+  bool c_only;          // the C++ grammar itself refuses an unknown enum there
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 const Case kCases[] = {
-    {"Global", "enum F f;\nvoid main(void) {}\n", "(1:1): error: unknown data type 'enum F'"},
-    {"Local", "void main(void)\n{\n    enum F f;\n}\n", "(3:5): error: unknown data type 'enum F'"},
+    {"Global", "enum F f;\nvoid main(void) {}\n", "(1:1): error: unknown data type 'enum F'", false},
+    {"Local", "void main(void)\n{\n    enum F f;\n}\n", "(3:5): error: unknown data type 'enum F'", false},
     // Another enum's name is known, this one is not.
     {"BesideAKnownEnum", "enum E { A, B };\nenum E e;\nenum F f;\nvoid main(void) {}\n",
-     "(3:1): error: unknown data type 'enum F'"},
+     "(3:1): error: unknown data type 'enum F'", false},
+    {"Parameter", "void g(enum F a) {}\nvoid main(void) {}\n", "(1:8): error: unknown data type 'enum F'", true},
+    {"ReturnType", "enum F g(void)\n{\n    return 0;\n}\nvoid main(void) {}\n",
+     "(1:1): error: unknown data type 'enum F'", true},
 };
 
 class UnknownEnum : public ::testing::TestWithParam<Case> {};
@@ -38,6 +42,7 @@ class UnknownEnum : public ::testing::TestWithParam<Case> {};
 TEST_P(UnknownEnum, IsAnUnknownDataTypeWithoutAnObject) {
   const Case& c = GetParam();
   for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"}) {
+    if (c.c_only && std::string(compiler).find("++") != std::string::npos) continue;
     SCOPED_TRACE(compiler);
     const std::string folder = oracle::FreshFolder(
         TARVIX_TEST_TMP, std::string("unknown_enum_") + c.name + "_" + compiler + "_" + std::to_string(::getpid()));

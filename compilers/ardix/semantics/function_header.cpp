@@ -57,6 +57,16 @@ CFunction* DeclareFunction(ParseNodeIterator node, ParseNodeIterator header,
       if (it->id == inline_word_ID) words.is_inline = true;
       ++it;
     }
+    // A return type named as an enum no definition introduced: the header
+    // cannot be read on, and the resolution tells why.
+    if (it != header_end && (it->id == ENUM_ID || (it->id == datatype_ID && !it->children.empty() &&
+                                                   it->children.front().id == ENUM_ID))) {
+      ParseNodeIterator stop = it;
+      StorageWords enum_words;
+      DimensionList enum_dims;
+      ResolveDataType(NodeRange{it, header_end}, &stop, &enum_words, true, &enum_dims, template_args);
+      return nullptr;
+    }
     return_type = CurrentScope()->FindDataType("int", nullptr);
   }
   if (it != header_end && TextStartsWith(*it, '~'))
