@@ -143,7 +143,10 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
   bool clash = (HasFsrFlag(destination) && HasFsrFlag(value)) ||
                (OperandUsesFsr0(destination, 0) && OperandUsesFsr0(value, 0)) ||
                (HasFsrFlag(destination) && OperandUsesFsr0(value, 0)) ||
-               (HasFsrFlag(value) && OperandUsesFsr0(destination, 0));
+               (HasFsrFlag(value) && OperandUsesFsr0(destination, 0)) ||
+               // A compound assignment sets FSR0 up for its destination
+               // before the value's code runs ('=' writes the value first).
+               (!TextStartsWith(*node, '=') && CallOverwritesFsr0(destination, value));
   if (clash) {
     if (!existing) existing = NewCodeOperand();
     COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);

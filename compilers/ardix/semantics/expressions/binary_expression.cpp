@@ -78,15 +78,6 @@ bool IsRetVar(const COperand* operand) {
   return operand->GetVar() && operand->GetVar()->GetOriginalName() == "$ret";
 }
 
-// Whether the operand's code calls a function: it may call the function
-// whose "$ret" the other operand reads, directly or further down.
-bool CallsAFunction(const COperand* operand) {
-  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
-    for (const SInstr& record : *list)
-      if (record.code == INSTR_CALL) return true;
-  return false;
-}
-
 // A value nobody wants: its operands' effects (calls, assignments,
 // increments) stay, the value goes. The operands are themselves unwanted
 // values, reported once at the outermost operator.
@@ -261,6 +252,11 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
       copied = 1;
     } else if (IsRetVar(second) && CallsAFunction(first)) {
       copied = 2;
+    } else if (CallOverwritesFsr0(first, second)) {
+      // The call is made before FSR0 is set up for the other side.
+      copied = 2;
+    } else if (CallOverwritesFsr0(second, first)) {
+      copied = 1;
     }
     if (copied) {
       if (!existing) existing = NewCodeOperand();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codegen/access_path.h"
 #include "codegen/links/binary_operation_factory.h"
 #include "codegen/links/mul_div_links.h"
 #include "codegen/links/operator_links.h"
@@ -76,6 +77,17 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
     if (!earlier) delete candidate;
   }
   return produced;
+}
+
+bool CallsAFunction(const COperand* operand) {
+  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
+    for (const SInstr& record : *list)
+      if (record.code == INSTR_CALL) return true;
+  return false;
+}
+
+bool CallOverwritesFsr0(const COperand* reached, const COperand* other) {
+  return HasFsrFlag(reached) && CallsAFunction(other);
 }
 
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,
