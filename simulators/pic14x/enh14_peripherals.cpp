@@ -275,29 +275,38 @@ void CInterruptController::EvaluateTick() {
   // them remembered: when it would leave the request as it is too, that
   // tick and every one after it change nothing until an input changes, so
   // they are left out from here on, not one tick later.
-  const bool settled = Evaluate();
-  *inputs_changed_ = !always_evaluate_ && settled ? 0 : 1;
+  if (always_evaluate_) {
+    Evaluate<false>();
+    return;
+  }
+  *inputs_changed_ = Evaluate<true>() ? 0 : 1;
 }
 
 namespace {
 // The request from INTCON, the flags remembered from the last evaluation
 // and whether a peripheral's enabled flag was set then.
+// The enable bits TMR0IE, INTE and IOCIE (bits 5 to 3) sit three places
+// above their flags TMR0IF, INTF and IOCIF (bits 2 to 0).
 SIM_ALWAYS_INLINE inline uint8_t Request(uint8_t c, uint8_t previous_intcon, bool peripheral) {
-  bool any = ((c & 0x20) && (previous_intcon & 0x04)) || ((c & 0x10) && (previous_intcon & 0x02)) ||
-             ((c & 0x08) && (previous_intcon & 0x01)) || ((c & 0x40) && peripheral);
-  return (c & 0x80) && any ? 1 : 0;
+  const unsigned own = (static_cast<unsigned>(c) >> 3) & previous_intcon & 0x07;
+  const unsigned any = own | ((c & 0x40) && peripheral ? 1u : 0u);
+  return (c & 0x80) && any != 0 ? 1 : 0;
 }
 }  // namespace
 
+template <bool kPlain>
 bool CInterruptController::Evaluate() {
+  // Plain: no input has a read hook (WatchInputs saw to it), so what a
+  // Peek would answer is the stored value.
+  auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
   bool p = false, p_next = false;
   if (pie1_ && pir1_) {
-    const uint8_t pie1 = pie1_->Peek(), pir1 = pir1_->Peek();
+    const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
     p = (pie1 & previous_pir1_) != 0;
     p_next = (pie1 & pir1) != 0;
     previous_pir1_ = pir1;
     if (pie2_ && pir2_) {
-      const uint8_t pie2 = pie2_->Peek(), pir2 = pir2_->Peek();
+      const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
       p = p || (pie2 & previous_pir2_) != 0;
       p_next = p_next || (pie2 & pir2) != 0;
       previous_pir2_ = pir2;
@@ -305,7 +314,7 @@ bool CInterruptController::Evaluate() {
   } else {
     p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
   }
-  const uint8_t c = intcon_->Peek();
+  const uint8_t c = peek(intcon_);
   request_ = Request(c, previous_intcon_, p);
   previous_intcon_ = c;
   // What the next evaluation would give, its inputs unchanged.

@@ -118,6 +118,7 @@ class CInterruptController : public CPicPeripheral {
   void EvaluateTick();
   // Whether the next evaluation would leave the request as this one does,
   // when no input changes in between.
+  template <bool kPlain>
   bool Evaluate();
   void WatchInputs();
 
