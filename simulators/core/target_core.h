@@ -471,13 +471,19 @@ class CTargetCore : public CXArchive {
   }
   // A calm cycle whose fetch finds the pipeline empty: it fetches and
   // counts the clock, and executes nothing.
+  // Without a peripheral due, nothing in it can make work (a fetch of the
+  // flushed slot moves no PC), so it ends as calm as the cycle before.
   template <class Fetch, class Finish, class Quiet>
   SIM_ALWAYS_INLINE int FlushedCycle(Fetch fetch, Finish finish, Quiet quiet, bool& calm) {
     instr_ = fetch().word;
     const int32_t at_execution = clock_ + 4;
     clock_ = at_execution;
-    if (at_execution >= next_due_) CatchUpDue();
-    return EndCycle(finish, quiet, calm);
+    if (at_execution >= next_due_) {
+      CatchUpDue();
+      return EndCycle(finish, quiet, calm);
+    }
+    clock_at_cycle_end_ = at_execution;
+    return quiet();
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
   template <class Fetch, class Execute, class Finish, class Quiet>
