@@ -139,8 +139,11 @@ void CSimulator::IdleWait() {
 
 bool CSimulator::LoopLock() {
   // The wait is cut into slices so that a loop whose simulator was closed
-  // meanwhile looks again whether it may leave.
-  const int kSliceMs = 50;
+  // meanwhile looks again whether it may leave: a slice is the time a
+  // closing host gives its loop to leave. Each slice that ends gives its
+  // ticket up, which the lock keeps until its turn passes, so the slices
+  // are not made shorter than that.
+  const int kSliceMs = 200;
   for (;;) {
     try {
       lock_.Lock(kSliceMs);
