@@ -36,7 +36,7 @@ struct Enh14Stack {
   void ShowTop(int32_t index);
 };
 
-class CEnh14Core : public CTargetCore {
+class CEnh14Core final : public CTargetCore {
  public:
   static constexpr uint32_t kProgramWords = 0x8000;
   static constexpr uint32_t kRegisterSlots = 0x8000;
