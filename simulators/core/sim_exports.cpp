@@ -40,7 +40,31 @@ CConnection* Connection(void* handle) {
 
 #define NEED_SIMULATOR \
   if (!g_sim) return 1
-#define LOCKED LockGuard guard(g_sim->lock())
+// The lock for the whole call, which counts as inside the simulator from
+// before its wait for the lock until after its release.
+class HostCallGuard {
+ public:
+  explicit HostCallGuard(CSimulator& sim) : sim_(sim) {
+    sim_.EnterHostCall();
+    try {
+      sim_.lock().Lock();
+    } catch (...) {
+      sim_.LeaveHostCall();
+      throw;
+    }
+  }
+  ~HostCallGuard() {
+    sim_.lock().Unlock();
+    sim_.LeaveHostCall();
+  }
+  HostCallGuard(const HostCallGuard&) = delete;
+  HostCallGuard& operator=(const HostCallGuard&) = delete;
+
+ private:
+  CSimulator& sim_;
+};
+
+#define LOCKED HostCallGuard guard(*g_sim)
 
 extern "C" {
 
@@ -437,7 +461,10 @@ int SimRemovePinVChangeCallBack(void* connection, SimPinVChangeCallBack fn, int 
 
 int SimWaitForLock(void) {
   NEED_SIMULATOR;
-  g_sim->lock().Lock();
+  CSimulator* sim = g_sim;
+  sim->EnterHostCall();
+  sim->lock().Lock();
+  sim->LeaveHostCall();
   return 0;
 }
 

@@ -137,9 +137,26 @@ void CSimulator::IdleWait() {
   woken_ = false;
 }
 
+bool CSimulator::LoopLock() {
+  // The wait is cut into slices so that a loop whose simulator was closed
+  // meanwhile looks again whether it may leave: a slice is the time a
+  // closing host gives its loop to leave. Each slice that ends gives its
+  // ticket up, which the lock keeps until its turn passes, so the slices
+  // are not made shorter than that.
+  const int kSliceMs = 200;
+  for (;;) {
+    try {
+      lock_.Lock(kSliceMs);
+      return true;
+    } catch (const CThreadLockException&) {
+      if (!run_flag_.load() && host_calls_.load() == 0) return false;
+    }
+  }
+}
+
 void CSimulator::RunLoop() {
   while (run_flag_) {
-    lock_.Lock();
+    if (!LoopLock()) return;
     if (stop_request_.load(std::memory_order_relaxed) && stop_request_.exchange(false)) pending_ = kStop;
     if (pending_ != kNoCommand) {
       current_ = pending_;
@@ -155,7 +172,7 @@ void CSimulator::RunLoop() {
       case kIdle:
         lock_.Unlock();
         IdleWait();
-        lock_.Lock();
+        if (!LoopLock()) return;
         break;
       case kRun:
         RunBatch();

@@ -75,9 +75,16 @@ class CSimulator {
   bool StopLoop();
   // Ends the loop and frees the simulator, returning within StopLoop's wait.
   // A loop that cannot leave by then (another host thread holds the lock)
-  // frees the simulator itself as it leaves, once that thread releases the
-  // lock through ReleaseDestroyedLock.
+  // frees the simulator itself as it leaves: once that thread releases the
+  // lock through ReleaseDestroyedLock, or, should it never do so, once no
+  // host call is inside the simulator any more (the holder sits between
+  // SimWaitForLock and SimUnlock and touches this simulator no more).
   static void Destroy(CSimulator* sim);
+  // Around a host call that works on this simulator: from before it waits
+  // for the lock until after it has released it. A closed simulator's loop
+  // does not leave while one is inside.
+  void EnterHostCall() { host_calls_.fetch_add(1); }
+  void LeaveHostCall() { host_calls_.fetch_sub(1); }
   // Releases one level of the calling thread's hold on the lock of a
   // simulator that Destroy left to its loop; false when it holds none.
   static bool ReleaseDestroyedLock();
@@ -123,6 +130,10 @@ class CSimulator {
 
   // The loop without marking it as left, which frees the simulator.
   void RunLoop();
+  // The loop's wait for the lock. False, without the lock, when the run
+  // flag is cleared while another thread holds the lock and no host call
+  // is inside: the loop then leaves without waiting for that thread.
+  bool LoopLock();
   void RunBatch();
   // The statuses an instruction that just completed leads to.
   void AfterInstruction();
@@ -156,6 +167,7 @@ class CSimulator {
   // the simulator to it.
   enum LoopState : int { kLoopOut, kLoopIn, kLoopLeftToFree };
   std::atomic<int> loop_state_{kLoopOut};
+  std::atomic<int> host_calls_{0};  // host calls inside (EnterHostCall)
   // Wakes an idle loop as soon as a command is posted, so a stepping host is
   // not held back by the idle polling interval.
   std::mutex wake_mutex_;

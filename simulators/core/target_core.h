@@ -447,7 +447,11 @@ class CTargetCore : public CXArchive {
     if (!calm &&
         ((start & 3) | static_cast<int32_t>(work_.ticks_changed) | static_cast<int32_t>(work_.cycle_work)) != 0) {
       if ((start & 3) != 0 || !clock_callbacks_.empty()) return RunPhasesOneByOne();
-      return RunTickedCycle(fetch, execute, finish, quiet, calm);
+      // The flag comes back through a member, not by reference, so that
+      // the calm cycles keep it in a host register.
+      const int result = RunTickedCycle(fetch, execute, finish, quiet);
+      calm = ticked_cycle_calm_;
+      return result;
     }
     // Phases 0 to 2 have nothing to do: the clock moves to the execution
     // at once. A peripheral due within them is brought up to date before
@@ -467,17 +471,23 @@ class CTargetCore : public CXArchive {
   }
   // A calm cycle whose fetch finds the pipeline empty: it fetches and
   // counts the clock, and executes nothing.
+  // Without a peripheral due, nothing in it can make work (a fetch of the
+  // flushed slot moves no PC), so it ends as calm as the cycle before.
   template <class Fetch, class Finish, class Quiet>
   SIM_ALWAYS_INLINE int FlushedCycle(Fetch fetch, Finish finish, Quiet quiet, bool& calm) {
     instr_ = fetch().word;
     const int32_t at_execution = clock_ + 4;
     clock_ = at_execution;
-    if (at_execution >= next_due_) CatchUpDue();
-    return EndCycle(finish, quiet, calm);
+    if (at_execution >= next_due_) {
+      CatchUpDue();
+      return EndCycle(finish, quiet, calm);
+    }
+    clock_at_cycle_end_ = at_execution;
+    return quiet();
   }
   // The cycle with peripherals that tick per clock, or with queued pins.
   template <class Fetch, class Execute, class Finish, class Quiet>
-  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet, bool& calm) {
+  int RunTickedCycle(Fetch fetch, Execute execute, Finish finish, Quiet quiet) {
     ++clock_;
     const FetchedWord fetched = fetch();
     instr_ = fetched.word;
@@ -490,7 +500,7 @@ class CTargetCore : public CXArchive {
     TickPeripheralsClock();
     if (clock_ >= next_due_) CatchUpDue();
     execute(fetched);
-    return EndCycle(finish, quiet, calm);
+    return EndCycle(finish, quiet, ticked_cycle_calm_);
   }
   // After the execution: instruction ticks, the family's end of cycle, pins,
   // instruction callbacks and the changed-register passes; when none of
@@ -609,6 +619,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
+  bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;
   std::vector<CConnection*> connections_;
   CBusList buses_;

@@ -208,6 +208,10 @@ void CEnh14Core::SetUpCore() {
   indf_[0] = map_.at(kIndf0);
   indf_[1] = map_.at(kIndf1);
   for (int i = 0; i < 8; ++i) shad_[i] = map_.at(kShadows[i]);
+  CRegister* shadowed[8] = {status_, w_, bsr_, pclath_, fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]};
+  shadow_pairs_ = 0;
+  for (int i = 0; i < 8; ++i)
+    if (shad_[i] && shadowed[i]) shadow_pair_[shadow_pairs_++] = {shadowed[i], shad_[i]};
   AddLinearMemory();
 
   peripherals_.emplace_back(new enh14::CTMR0());
@@ -463,9 +467,7 @@ void CEnh14Core::EnterInterrupt() {
 // ---- execution --------------------------------------------------------------------
 
 void CEnh14Core::ShadowSave() {
-  CRegister* from[8] = {status_, w_, bsr_, pclath_, fsrl_[0], fsrh_[0], fsrl_[1], fsrh_[1]};
-  for (int i = 0; i < 8; ++i)
-    if (shad_[i] && from[i]) shad_[i]->Store(from[i]->Peek());
+  for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->Peek());
 }
 
 void CEnh14Core::ShadowRestore() {

@@ -36,7 +36,7 @@ struct Enh14Stack {
   void ShowTop(int32_t index);
 };
 
-class CEnh14Core : public CTargetCore {
+class CEnh14Core final : public CTargetCore {
  public:
   static constexpr uint32_t kProgramWords = 0x8000;
   static constexpr uint32_t kRegisterSlots = 0x8000;
@@ -153,6 +153,14 @@ class CEnh14Core : public CTargetCore {
   CRegister* indf_[2] = {};
   // STATUS, WREG, BSR, PCLATH, FSR0L, FSR0H, FSR1L, FSR1H shadows.
   CRegister* shad_[8] = {};
+  // The registers the interrupt entry saves, each with its shadow, in the
+  // order above; those of which the device lacks either are left out.
+  struct ShadowPair {
+    CRegister* reg;
+    CRegister* shadow;
+  };
+  ShadowPair shadow_pair_[8] = {};
+  int shadow_pairs_ = 0;
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
   // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores

@@ -271,30 +271,54 @@ void CInterruptController::EvaluateTick() {
   if (!bound_) return;
   if (!inputs_watched_) WatchInputs();
   if (!*inputs_changed_) return;
-  uint8_t before[4] = {request_, previous_intcon_, previous_pir1_, previous_pir2_};
-  Evaluate();
-  const bool fixed_point = !always_evaluate_ && before[0] == request_ && before[1] == previous_intcon_ &&
-                           before[2] == previous_pir1_ && before[3] == previous_pir2_;
-  *inputs_changed_ = fixed_point ? 0 : 1;
+  // The next tick with the same inputs would find them as this one leaves
+  // them remembered: when it would leave the request as it is too, that
+  // tick and every one after it change nothing until an input changes, so
+  // they are left out from here on, not one tick later.
+  if (always_evaluate_) {
+    Evaluate<false>();
+    return;
+  }
+  *inputs_changed_ = Evaluate<true>() ? 0 : 1;
 }
 
-void CInterruptController::Evaluate() {
-  bool p = false;
+namespace {
+// The request from INTCON, the flags remembered from the last evaluation
+// and whether a peripheral's enabled flag was set then.
+// The enable bits TMR0IE, INTE and IOCIE (bits 5 to 3) sit three places
+// above their flags TMR0IF, INTF and IOCIF (bits 2 to 0).
+SIM_ALWAYS_INLINE inline uint8_t Request(uint8_t c, uint8_t previous_intcon, bool peripheral) {
+  const unsigned own = (static_cast<unsigned>(c) >> 3) & previous_intcon & 0x07;
+  const unsigned any = own | ((c & 0x40) && peripheral ? 1u : 0u);
+  return (c & 0x80) && any != 0 ? 1 : 0;
+}
+}  // namespace
+
+template <bool kPlain>
+bool CInterruptController::Evaluate() {
+  // Plain: no input has a read hook (WatchInputs saw to it), so what a
+  // Peek would answer is the stored value.
+  auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
+  bool p = false, p_next = false;
   if (pie1_ && pir1_) {
-    p = (pie1_->Peek() & previous_pir1_) != 0;
-    previous_pir1_ = pir1_->Peek();
+    const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
+    p = (pie1 & previous_pir1_) != 0;
+    p_next = (pie1 & pir1) != 0;
+    previous_pir1_ = pir1;
     if (pie2_ && pir2_) {
-      p = p || (pie2_->Peek() & previous_pir2_) != 0;
-      previous_pir2_ = pir2_->Peek();
+      const uint8_t pie2 = peek(pie2_), pir2 = peek(pir2_);
+      p = p || (pie2 & previous_pir2_) != 0;
+      p_next = p_next || (pie2 & pir2) != 0;
+      previous_pir2_ = pir2;
     }
   } else {
-    p = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
+    p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
   }
-  uint8_t c = intcon_->Peek();
-  bool any = ((c & 0x20) && (previous_intcon_ & 0x04)) || ((c & 0x10) && (previous_intcon_ & 0x02)) ||
-             ((c & 0x08) && (previous_intcon_ & 0x01)) || ((c & 0x40) && p);
-  request_ = (c & 0x80) && any ? 1 : 0;
+  const uint8_t c = peek(intcon_);
+  request_ = Request(c, previous_intcon_, p);
   previous_intcon_ = c;
+  // What the next evaluation would give, its inputs unchanged.
+  return Request(c, c, p_next) == request_;
 }
 
 void CInterruptController::SetGie() {

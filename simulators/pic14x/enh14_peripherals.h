@@ -116,7 +116,10 @@ class CInterruptController : public CPicPeripheral {
 
  private:
   void EvaluateTick();
-  void Evaluate();
+  // Whether the next evaluation would leave the request as this one does,
+  // when no input changes in between.
+  template <bool kPlain>
+  bool Evaluate();
   void WatchInputs();
 
   // The tick is a function of its input registers and its own state: when

@@ -510,12 +510,12 @@ void CPic18Core::ShadowRestore() {
 }
 
 
-uint32_t CPic18Core::TablePointer() const {
+inline uint32_t CPic18Core::TablePointer() const {
   auto peek = [](CRegister* r) -> uint32_t { return r ? r->Peek() : CRegisterMap::kNoValue; };
   return ((peek(tblptr_[2]) & 0x3F) << 16) | ((peek(tblptr_[1]) & 0xFF) << 8) | (peek(tblptr_[0]) & 0xFF);
 }
 
-void CPic18Core::SetTablePointer(uint32_t value) {
+inline void CPic18Core::SetTablePointer(uint32_t value) {
   value &= 0x3FFFFF;
   for (int i = 0; i < 3; ++i)
     if (tblptr_[i]) tblptr_[i]->Write(static_cast<uint8_t>(value >> (8 * i)));

@@ -34,7 +34,7 @@ struct FsrSet {
   }
 };
 
-class CPic18Core : public CTargetCore {
+class CPic18Core final : public CTargetCore {
  public:
   static constexpr uint32_t kProgramWords = 0x20000;
   static constexpr uint32_t kRegisterSlots = 4096;
@@ -156,8 +156,8 @@ class CPic18Core : public CTargetCore {
                 uint32_t postdec, uint32_t preinc, uint32_t plusw);
   void UnbindFsr(FsrSet& set);
   uint8_t ReadProgramByte(uint32_t address) const;
-  uint32_t TablePointer() const;
-  void SetTablePointer(uint32_t value);
+  inline SIM_ALWAYS_INLINE uint32_t TablePointer() const;
+  inline SIM_ALWAYS_INLINE void SetTablePointer(uint32_t value);
   void StoreFlags(uint8_t mask, uint8_t flags) {
     if (!status_) return;
     status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));
