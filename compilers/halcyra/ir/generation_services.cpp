@@ -116,6 +116,28 @@ AsmAssembler& Assembler() {
   return assembler;
 }
 
+// A variable an assembly statement sets whole-byte (movwf, clrf, setf,
+// the target of movff) holds a value from there on, as after an
+// assignment: the system header's operators read their operands into
+// locals that way. Statements that read the variable as well leave it as
+// it was.
+void NoteAsmWrites(const InstrList& code, const std::shared_ptr<CScope>& scope) {
+  if (!scope) return;
+  auto note = [&scope](uint32_t id) {
+    if (std::shared_ptr<CVar> variable = scope->find_var_by_id(id, true))
+      variable->set_initialised(true);
+  };
+  for (const SInstr& record : code) {
+    if (record.code == instr::INSTR_MEM1_TO_MEM2) {
+      note(record.operand2);
+    } else if (record.kind == kModeVariable &&
+               (record.code == instr::INSTR_W_TO_MEM || record.code == instr::INSTR_CLR_MEM ||
+                record.code == instr::INSTR_SET_MEM)) {
+      note(record.operand);
+    }
+  }
+}
+
 }  // namespace
 
 void SetAsmAssembler(AsmAssembler assembler) {
@@ -132,7 +154,9 @@ bool GenerateAsmOperand(const std::shared_ptr<CAsmOperand>& operand,
     assembler = Assembler();
   }
   if (!operand || !assembler) return false;
-  return assembler(context, operand->get_begin(), operand->get_end(), scope, operand);
+  if (!assembler(context, operand->get_begin(), operand->get_end(), scope, operand)) return false;
+  NoteAsmWrites(operand->get_code(), scope);
+  return true;
 }
 
 // A literal in RAM stands for the pointer to its characters, which the

@@ -150,15 +150,14 @@ bool IsComparison(const std::string& op) {
   return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
 }
 
-// Two constants of which the source typed one otherwise than as the
-// decimal of its value (5u, 0x8000, 1L, a cast) fold in C's type of the
-// operation: -1 < 0x8000 is false and 0xFFFF + 1 is 0 with a 16-bit int.
-// Empty for the other pairs, which fold on their values.
+// Two integer constants fold in C's type of the operation, each read in
+// the type C gives it (a decimal by its value, 5u, 0x8000, 1L and a cast
+// by the source): -1 < 0x8000 is false, 0xFFFF + 1 is 0 and 1 << 15 is
+// -32768 with a 16-bit int. Empty for the other pairs (a floating, a
+// one-bit or a 24-bit constant), which fold on their values.
 OperandPtr FoldInCType(const std::string& op, Fold fold, const OperandPtr& left,
                        const OperandPtr& right, const IOperation::ScopePtr& scope) {
   SIntegerType left_type{}, right_type{};
-  if (!typed_constant(left, scope, &left_type) && !typed_constant(right, scope, &right_type))
-    return nullptr;
   if (!c_promoted_type(left, scope, &left_type) || !c_promoted_type(right, scope, &right_type))
     return nullptr;
   bool is_constant = false;

@@ -301,9 +301,10 @@ DatatypePtr BitwiseCType(const CBinaryOperation& operation, const std::shared_pt
 
 // C shifts the promoted left operand: a char is shifted as an int, a
 // literal or cast constant in the type the source gave it (1L << n is a
-// long, 1u << n an unsigned int), and an unsigned int stays one. Other
-// 16-bit operands shifted by a constant up to 7 give 32 bits, which is C's
-// value wherever the shift of an int is defined.
+// long, 1u << n an unsigned int), and an int or an unsigned int stays one:
+// (x << 3) + 65535u wraps as an unsigned int does. Other 16-bit operands
+// shifted by a constant up to 7 give 32 bits, and so does an int under
+// long promotion.
 DatatypePtr LeftShiftType(const CBinaryOperation& operation,
                           const std::shared_ptr<CScope>& scope) {
   DatatypePtr left = ValueType(operation.GetLeft());
@@ -327,7 +328,8 @@ DatatypePtr LeftShiftType(const CBinaryOperation& operation,
     if (integer && static_cast<uint64_t>(*integer) <= 7) {
       if (size < 8) return BySize(scope, 8, is_signed);
       if (size == 8) return BySize(scope, 16, is_signed);
-      if (c_typed && size == 16 && !is_signed) return BySize(scope, 16, false);
+      if (c_typed && size == 16 && (!is_signed || !long_promotion_enabled(scope)))
+        return BySize(scope, 16, is_signed);
       return BySize(scope, 32, is_signed);
     }
   }
@@ -346,10 +348,19 @@ DatatypePtr ComplementType(const DatatypePtr& type, const std::shared_ptr<CScope
   return type;
 }
 
+// - gives C's promoted type: a char's negation is an int (-c is 128 for a
+// signed char c of -128), and an unsigned int or unsigned long stays
+// unsigned (-u is 65531 for u = 5). An unsigned value of a width C does
+// not have becomes signed and one step wider.
 DatatypePtr NegationType(const DatatypePtr& type, const std::shared_ptr<CScope>& scope) {
   if (!type) return nullptr;
-  if (type->is_signed() || Floating(type)) return type;
-  switch (type->get_size()) {
+  if (Floating(type)) return type;
+  const unsigned bits = type->get_size();
+  if (type->get_kind() == kPlainKind && !type->is_pointer() &&
+      (bits == 8 || bits == 16 || bits == 32))
+    return bits == 8 ? Named(scope, "signed short") : type;
+  if (type->is_signed()) return type;
+  switch (bits) {
     case 1: return Named(scope, "signed char");
     case 8: return Named(scope, "signed short");
     case 16:

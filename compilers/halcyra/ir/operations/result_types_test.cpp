@@ -107,12 +107,13 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
       {band, "signed char", "#100", false, "signed char"},
       {band, "#40000", "signed short", false, "signed long"},
       {div, "unsigned char", "float", false, "float"},
-      // A char shifts as C's int; an unsigned int stays one.
+      // A char shifts as C's int; an int and an unsigned int stay one.
       {shl, "unsigned char", "#3", false, "signed short"},
       {shl, "unsigned char", "#8", false, "signed short"},
       {shl, "unsigned char", "unsigned char", true, "signed long"},
       {shl, "unsigned short", "#2", false, "unsigned short"},
-      {shl, "signed short", "#2", false, "signed long"},
+      {shl, "signed short", "#2", false, "signed short"},
+      {shl, "signed short", "#2", true, "signed long"},
       {shl, "signed short", "unsigned char", false, "signed short"},
       {shl, "signed short", "unsigned char", true, "signed long"},
       {shl, "bit", "#1", false, "unsigned char"},
@@ -164,15 +165,17 @@ TEST_F(ResultTypes, BinaryOperatorsByWidthAndSignedness) {
 }
 
 TEST_F(ResultTypes, UnaryOperatorsAndCasts) {
-  // ~ of an unsigned char is C's int; the other types hold their own
-  // complement.
+  // ~ of an unsigned char and - of any char are C's int; - of an unsigned
+  // int stays unsigned; the other types hold their own complement.
   struct Case {
     const char* operand;
     const char* negation;
     const char* complement;
   } cases[] = {
       {"unsigned char", "signed short", "signed short"},
-      {"unsigned short", "signed long", "unsigned short"},
+      {"unsigned short", "unsigned short", "unsigned short"},
+      {"signed char", "signed short", "signed char"},
+      {"unsigned long", "unsigned long", "unsigned long"},
       {"signed short", "signed short", "signed short"},
       {"float", "float", "float"},
       {"bit", "signed char", "bit"},
