@@ -1,5 +1,6 @@
 /* ~ of a char is an int: divided, compared, shifted right and widened as
-   the negative int it is for an unsigned char too. */
+   the negative int it is for an unsigned char too, a constant cast to one
+   included. */
 #include <system.h>
 
 unsigned char res[64] @ 0x100;
@@ -31,6 +32,13 @@ void main(void)
     res[12] = r;
     res[13] = r >> 8;
     res[14] = (~uc == 250);
+    l = (long)~((unsigned char)(-70000));
+    res[15] = l;
+    res[16] = l >> 16;
+    r = ~((unsigned char)300) / 2;
+    res[17] = r;
+    res[18] = r >> 8;
+    res[19] = (~(unsigned char)3 < 0);
     while (1) {
         asm clrwdt
     }

@@ -96,9 +96,9 @@ CCompOperation::CCompOperation(COperand* x, COpResult* res) : C1OpOperation(x, r
   TypeFrom(result, operand->data_type, operand->pointer_level);
   if (IsConstant(operand) && operand->pointer_level == 0) {
     // A constant complements in the type C gives it: ~2UL is an unsigned
-    // long, ~2 an int.
+    // long, ~2 an int, and so is ~(unsigned char)2, promoted first.
     CArithType c = CArithmeticType(operand);
-    if (CDataType* type = IntegerTypeOf(c.bits < 16 ? 16 : c.bits, c.is_signed))
+    if (CDataType* type = IntegerTypeOf(c.bits < 16 ? 16 : c.bits, c.bits < 16 || c.is_signed))
       result->data_type = type;
     return;
   }
