@@ -78,15 +78,6 @@ bool IsRetVar(const COperand* operand) {
   return operand->GetVar() && operand->GetVar()->GetOriginalName() == "$ret";
 }
 
-// Whether the operand's code calls a function: it may call the function
-// whose "$ret" the other operand reads, directly or further down.
-bool CallsAFunction(const COperand* operand) {
-  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
-    for (const SInstr& record : *list)
-      if (record.code == INSTR_CALL) return true;
-  return false;
-}
-
 // A value nobody wants: its operands' effects (calls, assignments,
 // increments) stay, the value goes. The operands are themselves unwanted
 // values, reported once at the outermost operator.
@@ -255,6 +246,10 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
                (HasFsrFlag(first) && OperandUsesFsr0(second, 0)) ||
                (HasFsrFlag(second) && OperandUsesFsr0(first, 0))) {
       copied = OperandUsesFsr0(second, 0) ? 2 : 1;
+    } else if (HasFsrFlag(mirror ? second : first) && CallsAFunction(mirror ? first : second)) {
+      // The operands' code runs in the written order: the call would move
+      // FSR0 off what the first one is read through.
+      copied = mirror ? 1 : 2;
     } else if (IsRetVar(first) && CallsAFunction(second)) {
       // A call's result is taken before the other side's calls can
       // overwrite it.

@@ -78,6 +78,13 @@ COperand* GenerateBinaryAt(int index, COperand* first, COperand* second, COpResu
   return produced;
 }
 
+bool CallsAFunction(const COperand* operand) {
+  for (const InstrList* list : {&operand->list1, &operand->list2, &operand->list3})
+    for (const SInstr& record : *list)
+      if (record.code == INSTR_CALL) return true;
+  return false;
+}
+
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,
                           CDataType* type) {
   if (!type) type = operand->data_type;

@@ -32,6 +32,10 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
 // The l-value and FSR marks the translation keeps on an operand.
 inline bool HasFsrFlag(const COperand* operand);
 
+// Whether the operand's code calls a function, which may call the function
+// whose "$ret" another operand reads, or move FSR0, directly or further down.
+bool CallsAFunction(const COperand* operand);
+
 // Moves all of produced's code, type and flags into existing (made when
 // null) and deletes produced; returns existing.
 COperand* MergeIntoExisting(COperand* existing, COperand* produced);
