@@ -192,7 +192,7 @@ class Cast(Expr):
 
 class Unary(Expr):
     # C's type of the text is the type itself: no cast around it in the
-    # Halcyra text (Ardix gets ~ and shifts of chars wrong without the cast)
+    # Halcyra text (Ardix gets ~ of chars wrong without the cast)
     bare = False
 
     def __init__(self, op, e, ctype):
@@ -219,7 +219,8 @@ class Binary(Expr):
     """a OP b computed at type T. `through` is the unsigned type a signed
     + - * << goes through."""
 
-    bare = False  # as Unary.bare
+    # C's type of the text is the type itself: no cast around it
+    bare = False
 
     def __init__(self, op, a, b, ctype, through=None):
         self.op, self.a, self.b, self.type, self.through = op, a, b, ctype, through
@@ -230,7 +231,7 @@ class Binary(Expr):
         a, b = self.a.pic(fam), self.b.pic(fam)
         if self.op in ("&&", "||"):
             return "(%s) %s (%s)" % (a, self.op, b)
-        if self.bare and fam == "halcyra":
+        if self.bare:
             return "((%s) %s (%s))" % (a, self.op, b)
         if self.through:
             u = self.through.pic

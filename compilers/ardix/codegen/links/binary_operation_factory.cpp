@@ -53,12 +53,16 @@ const FactoryRow kFactory[] = {
 
 }  // namespace
 
+bool OrderFlagOf(int number, bool order_flag) {
+  if (number < 0 || number >= int(sizeof(kFactory) / sizeof(kFactory[0]))) return order_flag;
+  const FactoryRow& row = kFactory[number];
+  return row.order_flag < 0 ? order_flag : row.order_flag == 1;
+}
+
 COperation* CreateBinaryOperation(COperand* left, COpResult* result, COperand* right,
                                   int number, bool order_flag) {
   if (number < 0 || number >= int(sizeof(kFactory) / sizeof(kFactory[0]))) return nullptr;
-  const FactoryRow& row = kFactory[number];
-  bool flag = row.order_flag < 0 ? order_flag : row.order_flag == 1;
-  return row.make(left, right, result, flag);
+  return kFactory[number].make(left, right, result, OrderFlagOf(number, order_flag));
 }
 
 }  // namespace ardix

@@ -22,5 +22,9 @@ enum EBinaryOperator : int {
 COperation* CreateBinaryOperation(COperand* left, COpResult* result, COperand* right,
                                   int operator_number, bool order_flag);
 
+// The order flag that operation is made with. Set, the right operand's code
+// (an assignment's destination) runs before the left one's.
+bool OrderFlagOf(int operator_number, bool order_flag);
+
 }  // namespace ardix
 }  // namespace tarvix

@@ -79,6 +79,21 @@ void ReportBitOperand(int32_t file_id, uint16_t line, const char* op) {
 bool BaseSigned(const COperand* op) { return op->data_type && op->data_type->IsSigned(); }
 int BaseBits(const COperand* op) { return op->data_type ? op->data_type->GetBitSize() : 0; }
 
+// A shift has the type of its shifted value as C promotes it: a char of
+// either sign becomes an int, a wider value keeps its own type (a literal's
+// or a cast constant's written one). The count takes no part in it, nor in
+// how many bits the result keeps.
+CDataType* PromotedType(const COperand* value) {
+  if (CArithmeticType(value).bits < 16) return IntegerTypeOf(16, true);
+  if (value->kind == kOperandConst && value->written_type) return value->written_type;
+  return value->data_type;
+}
+
+bool PromotedSigned(const COperand* value) {
+  CArithType c = CArithmeticType(value);
+  return c.bits < 16 || c.is_signed;
+}
+
 // The carry that a right shift of `value` brings into its top bit: its sign
 // (a constant's sign is known now, so the carry is set or cleared instead of
 // rotating a literal), or 0.
@@ -234,24 +249,13 @@ CLshiftOperation::CLshiftOperation(COperand* l, COperand* r, COpResult* res, boo
   if (result->kind == kResultFromOperands) {
     result->kind = kResultTyped;
     result->pointer_level = 0;
-    bool s = BaseSigned(right);
     if (right->pointer_level) {
       result->data_type = right->data_type;
       result->pointer_level = right->pointer_level;
-    } else if (IsConstant(left)) {
-      int64_t n = ConstAtWidth(left);
-      if (n == 0) {
-        result->data_type = right->data_type;
-      } else {
-        int64_t d = int32_t(uint32_t(uint64_t(n)));
-        if (d < 0) d = -d;
-        int64_t bytes = BaseBits(right) / 8 + d / 8 + (d % 8 ? 1 : 0);
-        result->data_type = IntegerTypeOf(bytes <= 1 ? 8 : bytes == 2 ? 16 : 32, s);
-      }
-    } else if (GetLongPromotion()) {
-      result->data_type = IntegerTypeOf(32, s);
+    } else if (!IsConstant(left) && GetLongPromotion()) {
+      result->data_type = IntegerTypeOf(32, PromotedSigned(right));
     } else {
-      result->data_type = BaseBits(right) > 15 ? right->data_type : IntegerTypeOf(16, s);
+      result->data_type = PromotedType(right);
     }
     return;
   }
@@ -263,16 +267,8 @@ CRshiftBaseOperation::CRshiftBaseOperation(COperand* l, COperand* r, COpResult* 
   if (!result || !left || !right) return;
   if (result->kind == kResultFromOperands) {
     result->kind = kResultTyped;
-    result->data_type = right->data_type;
     result->pointer_level = right->pointer_level;
-    if (IsConstant(left) && right->pointer_level == 0) {
-      int64_t n = ConstAtWidth(left);
-      int w = BaseBits(right);
-      bool s = BaseSigned(right);
-      if (w == 16 && n >= 8 && n <= 15) result->data_type = IntegerTypeOf(8, s);
-      if (w == 32 && n >= 16 && n <= 23) result->data_type = IntegerTypeOf(16, s);
-      if (w == 32 && n >= 24) result->data_type = IntegerTypeOf(8, s);
-    }
+    result->data_type = right->pointer_level ? right->data_type : PromotedType(right);
     return;
   }
   TypeConstantPointerResult(left, right, result);

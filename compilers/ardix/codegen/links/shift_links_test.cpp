@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "codegen/harness/codegen_test_support.h"
@@ -94,25 +95,44 @@ TEST_F(ShiftLinksTest, NegativeCountsShiftTheOtherWay) {
   EXPECT_LT(assigned->list1.size(), 10u);
 }
 
+// A shift has its value's promoted type: an unsigned char is an int
+// however far it is shifted, a wider value keeps its type, and the count's
+// type never counts.
 TEST_F(ShiftLinksTest, ResultTypesOfShifts) {
-  CVar* x = Var("x", 8);
-  auto value = VarOp(x);
-  auto nine = ConstOp(9, 8);
-  auto eight = ConstOp(8, 8);
-  COpResult by9, by8;
-  by9.InitKind(kResultFromOperands);
-  by8.InitKind(kResultFromOperands);
-  CLshiftOperation wide(nine.get(), value.get(), &by9, false);
-  CLshiftOperation word(eight.get(), value.get(), &by8, false);
-  EXPECT_EQ(by9.kind, uint32_t(kResultTyped));
-  EXPECT_EQ(by9.GetBitSize(), 32);
-  EXPECT_EQ(by8.GetBitSize(), 16);
-  CVar* w = Var("w", 16);
-  auto word_value = VarOp(w);
-  COpResult down;
-  down.InitKind(kResultFromOperands);
-  CRshiftBaseOperation narrowed(eight.get(), word_value.get(), &down, false);
-  EXPECT_EQ(down.GetBitSize(), 8);
+  struct Case {
+    bool left;
+    int value_bits;
+    bool value_signed;
+    int64_t count;  // -1: a signed char variable
+    int bits;
+    bool is_signed;
+  };
+  const Case cases[] = {
+      {true, 8, false, 3, 16, true},    {true, 8, false, 9, 16, true},
+      {true, 8, false, -1, 16, true},   {true, 8, true, 3, 16, true},
+      {true, 16, false, 1, 16, false},  {true, 16, true, -1, 16, true},
+      {true, 32, false, 3, 32, false},  {false, 8, false, 1, 16, true},
+      {false, 16, false, 8, 16, false}, {false, 16, true, 8, 16, true},
+      {false, 32, false, 24, 32, false}, {false, 32, true, 16, 32, true},
+  };
+  CVar* n = Var("n", 8, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value_bits) + (c.left ? " << " : " >> ") +
+                 std::to_string(c.count));
+    CVar* x = Var("x" + std::to_string(&c - cases), c.value_bits, c.value_signed);
+    auto value = VarOp(x);
+    auto count = c.count < 0 ? VarOp(n) : ConstOp(c.count, 8);
+    COpResult result;
+    result.InitKind(kResultFromOperands);
+    if (c.left)
+      CLshiftOperation(count.get(), value.get(), &result, false);
+    else
+      CRshiftBaseOperation(count.get(), value.get(), &result, false);
+    EXPECT_EQ(result.kind, uint32_t(kResultTyped));
+    EXPECT_EQ(result.GetBitSize(), c.bits);
+    ASSERT_TRUE(result.data_type);
+    EXPECT_EQ(result.data_type->IsSigned(), c.is_signed);
+  }
 }
 
 // A bit destination: a count of 0 keeps it, any other count clears it.

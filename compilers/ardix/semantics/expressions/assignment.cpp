@@ -1,6 +1,7 @@
 // Assignment expressions: '=' and the ten compound assignments.
 #include "driver/diagnostics.h"
 #include "codegen/access_path.h"
+#include "codegen/links/binary_operation_factory.h"
 #include "codegen/links/operator_links.h"
 #include "grammar_cpp/node_ids.h"
 #include "model/base_type.h"
@@ -140,13 +141,13 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
     default:
       break;
   }
+  // A destination whose code runs first keeps FSR0 on its bytes through
+  // the value's code, which a call may move.
   bool clash = (HasFsrFlag(destination) && HasFsrFlag(value)) ||
                (OperandUsesFsr0(destination, 0) && OperandUsesFsr0(value, 0)) ||
                (HasFsrFlag(destination) && OperandUsesFsr0(value, 0)) ||
                (HasFsrFlag(value) && OperandUsesFsr0(destination, 0)) ||
-               // A compound assignment sets FSR0 up for its destination
-               // before the value's code runs ('=' writes the value first).
-               (!TextStartsWith(*node, '=') && CallOverwritesFsr0(destination, value));
+               (HasFsrFlag(destination) && CallsAFunction(value) && OrderFlagOf(index, false));
   if (clash) {
     if (!existing) existing = NewCodeOperand();
     COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);

@@ -246,17 +246,16 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
                (HasFsrFlag(first) && OperandUsesFsr0(second, 0)) ||
                (HasFsrFlag(second) && OperandUsesFsr0(first, 0))) {
       copied = OperandUsesFsr0(second, 0) ? 2 : 1;
+    } else if (HasFsrFlag(mirror ? second : first) && CallsAFunction(mirror ? first : second)) {
+      // The operands' code runs in the written order: the call would move
+      // FSR0 off what the first one is read through.
+      copied = mirror ? 1 : 2;
     } else if (IsRetVar(first) && CallsAFunction(second)) {
       // A call's result is taken before the other side's calls can
       // overwrite it.
       copied = 1;
     } else if (IsRetVar(second) && CallsAFunction(first)) {
       copied = 2;
-    } else if (CallOverwritesFsr0(first, second)) {
-      // The call is made before FSR0 is set up for the other side.
-      copied = 2;
-    } else if (CallOverwritesFsr0(second, first)) {
-      copied = 1;
     }
     if (copied) {
       if (!existing) existing = NewCodeOperand();

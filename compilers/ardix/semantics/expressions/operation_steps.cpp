@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "codegen/access_path.h"
 #include "codegen/links/binary_operation_factory.h"
 #include "codegen/links/mul_div_links.h"
 #include "codegen/links/operator_links.h"
@@ -84,10 +83,6 @@ bool CallsAFunction(const COperand* operand) {
     for (const SInstr& record : *list)
       if (record.code == INSTR_CALL) return true;
   return false;
-}
-
-bool CallOverwritesFsr0(const COperand* reached, const COperand* other) {
-  return HasFsrFlag(reached) && CallsAFunction(other);
 }
 
 COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const ParseNode& node,

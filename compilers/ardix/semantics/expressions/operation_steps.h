@@ -32,13 +32,9 @@ COperand* CopyThroughTemp(COperand* operand, uint16_t pointer_level, const Parse
 // The l-value and FSR marks the translation keeps on an operand.
 inline bool HasFsrFlag(const COperand* operand);
 
-// Whether the operand's code calls a function.
+// Whether the operand's code calls a function, which may call the function
+// whose "$ret" another operand reads, or move FSR0, directly or further down.
 bool CallsAFunction(const COperand* operand);
-
-// Whether `reached` comes through FSR0 while `other`'s code calls a
-// function: the callee may set FSR0 for its own pointers and arrays, so
-// FSR0 set up for `reached` before the call no longer points at it after.
-bool CallOverwritesFsr0(const COperand* reached, const COperand* other);
 
 // Moves all of produced's code, type and flags into existing (made when
 // null) and deletes produced; returns existing.
