@@ -151,6 +151,12 @@ std::vector<Finding> Findings() {
                         "Type Point\n  Y As Integer\nEnd Type\nType Line\n  B As Point\nEnd Type\n"
                         "Type Point\n  Y As Integer\nEnd Type\nDim ln As Line\n",
                         1, "variable 'Y' already exists"});
+    // A loop condition that failed with the user's own error was blamed on
+    // the compiler as well.
+    findings.push_back({"LoopConditionWithUnknownIdentifier", compiler, "t.bas",
+                        "Sub main()\n  Do While nothing\n  Loop\n  Do\n  Loop Until nobody\n"
+                        "End Sub\n",
+                        1, "unknown identifier 'nobody'"});
   }
   return findings;
 }
