@@ -47,6 +47,9 @@ struct Finding {
   std::string source;
   int code;             // the exit code the compile must end with
   const char* message;  // a text its output must hold (nullptr: none)
+  // The error count of the summary, for a report that must stand alone
+  // (nullptr: any count).
+  const char* summary = nullptr;
 };
 
 void PrintTo(const Finding& f, std::ostream* out) { *out << f.name; }
@@ -97,6 +100,49 @@ std::vector<Finding> Findings() {
                         "enum E { B = C, C = B };\nint x = C;\n", 1, "unknown identifier 'C'"});
     findings.push_back({"EnumElementNamesALaterOne", compiler, "t.c",
                         "enum E { B = D, C, D };\nint x = D;\n", 1, "unknown identifier 'D'"});
+    // A second, different body of an enum gives no type: the declarator
+    // after it was made with none (an internal error), and without a
+    // semicolon the parse of the unit failed too.
+    findings.push_back({"EnumRedefinedBeforeJunk", compiler, "t.c",
+                        "enum E { A };\nenum E { B }x\n", 1,
+                        "t.c(2):  error: data type 'E' already defined on t.c:1",
+                        "compilation failed (1 error(s)"});
+    findings.push_back({"EnumRedefinedInBlock", compiler, "t.c",
+                        "void main(void) { enum E { A }; enum E { B } x }\n", 1,
+                        "error: data type 'E' already defined on t.c:1",
+                        "compilation failed (1 error(s)"});
+    findings.push_back({"EnumRedefinedAsMember", compiler, "t.c",
+                        "struct S { enum E { A } a; enum E { B } b; };\n", 1,
+                        "error: data type 'E' already defined on t.c:1",
+                        "compilation failed (1 error(s)"});
+    findings.push_back({"UnknownEnumInSizeof", compiler, "t.c", "int x = sizeof(enum F);\n", 1,
+                        "error: unknown enum 'F"});
+    // A call of a function from its own body, or from one it calls, owned
+    // its callee: the functions owned each other, and the unit with them.
+    findings.push_back({"RecursiveCall", compiler, "t.c",
+                        "unsigned int add_down(unsigned char n) {\n  if (n == 0) return 0;\n"
+                        "  return add_down(n - 1) + n;\n}\n"
+                        "void main(void) { add_down(3); }\n",
+                        0, nullptr});
+    findings.push_back({"MutuallyRecursiveCalls", compiler, "t.c",
+                        "unsigned char odd(unsigned char n);\n"
+                        "unsigned char even(unsigned char n) { return n == 0 ? 1 : odd(n - 1); }\n"
+                        "unsigned char odd(unsigned char n) { return n == 0 ? 0 : even(n - 1); }\n"
+                        "void main(void) { even(4); }\n",
+                        0, nullptr});
+  }
+  for (const char* compiler : {"ardix_pic18", "ardix_pic16", "ardix++_pic18", "ardix++_pic16"}) {
+    const char* file = std::string(compiler).find("++") != std::string::npos ? "t.cpp" : "t.c";
+    // A part that failed with the user's own error (a run-time routine a
+    // unit without its system header lacks, an unknown identifier) was
+    // blamed on the compiler as well.
+    findings.push_back({"AssignmentWithoutRuntimeRoutine", compiler, file,
+                        "unsigned char a, x;\nvoid main(void) { a /= x; }\n", 1,
+                        "failed to find run-time routine '__div_8_8'"});
+    findings.push_back({"LoopPartsWithUnknownIdentifiers", compiler, file,
+                        "void main(void) {\n  for (i = 0; i < 6; i++) ;\n  do { } while (j);\n"
+                        "  while (k) ;\n}\n",
+                        1, "unknown identifier 'k'"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which
@@ -105,6 +151,12 @@ std::vector<Finding> Findings() {
                         "Type Point\n  Y As Integer\nEnd Type\nType Line\n  B As Point\nEnd Type\n"
                         "Type Point\n  Y As Integer\nEnd Type\nDim ln As Line\n",
                         1, "variable 'Y' already exists"});
+    // A loop condition that failed with the user's own error was blamed on
+    // the compiler as well.
+    findings.push_back({"LoopConditionWithUnknownIdentifier", compiler, "t.bas",
+                        "Sub main()\n  Do While nothing\n  Loop\n  Do\n  Loop Until nobody\n"
+                        "End Sub\n",
+                        1, "unknown identifier 'nobody'"});
   }
   return findings;
 }
@@ -119,6 +171,8 @@ TEST_P(FuzzFinding, EndsWithItsMessageAndExitCode) {
                       "compile.txt");
   ASSERT_EQ(run.code, f.code) << Tail(run.output);
   if (f.message) EXPECT_NE(run.output.find(f.message), std::string::npos) << Tail(run.output);
+  if (f.summary) EXPECT_NE(run.output.find(f.summary), std::string::npos) << Tail(run.output);
+  EXPECT_EQ(run.output.find("internal error"), std::string::npos) << Tail(run.output);
   EXPECT_EQ(platform::FileExists(folder + "/t.obj"), f.code == 0) << Tail(run.output);
 }
 

@@ -47,9 +47,13 @@ uint16_t FirstMemberOffset(const CDataType* type) {
 }
 
 bool AppendAssignment(COperand* value, COperand* target, const ParseNode& at, COperand* code) {
+  const int errors_before = ErrorCount;
   COperand* generated = GenerateAssignment(value, target, at);
   if (!generated) {
-    ReportInternalError(at, "failed to generate assignment expression");
+    // Reported already when the cause is the user's (a missing run-time
+    // routine).
+    if (ErrorCount == errors_before)
+      ReportInternalError(at, "failed to generate assignment expression");
     return false;
   }
   MoveAllToList1(code, generated);

@@ -50,6 +50,7 @@ bool AppendLoopCondition(const LoopCondition& loop, ParseNodeIterator condition,
   COpResult targets;
   targets.InitTargets(false_target, true_target);
   COperand* test = nullptr;
+  const int errors_before = ErrorCount;
   if (loop.until) {
     COpResult free_result;
     free_result.InitKind(kResultFromOperands);
@@ -70,7 +71,9 @@ bool AppendLoopCondition(const LoopCondition& loop, ParseNodeIterator condition,
     if (test) test->FlattenCode();
   }
   if (!test) {
-    ReportInternalError(*condition, failed);
+    // A condition that failed with its own report (an unknown identifier)
+    // is the user's; only one that failed without one is ours.
+    if (ErrorCount == errors_before) ReportInternalError(*condition, failed);
     return false;
   }
   return Append(code, test);

@@ -330,7 +330,10 @@ bool CVar::generate_init_code(const std::shared_ptr<IContext>& parse_context,
       return false;
     }
     if (!value) {
-      report_internal_error_at(text->begin, "unknown error in CVar::generate_init_code");
+      // No value after a reported error (sizeof of a refused type) is that
+      // error's; without a report it is the compiler's.
+      if (errors_on_this_thread() == 0)
+        report_internal_error_at(text->begin, "unknown error in CVar::generate_init_code");
       return false;
     }
     OperandPtr target = MakeVarOperandTyped(context.top, scope->create_writable_type(type), true,

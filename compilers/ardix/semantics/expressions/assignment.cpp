@@ -150,9 +150,11 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
                (HasFsrFlag(destination) && CallsAFunction(value) && OrderFlagOf(index, false));
   if (clash) {
     if (!existing) existing = NewCodeOperand();
+    const int errors_before = ErrorCount;
     COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);
     if (!temp) {
-      ReportInternalError(*node, "failed to generate assignment expression");
+      if (ErrorCount == errors_before)
+        ReportInternalError(*node, "failed to generate assignment expression");
       delete existing;
       delete destination;
       return nullptr;
@@ -172,10 +174,14 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
     result = &own;
   }
   bool assigned = false;
+  // A generation that failed with its own report (a run-time routine the
+  // unit lacks without its system header) is the user's, not ours.
+  const int errors_before = ErrorCount;
   COperand* produced =
       GenerateBinaryAt(index, value, destination, result, false, *node, &assigned);
   if (!produced) {
-    ReportInternalError(*node, "failed to generate assignment expression");
+    if (ErrorCount == errors_before)
+      ReportInternalError(*node, "failed to generate assignment expression");
     delete existing;
     return nullptr;
   }

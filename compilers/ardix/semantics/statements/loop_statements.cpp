@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kBasicToId = 58;
 
+// A part of a loop that failed with its own report (an unknown identifier,
+// a missing run-time routine) is the user's fault: the loop's internal
+// error is only for a part that failed without one.
+void ReportLoopPartFailure(int errors_before, const ParseNode& at, const char* text) {
+  if (ErrorCount == errors_before) ReportInternalError(at, text);
+}
+
 
 // The parts of a for statement's head and step: an expression list element
 // by element, any other node as one statement.
@@ -55,8 +62,10 @@ COperand* TranslateWhile(ParseNodeIterator node, COperand* operand) {
   AppendLabel(operand, start, *node);
   ++it;
   bool condition_failed = false;
+  int errors_before = ErrorCount;
   if (!AppendCondition(it, exit, body, operand, &condition_failed)) {
-    if (condition_failed) ReportInternalError(*it, "failed to generate 'while' expression");
+    if (condition_failed)
+      ReportLoopPartFailure(errors_before, *it, "failed to generate 'while' expression");
     return Fail(operand);
   }
   bool always_false = TakeConstantCondition(operand, keyword) == ConstantCondition::kAlwaysFalse;
@@ -111,8 +120,9 @@ COperand* TranslateDoWhile(ParseNodeIterator node, COperand* operand) {
   ++it;
   AppendLabel(operand, condition_label, *it);
   bool condition_failed = false;
+  int errors_before = ErrorCount;
   if (!AppendCondition(it, exit, on_true, operand, &condition_failed)) {
-    ReportInternalError(*it, "failed to generate 'do...while' expression");
+    ReportLoopPartFailure(errors_before, *it, "failed to generate 'do...while' expression");
     return Fail(operand);
   }
   bool always_false = TakeConstantCondition(operand, keyword) == ConstantCondition::kAlwaysFalse;
@@ -142,8 +152,9 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
     MoveAllToList1(operand, declared);
     delete declared;
   } else if (!IsToken(it, ';')) {
+    int errors_before = ErrorCount;
     if (!AppendStatements(it, operand)) {
-      ReportInternalError(*it, "failed to generate 'for' expression");
+      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
       return Fail(operand);
     }
     ++it;
@@ -161,8 +172,9 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
   bool always_false = false;
   if (!IsToken(it, ';')) {
     bool condition_failed = false;
+    int errors_before = ErrorCount;
     if (!AppendCondition(it, exit, body, operand, &condition_failed)) {
-      ReportInternalError(*it, "failed to generate 'for' expression");
+      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
       return Fail(operand);
     }
     always_false = TakeConstantCondition(operand, *it) == ConstantCondition::kAlwaysFalse;
@@ -183,8 +195,9 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
     return Fail(operand);
   };
   if (!IsToken(it, ')')) {
+    int errors_before = ErrorCount;
     if (!AppendStatements(it, step)) {
-      ReportInternalError(*it, "failed to generate 'for' expression");
+      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
       return fail_with_step();
     }
     ++it;

@@ -73,7 +73,10 @@ std::shared_ptr<CVar> make_element_var_impl(const lookup_list&, const scope_arg&
   const my_position_iterator at = parts.pos.begin();
   const SourceRange range{parts.pos.begin(), parts.pos.end()};
   if (!parts.vtype) {
-    report_internal_error_at(at, "adding var with NULL type");
+    // A type refused with its own report (an enum redefined with another
+    // body, an unknown enum) reaches a declarator as no type: that report
+    // is the user's; only a type lost without one is the compiler's fault.
+    if (errors_on_this_thread() == 0) report_internal_error_at(at, "adding var with NULL type");
     return nullptr;
   }
   scope_arg owner = parts.vtype->get_parent();

@@ -101,9 +101,11 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
       (lit('}')[phx::bind(&mark_body_impl, _r1)] |
        eps[phx::bind(&datatype_error_impl, _a, "missing closing curly bracket")]);
 
-  // _a a declarator's position, _b the member type
+  // _a a declarator's position, _b the member type; a type refused with a
+  // report (a second, different body of an enum) skips its declarators.
   member = datatype(_r1)[_b = _1] >>
-           ((((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
+           ((eps(_b == none) >> *(qi::char_ - lit(';') - lit('}')) >> *lit(';')) |
+            (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
               ',') >>
              (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |
             eps[_pass = phx::bind(&discard_type_impl, _r1, _b)]);

@@ -88,7 +88,12 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
 
   fptr_var = fptr(_r1, _r2, _r3);
 
-  refused_rest = *(qi::char_ - lit(';')) >> semicolons;
+  // A declaration whose type was refused (the refusal has been reported) is
+  // skipped to its semicolon; without one, to the brace that closes the
+  // block it stands in or to the end of the unit, so that the report stays
+  // the only one.
+  refused_rest = (*(qi::char_ - lit(';')) >> semicolons) |
+                 (*(qi::char_ - lit(';') - lit('}')) >> (&lit('}') | qi::eoi));
 }
 
 }  // namespace halcyra

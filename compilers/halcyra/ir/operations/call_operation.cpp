@@ -104,7 +104,7 @@ uint32_t CCallOperation::GetArgumentCount() const {
 
 std::shared_ptr<CFunction> CCallOperation::GetFunction() const {
   Shared hold(CallLock());
-  return function_;
+  return function_.lock();
 }
 
 void CCallOperation::SetFunction(std::shared_ptr<CFunction> function) {
@@ -141,7 +141,7 @@ std::string CCallOperation::dump(uint16_t indent) const {
   {
     // Read under one take; the texts below take locks of their own.
     Shared hold(CallLock());
-    function = function_;
+    function = function_.lock();
     callee = callee_;
   }
   std::string callee_part;

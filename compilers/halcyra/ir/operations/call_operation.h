@@ -63,7 +63,10 @@ class CCallOperation final : public IOperation, public CFunctionSignature {
  private:
   const uint32_t file_;
   const uint16_t line_;
-  std::shared_ptr<CFunction> function_;
+  // Not owned: the callee lives in its scope's function list, and a call
+  // of a function from its own body (or from one it calls) that owned its
+  // callee would keep the function, and the whole unit, alive for ever.
+  std::weak_ptr<CFunction> function_;
   std::shared_ptr<CVar> pointer_var_;
   OperandPtr callee_;
   DatatypePtr pointer_type_;
