@@ -75,8 +75,11 @@ using Param = std::tuple<std::string, std::string, int, std::string>;
 
 // Compiles, links and runs `folder_of_programs/stem.c` as `param` says and
 // expects the host's bytes; `tag` names the test's scratch folders.
+// `index_size` 2 compiles and links with 16-bit indexes, against the
+// libraries built for them.
 inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of_programs,
-                            const Param& param, unsigned long cycles = 400000) {
+                            const Param& param, unsigned long cycles = 400000,
+                            int index_size = 1) {
   const std::string stem = std::get<0>(param);
   const std::string front = std::get<1>(param);
   const Target& target = kTargets[std::get<2>(param)];
@@ -87,9 +90,10 @@ inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of
   const std::vector<unsigned>& expected = HostResults(tag, stem, source, &error);
   ASSERT_EQ(expected.size(), kResultCount) << "the host build failed: " << error;
 
+  const std::string idx = std::to_string(index_size);
   const std::string folder = oracle::FreshFolder(
-      TARVIX_TEST_TMP, tag + "_" + stem + "_" + front + "_" + target.device + level + "_" +
-                           std::to_string(::getpid()));
+      TARVIX_TEST_TMP, tag + "_" + stem + "_" + front + "_" + target.device + level + "_idx" +
+                           idx + "_" + std::to_string(::getpid()));
   const std::string text = TargetSource(source, target);
   ASSERT_NE(text.find(target.fourteen_bit ? "@ 0x120" : "@ 0x100"), std::string::npos) << stem;
   ASSERT_TRUE(platform::WriteFileAtomically(folder + "/main.c", text));
@@ -98,11 +102,14 @@ inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of
   const std::string compiler = bin + "/" + front + (target.fourteen_bit ? "_pic16" : "_pic18");
   std::vector<std::string> compile = {compiler, "-t", target.device};
   if (!level.empty()) compile.push_back(level);
+  if (index_size != 1) compile.insert(compile.end(), {"-idx", idx});
   compile.push_back("main.c");
   oracle::ToolRun compiled = oracle::RunIn(folder, compile, "compile.txt");
   ASSERT_EQ(compiled.code, 0) << compiled.output;
-  std::vector<std::string> link = {bin + "/lintrel_picmicro", "-t", target.device, "-ld",
-                                   bin + "/lib/", target.library, "main.obj", "-p", "main"};
+  std::vector<std::string> link = {bin + "/lintrel_picmicro", "-t", target.device};
+  if (index_size != 1) link.insert(link.end(), {"-idx", idx});
+  link.insert(link.end(), {"-ld", bin + (index_size != 1 ? "/lib/large/" : "/lib/"),
+                           target.library, "main.obj", "-p", "main"});
   if (!level.empty()) link.push_back(level);
   oracle::ToolRun linked = oracle::RunIn(folder, link, "link.txt");
   ASSERT_EQ(linked.code, 0) << linked.output;

@@ -109,6 +109,11 @@ void ReportInternalError(const ParseNode& node, const std::string& text) {
   ++ErrorCount;
 }
 
+void ReportInternalErrorUnlessReported(int errors_before, const ParseNode& node,
+                                       const std::string& text) {
+  if (ErrorCount == errors_before) ReportInternalError(node, text);
+}
+
 void PrintError(const std::string& text) {
   WriteLine("error: " + text);
   ++ErrorCount;

@@ -25,6 +25,12 @@ void PrintErrorDiagnosticAtNode(const ParseNode& node, const std::string& text,
                                 const std::string& kind);
 void ReportError(const ParseNode& node, const std::string& text);
 void ReportInternalError(const ParseNode& node, const std::string& text);
+// The internal error of a step that failed without a report of its own: one
+// that failed with the user's error (an unknown identifier, a run-time
+// routine the unit lacks) leaves it at that. `errors_before` is ErrorCount
+// before the step.
+void ReportInternalErrorUnlessReported(int errors_before, const ParseNode& node,
+                                       const std::string& text);
 void PrintError(const std::string& text);
 void PrintInternalError(const std::string& text);
 

@@ -50,10 +50,8 @@ bool AppendAssignment(COperand* value, COperand* target, const ParseNode& at, CO
   const int errors_before = ErrorCount;
   COperand* generated = GenerateAssignment(value, target, at);
   if (!generated) {
-    // Reported already when the cause is the user's (a missing run-time
-    // routine).
-    if (ErrorCount == errors_before)
-      ReportInternalError(at, "failed to generate assignment expression");
+    ReportInternalErrorUnlessReported(errors_before, at,
+                                      "failed to generate assignment expression");
     return false;
   }
   MoveAllToList1(code, generated);

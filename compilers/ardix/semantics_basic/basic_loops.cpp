@@ -71,9 +71,7 @@ bool AppendLoopCondition(const LoopCondition& loop, ParseNodeIterator condition,
     if (test) test->FlattenCode();
   }
   if (!test) {
-    // A condition that failed with its own report (an unknown identifier)
-    // is the user's; only one that failed without one is ours.
-    if (ErrorCount == errors_before) ReportInternalError(*condition, failed);
+    ReportInternalErrorUnlessReported(errors_before, *condition, failed);
     return false;
   }
   return Append(code, test);

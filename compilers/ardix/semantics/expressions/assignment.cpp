@@ -153,8 +153,8 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
     const int errors_before = ErrorCount;
     COperand* temp = CopyThroughTemp(value, value->pointer_level, *node);
     if (!temp) {
-      if (ErrorCount == errors_before)
-        ReportInternalError(*node, "failed to generate assignment expression");
+      ReportInternalErrorUnlessReported(errors_before, *node,
+                                        "failed to generate assignment expression");
       delete existing;
       delete destination;
       return nullptr;
@@ -174,14 +174,12 @@ COperand* TranslateAssignment(int index, ParseNodeIterator node, COperand* exist
     result = &own;
   }
   bool assigned = false;
-  // A generation that failed with its own report (a run-time routine the
-  // unit lacks without its system header) is the user's, not ours.
   const int errors_before = ErrorCount;
   COperand* produced =
       GenerateBinaryAt(index, value, destination, result, false, *node, &assigned);
   if (!produced) {
-    if (ErrorCount == errors_before)
-      ReportInternalError(*node, "failed to generate assignment expression");
+    ReportInternalErrorUnlessReported(errors_before, *node,
+                                      "failed to generate assignment expression");
     delete existing;
     return nullptr;
   }

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kBasicToId = 58;
 
-// A part of a loop that failed with its own report (an unknown identifier,
-// a missing run-time routine) is the user's fault: the loop's internal
-// error is only for a part that failed without one.
-void ReportLoopPartFailure(int errors_before, const ParseNode& at, const char* text) {
-  if (ErrorCount == errors_before) ReportInternalError(at, text);
-}
-
 
 // The parts of a for statement's head and step: an expression list element
 // by element, any other node as one statement.
@@ -65,7 +58,8 @@ COperand* TranslateWhile(ParseNodeIterator node, COperand* operand) {
   int errors_before = ErrorCount;
   if (!AppendCondition(it, exit, body, operand, &condition_failed)) {
     if (condition_failed)
-      ReportLoopPartFailure(errors_before, *it, "failed to generate 'while' expression");
+      ReportInternalErrorUnlessReported(errors_before, *it,
+                                        "failed to generate 'while' expression");
     return Fail(operand);
   }
   bool always_false = TakeConstantCondition(operand, keyword) == ConstantCondition::kAlwaysFalse;
@@ -122,7 +116,8 @@ COperand* TranslateDoWhile(ParseNodeIterator node, COperand* operand) {
   bool condition_failed = false;
   int errors_before = ErrorCount;
   if (!AppendCondition(it, exit, on_true, operand, &condition_failed)) {
-    ReportLoopPartFailure(errors_before, *it, "failed to generate 'do...while' expression");
+    ReportInternalErrorUnlessReported(errors_before, *it,
+                                      "failed to generate 'do...while' expression");
     return Fail(operand);
   }
   bool always_false = TakeConstantCondition(operand, keyword) == ConstantCondition::kAlwaysFalse;
@@ -154,7 +149,7 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
   } else if (!IsToken(it, ';')) {
     int errors_before = ErrorCount;
     if (!AppendStatements(it, operand)) {
-      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
+      ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate 'for' expression");
       return Fail(operand);
     }
     ++it;
@@ -174,7 +169,7 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
     bool condition_failed = false;
     int errors_before = ErrorCount;
     if (!AppendCondition(it, exit, body, operand, &condition_failed)) {
-      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
+      ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate 'for' expression");
       return Fail(operand);
     }
     always_false = TakeConstantCondition(operand, *it) == ConstantCondition::kAlwaysFalse;
@@ -197,7 +192,7 @@ COperand* TranslateFor(ParseNodeIterator node, COperand* operand) {
   if (!IsToken(it, ')')) {
     int errors_before = ErrorCount;
     if (!AppendStatements(it, step)) {
-      ReportLoopPartFailure(errors_before, *it, "failed to generate 'for' expression");
+      ReportInternalErrorUnlessReported(errors_before, *it, "failed to generate 'for' expression");
       return fail_with_step();
     }
     ++it;
