@@ -9,7 +9,8 @@
 // '|', '&' and '^' of one width and different signs, a cast of a value
 // another cast made wider, an L-suffixed literal beyond a long's range,
 // ~ of a char, a shift typed by its promoted left operand, a destination
-// or an operand reached through a pointer next to a call.
+// or an operand reached through a pointer next to a call, a sum of two
+// chars.
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler for
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("shift_promoted_type"),
                                          std::string("pointer_assign_call"),
                                          std::string("pointer_operand_call"),
-                                         std::string("call_beside_pointer")),
+                                         std::string("call_beside_pointer"),
+                                         std::string("char_sum")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -775,10 +775,10 @@ TEST_F(UndecidedResultTest, SumsAndDifferencesPromote) {
   COpResult r1 = undecided();
   CPlusBaseOperation bytes(a.get(), b.get(), &r1, false);
   EXPECT_EQ(r1.kind, kResultTyped);
-  EXPECT_EQ(r1.data_type, Int(16, false));  // 8 bits promote to 16
+  EXPECT_EQ(r1.data_type, Int(16, true));  // two bytes add as ints
   COpResult r2 = undecided();
   CPlusBaseOperation signed_bytes(s.get(), t.get(), &r2, false);
-  EXPECT_EQ(r2.data_type, Int(8, true));
+  EXPECT_EQ(r2.data_type, Int(16, true));
   COpResult r3 = undecided();
   CPlusBaseOperation mixed(s.get(), w.get(), &r3, false);
   EXPECT_EQ(r3.data_type, Int(16, true));

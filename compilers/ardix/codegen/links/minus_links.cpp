@@ -115,9 +115,13 @@ CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res,
   const int bits = std::max(left_bits, right_bits);
   int width = bits <= 8 ? 16 : bits == 16 ? (GetLongPromotion() ? 32 : 16) : 32;
   if (left_signed && right_signed && left_bits == right_bits &&
-      (bits == 8 || bits == 16 || bits == 24 || bits == 32))
+      (bits == 16 || bits == 24 || bits == 32))
     width = bits;
-  if (CDataType* type = IntegerTypeOf(width, left_signed || right_signed)) result->data_type = type;
+  // Two bytes add as ints, whatever their signs: 100 + 100 is 200 once
+  // divided or compared, not -56.
+  const bool bytes = left_bits == 8 && right_bits == 8;
+  if (CDataType* type = IntegerTypeOf(width, bytes || left_signed || right_signed))
+    result->data_type = type;
   result->pointer_level = std::max(left->pointer_level, right->pointer_level);
 }
 
