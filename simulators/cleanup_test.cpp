@@ -1,7 +1,7 @@
 // Closing a simulator library while another host thread holds the simulator
 // lock: SimDLLCleanup returns within its wait, the library starts again at
 // once, and the closed simulator's loop leaves as soon as that thread lets
-// the lock go.
+// the lock go, or, when it never does, once no host call is inside it.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -154,6 +154,54 @@ TEST_P(CleanupWhileHeld, UnlockWithNoSimulatorStillLetsTheLoopLeave) {
   EXPECT_EQ(unlock_result, 1);
   simtest::MustReturnWithin([&] { loop.join(); }, std::chrono::seconds(30), "the closed simulator's loop");
   EXPECT_TRUE(left);
+}
+
+// A holder that never lets go: the closed loop leaves all the same, within a
+// bounded time, and the holder's late unlocks harm nothing.
+TEST_P(CleanupWhileHeld, TheClosedLoopLeavesWithoutTheHolder) {
+  std::thread loop;
+  std::atomic<bool> left{false};
+  Start(&loop, &left);
+
+  std::promise<void> held, go;
+  std::shared_future<void> go_signal = go.get_future().share();
+  std::atomic<int> unlock_results[2] = {{-1}, {-1}};
+  // Held twice, as nested host calls do; let go only when told, after the
+  // closed loop has left.
+  std::thread holder([&] {
+    EXPECT_EQ(sim_.wait_for_lock(), 0);
+    EXPECT_EQ(sim_.wait_for_lock(), 0);
+    held.set_value();
+    go_signal.wait();
+    unlock_results[0] = sim_.unlock();
+    unlock_results[1] = sim_.unlock();
+  });
+  held.get_future().wait();
+
+  simtest::MustReturnWithin([this] { EXPECT_EQ(sim_.cleanup(), 0); }, std::chrono::seconds(30),
+                            "SimDLLCleanup");
+  // The holder still holds the lock: the loop leaves all the same.
+  simtest::MustReturnWithin([&] { loop.join(); }, std::chrono::seconds(30), "the closed simulator's loop");
+  EXPECT_TRUE(left);
+
+  go.set_value();
+  simtest::MustReturnWithin([&] { holder.join(); }, std::chrono::seconds(30), "the holder");
+  EXPECT_EQ(unlock_results[0], 1) << "no simulator is left to unlock";
+  EXPECT_EQ(unlock_results[1], 1);
+
+  // The library starts again, with a lock of its own that nobody holds.
+  std::thread second_loop;
+  std::atomic<bool> second_left{false};
+  Start(&second_loop, &second_left);
+  simtest::MustReturnWithin(
+      [this] {
+        EXPECT_EQ(sim_.wait_for_lock(), 0);
+        EXPECT_EQ(sim_.unlock(), 0);
+      },
+      std::chrono::seconds(30), "the new simulator's lock");
+  EXPECT_EQ(sim_.cleanup(), 0);
+  simtest::MustReturnWithin([&] { second_loop.join(); }, std::chrono::seconds(30), "the new loop");
+  EXPECT_TRUE(second_left);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCores, CleanupWhileHeld, ::testing::ValuesIn(kLibraries),

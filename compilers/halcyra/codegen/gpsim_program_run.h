@@ -3,10 +3,14 @@
 // core's run-time library and run in gpsim.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
@@ -85,6 +89,80 @@ inline std::vector<unsigned> ResultSlots(const SBankedTarget& target, size_t cou
 }
 
 inline void PrintTo(const SBankedTarget& target, std::ostream* out) { *out << target.device; }
+
+// A table of C expressions: each as the user writes it (`pic`) and as the
+// host works it out at the PIC widths (`host`).
+struct SExpressionCase {
+  const char* pic;
+  const char* host;
+};
+
+// The four bytes, low first, of each case's value on the host, whose
+// program declares `declarations` and runs `set_up` first.
+inline std::vector<unsigned> HostCaseBytes(const std::string& stem,
+                                           const std::string& declarations,
+                                           const std::string& set_up,
+                                           const std::vector<SExpressionCase>& cases) {
+  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem + "_host");
+  std::ostringstream text;
+  text << "#include <stdio.h>\n#include <stdint.h>\n" << declarations << "int main(void) {\n"
+       << set_up;
+  for (const SExpressionCase& c : cases)
+    text << "  { int32_t w = " << c.host << "; unsigned i;\n"
+         << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF); }\n";
+  text << "  return 0;\n}\n";
+  std::string error;
+  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
+  EXPECT_TRUE(error.empty()) << error;
+  return bytes;
+}
+
+// Each case's value stored in a long at a result slot of the target, in as
+// many programs as the slots need, at -O0 and the default level, against
+// the host's bytes. `statements(k, w)` is case k's code, which leaves its
+// value in the long named `w`.
+template <class Statements>
+void ExpectCaseLongs(const SBankedTarget& target, const std::string& stem,
+                     const std::string& declarations, const std::string& set_up,
+                     const std::vector<SExpressionCase>& cases,
+                     const std::vector<unsigned>& expected, Statements statements) {
+  const size_t count = cases.size();
+  ASSERT_EQ(expected.size(), 4 * count);
+  const size_t per_program = ResultSlots(target, count, 4).size();
+  for (size_t first = 0; first < count; first += per_program) {
+    const size_t last = std::min(count, first + per_program);
+    const std::vector<unsigned> slots = ResultSlots(target, last - first, 4);
+    std::ostringstream text;
+    text << target.prelude << declarations;
+    for (size_t k = first; k < last; ++k)
+      text << "long w" << k << " @ 0x" << std::hex << slots[k - first] << std::dec << ";\n";
+    text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
+         << "void main(void) {\n" << set_up;
+    for (size_t k = first; k < last; ++k) text << statements(k, "w" + std::to_string(k));
+    text << "  done = 1;\n  while (1) {\n  }\n}\n";
+    for (const char* level : {"-O0", ""}) {
+      const std::string name = stem + "_" + target.name + "_" + std::to_string(first) + "_" +
+                               (*level ? level + 1 : "default");
+      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, name);
+      platform::WriteFileAtomically(folder + "/main.c", text.str());
+      std::vector<unsigned> addresses{target.done};
+      for (unsigned slot : slots)
+        for (unsigned i = 0; i < 4; ++i) addresses.push_back(slot + i);
+      oracle::SimulationResult run;
+      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
+      ASSERT_TRUE(failed.empty()) << name << ": " << failed;
+      ASSERT_EQ(run.memory[target.done], 1u) << name << ": the program did not finish";
+      for (size_t k = first; k < last; ++k) {
+        std::vector<unsigned> got, want;
+        for (unsigned i = 0; i < 4; ++i) {
+          got.push_back(run.memory[slots[k - first] + i]);
+          want.push_back(expected[4 * k + i]);
+        }
+        EXPECT_EQ(got, want) << name << ": " << cases[k].pic;
+      }
+    }
+  }
+}
 
 }  // namespace halcyra
 }  // namespace tarvix

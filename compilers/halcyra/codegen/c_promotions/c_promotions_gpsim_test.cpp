@@ -25,13 +25,8 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-struct SCase {
-  const char* pic;   // as the user writes it
-  const char* host;  // C's value at the PIC widths
-};
-
 // c = -128, uc = 200, u = 5, ul = 7, x = 1000.
-const SCase kCases[] = {
+const std::vector<SExpressionCase> kCases = {
     // Two constants fold in C's type of the operation.
     {"(1 << 15) < 0", "1"},
     {"(1 << 15) / 2", "-16384"},
@@ -71,65 +66,18 @@ const SCase kCases[] = {
 
 const char kSetUp[] = "  c = -128; uc = 200; u = 5; ul = 7; x = 1000;\n";
 
-std::vector<unsigned> HostBytes(const std::string& stem) {
-  const size_t count = sizeof kCases / sizeof kCases[0];
-  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "c_promotions_host_" + stem);
-  std::ostringstream text;
-  text << "#include <stdio.h>\n#include <stdint.h>\n"
-       << "int8_t c; uint8_t uc; uint16_t u; uint32_t ul; int16_t x;\nint main(void) {\n"
-       << kSetUp;
-  for (size_t k = 0; k < count; ++k)
-    text << "  { int32_t w = " << kCases[k].host << "; unsigned i;\n"
-         << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF); }\n";
-  text << "  return 0;\n}\n";
-  std::string error;
-  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
-  EXPECT_TRUE(error.empty()) << error;
-  return bytes;
-}
-
 class CPromotionsInGpsim : public ::testing::TestWithParam<SBankedTarget> {};
 
 TEST_P(CPromotionsInGpsim, ValuesTakeCsTypes) {
   const SBankedTarget& target = GetParam();
-  const size_t count = sizeof kCases / sizeof kCases[0];
-  const std::vector<unsigned> expected = HostBytes(target.name);
-  ASSERT_EQ(expected.size(), 4 * count);
-  const size_t per_program = ResultSlots(target, count, 4).size();
-  for (size_t first = 0; first < count; first += per_program) {
-    const size_t last = std::min(count, first + per_program);
-    const std::vector<unsigned> slots = ResultSlots(target, last - first, 4);
-    std::ostringstream text;
-    text << target.prelude
-         << "signed char c;\nunsigned char uc;\nunsigned int u;\nunsigned long ul;\nint x;\n";
-    for (size_t k = first; k < last; ++k)
-      text << "long w" << k << " @ 0x" << std::hex << slots[k - first] << std::dec << ";\n";
-    text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
-         << "void main(void) {\n" << kSetUp;
-    for (size_t k = first; k < last; ++k) text << "  w" << k << " = " << kCases[k].pic << ";\n";
-    text << "  done = 1;\n  while (1) {\n  }\n}\n";
-    for (const char* level : {"-O0", ""}) {
-      const std::string stem = std::string("c_promotions_") + target.name + "_" +
-                               std::to_string(first) + "_" + (*level ? level + 1 : "default");
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-      platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<unsigned> addresses{target.done};
-      for (unsigned slot : slots)
-        for (unsigned i = 0; i < 4; ++i) addresses.push_back(slot + i);
-      oracle::SimulationResult run;
-      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
-      ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
-      ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
-      for (size_t k = first; k < last; ++k) {
-        std::vector<unsigned> got, want;
-        for (unsigned i = 0; i < 4; ++i) {
-          got.push_back(run.memory[slots[k - first] + i]);
-          want.push_back(expected[4 * k + i]);
-        }
-        EXPECT_EQ(got, want) << stem << ": " << kCases[k].pic;
-      }
-    }
-  }
+  const std::vector<unsigned> expected = HostCaseBytes(
+      std::string("c_promotions_") + target.name,
+      "int8_t c; uint8_t uc; uint16_t u; uint32_t ul; int16_t x;\n", kSetUp, kCases);
+  ExpectCaseLongs(target, "c_promotions",
+                  "signed char c;\nunsigned char uc;\nunsigned int u;\nunsigned long ul;\nint x;\n",
+                  kSetUp, kCases, expected, [](size_t k, const std::string& w) {
+                    return "  " + w + " = " + kCases[k].pic + ";\n";
+                  });
 }
 
 // A local the system header's operator* sets in assembly (x = *p with x

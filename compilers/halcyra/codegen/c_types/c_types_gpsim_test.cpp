@@ -25,15 +25,10 @@ namespace tarvix {
 namespace halcyra {
 namespace {
 
-struct SCase {
-  const char* pic;   // as the user writes it
-  const char* host;  // C's value at the PIC widths
-};
-
 // uc = 5, ub = 200, sc = -3, s = -7, u = 5, x = 1000, n = 3; a
 // compound assignment is a statement of its own on t = -7 or v = 5, and
 // the case's value is then t's or v's.
-const SCase kCases[] = {
+const std::vector<SExpressionCase> kCases = {
     // ~ of an unsigned char is an int.
     {"(unsigned int)~uc", "(uint16_t)~uc"},
     {"~uc == 250", "(int16_t)~uc == 250"},
@@ -104,7 +99,7 @@ const SCase kCases[] = {
 };
 
 // The variable a compound assignment of a case writes, or none.
-const char* Assigned(const SCase& c) {
+const char* Assigned(const SExpressionCase& c) {
   const std::string text = c.pic;
   if (text.find("/=") == std::string::npos && text.find("%=") == std::string::npos) return nullptr;
   return text[0] == 't' ? "t" : "v";
@@ -112,74 +107,22 @@ const char* Assigned(const SCase& c) {
 
 const char kSetUp[] = "  uc = 5; ub = 200; sc = -3; s = -7; u = 5; x = 1000; n = 3;\n";
 
-
-
-std::vector<unsigned> HostBytes(const std::string& stem) {
-  const size_t count = sizeof kCases / sizeof kCases[0];
-  const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, "c_types_host_" + stem);
-  std::ostringstream text;
-  text << "#include <stdio.h>\n#include <stdint.h>\n"
-       << "uint8_t uc, ub, n; int8_t sc; int16_t s; uint16_t u, x;\nint main(void) {\n"
-       << kSetUp;
-  for (size_t k = 0; k < count; ++k)
-    text << "  { int32_t w = " << kCases[k].host << "; unsigned i;\n"
-         << "    for (i = 0; i < 4; ++i) printf(\"%u \", (unsigned)((uint32_t)w >> (8 * i)) & 0xFF); }\n";
-  text << "  return 0;\n}\n";
-  std::string error;
-  std::vector<unsigned> bytes = HostProgramNumbers(folder, text.str(), &error);
-  EXPECT_TRUE(error.empty()) << error;
-  return bytes;
-}
-
 class CTypesInGpsim : public ::testing::TestWithParam<SBankedTarget> {};
 
 TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
   const SBankedTarget& target = GetParam();
-  const size_t count = sizeof kCases / sizeof kCases[0];
-  const std::vector<unsigned> expected = HostBytes(target.name);
-  ASSERT_EQ(expected.size(), 4 * count);
-  const size_t per_program = ResultSlots(target, count, 4).size();
-  for (size_t first = 0; first < count; first += per_program) {
-    const size_t last = std::min(count, first + per_program);
-    const std::vector<unsigned> slots = ResultSlots(target, last - first, 4);
-    std::ostringstream text;
-    text << target.prelude
-         << "unsigned char uc;\nunsigned char ub;\nunsigned char n;\nsigned char sc;\nint s;\n"
-         << "unsigned int u;\nunsigned int x;\nint t;\nunsigned int v;\n";
-    for (size_t k = first; k < last; ++k)
-      text << "long w" << k << " @ 0x" << std::hex << slots[k - first] << std::dec << ";\n";
-    text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
-         << "void main(void) {\n" << kSetUp;
-    for (size_t k = first; k < last; ++k) {
-      if (const char* assigned = Assigned(kCases[k]))
-        text << "  t = -7;\n  v = 5;\n  " << kCases[k].pic << ";\n  w" << k << " = " << assigned
-             << ";\n";
-      else
-        text << "  w" << k << " = " << kCases[k].pic << ";\n";
-    }
-    text << "  done = 1;\n  while (1) {\n  }\n}\n";
-    for (const char* level : {"-O0", ""}) {
-      const std::string stem = std::string("c_types_") + target.name + "_" +
-                               std::to_string(first) + "_" + (*level ? level + 1 : "default");
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-      platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<unsigned> addresses{target.done};
-      for (unsigned slot : slots)
-        for (unsigned i = 0; i < 4; ++i) addresses.push_back(slot + i);
-      oracle::SimulationResult run;
-      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
-      ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
-      ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
-      for (size_t k = first; k < last; ++k) {
-        std::vector<unsigned> got, want;
-        for (unsigned i = 0; i < 4; ++i) {
-          got.push_back(run.memory[slots[k - first] + i]);
-          want.push_back(expected[4 * k + i]);
-        }
-        EXPECT_EQ(got, want) << stem << ": " << kCases[k].pic;
-      }
-    }
-  }
+  const std::vector<unsigned> expected = HostCaseBytes(
+      std::string("c_types_") + target.name,
+      "uint8_t uc, ub, n; int8_t sc; int16_t s; uint16_t u, x;\n", kSetUp, kCases);
+  ExpectCaseLongs(target, "c_types",
+                  "unsigned char uc;\nunsigned char ub;\nunsigned char n;\nsigned char sc;\nint s;\n"
+                  "unsigned int u;\nunsigned int x;\nint t;\nunsigned int v;\n",
+                  kSetUp, kCases, expected, [](size_t k, const std::string& w) {
+                    if (const char* assigned = Assigned(kCases[k]))
+                      return "  t = -7;\n  v = 5;\n  " + std::string(kCases[k].pic) + ";\n  " + w +
+                             " = " + assigned + ";\n";
+                    return "  " + w + " = " + kCases[k].pic + ";\n";
+                  });
 }
 
 std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
