@@ -953,6 +953,8 @@ class Gen:
         avoid = frozenset(target.vars())
         if op in ("/=", "%="):
             v = self.divisor(fn, t, depth, avoid)
+            if not self.step_clear_of(v, target):
+                v = guard(self.const(t, 3))
         elif op in ("<<=", ">>="):
             v = self.shift_count(fn, t, avoid)
             if op == "<<=" and t.signed:
@@ -965,7 +967,9 @@ class Gen:
             if t.signed and t.bits == 32 and op in ("+=", "-=", "*="):
                 vt = UL
             v = self.expr(fn, vt, depth - 1, avoid)
-            if not self.steps_ok(v, None):
+            # the destination's index is read unsequenced against a step of
+            # its variable in the value (a[i & 7] ^= ++i)
+            if not self.steps_ok(v, None) or not self.step_clear_of(v, target):
                 v = self.leaf(fn, vt, avoid)
             if v.type.rank == t.rank and v.type.signed != t.signed and not (
                     t.signed and t.bits == 32):
