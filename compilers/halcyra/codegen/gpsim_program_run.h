@@ -117,6 +117,35 @@ inline std::vector<unsigned> HostCaseBytes(const std::string& stem,
   return bytes;
 }
 
+// `text` as main.c, run at -O0 and at the default level: the `size` bytes
+// at each of `slots` must be the host's `expected` bytes of that slot's
+// case, which `describe(k)` names for slot k.
+template <class Describe>
+void ExpectSlotBytes(const SBankedTarget& target, const std::string& stem, const std::string& text,
+                     const std::vector<unsigned>& slots, unsigned size,
+                     const std::vector<unsigned>& expected, Describe describe) {
+  ASSERT_EQ(expected.size(), size * slots.size());
+  for (const char* level : {"-O0", ""}) {
+    const std::string name = stem + "_" + (*level ? level + 1 : "default");
+    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, name);
+    platform::WriteFileAtomically(folder + "/main.c", text);
+    std::vector<unsigned> addresses{target.done};
+    for (unsigned slot : slots)
+      for (unsigned i = 0; i < size; ++i) addresses.push_back(slot + i);
+    oracle::SimulationResult run;
+    const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
+    ASSERT_TRUE(failed.empty()) << name << ": " << failed;
+    ASSERT_EQ(run.memory[target.done], 1u) << name << ": the program did not finish";
+    for (size_t k = 0; k < slots.size(); ++k) {
+      std::vector<unsigned> got;
+      for (unsigned i = 0; i < size; ++i) got.push_back(run.memory[slots[k] + i]);
+      const std::vector<unsigned> want(expected.begin() + size * k,
+                                       expected.begin() + size * (k + 1));
+      EXPECT_EQ(got, want) << name << ": " << describe(k);
+    }
+  }
+}
+
 // Each case's value stored in a long at a result slot of the target, in as
 // many programs as the slots need, at -O0 and the default level, against
 // the host's bytes. `statements(k, w)` is case k's code, which leaves its
@@ -140,27 +169,11 @@ void ExpectCaseLongs(const SBankedTarget& target, const std::string& stem,
          << "void main(void) {\n" << set_up;
     for (size_t k = first; k < last; ++k) text << statements(k, "w" + std::to_string(k));
     text << "  done = 1;\n  while (1) {\n  }\n}\n";
-    for (const char* level : {"-O0", ""}) {
-      const std::string name = stem + "_" + target.name + "_" + std::to_string(first) + "_" +
-                               (*level ? level + 1 : "default");
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, name);
-      platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<unsigned> addresses{target.done};
-      for (unsigned slot : slots)
-        for (unsigned i = 0; i < 4; ++i) addresses.push_back(slot + i);
-      oracle::SimulationResult run;
-      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
-      ASSERT_TRUE(failed.empty()) << name << ": " << failed;
-      ASSERT_EQ(run.memory[target.done], 1u) << name << ": the program did not finish";
-      for (size_t k = first; k < last; ++k) {
-        std::vector<unsigned> got, want;
-        for (unsigned i = 0; i < 4; ++i) {
-          got.push_back(run.memory[slots[k - first] + i]);
-          want.push_back(expected[4 * k + i]);
-        }
-        EXPECT_EQ(got, want) << name << ": " << cases[k].pic;
-      }
-    }
+    ExpectSlotBytes(target, stem + "_" + target.name + "_" + std::to_string(first), text.str(),
+                    slots, 4,
+                    std::vector<unsigned>(expected.begin() + 4 * first,
+                                          expected.begin() + 4 * last),
+                    [&](size_t k) { return cases[first + k].pic; });
   }
 }
 

@@ -143,29 +143,14 @@ TEST_P(UsualConversionsInGpsim, EveryPairOfTypesGivesCsValue) {
            << " = 1; else n" << k << " = 0;\n";
     }
     text << "  done = 1;\n  while (1) {\n  }\n}\n";
-    for (const char* level : {"-O0", ""}) {
-      const std::string stem = "usual_" + part + "_" + (*level ? level + 1 : "default");
-      const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-      platform::WriteFileAtomically(folder + "/main.c", text.str());
-      std::vector<unsigned> addresses{target.done};
-      for (unsigned slot : slots)
-        for (unsigned i = 0; i < kCaseBytes; ++i) addresses.push_back(slot + i);
-      oracle::SimulationResult run;
-      const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
-      ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
-      ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
-      for (size_t k = 0; k < cases.size(); ++k) {
-        std::vector<unsigned> got, want;
-        for (unsigned i = 0; i < kCaseBytes; ++i) {
-          got.push_back(run.memory[slots[k] + i]);
-          want.push_back(expected[k * kCaseBytes + i]);
-        }
-        const SCase& c = cases[k];
-        EXPECT_EQ(got, want) << stem << ": (" << c.left->pic << ")" << Hex(c.a) << " " << c.op
-                             << " (" << c.right->pic << ")" << Hex(c.b)
-                             << " into a long, then < 0";
-      }
-    }
+    ExpectSlotBytes(target, "usual_" + part, text.str(), slots, kCaseBytes, expected,
+                    [&](size_t k) {
+                      const SCase& c = cases[k];
+                      std::ostringstream what;
+                      what << "(" << c.left->pic << ")" << Hex(c.a) << " " << c.op << " ("
+                           << c.right->pic << ")" << Hex(c.b) << " into a long, then < 0";
+                      return what.str();
+                    });
   }
 }
 
@@ -203,37 +188,15 @@ TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
   const std::vector<unsigned> expected = HostProgramNumbers(host_folder, host.str(), &error);
   ASSERT_TRUE(error.empty()) << error;
   ASSERT_EQ(expected.size(), 4 * count);
-  std::vector<unsigned> slots;
-  for (const auto& bank : target.banks)
-    for (unsigned at = bank.first; at + 4 <= bank.second && slots.size() < count; at += 4)
-      slots.push_back(at);
+  const std::vector<unsigned> slots = ResultSlots(target, count, 4);
   std::ostringstream text;
   text << target.prelude << "unsigned char u;\nunsigned char v;\nsigned char c;\nint i;\n";
   for (size_t k = 0; k < count; ++k)
     text << "long w" << k << " @ 0x" << std::hex << slots[k] << std::dec << ";\n";
   text << "unsigned char done @ 0x" << std::hex << target.done << std::dec << ";\n"
        << body.str() << "void main(void) {\n  compute();\n  done = 1;\n  while (1) {\n  }\n}\n";
-  for (const char* level : {"-O0", ""}) {
-    const std::string stem =
-        std::string("usual_promotions_") + target.name + "_" + (*level ? level + 1 : "default");
-    const std::string folder = oracle::FreshFolder(TARVIX_TEST_TMP, stem);
-    platform::WriteFileAtomically(folder + "/main.c", text.str());
-    std::vector<unsigned> addresses{target.done};
-    for (unsigned slot : slots)
-      for (unsigned n = 0; n < 4; ++n) addresses.push_back(slot + n);
-    oracle::SimulationResult run;
-    const std::string failed = CompileLinkAndRun(target, folder, level, 2000000, addresses, &run);
-    ASSERT_TRUE(failed.empty()) << stem << ": " << failed;
-    ASSERT_EQ(run.memory[target.done], 1u) << stem << ": the program did not finish";
-    for (size_t k = 0; k < count; ++k) {
-      std::vector<unsigned> got, want;
-      for (unsigned n = 0; n < 4; ++n) {
-        got.push_back(run.memory[slots[k] + n]);
-        want.push_back(expected[4 * k + n]);
-      }
-      EXPECT_EQ(got, want) << stem << ": " << kPromotions[k];
-    }
-  }
+  ExpectSlotBytes(target, std::string("usual_promotions_") + target.name, text.str(), slots, 4,
+                  expected, [](size_t k) { return kPromotions[k]; });
 }
 
 std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
