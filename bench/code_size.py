@@ -4,6 +4,9 @@ halcyra_pic18 / halcyra_pic16, by the Ardix compilers and by SDCC (pic16
 port for the PIC18F452, pic14 port for the PIC16F877A, linked by gplink),
 side by side with the ratio to SDCC's.
 
+The programs set their inputs in a function of their own, which main
+calls first, so that no compiler folds main's computations into constants.
+
 Two counts per build:
   image  the words the HEX holds below the configuration area (start-up,
          run-time routines and tables included)

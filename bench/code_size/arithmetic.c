@@ -7,10 +7,21 @@ signed char sa, sb;
 int ia, ib, ic;
 unsigned int wa, wb;
 
-void main(void)
+void inputs(void)
 {
     ua = 200;
     ub = 7;
+    sa = -100;
+    sb = 9;
+    ia = 1234;
+    ib = -567;
+    wa = 60000;
+    wb = 301;
+}
+
+void main(void)
+{
+    inputs();
     uc = ua + ub;
     uc = ua - ub;
     uc = ua * ub;
@@ -19,12 +30,8 @@ void main(void)
     uc = (ua & 0x3C) | (ub ^ 0x55);
     uc = ua << 2;
     uc = ua >> 3;
-    sa = -100;
-    sb = 9;
     sa = sa / sb;
     sb = sa % 4;
-    ia = 1234;
-    ib = -567;
     ic = ia + ib;
     ic = ia - ib;
     ic = ia * ib;
@@ -32,8 +39,6 @@ void main(void)
     ic = ia % ib;
     ic = ia >> 2;
     ic = ib << 3;
-    wa = 60000;
-    wb = 301;
     wa = wa / wb;
     wb = wb * 7 + wa;
     wa = ~wa & (wb | 0x0F0F);

@@ -5,18 +5,23 @@
 long la, lb, lc;
 unsigned long ua, ub, uc;
 
-void main(void)
+void inputs(void)
 {
     la = 123456;
     lb = -789;
+    ua = 3000000000;
+    ub = 65537;
+}
+
+void main(void)
+{
+    inputs();
     lc = la + lb;
     lc = la - lb;
     lc = la * lb;
     lc = la / lb;
     lc = la % lb;
     lc = lb >> 3;
-    ua = 3000000000;
-    ub = 65537;
     uc = ua / ub;
     uc = ua % ub;
     uc = (ua ^ ub) | (uc << 4);

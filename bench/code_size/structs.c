@@ -34,13 +34,18 @@ unsigned char add_all(unsigned char *q, unsigned char n)
     return s;
 }
 
-void main(void)
+void inputs(void)
 {
-    unsigned char i;
     a.x = 5;
     a.y = 300;
     b.x = 9;
     b.y = -20;
+}
+
+void main(void)
+{
+    unsigned char i;
+    inputs();
     cursor = &a;
     move(cursor, 3, 40);
     move(&b, 1, -1);

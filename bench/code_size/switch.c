@@ -20,15 +20,20 @@ unsigned char step(unsigned char s)
     }
 }
 
+void inputs(void)
+{
+    sv = -300;
+    uv = 40000;
+}
+
 void main(void)
 {
     unsigned char i;
+    inputs();
     state = 0;
     for (i = 0; i < 6; i++)
         state = step(state);
     out = state;
-    sv = -300;
-    uv = 40000;
     flags = 0;
     if (sv < 0)
         flags |= 1;
