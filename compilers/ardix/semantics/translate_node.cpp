@@ -349,6 +349,14 @@ Step TranslateStringLiteral(Walk* walk) {
   return Step::kNext;
 }
 
+// [first, last): the literal's text without the spaces around it.
+void TrimLiteral(const std::string& text, size_t* first, size_t* last) {
+  *first = 0;
+  *last = text.size();
+  while (*first < *last && std::isspace(static_cast<unsigned char>(text[*first]))) ++*first;
+  while (*last > *first && std::isspace(static_cast<unsigned char>(text[*last - 1]))) --*last;
+}
+
 // The type C gives an integer literal at the PIC widths (int 16 bits, long
 // 32): a decimal one is the first of int, long and unsigned long that holds
 // it, a hex, octal or binary one the first of int, unsigned int, long and
@@ -357,9 +365,8 @@ Step TranslateStringLiteral(Walk* walk) {
 // Null for a character or boolean literal (an int by its value) and for a
 // value beyond 32 bits.
 CDataType* LiteralType(const std::string& text, int64_t value) {
-  size_t first = 0, last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  size_t first = 0, last = 0;
+  TrimLiteral(text, &first, &last);
   if (first < last && (text[first] == '-' || text[first] == '+')) ++first;
   if (first == last || !std::isxdigit(static_cast<unsigned char>(text[first]))) return nullptr;
   bool is_unsigned = false, is_long = false;
@@ -407,9 +414,8 @@ CDataType* LiteralType(const std::string& text, int64_t value) {
 // suffix.
 int64_t UnsignedLongLiteralValue(const std::string& text, int64_t value) {
   if (value >= 0) return value;
-  size_t first = 0, last = text.size();
-  while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
-  while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+  size_t first = 0, last = 0;
+  TrimLiteral(text, &first, &last);
   if (first == last || !std::isxdigit(static_cast<unsigned char>(text[first]))) return value;
   if (!std::strchr("lL", text[last - 1])) return value;
   return static_cast<int64_t>(static_cast<uint32_t>(value));

@@ -146,10 +146,6 @@ OperandPtr PointerDifference(IOperation& operation, const OperandPtr& left,
   return result;
 }
 
-bool IsComparison(const std::string& op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
-}
-
 // Two integer constants fold in C's type of the operation, each read in
 // the type C gives it (a decimal by its value, 5u, 0x8000, 1L and a cast
 // by the source): -1 < 0x8000 is false, 0xFFFF + 1 is 0 and 1 << 15 is
@@ -174,7 +170,7 @@ OperandPtr FoldInCType(const std::string& op, Fold fold, const OperandPtr& left,
   if (!value) return nullptr;
   const uint32_t file = left->get_source_file();
   const uint16_t line = left->get_source_line();
-  if (IsComparison(op)) return MakeIntOperand(*value, scope, file, line);
+  if (is_comparison_operator(op)) return MakeIntOperand(*value, scope, file, line);
   return make_c_constant(*value, common, scope, file, line);
 }
 

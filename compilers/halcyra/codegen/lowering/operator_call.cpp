@@ -50,9 +50,10 @@ OperandPtr Expand(IOperation& operation, SOperatorFunction& found, const Operand
 }
 
 bool ComparesOrDivides(const std::string& name) {
-  return name == "operator/" || name == "operator%" || name == "operator==" ||
-         name == "operator!=" || name == "operator<" || name == "operator<=" ||
-         name == "operator>" || name == "operator>=";
+  static const std::string kPrefix = "operator";
+  if (name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  const std::string op = name.substr(kPrefix.size());
+  return op == "/" || op == "%" || is_comparison_operator(op);
 }
 
 // The functions for a constant operand read it as an int when it fits,
@@ -102,6 +103,10 @@ OperandPtr LoadedConstant(IOperation& operation, const IOperation::ContextPtr& c
 }
 
 }  // namespace
+
+bool is_comparison_operator(const std::string& op) {
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
 
 std::string format_call_text(const std::string& name, const std::string& a, const std::string& b,
                              const std::string& c) {

@@ -11,6 +11,9 @@
 namespace tarvix {
 namespace halcyra {
 
+// == != < <= > >=
+bool is_comparison_operator(const std::string& op);
+
 // name(a, b, c): the texts of the present items, ", " before the second and
 // third; an empty first item writes nothing.
 std::string format_call_text(const std::string& name, const std::string& a,
