@@ -72,6 +72,15 @@ bool Distance(const LABEL_USER& jump, int32_t& distance) {
   return true;
 }
 
+// The instruction before `at`, past labels and markers; null at the start.
+const COPCODE* PreviousInstruction(COpcodeList& list, COpcodeList::iterator at) {
+  while (at != list.begin()) {
+    --at;
+    if ((*at)->size() > 0) return *at;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 uint32_t PlaceCodeList(COpcodeList& list, uint32_t start) {
@@ -125,7 +134,11 @@ bool ShortenBranches(COpcodeList& list) {
     auto next = std::next(at);
     const bool status_skip =
         (x->kind() == kBTFSC || x->kind() == kBTFSS) && x->GetRegisterId() == kStatusId;
+    // A skip just before the pair skips the BTFSS alone and lands on the
+    // GOTO; one branch in the pair's place would be skipped whole.
     if (status_skip && next != list.end() && (*next)->kind() == kGOTO) {
+      const COPCODE* before = PreviousInstruction(list, at);
+      if (before && IsSkipInstruction(before)) continue;
       auto* jump = static_cast<GOTO*>(*next);
       int32_t distance = 0;
       if (Distance(*jump, distance) && distance >= -256 && distance <= 254) {

@@ -140,6 +140,18 @@ TEST_F(ShortenTest, SkipsOnStatusBeforeNearGotosBecomeBranches) {
   }
 }
 
+// The skip before the pair lands on the GOTO when it skips: the pair stays,
+// its GOTO only gets shorter, also with a label between the two skips.
+TEST_F(ShortenTest, APairBehindAnotherSkipStaysTwoInstructions) {
+  for (bool label_between : {false, true}) {
+    COpcodeList list;
+    list.PushBack(Skip(false, 2));
+    if (label_between) list.PushBack(new LABEL(kPos, U32Operand(kL1 + 1), 0));
+    Forward(list, Skip(false, 0), 3);
+    EXPECT_EQ("BTFSS BTFSS BRA ", Shortened(list)) << label_between;
+  }
+}
+
 TEST_F(ShortenTest, ConditionalBranchWindow) {
   // GOTO address - destination from -254 ... destination - GOTO up to 254.
   {
