@@ -424,6 +424,99 @@ class CTargetCore : public CXArchive {
     return n;
   }
 
+  // RunInstructionsWith for a core whose cycles run inline, with a loop of
+  // its own for the instructions whose every cycle is calm. There the PC,
+  // the prefetched word and its operation and the clock live in host
+  // registers: they are stored only just before the execution (which reads
+  // them, and whose register hooks may read or change them) and loaded
+  // again after it, and the tests that only a cycle with work needs (the
+  // clock phase, the return-stack flags, the shown PCL) are not made. The
+  // first cycle that leaves work, or finds a peripheral due, is run the
+  // usual way, and so is the rest of its instruction.
+  // `advance(pc)` is the PC after a word is fetched, `fetch_at(pc)` the
+  // fetch (counted) of the word at pc; `steady()` says that the family's
+  // fetch has nothing more to do than those two (the calm loop is entered
+  // only then); `fetch` is the family's whole fetch, for the usual cycles.
+  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class Finish, class Quiet>
+  SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
+                                             Steady steady, Fetch fetch, Execute execute, Finish finish,
+                                             Quiet quiet) {
+    const int32_t mark = limits.breakpoint_mark;
+    const std::atomic<bool>* attention = limits.attention;
+    int n = 0;
+    bool calm = false;
+    while (n < count) {
+      int result;
+      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr && steady()) {
+        uint32_t pc = pc_;
+        int32_t word = prefetched_;
+        uint8_t op = prefetched_op_;
+        int32_t clock = clock_;
+        bool stop = false;
+        for (;;) {
+          const int32_t at_execution = clock + 4;
+          if (at_execution >= next_due_) break;
+          const uint32_t next_pc = advance(pc);
+          const uint32_t entry = fetch_at(next_pc);
+          pc_ = next_pc;
+          prefetched_ = ProgramMemory::WordOf(entry);
+          prefetched_op_ = ProgramMemory::OperationOf(entry);
+          clock_ = at_execution;
+          instr_ = word;
+          // A word from the program memory, never the flushed -1.
+          if (word < 0) __builtin_unreachable();
+          execute(FetchedWord{word, op});
+          result = EndCycle(finish, quiet, calm);
+          if (!calm) goto rest_of_instruction;
+          pc = pc_;
+          word = prefetched_;
+          op = prefetched_op_;
+          clock = clock_;
+          // A cycle that leaves the pipeline full ends its instruction: only
+          // a jump or skip (which empties it) leaves one to finish.
+          if (word == -1) {
+            // The flushed cycle after a jump or skip: a fetch and the clock.
+            const int32_t flushed_at = clock + 4;
+            if (flushed_at >= next_due_) {
+              result = FlushedCycle(fetch, finish, quiet, calm);
+              if (!calm) goto rest_of_instruction;
+              clock = clock_;
+            } else {
+              const uint32_t flushed = fetch_at(pc);
+              prefetched_ = ProgramMemory::WordOf(flushed);
+              prefetched_op_ = ProgramMemory::OperationOf(flushed);
+              clock = flushed_at;
+              clock_at_cycle_end_ = flushed_at;
+              instr_ = -1;
+              result = quiet();
+            }
+            word = prefetched_;
+            op = prefetched_op_;
+            if (result == 3) continue;
+          }
+          ++n;
+          if (word == mark || attention->load(std::memory_order_relaxed) || n >= count) {
+            stop = true;
+            break;
+          }
+        }
+        // The member the loop keeps in a host register.
+        clock_ = clock;
+        if (stop) break;
+        // Otherwise a peripheral is due in the next cycle: it runs the usual
+        // way.
+      }
+      result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+    rest_of_instruction:
+      while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+      ++n;
+      if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
+          (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
+        break;
+    }
+    return n;
+  }
+
   // One instruction cycle. Without clock callbacks, phases 0 to 2 only
   // fetch and tick the peripherals that are on; their pin solving has
   // nothing to do unless a tick queued a pin, and there is no callback to
