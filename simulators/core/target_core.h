@@ -200,6 +200,16 @@ class CPicPeripheral : public CXArchive {
   // earlier than it lowers at once. One set later leaves it early: the core
   // then finds nothing due at that clock and looks again.
   void set_next_due(int32_t* next_due) { next_due_ = next_due; }
+  // The core's list of the peripherals that have had a due clock, in the
+  // order of its peripherals (`order` is this one's place there): only
+  // they can be due, so catching up at a due clock asks only them. A
+  // peripheral joins when it first sets a due clock.
+  void set_due_list(std::vector<CPicPeripheral*>* list, size_t order) {
+    due_list_ = list;
+    order_ = order;
+    in_due_list_ = false;
+    if (due_ != kNeverDue) JoinDueList();
+  }
 
   // A peripheral that is on may, instead of ticking, keep its state as of
   // an earlier clock and bring it up to date when asked: by its own register
@@ -222,6 +232,7 @@ class CPicPeripheral : public CXArchive {
   void set_due_clock(int32_t clock) {
     if (due_ == clock) return;
     due_ = clock;
+    if (!in_due_list_ && due_list_) JoinDueList();
     if (next_due_) {
       if (clock < *next_due_) *next_due_ = clock;
     } else if (ticks_changed_) {
@@ -236,11 +247,21 @@ class CPicPeripheral : public CXArchive {
     if (ticks_changed_) *ticks_changed_ = true;
   }
 
+  void JoinDueList() {
+    in_due_list_ = true;
+    auto at = due_list_->begin();
+    while (at != due_list_->end() && (*at)->order_ < order_) ++at;
+    due_list_->insert(at, this);
+  }
+
   std::string name_;
   uint8_t clock_active_ = 1;
   uint8_t instruction_active_ = 1;
+  bool in_due_list_ = false;
   bool* ticks_changed_ = nullptr;
   int32_t* next_due_ = nullptr;
+  std::vector<CPicPeripheral*>* due_list_ = nullptr;
+  size_t order_ = 0;
   int32_t due_ = kNeverDue;
 };
 
@@ -712,6 +733,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
+  std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;
   std::vector<CConnection*> connections_;
