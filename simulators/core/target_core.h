@@ -457,11 +457,13 @@ class CTargetCore : public CXArchive {
   // `advance(pc)` is the PC after a word is fetched, `fetch_at(pc)` the
   // fetch (counted) of the word at pc; `steady()` says that the family's
   // fetch has nothing more to do than those two (the calm loop is entered
-  // only then); `fetch` is the family's whole fetch, for the usual cycles.
-  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class Finish, class Quiet>
+  // only then); `fetch` is the family's whole fetch, for the usual cycles;
+  // `completion()` the code of the instruction executed last.
+  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class Finish, class Quiet,
+            class Completion>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, Finish finish,
-                                             Quiet quiet) {
+                                             Quiet quiet, Completion completion) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
@@ -502,18 +504,21 @@ class CTargetCore : public CXArchive {
               result = FlushedCycle(fetch, finish, quiet, calm);
               if (!calm) goto rest_of_instruction;
               clock = clock_;
+              word = prefetched_;
+              op = prefetched_op_;
+              if (result == 3) continue;
             } else {
+              // The word stays in host registers: the next execution
+              // stores it with the one after it, and so does the end.
               const uint32_t flushed = fetch_at(pc);
-              prefetched_ = ProgramMemory::WordOf(flushed);
-              prefetched_op_ = ProgramMemory::OperationOf(flushed);
+              word = ProgramMemory::WordOf(flushed);
+              op = ProgramMemory::OperationOf(flushed);
               clock = flushed_at;
               clock_at_cycle_end_ = flushed_at;
               instr_ = -1;
-              result = quiet();
+              // What QuietFinish gives with the pipeline full again.
+              if (completion() == 3) continue;
             }
-            word = prefetched_;
-            op = prefetched_op_;
-            if (result == 3) continue;
           }
           ++n;
           if (word == mark || attention->load(std::memory_order_relaxed) || n >= count) {
@@ -521,7 +526,9 @@ class CTargetCore : public CXArchive {
             break;
           }
         }
-        // The member the loop keeps in a host register.
+        // The members the loop keeps in host registers.
+        prefetched_ = word;
+        prefetched_op_ = op;
         clock_ = clock;
         if (stop) break;
         // Otherwise a peripheral is due in the next cycle: it runs the usual

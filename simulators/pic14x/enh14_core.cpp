@@ -805,7 +805,8 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet);
+  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
 }
 
 }  // namespace sim

@@ -891,7 +891,8 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet);
+  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
 }
 
 }  // namespace sim
