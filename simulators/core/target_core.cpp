@@ -135,6 +135,7 @@ void CTargetCore::CallClockCallbacks() {
 void CTargetCore::BindPeripherals() {
   clock_set_.clear();
   instruction_set_.clear();
+  due_list_.clear();
   for (size_t i = 0; i < peripherals_.size();) {
     CPicPeripheral* p = peripherals_[i].get();
     if (!p->Bind(*this)) {
@@ -144,6 +145,7 @@ void CTargetCore::BindPeripherals() {
     }
     p->set_ticks_changed_flag(&work_.ticks_changed);
     p->set_next_due(&next_due_);
+    p->set_due_list(&due_list_, i);
     if (p->WantsClockTicks() && clock_set_.size() < kMaxTickedPeripherals) clock_set_.push_back(p);
     if (p->WantsInstructionTicks() && instruction_set_.size() < kMaxTickedPeripherals)
       instruction_set_.push_back(p);
@@ -153,16 +155,21 @@ void CTargetCore::BindPeripherals() {
 }
 
 void CTargetCore::CatchUpDue() {
-  for (auto& p : peripherals_)
+  // A catch-up may give another peripheral its first due clock: the list is
+  // read again after each.
+  for (size_t i = 0; i < due_list_.size(); ++i) {
+    CPicPeripheral* p = due_list_[i];
     if (p->due_clock() <= clock_) p->CatchUp();
+  }
   // A peripheral that switched its ticks on or off asks for the sets to be
   // rebuilt; otherwise only the next due clock moves.
   if (work_.ticks_changed) {
     RebuildActiveSets();
     return;
   }
-  next_due_ = CPicPeripheral::kNeverDue;
-  for (auto& p : peripherals_) next_due_ = std::min(next_due_, p->due_clock());
+  int32_t next = CPicPeripheral::kNeverDue;
+  for (CPicPeripheral* p : due_list_) next = std::min(next, p->due_clock());
+  next_due_ = next;
 }
 
 void CTargetCore::SyncShownRegisters() {

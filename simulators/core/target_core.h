@@ -200,6 +200,16 @@ class CPicPeripheral : public CXArchive {
   // earlier than it lowers at once. One set later leaves it early: the core
   // then finds nothing due at that clock and looks again.
   void set_next_due(int32_t* next_due) { next_due_ = next_due; }
+  // The core's list of the peripherals that have had a due clock, in the
+  // order of its peripherals (`order` is this one's place there): only
+  // they can be due, so catching up at a due clock asks only them. A
+  // peripheral joins when it first sets a due clock.
+  void set_due_list(std::vector<CPicPeripheral*>* list, size_t order) {
+    due_list_ = list;
+    order_ = order;
+    in_due_list_ = false;
+    if (due_ != kNeverDue) JoinDueList();
+  }
 
   // A peripheral that is on may, instead of ticking, keep its state as of
   // an earlier clock and bring it up to date when asked: by its own register
@@ -222,6 +232,7 @@ class CPicPeripheral : public CXArchive {
   void set_due_clock(int32_t clock) {
     if (due_ == clock) return;
     due_ = clock;
+    if (!in_due_list_ && due_list_) JoinDueList();
     if (next_due_) {
       if (clock < *next_due_) *next_due_ = clock;
     } else if (ticks_changed_) {
@@ -236,11 +247,21 @@ class CPicPeripheral : public CXArchive {
     if (ticks_changed_) *ticks_changed_ = true;
   }
 
+  void JoinDueList() {
+    in_due_list_ = true;
+    auto at = due_list_->begin();
+    while (at != due_list_->end() && (*at)->order_ < order_) ++at;
+    due_list_->insert(at, this);
+  }
+
   std::string name_;
   uint8_t clock_active_ = 1;
   uint8_t instruction_active_ = 1;
+  bool in_due_list_ = false;
   bool* ticks_changed_ = nullptr;
   int32_t* next_due_ = nullptr;
+  std::vector<CPicPeripheral*>* due_list_ = nullptr;
+  size_t order_ = 0;
   int32_t due_ = kNeverDue;
 };
 
@@ -416,6 +437,106 @@ class CTargetCore : public CXArchive {
     while (n < count) {
       while (cycle() == 3) {
       }
+      ++n;
+      if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
+          (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
+        break;
+    }
+    return n;
+  }
+
+  // RunInstructionsWith for a core whose cycles run inline, with a loop of
+  // its own for the instructions whose every cycle is calm. There the PC,
+  // the prefetched word and its operation and the clock live in host
+  // registers: they are stored only just before the execution (which reads
+  // them, and whose register hooks may read or change them) and loaded
+  // again after it, and the tests that only a cycle with work needs (the
+  // clock phase, the return-stack flags, the shown PCL) are not made. The
+  // first cycle that leaves work, or finds a peripheral due, is run the
+  // usual way, and so is the rest of its instruction.
+  // `advance(pc)` is the PC after a word is fetched, `fetch_at(pc)` the
+  // fetch (counted) of the word at pc; `steady()` says that the family's
+  // fetch has nothing more to do than those two (the calm loop is entered
+  // only then); `fetch` is the family's whole fetch, for the usual cycles;
+  // `completion()` the code of the instruction executed last.
+  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class Finish, class Quiet,
+            class Completion>
+  SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
+                                             Steady steady, Fetch fetch, Execute execute, Finish finish,
+                                             Quiet quiet, Completion completion) {
+    const int32_t mark = limits.breakpoint_mark;
+    const std::atomic<bool>* attention = limits.attention;
+    int n = 0;
+    bool calm = false;
+    while (n < count) {
+      int result;
+      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr && steady()) {
+        uint32_t pc = pc_;
+        int32_t word = prefetched_;
+        uint8_t op = prefetched_op_;
+        int32_t clock = clock_;
+        bool stop = false;
+        for (;;) {
+          const int32_t at_execution = clock + 4;
+          if (at_execution >= next_due_) break;
+          const uint32_t next_pc = advance(pc);
+          const uint32_t entry = fetch_at(next_pc);
+          pc_ = next_pc;
+          prefetched_ = ProgramMemory::WordOf(entry);
+          prefetched_op_ = ProgramMemory::OperationOf(entry);
+          clock_ = at_execution;
+          instr_ = word;
+          // A word from the program memory, never the flushed -1.
+          if (word < 0) __builtin_unreachable();
+          execute(FetchedWord{word, op});
+          result = EndCycle(finish, quiet, calm);
+          if (!calm) goto rest_of_instruction;
+          pc = pc_;
+          word = prefetched_;
+          op = prefetched_op_;
+          clock = clock_;
+          // A cycle that leaves the pipeline full ends its instruction: only
+          // a jump or skip (which empties it) leaves one to finish.
+          if (word == -1) {
+            // The flushed cycle after a jump or skip: a fetch and the clock.
+            const int32_t flushed_at = clock + 4;
+            if (flushed_at >= next_due_) {
+              result = FlushedCycle(fetch, finish, quiet, calm);
+              if (!calm) goto rest_of_instruction;
+              clock = clock_;
+              word = prefetched_;
+              op = prefetched_op_;
+              if (result == 3) continue;
+            } else {
+              // The word stays in host registers: the next execution
+              // stores it with the one after it, and so does the end.
+              const uint32_t flushed = fetch_at(pc);
+              word = ProgramMemory::WordOf(flushed);
+              op = ProgramMemory::OperationOf(flushed);
+              clock = flushed_at;
+              clock_at_cycle_end_ = flushed_at;
+              instr_ = -1;
+              // What QuietFinish gives with the pipeline full again.
+              if (completion() == 3) continue;
+            }
+          }
+          ++n;
+          if (word == mark || attention->load(std::memory_order_relaxed) || n >= count) {
+            stop = true;
+            break;
+          }
+        }
+        // The members the loop keeps in host registers.
+        prefetched_ = word;
+        prefetched_op_ = op;
+        clock_ = clock;
+        if (stop) break;
+        // Otherwise a peripheral is due in the next cycle: it runs the usual
+        // way.
+      }
+      result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
+    rest_of_instruction:
+      while (result == 3) result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
       ++n;
       if (prefetched_ == mark || attention->load(std::memory_order_relaxed) ||
           (!calm && (static_cast<int>(stack_.overflow) | static_cast<int>(stack_.underflow)) != 0))
@@ -619,6 +740,7 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
+  std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;
   std::vector<CConnection*> connections_;

@@ -797,14 +797,16 @@ void CEnh14Core::archive(CArcStream& stream) {
 // The fetch, execution and end of cycle are inline in the loop: a call
 // each per cycle would cost as much as the work of a simple instruction.
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
+  auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
+  auto fetch_at = [this](uint32_t pc) SIM_ALWAYS_INLINE { return program_.FetchInside(pc); };  // the PC mask keeps it inside
+  // A stalled fetch (after an interrupt entry) runs the usual way.
+  auto steady = [this]() SIM_ALWAYS_INLINE { return stall_ == 0; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
-  bool calm = false;
-  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
-    return RunCycleWith<true>(fetch, execute, finish, quiet, calm);
-  });
+  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
 }
 
 }  // namespace sim

@@ -881,14 +881,18 @@ void CPic18Core::archive(CArcStream& stream) {
 // The fetch, execution and end of cycle are inline in the loop: a call
 // each per cycle would cost as much as the work of a simple instruction.
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
+  auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 2) & pc_mask_; };
+  // Below the limit the word index is inside program memory.
+  auto fetch_at = [this](uint32_t pc) SIM_ALWAYS_INLINE {
+    return pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
+  };
+  auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
-  bool calm = false;
-  return RunInstructionsWith(count, limits, calm, [&]() SIM_ALWAYS_INLINE {
-    return RunCycleWith<true>(fetch, execute, finish, quiet, calm);
-  });
+  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
 }
 
 }  // namespace sim
