@@ -21,7 +21,7 @@ alone, so that a run can be split or continued: the summary names the next
 case of each compiler for --start. A sanitized Halcyra wants a longer time
 per compile under load:
     tests/fuzz/fuzz_compilers.py --bin build-asan/bin -j4 --seed 7 --runs 10000 \
-        --timeout 60 --timeout halcyra=180 --minutes 60
+        --timeout 60 --timeout halcyra=150 --slow halcyra=60 --at-once halcyra=1 --minutes 60
 
 Exit code 0 when nothing was found, 1 otherwise.
 """
@@ -132,29 +132,29 @@ def run(bin_dir, compiler, folder, source_name, timeout):
         done = subprocess.run(argv, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               timeout=timeout)
     except subprocess.TimeoutExpired:
-        return None, "timed out after %d s" % timeout
+        return None, "timed out after %g s" % timeout
     return done.returncode, done.stdout.decode("latin-1")
 
 
-def timeouts(values, default):
-    """Seconds per compile for each compiler from "N" and "NAME=N" values;
-    NAME is a compiler or the start of compilers' names (halcyra)."""
+def per_compiler(option, values, default):
+    """Seconds for each compiler from "N" and "NAME=N" values; NAME is a
+    compiler or the start of compilers' names (halcyra)."""
     result = {compiler: default for compiler in COMPILERS}
     for value in values or []:
         name, _, seconds = value.rpartition("=")
         try:
-            seconds = int(seconds)
+            seconds = float(seconds)
         except ValueError:
-            sys.exit("--timeout wants SECONDS or COMPILER=SECONDS, not %r" % value)
+            sys.exit("%s wants SECONDS or COMPILER=SECONDS, not %r" % (option, value))
         chosen = [c for c in COMPILERS if not name or c == name or c.startswith(name)]
         if not chosen:
-            sys.exit("--timeout %r names no compiler" % value)
+            sys.exit("%s %r names no compiler" % (option, value))
         for compiler in chosen:
             result[compiler] = seconds
     return result
 
 
-def case(args, work, compiler, number, timeout):
+def case(args, work, compiler, number, timeout, slow):
     """One mutant: its own random stream (from the seed, the compiler and the
     case number), so that any case can be made again on its own."""
     _, extension = COMPILERS[compiler]
@@ -185,7 +185,7 @@ def case(args, work, compiler, number, timeout):
     if INTERNAL.search(output):
         kinds.append("internal")
     kept = None
-    if kinds or seconds >= args.slow:
+    if kinds or seconds >= slow:
         # Slow mutants are kept apart: a slow compile is a finding only when
         # its time grows faster than its input, which takes a look.
         label = "_".join(kinds) if kinds else "slow"
@@ -210,11 +210,15 @@ def main():
     parser.add_argument("--timeout", action="append", metavar="[COMPILER=]SECONDS",
                         help="seconds per compile, for all compilers or those whose names "
                         "start with COMPILER (repeatable; default 120)")
-    parser.add_argument("--slow", type=float, default=10.0,
-                        help="seconds from which a compile's mutant is kept as slow (default 10)")
+    parser.add_argument("--slow", action="append", metavar="[COMPILER=]SECONDS",
+                        help="seconds from which a compile's mutant is kept as slow, as for "
+                        "--timeout (default 10)")
     parser.add_argument("--minutes", type=float, default=0,
                         help="start no case after these many minutes (default: no limit)")
     parser.add_argument("-j", "--jobs", type=int, default=1, help="compiles at once (default 1)")
+    parser.add_argument("--at-once", action="append", metavar="[COMPILER=]COUNT",
+                        help="at most COUNT compiles of a compiler at once, as for --timeout "
+                        "(default: the jobs)")
     parser.add_argument("--compiler", action="append", choices=sorted(COMPILERS),
                         help="only these compilers (repeatable)")
     parser.add_argument("--out", default="fuzz_findings", help="folder for the findings")
@@ -228,7 +232,8 @@ def main():
     for compiler in compilers:
         if not seeds(".bas" if COMPILERS[compiler][1] == ".bas" else ".c"):
             sys.exit("no seed sources for %s" % compiler)
-    limits = timeouts(args.timeout, 120)
+    limits = per_compiler("--timeout", args.timeout, 120)
+    slow_from = per_compiler("--slow", args.slow, 10)
     # Leaks are findings too, whatever the caller's options say.
     os.environ["ASAN_OPTIONS"] = "detect_leaks=1 " + os.environ.get("ASAN_OPTIONS", "")
 
@@ -239,29 +244,45 @@ def main():
     slow = {c: 0 for c in compilers}
     finished = {c: set() for c in compilers}
     deadline = time.monotonic() + args.minutes * 60 if args.minutes else None
-    # The compilers take turns, so that a run cut short has gone as far with each.
-    order = ((c, n) for n in range(args.start, args.start + args.runs) for c in compilers)
+    # The compilers take turns, the one furthest behind first, so that a run
+    # cut short has gone about as far with each; a slow one held to fewer
+    # compiles at once leaves the others the rest of the jobs.
+    caps = per_compiler("--at-once", args.at_once, max(1, args.jobs))
+    started = {c: 0 for c in compilers}
+    running = {c: 0 for c in compilers}
+
+    def next_case():
+        ready = [c for c in compilers if started[c] < args.runs and running[c] < caps[c]]
+        if not ready:
+            return None
+        compiler = min(ready, key=lambda c: (started[c], compilers.index(c)))
+        number = args.start + started[compiler]
+        started[compiler] += 1
+        running[compiler] += 1
+        return compiler, number
+
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             pending = set()
             stopped = False
             while True:
-                while not stopped and len(pending) < 2 * max(1, args.jobs):
+                while not stopped and len(pending) < max(1, args.jobs):
                     if deadline is not None and time.monotonic() > deadline:
                         stopped = True
                         break
-                    nxt = next(order, None)
+                    nxt = next_case()
                     if nxt is None:
-                        stopped = True
                         break
                     compiler, number = nxt
-                    pending.add(pool.submit(case, args, work, compiler, number, limits[compiler]))
+                    pending.add(pool.submit(case, args, work, compiler, number, limits[compiler],
+                                            slow_from[compiler]))
                 if not pending:
                     break
                 ready, pending = concurrent.futures.wait(
                     pending, return_when=concurrent.futures.FIRST_COMPLETED)
                 for future in ready:
                     compiler, number, kinds, seconds, code, seed_path, kept = future.result()
+                    running[compiler] -= 1
                     done[compiler] += 1
                     finished[compiler].add(number)
                     if done[compiler] % 50 == 0:
