@@ -174,11 +174,16 @@ std::vector<Finding> Findings() {
                         "Dim n As Byte\nSub main()\n  Select Case i\n  Case 1\n    n = 1\n"
                         "  End Select\nEnd Sub\n",
                         1, "unknown identifier 'i'"});
-    // A string literal on the left of "=" passed the string rules and
-    // reached code generation, which had nowhere to store.
+    // A string literal or a call on the left of "=", with a value the
+    // string rules let through, reached code generation, which had nowhere
+    // to store.
     findings.push_back({"StoreIntoStringLiteral", compiler, "t.bas",
                         "Dim n As Byte\nSub main()\n  \"A\" = n + 1\nEnd Sub\n", 1,
                         "left operand must be l-value"});
+    findings.push_back({"StoreIntoCallOfStringElement", compiler, "t.bas",
+                        "Dim w As String(3)\nSub Nop()\nEnd Sub\nSub main()\n"
+                        "  Call Nop() = w(1)\nEnd Sub\n",
+                        1, "left operand must be l-value"});
   }
   return findings;
 }
