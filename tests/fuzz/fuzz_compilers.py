@@ -204,8 +204,9 @@ def main():
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"),
                         help="the build's bin folder (default build/bin)")
     parser.add_argument("--runs", type=int, default=200, help="mutants per compiler")
-    parser.add_argument("--start", type=int, default=0,
-                        help="number of the first case (to go on with an earlier run)")
+    parser.add_argument("--start", action="append", metavar="[COMPILER=]NUMBER",
+                        help="number of the first case, as for --timeout (to go on with an "
+                        "earlier run; default 0)")
     parser.add_argument("--seed", type=int, default=1, help="random seed")
     parser.add_argument("--timeout", action="append", metavar="[COMPILER=]SECONDS",
                         help="seconds per compile, for all compilers or those whose names "
@@ -234,6 +235,7 @@ def main():
             sys.exit("no seed sources for %s" % compiler)
     limits = per_compiler("--timeout", args.timeout, 120)
     slow_from = per_compiler("--slow", args.slow, 10)
+    first = {c: int(n) for c, n in per_compiler("--start", args.start, 0).items()}
     # Leaks are findings too, whatever the caller's options say.
     os.environ["ASAN_OPTIONS"] = "detect_leaks=1 " + os.environ.get("ASAN_OPTIONS", "")
 
@@ -256,7 +258,7 @@ def main():
         if not ready:
             return None
         compiler = min(ready, key=lambda c: (started[c], compilers.index(c)))
-        number = args.start + started[compiler]
+        number = first[compiler] + started[compiler]
         started[compiler] += 1
         running[compiler] += 1
         return compiler, number
@@ -298,13 +300,16 @@ def main():
                               (compiler, seconds, number, seed_path, kept), flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
+    going_on = []
     for compiler in compilers:
         # The first case not run is where a further run goes on.
-        following = args.start
+        following = first[compiler]
         while following in finished[compiler]:
             following += 1
+        going_on.append("--start %s=%d" % (compiler, following))
         print("%-14s %6d compile(s), %d finding(s), %d slow; next case %d" %
               (compiler, done[compiler], found[compiler], slow[compiler], following))
+    print("to go on: --seed %d %s" % (args.seed, " ".join(going_on)))
     print("%d compile(s), %d finding(s)" % (sum(done.values()), sum(found.values())))
     return 1 if any(found.values()) else 0
 
