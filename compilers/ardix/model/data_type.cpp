@@ -445,7 +445,7 @@ CFunction* CDataType::AddMethod(CFunction* method) {
   if (!st || !method) return nullptr;
   std::string key = method->GetMangledName();
   for (CFunction* existing : st->methods)
-    if (existing->GetMangledName() == key) return existing;
+    if (existing->HasMangledName(key)) return existing;
   st->methods.push_back(method);
   return method;
 }
@@ -469,7 +469,7 @@ CFunction* CDataType::FindMethod(const std::string& name, const std::vector<CVar
       WithoutTypeKeyword(MangleFunctionName(destructor ? st->name : name, args, nullptr));
   if (destructor) key = "~" + key;
   for (CFunction* method : st->methods)
-    if (method->owner_class == this && method->GetMangledName() == key) return method;
+    if (method->owner_class == this && method->HasMangledName(key)) return method;
   return nullptr;
 }
 

@@ -122,7 +122,7 @@ CFunction* CGlobalScope::FindFunction(const std::string& name, const std::vector
   if (params) key = MangleFunctionName(key, *params, nullptr);
   if (destructor) key = "~" + key;
   for (CFunction* function : functions)
-    if (function->owner_class == owner && function->GetMangledName() == key) return function;
+    if (function->owner_class == owner && function->HasMangledName(key)) return function;
   return nullptr;
 }
 
