@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "container/container_format.h"
 #include "container/object_envelope.h"
@@ -58,6 +59,74 @@ uint8_t FamilyOfCoreByte(uint8_t core) {
 bool NextIs(const ImageReader& in, uint8_t tag) {
   uint8_t byte = 0;
   return in.Peek(&byte) && byte == tag;
+}
+
+// The rest of a member image from its ROM section on, walked over without
+// entering anything into the link: the names of the functions it defines
+// (those with code of their own source file in their body). False when the
+// image is malformed; the names found so far are kept.
+bool SkipVarSection(ImageReader& in) {
+  if (in.U8() != container::kTagVarSection) return false;
+  const uint16_t count = in.U16();
+  for (uint16_t n = 0; n < count && !in.overrun(); ++n) {
+    container::VarRecord record;
+    container::ReadVar(in, &record);
+  }
+  return in.U8() == container::kTagEnd && !in.overrun();
+}
+
+bool SkipScope(ImageReader& in, uint32_t file_id, bool* own_code) {
+  if (in.U8() != container::kTagScopeStart) return false;
+  in.U32();
+  if (in.U8() != container::kTagStructSection) return false;
+  const uint16_t types = in.U16();
+  for (uint16_t n = 0; n < types && !in.overrun(); ++n) {
+    container::TypeRecord record;
+    container::ReadType(in, &record);
+    if (container::TypeHasVarSection(record.kind) && !SkipVarSection(in)) return false;
+  }
+  if (in.U8() != container::kTagEnd || !SkipVarSection(in)) return false;
+  if (in.U8() != container::kTagCode) return false;
+  const uint16_t elements = in.U16();
+  for (uint16_t n = 0; n < elements && !in.overrun(); ++n) {
+    uint8_t next = 0;
+    if (!in.Peek(&next)) return false;
+    if (next == container::kTagOpcode) {
+      in.U8();
+      container::OpcodeRecord record;
+      container::ReadOpcodeFields(in, &record);
+      if (in.U8() != container::kTagEnd) return false;
+      if (file_id == container::kNoneId || record.file_id == file_id) *own_code = true;
+    } else if (!SkipScope(in, file_id, own_code)) {
+      return false;
+    }
+  }
+  return in.U8() == container::kTagEnd && in.U8() == container::kTagEnd && !in.overrun();
+}
+
+bool DefinedFunctionNames(ImageReader& in, uint16_t version, std::vector<std::string>* names) {
+  if (in.U8() != container::kTagRomSection) return false;
+  const uint16_t roms = in.U16();
+  for (uint16_t n = 0; n < roms && !in.overrun(); ++n) {
+    in.U32();
+    in.Bytes(in.U16());
+  }
+  if (in.U8() != container::kTagEnd) return false;
+  bool global_code = false;
+  if (!SkipScope(in, container::kNoneId, &global_code)) return false;
+  uint8_t next = 0;
+  while (in.Peek(&next) && next == container::kTagFunStart) {
+    in.U8();
+    container::FunctionHead head;
+    container::ReadFunctionHeadFields(in, version, &head);
+    if (!SkipVarSection(in)) return false;
+    bool own_code = false;
+    if (in.Peek(&next) && next == container::kTagScopeStart && !SkipScope(in, head.file_id, &own_code))
+      return false;
+    if (in.U8() != container::kTagEnd || in.overrun()) return false;
+    if (own_code) names->push_back(head.name);
+  }
+  return !in.overrun();
 }
 
 }  // namespace
@@ -125,8 +194,9 @@ void CObjReader::ExpectTag(ImageReader& in, uint8_t tag, const std::string& what
   ThrowExpected(in, "Expected " + what + ", code:" + HexText(tag, 2, true));
 }
 
-int CObjReader::ReadObjectSections(ImageReader& in, const CFilePath&, bool is_library, uint16_t) {
+int CObjReader::ReadObjectSections(ImageReader& in, const CFilePath& path, bool is_library, uint16_t) {
   IdMap().SetFileIndex(++container_number_);
+  library_name_ = path.extension.empty() ? path.base : path.base + "." + path.extension;
   std::cout.flush();
   if (in.Bytes(container::kMagicLength) != std::string(container::kMagic, container::kMagicLength)) {
     std::cerr << "Error: Bad .obj file header" << std::endl;
@@ -196,7 +266,16 @@ int CObjReader::ReadObjBody(ImageReader& in, bool is_library) {
   }
   const uint16_t index_size = in.U8();
   if (index_size != Settings().array_index_size) {
-    if (is_library) return 2;
+    if (is_library) {
+      // Left out; what it defines is kept only to explain an unresolved
+      // symbol later.
+      std::vector<std::string> names;
+      DefinedFunctionNames(in, version, &names);
+      for (const std::string& name : names)
+        FunctionTable().other_index_size.emplace(
+            name, CObjFunctionTable::OtherIndexSize{library_name_, index_size});
+      return 2;
+    }
     throw CGeneralException("Error: Array index size does not match linker '-idx' option. Expected:" +
                             std::to_string(Settings().array_index_size) + " byte(s), while array index size of " +
                             std::to_string(index_size) + " byte(s) used");

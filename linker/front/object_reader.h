@@ -62,6 +62,9 @@ class CObjReader {
 
   CObjProgram& program_;
   std::string key_;
+  // The file name of the library being read (for the note on a member
+  // left out for its index size).
+  std::string library_name_;
   int trace_depth_ = 0;
   uint32_t container_number_ = 0;
 };

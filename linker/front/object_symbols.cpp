@@ -211,8 +211,10 @@ bool CheckReferencedPrototypes() {
     if (function) {
       function->root = 1;
       function->address_taken = 1;
-    } else
+    } else {
+      NoteOtherIndexSize(entry.second->name, Settings().array_index_size);
       ok = false;
+    }
   }
   return ok;
 }

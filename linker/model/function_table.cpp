@@ -1,5 +1,7 @@
 #include "linker/model/function_table.h"
 
+#include <iostream>
+
 #include "linker/model/object_model.h"
 
 namespace tarvix {
@@ -8,6 +10,16 @@ namespace linker {
 CObjFunctionTable& FunctionTable() {
   static CObjFunctionTable table;
   return table;
+}
+
+void NoteOtherIndexSize(const std::string& name, uint16_t link_index_size) {
+  CObjFunctionTable& table = FunctionTable();
+  auto found = table.other_index_size.find(name);
+  if (found == table.other_index_size.end()) return;
+  if (!table.noted_other_index_size.insert(name).second) return;
+  std::cout.flush();
+  std::cerr << "note: '" << found->second.library << "' defines '" << name << "' for index size "
+            << found->second.index_size << "; this link uses index size " << link_index_size << "\n";
 }
 
 void CObjFunctionTable::EnterFunction(CObjFunction* function) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 
 namespace tarvix {
@@ -36,7 +37,21 @@ class CObjFunctionTable {
   std::map<uint32_t, CObjFunction*> defined;
   std::map<uint32_t, CObjFunction*> prototypes;
   std::map<uint32_t, CObjScope*> scopes;
+
+  // A function defined only in library members left out of the link for
+  // their array index size: where, and for which size.
+  struct OtherIndexSize {
+    std::string library;
+    uint16_t index_size = 0;
+  };
+  std::map<std::string, OtherIndexSize> other_index_size;
+  std::set<std::string> noted_other_index_size;
 };
+
+// After the error that `name` stayed unresolved: the note, once per name,
+// that a library left out for its index size defines it (the left-out
+// member is otherwise never mentioned, so the error alone does not say why).
+void NoteOtherIndexSize(const std::string& name, uint16_t link_index_size);
 
 CObjFunctionTable& FunctionTable();
 inline CObjFunction* FindFunctionById(uint32_t id) { return FunctionTable().FindFunctionById(id); }

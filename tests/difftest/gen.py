@@ -191,8 +191,7 @@ class Cast(Expr):
 
 
 class Unary(Expr):
-    # C's type of the text is the type itself: no cast around it in the
-    # Halcyra text (Ardix gets ~ of chars wrong without the cast)
+    # C's type of the text is the type itself: no cast around it
     bare = False
 
     def __init__(self, op, e, ctype):
@@ -202,7 +201,7 @@ class Unary(Expr):
 
     def pic(self, fam):
         inner = "%s(%s)" % (self.op, self.e.pic(fam))
-        if self.bare and fam == "halcyra":
+        if self.bare:
             return "(%s)" % inner
         return inner if self.boolean else "(%s)%s" % (self.type.pic, inner)
 

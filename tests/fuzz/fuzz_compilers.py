@@ -16,10 +16,18 @@ A sanitizer tree gives the sharpest reports:
     cmake --build build-asan
     tests/fuzz/fuzz_compilers.py --bin build-asan/bin --runs 500
 
+Every case draws its mutant from the seed, the compiler and its number
+alone, so that a run can be split or continued: the summary names the next
+case of each compiler for --start. A sanitized Halcyra wants a longer time
+per compile under load:
+    tests/fuzz/fuzz_compilers.py --bin build-asan/bin -j4 --seed 7 --runs 10000 \
+        --timeout 60 --timeout halcyra=150 --slow halcyra=60 --at-once halcyra=1 --minutes 60
+
 Exit code 0 when nothing was found, 1 otherwise.
 """
 
 import argparse
+import concurrent.futures
 import glob
 import os
 import random
@@ -28,6 +36,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -60,11 +69,17 @@ PIECES_BASIC = ["(", ")", "+", "=", "If", "Then", "End If", "Dim", "As", "Byte",
                 "0", ",", "\n", "Sub", "End Sub", "\"A\""]
 
 
+_SEEDS = {}
+
+
 def seeds(extension):
+    if extension in _SEEDS:
+        return _SEEDS[extension]
     files = []
     for pattern in SEEDS[extension]:
         files.extend(glob.glob(os.path.join(ROOT, pattern), recursive=True))
-    return sorted(set(files))
+    _SEEDS[extension] = sorted(set(files))
+    return _SEEDS[extension]
 
 
 def deep(extension, rng):
@@ -117,8 +132,71 @@ def run(bin_dir, compiler, folder, source_name, timeout):
         done = subprocess.run(argv, cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               timeout=timeout)
     except subprocess.TimeoutExpired:
-        return None, "timed out after %d s" % timeout
+        return None, "timed out after %g s" % timeout
     return done.returncode, done.stdout.decode("latin-1")
+
+
+def per_compiler(option, values, default):
+    """Seconds for each compiler from "N" and "NAME=N" values; NAME is a
+    compiler or the start of compilers' names (halcyra)."""
+    result = {compiler: default for compiler in COMPILERS}
+    for value in values or []:
+        name, _, seconds = value.rpartition("=")
+        try:
+            seconds = float(seconds)
+        except ValueError:
+            sys.exit("%s wants SECONDS or COMPILER=SECONDS, not %r" % (option, value))
+        chosen = [c for c in COMPILERS if not name or c == name or c.startswith(name)]
+        if not chosen:
+            sys.exit("%s %r names no compiler" % (option, value))
+        for compiler in chosen:
+            result[compiler] = seconds
+    return result
+
+
+def case(args, work, compiler, number, timeout, slow):
+    """One mutant: its own random stream (from the seed, the compiler and the
+    case number), so that any case can be made again on its own."""
+    _, extension = COMPILERS[compiler]
+    rng = random.Random("%d:%s:%d" % (args.seed, compiler, number))
+    files = seeds(".bas" if extension == ".bas" else ".c")
+    seed_path = rng.choice(files)
+    with open(seed_path, encoding="latin-1") as f:
+        text = mutate(f.read(), extension, rng)
+    folder = os.path.join(work, "%s_%d" % (compiler, number))
+    os.makedirs(folder)
+    source_name = "t" + extension
+    with open(os.path.join(folder, source_name), "w", encoding="latin-1") as f:
+        f.write(text)
+    # An object of an "earlier" compile: a failed one must remove it.
+    object_path = os.path.join(folder, "t.obj")
+    with open(object_path, "w") as f:
+        f.write("old object\n")
+    began = time.monotonic()
+    code, output = run(args.bin, compiler, folder, source_name, timeout)
+    seconds = time.monotonic() - began
+    kinds = []
+    if code is None or code < 0 or code > 1:
+        kinds.append("crash")
+    if SANITIZER.search(output):
+        kinds.append("sanitizer")
+    if code == 1 and os.path.exists(object_path):
+        kinds.append("stale")
+    if INTERNAL.search(output):
+        kinds.append("internal")
+    kept = None
+    if kinds or seconds >= slow:
+        # Slow mutants are kept apart: a slow compile is a finding only when
+        # its time grows faster than its input, which takes a look.
+        label = "_".join(kinds) if kinds else "slow"
+        kept = os.path.join(args.out, "%s_%d_%05d_%s%s" % (compiler.replace("+", "p"), args.seed,
+                                                            number, label, extension))
+        shutil.copy(os.path.join(folder, source_name), kept)
+        with open(kept + ".txt", "w") as f:
+            f.write("seed %d case %d, %.1f s, exit code %s\n%s" %
+                    (args.seed, number, seconds, code, output[-20000:]))
+    shutil.rmtree(folder, ignore_errors=True)
+    return compiler, number, kinds, seconds, code, os.path.relpath(seed_path, ROOT), kept
 
 
 def main():
@@ -126,74 +204,114 @@ def main():
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"),
                         help="the build's bin folder (default build/bin)")
     parser.add_argument("--runs", type=int, default=200, help="mutants per compiler")
+    parser.add_argument("--start", action="append", metavar="[COMPILER=]NUMBER",
+                        help="number of the first case, as for --timeout (to go on with an "
+                        "earlier run; default 0)")
     parser.add_argument("--seed", type=int, default=1, help="random seed")
-    parser.add_argument("--timeout", type=int, default=120, help="seconds per compile")
+    parser.add_argument("--timeout", action="append", metavar="[COMPILER=]SECONDS",
+                        help="seconds per compile, for all compilers or those whose names "
+                        "start with COMPILER (repeatable; default 120)")
+    parser.add_argument("--slow", action="append", metavar="[COMPILER=]SECONDS",
+                        help="seconds from which a compile's mutant is kept as slow, as for "
+                        "--timeout (default 10)")
+    parser.add_argument("--minutes", type=float, default=0,
+                        help="start no case after these many minutes (default: no limit)")
+    parser.add_argument("-j", "--jobs", type=int, default=1, help="compiles at once (default 1)")
+    parser.add_argument("--at-once", action="append", metavar="[COMPILER=]COUNT",
+                        help="at most COUNT compiles of a compiler at once, as for --timeout "
+                        "(default: the jobs)")
     parser.add_argument("--compiler", action="append", choices=sorted(COMPILERS),
                         help="only these compilers (repeatable)")
     parser.add_argument("--out", default="fuzz_findings", help="folder for the findings")
     args = parser.parse_args()
     # The compilers run in a folder of their own.
     args.bin = os.path.abspath(args.bin)
-    missing = [c for c in args.compiler or sorted(COMPILERS)
-               if not os.path.isfile(os.path.join(args.bin, c))]
+    compilers = args.compiler or sorted(COMPILERS)
+    missing = [c for c in compilers if not os.path.isfile(os.path.join(args.bin, c))]
     if missing:
         sys.exit("no %s in %s" % (", ".join(missing), args.bin))
+    for compiler in compilers:
+        if not seeds(".bas" if COMPILERS[compiler][1] == ".bas" else ".c"):
+            sys.exit("no seed sources for %s" % compiler)
+    limits = per_compiler("--timeout", args.timeout, 120)
+    slow_from = per_compiler("--slow", args.slow, 10)
+    first = {c: int(n) for c, n in per_compiler("--start", args.start, 0).items()}
+    # Leaks are findings too, whatever the caller's options say.
+    os.environ["ASAN_OPTIONS"] = "detect_leaks=1 " + os.environ.get("ASAN_OPTIONS", "")
 
-    rng = random.Random(args.seed)
     work = tempfile.mkdtemp(prefix="tarvix_fuzz_")
     os.makedirs(args.out, exist_ok=True)
-    findings = 0
-    compiles = 0
+    done = {c: 0 for c in compilers}
+    found = {c: 0 for c in compilers}
+    slow = {c: 0 for c in compilers}
+    finished = {c: set() for c in compilers}
+    deadline = time.monotonic() + args.minutes * 60 if args.minutes else None
+    # The compilers take turns, the one furthest behind first, so that a run
+    # cut short has gone about as far with each; a slow one held to fewer
+    # compiles at once leaves the others the rest of the jobs.
+    caps = per_compiler("--at-once", args.at_once, max(1, args.jobs))
+    started = {c: 0 for c in compilers}
+    running = {c: 0 for c in compilers}
+
+    def next_case():
+        ready = [c for c in compilers if started[c] < args.runs and running[c] < caps[c]]
+        if not ready:
+            return None
+        compiler = min(ready, key=lambda c: (started[c], compilers.index(c)))
+        number = first[compiler] + started[compiler]
+        started[compiler] += 1
+        running[compiler] += 1
+        return compiler, number
+
     try:
-        for compiler in args.compiler or sorted(COMPILERS):
-            _, extension = COMPILERS[compiler]
-            files = seeds(".bas" if extension == ".bas" else ".c")
-            if not files:
-                print("no seed sources for", compiler)
-                continue
-            for number in range(args.runs):
-                seed_path = rng.choice(files)
-                with open(seed_path, encoding="latin-1") as f:
-                    text = mutate(f.read(), extension, rng)
-                folder = os.path.join(work, compiler)
-                shutil.rmtree(folder, ignore_errors=True)
-                os.makedirs(folder)
-                source_name = "t" + extension
-                with open(os.path.join(folder, source_name), "w", encoding="latin-1") as f:
-                    f.write(text)
-                # An object of an "earlier" compile: a failed one must remove it.
-                object_path = os.path.join(folder, "t.obj")
-                with open(object_path, "w") as f:
-                    f.write("old object\n")
-                code, output = run(args.bin, compiler, folder, source_name, args.timeout)
-                compiles += 1
-                # A long run (a sanitizer tree) says how far it got.
-                if (number + 1) % 50 == 0:
-                    print("%s: %d compile(s)" % (compiler, number + 1), flush=True)
-                kinds = []
-                if code is None or code < 0 or code > 1:
-                    kinds.append("crash")
-                if SANITIZER.search(output):
-                    kinds.append("sanitizer")
-                if code == 1 and os.path.exists(object_path):
-                    kinds.append("stale")
-                if INTERNAL.search(output):
-                    kinds.append("internal")
-                if not kinds:
-                    continue
-                findings += 1
-                name = "%s_%04d_%s%s" % (compiler.replace("+", "p"), number, "_".join(kinds),
-                                         extension)
-                shutil.copy(os.path.join(folder, source_name), os.path.join(args.out, name))
-                with open(os.path.join(args.out, name + ".txt"), "w") as f:
-                    f.write("exit code %s\n%s" % (code, output[-20000:]))
-                print("%s: %s (exit code %s) from %s -> %s" %
-                      (compiler, ", ".join(kinds), code, os.path.relpath(seed_path, ROOT),
-                       os.path.join(args.out, name)), flush=True)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            pending = set()
+            stopped = False
+            while True:
+                while not stopped and len(pending) < max(1, args.jobs):
+                    if deadline is not None and time.monotonic() > deadline:
+                        stopped = True
+                        break
+                    nxt = next_case()
+                    if nxt is None:
+                        break
+                    compiler, number = nxt
+                    pending.add(pool.submit(case, args, work, compiler, number, limits[compiler],
+                                            slow_from[compiler]))
+                if not pending:
+                    break
+                ready, pending = concurrent.futures.wait(
+                    pending, return_when=concurrent.futures.FIRST_COMPLETED)
+                for future in ready:
+                    compiler, number, kinds, seconds, code, seed_path, kept = future.result()
+                    running[compiler] -= 1
+                    done[compiler] += 1
+                    finished[compiler].add(number)
+                    if done[compiler] % 50 == 0:
+                        print("%s: %d compile(s)" % (compiler, done[compiler]), flush=True)
+                    if kinds:
+                        found[compiler] += 1
+                        print("%s: %s (exit code %s, case %d) from %s -> %s" %
+                              (compiler, ", ".join(kinds), code, number, seed_path, kept),
+                              flush=True)
+                    elif kept:
+                        slow[compiler] += 1
+                        print("%s: slow, %.1f s (case %d) from %s -> %s" %
+                              (compiler, seconds, number, seed_path, kept), flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    print("%d compile(s), %d finding(s)" % (compiles, findings))
-    return 1 if findings else 0
+    going_on = []
+    for compiler in compilers:
+        # The first case not run is where a further run goes on.
+        following = first[compiler]
+        while following in finished[compiler]:
+            following += 1
+        going_on.append("--start %s=%d" % (compiler, following))
+        print("%-14s %6d compile(s), %d finding(s), %d slow; next case %d" %
+              (compiler, done[compiler], found[compiler], slow[compiler], following))
+    print("to go on: --seed %d %s" % (args.seed, " ".join(going_on)))
+    print("%d compile(s), %d finding(s)" % (sum(done.values()), sum(found.values())))
+    return 1 if any(found.values()) else 0
 
 
 if __name__ == "__main__":

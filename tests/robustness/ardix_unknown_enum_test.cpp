@@ -35,6 +35,17 @@ const Case kCases[] = {
     {"Parameter", "void g(enum F a) {}\nvoid main(void) {}\n", "(1:8): error: unknown data type 'enum F'", true},
     {"ReturnType", "enum F g(void)\n{\n    return 0;\n}\nvoid main(void) {}\n",
      "(1:1): error: unknown data type 'enum F'", true},
+    // In an expression: a type operand of sizeof, a cast, a cast inside sizeof.
+    {"SizeofType", "#include <system.h>\nvoid main(void)\n{\n    int x;\n    x = sizeof(enum F);\n}\n",
+     "(5:16): error: unknown data type 'enum F'", true},
+    {"SizeofPointer", "#include <system.h>\nvoid main(void)\n{\n    int x;\n    x = sizeof(enum F *);\n}\n",
+     "(5:16): error: unknown data type 'enum F'", true},
+    {"Cast", "#include <system.h>\nvoid main(void)\n{\n    int x;\n    x = (enum F)3;\n}\n",
+     "(5:10): error: unknown data type 'enum F'", true},
+    {"SizeofOfACast", "#include <system.h>\nvoid main(void)\n{\n    int x;\n    x = sizeof((enum F)3);\n}\n",
+     "(5:17): error: unknown data type 'enum F'", true},
+    {"SecondParameter", "void g(int a, enum F b) {}\nvoid main(void) {}\n",
+     "(1:15): error: unknown data type 'enum F'", true},
 };
 
 class UnknownEnum : public ::testing::TestWithParam<Case> {};
@@ -52,6 +63,8 @@ TEST_P(UnknownEnum, IsAnUnknownDataTypeWithoutAnObject) {
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_NE(run.output.find(std::string("t.c") + c.message + "\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;
+    // The unknown type is named once, not followed by a vaguer word for it.
+    EXPECT_EQ(run.output.find("invalid data type"), std::string::npos) << run.output;
     EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
   }
 }

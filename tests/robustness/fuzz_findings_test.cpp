@@ -143,6 +143,19 @@ std::vector<Finding> Findings() {
                         "void main(void) {\n  for (i = 0; i < 6; i++) ;\n  do { } while (j);\n"
                         "  while (k) ;\n}\n",
                         1, "unknown identifier 'k'"});
+    // A switch on a value that failed with the user's own error was blamed
+    // on the compiler as well.
+    findings.push_back({"SwitchOnUnknownIdentifier", compiler, file,
+                        "void main(void) {\n  switch (i) { case 1: break; }\n}\n", 1,
+                        "unknown identifier 'i'"});
+    // The node of an unnamed function pointer parameter, (*)(int), is its
+    // ")": it ended the parameter list, and the rest of the head was blamed
+    // on the compiler.
+    findings.push_back({"UnnamedFunctionPointerParameter", compiler, file,
+                        "int twice(int v) { return v + v; }\nint use(int (*)(int), int v);\n"
+                        "int use(int (*f)(int), int v) { return f(v); }\nint r;\n"
+                        "void main(void) { r = use(twice, 3); }\n",
+                        0, nullptr});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which
@@ -157,6 +170,20 @@ std::vector<Finding> Findings() {
                         "Sub main()\n  Do While nothing\n  Loop\n  Do\n  Loop Until nobody\n"
                         "End Sub\n",
                         1, "unknown identifier 'nobody'"});
+    findings.push_back({"SelectOnUnknownIdentifier", compiler, "t.bas",
+                        "Dim n As Byte\nSub main()\n  Select Case i\n  Case 1\n    n = 1\n"
+                        "  End Select\nEnd Sub\n",
+                        1, "unknown identifier 'i'"});
+    // A string literal or a call on the left of "=", with a value the
+    // string rules let through, reached code generation, which had nowhere
+    // to store.
+    findings.push_back({"StoreIntoStringLiteral", compiler, "t.bas",
+                        "Dim n As Byte\nSub main()\n  \"A\" = n + 1\nEnd Sub\n", 1,
+                        "left operand must be l-value"});
+    findings.push_back({"StoreIntoCallOfStringElement", compiler, "t.bas",
+                        "Dim w As String(3)\nSub Nop()\nEnd Sub\nSub main()\n"
+                        "  Call Nop() = w(1)\nEnd Sub\n",
+                        1, "left operand must be l-value"});
   }
   return findings;
 }

@@ -11,7 +11,9 @@ namespace ardix {
 
 // Where the translation of a parsed unit plugs in; until the translator
 // exists nothing is generated from the tree.
-using UnitTranslator = void (*)(const UnitParse& unit);  // reports through ErrorCount
+// The translator may reshape the unit in place: the driver has no more use
+// for the tree.
+using UnitTranslator = void (*)(UnitParse& unit);  // reports through ErrorCount
 void SetUnitTranslator(UnitTranslator translator);
 
 // What the translation lists under the -dev "Global code" header (the

@@ -548,7 +548,7 @@ struct ModelSeen {
 };
 ModelSeen model_seen;
 
-void TranslateWithModelReport(const UnitParse& unit) {
+void TranslateWithModelReport(UnitParse& unit) {
   model_seen.had_global_scope = GlobalScope() != nullptr && CurrentScope() == GlobalScope();
   model_seen.global_scope_id = GlobalScope() ? GlobalScope()->id : 0;
   model_seen.target = GetModelSettings().TargetName;

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <cstring>
+#include <utility>
 
 #include "driver/diagnostics.h"
 #include "grammar_cpp/literal_value.h"
@@ -134,11 +135,11 @@ UnitParse RunGrammarParse(const char* first, const char* last, const SourcePosit
   if (pthread_create(&thread, &attributes, ParseThread, &job) != 0) {
     pthread_attr_destroy(&attributes);
     RunParse(&job);  // no thread to be had: parse on the caller's stack
-    return job.result;
+    return std::move(job.result);
   }
   pthread_attr_destroy(&attributes);
   pthread_join(thread, nullptr);
-  return job.result;
+  return std::move(job.result);
 }
 
 }  // namespace ardix

@@ -4,6 +4,7 @@
 
 #include "model/enum_type.h"
 #include "model/function.h"
+#include "model/function_key.h"
 #include "model/global_scope.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
@@ -445,7 +446,7 @@ CFunction* CDataType::AddMethod(CFunction* method) {
   if (!st || !method) return nullptr;
   std::string key = method->GetMangledName();
   for (CFunction* existing : st->methods)
-    if (existing->GetMangledName() == key) return existing;
+    if (HasMangledName(*existing, key)) return existing;
   st->methods.push_back(method);
   return method;
 }
@@ -469,7 +470,7 @@ CFunction* CDataType::FindMethod(const std::string& name, const std::vector<CVar
       WithoutTypeKeyword(MangleFunctionName(destructor ? st->name : name, args, nullptr));
   if (destructor) key = "~" + key;
   for (CFunction* method : st->methods)
-    if (method->owner_class == this && method->GetMangledName() == key) return method;
+    if (method->owner_class == this && HasMangledName(*method, key)) return method;
   return nullptr;
 }
 

@@ -232,5 +232,10 @@ std::string CFunction::GetMangledName() const {
                             template_info.args.empty() ? nullptr : &template_info.args);
 }
 
+bool CFunction::HasMangledName(const std::string& key) const {
+  // The mangled name starts with the plain one.
+  return key.compare(0, name.size(), name) == 0 && GetMangledName() == key;
+}
+
 }  // namespace ardix
 }  // namespace tarvix

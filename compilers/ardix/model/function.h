@@ -61,6 +61,10 @@ class CFunction : public CScope {
   const CTemplArgPair* FindTemplateArg(const std::string& param_name) const;
   void SetTemplateArgs(const TemplArgList& args) { template_info.args = args; }
   std::string GetMangledName() const;
+  // GetMangledName() == key, without building the mangled name of a
+  // function of another name: a look-up over every function of a unit
+  // would build one per function for each declaration.
+  bool HasMangledName(const std::string& key) const;
 
   std::string name;
   CDataType* prototype;  // owned

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/data_type.h"
+#include "model/function_key.h"
 #include "model/model_services.h"
 #include "model/object_id.h"
 
@@ -122,7 +123,7 @@ CFunction* CGlobalScope::FindFunction(const std::string& name, const std::vector
   if (params) key = MangleFunctionName(key, *params, nullptr);
   if (destructor) key = "~" + key;
   for (CFunction* function : functions)
-    if (function->owner_class == owner && function->GetMangledName() == key) return function;
+    if (function->owner_class == owner && HasMangledName(*function, key)) return function;
   return nullptr;
 }
 

@@ -104,7 +104,9 @@ CFunction* DeclareFunction(ParseNodeIterator node, ParseNodeIterator header,
   OwnedParams params;
   while (true) {
     if (it == header_end) return nullptr;
-    if (TextStartsWith(*it, ')')) break;
+    // An unnamed function pointer, (*)(...), is the node of its ")": not the
+    // end of the list.
+    if (TextStartsWith(*it, ')') && it->id != function_pointer_declaration_ID) break;
     std::unique_ptr<CVar> param;
     if (it->id == function_pointer_declaration_ID) {
       CScope holder(AllocObjectId(), CurrentScope());

@@ -25,6 +25,7 @@ const size_t kTranslateStackBytes = 512u * 1024u * 1024u;
 struct TranslationJob {
   const UnitParse* unit;
   TreeReshaper reshape;
+  UnitParse* own;  // reshaped in place instead of copied
 };
 
 void RunTranslation(const UnitParse* unit) {
@@ -51,6 +52,11 @@ void RunTranslation(const UnitParse* unit) {
 // The reshaped copy is made, walked and released on this stack too: each
 // of these recurses once per tree level.
 void RunJob(const TranslationJob* job) {
+  if (job->own) {
+    if (job->reshape) job->reshape(&job->own->nodes);
+    RunTranslation(job->own);
+    return;
+  }
   if (!job->reshape) {
     RunTranslation(job->unit);
     return;
@@ -65,10 +71,7 @@ void* TranslationThread(void* argument) {
   return nullptr;
 }
 
-}  // namespace
-
-void TranslateUnit(const UnitParse& unit, TreeReshaper reshape) {
-  TranslationJob job{&unit, reshape};
+void RunJobOnLargeStack(TranslationJob job) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kTranslateStackBytes);
@@ -82,8 +85,18 @@ void TranslateUnit(const UnitParse& unit, TreeReshaper reshape) {
   pthread_join(thread, nullptr);
 }
 
+}  // namespace
+
+void TranslateUnit(const UnitParse& unit, TreeReshaper reshape) {
+  RunJobOnLargeStack(TranslationJob{&unit, reshape, nullptr});
+}
+
+void TranslateUnitInPlace(UnitParse* unit, TreeReshaper reshape) {
+  RunJobOnLargeStack(TranslationJob{unit, reshape, unit});
+}
+
 void InstallUnitTranslator() {
-  SetUnitTranslator([](const UnitParse& unit) { TranslateUnit(unit); });
+  SetUnitTranslator([](UnitParse& unit) { TranslateUnit(unit); });
 }
 
 }  // namespace ardix

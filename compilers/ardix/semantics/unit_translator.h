@@ -12,6 +12,9 @@ namespace ardix {
 // With a reshaper, a copy of the unit reshaped by it is translated.
 using TreeReshaper = void (*)(std::vector<ParseNode>* nodes);
 void TranslateUnit(const UnitParse& unit, TreeReshaper reshape = nullptr);
+// The same on the unit itself, reshaped where it stands: copying and
+// releasing a large tree costs a small file's compile several times over.
+void TranslateUnitInPlace(UnitParse* unit, TreeReshaper reshape);
 
 // The C/C++ compilers' translation step.
 void InstallUnitTranslator();

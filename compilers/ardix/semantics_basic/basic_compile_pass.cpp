@@ -141,14 +141,14 @@ void UseBasicTranslation() {
   InstallBasicStringLinks();
 }
 
-void TranslateBasicUnit(const UnitParse& unit) {
+void TranslateBasicUnit(UnitParse& unit) {
   UseBasicTranslation();
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kTranslateStackBytes);
   pthread_t thread;
   if (pthread_create(&thread, &attributes, BasicTranslationThread,
-                     const_cast<UnitParse*>(&unit)) != 0) {
+                     &unit) != 0) {
     pthread_attr_destroy(&attributes);
     RunBasicTranslation(&unit);  // no thread to be had: the caller's stack
     return;

@@ -11,7 +11,7 @@ namespace ardix {
 // two walks).
 void UseBasicTranslation();
 
-void TranslateBasicUnit(const UnitParse& unit);
+void TranslateBasicUnit(UnitParse& unit);
 
 // The BASIC compilers' translation step.
 void InstallBasicUnitTranslator();

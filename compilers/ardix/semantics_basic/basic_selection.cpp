@@ -163,12 +163,14 @@ COperand* TranslateBasicSelectCase(ParseNodeIterator node, COperand* code) {
   }
   COpResult free_result;
   free_result.InitKind(kResultFromOperands);
+  const int errors_before = ErrorCount;
   COperand* selector = value_node->id == unary_expression_ID
                            ? TranslateSwitchValue(value_node)
                            : TranslateNode(NodeRange{value_node, value_node + 1}, &free_result,
                                            false);
   if (!selector) {
-    ReportInternalError(*value_node, "failed to generate 'switch' expression");
+    ReportInternalErrorUnlessReported(errors_before, *value_node,
+                                      "failed to generate 'switch' expression");
     return Fail(code);
   }
   selector->FlattenCode();
@@ -180,7 +182,8 @@ COperand* TranslateBasicSelectCase(ParseNodeIterator node, COperand* code) {
     if (!stored) {
       if (!held) delete selector;
       delete held;
-      ReportInternalError(*value_node, "failed to generate 'switch' expression");
+      ReportInternalErrorUnlessReported(errors_before, *value_node,
+                                        "failed to generate 'switch' expression");
       return Fail(code);
     }
     MoveAllToList1(code, stored);

@@ -7,7 +7,7 @@
 namespace tarvix {
 namespace ardix {
 
-void TranslateCUnit(const UnitParse& unit) { TranslateUnit(unit, ToSharedTreeShapes); }
+void TranslateCUnit(UnitParse& unit) { TranslateUnitInPlace(&unit, ToSharedTreeShapes); }
 
 void InstallCUnitTranslator() { SetUnitTranslator(TranslateCUnit); }
 

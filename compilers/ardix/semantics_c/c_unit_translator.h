@@ -6,7 +6,7 @@
 namespace tarvix {
 namespace ardix {
 
-void TranslateCUnit(const UnitParse& unit);
+void TranslateCUnit(UnitParse& unit);
 
 // Installs TranslateCUnit as the driver's translation step.
 void InstallCUnitTranslator();

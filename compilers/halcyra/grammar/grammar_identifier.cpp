@@ -1,5 +1,7 @@
 #include "grammar/grammar_identifier.h"
 
+#include <string>
+
 #include <boost/phoenix.hpp>
 
 #include "driver/print_manager.h"
@@ -24,10 +26,70 @@ char invalid_character_impl(const position_range& at) {
   return byte;
 }
 
+namespace {
+
+bool is_word_start(char c) {
+  return c == '_' || c == '$' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_word_char(char c) { return is_word_start(c) || (c >= '0' && c <= '9'); }
+bool is_high_byte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// An identifier's characters read in one step, as the rule
+// (non_ascii_char | [_a-zA-Z$]) >> *(non_ascii_char | [_a-zA-Z0-9$]) with
+// str_builder_impl read them: every identifier of the system header went
+// through a rule call per character and a vector grown a byte at a time.
+// A byte 0x80..0xFF is reported where the rule reported it; a reserved
+// word fails and leaves the text empty.
+struct identifier_word_parser : qi::primitive_parser<identifier_word_parser> {
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = std::string;
+  };
+
+  template <typename Iterator>
+  static bool take(Iterator& at, const Iterator& last, bool first_char, std::string* text) {
+    if (at == last) return false;
+    const char c = *at;
+    if (is_high_byte(c)) {
+      const Iterator before = at;
+      ++at;
+      text->push_back(invalid_character_impl(position_range(before, at)));
+      return true;
+    }
+    if (!(first_char ? is_word_start(c) : is_word_char(c))) return false;
+    text->push_back(c);
+    ++at;
+    return true;
+  }
+
+  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
+  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper& skipper,
+             Attribute& attr) const {
+    qi::skip_over(first, last, skipper);
+    Iterator at = first;
+    std::string text;
+    if (!take(at, last, true, &text)) return false;
+    while (take(at, last, false, &text)) {
+    }
+    if (keyword_table().count(text) != 0) {
+      boost::spirit::traits::assign_to(std::string(), attr);
+      return false;
+    }
+    boost::spirit::traits::assign_to(text, attr);
+    first = at;
+    return true;
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("identifier");
+  }
+};
+
+}  // namespace
+
 grammar_identifier::grammar_identifier() : grammar_identifier::base_type(identifier) {
   using qi::_1;
-  using qi::_2;
-  using qi::_pass;
   using qi::_val;
   using qi::lexeme;
   using qi::standard::char_;
@@ -35,9 +97,7 @@ grammar_identifier::grammar_identifier() : grammar_identifier::base_type(identif
   namespace phx = boost::phoenix;
 
   non_ascii_char = qi::raw[char_("\x80-\xff")][_val = phx::bind(&invalid_character_impl, _1)];
-  identifier_lexeme =
-      lexeme[((non_ascii_char | char_("_a-zA-Z$")) >> *(non_ascii_char | char_("_a-zA-Z0-9$")))
-                 [_pass = phx::bind(&str_builder_impl, _1, _2, &_val)]];
+  identifier_lexeme %= lexeme[identifier_word_parser()];
   identifier = identifier_lexeme;
   // Longer words before the shorter ones they begin with.
   operator_word = string("->*") | string(".*") | string("<<=") | string(">>=") | string("<<") |

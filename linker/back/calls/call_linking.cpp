@@ -9,6 +9,7 @@
 #include "linker/front/object_symbols.h"
 #include "linker/model/function_table.h"
 #include "linker/model/linker_exceptions.h"
+#include "linker/model/linker_settings.h"
 #include "linker/model/object_model.h"
 #include "linker/model/text_helpers.h"
 #include "linker/model/var_table.h"
@@ -158,6 +159,7 @@ bool ResolveExternalCalls(COpcodeList& list) {
     if (!f) {
       std::cout.flush();
       std::cerr << (reported ? "\n" : "") << "Error: Unresolved external symbol, function:" << d->name << "\n";
+      NoteOtherIndexSize(d->name, Settings().array_index_size);
       reported = true;
       ok = false;
       continue;

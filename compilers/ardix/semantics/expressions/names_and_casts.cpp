@@ -195,12 +195,14 @@ CDataType* ReadCastType(const ParseNode& cast, bool report, uint16_t* levels) {
          !TextStartsWith(*type_end, ')'))
     ++type_end;
   auto front_end_type = TranslationFlags().cast_type;
+  const int errors_before = ErrorCount;
   CDataType* type = front_end_type
                         ? front_end_type(NodeRange{child, type_end}, &stop)
                         : ResolveDataType(NodeRange{child, type_end}, &stop, &words, report,
                                           nullptr, nullptr);
   if (!type) {
-    if (report) ReportError(cast, "invalid data type");
+    // An unknown type the resolution already named needs no second word.
+    if (report && ErrorCount == errors_before) ReportError(cast, "invalid data type");
     return nullptr;
   }
   *levels = 0;

@@ -128,6 +128,10 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
   const uint16_t ptr_d = D->GetPointerLevel(), ptr_s = S->GetPointerLevel();
   const uint16_t own_d = D->pointer_level, own_s = S->pointer_level;
 
+  // Whatever the value, a place that is not one (a string literal, the
+  // result of a call) takes no store: the string rules below would let it
+  // through to code generation, which has nothing to write to.
+  if (!D->access_flag1) return fail("left operand must be l-value");
   if (IsStringLike(D)) {
     if (IsStringLike(S) || ptr_d == ptr_s) return true;
     // A number stored into a string variable becomes its first character.
@@ -150,7 +154,6 @@ bool CheckStore(const Where& where, COperand* source, COperand* destination, std
   const std::string cant_convert = "can't convert '" + tsrc + "' to '" + tdst + "'";
   const std::string illegal_pair = "illegal operation for operands " + pair;
 
-  if (!D->access_flag1) return fail("left operand must be l-value");
   if (D->GetVar() && D->GetVar()->is_const && ptr_d == 0)
     return fail("l-value specifies const object");
 

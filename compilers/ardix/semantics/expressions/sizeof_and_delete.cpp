@@ -12,6 +12,9 @@
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
+#include "grammar_cpp/node_ids.h"
+#include "semantics/data_type_resolution.h"
+#include "semantics/translation_context.h"
 #include "semantics/walk_translators.h"
 #include "semantics/object_lifetime.h"
 #include "semantics/expressions/sizeof_operand_grammar.h"
@@ -26,6 +29,11 @@ constexpr int kSizeofKeyword = 23;
 
 COperand* SizeConstant(uint32_t bytes) {
   return NewConstOperand(int32_t(bytes), GetConstantType(bytes), 0);
+}
+
+// A type node that starts with the enum keyword ("enum F").
+bool NamesEnumType(const ParseNode& node) {
+  return node.id == datatype_ID && !node.children.empty() && node.children.front().id == ENUM_ID;
 }
 
 uint16_t PointerBits() {
@@ -54,6 +62,16 @@ COperand* TranslateSizeof(ParseNodeIterator node, COperand* operand, COpResult*)
   }
   std::string text = TrimmedText(*child);
   if (CDataType* type = CurrentScope()->FindDataType(text, nullptr)) {
+    bool pointer = child + 1 != sizeof_node.children.end() && TextStartsWith(*(child + 1), '*');
+    return SizeConstant((pointer ? PointerBits() : type->GetBitSize()) / 8);
+  }
+  // A named enum is a type, never a value: one no definition introduced is
+  // the user's unknown type, said so by the resolution.
+  if (NamesEnumType(*child)) {
+    ParseNodeIterator stop = child;
+    StorageWords words;
+    CDataType* type = ResolveDataType(ChildrenOf(*child), &stop, &words, true, nullptr, nullptr);
+    if (!type) return nullptr;
     bool pointer = child + 1 != sizeof_node.children.end() && TextStartsWith(*(child + 1), '*');
     return SizeConstant((pointer ? PointerBits() : type->GetBitSize()) / 8);
   }

@@ -79,6 +79,7 @@ bool SwitchTranslation::Selector(ParseNodeIterator node) {
     }
     value = it;
   }
+  const int errors_before = ErrorCount;
   if (value->id == unary_expression_ID) {
     selector_ = TranslateSwitchValue(value);
   } else {
@@ -87,7 +88,8 @@ bool SwitchTranslation::Selector(ParseNodeIterator node) {
     selector_ = TranslateNode(NodeRange{value, value + 1}, &free_result, false);
   }
   if (!selector_) {
-    ReportInternalError(*value, "failed to generate 'switch' expression");
+    ReportInternalErrorUnlessReported(errors_before, *value,
+                                      "failed to generate 'switch' expression");
     return false;
   }
   selector_->FlattenCode();
@@ -96,7 +98,8 @@ bool SwitchTranslation::Selector(ParseNodeIterator node) {
     COperand* assignment = GenerateAssignment(selector_, NewVarOperand(temp, nullptr, 0), statement_);
     selector_ = nullptr;
     if (!assignment) {
-      ReportInternalError(*value, "failed to generate 'switch' expression");
+      ReportInternalErrorUnlessReported(errors_before, *value,
+                                        "failed to generate 'switch' expression");
       return false;
     }
     temp->assigned = true;

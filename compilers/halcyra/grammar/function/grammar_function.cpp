@@ -4,6 +4,7 @@
 
 #include "grammar/function/function_actions.h"
 #include "grammar/function/function_template_actions.h"
+#include "grammar/refused_text.h"
 #include "grammar/types/template_actions.h"
 
 namespace tarvix {
@@ -50,6 +51,8 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   namespace phx = boost::phoenix;
   const FunctionPtr no_function;
   const auto none = phx::val(no_function);
+  const DatatypePtr no_type;
+  const auto no_datatype = phx::val(no_type);
   const auto fscope = [](auto function) { return phx::bind(&as_scope_arg, function); };
   auto tail = boost::proto::deep_copy(!char_("a-zA-Z0-9_$"));
   kw_template = qi::lexeme[lit("template") >> tail];
@@ -63,13 +66,18 @@ grammar_function::grammar_function(const lookup_list& lookup_)
   qualified_name = (identifier[_val = _1] >> -(lit("::")[_val += "::"] >> function_name[_val += _1])) |
                    (lit("::")[_val = "::"] >> function_name[_val += _1]) | function_name[_val = _1];
 
-  // _a pos, _b ptype, _c indirect
+  // _a pos, _b ptype, _c indirect. A type refused with its report takes
+  // the rest of the parameter along and refuses the whole function.
   param = (kw_indirect[_c = true] | kw_direct[_c = false] | eps[_c = false]) >> raw[eps][_a = _1] >>
-          ((datatypes(_r1)[_b = _1] >> datatypes.transform(_r1, _b)[_b = _1]) |
+          ((datatypes(_r1)[_b = _1] >>
+            ((eps(_b == no_datatype) >>
+              raw[refused_text_parser(RefusedText::kParameter)][_val = true,
+                                                                phx::ref(refused_header) = true]) |
+             (datatypes.transform(_r1, _b)[_b = _1] >>
+              (elements(_r1, _b)[_val = phx::bind(&declare_param, _r1, _1, _c)] |
+               raw[eps][_val = phx::bind(&declare_unnamed_param, _1, _r1, _b, _c)])))) |
            identifier[_pass = phx::bind(&param_identifier_error, _a, _1)] |
-           literal[_pass = phx::bind(&param_constant_error, _a, _1)]) >>
-          (elements(_r1, _b)[_val = phx::bind(&declare_param, _r1, _1, _c)] |
-           raw[eps][_val = phx::bind(&declare_unnamed_param, _1, _r1, _b, _c)]);
+           literal[_pass = phx::bind(&param_constant_error, _a, _1)]);
 
   // _a pos, _b name, _c rtype, _d ptype, _e ptypes
   fptr_param = datatypes(_r1)[_c = _1] >> datatypes.transform(_r1, _c)[_c = _1] >> lit('(') >>
@@ -86,7 +94,7 @@ grammar_function::grammar_function(const lookup_list& lookup_)
 
   // _a pos, _b fn, _c words, _d rtype, _e inline, _f system
   func_header =
-      eps[_e = false, _f = false] >>
+      eps[_e = false, _f = false, phx::ref(refused_header) = false] >>
       *(storage_class[phx::push_back(_c, _1)] | kw_inline[_e = true] | kw_system[_f = true]) >>
       -(datatypes(_r1)[_d = _1] >> datatypes.transform(_r1, _d)[_d = _1]) >> raw[eps][_a = _1] >>
       qualified_name[_b = phx::bind(&create_function, _a, _r1, _c, _d, _1, _e, _f)] >>
@@ -138,7 +146,10 @@ grammar_function::grammar_function(const lookup_list& lookup_)
              (raw[eps][phx::bind(&error_text_impl, _1, "error in template declaration")] >>
               eps(false)))) |
            (func_header(_r1)[_b = _1] >>
-            (func_body(_r1, _r2, _r3, _a, _b)[_val = _1] |
+            // A function refused for a parameter's type is passed over unmade.
+            ((eps(phx::ref(refused_header)) >>
+              (refused_text_parser(RefusedText::kBlock) | +lit(';'))) |
+             func_body(_r1, _r2, _r3, _a, _b)[_val = _1] |
              +(lit(';')[_val = phx::bind(&declare_function, _a, _r1, _r2, _r3, _b, false)]) |
              raw[eps][phx::bind(&error_text_impl, _1, "missing function body or semicolon")])));
   start.name("grammar_function::start");

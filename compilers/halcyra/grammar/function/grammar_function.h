@@ -34,6 +34,8 @@ struct grammar_function
   grammar_function& operator=(const grammar_function&) = delete;
 
   const lookup_list& lookup;
+  // A parameter of the header being read had its type refused (reported).
+  bool refused_header = false;
   grammar_identifier identifier;
   grammar_literal literal;
   grammar_storage_class storage_class;

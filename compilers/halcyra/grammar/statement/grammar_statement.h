@@ -89,6 +89,10 @@ struct grammar_statement
   qi::rule<my_position_iterator, void(statement_context&, bool), grammar_skipper,
            qi::locals<DatatypePtr>>
       condition_list;
+  // A head that begins with a type refused with its report.
+  qi::rule<my_position_iterator, void(statement_context&), grammar_skipper,
+           qi::locals<DatatypePtr>>
+      refused_head;
   qi::rule<my_position_iterator, void(statement_context&), grammar_skipper> case_clause,
       default_clause;
   qi::rule<my_position_iterator, void(scope_arg, char), grammar_skipper> asm_lines;

@@ -1,6 +1,7 @@
 // if, while, do-while, for and switch, with their heads.
 #include <boost/phoenix.hpp>
 
+#include "grammar/refused_text.h"
 #include "grammar/statement/grammar_statement.h"
 
 namespace tarvix {
@@ -26,6 +27,8 @@ void grammar_statement::define_control() {
   auto placed = [](label_member member) {
     return phx::bind(&label_element_impl, _a, member);
   };
+  const DatatypePtr no_type;
+  const auto no_datatype = phx::val(no_type);
   auto bracket = boost::proto::deep_copy(raw[lit('(')][phx::bind(&set_bracket_impl, _a, _1)]);
   auto closing = [](const char* text) {
     return boost::proto::deep_copy(lit(')') | eps[phx::bind(&missing_bracket_impl, _a, text)]);
@@ -76,21 +79,30 @@ void grammar_statement::define_control() {
 
   // The increment follows the body, behind the continue destination, so a
   // continue still runs it.
+  // A head declaration whose type was refused (reported) takes the head
+  // and the loop's statement along: its variable, unmade, would only be
+  // reported again wherever they use it.
+  refused_head = datatypes(head_scope)[_a = _1] >> eps(_a == no_datatype) >>
+                 refused_text_parser(RefusedText::kHead);
+
   for_stmt = raw[kw_for][phx::bind(&open_statement_impl, _a, _1, "for", _r1),
                          phx::bind(&open_body_scope_impl, _a)] >>
-             bracket >> -condition_list(_a, true) >>
-             eps[phx::bind(&add_expression_units_impl, own,
-                           phx::bind(&statement_context::expressions, _a))] >>
-             lit(';')[phx::bind(&clear_expressions_impl, _a)] >> eps[placed(kStartLabel)] >>
-             -expression_list(_a)[phx::bind(&loop_condition_step, _a, false)] >>
-             lit(';')[phx::bind(&clear_expressions_impl, _a)] >> -expression_list(_a) >>
-             closing("missing closing bracket (7)") >>
-             eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >> start(body) >>
-             eps[phx::bind(&resume_label_step, _a, body),
-                 phx::bind(&add_expression_units_impl, body,
-                           phx::bind(&statement_context::expressions, _a)),
-                 phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
-                 phx::bind(&loop_labels_step, _a)];
+             bracket >>
+             ((refused_head(_a) >> lit(')') >> refused_text_parser(RefusedText::kStatement)) |
+              (-condition_list(_a, true) >>
+               eps[phx::bind(&add_expression_units_impl, own,
+                             phx::bind(&statement_context::expressions, _a))] >>
+               lit(';')[phx::bind(&clear_expressions_impl, _a)] >> eps[placed(kStartLabel)] >>
+               -expression_list(_a)[phx::bind(&loop_condition_step, _a, false)] >>
+               lit(';')[phx::bind(&clear_expressions_impl, _a)] >> -expression_list(_a) >>
+               closing("missing closing bracket (7)") >>
+               eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >>
+               start(body) >>
+               eps[phx::bind(&resume_label_step, _a, body),
+                   phx::bind(&add_expression_units_impl, body,
+                             phx::bind(&statement_context::expressions, _a)),
+                   phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
+                   phx::bind(&loop_labels_step, _a)]));
 
   // The lowering builds the dispatch and places the clauses.
   switch_stmt = raw[kw_switch][phx::bind(&open_statement_impl, _a, _1, "switch", _r1)] >>

@@ -1,0 +1,110 @@
+// A parameter or a for-loop head whose type names an enum no definition
+// introduced: each Halcyra compiler reports the unknown enum once, passes
+// over the function or the loop, and goes on with the unit; exit code 1, no
+// object, and no parse failure or internal error after the user's error.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "support/gputils_oracle.h"
+#include "support/tool_run.h"
+
+namespace tarvix {
+namespace {
+
+const std::string kBin = TARVIX_BIN_DIR;
+
+struct Case {
+  const char* name;
+  std::string source;
+  // The error lines of the output, in order; when `then` is set the
+  // refusal is followed by that later error of the unit (and its own
+  // follow-ups), which shows the parse went on after the refused part.
+  std::vector<std::string> errors;
+  const char* then = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+const Case kCases[] = {
+    {"Parameter", "int f(enum F x) { return 0; }\nvoid main(void) {}\n",
+     {"t.c(1):  error: unknown enum 'F"}},
+    {"Prototype", "int f(enum F x);\nvoid main(void) {}\n", {"t.c(1):  error: unknown enum 'F"}},
+    {"UnnamedParameter", "int f(enum F);\nvoid main(void) {}\n",
+     {"t.c(1):  error: unknown enum 'F"}},
+    // Among other parameters, used in a body with a brace in a string; the
+    // next function is still read.
+    {"ParameterAmongOthers",
+     "int f(int a, enum F x, char c)\n{\n    return x + \"}\"[0];\n}\nint g(void)\n{\n"
+     "    return y;\n}\nvoid main(void) {}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(7):  error: unknown identifier 'y'"},
+    {"ForHead", "int k;\nvoid main(void)\n{\n    for (enum F i = 0; i < 3; i++) k = i;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"}},
+    {"ForHeadWithIfElse",
+     "int k;\nvoid main(void)\n{\n    for (enum F i = 0; i < 3; i++)\n"
+     "        if (i) { k = i; } else k = \"{\"[0];\n    k = 2;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"}},
+    {"ForHeadWithBlock",
+     "int k;\nvoid main(void)\n{\n    for (enum F i = 0; i < 3; i++) {\n        k = i;\n"
+     "        for (k = 0; k < 2; k++) { k = i; }\n    }\n    k = y;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"},
+     "t.c(8):  error: unknown identifier 'y'"},
+};
+
+std::vector<std::string> ErrorLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find("error: ") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+class UnknownEnum : public ::testing::TestWithParam<Case> {};
+
+TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
+  const Case& c = GetParam();
+  for (const char* compiler : {"halcyra_pic18", "halcyra_pic16"}) {
+    SCOPED_TRACE(compiler);
+    const std::string folder = oracle::FreshFolder(
+        TARVIX_TEST_TMP, std::string("halcyra_unknown_enum_") + c.name + "_" + compiler + "_" +
+                             std::to_string(::getpid()));
+    ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
+    const std::string device = std::string(compiler).find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
+    oracle::ToolRun run = oracle::RunIn(folder, {kBin + "/" + compiler, "-t", device, "t.c"});
+    EXPECT_EQ(run.code, 1) << run.output;
+    const std::vector<std::string> errors = ErrorLines(run.output);
+    if (!c.then) {
+      EXPECT_EQ(errors, c.errors) << run.output;
+    } else {
+      ASSERT_GT(errors.size(), c.errors.size()) << run.output;
+      EXPECT_EQ(std::vector<std::string>(errors.begin(), errors.begin() + c.errors.size()),
+                c.errors)
+          << run.output;
+      EXPECT_EQ(errors[c.errors.size()], c.then) << run.output;
+    }
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                              return line.find("unknown enum") != std::string::npos;
+                            }),
+              1)
+        << run.output;
+    EXPECT_EQ(run.output.find("failed to parse"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;
+    EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ParametersAndLoopHeads, UnknownEnum, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvix
