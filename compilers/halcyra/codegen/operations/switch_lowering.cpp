@@ -7,10 +7,12 @@
 #include "driver/print_manager.h"
 #include "ir/label.h"
 #include "ir/operands/operand_factory.h"
+#include "ir/operands/resolved_operand.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
 #include "ir/operations/result_types.h"
 #include "ir/operations/statement_operations.h"
+#include "symbols/datatype.h"
 
 namespace tarvix {
 namespace halcyra {
@@ -71,6 +73,18 @@ void CheckConvertedValues(SCaseValues& cases, SIntegerType type, const COperand&
   });
 }
 
+// C's promoted type of the selector; a 24-bit integer is promoted to
+// itself, between int and long.
+bool SelectorType(const OperandPtr& selector, const IOperation::ScopePtr& scope,
+                  SIntegerType* type) {
+  if (c_promoted_type(selector, scope, type)) return true;
+  const DatatypePtr own = Resolved(selector)->get_type();
+  if (!own || own->is_pointer() || own->get_kind() != kPlainKind || own->get_size() != 24)
+    return false;
+  *type = SIntegerType{24, own->is_signed()};
+  return true;
+}
+
 OperandPtr GenerateCaseTest(IOperation& operation, const IOperation::ContextPtr& context,
                             const IOperation::ScopePtr& scope, bool written,
                             const OperandPtr& expected) {
@@ -84,7 +98,7 @@ OperandPtr GenerateCaseTest(IOperation& operation, const IOperation::ContextPtr&
   bool is_constant = false;
   const const_value number = value->get_const_value(&is_constant);
   const int64_t* raw = boost::get<int64_t>(&number);
-  if (raw && c_promoted_type(selector, scope, &promoted)) {
+  if (raw && SelectorType(selector, scope, &promoted)) {
     CheckConvertedValues(*test.values(), promoted, *selector, scope);
     value = make_c_constant(*raw, promoted, scope, value->get_source_file(),
                             value->get_source_line());

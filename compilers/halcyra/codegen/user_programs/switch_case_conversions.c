@@ -1,16 +1,21 @@
-// results: unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char
+// results: unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char, unsigned char
 // A case label is converted to the selector's promoted type: 0x8000, 1 << 15
 // and 32768 are -32768 for an int selector, 0xFFFF is -1, -1 is 0xFFFF for
 // an unsigned one and 0x80000000 is the least long. A char selector is
 // promoted to int, so 0x1FF and 200 stay out of its range while 0x100FF is
-// 255 and 0xFFFF is -1. The host's int is wider: it is given each label as
-// the 16-bit int converts it.
+// 255 and 0xFFFF is -1. A 24-bit selector keeps its 24 bits. The host's
+// int is wider and it has no 24-bit type: it is given each label as the
+// target converts it.
 #ifdef _HALCYRA
 #define I16(v) (v)
 #define U16(v) (v)
+#define U24(v) (v)
+typedef unsigned int24 u24;
 #else
 #define I16(v) ((short)(v))
 #define U16(v) ((unsigned short)(v))
+#define U24(v) ((v) & 0xFFFFFF)
+typedef uint32_t u24;
 #endif
 
 short s, *ps;
@@ -19,6 +24,7 @@ unsigned char uc;
 signed char sc;
 i32 l;
 u32 ul;
+u24 w;
 
 short same(short v) { return v; }
 
@@ -56,4 +62,7 @@ void compute(void) {
   switch (ul) { case -1: r12 = 1; break; default: r12 = 2; }
   ul = 0x80000000;
   switch (ul >> 0) { case -2147483647 - 1: r13 = 1; break; default: r13 = 2; }
+  w = 0xFFFFFF;
+  switch (w) { case U24(-1): r14 = 1; break; default: r14 = 2; }
+  switch (w) { case U24(0x1FFFFFF): r15 = 1; break; case 0: r15 = 3; break; default: r15 = 2; }
 }
