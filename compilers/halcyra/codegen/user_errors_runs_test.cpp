@@ -55,6 +55,17 @@ const SErrorCase kCases[] = {
       "t.c(6):  error: failed to generate code for: E1 -= 1",
       "t.c(7):  error: left operand must be l-value",
       "t.c(7):  error: failed to generate code for: 1 *= 2"}},
+    // Case labels are equal once converted to the selector's promoted type;
+    // an unsigned char is promoted to int, where 0x1FF and 0xFF differ.
+    {"case_values_equal_once_converted",
+     "int x;\nunsigned u;\nunsigned char c;\nlong l;\nvoid main(void) {\n"
+     "  switch (x) { case 0x8000: x = 1; break; case -32768: x = 2; }\n"
+     "  switch (u + 1) { case -1: u = 1; case 0xFFFF: u = 2; }\n"
+     "  switch (c) { case 0x1FF: c = 1; case 0xFF: c = 2; }\n"
+     "  switch (l) { case 0xFFFFFFFF: l = 1; case -1: l = 2; }\n}\n",
+     {"t.c(6):  error: duplicate case value '-32768'",
+      "t.c(7):  error: duplicate case value '65535'",
+      "t.c(9):  error: duplicate case value '-1'"}},
 };
 
 TEST(UserErrorRuns, TheUsersErrorsAreReported) {
