@@ -1,5 +1,6 @@
 #include "codegen/optimiser.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -262,6 +263,68 @@ class COptimiser {
 };
 
 }  // namespace
+
+namespace {
+
+// The records of a unit the optimiser sees, marks left out.
+InstrPtrList VisibleRecords(const SUnit& unit) {
+  InstrPtrList list;
+  instr_ptr_list_maker::apply(list, unit);
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [](const SInstr* record) { return record->code == kMark; }),
+             list.end());
+  return list;
+}
+
+// The first or last record the optimiser sees of a unit, or null; a nested
+// scope is entered only as far as its first or last unit with a record.
+const SInstr* EdgeRecord(const SUnit& unit, bool last) {
+  if (unit.kind != kScopeUnit) {
+    InstrPtrList list = VisibleRecords(unit);
+    if (list.empty()) return nullptr;
+    return last ? list.back() : list.front();
+  }
+  if (!unit.scope || !unit.scope->is_active()) return nullptr;
+  const std::vector<SUnit> units = unit.scope->get_units();
+  if (last) {
+    for (auto at = units.rbegin(); at != units.rend(); ++at)
+      if (const SInstr* record = EdgeRecord(*at, true)) return record;
+  } else {
+    for (const SUnit& inner : units)
+      if (const SInstr* record = EdgeRecord(inner, false)) return record;
+  }
+  return nullptr;
+}
+
+bool Joins(const SInstr* before, const SInstr* after) {
+  return before && after && !IsBarrier(before->code) && !IsBarrier(after->code);
+}
+
+}  // namespace
+
+bool scope_pass_may_change(const std::shared_ptr<CScope>& scope) {
+  if (!scope || !scope->is_active()) return false;
+  const SInstr* previous = nullptr;
+  for (const SUnit& unit : scope->get_units()) {
+    if (unit.kind == kScopeUnit) {
+      const SInstr* first = EdgeRecord(unit, false);
+      if (!first) continue;
+      if (Joins(previous, first)) return true;
+      previous = EdgeRecord(unit, true);
+      continue;
+    }
+    InstrPtrList list = VisibleRecords(unit);
+    if (list.empty()) continue;
+    if (Joins(previous, list.front())) return true;
+    const bool optimised =
+        unit.kind == kOperandUnit && unit.operand && unit.operand->get_kind() == kCodeOperand;
+    if (!optimised)
+      for (size_t p = 0; p + 1 < list.size(); ++p)
+        if (Joins(list[p], list[p + 1])) return true;
+    previous = list.back();
+  }
+  return false;
+}
 
 std::vector<std::pair<uint32_t, uint32_t>> find_basic_blocks(const InstrPtrList& list) {
   std::vector<std::pair<uint32_t, uint32_t>> blocks;

@@ -36,6 +36,16 @@ void list_operand(InstrPtrList& list, const OperandPtr& operand);
 std::vector<std::pair<uint32_t, uint32_t>> find_basic_blocks(const InstrPtrList& list);
 // One pass of the patterns at the given level; true when anything changed.
 bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& list, int level);
+// Whether a pass over the whole listing of a scope whose pieces the walk
+// has optimised already (each nested scope, each code operand unit) could
+// change anything. The patterns only get stricter on a longer list and in
+// an outer scope, so pieces at rest stay at rest unless a run between
+// barriers crosses from one piece into the next or lies in a piece the walk
+// did not optimise on its own. Only the scope's own units and the edges of
+// its nested scopes are looked at: an else-if chain nests a scope per arm,
+// and listing every level's whole subtree again grew with the square of
+// the chain.
+bool scope_pass_may_change(const std::shared_ptr<CScope>& scope);
 // Repeats the patterns until nothing changes; true when anything did.
 bool optimise_instruction_list(const InstrPtrList& pointers, const std::shared_ptr<CScope>& scope,
                                int level);

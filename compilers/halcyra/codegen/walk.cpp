@@ -120,7 +120,9 @@ void generate_scope_unit(const std::shared_ptr<IContext>& context,
 void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
   leave_if_aborted();
   const int level = OptimisationLevel();
-  if (level != 0) {
+  // The pieces were optimised as they were generated: a scope is listed
+  // again only when its pass could find something across them.
+  if (level != 0 && scope_pass_may_change(scope)) {
     InstrPtrList pointers;
     instr_ptr_list_maker::list_scope(pointers, scope);
     if (!pointers.empty()) optimise_instruction_list(pointers, scope, level);

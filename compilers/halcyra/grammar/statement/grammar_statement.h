@@ -76,7 +76,12 @@ struct grammar_statement
   qi::rule<my_position_iterator, void(scope_arg), grammar_skipper> break_stmt, continue_stmt;
   rule<position_range> msg_internal_error, msg_error, msg_warning, msg_display;
   qi::rule<my_position_iterator, msg_argument_list(), grammar_skipper> msg_args;
-  control_rule while_stmt, dowhile_stmt, for_stmt, if_stmt, switch_stmt;
+  control_rule while_stmt, dowhile_stmt, for_stmt, switch_stmt;
+  // An if with its else-if arms; the arms before the current one wait in
+  // the list for their else scope and end label.
+  rule<statement_context, std::vector<statement_context>> if_stmt;
+  // One `if (condition) statement` of a chain, in the scope given.
+  qi::rule<my_position_iterator, void(statement_context&, scope_arg), grammar_skipper> if_arm;
   rule<position_range> asm_stmt;
   qi::rule<my_position_iterator, void(scope_arg, position_range), grammar_skipper,
            qi::locals<position_range>>

@@ -10,6 +10,7 @@ namespace halcyra {
 void grammar_statement::define_control() {
   using qi::_1;
   using qi::_a;
+  using qi::_b;
   using qi::_r1;
   using qi::_r2;
   using qi::eps;
@@ -49,12 +50,29 @@ void grammar_statement::define_control() {
        eps(phx::bind(&last_expression_present, _r1))) |
       expression_list(_r1);
 
-  if_stmt = raw[kw_if][phx::bind(&open_statement_impl, _a, _1, "if", _r1)] >> bracket >>
-            condition_list(_a, false)[phx::bind(&if_condition_step, _a)] >>
-            closing("missing closing bracket (2)") >> eps[placed(kTrueLabel)] >>
-            start(body)[phx::bind(&add_scope_unit_impl, own, body)] >> eps[placed(kFalseLabel)] >>
-            -(kw_else >> start(other)[phx::bind(&add_scope_unit_impl, own, other)]) >>
-            eps[placed(kEndLabel)];
+  // An if and its else-if arms are parsed in turn, not one inside the
+  // other, so that a long chain is no deep nesting; each arm still nests in
+  // the else scope of the arm before, whose else scope and end label follow
+  // once the chain ends (innermost first, as nested ifs would place them).
+  auto arm_own = phx::bind(&statement_context::scope, _r1);
+  auto arm_body = phx::bind(&statement_context::true_scope, _r1);
+  auto arm_placed = [](label_member member) {
+    return phx::bind(&label_element_impl, _r1, member);
+  };
+  if_arm = raw[kw_if][phx::bind(&open_statement_impl, _r1, _1, "if", _r2)] >>
+           raw[lit('(')][phx::bind(&set_bracket_impl, _r1, _1)] >>
+           condition_list(_r1, false)[phx::bind(&if_condition_step, _r1)] >>
+           (lit(')') | eps[phx::bind(&missing_bracket_impl, _r1, "missing closing bracket (2)")]) >>
+           eps[arm_placed(kTrueLabel)] >>
+           start(arm_body)[phx::bind(&add_scope_unit_impl, arm_own, arm_body)] >>
+           eps[arm_placed(kFalseLabel)];
+  if_stmt = if_arm(_a, _r1) >>
+            *(!eps(phx::bind(&grammar_statement::too_deep, this)) >> kw_else >> &kw_if >>
+              eps[phx::bind(&push_if_arm, _b, _a)] >>
+              (if_arm(_a, phx::bind(&last_else_scope, _b)) |
+               eps[phx::bind(&pop_if_arm, _b, _a)] >> !eps)) >>
+            -(kw_else >> !kw_if >> start(other)[phx::bind(&add_scope_unit_impl, own, other)]) >>
+            eps[placed(kEndLabel), phx::bind(&close_if_chain, _b)];
 
   while_stmt = raw[kw_while][phx::bind(&open_statement_impl, _a, _1, "while", _r1)] >>
                eps[placed(kStartLabel)] >> bracket >>

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "driver/job.h"
 #include "driver/print_manager.h"
 #include "ir/operands/operand_classes.h"
 #include "ir/operands/operand_factory.h"
@@ -397,6 +398,31 @@ void declare_head_impl(const lookup_list& lookup, statement_context& statement,
 void if_condition_step(statement_context& statement) {
   if_condition_impl(statement.keyword, statement.scope, statement.expressions, statement.group,
                     statement.true_scope, statement.false_scope);
+}
+
+void push_if_arm(std::vector<statement_context>& chain, statement_context& arm) {
+  // A long chain is one statement: a stop is seen at its next arm.
+  leave_if_aborted();
+  chain.push_back(std::move(arm));
+  arm = statement_context();
+}
+
+void pop_if_arm(std::vector<statement_context>& chain, statement_context& arm) {
+  arm = std::move(chain.back());
+  chain.pop_back();
+}
+
+scope_arg last_else_scope(const std::vector<statement_context>& chain) {
+  return chain.back().false_scope;
+}
+
+void close_if_chain(std::vector<statement_context>& chain) {
+  while (!chain.empty()) {
+    statement_context& arm = chain.back();
+    add_scope_unit_impl(arm.scope, arm.false_scope);
+    label_element_impl(arm, kEndLabel);
+    chain.pop_back();
+  }
 }
 
 void loop_condition_step(statement_context& statement, bool loop_flag) {

@@ -137,6 +137,14 @@ void clear_expressions_impl(statement_context& statement);
 void declare_head_impl(const lookup_list& lookup, statement_context& statement,
                        var_list& variables, bool at_bracket);
 void if_condition_step(statement_context& statement);
+// An else-if chain: the arm parsed so far waits in the chain, and the next
+// one starts afresh in its else scope; a failed arm gives the place back.
+void push_if_arm(std::vector<statement_context>& chain, statement_context& arm);
+void pop_if_arm(std::vector<statement_context>& chain, statement_context& arm);
+scope_arg last_else_scope(const std::vector<statement_context>& chain);
+// The waiting arms, innermost first: each takes its else scope and its end
+// label.
+void close_if_chain(std::vector<statement_context>& chain);
 void loop_condition_step(statement_context& statement, bool loop_flag);
 // Places the continue destination of for and do-while in the scope.
 void resume_label_step(statement_context& statement, const scope_arg& scope);
