@@ -63,6 +63,7 @@ const char* const kFiles[] = {
     "short_circuit.c",
     "stores_of_loaded_values.c",
     "switch_on_pointee.c",
+    "copied_operands.c",
 };
 
 struct SResult {
