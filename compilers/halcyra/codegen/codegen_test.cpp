@@ -24,6 +24,7 @@
 #include "ir/operands/operand_factory.h"
 #include "ir/operations/operation_family.h"
 #include "ir/operations/statement_operations.h"
+#include "symbols/expansion_locals.h"
 #include "symbols/function.h"
 #include "symbols/template_context.h"
 #include "symbols/variable.h"
@@ -326,6 +327,54 @@ TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
     EXPECT_EQ(Codes(out), c.codes) << c.what;
     EXPECT_EQ(optimised_instructions.load(), c.instructions) << c.what;
     EXPECT_EQ(optimised_registers.load(), c.registers) << c.what;
+  }
+}
+
+// movff S, T (or movf S,W / movwf T) and one read of T further on: the read
+// takes S when T is private to the list and S stays as it was.
+TEST_F(Optimiser, CopiesReadOnceAreReadAtTheirSource) {
+  const uint32_t t = Temp()->get_id(), u = Temp()->get_id();
+  const uint32_t x = Named("x")->get_id(), y = Named("y")->get_id();
+  const uint32_t local = Named("body_local")->get_id(), shared = Named("user_local")->get_id();
+  mark_expansion_local(local);
+  auto movff = [](uint32_t from, uint32_t to) {
+    SInstr record = Rec(142, from);
+    record.operand2 = to;
+    return record;
+  };
+  struct Case {
+    const char* what;
+    InstrList code;
+    std::vector<uint32_t> codes;
+    uint32_t instructions;
+  } const cases[] = {
+      {"movff into a temporary", {movff(x, t), Rec(96, y), Rec(160, t)}, {0, 96, 160}, 1},
+      {"movff into an expansion's local", {movff(x, local), Rec(160, local)}, {0, 160}, 1},
+      {"movff on into another register", {movff(x, t), movff(t, y)}, {0, 142}, 1},
+      {"movf and movwf before a load of W", {Rec(96, x), Rec(102, t), Rec(96, y), Rec(160, t)},
+       {0, 0, 96, 160}, 2},
+      {"movf and movwf before an instruction that reads W",
+       {Rec(96, x), Rec(102, t), Rec(99, y), Rec(160, t)}, {96, 102, 99, 160}, 0},
+      {"a user's local stays", {movff(x, shared), Rec(160, shared)}, {142, 160}, 0},
+      {"a copy read twice stays", {movff(x, t), Rec(160, t), Rec(96, t)}, {142, 160, 96}, 0},
+      {"a read that writes the copy", {movff(x, t), Rec(99, t)}, {142, 99}, 0},
+      {"the source written between", {movff(x, t), Rec(102, x), Rec(96, t)}, {142, 102, 96}, 0},
+      {"a write through a literal address between",
+       {movff(x, t), Rec(102, 0xFEF, kModeLiteral), Rec(96, t)}, {142, 102, 96}, 0},
+      {"the copy's address taken", {Rec(174, t), Rec(102, y), movff(x, t), Rec(96, t)},
+       {174, 102, 142, 96}, 0},
+      {"a copy a skip guards", {Rec(119, u), movff(x, t), Rec(96, t)}, {119, 142, 96}, 0},
+      {"a label between", {movff(x, t), Rec(272, 1, 0), Rec(96, t)}, {142, 272, 96}, 0},
+  };
+  for (const Case& c : cases) {
+    optimised_instructions = 0;
+    InstrList out = Run(c.code, 1);
+    EXPECT_EQ(Codes(out), c.codes) << c.what;
+    EXPECT_EQ(optimised_instructions.load(), c.instructions) << c.what;
+    if (c.instructions != 0) {
+      const SInstr& read = out.back();
+      EXPECT_EQ(read.operand, x) << c.what;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "driver/job.h"
 #include "ir/id_fields.h"
+#include "symbols/expansion_locals.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -56,7 +57,8 @@ void list_operand(InstrPtrList& list, const OperandPtr& operand) {
 namespace {
 
 constexpr uint32_t kMovlw = 64, kAddrLo = 174, kAddrHi = 182, kMovwf = 102, kMovfW = 96,
-                   kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284;
+                   kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284,
+                   kMovff = 142;
 
 bool In(uint32_t code, uint32_t first, uint32_t last) { return code >= first && code <= last; }
 
@@ -94,6 +96,23 @@ uint64_t Key(const SLocation& location) {
 
 bool IsPseudoJump(uint32_t c) { return In(c, 7, 10); }
 
+// The instruction after one of these runs only when its condition holds.
+bool IsSkip(uint32_t c) {
+  return In(c, 17, 22) || In(c, 35, 38) || In(c, 119, 120) || In(c, 122, 126) || c == 129 ||
+         In(c, 132, 135) || In(c, 171, 172);
+}
+
+// Register forms that read their file register and leave it as it is
+// (the result goes to W or, for movff, to the second register).
+bool ReadsFileOnly(uint32_t c) {
+  return c == kMovfW || c == kAddwfcW || c == 128 || c == 137 || c == 139 || c == 141 ||
+         c == kAddwfW || c == 161 || In(c, 163, 170) || c == 173 || c == kMovff ||
+         c == 0x2001 || c == 0x2003 || c == 0x2005;
+}
+
+// Instructions that name a variable for its address rather than its value.
+bool TakesAddress(uint32_t c) { return c == kAddrLo || c == kAddrHi || c == 175; }
+
 // The patterns ask again and again whether a location is read or written
 // in some stretch of the list, and the trailing run of a list is scanned
 // once from each of its positions; both would grow with the square of a
@@ -114,6 +133,16 @@ class COptimiser {
   }
 
   bool Removable(uint32_t id) const { return is_unbound_temp_var(id, scope_); }
+
+  // A location only this list's code names: a temporary, or a local of an
+  // inline expansion that no record takes the address of (a pointer to it
+  // could read it anywhere).
+  bool Private(uint32_t id) {
+    if (Removable(id)) return !AddressTaken(id);
+    if (!is_expansion_local(id)) return false;
+    VarPtr variable = scope_->find_var_by_id(id, true);
+    return variable && variable->get_param_func() == -1 && !AddressTaken(id);
+  }
 
   template <typename Scan>
   bool Run(int pattern, size_t s, size_t e, Scan scan) {
@@ -166,6 +195,54 @@ class COptimiser {
       Change(j, [&] { add.code = add.code == kAddwfF ? kAddwfW : kAddwfcW; });
       Change(j + 1, [&] { read.code = 0; });
       Count(1, 0);
+      changed = true;
+    }
+    return changed;
+  }
+
+  // A value copied into a private location and read back once, further on
+  // in the same block: the reader takes the source itself and the copy goes.
+  // The copy is a movff, or movf S,W / movwf T when the next record loads W
+  // again (so neither W nor the flags that movf set are read before they
+  // are replaced). Nothing between may write the source, directly or
+  // through an address.
+  bool PatternE(size_t s, size_t e) {
+    bool changed = false;
+    for (size_t i = s; i + 1 < e; ++i) {
+      SInstr& first = *list_[i];
+      if (!IsVar(first)) continue;
+      SLocation temp;
+      size_t removed = 1;
+      if (first.code == kMovff) {
+        temp = SLocation{first.operand2, first.byte_index2};
+      } else if (first.code == kMovfW && i + 2 < e && list_[i + 1]->code == kMovwf &&
+                 IsVar(*list_[i + 1]) && list_[i + 2]->code == kMovfW) {
+        temp = At(*list_[i + 1]);
+        removed = 2;
+      } else {
+        continue;
+      }
+      const SLocation source = At(first);
+      if (source == temp || !Private(temp.id) || AfterSkip(i)) continue;
+      // The copy and exactly one reader name the temporary in the whole list.
+      auto uses = uses_.find(Key(temp));
+      if (uses == uses_.end() || uses->second.size() != 2) continue;
+      const size_t copy_at = i + removed - 1;
+      if (*uses->second.begin() != copy_at) continue;
+      const size_t j = *uses->second.rbegin();
+      if (j <= copy_at || j >= e) continue;
+      SInstr& read = *list_[j];
+      if (!IsVar(read) || At(read) != temp || !ReadsFileOnly(read.code)) continue;
+      if (read.code == kMovff && SLocation{read.operand2, read.byte_index2} == temp) continue;
+      if (UsedBetween(source, i + 1, j) || !PlainSource(source.id) ||
+          !DirectOnly(copy_at + 1, j))
+        continue;
+      for (size_t p = i; p <= copy_at; ++p) Change(p, [&] { list_[p]->code = 0; });
+      Change(j, [&] {
+        read.operand = source.id;
+        read.byte_index = source.byte_index;
+      });
+      Count(uint32_t(removed), 1);
       changed = true;
     }
     return changed;
@@ -245,6 +322,57 @@ class COptimiser {
     return at != found->second.end() && *at < to;
   }
 
+  // Whether the real instruction before p is a skip: removing p would hand
+  // the skip the instruction after it.
+  bool AfterSkip(size_t p) const {
+    while (p-- > 0) {
+      const uint32_t c = list_[p]->code;
+      if (c == 0 || In(c, 256, 8191)) continue;
+      return IsSkip(c);
+    }
+    return false;
+  }
+
+  bool AddressTaken(uint32_t id) {
+    if (!addresses_listed_) {
+      addresses_listed_ = true;
+      for (const SInstr* record : list_)
+        if (TakesAddress(record->code))
+          ForEachUse(*record, [&](const SLocation& location) { addressed_.insert(location.id); });
+    }
+    return addressed_.count(id) != 0;
+  }
+
+  // A source that is read as late as the reader without another meaning:
+  // an ordinary variable of the scope, not a register at a fixed address
+  // (a port or a hardware register can change by itself) nor an element
+  // that shares its storage with another variable's id.
+  bool PlainSource(uint32_t id) const {
+    VarPtr variable = scope_->find_var_by_id(id, true);
+    return variable && !variable->has_numeric_address() && !variable->is_volatile() &&
+           !variable->is_ghost();
+  }
+
+  // The records in [from, to) reach memory only through named variables at
+  // no fixed address, so none of them writes a location through a pointer
+  // or an indirect register.
+  bool DirectOnly(size_t from, size_t to) const {
+    for (size_t p = from; p < to; ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0 || In(c, 256, 8191) || IsPseudoJump(c)) continue;
+      if (In(c, 64, 95)) continue;  // literal forms
+      if (!IsVar(record) && c != 203) return false;
+      bool plain = true;
+      ForEachUse(record, [&](const SLocation& location) {
+        VarPtr variable = scope_->find_var_by_id(location.id, true);
+        if (!variable || variable->has_numeric_address() || variable->is_ghost()) plain = false;
+      });
+      if (!plain) return false;
+    }
+    return true;
+  }
+
   bool PseudoJumpBetween(size_t from, size_t to) const {
     if (from >= to) return false;
     return pseudo_jumps_[to] != pseudo_jumps_[from];
@@ -259,7 +387,9 @@ class COptimiser {
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
-  SClean clean_[4];
+  SClean clean_[5];
+  bool addresses_listed_ = false;
+  std::set<uint32_t> addressed_;
 };
 
 }  // namespace
@@ -354,6 +484,7 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
     changed |= optimiser.Run(0, s, e, [&](size_t a, size_t b) { return optimiser.PatternA(a, b); });
     changed |= optimiser.Run(1, s, e, [&](size_t a, size_t b) { return optimiser.PatternB(a, b); });
     changed |= optimiser.Run(2, s, e, [&](size_t a, size_t b) { return optimiser.PatternC(a, b); });
+    changed |= optimiser.Run(4, s, e, [&](size_t a, size_t b) { return optimiser.PatternE(a, b); });
     if (level >= 2)
       changed |=
           optimiser.Run(3, s, e, [&](size_t a, size_t b) { return optimiser.PatternD(a, b); });

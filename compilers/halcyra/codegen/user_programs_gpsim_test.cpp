@@ -64,6 +64,7 @@ const char* const kFiles[] = {
     "stores_of_loaded_values.c",
     "switch_on_pointee.c",
     "switch_case_conversions.c",
+    "copied_operands.c",
 };
 
 struct SResult {

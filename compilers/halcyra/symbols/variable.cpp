@@ -7,6 +7,7 @@
 #include <shared_mutex>
 
 #include "driver/print_manager.h"
+#include "symbols/expansion_locals.h"
 #include "symbols/scope.h"
 #include "symbols/symbol_locks.h"
 
@@ -23,6 +24,11 @@ std::map<uint32_t, std::weak_ptr<CVar>>& Registry() {
 }
 
 std::set<uint32_t>& TempIds() {
+  static std::set<uint32_t> ids;
+  return ids;
+}
+
+std::set<uint32_t>& ExpansionLocalIds() {
   static std::set<uint32_t> ids;
   return ids;
 }
@@ -290,6 +296,16 @@ void mark_temp_var(uint32_t id) {
 bool is_temp_var_id(uint32_t id) {
   Read read(TempSetLock());
   return TempIds().count(id) != 0;
+}
+
+void mark_expansion_local(uint32_t id) {
+  Write change(TempSetLock());
+  ExpansionLocalIds().insert(id);
+}
+
+bool is_expansion_local(uint32_t id) {
+  Read read(TempSetLock());
+  return ExpansionLocalIds().count(id) != 0;
 }
 
 bool is_unbound_temp_var(uint32_t id, const std::shared_ptr<CScope>& scope) {

@@ -6,6 +6,7 @@
 #include "ir/label.h"
 #include "ir/unit_walk.h"
 #include "symbols/function.h"
+#include "symbols/expansion_locals.h"
 #include "symbols/variable.h"
 
 namespace tarvix {
@@ -46,6 +47,13 @@ void AnalyseScope(const std::shared_ptr<CScope>& caller, const std::shared_ptr<C
     std::shared_ptr<CVar> copy = entry.second->clone();
     std::shared_ptr<CVar> stored = caller->add_var(copy);
     parameters.Set(entry.first, (stored ? stored : copy)->get_id());
+    // A static keeps its value from one run of the body to the next, and a
+    // variable that clones to itself (an element, a return variable) is
+    // shared: neither belongs to this expansion alone.
+    if (stored && stored != entry.second && !stored->is_static() && !stored->is_volatile() &&
+        !stored->is_extern() && !stored->is_ghost() && !stored->is_ret_var() &&
+        !stored->has_numeric_address())
+      mark_expansion_local(stored->get_id());
   }
   for (const auto& entry : scope->get_labels()) {
     std::shared_ptr<CLabel> copy = CLabel::CopyConstruct(*entry.second);
