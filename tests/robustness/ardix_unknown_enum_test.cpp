@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
+#include "compiler_inputs.h"
 
 namespace tarvix {
 namespace {
@@ -58,8 +59,8 @@ TEST_P(UnknownEnum, IsAnUnknownDataTypeWithoutAnObject) {
     const std::string folder = oracle::FreshFolder(
         TARVIX_TEST_TMP, std::string("unknown_enum_") + c.name + "_" + compiler + "_" + std::to_string(::getpid()));
     ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
-    const std::string device = std::string(compiler).find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
-    oracle::ToolRun run = oracle::RunIn(folder, {kBin + "/" + compiler, "-t", device, "t.c"});
+    oracle::ToolRun run =
+        oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_NE(run.output.find(std::string("t.c") + c.message + "\n"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;

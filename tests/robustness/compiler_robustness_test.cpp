@@ -15,12 +15,15 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
+#include "compiler_inputs.h"
 
 namespace tarvix {
 namespace {
 
 using oracle::RunIn;
 using oracle::ToolRun;
+using robustness::DeviceOf;
+using robustness::Repeat;
 
 const std::string kBin = TARVIX_BIN_DIR;
 const char kOldObject[] = "the object of an earlier, good compile";
@@ -31,18 +34,6 @@ std::string Folder(const std::string& name) {
 }
 
 bool Exists(const std::string& path) { return platform::FileExists(path); }
-
-std::string Repeat(const std::string& text, int count) {
-  std::string result;
-  result.reserve(text.size() * count);
-  for (int i = 0; i < count; ++i) result += text;
-  return result;
-}
-
-// The device each compiler's tests build for.
-std::string DeviceOf(const std::string& compiler) {
-  return compiler.find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
-}
 
 ToolRun Compile(const std::string& folder, const std::string& compiler,
                 const std::vector<std::string>& arguments) {

@@ -12,28 +12,20 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
+#include "compiler_inputs.h"
 
 namespace tarvix {
 namespace {
 
 using oracle::RunIn;
 using oracle::ToolRun;
+using robustness::DeviceOf;
+using robustness::Repeat;
 
 const std::string kBin = TARVIX_BIN_DIR;
 
 std::string Folder(const std::string& name) {
   return oracle::FreshFolder(TARVIX_TEST_TMP, "fuzz_" + name + "_" + std::to_string(::getpid()));
-}
-
-std::string Repeat(const std::string& text, int count) {
-  std::string result;
-  result.reserve(text.size() * count);
-  for (int i = 0; i < count; ++i) result += text;
-  return result;
-}
-
-std::string DeviceOf(const std::string& compiler) {
-  return compiler.find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
 }
 
 std::string Tail(const std::string& output) {

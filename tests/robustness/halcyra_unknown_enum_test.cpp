@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "support/gputils_oracle.h"
 #include "support/tool_run.h"
+#include "compiler_inputs.h"
 
 namespace tarvix {
 namespace {
@@ -78,8 +79,8 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
         TARVIX_TEST_TMP, std::string("halcyra_unknown_enum_") + c.name + "_" + compiler + "_" +
                              std::to_string(::getpid()));
     ASSERT_TRUE(platform::WriteFileAtomically(folder + "/t.c", c.source));
-    const std::string device = std::string(compiler).find("pic16") != std::string::npos ? "PIC16F877A" : "PIC18F452";
-    oracle::ToolRun run = oracle::RunIn(folder, {kBin + "/" + compiler, "-t", device, "t.c"});
+    oracle::ToolRun run =
+        oracle::RunIn(folder, {kBin + "/" + compiler, "-t", robustness::DeviceOf(compiler), "t.c"});
     EXPECT_EQ(run.code, 1) << run.output;
     const std::vector<std::string> errors = ErrorLines(run.output);
     if (!c.then) {
