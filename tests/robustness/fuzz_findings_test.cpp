@@ -148,6 +148,11 @@ std::vector<Finding> Findings() {
                         "int use(int (*f)(int), int v) { return f(v); }\nint r;\n"
                         "void main(void) { r = use(twice, 3); }\n",
                         0, nullptr});
+    // A constant dereferenced as if it were a pointer has no code to read
+    // it by: the compiler blamed itself.
+    findings.push_back({"DereferencedConstant", compiler, file,
+                        "unsigned char x;\nvoid main(void) { x = *12; }\n", 1,
+                        "error: dereferencing of non pointer"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which

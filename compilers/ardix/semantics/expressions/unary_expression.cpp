@@ -184,6 +184,12 @@ COperand* TranslateDereference(ParseNodeIterator child, ParseNodeIterator end,
   }
   const uint16_t total = operand->GetPointerLevel();
   const uint16_t own = operand->pointer_level;
+  // A variable that is no pointer is read as an address below, with a
+  // warning; a constant has no code to read it by.
+  if (total == 0 && operand->kind == kOperandConst) {
+    ReportError(node, "dereferencing of non pointer");
+    return Fail(operand);
+  }
   CDataType* type = operand->data_type;
   COperand* copy = new COperand(*operand);
   COperand* produced;
