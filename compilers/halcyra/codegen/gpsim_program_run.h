@@ -90,6 +90,11 @@ inline std::vector<unsigned> ResultSlots(const SBankedTarget& target, size_t cou
 
 inline void PrintTo(const SBankedTarget& target, std::ostream* out) { *out << target.device; }
 
+// A test's name for each core: PIC18, PIC16, PIC16x.
+inline std::string BankedTargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
+  return info.param.name;
+}
+
 // A table of C expressions: each as the user writes it (`pic`) and as the
 // host works it out at the PIC widths (`host`).
 struct SExpressionCase {

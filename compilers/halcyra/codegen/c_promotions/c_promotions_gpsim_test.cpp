@@ -110,12 +110,8 @@ TEST_P(CPromotionsInGpsim, OnlyUnsetLocalsAreReported) {
       << compiled.output;
 }
 
-std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, CPromotionsInGpsim, ::testing::ValuesIn(BankedTargets()),
-                         TargetName);
+                         BankedTargetName);
 
 }  // namespace
 }  // namespace halcyra

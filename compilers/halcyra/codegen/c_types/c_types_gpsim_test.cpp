@@ -125,12 +125,8 @@ TEST_P(CTypesInGpsim, OperandsTakeCsTypes) {
                   });
 }
 
-std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, CTypesInGpsim, ::testing::ValuesIn(BankedTargets()),
-                         TargetName);
+                         BankedTargetName);
 
 }  // namespace
 }  // namespace halcyra

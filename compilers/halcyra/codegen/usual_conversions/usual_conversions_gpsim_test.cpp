@@ -199,12 +199,8 @@ TEST_P(UsualConversionsInGpsim, CharsAndConstantsPromoteAsInC) {
                   expected, [](size_t k) { return kPromotions[k]; });
 }
 
-std::string TargetName(const ::testing::TestParamInfo<SBankedTarget>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Families, UsualConversionsInGpsim, ::testing::ValuesIn(BankedTargets()),
-                         TargetName);
+                         BankedTargetName);
 
 }  // namespace
 }  // namespace halcyra
