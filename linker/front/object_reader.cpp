@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "container/container_format.h"
@@ -350,7 +351,7 @@ void CObjReader::ReadRomObjects(ImageReader& in) {
   ExpectTag(in, container::kTagEnd, "ROM_SECTION _END");
 }
 
-void CObjReader::ReadScope(ImageReader& in, CObjScope& scope, uint32_t source_file) {
+CObjReader::SourceSpan CObjReader::ReadScope(ImageReader& in, CObjScope& scope, uint32_t source_file) {
   Trace trace(*this, "Extracting scope section", "Extracting scope section done");
   ExpectTag(in, container::kTagScopeStart, "SCOPE_START");
   CObjFunctionTable& table = FunctionTable();
@@ -358,16 +359,17 @@ void CObjReader::ReadScope(ImageReader& in, CObjScope& scope, uint32_t source_fi
   table.RegisterScope(&scope);
   ReadDataTypes(in, scope.data_types);
   ReadVarSection(in, scope.variables(), true);
-  ReadCode(in, scope.code, source_file);
+  const SourceSpan span = ReadCode(in, scope.code, source_file);
   if (!scope.global) {
-    if (SourcePos* first = scope.code.FirstSourcePos(source_file)) {
+    if (SourcePos* first = span.first) {
       scope.source_file_id = first->file_id;
       scope.begin_line = first->line;
     }
-    if (SourcePos* last = scope.code.LastSourcePos(source_file)) scope.end_line = last->line;
+    if (SourcePos* last = span.last) scope.end_line = last->line;
   }
   ExpectTag(in, container::kTagEnd, "SCOPE _END");
   table.LeaveScope();
+  return span;
 }
 
 void CObjReader::ReadDataTypes(ImageReader& in, std::list<CObjDataType*>& list) {
@@ -460,9 +462,11 @@ void CObjReader::ReadVarSection(ImageReader& in, CObjVarList& list, bool registe
   ExpectTag(in, container::kTagEnd, "VAR_SECTION _END");
 }
 
-void CObjReader::ReadCode(ImageReader& in, CObjCodeList& list, uint32_t source_file) {
+CObjReader::SourceSpan CObjReader::ReadCode(ImageReader& in, CObjCodeList& list, uint32_t source_file) {
   Trace trace(*this, "Extracting opcode section", "Extracting opcode section done");
   ExpectTag(in, container::kTagCode, "CODE");
+  // The spans of the nested scopes read here, in their order in the list.
+  std::vector<std::pair<const CObjCodeElem*, SourceSpan>> nested;
   const uint16_t count = in.U16();
   for (uint16_t n = 0; n < count; ++n) {
     uint8_t next = 0;
@@ -473,7 +477,7 @@ void CObjReader::ReadCode(ImageReader& in, CObjCodeList& list, uint32_t source_f
     } else if (next == container::kTagScopeStart) {
       CObjScope* scope = new CObjScope;
       list.Append(scope);
-      ReadScope(in, *scope, source_file);
+      nested.emplace_back(scope, ReadScope(in, *scope, source_file));
     } else {
       in.U8();
       ThrowExpected(in, "Expected SCOPE_START or OPCODE no.:" + std::to_string(n));
@@ -481,6 +485,28 @@ void CObjReader::ReadCode(ImageReader& in, CObjCodeList& list, uint32_t source_f
     if (in.overrun()) throw CBadObjException("Code element extraction failed no.:" + std::to_string(n));
   }
   ExpectTag(in, container::kTagEnd, "CODE _END");
+  // The same choice as CObjCodeList::FirstSourcePos and LastSourcePos: the
+  // lowest and the highest line, the first element found on a tie.
+  const bool any_file = source_file == 0xFFFFFFFF;
+  SourceSpan span;
+  auto next_nested = nested.begin();
+  for (CObjCodeElem* element : list.elements()) {
+    SourcePos* first;
+    SourcePos* last;
+    if (next_nested != nested.end() && next_nested->first == element) {
+      first = next_nested->second.first;
+      last = next_nested->second.last;
+      ++next_nested;
+    } else {
+      first = element->FirstSourcePos(source_file);
+      last = element->LastSourcePos(source_file);
+    }
+    if (first && (any_file || first->file_id == source_file) && (!span.first || first->line < span.first->line))
+      span.first = first;
+    if (last && (any_file || last->file_id == source_file) && (!span.last || last->line > span.last->line))
+      span.last = last;
+  }
+  return span;
 }
 
 bool CObjReader::ReadOpcode(ImageReader& in, SInstrRecord* record) {
@@ -533,8 +559,7 @@ void CObjReader::ReadFunction(ImageReader& in, CObjFunction& function, bool is_l
     }
     ReadVarSection(in, function.parameters, true);
     if (NextIs(in, container::kTagScopeStart)) {
-      ReadScope(in, function.body, function.source_file_id);
-      if (!function.body.code.FirstSourcePos(function.source_file_id)) {
+      if (!ReadScope(in, function.body, function.source_file_id).first) {
         function.prototype = 1;
         if (Settings().object_trace) std::cout << function.name << " Is a prototype" << std::endl;
       }

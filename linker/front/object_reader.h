@@ -40,16 +40,25 @@ class CObjReader {
 
  private:
   struct Trace;
+  // The first and the last source position of a code list in one file, as
+  // CObjCodeList::FirstSourcePos and LastSourcePos give them.
+  struct SourceSpan {
+    SourcePos* first = nullptr;
+    SourcePos* last = nullptr;
+  };
 
   bool ReadObjHeader(container::ImageReader& in);
   int ReadObjBody(container::ImageReader& in, bool is_library);
   void ReadUserDataList(container::ImageReader& in, std::list<std::unique_ptr<CObjUserData>>& list);
   void ReadSourceFiles(container::ImageReader& in, std::list<std::unique_ptr<CObjSrcFile>>& list);
   void ReadRomObjects(container::ImageReader& in);
-  void ReadScope(container::ImageReader& in, CObjScope& scope, uint32_t source_file);
+  // Both return the span of the code read, so that a scope's span is found
+  // from those of its nested scopes and not by a walk down through them
+  // again (quadratic in the nesting depth).
+  SourceSpan ReadScope(container::ImageReader& in, CObjScope& scope, uint32_t source_file);
   void ReadDataTypes(container::ImageReader& in, std::list<CObjDataType*>& list);
   void ReadVarSection(container::ImageReader& in, CObjVarList& list, bool register_ids);
-  void ReadCode(container::ImageReader& in, CObjCodeList& list, uint32_t source_file);
+  SourceSpan ReadCode(container::ImageReader& in, CObjCodeList& list, uint32_t source_file);
   bool ReadOpcode(container::ImageReader& in, SInstrRecord* record);
   void ReadFunctions(container::ImageReader& in, bool is_library, uint16_t format_version);
   void ReadFunction(container::ImageReader& in, CObjFunction& function, bool is_library, uint16_t format_version);

@@ -1,4 +1,7 @@
 #include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "linker/back/finishing/label_passes.h"
 #include "linker/opcodes/label_user_opcodes.h"
@@ -23,6 +26,12 @@ void CleanUpLabels(COpcodeList& list) {
     ++it;
   }
 
+  // The folds are collected and their users retargeted in one walk at the
+  // end: a walk of the whole list per folded label is quadratic in a long
+  // function. Applied in turn, the folds send a label id through every
+  // later fold of the id it has become; composing them from the last one
+  // back gives each id its final target.
+  std::vector<std::pair<uint32_t, uint32_t>> folds;
   for (auto it = list.begin(); it != list.end(); ++it) {
     if ((*it)->kind() != kLABEL) continue;
     const uint32_t kept = static_cast<LABEL*>(*it)->GetLabelId();
@@ -31,9 +40,21 @@ void CleanUpLabels(COpcodeList& list) {
         ++next;
         continue;
       }
-      list.RetargetLabel(static_cast<LABEL*>(*next)->GetLabelId(), kept);
+      folds.emplace_back(static_cast<LABEL*>(*next)->GetLabelId(), kept);
       next = list.Erase(next);
     }
+  }
+  if (folds.empty()) return;
+  std::unordered_map<uint32_t, uint32_t> target;
+  for (auto fold = folds.rbegin(); fold != folds.rend(); ++fold) {
+    auto later = target.find(fold->second);
+    target[fold->first] = later == target.end() ? fold->second : later->second;
+  }
+  for (COPCODE* op : list) {
+    LABEL_USER* user = AsLabelUser(op);
+    if (!user) continue;
+    auto found = target.find(user->GetLabelId());
+    if (found != target.end()) user->SetLabelId(found->second);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "linker/back/finishing/label_passes.h"
 
 #include "linker/model/linker_exceptions.h"
@@ -6,22 +8,20 @@
 namespace tarvix {
 namespace linker {
 
+// One walk with the open scopes on a stack: deeply nested scopes (a long
+// else-if chain opens two per arm) would make a scan per scope quadratic.
+// An end with no open scope belongs to none.
 void MatchScopeEnds(COpcodeList& list) {
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if ((*it)->kind() != kSCOPE_BEGIN) continue;
-    int depth = 0;
-    auto end = it;
-    for (; end != list.end(); ++end) {
-      if ((*end)->kind() == kSCOPE_BEGIN) {
-        ++depth;
-      } else if ((*end)->kind() == kSCOPE_END) {
-        if (depth == 1) break;
-        --depth;
-      }
+  std::vector<SCOPE_BEGIN*> open;
+  for (COPCODE* op : list) {
+    if (op->kind() == kSCOPE_BEGIN) {
+      open.push_back(static_cast<SCOPE_BEGIN*>(op));
+    } else if (op->kind() == kSCOPE_END && !open.empty()) {
+      static_cast<SCOPE_END*>(op)->begin = open.back();
+      open.pop_back();
     }
-    if (end == list.end()) throw CGeneralException("Error: Failed to find matching scope end for scope\n");
-    static_cast<SCOPE_END*>(*end)->begin = static_cast<SCOPE_BEGIN*>(*it);
   }
+  if (!open.empty()) throw CGeneralException("Error: Failed to find matching scope end for scope\n");
 }
 
 }  // namespace linker
