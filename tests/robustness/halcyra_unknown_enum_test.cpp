@@ -1,6 +1,8 @@
-// A parameter or a for-loop head whose type names an enum no definition
+// A parameter, a template parameter, a local variable or the head of a
+// for, while, if or switch whose type names an enum no definition
 // introduced: each Halcyra compiler reports the unknown enum once, passes
-// over the function or the loop, and goes on with the unit; exit code 1, no
+// over the function or template, the rest of the block or the statement,
+// and goes on with the unit; exit code 1, no
 // object, and no parse failure or internal error after the user's error.
 #include <gtest/gtest.h>
 
@@ -58,6 +60,46 @@ const Case kCases[] = {
      "        for (k = 0; k < 2; k++) { k = i; }\n    }\n    k = y;\n}\n",
      {"t.c(4):  error: unknown enum 'F"},
      "t.c(8):  error: unknown identifier 'y'"},
+    // A local variable is in scope to the end of its block, which goes
+    // with it; the block's closing brace still ends it.
+    {"LocalVariable", "int k;\nvoid main(void)\n{\n    enum F v;\n    v = 1;\n    k = 2;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"}},
+    {"LocalInNestedBlock",
+     "int k;\nvoid main(void)\n{\n    if (k) {\n        enum F v = 1, w;\n        k = v + w;\n"
+     "        { k = \"}\"[0]; }\n    }\n    k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(9):  error: unknown identifier 'y'"},
+    {"WhileHead", "int k;\nvoid main(void)\n{\n    while (enum F i = 0) k = i;\n    k = y;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"},
+     "t.c(5):  error: unknown identifier 'y'"},
+    // The if's arms go with its head, the else-if and else arms included.
+    {"IfHead",
+     "int k;\nvoid main(void)\n{\n    if (enum F i = 0) k = i;\n    else if (i) { k = i + 1; }\n"
+     "    else k = i;\n    k = y;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"},
+     "t.c(7):  error: unknown identifier 'y'"},
+    {"ElseIfArmHead",
+     "int k;\nvoid main(void)\n{\n    if (k == 1) k = 2;\n    else if (enum F i = 0) k = i;\n"
+     "    else k = i;\n    k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(7):  error: unknown identifier 'y'"},
+    {"SwitchHead",
+     "int k;\nvoid main(void)\n{\n    switch (enum F i = 0) {\n    case 0: k = i; break;\n"
+     "    default: k = 1;\n    }\n    k = y;\n}\n",
+     {"t.c(4):  error: unknown enum 'F"},
+     "t.c(8):  error: unknown identifier 'y'"},
+    // A template whose value parameter has the type goes with what it
+    // declares, a function with its body or a struct with its semicolon.
+    {"FunctionTemplateParameter",
+     "template <enum F N> int f(int a) { return a + N; }\nint k;\nvoid main(void)\n{\n"
+     "    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(5):  error: unknown identifier 'y'"},
+    {"StructTemplateParameter",
+     "template <class T, enum F N> struct box { T m; };\nint k;\nvoid main(void)\n{\n"
+     "    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(5):  error: unknown identifier 'y'"},
 };
 
 std::vector<std::string> ErrorLines(const std::string& output) {

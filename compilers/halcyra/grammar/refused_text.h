@@ -1,10 +1,11 @@
 // Passing over the rest of a construct whose type was refused with a report
 // (an unknown enum, an enum given a second, different body): a parameter,
-// the function it belongs to, a loop head and the loop's statement are read
-// no further, so that the refusal stays the only message and the parse goes
-// on after them. Brackets nest, string and character literals are taken
-// whole and the skipper's comments and line markers are passed as between
-// tokens.
+// the function it belongs to, a statement head and the statement, a local
+// declaration and the rest of its block, a template and what it declares
+// are read no further, so that the refusal stays the only message and the
+// parse goes on after them. Brackets nest, string and character literals
+// are taken whole and the skipper's comments and line markers are passed
+// as between tokens.
 #pragma once
 
 #include <cstring>
@@ -23,6 +24,9 @@ enum class RefusedText {
   kHead,       // up to the ')' that ends a statement's head, not taken
   kBlock,      // a '{' and everything up to its '}', taken
   kStatement,  // one statement, with its else branch, taken
+  kBlockRest,  // up to the '}' that ends the enclosing block, not taken
+  kTemplateParameter,  // up to the ',' or '>' that ends it, not taken
+  kDeclaration,  // to its ';', or its block and a ';' after it, taken
 };
 
 namespace refused_text_detail {
@@ -129,6 +133,23 @@ bool skip_statement(my_position_iterator& it, const my_position_iterator& last,
   return skip_statement(it, last, skipper);
 }
 
+// To the ';' that ends a declaration outside brackets, or through the block
+// that ends it (a function's body) and a ';' that follows (a struct's).
+template <typename Skipper>
+bool skip_declaration(my_position_iterator& it, const my_position_iterator& last,
+                      const Skipper& skipper) {
+  if (!skip_until(it, last, skipper, ";{")) return false;
+  if (*it == ';') {
+    ++it;
+    return true;
+  }
+  if (!skip_block(it, last, skipper)) return false;
+  my_position_iterator after = it;
+  qi::skip_over(after, last, skipper);
+  if (after != last && *after == ';') it = ++after;
+  return true;
+}
+
 }  // namespace refused_text_detail
 
 struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
@@ -156,6 +177,15 @@ struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
         break;
       case RefusedText::kStatement:
         passed = refused_text_detail::skip_statement(it, last, skipper);
+        break;
+      case RefusedText::kBlockRest:
+        passed = refused_text_detail::skip_until(it, last, skipper, "}");
+        break;
+      case RefusedText::kTemplateParameter:
+        passed = refused_text_detail::skip_until(it, last, skipper, ",>");
+        break;
+      case RefusedText::kDeclaration:
+        passed = refused_text_detail::skip_declaration(it, last, skipper);
         break;
     }
     if (passed) first = it;

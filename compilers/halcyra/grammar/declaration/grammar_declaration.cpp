@@ -3,6 +3,7 @@
 #include <boost/phoenix.hpp>
 
 #include "grammar/parse_stack_guard.h"
+#include "grammar/refused_text.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -53,13 +54,20 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
          (decl(_r1, _c)[_b = _1] >> semicolons[_c = phx::bind(&add_declared_type, _r1, _c)]
                                             [phx::bind(&declare_variables, phx::cref(lookup), _a,
                                                        _r1, _b, _c, phx::val(no_words))]))) |
+       // A template whose head refused a parameter's type (reported) is
+       // passed over with what it declares.
+       (&lit("template") >> !templates.tparams(_r1) >> eps(phx::ref(templates.refused_param)) >>
+        refused_text_parser(RefusedText::kDeclaration)) |
        (&lit("template") >>
         templates(_r1)[_c = _1] >> semicolons[phx::bind(&register_template_type, _r1, _c)]) |
        (*storage_class[phx::push_back(_d, _1)] >>
         -(&(-datatypes.kw_const >>
             datatypes.memory[phx::bind(&add_storage_words, _d, _1)])) >>
         datatypes(_r1)[_c = _1] >>
-        ((eps(_c == none) >> refused_rest) | fptr_var(_r1, _c, _d) |
+        ((eps(_c == none) >>
+          ((eps(phx::ref(in_block)) >> refused_text_parser(RefusedText::kBlockRest)) |
+           refused_rest)) |
+         fptr_var(_r1, _c, _d) |
          (decl(_r1, _c)[_b = _1] >>
           semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d)]) |
          (eps(phx::bind(&is_tag_type, _c)) >>
@@ -91,7 +99,8 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
   // A declaration whose type was refused (the refusal has been reported) is
   // skipped to its semicolon; without one, to the brace that closes the
   // block it stands in or to the end of the unit, so that the report stays
-  // the only one.
+  // the only one. In a block the rest of the block goes with it: the
+  // variables, unmade, would only be reported again wherever it uses them.
   refused_rest = (*(qi::char_ - lit(';')) >> semicolons) |
                  (*(qi::char_ - lit(';') - lit('}')) >> (&lit('}') | qi::eoi));
 }

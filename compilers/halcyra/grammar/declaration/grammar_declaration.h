@@ -66,6 +66,10 @@ struct grammar_declaration
       fptr_var;
   // What is left of a declaration whose type was refused with a message.
   qi::rule<my_position_iterator, grammar_skipper> refused_rest;
+
+  // Set by the grammar that reads blocks: a refused declaration there takes
+  // the rest of its block along, where its variables would be in scope.
+  bool in_block = false;
 };
 
 }  // namespace halcyra

@@ -70,6 +70,7 @@ grammar_statement::grammar_statement(const lookup_list& lookup_)
       datatypes(lookup_, enums),
       expression(lookup_, enums),
       num(lookup_, datatypes) {
+  declaration.in_block = true;
   define_simple();
   define_control();
   define_asm();

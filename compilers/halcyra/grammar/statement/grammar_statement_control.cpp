@@ -61,11 +61,13 @@ void grammar_statement::define_control() {
   };
   if_arm = raw[kw_if][phx::bind(&open_statement_impl, _r1, _1, "if", _r2)] >>
            raw[lit('(')][phx::bind(&set_bracket_impl, _r1, _1)] >>
-           condition_list(_r1, false)[phx::bind(&if_condition_step, _r1)] >>
-           (lit(')') | eps[phx::bind(&missing_bracket_impl, _r1, "missing closing bracket (2)")]) >>
-           eps[arm_placed(kTrueLabel)] >>
-           start(arm_body)[phx::bind(&add_scope_unit_impl, arm_own, arm_body)] >>
-           eps[arm_placed(kFalseLabel)];
+           ((refused_head(_r1) >> lit(')') >> refused_text_parser(RefusedText::kStatement)) |
+            (condition_list(_r1, false)[phx::bind(&if_condition_step, _r1)] >>
+             (lit(')') |
+              eps[phx::bind(&missing_bracket_impl, _r1, "missing closing bracket (2)")]) >>
+             eps[arm_placed(kTrueLabel)] >>
+             start(arm_body)[phx::bind(&add_scope_unit_impl, arm_own, arm_body)] >>
+             eps[arm_placed(kFalseLabel)]));
   if_stmt = if_arm(_a, _r1) >>
             *(!eps(phx::bind(&grammar_statement::too_deep, this)) >> kw_else >> &kw_if >>
               eps[phx::bind(&push_if_arm, _b, _a)] >>
@@ -76,11 +78,13 @@ void grammar_statement::define_control() {
 
   while_stmt = raw[kw_while][phx::bind(&open_statement_impl, _a, _1, "while", _r1)] >>
                eps[placed(kStartLabel)] >> bracket >>
-               condition_list(_a, true)[phx::bind(&loop_condition_step, _a, false)] >>
-               closing("missing closing bracket (5)") >>
-               eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >> start(body) >>
-               eps[phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
-                   phx::bind(&loop_labels_step, _a)];
+               ((refused_head(_a) >> lit(')') >> refused_text_parser(RefusedText::kStatement)) |
+                (condition_list(_a, true)[phx::bind(&loop_condition_step, _a, false)] >>
+                 closing("missing closing bracket (5)") >>
+                 eps[placed(kTrueLabel), phx::bind(&add_body_scope_impl, own, body)] >>
+                 start(body) >>
+                 eps[phx::bind(&loop_back_step, _a), placed(kFalseLabel), placed(kEndLabel),
+                     phx::bind(&loop_labels_step, _a)]));
 
   // No loop-back jump: the conditional operation's loop flag leads back to
   // the body. continue lands before the condition.
@@ -98,8 +102,9 @@ void grammar_statement::define_control() {
   // The increment follows the body, behind the continue destination, so a
   // continue still runs it.
   // A head declaration whose type was refused (reported) takes the head
-  // and the loop's statement along: its variable, unmade, would only be
-  // reported again wherever they use it.
+  // and the statement's body along (a loop's statement, an if's arms, a
+  // switch's block): its variable, unmade, would only be reported again
+  // wherever they use it.
   refused_head = datatypes(head_scope)[_a = _1] >> eps(_a == no_datatype) >>
                  refused_text_parser(RefusedText::kHead);
 
@@ -124,10 +129,12 @@ void grammar_statement::define_control() {
 
   // The lowering builds the dispatch and places the clauses.
   switch_stmt = raw[kw_switch][phx::bind(&open_statement_impl, _a, _1, "switch", _r1)] >>
-                bracket >> condition_list(_a, false) >> closing("missing closing bracket (3)") >>
-                lit('{') >> *(case_clause(_a) | default_clause(_a)) >>
-                lit('}')[phx::bind(&switch_step, phx::cref(lookup), _a)] >>
-                eps[placed(kEndLabel), phx::bind(&switch_labels_step, _a)];
+                bracket >>
+                ((refused_head(_a) >> lit(')') >> refused_text_parser(RefusedText::kBlock)) |
+                 (condition_list(_a, false) >> closing("missing closing bracket (3)") >>
+                  lit('{') >> *(case_clause(_a) | default_clause(_a)) >>
+                  lit('}')[phx::bind(&switch_step, phx::cref(lookup), _a)] >>
+                  eps[placed(kEndLabel), phx::bind(&switch_labels_step, _a)]));
   case_clause = raw[kw_case][phx::bind(&case_scope_step, _r1, _1)] >>
                 num(head_scope)[phx::bind(&set_case_value_step, _r1, _1)] >> lit(':') >>
                 *start(clause_scope) >> eps[phx::bind(&add_case_step, _r1)];

@@ -2,6 +2,7 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/refused_text.h"
 #include "grammar/types/template_actions.h"
 
 namespace tarvix {
@@ -38,10 +39,14 @@ grammar_template::grammar_template(const lookup_list&, grammar_datatype& datatyp
           raw[eps][phx::bind(&set_template_text, _a, _val, _1)];
   templ.name("grammar_template::templ");
 
-  tparams = kw_template >> raw[lit('<')][_a = _1] >> -(tparam(_r1) % ',')[_val = _1] >>
-            (lit('>') | eps[phx::bind(&error_text_impl, _a, "missing closing angle bracket")]);
+  tparams = kw_template >> eps[phx::ref(refused_param) = false] >> raw[lit('<')][_a = _1] >>
+            -(tparam(_r1) % ',')[_val = _1] >>
+            (lit('>') | eps[phx::bind(&error_text_impl, _a, "missing closing angle bracket")]) >>
+            !eps(phx::ref(refused_param));
   tparams.name("grammar_template::tparams");
 
+  // A value parameter whose type was refused (reported) fails the head,
+  // and grammar_template::refused_param tells why.
   tparam =
       (raw[eps][_a = _1] >> (kw_class | kw_typename) >>
       ((identifier[_b = _1] >>
@@ -50,6 +55,8 @@ grammar_template::grammar_template(const lookup_list&, grammar_datatype& datatyp
          eps[_val = phx::bind(&make_template_type_param, _a, _b, phx::val(no_type))])) |
        (raw[eps][_a = _1] >> literal[phx::bind(&template_constant_error, _a, _1)] >>
         eps(false)))) |
+      (datatypes(_r1)[_c = _1] >> eps(_c == phx::val(no_type)) >>
+       raw[refused_text_parser(RefusedText::kTemplateParameter)][phx::ref(refused_param) = true]) |
       (datatypes(_r1)[_c = _1] >> identifier[_b = _1] >>
       ((lit('=') >> raw[eps][_a = _1] >>
         literal[_pass = phx::bind(&make_template_val_param_with_default, _val, _a, _b, _c, _1)]) |

@@ -35,6 +35,10 @@ struct grammar_template
            qi::locals<position_range, std::string, DatatypePtr>>
       tparam;
   qi::rule<my_position_iterator, grammar_skipper> kw_template, kw_class, kw_typename;
+
+  // Set when the last head read had a parameter whose type was refused
+  // with its report: the template it heads is passed over.
+  bool refused_param = false;
 };
 
 }  // namespace halcyra

@@ -150,8 +150,6 @@ TEST(HalcyraTemplate, HeadsGiveTheirParameters) {
       {"template <class T,>", 1, "t.c(1):  error: missing closing angle bracket\n"},
       {"template <class 5>", 0,
        "t.c(1):  error: unexpected constant 5\nt.c(1):  error: missing closing angle bracket\n"},
-      {"template <enum F N>", 0,
-       "t.c(1):  error: unknown enum 'F\nt.c(1):  error: missing closing angle bracket\n"},
   };
   for (const Case& c : cases) {
     auto head = fixture.Head(c.text);
@@ -160,6 +158,14 @@ TEST(HalcyraTemplate, HeadsGiveTheirParameters) {
     EXPECT_EQ(head.err, c.err) << c.text;
   }
   EXPECT_FALSE(fixture.Head("templatex <class T>").ok);
+  // A parameter type refused with its report fails the head quietly, and
+  // says so, so that the template is passed over.
+  auto refused = fixture.Head("template <class T, enum F N, int M>");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.err, "t.c(1):  error: unknown enum 'F\n");
+  EXPECT_TRUE(fixture.templates.refused_param);
+  EXPECT_TRUE(fixture.Head("template <class T>").ok);
+  EXPECT_FALSE(fixture.templates.refused_param);
 }
 
 TEST(HalcyraTemplate, ParametersAreFoundByKindAndExactName) {
