@@ -299,6 +299,19 @@ bool CInterruptController::Evaluate() {
   // Plain: no input has a read hook (WatchInputs saw to it), so what a
   // Peek would answer is the stored value.
   auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
+  const uint8_t c = peek(intcon_);
+  if (kPlain && !(c & 0x80)) {
+    // GIE clear (inside a handler, mostly): no request now or at the next
+    // evaluation with the same inputs, whatever the flags; only the values
+    // the next evaluation takes as the previous ones are to be kept.
+    if (pie1_ && pir1_) {
+      previous_pir1_ = pir1_->value();
+      if (pie2_ && pir2_) previous_pir2_ = pir2_->value();
+    }
+    request_ = 0;
+    previous_intcon_ = c;
+    return true;
+  }
   bool p = false, p_next = false;
   if (pie1_ && pir1_) {
     const uint8_t pie1 = peek(pie1_), pir1 = peek(pir1_);
@@ -314,7 +327,6 @@ bool CInterruptController::Evaluate() {
   } else {
     p = p_next = (eeie_.Peek() && eeif_.Peek()) || (adie_.Peek() && adif_.Peek());
   }
-  const uint8_t c = peek(intcon_);
   request_ = Request(c, previous_intcon_, p);
   previous_intcon_ = c;
   // What the next evaluation would give, its inputs unchanged.
