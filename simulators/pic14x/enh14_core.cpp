@@ -252,6 +252,13 @@ void CEnh14Core::SetUpCore() {
     fsrh_[1]->SetWriteHook({this, &FsrHook, 3});
     status_->SetWriteHook({this, &StatusHook, 0});
   }
+  // The saved registers and their shadows answer reads from their stored
+  // bytes unless one has a read hook (none of the core's has one).
+  shadows_plain_ = true;
+  for (CRegister* r : shad_)
+    if (r && r->has_read_hook()) shadows_plain_ = false;
+  for (int i = 0; i < shadow_pairs_; ++i)
+    if (shadow_pair_[i].reg->has_read_hook()) shadows_plain_ = false;
   device_loaded_ = true;
 }
 
@@ -467,11 +474,17 @@ void CEnh14Core::EnterInterrupt() {
 // ---- execution --------------------------------------------------------------------
 
 void CEnh14Core::ShadowSave() {
+  if (shadows_plain_) {
+    for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->value());
+    return;
+  }
   for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->Peek());
 }
 
 void CEnh14Core::ShadowRestore() {
-  auto shadow = [this](int i) -> uint8_t { return shad_[i] ? shad_[i]->Peek() : 0; };
+  auto shadow = [this](int i) SIM_ALWAYS_INLINE -> uint8_t {
+    return shad_[i] ? (shadows_plain_ ? shad_[i]->value() : shad_[i]->Peek()) : 0;
+  };
   // Most handlers leave most of these as they found them. Writing a
   // register its own value changes nothing when it has no write hook, and
   // neither does the core's own hook of STATUS or of an FSR half: those

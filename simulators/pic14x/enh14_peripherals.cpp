@@ -250,6 +250,7 @@ void CInterruptController::Unbind() {
   for (CRegister* r : {intcon_, pir1_, pie1_, pir2_, pie2_, eeif_.reg(), eeie_.reg(), adif_.reg(), adie_.reg()})
     if (r && r->change_flag() == inputs_changed_) r->set_change_flag(nullptr);
   inputs_watched_ = false;
+  plain_ = false;
   bound_ = 0;
 }
 
@@ -265,21 +266,7 @@ void CInterruptController::WatchInputs() {
     else
       r->set_change_flag(inputs_changed_);
   }
-}
-
-void CInterruptController::EvaluateTick() {
-  if (!bound_) return;
-  if (!inputs_watched_) WatchInputs();
-  if (!*inputs_changed_) return;
-  // The next tick with the same inputs would find them as this one leaves
-  // them remembered: when it would leave the request as it is too, that
-  // tick and every one after it change nothing until an input changes, so
-  // they are left out from here on, not one tick later.
-  if (always_evaluate_) {
-    Evaluate<false>();
-    return;
-  }
-  *inputs_changed_ = Evaluate<true>() ? 0 : 1;
+  plain_ = bound_ && !always_evaluate_;
 }
 
 namespace {
@@ -295,7 +282,7 @@ SIM_ALWAYS_INLINE inline uint8_t Request(uint8_t c, uint8_t previous_intcon, boo
 }  // namespace
 
 template <bool kPlain>
-bool CInterruptController::Evaluate() {
+SIM_ALWAYS_INLINE inline bool CInterruptController::Evaluate() {
   // Plain: no input has a read hook (WatchInputs saw to it), so what a
   // Peek would answer is the stored value.
   auto peek = [](CRegister* r) SIM_ALWAYS_INLINE { return kPlain ? r->value() : r->Peek(); };
@@ -332,6 +319,23 @@ bool CInterruptController::Evaluate() {
   // What the next evaluation would give, its inputs unchanged.
   return Request(c, c, p_next) == request_;
 }
+
+void CInterruptController::EvaluateTick() {
+  if (!bound_) return;
+  if (!inputs_watched_) WatchInputs();
+  if (!*inputs_changed_) return;
+  // The next tick with the same inputs would find them as this one leaves
+  // them remembered: when it would leave the request as it is too, that
+  // tick and every one after it change nothing until an input changes, so
+  // they are left out from here on, not one tick later.
+  if (always_evaluate_) {
+    Evaluate<false>();
+    return;
+  }
+  *inputs_changed_ = Evaluate<true>() ? 0 : 1;
+}
+
+void CInterruptController::EvaluatePlain() { *inputs_changed_ = Evaluate<true>() ? 0 : 1; }
 
 void CInterruptController::SetGie() {
   if (bound_) intcon_->Store(intcon_->value() | 0x80);

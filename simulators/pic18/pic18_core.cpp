@@ -280,11 +280,11 @@ void CPic18Core::MarkProgramRange(uint32_t first, uint32_t last) {
     program_.MarkValid(static_cast<uint32_t>(a / 2));
 }
 
-uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
+// TBLRD's read, its only use: inline there. A word the device lacks reads
+// 0xFFFF, so either of its bytes reads 0xFF.
+SIM_ALWAYS_INLINE inline uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
   if (address >= kProgramLimit) return 0;
-  uint32_t index = address / 2;
-  if (!program_.valid(index)) return 0xFF;
-  uint16_t w = program_.word(index);
+  uint16_t w = program_.word(address / 2);
   return static_cast<uint8_t>((address & 1) ? (w >> 8) : (w & 0xFF));
 }
 
