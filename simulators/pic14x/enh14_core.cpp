@@ -252,6 +252,13 @@ void CEnh14Core::SetUpCore() {
     fsrh_[1]->SetWriteHook({this, &FsrHook, 3});
     status_->SetWriteHook({this, &StatusHook, 0});
   }
+  // The saved registers and their shadows answer reads from their stored
+  // bytes unless one has a read hook (none of the core's has one).
+  shadows_plain_ = true;
+  for (CRegister* r : shad_)
+    if (r && r->has_read_hook()) shadows_plain_ = false;
+  for (int i = 0; i < shadow_pairs_; ++i)
+    if (shadow_pair_[i].reg->has_read_hook()) shadows_plain_ = false;
   device_loaded_ = true;
 }
 
@@ -467,19 +474,35 @@ void CEnh14Core::EnterInterrupt() {
 // ---- execution --------------------------------------------------------------------
 
 void CEnh14Core::ShadowSave() {
+  if (shadows_plain_) {
+    for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->value());
+    return;
+  }
   for (int i = 0; i < shadow_pairs_; ++i) shadow_pair_[i].shadow->Store(shadow_pair_[i].reg->Peek());
 }
 
 void CEnh14Core::ShadowRestore() {
-  auto shadow = [this](int i) -> uint8_t { return shad_[i] ? shad_[i]->Peek() : 0; };
-  if (status_) status_->Write(shadow(0));
-  if (bsr_) bsr_->Write(shadow(2));
-  if (fsrl_[0]) fsrl_[0]->Write(shadow(4));
-  if (fsrh_[0]) fsrh_[0]->Write(shadow(5));
-  if (fsrl_[1]) fsrl_[1]->Write(shadow(6));
-  if (fsrh_[1]) fsrh_[1]->Write(shadow(7));
-  if (w_) w_->Write(shadow(1));
-  if (pclath_) pclath_->Write(shadow(3));
+  auto shadow = [this](int i) SIM_ALWAYS_INLINE -> uint8_t {
+    return shad_[i] ? (shadows_plain_ ? shad_[i]->value() : shad_[i]->Peek()) : 0;
+  };
+  // Most handlers leave most of these as they found them. Writing a
+  // register its own value changes nothing when it has no write hook, and
+  // neither does the core's own hook of STATUS or of an FSR half: those
+  // writes are left out.
+  auto restore_own = [](CRegister* r, uint8_t v) SIM_ALWAYS_INLINE {
+    if (r && r->value() != v) r->Write(v);
+  };
+  auto restore = [](CRegister* r, uint8_t v) SIM_ALWAYS_INLINE {
+    if (r && (r->value() != v || r->has_write_hook())) r->Write(v);
+  };
+  restore_own(status_, shadow(0));
+  restore(bsr_, shadow(2));
+  restore_own(fsrl_[0], shadow(4));
+  restore_own(fsrh_[0], shadow(5));
+  restore_own(fsrl_[1], shadow(6));
+  restore_own(fsrh_[1], shadow(7));
+  restore(w_, shadow(1));
+  restore(pclath_, shadow(3));
 }
 
 void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {

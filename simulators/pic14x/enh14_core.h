@@ -161,6 +161,8 @@ class CEnh14Core final : public CTargetCore {
   };
   ShadowPair shadow_pair_[8] = {};
   int shadow_pairs_ = 0;
+  // None of them has a read hook: their stored bytes are what reads give.
+  bool shadows_plain_ = false;
   bool indirect_valid_ = false;
   int32_t fsr_index_[2] = {-1, -1};
   // Both FSRs point at an INDF and both INDFs hold 0. Only StoreIndf stores

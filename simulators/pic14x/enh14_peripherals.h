@@ -105,7 +105,10 @@ class CInterruptController : public CPicPeripheral {
   }
   void Tick() {
     if (!*inputs_changed_) return;
-    EvaluateTick();
+    if (plain_)
+      EvaluatePlain();
+    else
+      EvaluateTick();
   }
   bool WantsInstructionTicks() const override { return true; }
   void archive(CArcStream& stream) override;
@@ -116,6 +119,8 @@ class CInterruptController : public CPicPeripheral {
 
  private:
   void EvaluateTick();
+  // EvaluateTick once the inputs are watched and none has a read hook.
+  void EvaluatePlain();
   // Whether the next evaluation would leave the request as this one does,
   // when no input changes in between.
   template <bool kPlain>
@@ -131,6 +136,7 @@ class CInterruptController : public CPicPeripheral {
   uint8_t* inputs_changed_ = &own_inputs_changed_;
   bool inputs_watched_ = false;
   bool always_evaluate_ = false;
+  bool plain_ = false;  // bound, inputs watched, none of them with a read hook
   uint8_t bound_ = 0;
   uint8_t request_ = 0;
   CRegister* intcon_ = nullptr;

@@ -280,11 +280,11 @@ void CPic18Core::MarkProgramRange(uint32_t first, uint32_t last) {
     program_.MarkValid(static_cast<uint32_t>(a / 2));
 }
 
-uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
+// TBLRD's read, its only use: inline there. A word the device lacks reads
+// 0xFFFF, so either of its bytes reads 0xFF.
+SIM_ALWAYS_INLINE inline uint8_t CPic18Core::ReadProgramByte(uint32_t address) const {
   if (address >= kProgramLimit) return 0;
-  uint32_t index = address / 2;
-  if (!program_.valid(index)) return 0xFF;
-  uint16_t w = program_.word(index);
+  uint16_t w = program_.word(address / 2);
   return static_cast<uint8_t>((address & 1) ? (w >> 8) : (w & 0xFF));
 }
 
@@ -323,13 +323,15 @@ std::unique_ptr<CPicPeripheral> CPic18Core::CreatePort(const std::string& letter
   return std::unique_ptr<CPicPeripheral>(new CIoPort(letter, true));
 }
 
-static void PclWrite(void* ctx, int, uint8_t* v) {
-  CPic18Core* core = static_cast<CPic18Core*>(ctx);
-  core->map().at(0xFF9)->Store(*v);
-  uint32_t latu = core->map().Peek(0xFFB) & 0xFF;
-  uint32_t lath = core->map().Peek(0xFFA) & 0xFF;
-  uint32_t target = (latu << 16) | (lath << 8) | *v;
-  core->SetPc(target);
+static void PclWrite(void* ctx, int, uint8_t* v) { static_cast<CPic18Core*>(ctx)->PclWritten(*v); }
+
+// The computed jump: the latches' bytes (read without side effects) above
+// the byte written.
+void CPic18Core::PclWritten(uint8_t v) {
+  pcl_->Store(v);
+  uint32_t latu = pclatu_ ? pclatu_->Peek() : 0xFF;
+  uint32_t lath = pclath_ ? pclath_->Peek() : 0xFF;
+  SetProgramCounter((latu << 16) | (lath << 8) | v);
 }
 
 // A program's read of PCL loads the latches with the PC's upper bytes, so a

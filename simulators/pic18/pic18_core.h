@@ -72,6 +72,7 @@ class CPic18Core final : public CTargetCore {
   void SetFsrFromHalves(FsrSet& set);
   bool IsIndirectRegister(const CRegister* r) const;
   void LoadPcLatches();
+  void PclWritten(uint8_t v);
   void NoteFsrUse() { work_.family[kFsrUsed] = 1; }
 
  private:

@@ -85,28 +85,49 @@ void CPic18InterruptController::CollectInputs() {
   snapshot_valid_ = false;
 }
 
+namespace {
+// The bit number of a one-bit mask, or -1.
+int SingleBit(uint8_t mask) {
+  for (int b = 0; b < 8; ++b)
+    if (mask == (1u << b)) return b;
+  return -1;
+}
+}  // namespace
+
+// Sources whose flags share one register and whose enables share another,
+// each enable the same number of places above (or below) its flag, are
+// tested together: the enables shifted onto their flags (INTCON's TMR0,
+// INT0 and RB sources take one test, PIRn's with PIEn another).
 void CPic18InterruptController::CollectPending(const std::vector<Source>& group, std::vector<Pending>* pending) {
   pending->clear();
   for (const Source& s : group) {
     if (!s.flag.bound() || !s.enable.bound()) continue;  // never pending
-    const bool same_bit = s.flag.mask() == s.enable.mask();
+    const int flag_bit = SingleBit(s.flag.mask()), enable_bit = SingleBit(s.enable.mask());
+    const bool shiftable = flag_bit >= 0 && enable_bit >= 0;
+    const int8_t shift = static_cast<int8_t>(shiftable ? enable_bit - flag_bit : 0);
     bool joined = false;
     for (Pending& p : *pending) {
-      if (!same_bit || p.flag != s.flag.reg() || p.enable != s.enable.reg() || p.flag_mask != p.enable_mask)
+      if (!shiftable || !p.shifted || p.flag != s.flag.reg() || p.enable != s.enable.reg() || p.shift != shift)
         continue;
-      p.flag_mask = p.enable_mask = static_cast<uint8_t>(p.flag_mask | s.flag.mask());
+      p.flag_mask = static_cast<uint8_t>(p.flag_mask | s.flag.mask());
+      p.enable_mask = static_cast<uint8_t>(p.enable_mask | s.enable.mask());
       joined = true;
       break;
     }
-    if (!joined) pending->push_back({s.flag.reg(), s.enable.reg(), s.flag.mask(), s.enable.mask()});
+    if (!joined) pending->push_back({s.flag.reg(), s.enable.reg(), s.flag.mask(), s.enable.mask(), shift, shiftable});
   }
 }
 
 bool CPic18InterruptController::AnyPending(const std::vector<Pending>& pending) {
   for (const Pending& p : pending) {
-    if (p.flag_mask == p.enable_mask) {
-      if ((p.flag->Peek() & p.enable->Peek() & p.flag_mask) != 0) return true;
-    } else if ((p.flag->Peek() & p.flag_mask) && (p.enable->Peek() & p.enable_mask)) {
+    // Mostly no flag is set: the enables are not looked at then.
+    const unsigned flags = p.flag->Peek() & p.flag_mask;
+    if (flags == 0) continue;
+    const unsigned enables = p.enable->Peek() & p.enable_mask;
+    if (p.shifted) {
+      const unsigned onto_flags = p.shift >= 0 ? enables >> p.shift : enables << -p.shift;
+      if ((flags & onto_flags) != 0) return true;
+    } else if (enables != 0) {
       return true;
     }
   }

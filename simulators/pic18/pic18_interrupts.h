@@ -93,14 +93,18 @@ class CPic18InterruptController : public CXArchive {
   std::vector<Source> peripheral_group_;
   std::vector<Source> core_group_;
   // The sources of each group without priorities, as whole registers: the
-  // sources whose flag and enable are the same bit of the same two
-  // registers share one entry (its mask has all their bits). Made with the
-  // inputs.
+  // sources whose flags are in one register, their enables in another and
+  // each enable as far from its flag share one entry (its masks have all
+  // their bits). Made with the inputs.
   struct Pending {
     CRegister* flag;
     CRegister* enable;
     uint8_t flag_mask;
     uint8_t enable_mask;
+    // Each enable bit sits `shift` places above its flag (below when
+    // negative); false: one source of masks not one bit wide.
+    int8_t shift;
+    bool shifted;
   };
   static void CollectPending(const std::vector<Source>& group, std::vector<Pending>* pending);
   static bool AnyPending(const std::vector<Pending>& pending);
