@@ -144,7 +144,14 @@ void IDatatype::set_parent(const std::shared_ptr<CScope>& owner) {
     owner_ = owner;
   }
   // A scope moved elsewhere changes the way out of every scope inside it.
-  if (former != owner && is_container()) forget_scope_links();
+  // Only its own links and those that stepped over it lead the old way:
+  // an instance of a template moved into the unit keeps the links of every
+  // other scope, and those from inside that end at it.
+  if (former == owner || !is_container()) return;
+  if (auto* scope = dynamic_cast<CScope*>(this))
+    scope->forget_own_links();
+  else
+    forget_scope_links();
 }
 
 // Plain, bit and bool types.

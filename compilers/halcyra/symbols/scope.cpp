@@ -116,6 +116,22 @@ bool CScope::find_link(ESymbolKind kind, ScopePtr* found, uint16_t* distance) co
   return true;
 }
 
+bool CScope::forget_own_links() {
+  std::lock_guard<std::mutex> hold(LinkLock());
+  bool stale = false;
+  for (int kind = 0; kind < kSymbolKinds; ++kind) {
+    links_[kind] = SAncestorLink();
+    // A scope inside stepped over this one for a kind it does not hold:
+    // that way outwards led through the old owner. For a kind it holds,
+    // the ways from inside end here and stay right.
+    if (passed_over_[kind].load() && !holds_[kind].load()) {
+      link_generations[kind].fetch_add(1);
+      stale = true;
+    }
+  }
+  return stale;
+}
+
 ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
   std::lock_guard<std::mutex> hold(LinkLock());
   ScopePtr next;

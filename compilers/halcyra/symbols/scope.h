@@ -426,6 +426,10 @@ class CScope : public IDatatype,
   void note_symbols(ESymbolKind kind);
   // The first of those, or empty.
   ScopePtr get_ancestor_holding(ESymbolKind kind) const;
+  // Called after the scope was given another owner: drops the scope's own
+  // ways outwards and makes stale the kinds for which a scope inside may
+  // have stepped over this one; true when there was such a kind.
+  bool forget_own_links();
 
   // #pragma records of the scope.
   void add_data_control(const std::shared_ptr<SDataControl>& control);
