@@ -4,10 +4,14 @@
 # file, which measures the start-up (the system header). Prints the best
 # wall-clock seconds of RUNS runs (default 3) per count; a time growing
 # about linearly in N is the goal.
-# Usage: bench/halcyra_compile_speed.sh [RUNS] [N...]
+# With FILES set (for example FILES=32), it also compiles that many files
+# of LINES lines (default 500: a chain of LINES - 4 arms) in one run with
+# -s1 and with -s8 and prints both times and the speed-up; the
+# objects of the two runs must be the same bytes, or it fails.
+# Usage: [FILES=32 [LINES=500]] bench/halcyra_compile_speed.sh [RUNS] [N...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin=${TARVIX_BUILD_DIR:-build}/bin
+bin=$(cd "${TARVIX_BUILD_DIR:-build}/bin" && pwd)
 runs=${1:-3}
 shift || true
 counts=("$@")
@@ -28,7 +32,7 @@ best_seconds() {
   local file=$1 best="" t0 t1 ms
   for _ in $(seq "$runs"); do
     t0=$(date +%s%N)
-    (cd "$work" && "$OLDPWD/$bin/halcyra_pic18" -dump "$file" > out.txt 2>&1) || {
+    (cd "$work" && "$bin/halcyra_pic18" -dump "$file" > out.txt 2>&1) || {
       echo "halcyra_pic18 failed on $file:" >&2
       tail -20 "$work/out.txt" >&2
       exit 1
@@ -42,6 +46,47 @@ best_seconds() {
 
 : > "$work/empty.c"
 printf 'empty file: %s s (best of %s)\n' "$(best_seconds empty.c)" "$runs"
+
+files=${FILES:-0}
+if [ "$files" -gt 0 ]; then
+  chain $(( ${LINES:-500} - 4 )) > "$work/generated.c"
+  names=()
+  for ((k = 0; k < files; ++k)); do
+    mkdir -p "$work/s1" "$work/s8"
+    cp "$work/generated.c" "$work/s1/unit$k.c"
+    cp "$work/generated.c" "$work/s8/unit$k.c"
+    names+=("unit$k.c")
+  done
+  # Best wall-clock milliseconds of RUNS runs over all files in folder $1
+  # with $2 workers.
+  many_ms() {
+    local folder=$1 workers=$2 best="" t0 t1 ms
+    for _ in $(seq "$runs"); do
+      t0=$(date +%s%N)
+      (cd "$work/$folder" && "$bin/halcyra_pic18" -s"$workers" "${names[@]}" \
+        > out.txt 2>&1) || {
+        echo "halcyra_pic18 -s$workers failed:" >&2
+        tail -20 "$work/$folder/out.txt" >&2
+        exit 1
+      }
+      t1=$(date +%s%N)
+      ms=$(( (t1 - t0) / 1000000 ))
+      if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    done
+    echo "$best"
+  }
+  one=$(many_ms s1 1)
+  eight=$(many_ms s8 8)
+  for name in "${names[@]}"; do
+    cmp -s "$work/s1/${name%.c}.obj" "$work/s8/${name%.c}.obj" || {
+      echo "the objects of ${name%.c} differ between -s1 and -s8" >&2
+      exit 1
+    }
+  done
+  printf '%s files: -s1 %d.%03d s, -s8 %d.%03d s, speed-up %s (best of %s)\n' "$files" \
+    $((one / 1000)) $((one % 1000)) $((eight / 1000)) $((eight % 1000)) \
+    "$(awk -v a="$one" -v b="$eight" 'BEGIN { printf "%.2f", a / b }')" "$runs"
+fi
 for n in "${counts[@]}"; do
   chain "$n" > "$work/chain$n.c"
   printf 'N = %-5s %s s (best of %s)\n' "$n" "$(best_seconds "chain$n.c")" "$runs"

@@ -94,39 +94,22 @@ const char* skipped_end(const char* at, const char* last) {
   }
 }
 
-// Everything the skipper passes over, in one step: the grammar calls its
-// skipper before every token, mostly where there is nothing to pass over,
-// so that answer must be quick.
-struct skip_parser : qi::primitive_parser<skip_parser> {
-  template <typename Context, typename Iterator>
-  struct attribute {
-    using type = qi::unused_type;
-  };
-
-  template <typename Iterator, typename Context, typename Skipper, typename Attribute>
-  bool parse(Iterator& first, const Iterator& last, Context&, const Skipper&, Attribute&) const {
-    const char* end = first.position;
-    for (const char* next = skipped_end(end, last.position); next != end;
-         next = skipped_end(end, last.position))
-      end = next;
-    if (end == first.position) return false;
-    // Stepping keeps the iterator's line count.
-    while (first.position != end) ++first;
-    return true;
-  }
-
-  template <typename Context>
-  boost::spirit::info what(Context&) const {
-    return boost::spirit::info("skip");
-  }
-};
-
 }  // namespace
 
 // One white-space byte (0xA0 is white space in the ISO-8859-1 class the
 // sources are read in), a line end, a line comment up to its line end, a
-// block comment (comments inside it nest) or a line marker.
-grammar_skipper::grammar_skipper() : grammar_skipper::base_type(start) { start = skip_parser(); }
+// block comment (comments inside it nest) or a line marker, as often as
+// they follow each other.
+bool skip_text(my_position_iterator& first, const my_position_iterator& last) {
+  const char* end = first.position;
+  for (const char* next = skipped_end(end, last.position); next != end;
+       next = skipped_end(end, last.position))
+    end = next;
+  if (end == first.position) return false;
+  // Stepping keeps the iterator's line count.
+  while (first.position != end) ++first;
+  return true;
+}
 
 }  // namespace halcyra
 }  // namespace tarvix

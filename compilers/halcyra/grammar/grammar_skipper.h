@@ -12,12 +12,39 @@ namespace halcyra {
 
 namespace qi = boost::spirit::qi;
 
-struct grammar_skipper : qi::grammar<my_position_iterator> {
-  grammar_skipper();
-  grammar_skipper(const grammar_skipper&) = delete;
-  grammar_skipper& operator=(const grammar_skipper&) = delete;
+// Passes over everything it can at `first` and tells whether it passed over
+// anything; `first` keeps its line count.
+bool skip_text(my_position_iterator& first, const my_position_iterator& last);
 
-  qi::rule<my_position_iterator> start;
+// A parser of its own rather than a rule: the grammar asks for the skipper
+// before every token, mostly where there is nothing to pass over, and a
+// rule would make each of those millions of questions an indirect call.
+// The first byte answers most of them here, inline.
+struct grammar_skipper : qi::primitive_parser<grammar_skipper> {
+  grammar_skipper() {}
+
+  template <typename Context, typename Iterator>
+  struct attribute {
+    using type = qi::unused_type;
+  };
+
+  template <typename Context, typename Skipper, typename Attribute>
+  bool parse(my_position_iterator& first, const my_position_iterator& last, Context&,
+             const Skipper&, Attribute&) const {
+    if (first.position == last.position || !may_begin_skip(*first.position)) return false;
+    return skip_text(first, last);
+  }
+
+  template <typename Context>
+  boost::spirit::info what(Context&) const {
+    return boost::spirit::info("skip");
+  }
+
+  // White space (0xA0 too), line ends, a comment's '/' or a marker's '#'.
+  static bool may_begin_skip(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == ' ' || (u >= '\t' && u <= '\r') || u == '/' || u == '#' || u == 0xA0;
+  }
 };
 
 }  // namespace halcyra

@@ -25,11 +25,18 @@ std::string position_to_string(const my_position_iterator& position) {
   return *place.file + ":" + std::to_string(place.line);
 }
 
+// Asked for every operand and label a parse makes: the file's name is looked
+// up where the map keeps it, without a copy.
 SSourceLocation get_source_location(const my_position_iterator& position, const CScope& scope) {
-  SSourcePosition place = get_source_position(position);
   SSourceLocation location;
-  location.line = place.line;
-  if (place.file) location.file = scope.find_file_id(place.file->c_str());
+  const char* file = position.file_name;
+  location.line = position.line;
+  if (position.map) {
+    SourcePosition mapped = position.map->find_position(position.line);
+    file = mapped.file ? mapped.file->c_str() : nullptr;
+    location.line = mapped.line;
+  }
+  if (file) location.file = scope.find_file_id(file);
   return location;
 }
 
