@@ -469,7 +469,11 @@ class CTargetCore : public CXArchive {
   // leaves. A hook sees and may change the PC, the pipeline and the clocks;
   // the instruction of the cycle and its completion code are read only by
   // the end of the cycle, the clock phases and the state archive, none of
-  // which a hook runs.
+  // which a hook runs. The clock of the last cycle end is not held: the
+  // loop starts at a cycle end, and each of its cycles ends four clocks
+  // after the one before, so during an execution it is the clock less 4.
+  // Only a reset moves it otherwise, and the loop then leaves at the end of
+  // the cycle with the core's value.
   struct HeldState {
     CTargetCore* core;
     uint32_t pc;
@@ -477,15 +481,24 @@ class CTargetCore : public CXArchive {
     uint8_t prefetched_op;
     int32_t completion;
     int32_t clock;
-    int32_t cycle_end;  // clock_at_cycle_end_
     int32_t instr;
     // The loop runs its cycles while their execution comes before `limit`:
     // the earlier of the peripherals' next due clock (which only a hook can
     // move, so In takes it again) and the core's calm_cap_.
     int32_t limit;
+    bool reset = false;  // the core's clocks were restarted in this cycle
     // The barriers keep the stores apart: merged into vector stores, they
     // would have the values packed at every instruction, hook or none.
-    SIM_ALWAYS_INLINE void Out() {
+    SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }
+    SIM_ALWAYS_INLINE void In() {
+      pc = core->pc_;
+      prefetched = core->prefetched_;
+      prefetched_op = core->prefetched_op_;
+      clock = core->clock_;
+      limit = std::min(core->next_due_, core->calm_cap_);
+    }
+    // `cycle_end`: the clock of the last cycle end.
+    SIM_ALWAYS_INLINE void OutClocks(int32_t cycle_end) {
       core->pc_ = pc;
       __asm__ volatile("" ::: "memory");
       core->prefetched_ = prefetched;
@@ -494,28 +507,25 @@ class CTargetCore : public CXArchive {
       __asm__ volatile("" ::: "memory");
       core->clock_ = clock;
       __asm__ volatile("" ::: "memory");
-      core->clock_at_cycle_end_ = cycle_end;
+      if (!reset) core->clock_at_cycle_end_ = cycle_end;
       __asm__ volatile("" ::: "memory");
     }
-    SIM_ALWAYS_INLINE void In() {
-      pc = core->pc_;
-      prefetched = core->prefetched_;
-      prefetched_op = core->prefetched_op_;
-      clock = core->clock_;
-      cycle_end = core->clock_at_cycle_end_;
-      limit = std::min(core->next_due_, core->calm_cap_);
-    }
-    SIM_ALWAYS_INLINE void OutAll() {
-      Out();
+    // All of them, during an execution or (between) after a cycle's end.
+    SIM_ALWAYS_INLINE void OutAll(bool between = false) {
+      OutClocks(between ? clock : clock - 4);
       core->completion_ = completion;
       __asm__ volatile("" ::: "memory");
       core->instr_ = instr;
       __asm__ volatile("" ::: "memory");
     }
+    // After a reset in the execution.
     SIM_ALWAYS_INLINE void InAll() {
       In();
       completion = core->completion_;
       instr = core->instr_;
+      reset = true;
+      // The end of this cycle runs the usual way.
+      core->work_.host = 1;
     }
   };
 
@@ -534,8 +544,7 @@ class CTargetCore : public CXArchive {
     // last one it may run is that many cycles on.
     calm_cap_ = static_cast<int32_t>(
         std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
-    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, clock_at_cycle_end_, instr_,
-                std::min(next_due_, calm_cap_)};
+    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, std::min(next_due_, calm_cap_)};
     int done = 0;
     CalmExit exit;
     for (;;) {
@@ -558,7 +567,6 @@ class CTargetCore : public CXArchive {
         exit = CalmExit::kEndCycle;
         break;
       }
-      s.cycle_end = s.clock;
       // A cycle that leaves the pipeline full ends its instruction: only a
       // jump or skip (which empties it) leaves one to finish.
       if (s.prefetched == -1) {
@@ -572,7 +580,6 @@ class CTargetCore : public CXArchive {
         s.prefetched = ProgramMemory::WordOf(flushed);
         s.prefetched_op = ProgramMemory::OperationOf(flushed);
         s.clock = flushed_at;
-        s.cycle_end = flushed_at;
         s.instr = -1;
         // What QuietFinish gives with the pipeline full again.
         if (s.completion == 3) continue;
@@ -583,7 +590,7 @@ class CTargetCore : public CXArchive {
         break;
       }
     }
-    s.OutAll();
+    s.OutAll(exit != CalmExit::kEndCycle);
     n += done;
     return exit;
   }
@@ -615,7 +622,8 @@ class CTargetCore : public CXArchive {
     bool calm = false;
     while (n < count) {
       int result;
-      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr && steady()) {
+      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+          clock_at_cycle_end_ == clock_ && steady()) {
         switch (RunCalmInstructions(count, n, mark, attention, advance, fetch_at, execute_held)) {
           case CalmExit::kStop:
             return n;
