@@ -181,6 +181,42 @@ class CRegister : public CXArchive {
     }
     Store(v);
   }
+  // Peek, Read and Write for an execution that keeps part of the core's
+  // state (its PC, say) in host registers: a hook may look at that state or
+  // change it, so `around.Out()` hands it back to the core before a hook
+  // runs and `around.In()` takes it again after. Without a hook neither is
+  // called.
+  template <class Around>
+  SIM_ALWAYS_INLINE uint8_t Peek(Around& around) {
+    if (read_hook_.fn) {
+      around.Out();
+      uint8_t flag = 0;
+      const uint8_t v = read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
+      around.In();
+      return v;
+    }
+    return value();
+  }
+  template <class Around>
+  SIM_ALWAYS_INLINE uint8_t Read(Around& around) {
+    if (read_hook_.fn) {
+      around.Out();
+      uint8_t flag = 1;
+      Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
+      around.In();
+    }
+    return value();
+  }
+  template <class Around>
+  SIM_ALWAYS_INLINE void Write(uint8_t v, Around& around) {
+    if (write_hook_.fn) {
+      around.Out();
+      write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
+      around.In();
+      return;
+    }
+    Store(v);
+  }
   // The store with change notification used by hooks and by the core. Only
   // a register that has observers, watches or host callbacks joins the
   // cycle's changed list: for the others the end-of-cycle passes would call
@@ -273,6 +309,15 @@ class CRegisterMap : public CXArchive {
   }
   void Write(uint32_t index, uint8_t value) const {
     if (CRegister* r = at(index)) r->Write(value);
+  }
+  template <class Around>
+  SIM_ALWAYS_INLINE uint16_t Read(uint32_t index, Around& around) const {
+    CRegister* r = at(index);
+    return r ? r->Read(around) : kNoValue;
+  }
+  template <class Around>
+  SIM_ALWAYS_INLINE void Write(uint32_t index, uint8_t value, Around& around) const {
+    if (CRegister* r = at(index)) r->Write(value, around);
   }
   uint16_t Peek(uint32_t index) const {
     CRegister* r = at(index);

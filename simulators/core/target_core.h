@@ -422,8 +422,10 @@ class CTargetCore : public CXArchive {
   // through its read hook, which answers from the PC, so the byte stored in
   // the register is kept up to date only while somebody observes it (the
   // store tells them) and before an archive or a change of observers.
-  SIM_ALWAYS_INLINE void ShowPcl() {
-    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc_));
+  SIM_ALWAYS_INLINE void ShowPcl() { ShowPcl(pc_); }
+  // ShowPcl for a PC held outside pc_ (a store runs no hook).
+  SIM_ALWAYS_INLINE void ShowPcl(uint32_t pc) {
+    if (shown_pcl_) shown_pcl_->Store(static_cast<uint8_t>(pc));
   }
 
   // The loop of RunInstructions; `cycle` runs one instruction cycle inline.
@@ -445,94 +447,200 @@ class CTargetCore : public CXArchive {
     return n;
   }
 
+  // The execution's view of the PC, the prefetched word with its operation
+  // and the completion code. The usual cycles execute on the core's members
+  // themselves; Out and In, which a register hook is wrapped in, and
+  // OutAll and InAll, which a reset is, have nothing to do there.
+  struct MemberState {
+    uint32_t& pc;
+    int32_t& prefetched;
+    uint8_t& prefetched_op;
+    int32_t& completion;
+    SIM_ALWAYS_INLINE void Out() {}
+    SIM_ALWAYS_INLINE void In() {}
+    SIM_ALWAYS_INLINE void OutAll() {}
+    SIM_ALWAYS_INLINE void InAll() {}
+  };
+  SIM_ALWAYS_INLINE MemberState Members() { return MemberState{pc_, prefetched_, prefetched_op_, completion_}; }
+  // The calm loop executes on copies of them, and of the clock, in host
+  // registers. They go back to the core only where something other than
+  // the execution can look at them or change them: around a register hook
+  // (Out before it, In after), a reset (OutAll, InAll) and when the loop
+  // leaves. A hook sees and may change the PC, the pipeline and the clocks;
+  // the instruction of the cycle and its completion code are read only by
+  // the end of the cycle, the clock phases and the state archive, none of
+  // which a hook runs. The clock of the last cycle end is not held: the
+  // loop starts at a cycle end, and each of its cycles ends four clocks
+  // after the one before, so during an execution it is the clock less 4.
+  // Only a reset moves it otherwise, and the loop then leaves at the end of
+  // the cycle with the core's value.
+  struct HeldState {
+    CTargetCore* core;
+    uint32_t pc;
+    int32_t prefetched;
+    uint8_t prefetched_op;
+    int32_t completion;
+    int32_t clock;
+    int32_t instr;
+    // The loop runs its cycles while their execution comes before `limit`:
+    // the earlier of the peripherals' next due clock (which only a hook can
+    // move, so In takes it again) and the core's calm_cap_.
+    int32_t limit;
+    bool reset = false;  // the core's clocks were restarted in this cycle
+    // The barriers keep the stores apart: merged into vector stores, they
+    // would have the values packed at every instruction, hook or none.
+    SIM_ALWAYS_INLINE void Out() { OutClocks(clock - 4); }
+    SIM_ALWAYS_INLINE void In() {
+      pc = core->pc_;
+      prefetched = core->prefetched_;
+      prefetched_op = core->prefetched_op_;
+      clock = core->clock_;
+      limit = std::min(core->next_due_, core->calm_cap_);
+    }
+    // `cycle_end`: the clock of the last cycle end.
+    SIM_ALWAYS_INLINE void OutClocks(int32_t cycle_end) {
+      core->pc_ = pc;
+      __asm__ volatile("" ::: "memory");
+      core->prefetched_ = prefetched;
+      __asm__ volatile("" ::: "memory");
+      core->prefetched_op_ = prefetched_op;
+      __asm__ volatile("" ::: "memory");
+      core->clock_ = clock;
+      __asm__ volatile("" ::: "memory");
+      if (!reset) core->clock_at_cycle_end_ = cycle_end;
+      __asm__ volatile("" ::: "memory");
+    }
+    // All of them, during an execution or (between) after a cycle's end.
+    SIM_ALWAYS_INLINE void OutAll(bool between = false) {
+      OutClocks(between ? clock : clock - 4);
+      core->completion_ = completion;
+      __asm__ volatile("" ::: "memory");
+      core->instr_ = instr;
+      __asm__ volatile("" ::: "memory");
+    }
+    // After a reset in the execution.
+    SIM_ALWAYS_INLINE void InAll() {
+      In();
+      completion = core->completion_;
+      instr = core->instr_;
+      reset = true;
+      // The end of this cycle runs the usual way.
+      core->work_.host = 1;
+    }
+  };
+
+  // How RunCalmInstructions left: the last instruction ended on a limit;
+  // a peripheral is due (or the cap reached) before the next cycle; the
+  // cycle just executed has work for its end; the flushed cycle after it
+  // has a peripheral due. The core's members are up to date in each case.
+  enum class CalmExit { kStop, kDue, kEndCycle, kFlushed };
+  // The calm loop, a function of its own: the host registers are then all
+  // the loop's. It adds the instructions it completes to `n`.
+  template <class Advance, class FetchAt, class ExecuteHeld>
+  __attribute__((noinline)) CalmExit RunCalmInstructions(int count, int& n, int32_t mark,
+                                                         const std::atomic<bool>* attention, Advance advance,
+                                                         FetchAt fetch_at, ExecuteHeld execute_held) {
+    // At the cap the loop has run fewer than count - n instructions: the
+    // last one it may run is that many cycles on.
+    calm_cap_ = static_cast<int32_t>(
+        std::min<int64_t>(static_cast<int64_t>(clock_) + 4 * static_cast<int64_t>(count - n), 0x7FFFFFFF));
+    HeldState s{this, pc_, prefetched_, prefetched_op_, completion_, clock_, instr_, std::min(next_due_, calm_cap_)};
+    int done = 0;
+    CalmExit exit;
+    for (;;) {
+      const int32_t at_execution = s.clock + 4;
+      if (at_execution >= s.limit) {
+        exit = CalmExit::kDue;
+        break;
+      }
+      const FetchedWord fetched{s.prefetched, s.prefetched_op};
+      // A word from the program memory, never the flushed -1.
+      if (fetched.word < 0) __builtin_unreachable();
+      s.pc = advance(s.pc);
+      const uint32_t entry = fetch_at(this, s.pc);
+      s.prefetched = ProgramMemory::WordOf(entry);
+      s.prefetched_op = ProgramMemory::OperationOf(entry);
+      s.clock = at_execution;
+      s.instr = fetched.word;
+      execute_held(this, fetched, s);
+      if (AnyCycleWork()) {
+        exit = CalmExit::kEndCycle;
+        break;
+      }
+      // A cycle that leaves the pipeline full ends its instruction: only a
+      // jump or skip (which empties it) leaves one to finish.
+      if (s.prefetched == -1) {
+        // The flushed cycle after a jump or skip: a fetch and the clock.
+        const int32_t flushed_at = s.clock + 4;
+        if (flushed_at >= s.limit) {
+          exit = CalmExit::kFlushed;
+          break;
+        }
+        const uint32_t flushed = fetch_at(this, s.pc);
+        s.prefetched = ProgramMemory::WordOf(flushed);
+        s.prefetched_op = ProgramMemory::OperationOf(flushed);
+        s.clock = flushed_at;
+        s.instr = -1;
+        // What QuietFinish gives with the pipeline full again.
+        if (s.completion == 3) continue;
+      }
+      ++done;  // n + done stays below count, by the cap
+      if (s.prefetched == mark || attention->load(std::memory_order_relaxed)) {
+        exit = CalmExit::kStop;
+        break;
+      }
+    }
+    s.OutAll(exit != CalmExit::kEndCycle);
+    n += done;
+    return exit;
+  }
+
   // RunInstructionsWith for a core whose cycles run inline, with a loop of
-  // its own for the instructions whose every cycle is calm. There the PC,
-  // the prefetched word and its operation and the clock live in host
-  // registers: they are stored only just before the execution (which reads
-  // them, and whose register hooks may read or change them) and loaded
-  // again after it, and the tests that only a cycle with work needs (the
-  // clock phase, the return-stack flags, the shown PCL) are not made. The
-  // first cycle that leaves work, or finds a peripheral due, is run the
-  // usual way, and so is the rest of its instruction.
-  // `advance(pc)` is the PC after a word is fetched, `fetch_at(pc)` the
-  // fetch (counted) of the word at pc; `steady()` says that the family's
+  // its own (RunCalmInstructions) for the instructions whose every cycle is
+  // calm. There the PC, the prefetched word and its operation, the
+  // completion code and the clock are held in host registers (HeldState),
+  // and the tests that only a cycle with work needs (the clock phase, the
+  // return-stack flags, the shown PCL) are not made. The first cycle that
+  // leaves work, or finds a peripheral due, is run the usual way, and so is
+  // the rest of its instruction.
+  // `advance(pc)` is the PC after a word is fetched, `fetch_at(core, pc)`
+  // the fetch (counted) of the word at pc; `steady()` says that the family's
   // fetch has nothing more to do than those two (the calm loop is entered
-  // only then); `fetch` is the family's whole fetch, for the usual cycles;
-  // `completion()` the code of the instruction executed last.
-  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class Finish, class Quiet,
-            class Completion>
+  // only then); `fetch` is the family's whole fetch and `execute` its
+  // execution on the members, for the usual cycles; `execute_held(core,
+  // fetched, state)` the execution on a HeldState. The last two are given
+  // the core rather than capture it, so that the calm loop knows it for
+  // the same pointer as its own and keeps one copy in a host register.
+  template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class ExecuteHeld, class Finish,
+            class Quiet>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
-                                             Steady steady, Fetch fetch, Execute execute, Finish finish,
-                                             Quiet quiet, Completion completion) {
+                                             Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
+                                             Finish finish, Quiet quiet) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
     bool calm = false;
     while (n < count) {
       int result;
-      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr && steady()) {
-        uint32_t pc = pc_;
-        int32_t word = prefetched_;
-        uint8_t op = prefetched_op_;
-        int32_t clock = clock_;
-        bool stop = false;
-        for (;;) {
-          const int32_t at_execution = clock + 4;
-          if (at_execution >= next_due_) break;
-          const uint32_t next_pc = advance(pc);
-          const uint32_t entry = fetch_at(next_pc);
-          pc_ = next_pc;
-          prefetched_ = ProgramMemory::WordOf(entry);
-          prefetched_op_ = ProgramMemory::OperationOf(entry);
-          clock_ = at_execution;
-          instr_ = word;
-          // A word from the program memory, never the flushed -1.
-          if (word < 0) __builtin_unreachable();
-          execute(FetchedWord{word, op});
-          result = EndCycle(finish, quiet, calm);
-          if (!calm) goto rest_of_instruction;
-          pc = pc_;
-          word = prefetched_;
-          op = prefetched_op_;
-          clock = clock_;
-          // A cycle that leaves the pipeline full ends its instruction: only
-          // a jump or skip (which empties it) leaves one to finish.
-          if (word == -1) {
-            // The flushed cycle after a jump or skip: a fetch and the clock.
-            const int32_t flushed_at = clock + 4;
-            if (flushed_at >= next_due_) {
-              result = FlushedCycle(fetch, finish, quiet, calm);
-              if (!calm) goto rest_of_instruction;
-              clock = clock_;
-              word = prefetched_;
-              op = prefetched_op_;
-              if (result == 3) continue;
-            } else {
-              // The word stays in host registers: the next execution
-              // stores it with the one after it, and so does the end.
-              const uint32_t flushed = fetch_at(pc);
-              word = ProgramMemory::WordOf(flushed);
-              op = ProgramMemory::OperationOf(flushed);
-              clock = flushed_at;
-              clock_at_cycle_end_ = flushed_at;
-              instr_ = -1;
-              // What QuietFinish gives with the pipeline full again.
-              if (completion() == 3) continue;
-            }
-          }
-          ++n;
-          if (word == mark || attention->load(std::memory_order_relaxed) || n >= count) {
-            stop = true;
+      if ((clock_ & 3) == 0 && !AnyCycleWork() && prefetched_ != -1 && shown_pcl_ == nullptr &&
+          clock_at_cycle_end_ == clock_ && steady()) {
+        switch (RunCalmInstructions(count, n, mark, attention, advance, fetch_at, execute_held)) {
+          case CalmExit::kStop:
+            return n;
+          case CalmExit::kDue:
+            calm = true;  // the loop ran calm cycles only
             break;
-          }
+          case CalmExit::kEndCycle:
+            // The cycle has executed; its end runs the usual way.
+            result = EndCycle(finish, quiet, calm);
+            goto rest_of_instruction;
+          case CalmExit::kFlushed:
+            calm = true;
+            result = FlushedCycle(fetch, finish, quiet, calm);
+            goto rest_of_instruction;
         }
-        // The members the loop keeps in host registers.
-        prefetched_ = word;
-        prefetched_op_ = op;
-        clock_ = clock;
-        if (stop) break;
-        // Otherwise a peripheral is due in the next cycle: it runs the usual
-        // way.
+        // A peripheral is due in the next cycle, or the cap is reached: the
+        // cycle runs the usual way.
       }
       result = RunCycleWith<true>(fetch, execute, finish, quiet, calm);
     rest_of_instruction:
@@ -740,6 +848,10 @@ class CTargetCore : public CXArchive {
   std::vector<CPicPeripheral*> active_clock_by_phase_[4];  // by clock_ % 4 at the tick
   std::vector<CPicPeripheral*> active_instruction_set_;
   int32_t next_due_ = CPicPeripheral::kNeverDue;  // the earliest due clock of the peripherals
+  // The calm loop's cap (HeldState): a clock by which it has run fewer
+  // instructions than it may (every instruction takes a cycle at least), so
+  // that it need not count them against its length.
+  int32_t calm_cap_ = 0;
   std::vector<CPicPeripheral*> due_list_;  // those that have had a due clock, in peripherals_ order
   bool ticked_cycle_calm_ = false;  // how the last RunTickedCycle ended
   CPinArray pins_;
@@ -755,6 +867,8 @@ class CTargetCore : public CXArchive {
   // The operation of prefetched_ as the program memory decoded it; set
   // with the word by the fetch or SetPrefetched.
   uint8_t prefetched_op_ = 0;
+  // The completion code of the instruction executed last (the family's).
+  int32_t completion_ = 3;
   bool device_loaded_ = false;
   // The family's program counter and its PCL, which the core binds.
   uint32_t pc_ = 0;

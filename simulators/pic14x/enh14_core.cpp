@@ -512,15 +512,16 @@ void CEnh14Core::StoreFlags(uint8_t mask, uint8_t flags) {
 // The clock-phase path keeps the word only: it decodes it again.
 void CEnh14Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
-inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
+template <class S>
+inline void CEnh14Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
   if (word_in < 0) return;
   const uint32_t word = static_cast<uint32_t>(word_in);
-  completion_ = 0;
+  cs.completion = 0;
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
   // The carry as the instruction found it, read by the instructions that
   // use it only: nothing an instruction does before that read changes STATUS.
-  auto carry = [this]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek() & kC) : 0; };
+  auto carry = [&]() SIM_ALWAYS_INLINE -> uint32_t { return status_ ? (status_->Peek(cs) & kC) : 0; };
   // The file register through BSR, looked up at the first use by an
   // instruction that has one: nothing before it changes BSR. Any BSR byte
   // addresses a slot inside the map (256 banks of 128 fill it).
@@ -529,24 +530,24 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
   bool have_register = false;
   auto file = [&]() SIM_ALWAYS_INLINE -> CRegister* {
     if (!have_register) {
-      file_register = bsr_ ? map_.slot(bsr_->Read() * 128u + (word & 0x7F)) : nullptr;
+      file_register = bsr_ ? map_.slot(bsr_->Read(cs) * 128u + (word & 0x7F)) : nullptr;
       have_register = true;
     }
     return file_register;
   };
   const bool to_file = (word & 0x80) != 0;
 
-  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
-  auto peekw = [this]() -> uint32_t { return w_ ? w_->Peek() : 0; };
-  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
-    if (w_) w_->Write(static_cast<uint8_t>(v));
+  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read(cs) : 0; };
+  auto peekw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Peek(cs) : 0; };
+  auto writew = [&](uint32_t v) SIM_ALWAYS_INLINE {
+    if (w_) w_->Write(static_cast<uint8_t>(v), cs);
   };
   auto readf = [&]() SIM_ALWAYS_INLINE -> uint32_t {
     CRegister* r = file();
-    return r ? r->Read() : 0;
+    return r ? r->Read(cs) : 0;
   };
   auto writef = [&](uint32_t v) SIM_ALWAYS_INLINE {
-    if (CRegister* r = file()) r->Write(static_cast<uint8_t>(v));
+    if (CRegister* r = file()) r->Write(static_cast<uint8_t>(v), cs);
   };
   auto dest = [&](uint32_t v) SIM_ALWAYS_INLINE {
     if (to_file)
@@ -563,27 +564,33 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kNop:
       break;
     case kReset:
+      cs.OutAll();
       ResetCore();
-      completion_ = 0;
+      cs.InAll();
+      cs.completion = 0;
       return;
     case kReturn:
-      SetProgramCounter(static_cast<uint32_t>(Pop()));
-      completion_ = 2;
+      SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
+      cs.completion = 2;
       break;
     case kRetfie:
+      cs.Out();
       ShadowRestore();
-      SetProgramCounter(static_cast<uint32_t>(Pop()));
+      cs.In();
+      SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
+      cs.Out();
       if (interrupts_) interrupts_->SetGie();
-      completion_ = 2;
+      cs.In();
+      cs.completion = 2;
       break;
     case kCallw: {
-      Push(static_cast<int32_t>(pc_));
-      uint32_t lath = pclath_ ? pclath_->Peek() : 0;
-      SetProgramCounter(((lath & 0x7F) << 8) | peekw());
+      Push(static_cast<int32_t>(cs.pc));
+      uint32_t lath = pclath_ ? pclath_->Peek(cs) : 0;
+      SetProgramCounterOn(cs, ((lath & 0x7F) << 8) | peekw());
       break;
     }
     case kBrw:
-      SetProgramCounter(pc_ + peekw());
+      SetProgramCounterOn(cs, cs.pc + peekw());
       break;
     case kMoviwModified: {  // MOVIW / MOVWI with pre/post modification
       int n = (word >> 2) & 1;
@@ -598,9 +605,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
       if (word & 0x08) {
         uint8_t w = static_cast<uint8_t>(peekw());
         SetFsr(n, next);
-        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), w);
+        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), w, cs);
       } else {
+        cs.Out();  // an indirect read may run a hook
         uint8_t v = ReadIndirect(at, true);
+        cs.In();
         SetFsr(n, next);
         writew(v);
         mask = kMaskZ;
@@ -610,7 +619,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     }
     case kMovlb:
       if (bsr_) bsr_->Store(static_cast<uint8_t>(word & 0x1F));
-      completion_ = 0;
+      cs.completion = 0;
       break;
     case kSleep:
       sleeping_ = 1;
@@ -651,7 +660,7 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kDecfsz: {
       const uint32_t f = readf();
       dest((f - 1) & 0xFF);
-      if (((f - 1) & 0xFF) == 0) Skip();
+      if (((f - 1) & 0xFF) == 0) SkipOn(cs);
       break;
     }
     case kRrf: {
@@ -672,24 +681,24 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kIncfsz: {
       const uint32_t f = readf();
       dest((f + 1) & 0xFF);
-      if (((f + 1) & 0xFF) == 0) Skip();
+      if (((f + 1) & 0xFF) == 0) SkipOn(cs);
       break;
     }
     case kBcf: { const uint32_t f = readf(); writef(f & ~bit()); break; }
     case kBsf: { const uint32_t f = readf(); writef(f | bit()); break; }
-    case kBtfsc: { const uint32_t f = readf(); if (!(f & bit())) Skip(); break; }
-    case kBtfss: { const uint32_t f = readf(); if (f & bit()) Skip(); break; }
+    case kBtfsc: { const uint32_t f = readf(); if (!(f & bit())) SkipOn(cs); break; }
+    case kBtfss: { const uint32_t f = readf(); if (f & bit()) SkipOn(cs); break; }
     case kCall:
-      Push(static_cast<int32_t>(pc_));
+      Push(static_cast<int32_t>(cs.pc));
       [[fallthrough]];
     case kGoto: {
-      uint32_t lath = pclath_ ? pclath_->Peek() : 0;
-      SetProgramCounter(((lath & 0x38) << 8) | (word & 0x7FF));
+      uint32_t lath = pclath_ ? pclath_->Peek(cs) : 0;
+      SetProgramCounterOn(cs, ((lath & 0x38) << 8) | (word & 0x7FF));
       break;
     }
     case kMovlw: writew(k); break;
     case kMovlp:
-      if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F));
+      if (pclath_) pclath_->Write(static_cast<uint8_t>(word & 0x7F), cs);
       break;
     case kAddfsr: {
       int n = (word >> 6) & 1;
@@ -698,13 +707,13 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
     }
     case kBra: {
       int32_t offset = (word & 0x100) ? static_cast<int32_t>(word & 0x1FF) - 0x200 : static_cast<int32_t>(word & 0x1FF);
-      SetProgramCounter(static_cast<uint32_t>(static_cast<int32_t>(pc_) + offset));
+      SetProgramCounterOn(cs, static_cast<uint32_t>(static_cast<int32_t>(cs.pc) + offset));
       break;
     }
     case kRetlw:
       writew(k);
-      SetProgramCounter(static_cast<uint32_t>(Pop()));
-      completion_ = 2;
+      SetProgramCounterOn(cs, static_cast<uint32_t>(Pop()));
+      cs.completion = 2;
       break;
     case kLslf: {
       uint32_t f = readf();
@@ -767,9 +776,11 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
       int n = (word >> 6) & 1;
       int32_t at = (Fsr(n) + signed6(word & 0x3F)) & 0xFFFF;
       if (word & 0x80) {
-        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), static_cast<uint8_t>(peekw()));
+        if (static_cast<uint32_t>(at) < map_.size()) map_.Write(static_cast<uint32_t>(at), static_cast<uint8_t>(peekw()), cs);
       } else {
+        cs.Out();  // an indirect read may run a hook
         uint8_t v = ReadIndirect(at, true);
+        cs.In();
         writew(v);
         mask = kMaskZ;
         flags = zero(v);
@@ -777,12 +788,17 @@ inline void CEnh14Core::ExecuteInline(int32_t word_in, uint8_t op) {
       break;
     }
     case kInvalid:  // OPTION, TRIS, the unused words and words past 14 bits
-      completion_ = 1;
+      cs.completion = 1;
       break;
     default:  // the decoder yields the operations above only
       __builtin_unreachable();
   }
   if (mask != 0xFF) StoreFlags(mask, flags);
+}
+
+inline void CEnh14Core::ExecuteInline(int32_t word, uint8_t op) {
+  MemberState members = Members();
+  ExecuteOn(word, op, members);
 }
 
 // ---- state archive -------------------------------------------------------------
@@ -821,15 +837,19 @@ void CEnh14Core::archive(CArcStream& stream) {
 // each per cycle would cost as much as the work of a simple instruction.
 int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 1) & pc_mask_; };
-  auto fetch_at = [this](uint32_t pc) SIM_ALWAYS_INLINE { return program_.FetchInside(pc); };  // the PC mask keeps it inside
+  auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
+    return static_cast<CEnh14Core*>(core)->program_.FetchInside(pc);  // the PC mask keeps it inside
+  };
   // A stalled fetch (after an interrupt entry) runs the usual way.
   auto steady = [this]() SIM_ALWAYS_INLINE { return stall_ == 0; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
+  auto execute_held = [](CTargetCore* core, const FetchedWord& f, HeldState& held) SIM_ALWAYS_INLINE {
+    static_cast<CEnh14Core*>(core)->ExecuteOn(f.word, f.op, held);
+  };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
-  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet);
 }
 
 }  // namespace sim

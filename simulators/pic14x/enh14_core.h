@@ -89,6 +89,11 @@ class CEnh14Core final : public CTargetCore {
   void ExecuteInstruction(int32_t word) override;
   // The execution, inline in the loop of RunInstructions.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
+  // ExecuteInline on a state of CTargetCore's kind (MemberState or
+  // HeldState) that holds the PC, the prefetched word and the completion
+  // code.
+  template <class S>
+  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint8_t op, S& cs);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The completion code of a cycle whose end has nothing to do.
   int QuietFinish() const { return prefetched_ == -1 ? 3 : completion_; }
@@ -105,10 +110,17 @@ class CEnh14Core final : public CTargetCore {
     ShowPcl();
     prefetched_ = -1;
   }
-  void Skip() {
-    pc_ = (pc_ + 1) & pc_mask_;
-    ShowPcl();
-    prefetched_ = -1;
+  template <class S>
+  SIM_ALWAYS_INLINE void SetProgramCounterOn(S& cs, uint32_t value) {
+    cs.pc = value & pc_mask_;
+    ShowPcl(cs.pc);
+    cs.prefetched = -1;
+  }
+  template <class S>
+  SIM_ALWAYS_INLINE void SkipOn(S& cs) {
+    cs.pc = (cs.pc + 1) & pc_mask_;
+    ShowPcl(cs.pc);
+    cs.prefetched = -1;
   }
   void Push(int32_t value);
   int32_t Pop();
@@ -171,7 +183,6 @@ class CEnh14Core final : public CTargetCore {
   bool indf_settled_ = false;
   Enh14Stack stack14_;
   uint8_t sleeping_ = 0;
-  int32_t completion_ = 3;
   CEEPROM* eeprom_ = nullptr;
   enh14::CInterruptController* interrupts_ = nullptr;
 };

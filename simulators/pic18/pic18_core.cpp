@@ -526,23 +526,30 @@ inline void CPic18Core::SetTablePointer(uint32_t value) {
 // The clock-phase path keeps the word only: it decodes it again.
 void CPic18Core::ExecuteInstruction(int32_t word) { ExecuteInline(word, program_.Decode(static_cast<uint16_t>(word))); }
 
-inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
+inline void CPic18Core::ExecuteInline(int32_t word, uint8_t op) {
+  MemberState members = Members();
+  ExecuteOn(word, op, members);
+}
+
+
+template <class S>
+inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
   if (word_in < 0) return;
   const uint16_t word = static_cast<uint16_t>(word_in);
-  completion_ = 0;
+  cs.completion = 0;
   // STATUS as the instruction found it, read by the instructions that use
   // it only: nothing an instruction does before that read changes STATUS.
-  auto status = [this]() SIM_ALWAYS_INLINE -> uint8_t { return status_ ? status_->Peek() : 0; };
+  auto status = [&]() SIM_ALWAYS_INLINE -> uint8_t { return status_ ? status_->Peek(cs) : 0; };
   auto carry = [&]() SIM_ALWAYS_INLINE -> uint32_t { return status() & kC; };
   uint8_t mask = 0xFF;
   uint8_t flags = 0;
-  auto readw = [this]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read() : 0; };
-  auto writew = [this](uint32_t v) SIM_ALWAYS_INLINE {
-    if (w_) w_->Write(static_cast<uint8_t>(v));
+  auto readw = [&]() SIM_ALWAYS_INLINE -> uint32_t { return w_ ? w_->Read(cs) : 0; };
+  auto writew = [&](uint32_t v) SIM_ALWAYS_INLINE {
+    if (w_) w_->Write(static_cast<uint8_t>(v), cs);
   };
-  auto branch_to = [this](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounter(target); };
+  auto branch_to = [&](uint32_t target) SIM_ALWAYS_INLINE { SetProgramCounterOn(target, cs); };
   auto branch_if = [&](bool taken) SIM_ALWAYS_INLINE {
-    if (taken) branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * static_cast<int8_t>(word & 0xFF)));
+    if (taken) branch_to(static_cast<uint32_t>(static_cast<int32_t>(cs.pc) + 2 * static_cast<int8_t>(word & 0xFF)));
   };
   auto bit = [word]() SIM_ALWAYS_INLINE { return static_cast<uint8_t>(1u << ((word >> 9) & 7)); };
   const uint32_t k = word & 0xFF;
@@ -552,20 +559,20 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
   uint32_t f = 0;
   uint32_t r = 0;
   auto file = [&]() SIM_ALWAYS_INLINE {
-    reg = FileRegister(word);
-    f = ReadFile(reg);
+    reg = FileRegisterOn(word, cs);
+    f = ReadFileOn(reg, cs);
   };
   // The result to the destination the d bit chooses.
   auto store = [&]() SIM_ALWAYS_INLINE {
     if (word & 0x0200) {
-      if (reg) reg->Write(static_cast<uint8_t>(r));
+      if (reg) reg->Write(static_cast<uint8_t>(r), cs);
     } else {
       writew(r);
     }
   };
   auto store_and_skip = [&](bool skip) SIM_ALWAYS_INLINE {
     store();
-    if (skip) completion_ = SkipNextInstruction();
+    if (skip) cs.completion = SkipNextInstructionOn(cs);
   };
 
   switch (op) {
@@ -575,14 +582,14 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       sleeping_ = 1;
       break;
     case kPush:
-      stack_.Push(static_cast<int32_t>(pc_));
+      stack_.Push(static_cast<int32_t>(cs.pc));
       break;
     case kPop:
       stack_.Pop();
       break;
     case kDaw: {
       const uint8_t st = status();
-      uint32_t w = w_ ? w_->Peek() : 0;
+      uint32_t w = w_ ? w_->Peek(cs) : 0;
       uint32_t g = w;
       if ((w & 0xF) > 9 || (st & kDC)) g += 6;
       if ((g & 0xF0) > 0x90 || (st & kC)) g += 0x60;
@@ -593,44 +600,57 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       break;
     }
     case kTblrd: {
+      // The table pointer's registers may have hooks.
+      cs.Out();
       uint32_t ptr = TablePointer();
       if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
-      if (tablat_) tablat_->Write(ReadProgramByte(ptr & 0x1FFFFF));
+      if (tablat_) tablat_->Write(ReadProgramByte(ptr & 0x1FFFFF), cs);
       if (word == 0x0009) SetTablePointer(ptr + 1);
       if (word == 0x000A) SetTablePointer(ptr - 1);
+      cs.In();
       break;
     }
     case kTblwt: {
       // The holding registers are not modelled; the pointer moves as the
       // form says.
+      cs.Out();
       uint32_t ptr = TablePointer();
       if (word == 0x000D) SetTablePointer(ptr + 1);
       if (word == 0x000E) SetTablePointer(ptr - 1);
       if (word == 0x000F) SetTablePointer(ptr + 1);
+      cs.In();
       break;
     }
     case kRetfie:
       branch_to(static_cast<uint32_t>(stack_.Pop()));
+      cs.Out();
       interrupts_.ReturnFromInterrupt();
       if (word & 1) ShadowRestore();
-      completion_ = 2;
+      cs.In();
+      cs.completion = 2;
       break;
     case kReturn:
       branch_to(static_cast<uint32_t>(stack_.Pop()));
-      if (word & 1) ShadowRestore();
-      completion_ = 2;
+      if (word & 1) {
+        cs.Out();
+        ShadowRestore();
+        cs.In();
+      }
+      cs.completion = 2;
       break;
     case kReset:
+      cs.OutAll();
       ResetCore();
-      completion_ = 0;
+      cs.InAll();
+      cs.completion = 0;
       break;
     case kMovlb:
-      if (bsr_) bsr_->Write(word & 0x0F);
+      if (bsr_) bsr_->Write(word & 0x0F, cs);
       break;
     case kMulwf: {
-      uint32_t p = (ReadFile(FileRegister(word)) & 0xFF) * readw();
-      map_.Write(0xFF3, static_cast<uint8_t>(p));
-      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
+      uint32_t p = (ReadFileOn(FileRegisterOn(word, cs), cs) & 0xFF) * readw();
+      map_.Write(0xFF3, static_cast<uint8_t>(p), cs);
+      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8), cs);
       break;
     }
     case kSublw: {
@@ -649,12 +669,12 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kRetlw:
       writew(k);
       branch_to(static_cast<uint32_t>(stack_.Pop()));
-      completion_ = 2;
+      cs.completion = 2;
       break;
     case kMullw: {
       uint32_t p = k * readw();
-      map_.Write(0xFF3, static_cast<uint8_t>(p));
-      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8));
+      map_.Write(0xFF3, static_cast<uint8_t>(p), cs);
+      map_.Write(0xFF4, static_cast<uint8_t>(p >> 8), cs);
       break;
     }
     case kMovlw:
@@ -755,49 +775,49 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
       flags = AdditionFlags(f, nw, 1, r);
       store(); break;
     }
-    case kCpfslt: file(); if (f < readw()) completion_ = SkipNextInstruction(); break;
-    case kCpfseq: file(); if (f == readw()) completion_ = SkipNextInstruction(); break;
-    case kCpfsgt: file(); if (f > readw()) completion_ = SkipNextInstruction(); break;
-    case kTstfsz: file(); if ((f & 0xFFFF) == 0) completion_ = SkipNextInstruction(); break;
+    case kCpfslt: file(); if (f < readw()) cs.completion = SkipNextInstructionOn(cs); break;
+    case kCpfseq: file(); if (f == readw()) cs.completion = SkipNextInstructionOn(cs); break;
+    case kCpfsgt: file(); if (f > readw()) cs.completion = SkipNextInstructionOn(cs); break;
+    case kTstfsz: file(); if ((f & 0xFFFF) == 0) cs.completion = SkipNextInstructionOn(cs); break;
     case kSetf:
-      if (CRegister* target = FileRegister(word)) target->Write(0xFF);
+      if (CRegister* target = FileRegisterOn(word, cs)) target->Write(0xFF, cs);
       break;
     case kClrf:
-      if (CRegister* target = FileRegister(word)) target->Write(0);
+      if (CRegister* target = FileRegisterOn(word, cs)) target->Write(0, cs);
       mask = static_cast<uint8_t>(~kZ);
       flags = kZ;
       break;
     case kNegf: {
       file();
       uint32_t s = ((~f) + 1) & 0xFF;
-      if (reg) reg->Write(static_cast<uint8_t>(s));
+      if (reg) reg->Write(static_cast<uint8_t>(s), cs);
       mask = kAllFlags;
       flags = ZeroNegative(s) | ((f & 0xFF) == 0 ? kC : 0) | ((f & 0xF) == 0 ? kDC : 0) | ((f & 0xFF) == 0x80 ? kOV : 0);
       break;
     }
     case kMovwf:
-      if (CRegister* target = FileRegister(word)) target->Write(static_cast<uint8_t>(readw()));
+      if (CRegister* target = FileRegisterOn(word, cs)) target->Write(static_cast<uint8_t>(readw()), cs);
       break;
-    case kBtg: file(); if (reg) reg->Write(static_cast<uint8_t>(f ^ bit())); break;
-    case kBsf: file(); if (reg) reg->Write(static_cast<uint8_t>(f | bit())); break;
-    case kBcf: file(); if (reg) reg->Write(static_cast<uint8_t>(f & ~bit())); break;
-    case kBtfsc: file(); if (!(f & bit())) completion_ = SkipNextInstruction(); break;
-    case kBtfss: file(); if (f & bit()) completion_ = SkipNextInstruction(); break;
+    case kBtg: file(); if (reg) reg->Write(static_cast<uint8_t>(f ^ bit()), cs); break;
+    case kBsf: file(); if (reg) reg->Write(static_cast<uint8_t>(f | bit()), cs); break;
+    case kBcf: file(); if (reg) reg->Write(static_cast<uint8_t>(f & ~bit()), cs); break;
+    case kBtfsc: file(); if (!(f & bit())) cs.completion = SkipNextInstructionOn(cs); break;
+    case kBtfss: file(); if (f & bit()) cs.completion = SkipNextInstructionOn(cs); break;
     case kMovff: {
-      uint16_t value = map_.Read(word & 0xFFF);
-      uint32_t dest = prefetched_ >= 0 ? (static_cast<uint32_t>(prefetched_) & 0xFFF) : 0xFFFFFFFF;
-      if (map_.at(dest)) map_.Write(dest, static_cast<uint8_t>(value));
-      SkipNextInstruction();  // the second word passes as a flushed cycle
-      completion_ = 0;
+      uint16_t value = map_.Read(word & 0xFFF, cs);
+      uint32_t dest = cs.prefetched >= 0 ? (static_cast<uint32_t>(cs.prefetched) & 0xFFF) : 0xFFFFFFFF;
+      if (map_.at(dest)) map_.Write(dest, static_cast<uint8_t>(value), cs);
+      SkipNextInstructionOn(cs);  // the second word passes as a flushed cycle
+      cs.completion = 0;
       break;
     }
     case kRcall:
-      stack_.Push(static_cast<int32_t>(pc_));
+      stack_.Push(static_cast<int32_t>(cs.pc));
       [[fallthrough]];
     case kBra: {
       int32_t n = word & 0x7FF;
       if (n & 0x400) n -= 0x800;
-      branch_to(static_cast<uint32_t>(static_cast<int32_t>(pc_) + 2 * n));
+      branch_to(static_cast<uint32_t>(static_cast<int32_t>(cs.pc) + 2 * n));
       break;
     }
     case kBz: branch_if((status() & kZ) != 0); break;
@@ -809,31 +829,35 @@ inline void CPic18Core::ExecuteInline(int32_t word_in, uint8_t op) {
     case kBn: branch_if((status() & kN) != 0); break;
     case kBnn: branch_if((status() & kN) == 0); break;
     case kCall: {
-      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
-      if (word & 0x0100) ShadowSave();
-      stack_.Push(static_cast<int32_t>((pc_ + 2) & pc_mask_));
+      const uint32_t second = cs.prefetched >= 0 ? static_cast<uint32_t>(cs.prefetched) : 0;
+      if (word & 0x0100) {
+        cs.Out();
+        ShadowSave();
+        cs.In();
+      }
+      stack_.Push(static_cast<int32_t>((cs.pc + 2) & pc_mask_));
       branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
       break;
     }
     case kGoto: {
-      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
+      const uint32_t second = cs.prefetched >= 0 ? static_cast<uint32_t>(cs.prefetched) : 0;
       branch_to((((second & 0xFFF) << 8) | (word & 0xFF)) * 2);
       break;
     }
     case kLfsr: {
-      const uint32_t second = prefetched_ >= 0 ? static_cast<uint32_t>(prefetched_) : 0;
+      const uint32_t second = cs.prefetched >= 0 ? static_cast<uint32_t>(cs.prefetched) : 0;
       unsigned n = (word >> 4) & 3;
       if (n < 3) {
         FsrSet& s = fsr_[n];
-        if (s.fsrh) s.fsrh->Write(word & 0x0F);
-        if (s.fsrl) s.fsrl->Write(static_cast<uint8_t>(second & 0xFF));
+        if (s.fsrh) s.fsrh->Write(word & 0x0F, cs);
+        if (s.fsrl) s.fsrl->Write(static_cast<uint8_t>(second & 0xFF), cs);
       }
-      SkipNextInstruction();
-      completion_ = 0;
+      SkipNextInstructionOn(cs);
+      cs.completion = 0;
       break;
     }
     case kInvalid:  // not an instruction of the standard set
-      completion_ = 1;
+      cs.completion = 1;
       break;
     default:  // the decoder yields the operations above only
       __builtin_unreachable();
@@ -885,16 +909,19 @@ void CPic18Core::archive(CArcStream& stream) {
 int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   auto advance = [](uint32_t pc) SIM_ALWAYS_INLINE { return (pc + 2) & pc_mask_; };
   // Below the limit the word index is inside program memory.
-  auto fetch_at = [this](uint32_t pc) SIM_ALWAYS_INLINE {
-    return pc < kProgramLimit ? program_.FetchInside(pc / 2) : program_.Encode(0xFFFF);
+  auto fetch_at = [](CTargetCore* core, uint32_t pc) SIM_ALWAYS_INLINE {
+    ProgramMemory& program = static_cast<CPic18Core*>(core)->program_;
+    return pc < kProgramLimit ? program.FetchInside(pc / 2) : program.Encode(0xFFFF);
   };
   auto steady = []() SIM_ALWAYS_INLINE { return true; };
   auto fetch = [this]() SIM_ALWAYS_INLINE { return FetchInline(); };
   auto execute = [this](const FetchedWord& f) SIM_ALWAYS_INLINE { ExecuteInline(f.word, f.op); };
+  auto execute_held = [](CTargetCore* core, const FetchedWord& f, HeldState& held) SIM_ALWAYS_INLINE {
+    static_cast<CPic18Core*>(core)->ExecuteOn(f.word, f.op, held);
+  };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
-  auto completion = [this]() SIM_ALWAYS_INLINE { return completion_; };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, finish, quiet, completion);
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet);
 }
 
 }  // namespace sim

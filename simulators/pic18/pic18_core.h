@@ -80,8 +80,13 @@ class CPic18Core final : public CTargetCore {
   void RestartClock();
   int32_t FetchWord() override;
   void ExecuteInstruction(int32_t word) override;
-  // The execution, inline in the loop of RunInstructions.
+  // The execution, inline in the loop of RunInstructions: on the members
+  // (ExecuteInline) or on a state of CTargetCore's kind (MemberState or
+  // HeldState) that holds the PC, the prefetched word and the completion
+  // code.
   inline SIM_ALWAYS_INLINE void ExecuteInline(int32_t word, uint8_t op);
+  template <class S>
+  inline SIM_ALWAYS_INLINE void ExecuteOn(int32_t word, uint8_t op, S& cs);
   int FinishInstructionCycle(uint8_t clocks) override;
   // The completion code of a cycle whose end has nothing to do.
   int QuietFinish() const { return prefetched_ == -1 ? 3 : completion_; }
@@ -94,11 +99,18 @@ class CPic18Core final : public CTargetCore {
     ShowPcl();
     prefetched_ = -1;
   }
-  SIM_ALWAYS_INLINE int SkipNextInstruction() {
-    int code = prefetched_ >= 0 && prefetched_op_ >= kFirstTwoWordOp ? 3 : 0;
-    pc_ = (pc_ + 2) & pc_mask_;
-    ShowPcl();
-    prefetched_ = -1;
+  template <class S>
+  SIM_ALWAYS_INLINE void SetProgramCounterOn(uint32_t value, S& cs) {
+    cs.pc = value & pc_mask_;
+    ShowPcl(cs.pc);
+    cs.prefetched = -1;
+  }
+  template <class S>
+  SIM_ALWAYS_INLINE int SkipNextInstructionOn(S& cs) {
+    int code = cs.prefetched >= 0 && cs.prefetched_op >= kFirstTwoWordOp ? 3 : 0;
+    cs.pc = (cs.pc + 2) & pc_mask_;
+    ShowPcl(cs.pc);
+    cs.prefetched = -1;
     return code;
   }
   // The decoded operations of MOVFF, CALL, GOTO and LFSR, the last ones:
@@ -109,16 +121,20 @@ class CPic18Core final : public CTargetCore {
  private:
   // The register a file instruction addresses: through BSR, or in the
   // access bank (its slots are always inside the map).
-  SIM_ALWAYS_INLINE CRegister* FileRegister(uint16_t word) const {
+  template <class S>
+  SIM_ALWAYS_INLINE CRegister* FileRegisterOn(uint16_t word, S& cs) const {
     uint32_t f = word & 0xFF;
     if (word & 0x0100) {
-      uint32_t bsr = bsr_ ? bsr_->Peek() : 0;
+      uint32_t bsr = bsr_ ? bsr_->Peek(cs) : 0;
       return map_.at((bsr << 8) + f);
     }
     return access_bank_[f];
   }
   // A program read; no register reads as CRegisterMap::kNoValue.
-  static SIM_ALWAYS_INLINE uint32_t ReadFile(CRegister* reg) { return reg ? reg->Read() : CRegisterMap::kNoValue; }
+  template <class S>
+  static SIM_ALWAYS_INLINE uint32_t ReadFileOn(CRegister* reg, S& cs) {
+    return reg ? reg->Read(cs) : CRegisterMap::kNoValue;
+  }
   // The Q1 fetch and the end of the cycle, inline in the simulation loop.
   // Nothing stalls the PIC18 fetch (an interrupt entry empties the
   // pipeline instead), so it never asks stall_, which stays 0 and is kept
@@ -182,7 +198,6 @@ class CPic18Core final : public CTargetCore {
   CRegister* access_bank_[256] = {};
   uint32_t shadow_w_ = 0, shadow_status_ = 0, shadow_bsr_ = 0;
   uint8_t sleeping_ = 0;
-  int32_t completion_ = 3;
   CPic18InterruptController interrupts_;
 };
 
