@@ -276,6 +276,11 @@ struct Optimiser : Codegen {
     optimise_instruction_list(pointers, function, level);
     return code;
   }
+  static SInstr Movff(uint32_t from, uint32_t to) {
+    SInstr record = Rec(142, from);
+    record.operand2 = to;
+    return record;
+  }
 };
 
 TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
@@ -304,19 +309,54 @@ TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
       {"a jump between", {Rec(99, t), Rec(199, 1, 0), Rec(96, t)}, 1, {99, 199, 96}, 0, 0},
       {"a pseudo-jump is no barrier", {Rec(99, t), Rec(96, t), Rec(9, 0, 0)}, 1, {160, 0, 9}, 1, 0},
       {"level 0 changes nothing", {Rec(64, 5, 1), Rec(102, t), Rec(96, t)}, 0, {64, 102, 96}, 0, 0},
+      // The copy is followed by a load of W, which replaces W and the flags
+      // that the removed movf set.
       {"forwarding through a temporary at level 2",
-       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
-       {64, 102, 197, 0, 0, 197}, 2, 0},
+       {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
+       {64, 102, 64, 0, 0, 96}, 2, 0},
       {"forwarding stays at level 1",
-       {Rec(64, 5, 1), Rec(102, t), Rec(197, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 1,
-       {64, 102, 197, 96, 102, 197}, 0, 0},
+       {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 1,
+       {64, 102, 64, 96, 102, 96}, 0, 0},
+      {"forwarding a value computed into W",
+       {Rec(160, y), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
+       {160, 102, 64, 0, 0, 96}, 2, 0},
+      // y is written between, so the read cannot take the movff's source.
+      {"forwarding a movff", {Movff(y, t), Rec(64, 7, 1), Rec(102, y), Rec(96, t), Rec(102, x),
+                              Rec(96, y)}, 2, {142, 64, 102, 0, 0, 96}, 2, 0},
       // Storing into x early would break the read of its old value.
       {"forwarding past a read of the target",
-       {Rec(64, 5, 1), Rec(102, t), Rec(96, x), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
-       {64, 102, 96, 96, 102, 197}, 0, 0},
+       {Rec(64, 5, 1), Rec(102, t), Rec(96, x), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
+       {64, 102, 96, 96, 102, 96}, 0, 0},
       {"forwarding past a pseudo-jump",
-       {Rec(64, 5, 1), Rec(102, t), Rec(9, 0, 0), Rec(96, t), Rec(102, x), Rec(197, 0, 0)}, 2,
-       {64, 102, 9, 96, 102, 197}, 0, 0},
+       {Rec(64, 5, 1), Rec(102, t), Rec(9, 0, 0), Rec(96, t), Rec(102, x), Rec(96, y)}, 2,
+       {64, 102, 9, 96, 102, 96}, 0, 0},
+      {"forwarding past a write through an address",
+       {Rec(64, 5, 1), Rec(102, t), Rec(102, 0xFEF, kModeLiteral), Rec(96, t), Rec(102, x),
+        Rec(96, y)}, 2, {64, 102, 102, 96, 102, 96}, 0, 0},
+      {"forwarding when W is read after the copy",
+       {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(102, y)}, 2,
+       {64, 102, 64, 96, 102, 102}, 0, 0},
+      {"forwarding when the flags are tested after the copy",
+       {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x), Rec(213, 1, 0)}, 2,
+       {64, 102, 64, 96, 102, 213}, 0, 0},
+      {"forwarding at the end of the list",
+       {Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x)}, 2,
+       {64, 102, 64, 96, 102}, 0, 0},
+      // In a loop the read before the store sees the previous round's value.
+      {"forwarding a temporary read before its store",
+       {Rec(96, t), Rec(64, 5, 1), Rec(102, t), Rec(64, 7, 1), Rec(96, t), Rec(102, x),
+        Rec(96, y)}, 2, {96, 64, 102, 64, 96, 102, 96}, 0, 0},
+      {"a store into a temporary nothing reads", {Rec(96, x), Rec(102, t), Rec(96, y)}, 2,
+       {96, 0, 96}, 1, 0},
+      {"a store nothing reads stays at level 1", {Rec(96, x), Rec(102, t), Rec(96, y)}, 1,
+       {96, 102, 96}, 0, 0},
+      {"a clrf nothing reads, the flags replaced", {Rec(104, t), Rec(96, y)}, 2, {0, 96}, 1, 0},
+      {"a clrf nothing reads before a flag test", {Rec(104, t), Rec(213, 1, 0)}, 2, {104, 213}, 0,
+       0},
+      {"a store nothing reads that a skip guards", {Rec(119, u), Rec(102, t), Rec(96, y)}, 2,
+       {119, 102, 96}, 0, 0},
+      {"a store into a named variable nothing reads", {Rec(96, x), Rec(102, y), Rec(96, x)}, 2,
+       {96, 102, 96}, 0, 0},
       {"markers are left in place", {Rec(64, 5, 1), Rec(284, 0, 0), Rec(102, t), Rec(96, t)}, 1,
        {64, 284, 0, 0}, 2, 1},
   };
@@ -328,6 +368,11 @@ TEST_F(Optimiser, PatternsRemoveTransfersThroughTemporaries) {
     EXPECT_EQ(optimised_instructions.load(), c.instructions) << c.what;
     EXPECT_EQ(optimised_registers.load(), c.registers) << c.what;
   }
+  // The forwarded movff writes the variable itself.
+  InstrList out = Run({Movff(y, t), Rec(64, 7, 1), Rec(102, y), Rec(96, t), Rec(102, x),
+                       Rec(96, y)}, 2);
+  EXPECT_EQ(out[0].operand, y);
+  EXPECT_EQ(out[0].operand2, x);
 }
 
 // movff S, T (or movf S,W / movwf T) and one read of T further on: the read
@@ -384,13 +429,14 @@ TEST_F(Optimiser, ForwardingRetargetsTheStoreButNotIntoAFixedAddress) {
   auto port = function->add_var(
       std::make_shared<CVar>(SourceRange(), "port", Type("char"), AddressValue(uint32_t(0xF80)),
                              AddressValue(kNoAddress)));
-  InstrList code{Rec(64, 5, 1),  Rec(102, t), Rec(197, 0, 0), Rec(96, t),
-                 Rec(102, x->get_id()), Rec(197, 0, 0)};
+  const uint32_t y = Named("y")->get_id();
+  InstrList code{Rec(64, 5, 1),  Rec(102, t), Rec(64, 7, 1), Rec(96, t),
+                 Rec(102, x->get_id()), Rec(96, y)};
   InstrList out = Run(code, 2);
   EXPECT_EQ(out[1].operand, x->get_id());
   code[4].operand = port->get_id();
   out = Run(code, 2);
-  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 197, 96, 102, 197}));
+  EXPECT_EQ(Codes(out), (std::vector<uint32_t>{64, 102, 64, 96, 102, 96}));
   EXPECT_EQ(out[1].operand, t);
 }
 

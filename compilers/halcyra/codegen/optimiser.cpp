@@ -58,7 +58,7 @@ namespace {
 
 constexpr uint32_t kMovlw = 64, kAddrLo = 174, kAddrHi = 182, kMovwf = 102, kMovfW = 96,
                    kAddwfF = 99, kAddwfcF = 98, kAddwfW = 160, kAddwfcW = 97, kMark = 284,
-                   kMovff = 142;
+                   kMovff = 142, kClrf = 104, kSetf = 130, kLabel = 272;
 
 bool In(uint32_t code, uint32_t first, uint32_t last) { return code >= first && code <= last; }
 
@@ -132,7 +132,14 @@ class COptimiser {
     }
   }
 
-  bool Removable(uint32_t id) const { return is_unbound_temp_var(id, scope_); }
+  // A temporary of the scope, or of one of its inner scopes when the list
+  // holds them whole (a function's pass lists its body).
+  bool Removable(uint32_t id) {
+    if (is_unbound_temp_var(id, scope_)) return true;
+    if (!is_temp_var_id(id) || scope_->find_var_by_id(id, true)) return false;
+    VarPtr variable = InnerVariable(id);
+    return variable && variable->get_param_func() == -1;
+  }
 
   // A location only this list's code names: a temporary, or a local of an
   // inline expansion that no record takes the address of (a pointer to it
@@ -141,6 +148,7 @@ class COptimiser {
     if (Removable(id)) return !AddressTaken(id);
     if (!is_expansion_local(id)) return false;
     VarPtr variable = scope_->find_var_by_id(id, true);
+    if (!variable) variable = InnerVariable(id);
     return variable && variable->get_param_func() == -1 && !AddressTaken(id);
   }
 
@@ -248,33 +256,56 @@ class COptimiser {
     return changed;
   }
 
-  // The moved store must not pass a read or write of the new target nor a
-  // pseudo-jump that leaves the window.
+  // A temporary that only forwards a value to another variable: the store
+  // into the temporary (movwf T, whatever put the value into W, or movff
+  // S,T) takes the variable instead, and movf T,W / movwf M go. The moved
+  // store must not pass a read or write of the new target, directly or
+  // through an address, nor a pseudo-jump that leaves the window; W and the
+  // flags that movf T,W set must not be read after the copy before they are
+  // replaced, and the temporary must not be read before the store (a loop
+  // would bring its value round).
   bool PatternD(size_t s, size_t e) {
     bool changed = false;
-    for (size_t i = s; i + 3 < e; ++i) {
-      SInstr &load = *list_[i], &store = *list_[i + 1];
-      if (!IsLoad(load.code) || store.code != kMovwf || !IsVar(store)) continue;
-      if (!Removable(store.operand)) continue;
-      const SLocation temp = At(store);
+    for (size_t k = s; k + 2 < e; ++k) {
+      SInstr& store = *list_[k];
+      SLocation temp;
+      if (store.code == kMovwf && IsVar(store) && k > s) {
+        temp = At(store);
+      } else if (store.code == kMovff && IsVar(store) && !AfterSkip(k)) {
+        temp = SLocation{store.operand2, store.byte_index2};
+        if (temp == At(store)) continue;
+      } else {
+        continue;
+      }
+      if (!Removable(temp.id) || UsedBetween(temp, 0, k)) continue;
       // Only a record that uses the temporary can read it back.
       auto uses = uses_.find(Key(temp));
       if (uses == uses_.end()) continue;
-      for (auto at = uses->second.lower_bound(uint32_t(i + 2));
+      for (auto at = uses->second.lower_bound(uint32_t(k + 1));
            at != uses->second.end() && size_t(*at) + 1 < e; ++at) {
         const size_t j = *at;
         SInstr &read = *list_[j], &copy = *list_[j + 1];
         if (read.code != kMovfW || !IsVar(read) || At(read) != temp) continue;
         if (copy.code != kMovwf || !IsVar(copy) || At(copy) == temp) continue;
         const SLocation target = At(copy);
-        if (UsedBetween(temp, i + 2, j) || UsedBetween(temp, j + 2, list_.size())) continue;
-        if (UsedBetween(target, i + 2, j) || PseudoJumpBetween(i + 2, j)) continue;
-        VarPtr variable = scope_->find_var_by_id(target.id, true);
-        if (!variable || variable->has_numeric_address()) continue;
+        if (UsedBetween(temp, k + 1, j) || UsedBetween(temp, j + 2, list_.size())) continue;
+        if (UsedBetween(target, k + 1, j) || PseudoJumpBetween(k + 1, j)) continue;
+        if (store.code == kMovff && At(store) == target) continue;
+        VarPtr variable = Lookup(target.id);
+        if (!variable || variable->has_numeric_address() || variable->is_volatile() ||
+            variable->is_ghost())
+          continue;
+        if (!Private(target.id) && !DirectOnly(k + 1, j)) continue;
+        if (!WAndFlagsReplaced(j + 2)) continue;
         // The position set is changed below: nothing reads the iterator after.
-        Change(i + 1, [&] {
-          store.operand = target.id;
-          store.byte_index = target.byte_index;
+        Change(k, [&] {
+          if (store.code == kMovff) {
+            store.operand2 = target.id;
+            store.byte_index2 = target.byte_index;
+          } else {
+            store.operand = target.id;
+            store.byte_index = target.byte_index;
+          }
         });
         Change(j, [&] { read.code = 0; });
         Change(j + 1, [&] { copy.code = 0; });
@@ -286,7 +317,118 @@ class COptimiser {
     return changed;
   }
 
+  // A store into a private location that nothing in the list reads: a
+  // temporary's byte that the operator bodies fill but never look at (the
+  // high byte of a promotion the result drops, most often). Only a function's
+  // whole list shows every reader of its temporaries.
+  bool PatternDeadStore(size_t s, size_t e) {
+    if (!scope_->as_function()) return false;
+    bool changed = false;
+    for (size_t p = s; p < e; ++p) {
+      SInstr& store = *list_[p];
+      const uint32_t c = store.code;
+      if ((c != kMovwf && c != kClrf && c != kSetf && c != kMovff) || !IsVar(store)) continue;
+      const SLocation written = c == kMovff ? SLocation{store.operand2, store.byte_index2}
+                                            : At(store);
+      if (c == kMovff && written == At(store)) continue;
+      // The function's own temporaries and expansion locals live in its
+      // inner scopes, where a lookup from the function does not reach.
+      if (!is_temp_var_id(written.id) && !is_expansion_local(written.id)) continue;
+      VarPtr variable = scope_->find_var_by_id(written.id, true);
+      if (!variable) variable = InnerVariable(written.id);
+      if (!variable || variable->get_param_func() != -1 || variable->is_ret_var() ||
+          variable->is_static() || variable->is_volatile() || variable->is_ghost() ||
+          variable->has_numeric_address() || AddressTaken(written.id))
+        continue;
+      if (!OnlyWritten(written) || AfterSkip(p)) continue;
+      // clrf sets Z: it goes only where the flags are replaced before a read.
+      if (c == kClrf && !FlagsReplaced(p + 1)) continue;
+      Change(p, [&] { store.code = 0; });
+      Count(1, 0);
+      changed = true;
+    }
+    return changed;
+  }
+
  private:
+  // Every record that names the location writes it and reads nothing of it
+  // (a removed record still counts as a use).
+  bool OnlyWritten(const SLocation& location) const {
+    auto found = uses_.find(Key(location));
+    if (found == uses_.end()) return false;
+    for (uint32_t p : found->second) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == kMovff) {
+        if (SLocation{record.operand2, record.byte_index2} != location || At(record) == location)
+          return false;
+      } else if (c != kMovwf && c != kClrf && c != kSetf) {
+        return false;
+      } else if (!IsVar(record) || At(record) != location) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Whether the records from p on replace W (when w) and the Z and N flags
+  // before anything reads them. Only the forms the code generator puts
+  // there are followed; anything else, a barrier or the end of the list
+  // counts as a read.
+  bool Replaced(size_t p, bool w) const {
+    bool w_replaced = !w;
+    for (; p < list_.size(); ++p) {
+      const SInstr& record = *list_[p];
+      const uint32_t c = record.code;
+      if (c == 0 || c == kLabel) continue;
+      if (IsVar(record)) {
+        bool fixed = false;
+        ForEachUse(record, [&](const SLocation& location) {
+          VarPtr variable = Lookup(location.id);
+          if (!variable || variable->has_numeric_address()) fixed = true;
+        });
+        if (fixed) return false;  // W, STATUS or an indirect register
+      } else if (c != kMovlw) {
+        return false;
+      }
+      if (c == kMovfW) return IsVar(record);  // W, Z and N from the file
+      if (IsLoad(c)) {
+        w_replaced = true;
+      } else if (c == kMovwf) {
+        if (!w_replaced) return false;
+      } else if (c != kClrf && c != kSetf && c != kMovff) {
+        return false;
+      }
+    }
+    return false;
+  }
+  bool WAndFlagsReplaced(size_t p) const { return Replaced(p, true); }
+
+  // A variable by id: the scope's or an enclosing scope's, else one of an
+  // inner scope the list holds.
+  VarPtr Lookup(uint32_t id) const {
+    VarPtr variable = scope_->find_var_by_id(id, true);
+    return variable ? variable : InnerVariable(id);
+  }
+
+  // A variable of one of the scope's inner scopes, by id.
+  VarPtr InnerVariable(uint32_t id) const {
+    if (!inner_listed_) {
+      inner_listed_ = true;
+      ListInner(scope_);
+    }
+    auto found = inner_.find(id);
+    return found == inner_.end() ? nullptr : found->second;
+  }
+  void ListInner(const std::shared_ptr<CScope>& scope) const {
+    if (!scope) return;
+    for (const auto& entry : scope->get_vars())
+      if (entry.second) inner_.emplace(entry.second->get_id(), entry.second);
+    for (const SUnit& unit : scope->get_units())
+      if (unit.kind == kScopeUnit) ListInner(unit.scope);
+  }
+  bool FlagsReplaced(size_t p) const { return Replaced(p, false); }
+
   struct SClean {
     bool valid = false;
     uint64_t changes = 0;
@@ -348,7 +490,7 @@ class COptimiser {
   // (a port or a hardware register can change by itself) nor an element
   // that shares its storage with another variable's id.
   bool PlainSource(uint32_t id) const {
-    VarPtr variable = scope_->find_var_by_id(id, true);
+    VarPtr variable = Lookup(id);
     return variable && !variable->has_numeric_address() && !variable->is_volatile() &&
            !variable->is_ghost();
   }
@@ -365,7 +507,7 @@ class COptimiser {
       if (!IsVar(record) && c != 203) return false;
       bool plain = true;
       ForEachUse(record, [&](const SLocation& location) {
-        VarPtr variable = scope_->find_var_by_id(location.id, true);
+        VarPtr variable = Lookup(location.id);
         if (!variable || variable->has_numeric_address() || variable->is_ghost()) plain = false;
       });
       if (!plain) return false;
@@ -387,8 +529,10 @@ class COptimiser {
   std::unordered_map<uint64_t, std::set<uint32_t>> uses_;
   std::vector<uint32_t> pseudo_jumps_;
   uint64_t changes_ = 0;
-  SClean clean_[5];
+  SClean clean_[6];
   bool addresses_listed_ = false;
+  mutable bool inner_listed_ = false;
+  mutable std::unordered_map<uint32_t, VarPtr> inner_;
   std::set<uint32_t> addressed_;
 };
 
@@ -485,9 +629,12 @@ bool optimise_blocks(const std::shared_ptr<CScope>& scope, const InstrPtrList& l
     changed |= optimiser.Run(1, s, e, [&](size_t a, size_t b) { return optimiser.PatternB(a, b); });
     changed |= optimiser.Run(2, s, e, [&](size_t a, size_t b) { return optimiser.PatternC(a, b); });
     changed |= optimiser.Run(4, s, e, [&](size_t a, size_t b) { return optimiser.PatternE(a, b); });
-    if (level >= 2)
+    if (level >= 2) {
       changed |=
           optimiser.Run(3, s, e, [&](size_t a, size_t b) { return optimiser.PatternD(a, b); });
+      changed |= optimiser.Run(
+          5, s, e, [&](size_t a, size_t b) { return optimiser.PatternDeadStore(a, b); });
+    }
   }
   return changed;
 }

@@ -65,6 +65,7 @@ const char* const kFiles[] = {
     "switch_on_pointee.c",
     "switch_case_conversions.c",
     "copied_operands.c",
+    "forwarded_temporaries.c",
 };
 
 struct SResult {

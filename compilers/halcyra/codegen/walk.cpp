@@ -121,8 +121,10 @@ void finish_scope_unit(const std::shared_ptr<CScope>& scope) {
   leave_if_aborted();
   const int level = OptimisationLevel();
   // The pieces were optimised as they were generated: a scope is listed
-  // again only when its pass could find something across them.
-  if (level != 0 && scope_pass_may_change(scope)) {
+  // again only when its pass could find something across them, or, at
+  // level 2, when it is a function, whose whole list alone shows that a
+  // temporary's byte is never read.
+  if (level != 0 && (scope_pass_may_change(scope) || (level >= 2 && scope->as_function()))) {
     InstrPtrList pointers;
     instr_ptr_list_maker::list_scope(pointers, scope);
     if (!pointers.empty()) optimise_instruction_list(pointers, scope, level);
