@@ -28,20 +28,29 @@ chain() {
   printf '  else y = -1;\n}\n'
 }
 
-best_seconds() {
-  local file=$1 best="" t0 t1 ms
+# Best wall-clock milliseconds of RUNS runs of halcyra_pic18 with the
+# arguments after the first in folder $1 of the work folder.
+best_ms() {
+  local folder=$1 best="" t0 t1 ms
+  shift
   for _ in $(seq "$runs"); do
     t0=$(date +%s%N)
-    (cd "$work" && "$bin/halcyra_pic18" -dump "$file" > out.txt 2>&1) || {
-      echo "halcyra_pic18 failed on $file:" >&2
-      tail -20 "$work/out.txt" >&2
+    (cd "$work/$folder" && "$bin/halcyra_pic18" "$@" > out.txt 2>&1) || {
+      echo "halcyra_pic18 $* failed:" >&2
+      tail -20 "$work/$folder/out.txt" >&2
       exit 1
     }
     t1=$(date +%s%N)
     ms=$(( (t1 - t0) / 1000000 ))
     if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
   done
-  printf '%d.%03d' $((best / 1000)) $((best % 1000))
+  echo "$best"
+}
+
+best_seconds() {
+  local ms
+  ms=$(best_ms . -dump "$1")
+  printf '%d.%03d' $((ms / 1000)) $((ms % 1000))
 }
 
 : > "$work/empty.c"
@@ -57,26 +66,8 @@ if [ "$files" -gt 0 ]; then
     cp "$work/generated.c" "$work/s8/unit$k.c"
     names+=("unit$k.c")
   done
-  # Best wall-clock milliseconds of RUNS runs over all files in folder $1
-  # with $2 workers.
-  many_ms() {
-    local folder=$1 workers=$2 best="" t0 t1 ms
-    for _ in $(seq "$runs"); do
-      t0=$(date +%s%N)
-      (cd "$work/$folder" && "$bin/halcyra_pic18" -s"$workers" "${names[@]}" \
-        > out.txt 2>&1) || {
-        echo "halcyra_pic18 -s$workers failed:" >&2
-        tail -20 "$work/$folder/out.txt" >&2
-        exit 1
-      }
-      t1=$(date +%s%N)
-      ms=$(( (t1 - t0) / 1000000 ))
-      if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    echo "$best"
-  }
-  one=$(many_ms s1 1)
-  eight=$(many_ms s8 8)
+  one=$(best_ms s1 -s1 "${names[@]}")
+  eight=$(best_ms s8 -s8 "${names[@]}")
   for name in "${names[@]}"; do
     cmp -s "$work/s1/${name%.c}.obj" "$work/s8/${name%.c}.obj" || {
       echo "the objects of ${name%.c} differ between -s1 and -s8" >&2
