@@ -160,7 +160,7 @@ class CRegister : public CXArchive {
 
   // No side effects, nothing stored.
   SIM_ALWAYS_INLINE uint8_t Peek() {
-    if (read_hook_.fn) {
+    if (observer_kinds_ & kReadHook) {
       uint8_t flag = 0;
       return read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
     }
@@ -168,18 +168,25 @@ class CRegister : public CXArchive {
   }
   // A read by the executing program.
   SIM_ALWAYS_INLINE uint8_t Read() {
-    if (read_hook_.fn) {
+    if (observer_kinds_ & kReadHook) {
       uint8_t flag = 1;
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
     }
     return value();
   }
+  // A register without a write hook and without anybody to tell takes the
+  // byte at once: one test of the kinds byte stands for all of them.
   SIM_ALWAYS_INLINE void Write(uint8_t v) {
-    if (write_hook_.fn) {
+    const uint8_t kinds = observer_kinds_;
+    if ((kinds & (kWriteHook | kNotify)) == 0) {
+      value_ = static_cast<Byte>(v);
+      return;
+    }
+    if (kinds & kWriteHook) {
       write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
       return;
     }
-    Store(v);
+    StoreNoting(v);
   }
   // Peek, Read and Write for an execution that keeps part of the core's
   // state (its PC, say) in host registers: a hook may look at that state or
@@ -188,7 +195,7 @@ class CRegister : public CXArchive {
   // called.
   template <class Around>
   SIM_ALWAYS_INLINE uint8_t Peek(Around& around) {
-    if (read_hook_.fn) {
+    if (observer_kinds_ & kReadHook) {
       around.Out();
       uint8_t flag = 0;
       const uint8_t v = read_hook_.fn(read_hook_.context, read_hook_.extra, &flag);
@@ -199,7 +206,7 @@ class CRegister : public CXArchive {
   }
   template <class Around>
   SIM_ALWAYS_INLINE uint8_t Read(Around& around) {
-    if (read_hook_.fn) {
+    if (observer_kinds_ & kReadHook) {
       around.Out();
       uint8_t flag = 1;
       Store(read_hook_.fn(read_hook_.context, read_hook_.extra, &flag));
@@ -209,22 +216,30 @@ class CRegister : public CXArchive {
   }
   template <class Around>
   SIM_ALWAYS_INLINE void Write(uint8_t v, Around& around) {
-    if (write_hook_.fn) {
+    const uint8_t kinds = observer_kinds_;
+    if ((kinds & (kWriteHook | kNotify)) == 0) {
+      value_ = static_cast<Byte>(v);
+      return;
+    }
+    if (kinds & kWriteHook) {
       around.Out();
       write_hook_.fn(write_hook_.context, write_hook_.extra, &v);
       around.In();
       return;
     }
-    Store(v);
+    StoreNoting(v);
   }
   // The store with change notification used by hooks and by the core. Only
   // a register that has observers, watches or host callbacks joins the
   // cycle's changed list: for the others the end-of-cycle passes would call
   // nothing.
+  // Without anybody to tell, a store that changes nothing needs no test.
   SIM_ALWAYS_INLINE void Store(uint8_t v) {
-    if (v == value()) return;
-    value_ = static_cast<Byte>(v);
-    if (observer_kinds_) NoteChange();
+    if ((observer_kinds_ & kNotify) == 0) {
+      value_ = static_cast<Byte>(v);
+      return;
+    }
+    StoreNoting(v);
   }
   // Clear keeps the value of a register owned by a peripheral.
   void Clear() {
@@ -233,15 +248,21 @@ class CRegister : public CXArchive {
   // Writes the raw value (state archive); no hooks, no notification.
   void archive(CArcStream& stream) override { stream.value(value_); }
 
-  void SetWriteHook(const Hook<WriteHookFn>& hook) { write_hook_ = hook; }
-  void SetReadHook(const Hook<ReadHookFn>& hook) { read_hook_ = hook; }
+  void SetWriteHook(const Hook<WriteHookFn>& hook) {
+    write_hook_ = hook;
+    SetKind(kWriteHook, hook.fn != nullptr);
+  }
+  void SetReadHook(const Hook<ReadHookFn>& hook) {
+    read_hook_ = hook;
+    SetKind(kReadHook, hook.fn != nullptr);
+  }
   bool has_write_hook() const { return write_hook_.fn != nullptr; }
   bool has_read_hook() const { return read_hook_.fn != nullptr; }
   // A byte set to 1 whenever a store changes the value at once (not at the
   // end of the cycle); for the one reader that must know within the cycle.
   void set_change_flag(uint8_t* flag) {
     change_flag_ = flag;
-    observer_kinds_ = static_cast<uint8_t>(flag ? (observer_kinds_ | kChangeFlag) : (observer_kinds_ & ~kChangeFlag));
+    SetKind(kChangeFlag, flag != nullptr);
   }
   uint8_t* change_flag() const { return change_flag_; }
 
@@ -253,6 +274,14 @@ class CRegister : public CXArchive {
   bool observed() const { return (observer_kinds_ & kObserverLists) != 0; }
 
  private:
+  SIM_ALWAYS_INLINE void StoreNoting(uint8_t v) {
+    if (v == value()) return;
+    value_ = static_cast<Byte>(v);
+    NoteChange();
+  }
+  void SetKind(uint8_t bit, bool on) {
+    observer_kinds_ = static_cast<uint8_t>(on ? (observer_kinds_ | bit) : (observer_kinds_ & ~bit));
+  }
   void NoteChange() {
     if (change_flag_) *change_flag_ = 1;
     if ((observer_kinds_ & kObserverLists) && !changed_mark_) {
@@ -270,9 +299,12 @@ class CRegister : public CXArchive {
   Byte value_ = Byte{0};
   bool changed_mark_ = false;
   ChangedList* changed_;
-  // A bit per non-empty list below, and one for a change flag: a store
-  // that changes the value asks this byte alone whether to tell anybody.
-  static constexpr uint8_t kObserverLists = 7, kChangeFlag = 8;
+  // A bit per non-empty list below, one for a change flag and one for each
+  // hook: a store asks this byte alone whether to tell anybody, and a read
+  // or write whether it has a hook to call, so that a plain register costs
+  // one test.
+  static constexpr uint8_t kObserverLists = 7, kChangeFlag = 8, kNotify = kObserverLists | kChangeFlag;
+  static constexpr uint8_t kReadHook = 16, kWriteHook = 32;
   uint8_t observer_kinds_ = 0;
   ObserverList<Hook<ValueObserverFn>> internal_observers_{&observer_kinds_, 1};
   ObserverList<Hook<WatchObserverFn>> watch_observers_{&observer_kinds_, 2};
