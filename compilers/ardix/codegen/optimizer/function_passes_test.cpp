@@ -41,6 +41,12 @@ class FunctionPassTest : public OptimizerTest {
       *l = f->code;
     };
   }
+  // An argument slot of a call of `callee`: unnamed, and read by the callee.
+  uint32_t Slot(CFunction* callee) {
+    CVar* var = global->AddTempVar(Int(8, false), 0);
+    var->function_id = callee->id;
+    return var->id;
+  }
   uint32_t Array(const std::string& name, uint16_t bytes) {
     DimensionList dims{bytes};
     CVar* var = global->AddVar(name, Int(8, false), 0, &dims, nullptr);
@@ -357,6 +363,8 @@ TEST_F(FunctionPassTest, LoadAndStoreRules1To4) {
 
 TEST_F(FunctionPassTest, LoadAndStoreShiftRunsAndConstants) {
   uint32_t t = Temp(), t2 = Temp(), t3 = Temp();
+  CFunction* g = global->CreateFunction("g", Int(8, false), 0, nullptr);
+  uint32_t s = Slot(g);
   CVar* port = Var("port", 32);
   port->SetAttrBit3(true);
   CheckAll(
@@ -373,6 +381,8 @@ TEST_F(FunctionPassTest, LoadAndStoreShiftRunsAndConstants) {
           {"5: the temporary read after",
            {R(115, kRegSTATUS), R(112, t3), R(115, kRegSTATUS), R(169, t3), R(102, x), R(96, t3),
             R(102, z)}},
+          {"5: an argument slot, which the call reads",
+           {R(115, kRegSTATUS), R(112, s), R(115, kRegSTATUS), R(169, s), R(102, x), M(198, g->id)}},
           {"7: 0x00FF00FF grouped",
            {K(64, 0xFF), R(102, v32, 0), K(64, 0x00), R(102, v32, 1), K(64, 0xFF), R(102, v32, 2),
             K(64, 0x00), R(102, v32, 3), K(64, 0x33), R(103, b)},
@@ -409,6 +419,8 @@ TEST_F(FunctionPassTest, LoadAndStoreShiftRunsAndConstants) {
 
 TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
   uint32_t t = Temp(), t2 = Temp(), t3 = Temp(), l = Label(), e = Label(), k = Label();
+  CFunction* g = global->CreateFunction("g", Int(8, false), 0, nullptr);
+  uint32_t s = Slot(g);
   CVar* port = Var("port", 8);
   port->SetAttrBit3(true);
   InstrList four = {R(96, a),          R(106, kRegFSR0L), R(106, kRegFSR0L), R(106, kRegFSR0L),
@@ -469,6 +481,8 @@ TEST_F(FunctionPassTest, LoadAndStoreRules9To20) {
            {K(64, 0x0F), K(166, 0xF0), J(193, e), K(64, 1), R(102, x), Lab(e), R(102, z)}},
           {"19: T read later",
            {R(96, a), R(109, t3), R(96, t3), R(102, x), R(104, z), R(96, t3), R(102, y)}},
+          {"19: an argument slot, which the call reads",
+           {R(96, a), R(109, s), R(96, s), R(102, x), M(198, g->id)}},
           {"20: a stepping register",
            {R(96, kRegPOSTINC0), R(102, x), R(96, kRegPOSTINC0), R(102, y)}},
           {"15: a stepping register", {R(105, kRegPOSTINC0), R(103, kRegPOSTINC0)}},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "codegen/instr_codes.h"
+#include "codegen/optimizer/byte_use_table.h"
 #include "codegen/optimizer/optimizer_records.h"
 #include "codegen/optimizer/state_liveness.h"
 #include "model/function.h"
@@ -25,12 +26,13 @@ bool IsNeutralMarker(const SInstr& r) {
   return r.code == DBG_OPTIMIZATION && !IsOptimizationOffMarker(r);
 }
 
-// A temporary in the sense of this pass: a variable of the unit without a
-// name.
-bool IsUnitTemporary(uint32_t id) {
-  CVar* var = FindUnitVar(id);
-  return var && var->GetOriginalName().empty();
+// A variable of the unit without a name whose value nothing but its own
+// records reads. An argument slot is unnamed too, but the routine it is
+// passed to reads it at the call: no record of this function shows that use.
+bool IsUnnamedTemporary(const CVar* var) {
+  return var && var->GetOriginalName().empty() && !IsArgumentTemporary(var);
 }
+bool IsUnitTemporary(uint32_t id) { return IsUnnamedTemporary(FindUnitVar(id)); }
 bool NonVolatileVariable(uint32_t id) {
   CVar* var = FindUnitVar(id);
   return var && !IsVolatileVar(var);
@@ -136,7 +138,7 @@ bool ShiftRun(InstrList& l, size_t i, bool left) {
   ++count;
   k += 2;
   // The carry bits stay in V: only a temporary that nothing reads later.
-  if (!var->GetOriginalName().empty() || UsedFrom(l, k, shift.operand, -1)) return false;
+  if (!IsUnnamedTemporary(var) || UsedFrom(l, k, shift.operand, -1)) return false;
   // Past eight rotations the carry's own bits come round.
   if (count > 8 && !StatesDeadFrom(l, k, kStateC)) return false;
   uint8_t mask = 0;
