@@ -13,7 +13,9 @@
 // chars, a signed comparison decided on its low bytes by a compare-and-skip
 // before a branch on the carry (the -O0 link fused the branch, which the
 // skip then passed over whole), a long argument shifted left past 24 bits
-// (the mask after the rotations went to W, not to the argument).
+// (the mask after the rotations went to W, not to the argument), a constant
+// written long but of a small value in an arithmetic or bitwise operation no
+// assignment types (done or typed at 16 bits).
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler for
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("call_beside_pointer"),
                                          std::string("char_sum"),
                                          std::string("compare_skip_branch"),
-                                         std::string("shifted_argument")),
+                                         std::string("shifted_argument"),
+                                         std::string("long_constant_width")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -120,6 +120,19 @@ CDataType* CommonArithmeticType(const COperand* left, const COperand* right) {
 
 }  // namespace
 
+CDataType* WrittenWiderType(const COperand* left, const COperand* right) {
+  if (!left || !right || !PlainInteger(left) || !PlainInteger(right) ||
+      left->pointer_level != 0 || right->pointer_level != 0 || BasicGlobalScope())
+    return nullptr;
+  const int held = std::max(BaseBits(left), BaseBits(right));
+  bool wider = false;
+  for (const COperand* op : {left, right})
+    if (op->kind == kOperandConst && op->written_type && CArithmeticType(op).bits > 16 &&
+        CArithmeticType(op).bits > held)
+      wider = true;
+  return wider ? CommonArithmeticType(left, right) : nullptr;
+}
+
 void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result,
                        bool is_and) {
   if (!result || !left || !right) return;
@@ -149,9 +162,13 @@ void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* r
         // result can take; otherwise C's type does (unsigned char | signed
         // char is an int: 0x80 | 1 is 129, 0x80 | -1 is -1). BASIC keeps
         // its operands' widths.
+        // A constant written long makes the result a long one whatever
+        // its value: (u | 0x10UL) - 0x20 wraps at 32 bits.
         const ValueRange l = RangeOf(left), r = RangeOf(right);
         const COperand* other = wider == left ? right : left;
-        if (HoldsEveryResult(wider->data_type, l, r, is_and)) {
+        if (CDataType* written = WrittenWiderType(left, right)) {
+          result->data_type = written;
+        } else if (HoldsEveryResult(wider->data_type, l, r, is_and)) {
           result->data_type = wider->data_type;
         } else if (BaseBits(other) == BaseBits(wider) &&
                    HoldsEveryResult(other->data_type, l, r, is_and)) {

@@ -80,6 +80,14 @@ struct CArithType {
 };
 CArithType CArithmeticType(const COperand* op);
 
+// The type C computes `left op right` in (an arithmetic or bitwise
+// operator) when a constant of them is written wider than both operands
+// are held: 0xFFFEUL or (long)5 makes the operation a long one, however
+// few bytes the value takes, so 0xFFFEUL + u carries into bit 16. Null
+// otherwise (the operands' own widths then decide), for pointers, floating
+// values and BASIC.
+CDataType* WrittenWiderType(const COperand* left, const COperand* right);
+
 // Byte `i` of a constant's value at its own width, extended by its sign.
 uint32_t ConstByte(const COperand* constant, int i);
 // The byte a literal record loads (0 beyond a 32-bit value).

@@ -83,8 +83,9 @@ COperand* PointerDifference(COperand* left, COperand* right, COpResult* result, 
 
 }  // namespace
 
-// A sum nobody typed takes the pointer's type, or the wider operand's
-// width promoted as C promotes it.
+// A sum nobody typed takes the pointer's type, C's common type when a
+// constant is written wider than both operands are held, or the wider
+// operand's width promoted as C promotes it.
 CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res, bool order)
     : C2OpOperation(l, r, res, order) {
   if (!result || !left || !right) return;
@@ -106,6 +107,11 @@ CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res,
   if (left->pointer_level != 0 && left->data_type && left->data_type->IsStructType()) {
     result->data_type = left->data_type;
     result->pointer_level = std::max(left->pointer_level, right->pointer_level);
+    return;
+  }
+  if (CDataType* written = WrittenWiderType(left, right)) {
+    result->data_type = written;
+    result->pointer_level = 0;
     return;
   }
   const int left_bits = left->data_type ? left->data_type->GetBitSize() : 0;
@@ -154,6 +160,10 @@ CMinusOperation::CMinusOperation(COperand* l, COperand* r, COpResult* res, bool 
   if (plain_integer(left) && plain_integer(right) && left->GetBitSize() == 8 &&
       right->GetBitSize() == 8)
     if (CDataType* int_type = IntegerTypeOf(16, true)) result->data_type = int_type;
+  // A constant written long makes a long difference: u - 0xFFFEUL wraps
+  // at 32 bits.
+  if (plain_integer(left) && plain_integer(right))
+    if (CDataType* written = WrittenWiderType(left, right)) result->data_type = written;
 }
 
 COperand* CMinusBitOperation::generate(int32_t file_id, uint16_t line) {

@@ -496,6 +496,12 @@ void TypeQuotient(bool quotient, COperand* l, COperand* r, COpResult* result) {
     result->kind = kResultTyped;
     result->data_type = r->data_type;
     result->pointer_level = r->pointer_level;
+    // A constant written long makes a long quotient: u / 2UL - 1 wraps at
+    // 32 bits.
+    if (CDataType* written = WrittenWiderType(l, r)) {
+      result->data_type = written;
+      return;
+    }
     if (!FitsDividend(quotient, l, r))
       if (CDataType* common = IntegerTypeOf(CommonBits(l, r), SignedArithmetic(l, r)))
         result->data_type = common;
@@ -556,6 +562,10 @@ CMulOperation::CMulOperation(COperand* l, COperand* r, COpResult* res, bool orde
     if (level != 0) {
       result->data_type =
           right->pointer_level > left->pointer_level ? right->data_type : left->data_type;
+      return;
+    }
+    if (CDataType* written = WrittenWiderType(left, right)) {
+      result->data_type = written;
       return;
     }
     int b = std::max(BaseBits(left), BaseBits(right));
