@@ -53,7 +53,8 @@ void grammar_statement::define_control() {
   // An if and its else-if arms are parsed in turn, not one inside the
   // other, so that a long chain is no deep nesting; each arm still nests in
   // the else scope of the arm before, whose else scope and end label follow
-  // once the chain ends (innermost first, as nested ifs would place them).
+  // once the chain ends (innermost first, as nested ifs would place them),
+  // behind that arm's own scope.
   auto arm_own = phx::bind(&statement_context::scope, _r1);
   auto arm_body = phx::bind(&statement_context::true_scope, _r1);
   auto arm_placed = [](label_member member) {

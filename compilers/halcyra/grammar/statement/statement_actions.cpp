@@ -400,9 +400,25 @@ void if_condition_step(statement_context& statement) {
                     statement.true_scope, statement.false_scope);
 }
 
+namespace {
+
+// A variable of the scope that is no temporary: one its head declared.
+bool declares_variables(const CScope& scope) {
+  for (const auto& entry : scope.get_vars())
+    if (!is_temp_var_id(entry.first)) return true;
+  return false;
+}
+
+}  // namespace
+
 void push_if_arm(std::vector<statement_context>& chain, statement_context& arm) {
   // A long chain is one statement: a stop is seen at its next arm.
   leave_if_aborted();
+  // Nothing is in the else scope yet, so nothing looked outwards from it.
+  if (arm.scope && arm.false_scope && !declares_variables(*arm.scope)) {
+    arm.else_owner = arm.scope->get_parent();
+    if (arm.else_owner) arm.false_scope->set_parent(arm.else_owner);
+  }
   chain.push_back(std::move(arm));
   arm = statement_context();
 }
@@ -410,6 +426,11 @@ void push_if_arm(std::vector<statement_context>& chain, statement_context& arm) 
 void pop_if_arm(std::vector<statement_context>& chain, statement_context& arm) {
   arm = std::move(chain.back());
   chain.pop_back();
+  // The last arm after all: its else part is its own scope's.
+  if (arm.else_owner) {
+    arm.false_scope->set_parent(arm.scope);
+    arm.else_owner.reset();
+  }
 }
 
 scope_arg last_else_scope(const std::vector<statement_context>& chain) {
@@ -419,8 +440,13 @@ scope_arg last_else_scope(const std::vector<statement_context>& chain) {
 void close_if_chain(std::vector<statement_context>& chain) {
   while (!chain.empty()) {
     statement_context& arm = chain.back();
-    add_scope_unit_impl(arm.scope, arm.false_scope);
-    label_element_impl(arm, kEndLabel);
+    if (arm.else_owner) {
+      add_scope_unit_impl(arm.else_owner, arm.false_scope);
+      arm.group->SetEnd(place_label_impl(arm.keyword, arm.else_owner));
+    } else {
+      add_scope_unit_impl(arm.scope, arm.false_scope);
+      label_element_impl(arm, kEndLabel);
+    }
     chain.pop_back();
   }
 }

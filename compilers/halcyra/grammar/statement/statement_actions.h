@@ -51,6 +51,9 @@ struct statement_context {
   // Where continue goes when it is not the start label: in for behind the
   // body (before the increment), in do-while before the condition.
   label_ptr resume;
+  // An else-if arm's else part and end label go here, behind the arm's own
+  // scope, when that is not the scope itself.
+  scope_arg else_owner;
 };
 
 // Labels and jumps.
@@ -139,6 +142,10 @@ void declare_head_impl(const lookup_list& lookup, statement_context& statement,
 void if_condition_step(statement_context& statement);
 // An else-if chain: the arm parsed so far waits in the chain, and the next
 // one starts afresh in its else scope; a failed arm gives the place back.
+// The else scope of a waiting arm follows the arm's scope instead of
+// nesting in it, so the arm's condition temporaries are released before
+// the next arm and a chain holds one arm's at a time; an arm whose head
+// declares a variable keeps its else inside, where the variable is seen.
 void push_if_arm(std::vector<statement_context>& chain, statement_context& arm);
 void pop_if_arm(std::vector<statement_context>& chain, statement_context& arm);
 scope_arg last_else_scope(const std::vector<statement_context>& chain);
