@@ -8,7 +8,12 @@
 # of LINES lines (default 500: a chain of LINES - 4 arms) in one run with
 # -s1 and with -s8 and prints both times and the speed-up; the
 # objects of the two runs must be the same bytes, or it fails.
-# Usage: [FILES=32 [LINES=500]] bench/halcyra_compile_speed.sh [RUNS] [N...]
+# With SWITCHES set (for example SWITCHES="250 500 1000 2000 4000"), it
+# also compiles a function with a switch of that many cases, at the default
+# optimisation and at -O0, and prints the growth factor per doubling of the
+# count from one count to the next; the chains print theirs too. A factor
+# near 2 is linear growth, near 4 quadratic.
+# Usage: [FILES=32 [LINES=500]] [SWITCHES="N..."] bench/halcyra_compile_speed.sh [RUNS] [N...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(cd "${TARVIX_BUILD_DIR:-build}/bin" && pwd)
@@ -27,6 +32,27 @@ chain() {
   done
   printf '  else y = -1;\n}\n'
 }
+
+switch_of() {
+  local cases=$1 value
+  printf 'int x;\nint y;\nvoid f(void) {\n  switch (x) {\n'
+  for ((value = 0; value < cases; ++value)); do
+    printf '    case %d: y = %d; break;\n' "$value" $((value * 3))
+  done
+  printf '    default: y = -1;\n  }\n}\n'
+}
+
+# The growth factor per doubling from count $1 taking $2 ms to count $3
+# taking $4 ms; empty for the first count.
+growth() {
+  [ -n "$1" ] || return 0
+  awk -v n0="$1" -v t0="$2" -v n1="$3" -v t1="$4" 'BEGIN {
+    if (t0 <= 0 || t1 <= 0 || n1 <= n0) exit
+    printf "  x%.2f per doubling", exp(log(t1 / t0) * log(2) / log(n1 / n0))
+  }'
+}
+
+seconds_of() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }
 
 # Best wall-clock milliseconds of RUNS runs of halcyra_pic18 with the
 # arguments after the first in folder $1 of the work folder.
@@ -78,7 +104,21 @@ if [ "$files" -gt 0 ]; then
     $((one / 1000)) $((one % 1000)) $((eight / 1000)) $((eight % 1000)) \
     "$(awk -v a="$one" -v b="$eight" 'BEGIN { printf "%.2f", a / b }')" "$runs"
 fi
+previous="" previous_ms=""
 for n in "${counts[@]}"; do
   chain "$n" > "$work/chain$n.c"
-  printf 'N = %-5s %s s (best of %s)\n' "$n" "$(best_seconds "chain$n.c")" "$runs"
+  ms=$(best_ms . -dump "chain$n.c")
+  printf 'N = %-5s %s s (best of %s)%s\n' "$n" "$(seconds_of "$ms")" "$runs" \
+    "$(growth "$previous" "$previous_ms" "$n" "$ms")"
+  previous=$n previous_ms=$ms
+done
+previous="" previous_ms="" previous_o0=""
+for n in ${SWITCHES:-}; do
+  switch_of "$n" > "$work/switch$n.c"
+  ms=$(best_ms . "switch$n.c")
+  o0=$(best_ms . -O0 "switch$n.c")
+  printf 'switch of %-5s cases: %s s%s, -O0 %s s%s (best of %s)\n' "$n" \
+    "$(seconds_of "$ms")" "$(growth "$previous" "$previous_ms" "$n" "$ms")" \
+    "$(seconds_of "$o0")" "$(growth "$previous" "$previous_o0" "$n" "$o0")" "$runs"
+  previous=$n previous_ms=$ms previous_o0=$o0
 done

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ void install_switch_lowering() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A long file (a switch of thousands of cases, each with an operator
+  // instance of its own) grows the heap by most of a megabyte per case;
+  // growing it in large steps saves the many small system calls.
+  mallopt(M_TOP_PAD, 64 << 20);
   std::vector<std::string> args(argv, argv + argc);
   // Constant expressions of declarations (enumeration values) are
   // generated while the source is parsed.

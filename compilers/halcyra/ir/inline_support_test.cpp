@@ -60,6 +60,11 @@ TEST(OperationQueries, OperandListMemberAndKinds) {
   EXPECT_EQ(sum->get_operands()[0], second);
   sum->DropFirstOperands(1);
   EXPECT_TRUE(sum->HasNoOperands());
+  // More than the list holds empties it.
+  sum->AddOperand(first);
+  sum->AddOperand(second);
+  sum->DropFirstOperands(5);
+  EXPECT_TRUE(sum->HasNoOperands());
 
   auto aggregate = make_type<CScope>(SourceRange(), "S", global, kStructContainer);
   auto member = aggregate->add_member(

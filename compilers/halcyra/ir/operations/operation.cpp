@@ -1,6 +1,7 @@
 #include "ir/operations/operation.h"
 #include "ir/operations/operation_generators.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <mutex>
 #include <sstream>
@@ -84,7 +85,7 @@ bool IOperation::HasNoOperands() const {
 
 void IOperation::DropFirstOperands(uint32_t count) {
   Unique hold(OperationLock());
-  for (uint32_t i = 0; i < count && !op_list_.empty(); ++i) op_list_.pop_front();
+  op_list_.erase(op_list_.begin(), op_list_.begin() + std::min<size_t>(count, op_list_.size()));
 }
 
 OperandList IOperation::get_operands() const {

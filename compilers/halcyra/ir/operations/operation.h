@@ -7,12 +7,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <shared_mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ir/clone_map.h"
 #include "symbols/object_root.h"
@@ -21,7 +21,9 @@
 namespace tarvix {
 namespace halcyra {
 
-using OperandList = std::deque<OperandPtr>;
+// A vector: a deque allocates a block of its own even while it is empty,
+// and every operation holds a list.
+using OperandList = std::vector<OperandPtr>;
 
 class IOperation : public CNamedObject, public std::enable_shared_from_this<IOperation> {
  public:
