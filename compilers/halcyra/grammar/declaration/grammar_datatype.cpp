@@ -93,7 +93,8 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
       -targs(_r1, _b) >>
       // A use whose argument type was refused (reported) is refused with
       // it: the declaration it begins is passed over.
-      ((eps(phx::bind(&has_refused_argument, _b)) >> eps[_val = none, phx::ref(refused_argument) = true]) |
+      ((eps(phx::bind(&has_refused_argument, _b)) >>
+        eps[_val = none, phx::ref(refused_argument) = true]) |
        (&lit('{') >>
         ((eps(_e != 3u) >> container_body(_b) >> eps[_val = validate(kDefinitionMode)] >>
           eps(_val != none)) |

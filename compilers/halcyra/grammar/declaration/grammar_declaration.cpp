@@ -74,6 +74,9 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
         -(&(-datatypes.kw_const >>
             datatypes.memory[phx::bind(&add_storage_words, _d, _1)])) >>
         datatypes(_r1)[_c = _1] >>
+        // A type refused with its report: in a block the rest of the block
+        // goes with the declaration, where its variables, unmade, would only
+        // be reported again; outside every block the declaration alone.
         ((eps(_c == none) >>
           ((eps(phx::ref(in_block)) >> refused_text_parser(RefusedText::kBlockRest)) |
            qi::raw[refused_text_parser(RefusedText::kDeclaration, &refused_names)]
