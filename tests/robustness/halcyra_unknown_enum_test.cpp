@@ -1,8 +1,9 @@
-// A parameter, a template parameter, a local variable or the head of a
-// for, while, if or switch whose type names an enum no definition
-// introduced: each Halcyra compiler reports the unknown enum once, passes
-// over the function or template, the rest of the block or the statement,
-// and goes on with the unit; exit code 1, no
+// A parameter, a template parameter or argument, a local or global
+// variable, a function's return type or the head of a for, while, if or
+// switch whose type names an enum no definition introduced: each Halcyra
+// compiler reports the unknown enum once, passes over the function or
+// template, the rest of the block or the statement, and the uses of a
+// global name, and goes on with the unit; exit code 1, no
 // object, and no parse failure or internal error after the user's error.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,48 @@ const Case kCases[] = {
      "    k = y;\n}\n",
      {"t.c(1):  error: unknown enum 'F"},
      "t.c(5):  error: unknown identifier 'y'"},
+    // A loop passed over as an if's statement leaves the else to the if.
+    {"LoopAsIfStatement",
+     "int k;\nvoid main(void)\n{\n    if (k)\n        while (enum F i = 0) k = i;\n"
+     "    else\n        k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(7):  error: unknown identifier 'y'"},
+    {"LoopWithIfElseAsIfStatement",
+     "int k;\nvoid main(void)\n{\n    if (k)\n"
+     "        for (enum F i = 0; i < 2; i++) if (i) k = 1; else k = 2;\n    else\n"
+     "        k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(7):  error: unknown identifier 'y'"},
+    // A variable outside every block: its uses in the functions after it
+    // say nothing more.
+    {"GlobalVariable",
+     "enum F g, *p = 0;\nint k;\nint f(int x) { return x; }\nvoid main(void)\n{\n"
+     "    g = 1;\n    k = f(g) + *p;\n    if (g) k = 1;\n    switch (g) { case 1: k = 2; }\n"
+     "    k = sizeof(g) + (&g != 0);\n    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(11):  error: unknown identifier 'y'"},
+    // Its initialisers' brackets and literals are passed over whole.
+    {"GlobalVariablesWithInitialisers",
+     "enum F g = \"a;b\", h[2] = {1, 2}, j;\nint k;\nvoid main(void)\n{\n"
+     "    k = h[1] + j;\n    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(6):  error: unknown identifier 'y'"},
+    {"FunctionReturnType",
+     "enum F f(void)\n{\n    int a;\n    a = 1;\n    return a;\n}\nint k;\n"
+     "void main(void)\n{\n    k = f();\n    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(11):  error: unknown identifier 'y'"},
+    // A template's use with such an argument is refused with it.
+    {"TemplateArgumentOfLocal",
+     "template <class T> struct box { T m; };\nint k;\nvoid main(void)\n{\n"
+     "    box<enum F> b;\n    b.m = 1;\n    k = b.m;\n}\nvoid g(void)\n{\n    k = y;\n}\n",
+     {"t.c(5):  error: unknown enum 'F"},
+     "t.c(11):  error: unknown identifier 'y'"},
+    {"TemplateArgumentOfGlobal",
+     "template <class T> struct box { T m; };\nbox<enum F> b;\nbox<int> c;\nint k;\n"
+     "void main(void)\n{\n    b.m = 1;\n    c.m = 2;\n    k = c.m + y;\n}\n",
+     {"t.c(2):  error: unknown enum 'F"},
+     "t.c(9):  error: unknown identifier 'y'"},
 };
 
 std::vector<std::string> ErrorLines(const std::string& output) {

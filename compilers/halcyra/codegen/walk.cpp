@@ -24,6 +24,7 @@
 #include "driver/print_manager.h"
 #include "driver/settings.h"
 #include "grammar/pragma_controls.h"
+#include "ir/operand_checks.h"
 #include "ir/operands/operand_factory.h"
 #include "ir/operations/statement_operations.h"
 #include "symbols/function.h"
@@ -154,7 +155,9 @@ void generate_operand_unit(const std::shared_ptr<IContext>& context,
                            const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
   std::this_thread::yield();
   if (!operand) return;
+  ClearQuietFailure();
   if (!operand->generate(context, scope, false, nullptr)) {
+    if (QuietFailure()) return;
     std::string text = operand->print(0);
     text = "failed to generate code for: " + (text.empty() ? std::string("NULL operand") : text);
     report_error_at(MakeDeclRecordAt(scope, *operand), text.c_str());
@@ -173,12 +176,13 @@ void generate_operation_unit(const std::shared_ptr<IContext>& context,
                              const OperationPtr& operation) {
   std::this_thread::yield();
   if (!operation) return;
+  ClearQuietFailure();
   OperandPtr result = operation->generate(context, scope, false, nullptr);
   if (result) {
     generate_operand_unit(context, scope, result);
     return;
   }
-  if (IsMessageOperation(operation)) return;
+  if (IsMessageOperation(operation) || QuietFailure()) return;
   if (operation->HasNoOperands()) {
     report_error("", "failed to generate code");
   } else {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <boost/spirit/include/qi.hpp>
 
@@ -23,10 +25,11 @@ enum class RefusedText {
   kParameter,  // up to the ',' or ')' that ends the parameter, not taken
   kHead,       // up to the ')' that ends a statement's head, not taken
   kBlock,      // a '{' and everything up to its '}', taken
-  kStatement,  // one statement, with its else branch, taken
+  kStatement,  // one statement, taken; an else after it is its if's
+  kIfArms,     // an if's statement with the else arms after it, taken
   kBlockRest,  // up to the '}' that ends the enclosing block, not taken
   kTemplateParameter,  // up to the ',' or '>' that ends it, not taken
-  kDeclaration,  // to its ';', or its block and a ';' after it, taken
+  kDeclaration,  // to its ';'s, or its block and the ';'s after it, taken
 };
 
 namespace refused_text_detail {
@@ -91,63 +94,158 @@ bool skip_block(my_position_iterator& it, const my_position_iterator& last,
   return true;
 }
 
-// A block, or the text to its ';' outside brackets, or to the '}' that
-// closes a bracket it opened (a while or for with a block), except after do,
-// whose statement ends at the ';' after its condition. An else that follows
-// takes its own statement along.
-template <typename Skipper>
-bool skip_statement(my_position_iterator& it, const my_position_iterator& last,
-                    const Skipper& skipper) {
-  qi::skip_over(it, last, skipper);
-  if (it == last) return false;
-  if (*it == '{') {
-    if (!skip_block(it, last, skipper)) return false;
-  } else {
-    const bool is_do = word_at(it, last, "do");
-    int depth = 0;
-    for (;;) {
-      qi::skip_over(it, last, skipper);
-      if (it == last) return false;
-      const char c = *it;
-      if (depth == 0 && c == ';') {
-        ++it;
-        break;
-      }
-      if (c == '(' || c == '[' || c == '{') {
-        ++depth;
-      } else if (c == ')' || c == ']' || c == '}') {
-        if (depth == 0) return false;
-        --depth;
-        ++it;
-        if (depth == 0 && c == '}' && !is_do) break;
-        continue;
-      }
-      step(it, last);
-    }
-  }
-  my_position_iterator after = it;
-  qi::skip_over(after, last, skipper);
-  if (!word_at(after, last, "else")) return true;
-  for (int i = 0; i < 4; ++i) ++after;
-  it = after;
-  return skip_statement(it, last, skipper);
+inline void advance(my_position_iterator& it, size_t count) {
+  while (count--) ++it;
 }
 
-// To the ';' that ends a declaration outside brackets, or through the block
-// that ends it (a function's body) and a ';' that follows (a struct's).
+// A '(' and everything up to its ')', taken.
+template <typename Skipper>
+bool skip_group(my_position_iterator& it, const my_position_iterator& last,
+                const Skipper& skipper) {
+  qi::skip_over(it, last, skipper);
+  if (it == last || *it != '(') return false;
+  ++it;
+  if (!skip_until(it, last, skipper, ")")) return false;
+  ++it;
+  return true;
+}
+
+// A statement that is no block and starts with no keyword of a statement
+// that holds others: to its ';' outside brackets, or to the '}' that
+// closes a bracket it opened.
+template <typename Skipper>
+bool skip_simple_statement(my_position_iterator& it, const my_position_iterator& last,
+                           const Skipper& skipper) {
+  int depth = 0;
+  for (;;) {
+    qi::skip_over(it, last, skipper);
+    if (it == last) return false;
+    const char c = *it;
+    if (depth == 0 && c == ';') {
+      ++it;
+      return true;
+    }
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0) return false;
+      --depth;
+      ++it;
+      if (depth == 0 && c == '}') return true;
+      continue;
+    }
+    step(it, last);
+  }
+}
+
+// One statement; with `if_arms` the statement of an if, whose else arms
+// follow it. A statement that holds others (if, while, for, switch, do)
+// takes them along, and an else goes with the innermost if that has none,
+// so that an else after a loop stays with the if around the loop. Read in
+// one loop, not by recursion: the text may nest deeper than any stack.
+template <typename Skipper>
+bool skip_statement(my_position_iterator& it, const my_position_iterator& last,
+                    const Skipper& skipper, bool if_arms) {
+  // What the statements begun wait for once the one inside them ends: an
+  // if an else, a do its "while (condition);".
+  enum Pending { kIf, kDo };
+  std::vector<Pending> pending;
+  if (if_arms) pending.push_back(kIf);
+  for (;;) {
+    qi::skip_over(it, last, skipper);
+    if (it == last) return false;
+    const bool is_if = word_at(it, last, "if");
+    if (is_if || word_at(it, last, "while") || word_at(it, last, "for") ||
+        word_at(it, last, "switch")) {
+      while (it != last && is_word_char(*it)) ++it;
+      if (!skip_group(it, last, skipper)) return false;
+      if (is_if) pending.push_back(kIf);
+      continue;
+    }
+    if (word_at(it, last, "do")) {
+      advance(it, 2);
+      pending.push_back(kDo);
+      continue;
+    }
+    if (*it == '{' ? !skip_block(it, last, skipper) : !skip_simple_statement(it, last, skipper))
+      return false;
+    bool another = false;
+    while (!another && !pending.empty()) {
+      const Pending waiting = pending.back();
+      pending.pop_back();
+      my_position_iterator after = it;
+      qi::skip_over(after, last, skipper);
+      if (waiting == kIf) {
+        if (!word_at(after, last, "else")) continue;
+        advance(after, 4);
+        another = true;
+      } else {
+        if (!word_at(after, last, "while")) return false;
+        advance(after, 5);
+        if (!skip_group(after, last, skipper)) return false;
+        qi::skip_over(after, last, skipper);
+        if (after == last || *after != ';') return false;
+        ++after;
+      }
+      it = after;
+    }
+    if (!another) return true;
+  }
+}
+
+// To the ';' that ends a declaration outside brackets, or through the
+// block that ends it (a function's body, a struct's), and the ';'s after
+// either; a block after '=' is an initialiser, read as a bracket. The end
+// of the text or the '}' of a block around it end it first, there. The
+// declarators' names, each a part's first word outside its initialiser
+// (a pointer's const passed over), go to `names` when given.
 template <typename Skipper>
 bool skip_declaration(my_position_iterator& it, const my_position_iterator& last,
-                      const Skipper& skipper) {
-  if (!skip_until(it, last, skipper, ";{")) return false;
-  if (*it == ';') {
-    ++it;
-    return true;
+                      const Skipper& skipper, std::vector<std::string>* names) {
+  int depth = 0;
+  bool named = false;
+  bool initialiser = false;
+  char before = '\0';
+  for (;;) {
+    qi::skip_over(it, last, skipper);
+    if (it == last) return true;
+    const char c = *it;
+    if (depth == 0) {
+      if (c == '}') return true;
+      if (c == ';' || (c == '{' && before != '=')) {
+        if (c == '{' && !skip_block(it, last, skipper)) return true;
+        for (;;) {
+          qi::skip_over(it, last, skipper);
+          if (it == last || *it != ';') return true;
+          ++it;
+        }
+      }
+      if (c == ',') {
+        named = false;
+        initialiser = false;
+      } else if (c == '=') {
+        initialiser = true;
+      }
+    }
+    before = c;
+    if (is_word_char(c)) {
+      const char* word = it.position;
+      while (it != last && is_word_char(*it)) ++it;
+      const std::string text(word, it.position);
+      const bool qualifier = text == "const" || text == "volatile";
+      if (names && !named && !initialiser && !qualifier && !(c >= '0' && c <= '9')) {
+        names->push_back(text);
+        named = true;
+      }
+      continue;
+    }
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth > 0) --depth;
+    }
+    step(it, last);
   }
-  if (!skip_block(it, last, skipper)) return false;
-  my_position_iterator after = it;
-  qi::skip_over(after, last, skipper);
-  if (after != last && *after == ';') it = ++after;
-  return true;
 }
 
 }  // namespace refused_text_detail
@@ -158,7 +256,9 @@ struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
     using type = qi::unused_type;
   };
 
-  explicit refused_text_parser(RefusedText kind) : kind(kind) {}
+  // Names, when given, receives the declarators' names of a declaration.
+  explicit refused_text_parser(RefusedText kind, std::vector<std::string>* names = nullptr)
+      : kind(kind), names(names) {}
 
   template <typename Iterator, typename Context, typename Skipper, typename Attribute>
   bool parse(Iterator& first, const Iterator& last, Context&, const Skipper& skipper,
@@ -176,7 +276,10 @@ struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
         passed = refused_text_detail::skip_block(it, last, skipper);
         break;
       case RefusedText::kStatement:
-        passed = refused_text_detail::skip_statement(it, last, skipper);
+        passed = refused_text_detail::skip_statement(it, last, skipper, false);
+        break;
+      case RefusedText::kIfArms:
+        passed = refused_text_detail::skip_statement(it, last, skipper, true);
         break;
       case RefusedText::kBlockRest:
         passed = refused_text_detail::skip_until(it, last, skipper, "}");
@@ -185,7 +288,8 @@ struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
         passed = refused_text_detail::skip_until(it, last, skipper, ",>");
         break;
       case RefusedText::kDeclaration:
-        passed = refused_text_detail::skip_declaration(it, last, skipper);
+        if (names) names->clear();
+        passed = refused_text_detail::skip_declaration(it, last, skipper, names);
         break;
     }
     if (passed) first = it;
@@ -198,6 +302,7 @@ struct refused_text_parser : qi::primitive_parser<refused_text_parser> {
   }
 
   RefusedText kind;
+  std::vector<std::string>* names;
 };
 
 }  // namespace halcyra

@@ -33,14 +33,41 @@ bool HasStaticStorage(const CVar& variable, const std::shared_ptr<CScope>& scope
   return global && global->find_var_by_id(variable.get_id(), false) != nullptr;
 }
 
+thread_local bool quiet_failure = false;
+
+bool IsRefusedName(const std::shared_ptr<CScope>& scope, const std::string& name) {
+  std::shared_ptr<CScope> global = scope ? scope->get_global_scope() : nullptr;
+  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
+  return unit && unit->is_refused_name(name);
+}
+
 }  // namespace
+
+void ClearQuietFailure() { quiet_failure = false; }
+
+bool QuietFailure() { return quiet_failure; }
+
+bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const std::string& name) {
+  if (!IsRefusedName(scope, name)) return false;
+  quiet_failure = true;
+  return true;
+}
+
+bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const OperandPtr& operand) {
+  if (!operand || operand->get_kind() != kIdOperand) return false;
+  OperandPtr value = operand->get_value_operand();
+  if (value && value != operand) return false;
+  return RefusedQuietly(scope, operand->get_name());
+}
 
 bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope) {
   if (!operand) return false;
   OperandPtr value = operand->get_value_operand();
   const bool identifier = operand->get_kind() == kIdOperand;
   if (value && !(identifier && value == operand)) return true;
-  if (identifier) {
+  if (identifier && IsRefusedName(scope, operand->get_name())) {
+    quiet_failure = true;
+  } else if (identifier) {
     std::string text = "unknown identifier '" + operand->get_name() + "'";
     report_error_at(At(scope, *operand), text.c_str());
   }

@@ -16,8 +16,16 @@ namespace tarvix {
 namespace halcyra {
 
 // False, with "unknown identifier 'x'" for an identifier, when the operand
-// stands for nothing.
+// stands for nothing. A name the unit declared with a refused type
+// (reported there) fails quietly instead, and QuietFailure() says so until
+// ClearQuietFailure() is called: what fails with it reports nothing more.
 bool CheckIdentifierResolved(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
+void ClearQuietFailure();
+bool QuietFailure();
+// True, failing quietly as above, for a name the unit declared with a
+// refused type, or an identifier that stands for nothing with such a name.
+bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const std::string& name);
+bool RefusedQuietly(const std::shared_ptr<CScope>& scope, const OperandPtr& operand);
 // Reports a const target; the caller goes on either way.
 void CheckWritableOperand(const OperandPtr& operand, const std::shared_ptr<CScope>& scope);
 // Warns at every read of a named, plain, never initialised variable (not

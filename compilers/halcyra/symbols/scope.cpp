@@ -761,6 +761,16 @@ uint32_t CGlobal_Scope::add_list_string(const std::string& text) {
   return id;
 }
 
+void CGlobal_Scope::add_refused_name(const std::string& name) {
+  std::unique_lock<SymbolLock> change(GlobalTableLock());
+  refused_names_.insert(name);
+}
+
+bool CGlobal_Scope::is_refused_name(const std::string& name) const {
+  std::shared_lock<SymbolLock> read(GlobalTableLock());
+  return refused_names_.count(name) != 0;
+}
+
 std::string CGlobal_Scope::get_list_string(uint32_t id) const {
   std::shared_lock<SymbolLock> read(GlobalTableLock());
   auto found = list_strings_.find(id);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -513,6 +514,10 @@ class CGlobal_Scope : public CScope {
   // the fields it sets.
   void merge_config(const std::shared_ptr<SConfigControl>& control);
   std::map<uint32_t, uint32_t> get_config_words() const;
+  // Names a declaration of the unit declared with a type that was refused
+  // with its report: their uses stand for nothing and say nothing more.
+  void add_refused_name(const std::string& name);
+  bool is_refused_name(const std::string& name) const;
 
  private:
   class GlobalUnits : public IUnitContainer {
@@ -525,6 +530,7 @@ class CGlobal_Scope : public CScope {
   std::map<uint32_t, std::string> list_strings_;
   std::map<std::string, SGlobalString> global_strings_;
   std::map<uint32_t, uint32_t> config_words_;
+  std::set<std::string> refused_names_;
 };
 
 // The global scope of a unit with its built-in types.

@@ -130,6 +130,7 @@ OperandPtr generate_operator_call(IOperation& operation, const IOperation::Conte
   my_position_iterator at = MakeDeclRecordAt(scope, *left);
   DatatypePtr left_type = left->get_type(), right_type = right->get_type();
   if (!left_type || !right_type || left_type->get_size() == 0 || right_type->get_size() == 0) {
+    if (RefusedQuietly(scope, left) || RefusedQuietly(scope, right)) return nullptr;
     report_error_at(at, "void operand type");
     return nullptr;
   }
@@ -229,6 +230,7 @@ OperandPtr generate_target_operator_call(IOperation& operation,
   my_position_iterator at = MakeDeclRecordAt(scope, *left);
   DatatypePtr left_type = left->get_type(), right_type = right->get_type();
   if (!right_type || right_type->get_size() == 0) {
+    if (RefusedQuietly(scope, left) || RefusedQuietly(scope, right)) return nullptr;
     report_error_at(at, "void operand type");
     return nullptr;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ir/operand_checks.h"
 #include "codegen/lowering/operator_call.h"
 #include "codegen/lowering/operator_expansion.h"
 #include "codegen/operations/unary.h"
@@ -76,6 +77,7 @@ OperandPtr generate_address_of(IOperation& operation, const IOperation::ContextP
       object = result;
     }
     if (object->get_kind() != kVarOperand) {
+      if (RefusedQuietly(scope, object)) return nullptr;
       std::string text = "can't apply 'address of' operation to " + object->print(0);
       report_error_at(here, text.c_str());
       return nullptr;

@@ -307,6 +307,10 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
   if (!callee && !call.GetPointerVar() && !ResolvePointerCallee(call, context, scope, at))
     return nullptr;
   if (!callee && !call.GetPointerVar()) {
+    // A function whose return type was refused (reported) was never made.
+    if (scope->find_functions(call.GetCalleeName(), true).empty() &&
+        RefusedQuietly(scope, call.GetCalleeName()))
+      return nullptr;
     ReportUnresolved(call, at, scope);
     return nullptr;
   }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "ir/operand_checks.h"
 #include "driver/print_manager.h"
 #include "ir/label.h"
 #include "ir/operands/operand_factory.h"
@@ -129,7 +130,9 @@ void lower_switch(const std::shared_ptr<IContext>& /*context*/, const my_positio
   const uint16_t line = selector->get_source_line();
 
   const int kind = selector->get_kind();
-  if (kind != kNumOperand && kind != kVarOperand) {
+  // A name declared with a refused type (reported) stays as it is, so that
+  // each test fails quietly on it.
+  if (kind != kNumOperand && kind != kVarOperand && !RefusedQuietly(scope, selector)) {
     SourceRange range{at, at};
     auto temporary = scope->add_temp_var(range, std::make_shared<CLazyType>(range, scope));
     // The copy is generated with the units around it: generated while the

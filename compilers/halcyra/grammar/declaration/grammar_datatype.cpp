@@ -18,6 +18,17 @@ qualifier_words without_const(const qualifier_words& words) {
   return kept;
 }
 
+// An argument type refused with its report (an unknown enum) was added to
+// the template use as an empty type.
+bool has_refused_argument(const scope_arg& container) {
+  if (!container) return false;
+  for (const template_arg& argument : container->get_template_args()) {
+    const DatatypePtr* type = boost::get<DatatypePtr>(&argument);
+    if (type && !*type) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enums_)
@@ -60,7 +71,10 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
   naked_datatype =
       -memory[_a = phx::bind(&without_const, _1)] >>
       ((&kw_enum >> enums(_r1)[_val = _1]) |
-       container(_r1, _a, phx::val(TemplateParams()), false)[_val = _1, _pass = _1 != none] | plaintype(_r1, _a)[_val = _1]) >>
+       (eps[phx::ref(refused_argument) = false] >>
+        container(_r1, _a, phx::val(TemplateParams()),
+                  false)[_val = _1, _pass = _1 != none || phx::ref(refused_argument)]) |
+       plaintype(_r1, _a)[_val = _1]) >>
       eps[_val = phx::bind(&rom_type_impl, _r1, _val, _a)];
 
   // _a phrase position, _b container, _c kind, _d name, _e mode, _f is-template
@@ -77,7 +91,11 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
                     phx::bind(&container_kind_impl, phx::cref(lookup), _a, _r1, _d, _c)])) >>
       eps[_b = phx::bind(&container_impl, phx::cref(lookup), _a, _r1, _d, _c, _r3, _f)] >>
       -targs(_r1, _b) >>
-      ((&lit('{') >>
+      // A use whose argument type was refused (reported) is refused with
+      // it: the declaration it begins is passed over.
+      ((eps(phx::bind(&has_refused_argument, _b)) >>
+        eps[_val = none, phx::ref(refused_argument) = true]) |
+       (&lit('{') >>
         ((eps(_e != 3u) >> container_body(_b) >> eps[_val = validate(kDefinitionMode)] >>
           eps(_val != none)) |
          (eps(_e != 3u) >>

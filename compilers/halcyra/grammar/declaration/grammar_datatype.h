@@ -61,6 +61,10 @@ struct grammar_datatype
       targs;
   qi::rule<my_position_iterator, grammar_skipper> kw_const, kw_struct, kw_union, kw_enum;
   qi::rule<my_position_iterator, position_range(), grammar_skipper> here;
+
+  // Set when the container just read was refused for an argument type
+  // refused with its report: the empty type it gives is no failure.
+  bool refused_argument = false;
 };
 
 }  // namespace halcyra

@@ -17,6 +17,16 @@ DatatypePtr add_declared_type(const scope_arg& scope, const DatatypePtr& type) {
   return registered ? registered : type;
 }
 
+// A declaration outside every block whose type was refused (reported) is
+// passed over to its end; its names are kept, so that their uses in the
+// functions after it stand for nothing and say nothing more.
+void refuse_names(const scope_arg& scope, const std::vector<std::string>& names) {
+  ScopePtr global = scope ? scope->get_global_scope() : nullptr;
+  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
+  if (!unit) return;
+  for (const std::string& name : names) unit->add_refused_name(name);
+}
+
 }  // namespace
 
 grammar_declaration::grammar_declaration(const lookup_list& lookup_)
@@ -64,9 +74,13 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
         -(&(-datatypes.kw_const >>
             datatypes.memory[phx::bind(&add_storage_words, _d, _1)])) >>
         datatypes(_r1)[_c = _1] >>
+        // A type refused with its report: in a block the rest of the block
+        // goes with the declaration, where its variables, unmade, would only
+        // be reported again; outside every block the declaration alone.
         ((eps(_c == none) >>
           ((eps(phx::ref(in_block)) >> refused_text_parser(RefusedText::kBlockRest)) |
-           refused_rest)) |
+           qi::raw[refused_text_parser(RefusedText::kDeclaration, &refused_names)]
+                  [phx::bind(&refuse_names, _r1, phx::cref(refused_names))])) |
          fptr_var(_r1, _c, _d) |
          (decl(_r1, _c)[_b = _1] >>
           semicolons[phx::bind(&declare_variables, phx::cref(lookup), _a, _r1, _b, _c, _d)]) |
@@ -95,14 +109,6 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
       init_list(_r1, _r2)[phx::bind(&add_nested_list, _r3, _1)];
 
   fptr_var = fptr(_r1, _r2, _r3);
-
-  // A declaration whose type was refused (the refusal has been reported) is
-  // skipped to its semicolon; without one, to the brace that closes the
-  // block it stands in or to the end of the unit, so that the report stays
-  // the only one. In a block the rest of the block goes with it: the
-  // variables, unmade, would only be reported again wherever it uses them.
-  refused_rest = (*(qi::char_ - lit(';')) >> semicolons) |
-                 (*(qi::char_ - lit(';') - lit('}')) >> (&lit('}') | qi::eoi));
 }
 
 }  // namespace halcyra

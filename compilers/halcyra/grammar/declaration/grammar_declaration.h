@@ -64,8 +64,8 @@ struct grammar_declaration
       init_item;
   qi::rule<my_position_iterator, void(scope_arg, DatatypePtr, qualifier_words), grammar_skipper>
       fptr_var;
-  // What is left of a declaration whose type was refused with a message.
-  qi::rule<my_position_iterator, grammar_skipper> refused_rest;
+  // The names of the last declaration passed over for its refused type.
+  std::vector<std::string> refused_names;
 
   // Set by the grammar that reads blocks: a refused declaration there takes
   // the rest of its block along, where its variables would be in scope.

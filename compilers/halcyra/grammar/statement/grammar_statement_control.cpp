@@ -62,7 +62,7 @@ void grammar_statement::define_control() {
   };
   if_arm = raw[kw_if][phx::bind(&open_statement_impl, _r1, _1, "if", _r2)] >>
            raw[lit('(')][phx::bind(&set_bracket_impl, _r1, _1)] >>
-           ((refused_head(_r1) >> lit(')') >> refused_text_parser(RefusedText::kStatement)) |
+           ((refused_head(_r1) >> lit(')') >> refused_text_parser(RefusedText::kIfArms)) |
             (condition_list(_r1, false)[phx::bind(&if_condition_step, _r1)] >>
              (lit(')') |
               eps[phx::bind(&missing_bracket_impl, _r1, "missing closing bracket (2)")]) >>
