@@ -113,7 +113,7 @@ std::string TestName(const ::testing::TestParamInfo<BasicLinkedProgram::ParamTyp
 // Every program on every target.
 INSTANTIATE_TEST_SUITE_P(Programs, BasicLinkedProgram,
                          ::testing::Combine(::testing::Values("declarations", "loops", "selection",
-                                                              "arithmetic", "strings",
+                                                              "arithmetic", "strings", "string_numbers",
                                                               "string_pointers"),
                                             ::testing::ValuesIn(kTargets)),
                          TestName);

@@ -153,6 +153,15 @@ std::vector<Finding> Findings() {
     findings.push_back({"DereferencedConstant", compiler, file,
                         "unsigned char x;\nvoid main(void) { x = *12; }\n", 1,
                         "error: dereferencing of non pointer"});
+    // An enumerator named like a variable of its scope was taken silently,
+    // and one wanted for no value (the place of a store) was blamed on the
+    // compiler.
+    findings.push_back({"EnumeratorNamedLikeVariable", compiler, file,
+                        "unsigned char res[4];\nenum E { red, res = 5 };\n", 1,
+                        "(2:15): error: variable 'res' already exists"});
+    findings.push_back({"StoreIntoEnumerator", compiler, file,
+                        "enum E { A };\nvoid main(void) { A = 1; A; }\n", 1,
+                        "error: left operand must be l-value"});
   }
   for (const char* compiler : {"zorbel_pic18", "zorbel_pic16"}) {
     // A second body of a Type whose member fails freed the first Type, which
@@ -181,6 +190,18 @@ std::vector<Finding> Findings() {
                         "Dim w As String(3)\nSub Nop()\nEnd Sub\nSub main()\n"
                         "  Call Nop() = w(1)\nEnd Sub\n",
                         1, "left operand must be l-value"});
+    // A string literal beside a number worked out as an address on the
+    // one core and not at all on the other: no BASIC text has an address.
+    findings.push_back({"StringLiteralBesideNumber", compiler, "t.bas",
+                        "Dim s As String(3)\nSub main()\n  s = \"wxyz\"\n   = 65\nEnd Sub\n", 1,
+                        "(4:4): error: illegal operation for operands 'byte' and 'string'"});
+    // An enumerator named like a variable of its scope was taken silently;
+    // the variable's name then read as the enumerator, which no store or
+    // index fits.
+    findings.push_back({"EnumeratorNamedLikeVariable", compiler, "t.bas",
+                        "Dim res(4) As Byte\nEnum Colors\n  Red\n  res = 5\n  Blue\nEnd Enum\n"
+                        "Sub main()\n  res(0) = Blue\nEnd Sub\n",
+                        1, "(4:3): error: variable 'res' already exists"});
   }
   return findings;
 }

@@ -52,6 +52,10 @@ CEnumInfo* TranslateEnum(NodeRange range) {
   int32_t value = 0;
   while (it != last && it->id == identifier_ID) {
     std::string element = it->text;
+    // A variable of this scope already has the name: the enumerator is
+    // refused, the others are read on.
+    bool taken = CurrentScope()->FindVar(element, nullptr, false, nullptr) != nullptr;
+    if (taken) ReportError(*it, "variable '" + BoundedText(element) + "' already exists");
     ++it;
     if (it != last && TextStartsWith(*it, '=')) {
       ++it;
@@ -74,7 +78,7 @@ CEnumInfo* TranslateEnum(NodeRange range) {
       delete operand;
       ++it;
     }
-    AddEnumElement(info, element, int64_t(value));
+    if (!taken) AddEnumElement(info, element, int64_t(value));
     value = int32_t(uint32_t(value) + 1);
   }
   return info;

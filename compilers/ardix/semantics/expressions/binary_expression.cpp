@@ -270,6 +270,14 @@ COperand* TranslateBinaryExpression(int index, ParseNodeIterator node, COperand*
       }
       existing->MoveCode(temp, 1, 1);
     }
+    // A string is built only by joining texts; any other value wanted as a
+    // string is a number, the first character of a String variable.
+    COpResult number_result;
+    if (AsksForString(result) &&
+        (index != kOpPlus || (!IsWholeString(first) && !IsWholeString(second)))) {
+      number_result.InitKind(kResultFromOperands);
+      result = &number_result;
+    }
     produced = GenerateBinaryAt(index, second, first, result, !mirror, *node, nullptr);
     if (!produced) {
       ReportError(*node, "failed to generate expression");

@@ -71,10 +71,14 @@ COperand* TranslateIdentifier(ParseNodeIterator node, COperand* operand, COpResu
   if (!result || result->kind == kResultCondition) {
     // An enumerator as a condition keeps its value as a constant jump.
     delete operand;
-    if (!result || !CurrentScope()->FindEnumElement(name, nullptr, &value, &element_type))
+    // Wanted for no value (the place of an assignment, a statement of its
+    // own) it is the constant all the same, which takes no store.
+    if (!CurrentScope()->FindEnumElement(name, nullptr, &value, &element_type)) {
+      ReportError(*node, "unknown identifier '" + BoundedText(name) + "'");
       return nullptr;
+    }
     COperand* constant = NewConstOperand(int32_t(value), element_type, 0);
-    AppendConstJump(constant, value, result, *node);
+    if (result) AppendConstJump(constant, value, result, *node);
     return constant;
   }
   CDataType* wanted = nullptr;

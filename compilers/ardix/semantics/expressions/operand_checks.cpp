@@ -7,6 +7,7 @@
 #include "model/base_type.h"
 #include "model/data_type.h"
 #include "model/enum_type.h"
+#include "model/global_scope.h"
 #include "model/operand.h"
 #include "model/scope.h"
 #include "model/var.h"
@@ -276,6 +277,12 @@ bool IsWholeString(const COperand* operand) {
          (HasStringFlag(operand) && operand->GetPointerLevel() != 0);
 }
 
+bool AsksForString(const COpResult* result) {
+  return result && result->kind == kResultTyped && result->pointer_level != 0 &&
+         result->data_type && result->data_type->GetBaseType() &&
+         result->data_type->GetBaseType()->IsString();
+}
+
 bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const std::string& op) {
   // Characters beside numbers or each other are numbers.
   const bool strings = IsWholeString(F) || IsWholeString(G);
@@ -295,6 +302,11 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* F, COperand* G, const 
     ReportError(node, "illegal operation for operands '" + t2 + "' and '" + t1 + "'");
     return false;
   };
+  // A BASIC text has no address to compute with: a string literal beside a
+  // number is refused.
+  if (BasicGlobalScope() && strings &&
+      (F->kind == kOperandString ? G : F)->GetPointerLevel() == 0)
+    return refuse();
   const bool logical = op == "&&" || op == "||";
   const bool comparison =
       op == "<=" || op == ">=" || op == "<" || op == ">" || op == "==" || op == "!=";

@@ -11,6 +11,7 @@ namespace tarvix {
 namespace ardix {
 
 class COperand;
+class COpResult;
 
 // The text of an operand's type as the checks' messages show it: long
 // texts are cut to 100 characters.
@@ -34,6 +35,12 @@ bool CheckBinaryOperands(const ParseNode& node, COperand* first, COperand* secon
 // string is an 8-bit unsigned number wherever neither operand is a whole
 // string.
 bool IsWholeString(const COperand* operand);
+
+// A result asked for as a whole string (one character of a string is an
+// 8-bit number). A number computed for a String variable, its first
+// character, is worked out in its operands' own type instead: a string
+// holds no computed value.
+bool AsksForString(const COpResult* result);
 
 // Reports an operand the operators cannot work on.
 void ReportInvalidOperand(const ParseNode& node);

@@ -14,6 +14,7 @@
 #include "semantics/expressions/expression_entry.h"
 #include "semantics/walk_translators.h"
 #include "semantics/expressions/member_access.h"
+#include "semantics/expressions/operand_checks.h"
 #include "semantics/expressions/operation_steps.h"
 #include "codegen/pointer_operations.h"
 #include "semantics/translate_node.h"
@@ -145,6 +146,12 @@ COperand* TranslateValueOperator(char op, ParseNodeIterator child, ParseNodeIter
   if (!result) {
     ReportWarning(node, quoted + " operation has no effect", 1);
     return operand;
+  }
+  // A number wanted as a string: the first character of a String variable.
+  COpResult number_result;
+  if (AsksForString(result)) {
+    number_result.InitKind(kResultFromOperands);
+    result = &number_result;
   }
   COperand* generated = nullptr;
   if (op == '!') {
