@@ -12,10 +12,12 @@
 // or an operand reached through a pointer next to a call, a sum of two
 // chars, a signed comparison decided on its low bytes by a compare-and-skip
 // before a branch on the carry (the -O0 link fused the branch, which the
-// skip then passed over whole).
+// skip then passed over whole), an argument holding a call that reaches
+// the callee and writes the parameters passed before it.
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
-// clears the watchdog. It is compiled by the C and the C++ compiler for
+// clears the watchdog. It is compiled by the C and the C++ compiler (and
+// the one of nested_argument_call by the Halcyra compiler as well) for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
 // linked with the core's run-time library and run in gpsim; the host
 // builds the same source with the PIC's widths (char unsigned 8 bits, int
@@ -55,9 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("pointer_operand_call"),
                                          std::string("call_beside_pointer"),
                                          std::string("char_sum"),
-                                         std::string("compare_skip_branch")),
+                                         std::string("compare_skip_branch"),
+                                         std::string("nested_argument_call")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// The Halcyra compiler passes its parameters in fixed memory the same way.
+INSTANTIATE_TEST_SUITE_P(
+    HalcyraPrograms, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("nested_argument_call")),
+                       ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
