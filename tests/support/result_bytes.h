@@ -69,7 +69,8 @@ inline std::string TargetSource(const std::string& source, const Target& target)
          std::regex_replace(source, std::regex("(\\bres\\[64\\]\\s*)@\\s*0x100\\b"), "$1@ 0x120");
 }
 
-// The parameters of one run: program stem, compiler ("ardix" or "ardix++"),
+// The parameters of one run: program stem, compiler ("ardix", "ardix++" or
+// "halcyra"),
 // index into kTargets, level option ("" for the default level).
 using Param = std::tuple<std::string, std::string, int, std::string>;
 
@@ -127,7 +128,8 @@ inline void ExpectHostBytes(const std::string& tag, const std::string& folder_of
 }
 
 inline std::string ParamName(const ::testing::TestParamInfo<Param>& info) {
-  std::string front = std::get<1>(info.param) == "ardix" ? "C" : "Cpp";
+  const std::string& compiler = std::get<1>(info.param);
+  std::string front = compiler == "ardix" ? "C" : compiler == "halcyra" ? "Halcyra" : "Cpp";
   std::string level = std::get<3>(info.param).empty() ? "default" : "O0";
   return std::get<0>(info.param) + "_" + front + "_" + kTargets[std::get<2>(info.param)].device +
          "_" + level;

@@ -15,10 +15,12 @@
 // skip then passed over whole), a long argument shifted left past 24 bits
 // (the mask after the rotations went to W, not to the argument), a constant
 // written long but of a small value in an arithmetic or bitwise operation no
-// assignment types (done or typed at 16 bits).
+// assignment types (done or typed at 16 bits), an argument holding a call
+// that reaches the callee and writes the parameters passed before it.
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
-// clears the watchdog. It is compiled by the C and the C++ compiler for
+// clears the watchdog. It is compiled by the C and the C++ compiler (and
+// the one of nested_argument_call by the Halcyra compiler as well) for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
 // linked with the core's run-time library and run in gpsim; the host
 // builds the same source with the PIC's widths (char unsigned 8 bits, int
@@ -60,9 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("char_sum"),
                                          std::string("compare_skip_branch"),
                                          std::string("shifted_argument"),
-                                         std::string("long_constant_width")),
+                                         std::string("long_constant_width"),
+                                         std::string("nested_argument_call")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
+                       ::testing::Values(std::string("-O0"), std::string())),
+    result_bytes::ParamName);
+
+// The Halcyra compiler passes its parameters in fixed memory the same way.
+INSTANTIATE_TEST_SUITE_P(
+    HalcyraPrograms, ArdixWrongCode,
+    ::testing::Combine(::testing::Values(std::string("nested_argument_call")),
+                       ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 

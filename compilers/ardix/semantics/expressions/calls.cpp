@@ -160,6 +160,51 @@ COperand* BuildVirtualCall(COperand* code, const ParseNode& where, CFunction* me
   return code;
 }
 
+// The code that passes one argument (or the object of a method) into its
+// parameter. `calls`: the code calls a function, which may reach the callee
+// and write its parameters. `saved`: the caller's temporary that holds the
+// value until the parameter takes it.
+struct ArgumentCode {
+  InstrList code;
+  bool calls = false;
+  CVar* slot = nullptr;
+  CDataType* type = nullptr;
+  uint16_t level = 0;
+  CVar* saved = nullptr;
+};
+
+// `from` copied into `to` (both of the parameter's type) into `code`, in a
+// scope of its own. A parameter with dimensions is copied byte by byte.
+bool CopyParameter(CVar* from, CVar* to, const ArgumentCode& argument, const ParseNode& where,
+                   InstrList* code) {
+  if (to->GetDimensionCount() != 0) {
+    const uint32_t file = NodeFileId(where);
+    const uint16_t line = NodeLine(where);
+    const uint16_t bytes = uint16_t((to->GetBitSize() + 7) / 8);
+    for (uint16_t b = 0; b < bytes; ++b) {
+      code->push_back(MakeInstr(INSTR_MEM_TO_W, 2, from->id, b, file, line));
+      code->push_back(MakeInstr(INSTR_W_TO_MEM, 2, to->id, b, file, line));
+    }
+    return true;
+  }
+  NestedScope nested;
+  nested.Enter();
+  const uint32_t scope_id = CurrentScope()->id;
+  COperand* source = NewVarOperand(from, argument.type, 0);
+  source->pointer_level = argument.level;
+  COperand* target = NewVarOperand(to, argument.type, 0);
+  target->pointer_level = argument.level;
+  target->access_flag1 = 1;
+  COperand* copied = Store(source, target, where);
+  if (!copied) return false;
+  std::unique_ptr<COperand> bracketed(NewCodeOperand());
+  MoveBracketed(bracketed.get(), copied, scope_id);
+  delete copied;
+  code->insert(code->end(), bracketed->list1.begin(), bracketed->list1.end());
+  nested.Leave();
+  return true;
+}
+
 }  // namespace
 
 COperand* PassStringArgument(const ParseNode& node, CVar* slot, COperand* code) {
@@ -467,6 +512,47 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     }
     return true;
   };
+  // Parameters live in fixed memory: an argument that calls a function may
+  // reach the callee (itself or through its own callees), whose parameters
+  // that call writes. The arguments' code is kept apart until all are
+  // translated; the arguments that call go first, so that the others'
+  // parameters are written after the last call. When several call, all but
+  // the last are saved into temporaries of the caller before the next one
+  // runs and copied into their parameters with the others.
+  std::vector<ArgumentCode> pieces;
+  auto keep = [&](COperand* code, CVar* slot, CDataType* type, uint16_t level) {
+    ArgumentCode piece;
+    piece.calls = CallsAFunction(code);
+    piece.slot = slot;
+    piece.type = type;
+    piece.level = level;
+    for (InstrList* list : {&code->list1, &code->list2, &code->list3}) {
+      piece.code.insert(piece.code.end(), list->begin(), list->end());
+      list->clear();
+    }
+    if (piece.calls) {
+      for (size_t k = pieces.size(); k-- > 0;) {
+        ArgumentCode& earlier = pieces[k];
+        if (!earlier.calls) continue;
+        if (earlier.saved || !earlier.slot) break;
+        CVar* temp = CurrentScope()->AddTempVar(earlier.type, earlier.level);
+        if (!temp) {
+          ReportInternalError(where, "can't create temporary variable");
+          return false;
+        }
+        if (earlier.slot->GetDimensionCount() != 0) {
+          DimensionList dims = earlier.slot->GetDimensions();
+          temp->SetDimensions(&dims, where.start.file.c_str(), where.start.line);
+        }
+        temp->assigned = true;
+        if (!CopyParameter(earlier.slot, temp, earlier, where, &earlier.code)) return false;
+        earlier.saved = temp;
+        break;
+      }
+    }
+    pieces.push_back(std::move(piece));
+    return true;
+  };
   CVar* object_slot = nullptr;
   if (object) {
     NestedScope nested;
@@ -490,10 +576,13 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     }
     COperand* code = Store(object.release(), slot_operand, where);
     if (!code) return fail();
-    if (!result) result = NewCodeOperand();
-    MoveBracketed(result, code, scope_id);
+    std::unique_ptr<COperand> bracketed(NewCodeOperand());
+    MoveBracketed(bracketed.get(), code, scope_id);
     delete code;
     nested.Leave();
+    if (!keep(bracketed.get(), object_slot, object_slot->GetDataType(),
+              object_slot->GetOwnPointerLevel()))
+      return fail();
     i = 1;
   }
   while (!IsClose(*at)) {
@@ -521,9 +610,10 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
         (at->id == expression_ID && !at->children.empty() &&
          at->children.front().id == string_literal_ID)) {
       const ParseNode& literal = at->id == string_literal_ID ? *at : at->children.front();
-      result = PassStringArgument(literal, slot, result);
-      if (!result) return nullptr;
+      std::unique_ptr<COperand> passed(PassStringArgument(literal, slot, nullptr));
+      if (!passed) return fail();
       nested.Leave();
+      if (!keep(passed.get(), slot, param_type, uint16_t(param_level))) return fail();
       if (!next_argument()) return fail();
       continue;
     }
@@ -534,11 +624,12 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
       return fail();
     }
     if (IsRomType(argument->data_type)) {
-      if (!result) result = NewCodeOperand();
-      const bool passed = PassRomHandle(argument, slot, *at, where, result);
+      std::unique_ptr<COperand> code(NewCodeOperand());
+      const bool passed = PassRomHandle(argument, slot, *at, where, code.get());
       delete argument;
       if (!passed) return fail();
       nested.Leave();
+      if (!keep(code.get(), slot, param_type, uint16_t(param_level))) return fail();
       if (!next_argument()) return fail();
       continue;
     }
@@ -589,13 +680,29 @@ COperand* TranslateFunctionCall(ParseNodeIterator* position, ParseNodeIterator l
     }
     COperand* code = Store(argument, slot_operand, where);
     if (!code) return fail();
-    if (!result) result = NewCodeOperand();
-    MoveBracketed(result, code, scope_id);
+    std::unique_ptr<COperand> bracketed(NewCodeOperand());
+    MoveBracketed(bracketed.get(), code, scope_id);
     delete code;
     nested.Leave();
+    if (!keep(bracketed.get(), slot, param_type, uint16_t(param_level))) return fail();
     if (!next_argument()) return fail();
   }
   ++at;
+  if (!pieces.empty()) {
+    if (!result) result = NewCodeOperand();
+    for (const ArgumentCode& piece : pieces) {
+      if (piece.calls)
+        result->list1.insert(result->list1.end(), piece.code.begin(), piece.code.end());
+    }
+    for (const ArgumentCode& piece : pieces) {
+      if (!piece.calls) {
+        result->list1.insert(result->list1.end(), piece.code.begin(), piece.code.end());
+      } else if (piece.saved &&
+                 !CopyParameter(piece.saved, piece.slot, piece, where, &result->list1)) {
+        return fail();
+      }
+    }
+  }
   if (i != param_count) {
     ReportError(where, "invalid number of arguments in call to '" + BoundedText(name) + "'");
     return fail();

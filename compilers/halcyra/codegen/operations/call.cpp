@@ -5,6 +5,7 @@
 #include "driver/settings.h"
 #include "ir/operands/resolved_operand.h"
 #include "ir/call_resolution.h"
+#include "ir/generated_code.h"
 #include "ir/inline_support.h"
 #include "ir/label.h"
 #include "ir/operand_checks.h"
@@ -242,6 +243,16 @@ bool ResolvePointerCallee(CCallOperation& call, const IOperation::ContextPtr& co
   return true;
 }
 
+// True when the argument's code calls a function (directly or through a
+// pointer).
+bool ArgumentCalls(const OperandPtr& argument) {
+  InstrList code;
+  AppendGeneratedCode(argument, &code);
+  for (const SInstr& record : code)
+    if (record.code == instr::INSTR_CALL) return true;
+  return false;
+}
+
 // The rom pointer type parameter `index` has in every function the call
 // may reach (a resolved callee, else the functions of its name with `count`
 // parameters and the function-pointer variable it names or calls through)
@@ -343,8 +354,33 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     report_error_at(at, text.c_str());
     return nullptr;
   }
+  // The parameters live in fixed memory: an argument that calls a function
+  // may reach the callee (itself or through its own callees) and write the
+  // parameters passed before it. The arguments that call are passed first;
+  // when several do, all but the last go into temporaries of the caller
+  // first and from there into their parameters with the others.
+  std::vector<size_t> calling;
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (ArgumentCalls(arguments[i])) calling.push_back(i);
+  std::vector<VarPtr> saved(arguments.size());
+  for (size_t k = 0; k + 1 < calling.size(); ++k) {
+    const size_t i = calling[k];
+    if (!param_types[i]) return nullptr;
+    DatatypePtr held = ValueType(param_types[i]);
+    VarPtr temp = scope->add_temp_var(SourceRange{at, at}, held);
+    if (!temp) return nullptr;
+    if (!Assign(call, MakeVarOperandTyped(temp, held, true, file, line), arguments[i], context,
+                scope, file, line))
+      return nullptr;
+    temp->set_initialised(true);
+    saved[i] = temp;
+  }
+  std::vector<size_t> order;
+  if (!calling.empty()) order.push_back(calling.back());
+  for (size_t i = 0; i < arguments.size(); ++i)
+    if (calling.empty() || i != calling.back()) order.push_back(i);
   std::vector<OperandPtr> copy_backs;
-  for (size_t i = 0; i < param_types.size(); ++i) {
+  for (size_t i : order) {
     const OperandPtr& argument = arguments[i];
     DatatypePtr type = param_types[i];
     if (!type) return nullptr;
@@ -357,7 +393,9 @@ OperandPtr generate_call(IOperation& operation, const IOperation::ContextPtr& co
     slot->set_param_binding(int32_t(mark), uint8_t(i));
     DatatypePtr held = ValueType(type);
     OperandPtr passed = MakeVarOperandTyped(slot, held, true, file, line);
-    if (!Assign(call, passed, argument, context, scope, file, line)) return nullptr;
+    OperandPtr source =
+        saved[i] ? MakeVarOperandTyped(saved[i], held, false, file, line) : argument;
+    if (!Assign(call, passed, source, context, scope, file, line)) return nullptr;
     if (!reference) continue;
     OperandPtr value = Resolved(argument);
     if (VarPtr variable = VarOf(value)) {
