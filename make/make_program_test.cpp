@@ -217,7 +217,9 @@ TEST_F(MakeProgram, PrefixesAndCommandPrefixes) {
   EXPECT_TRUE(prefixed.out.find("1> spaced\n") != std::string::npos ||
               prefixed.out.find("2> spaced\n") != std::string::npos)
       << prefixed.out;
-  EXPECT_NE(prefixed.out.find("\n\n"), std::string::npos);  // '-' alone: an empty echo
+  // '-' alone echoes an empty line: a fourth line end beside a, b and spaced
+  // (c has none). Where it lands depends on the other job, as above.
+  EXPECT_EQ(Count(prefixed.out, "\n"), 4) << prefixed.out;
   Outcome plain = Make({"-j3", "all"});
   EXPECT_EQ(Count(plain.out, "> "), 0) << plain.out;
   Outcome one = Make({"-j1", "-n", "all"});
@@ -401,7 +403,9 @@ TEST_F(MakeProgram, IdeProjectBuildsAndRebuildsOnlyWhatAHeaderAffects) {
   Write("util.c", "#include \"util.h\"\nint util(void) { return 0; }\n");
   Write("util.h", "int util(void);\n");
 
-  Outcome first = Make({"-j2", "all"});
+  // Nothing orders the folder's rule before the compiles of the same `all`,
+  // so the first build, which makes the folder, runs one job at a time.
+  Outcome first = Make({"-j1", "all"});
   ASSERT_EQ(first.code, 0) << first.out << first.err;
   EXPECT_TRUE(Exists("Debug/demo.hex"));
   EXPECT_EQ(Count(first.out, "cc main.c  -c -o Debug/main.obj"), 1) << first.out;
