@@ -16,7 +16,9 @@
 // (the mask after the rotations went to W, not to the argument), a constant
 // written long but of a small value in an arithmetic or bitwise operation no
 // assignment types (done or typed at 16 bits), an argument holding a call
-// that reaches the callee and writes the parameters passed before it.
+// that reaches the callee and writes the parameters passed before it, '+',
+// '-' and '*' of an unsigned and a signed operand no assignment types
+// (signed whenever either operand was, not as C's common type has it).
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler (and
@@ -63,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("compare_skip_branch"),
                                          std::string("shifted_argument"),
                                          std::string("long_constant_width"),
+                                         std::string("mixed_sign_arithmetic"),
                                          std::string("nested_argument_call")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),

@@ -120,6 +120,17 @@ CDataType* CommonArithmeticType(const COperand* left, const COperand* right) {
 
 }  // namespace
 
+bool ArithmeticResultSigned(const COperand* left, const COperand* right, bool otherwise) {
+  if (!left || !right || !PlainInteger(left) || !PlainInteger(right) ||
+      left->pointer_level != 0 || right->pointer_level != 0 || BasicGlobalScope())
+    return otherwise;
+  CArithType a = CArithmeticType(left), b = CArithmeticType(right);
+  for (CArithType* t : {&a, &b})
+    if (t->bits < 16) t->bits = 16, t->is_signed = true;
+  const int bits = std::max(a.bits, b.bits);
+  return !((a.bits == bits && !a.is_signed) || (b.bits == bits && !b.is_signed));
+}
+
 CDataType* WrittenWiderType(const COperand* left, const COperand* right) {
   if (!left || !right || !PlainInteger(left) || !PlainInteger(right) ||
       left->pointer_level != 0 || right->pointer_level != 0 || BasicGlobalScope())

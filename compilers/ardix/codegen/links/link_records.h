@@ -88,6 +88,13 @@ CArithType CArithmeticType(const COperand* op);
 // values and BASIC.
 CDataType* WrittenWiderType(const COperand* left, const COperand* right);
 
+// Whether C computes `left op right` (an arithmetic operator) signed: the
+// operand of the greater rank decides once chars are promoted to int, and
+// of one rank the unsigned one wins, so unsigned long + int and unsigned
+// int + signed char are unsigned while unsigned char + int is an int.
+// `otherwise` for pointers, floating values and BASIC.
+bool ArithmeticResultSigned(const COperand* left, const COperand* right, bool otherwise);
+
 // Byte `i` of a constant's value at its own width, extended by its sign.
 uint32_t ConstByte(const COperand* constant, int i);
 // The byte a literal record loads (0 beyond a 32-bit value).

@@ -125,8 +125,14 @@ CPlusBaseOperation::CPlusBaseOperation(COperand* l, COperand* r, COpResult* res,
     width = bits;
   // Two bytes add as ints, whatever their signs: 100 + 100 is 200 once
   // divided or compared, not -56.
+  // Otherwise C's common type decides (unsigned long + int is unsigned),
+  // unless the operands are widened beyond C's width (long promotion, a
+  // 24-bit sum), where either signed operand still makes it signed.
   const bool bytes = left_bits == 8 && right_bits == 8;
-  if (CDataType* type = IntegerTypeOf(width, bytes || left_signed || right_signed))
+  const bool either_signed = bytes || left_signed || right_signed;
+  if (CDataType* type = IntegerTypeOf(
+          width, width > bits && bits >= 16 ? either_signed
+                                            : ArithmeticResultSigned(left, right, either_signed)))
     result->data_type = type;
   result->pointer_level = std::max(left->pointer_level, right->pointer_level);
 }
@@ -155,6 +161,12 @@ CMinusOperation::CMinusOperation(COperand* l, COperand* r, COpResult* res, bool 
   if (plain_integer(left) && plain_integer(right) && left->GetBitSize() > right->GetBitSize() &&
       left->GetBitSize() >= 16)
     result->data_type = left->data_type;
+  // Of one width, an unsigned operand makes the difference unsigned: sl - ul
+  // is an unsigned long.
+  if (plain_integer(left) && plain_integer(right) && left->GetBitSize() == right->GetBitSize() &&
+      left->GetBitSize() >= 16 && result->data_type && result->data_type->IsSigned() &&
+      !ArithmeticResultSigned(left, right, true))
+    if (CDataType* type = IntegerTypeOf(left->GetBitSize(), false)) result->data_type = type;
   // Two bytes subtract as ints: 2 - 5 is -3 once widened or divided, not
   // 253.
   if (plain_integer(left) && plain_integer(right) && left->GetBitSize() == 8 &&

@@ -571,6 +571,8 @@ CMulOperation::CMulOperation(COperand* l, COperand* r, COpResult* res, bool orde
     int b = std::max(BaseBits(left), BaseBits(right));
     bool s = BaseSigned(left) || BaseSigned(right);
     int width = b == 8 ? 16 : b == 16 ? (GetLongPromotion() ? 32 : 16) : 32;
+    // C's common type decides, unless the operands are widened beyond it.
+    if (width <= b || b < 16) s = ArithmeticResultSigned(left, right, s);
     result->data_type = IntegerTypeOf(width, s);
     return;
   }
