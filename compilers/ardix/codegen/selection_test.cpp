@@ -781,7 +781,7 @@ TEST_F(UndecidedResultTest, SumsAndDifferencesPromote) {
   EXPECT_EQ(r2.data_type, Int(16, true));
   COpResult r3 = undecided();
   CPlusBaseOperation mixed(s.get(), w.get(), &r3, false);
-  EXPECT_EQ(r3.data_type, Int(16, true));
+  EXPECT_EQ(r3.data_type, Int(16, false));  // a signed byte beside an unsigned int, as C has it
   COpResult r4 = undecided();
   CPlusBaseOperation pointer(w.get(), p.get(), &r4, false);
   EXPECT_EQ(r4.data_type, Int(8, false));  // the pointer's type and level
