@@ -120,10 +120,15 @@ CDataType* CommonArithmeticType(const COperand* left, const COperand* right) {
 
 }  // namespace
 
+// Both operands plain integers of C (no pointer, no floating value, not
+// BASIC), the only operands the usual arithmetic conversions speak of.
+static bool CIntegerOperands(const COperand* left, const COperand* right) {
+  return left && right && PlainInteger(left) && PlainInteger(right) && left->pointer_level == 0 &&
+         right->pointer_level == 0 && !BasicGlobalScope();
+}
+
 bool ArithmeticResultSigned(const COperand* left, const COperand* right, bool otherwise) {
-  if (!left || !right || !PlainInteger(left) || !PlainInteger(right) ||
-      left->pointer_level != 0 || right->pointer_level != 0 || BasicGlobalScope())
-    return otherwise;
+  if (!CIntegerOperands(left, right)) return otherwise;
   CArithType a = CArithmeticType(left), b = CArithmeticType(right);
   for (CArithType* t : {&a, &b})
     if (t->bits < 16) t->bits = 16, t->is_signed = true;
@@ -132,15 +137,14 @@ bool ArithmeticResultSigned(const COperand* left, const COperand* right, bool ot
 }
 
 CDataType* WrittenWiderType(const COperand* left, const COperand* right) {
-  if (!left || !right || !PlainInteger(left) || !PlainInteger(right) ||
-      left->pointer_level != 0 || right->pointer_level != 0 || BasicGlobalScope())
-    return nullptr;
+  if (!CIntegerOperands(left, right)) return nullptr;
   const int held = std::max(BaseBits(left), BaseBits(right));
   bool wider = false;
-  for (const COperand* op : {left, right})
-    if (op->kind == kOperandConst && op->written_type && CArithmeticType(op).bits > 16 &&
-        CArithmeticType(op).bits > held)
-      wider = true;
+  for (const COperand* op : {left, right}) {
+    if (op->kind != kOperandConst || !op->written_type) continue;
+    const int bits = CArithmeticType(op).bits;
+    if (bits > 16 && bits > held) wider = true;
+  }
   return wider ? CommonArithmeticType(left, right) : nullptr;
 }
 
