@@ -18,7 +18,9 @@
 // assignment types (done or typed at 16 bits), an argument holding a call
 // that reaches the callee and writes the parameters passed before it, '+',
 // '-' and '*' of an unsigned and a signed operand no assignment types
-// (signed whenever either operand was, not as C's common type has it).
+// (signed whenever either operand was, not as C's common type has it), an
+// && or || of a variable and an operand decided at translation (taken for
+// decided whole: the else or the loop's end was dropped).
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler (and
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("shifted_argument"),
                                          std::string("long_constant_width"),
                                          std::string("mixed_sign_arithmetic"),
-                                         std::string("nested_argument_call")),
+                                         std::string("nested_argument_call"),
+                                         std::string("decided_operand_condition")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),

@@ -409,6 +409,20 @@ COperand* TranslateLogicalCondition(COpResult* result, ParseNodeIterator node, C
     delete g;
     return constant(is_or, keep_first);
   }
+  // An operand decided at translation ends in the mark of its outcome; here
+  // the whole is still open, so the mark becomes the jump it stands for
+  // (whoever reads the condition takes a mark at the end as the whole's).
+  auto decided_jump = [](COperand* o, const COpResult& targets) {
+    if (o->list1.empty()) return;
+    SInstr& last = o->list1.back();
+    if (last.code == INSTR_ALWAYS_TRUE || last.code == INSTR_ALWAYS_FALSE) {
+      last = MakeInstr(INSTR_GOTO, 0,
+                       last.code == INSTR_ALWAYS_TRUE ? targets.target2 : targets.target1, 0,
+                       last.file_id, last.line);
+    }
+  };
+  decided_jump(f, first_targets);
+  decided_jump(g, *result);
 
   code->MoveAllCode(f);
   code->MoveCodeFrom(f);
