@@ -1,15 +1,17 @@
 // A parameter, a template parameter or argument, a local or global
-// variable, a function's return type or the head of a for, while, if or
-// switch whose type names an enum no definition introduced: each Halcyra
-// compiler reports the unknown enum once, passes over the function or
-// template, the rest of the block or the statement, and the uses of a
-// global name, and goes on with the unit; exit code 1, no
-// object, and no parse failure or internal error after the user's error.
+// variable, a structure's member, a function's return type or the head of
+// a for, while, if or switch whose type names an enum no definition
+// introduced: each Halcyra compiler reports the unknown enum once, passes
+// over the function or template, the rest of the block or the statement,
+// and the uses of a global name or a member, and goes on with the unit,
+// printing every other error it counts; exit code 1, no object, and no
+// parse failure or internal error after the user's error.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -143,7 +145,42 @@ const Case kCases[] = {
      "void main(void)\n{\n    b.m = 1;\n    c.m = 2;\n    k = c.m + y;\n}\n",
      {"t.c(2):  error: unknown enum 'F"},
      "t.c(9):  error: unknown identifier 'y'"},
+    // The argument of a template's argument, in a global, a local and a
+    // parameter (read first as a function pointer's).
+    {"NestedTemplateArgument",
+     "template <class T> struct box { T m; };\nbox<box<enum F> > b;\nint k;\n"
+     "void main(void)\n{\n    box<box<enum F> > c;\n    k = b.m.m + c.m.m;\n}\n"
+     "int g(int a, box<box<enum F> > p) { return a; }\nvoid h(void)\n{\n    k = y;\n}\n",
+     {"t.c(2):  error: unknown enum 'F", "t.c(6):  error: unknown enum 'F",
+      "t.c(9):  error: unknown enum 'F"},
+     "t.c(12):  error: unknown identifier 'y'"},
+    // A member keeps its structure's other members; its uses, through the
+    // structure or a pointer to it, say nothing more, another structure's
+    // member of the name is still asked for.
+    {"StructMember",
+     "struct s { int n; enum F m, *p; };\nstruct t { int m; };\nstruct s x, *q = &x;\n"
+     "struct t u;\nint k;\nvoid main(void)\n{\n    x.m = 1;\n    q->m = 2;\n"
+     "    k = x.n + *x.p + sizeof(x.m) + (x.m ? 1 : 2);\n    k = u.m + u.p;\n}\n",
+     {"t.c(1):  error: unknown enum 'F"},
+     "t.c(11):  error: p is not a member of t"},
+    // Every fault of code generation is printed, of a line before the
+    // refusals or after them.
+    {"CodeErrorsAroundRefusals",
+     "int k;\nvoid main(void)\n{\n    k = y;\n    if (k) { enum F a; }\n"
+     "    if (k) { enum G b; }\n    k = z;\n}\n",
+     {"t.c(5):  error: unknown enum 'F", "t.c(6):  error: unknown enum 'G",
+      "t.c(4):  error: unknown identifier 'y'", "t.c(4):  error: failed to generate code for: k = y",
+      "t.c(7):  error: unknown identifier 'z'",
+      "t.c(7):  error: failed to generate code for: k = z"}},
 };
+
+// The error count of the closing line.
+int CountedErrors(const std::string& output) {
+  const std::string mark = "compilation failed (";
+  const size_t at = output.find(mark);
+  if (at == std::string::npos) return -1;
+  return std::atoi(output.c_str() + at + mark.size());
+}
 
 std::vector<std::string> ErrorLines(const std::string& output) {
   std::vector<std::string> lines;
@@ -177,12 +214,14 @@ TEST_P(UnknownEnum, IsReportedOnceAndPassedOver) {
           << run.output;
       EXPECT_EQ(errors[c.errors.size()], c.then) << run.output;
     }
-    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
-                            [](const std::string& line) {
-                              return line.find("unknown enum") != std::string::npos;
-                            }),
-              1)
+    // Each refusal is reported once, and every error counted is printed.
+    const auto refusal = [](const std::string& line) {
+      return line.find("unknown enum") != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), refusal),
+              std::count_if(c.errors.begin(), c.errors.end(), refusal))
         << run.output;
+    EXPECT_EQ(CountedErrors(run.output), int(errors.size())) << run.output;
     EXPECT_EQ(run.output.find("failed to parse"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("internal error"), std::string::npos) << run.output;
     EXPECT_FALSE(platform::FileExists(folder + "/t.obj"));

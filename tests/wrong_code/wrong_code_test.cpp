@@ -20,11 +20,19 @@
 // '-' and '*' of an unsigned and a signed operand no assignment types
 // (signed whenever either operand was, not as C's common type has it), an
 // && or || of a variable and an operand decided at translation (taken for
-// decided whole: the else or the loop's end was dropped).
+// decided whole: the else or the loop's end was dropped), a call through a
+// table's element indexed by a call, or through a pointer a call returns,
+// whose call must run before the parameters are passed, a ?: of arms of
+// different widths or signs under a cast, in an operation or assigned wider
+// (its value held in a type that dropped a signed char's sign, or signed
+// where C's common type of the arms is unsigned), and a table of
+// comparisons of operands of different widths and signs and of constants of
+// their written type, as values and as conditions.
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
-// clears the watchdog. It is compiled by the C and the C++ compiler (and
-// the one of nested_argument_call by the Halcyra compiler as well) for
+// clears the watchdog. It is compiled by the C and the C++ compiler (the
+// one of nested_argument_call by the Halcyra compiler as well, the one of
+// the table's call by the Halcyra compiler alone) for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
 // linked with the core's run-time library and run in gpsim; the host
 // builds the same source with the PIC's widths (char unsigned 8 bits, int
@@ -69,16 +77,26 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("long_constant_width"),
                                          std::string("mixed_sign_arithmetic"),
                                          std::string("nested_argument_call"),
-                                         std::string("decided_operand_condition")),
+                                         std::string("decided_operand_condition"),
+                                         std::string("conditional_cast"),
+                                         std::string("conditional_arms"),
+                                         std::string("mixed_sign_compare_1"),
+                                         std::string("mixed_sign_compare_2"),
+                                         std::string("mixed_sign_compare_3"),
+                                         std::string("mixed_sign_constant_compare_1"),
+                                         std::string("mixed_sign_constant_compare_2"),
+                                         std::string("mixed_sign_constant_compare_3")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
 
-// The Halcyra compiler passes its parameters in fixed memory the same way.
+// The Halcyra compiler passes its parameters in fixed memory the same way;
+// only it reads the call through a table's element.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPrograms, ArdixWrongCode,
-    ::testing::Combine(::testing::Values(std::string("nested_argument_call")),
+    ::testing::Combine(::testing::Values(std::string("nested_argument_call"),
+                                         std::string("table_index_call")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);

@@ -10,6 +10,7 @@
 
 #include "codegen/unit_generator.h"
 #include "object/object_writer.h"
+#include "driver/message_phase.h"
 #include "driver/preprocessor.h"
 #include "driver/print_manager.h"
 #include "driver/remote_build.h"
@@ -208,6 +209,7 @@ void compile_file(In* job) {
       std::shared_ptr<CGlobal_Scope> scope = parse_input_file(*job, &map, begin, end);
       const abandon_on_stop kept(scope);
       if (scope && !abort_flag.load()) {
+        const GeneratingMessages generating;
         generate_unit(scope);
         collect_global_string_code(scope);
         if (s.dump) dump_global_scope(scope);

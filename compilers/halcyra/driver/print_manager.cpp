@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "driver/message_phase.h"
 #include "driver/position_map.h"
 #include "driver/settings.h"
 #include "platform/platform.h"
@@ -16,6 +17,7 @@ std::atomic<uint32_t> warning_count{0};
 namespace {
 
 thread_local uint32_t thread_error_count = 0;
+thread_local bool generating_code = false;
 
 const unsigned kErrorColour = 12;
 const unsigned kWarningColour = 6;
@@ -52,6 +54,10 @@ bool werr() { return settings().warnings_are_errors; }
 
 uint32_t errors_on_this_thread() { return thread_error_count; }
 
+GeneratingMessages::GeneratingMessages() : before_(generating_code) { generating_code = true; }
+
+GeneratingMessages::~GeneratingMessages() { generating_code = before_; }
+
 CPrintManager& CPrintManager::instance() {
   static CPrintManager manager;
   return manager;
@@ -65,7 +71,8 @@ void CPrintManager::enqueue(const std::string& text, int kind, const char* file,
     if (record->text == text) return;
     // A later position of the same file already reported: the parser is
     // backtracking over text it has complained about.
-    if (file && *file && record->file == file && record->line > line) return;
+    if (!generating_code && file && *file && record->file == file && record->line > line)
+      return;
   }
   auto record = std::make_shared<CRecord>();
   record->file = file ? file : "";

@@ -13,6 +13,7 @@
 #include "ir/operations/operation_family.h"
 #include "ir/operations/operation_generators.h"
 #include "symbols/datatype.h"
+#include "symbols/refused_member.h"
 #include "symbols/scope.h"
 #include "symbols/variable.h"
 
@@ -193,6 +194,8 @@ OperandPtr generate_member_access(IOperation& operation, const IOperation::Conte
   }
   SMember member;
   if (!FindMember(container, name, &member)) {
+    // A member declared with a refused type (reported) was never added.
+    if (RefusedQuietly(scope, refused_member_key(*container, name))) return nullptr;
     std::string owner = NameOf(container_type);
     std::string text = name + " is not a member of " + (owner.empty() ? "<anonymous>" : owner);
     report_error_at(here, text.c_str());

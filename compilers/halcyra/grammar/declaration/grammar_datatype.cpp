@@ -4,6 +4,8 @@
 
 #include "grammar/declaration/grammar_enum.h"
 #include "grammar/declaration/type_actions.h"
+#include "grammar/refused_text.h"
+#include "symbols/refused_member.h"
 #include "symbols/scope.h"
 
 namespace tarvix {
@@ -27,6 +29,16 @@ bool has_refused_argument(const scope_arg& container) {
     if (type && !*type) return true;
   }
   return false;
+}
+
+// The declarators of a member passed over for its refused type (reported)
+// name members whose uses say nothing more.
+void refuse_members(const scope_arg& container, const position_range& text) {
+  if (!container) return;
+  std::vector<std::string> names;
+  my_position_iterator it = text.begin();
+  refused_text_detail::skip_declaration(it, text.end(), grammar_skipper(), &names);
+  for (const std::string& name : names) add_refused_member(container, name);
 }
 
 }  // namespace
@@ -120,9 +132,12 @@ grammar_datatype::grammar_datatype(const lookup_list& lookup_, grammar_enum& enu
        eps[phx::bind(&datatype_error_impl, _a, "missing closing curly bracket")]);
 
   // _a a declarator's position, _b the member type; a type refused with a
-  // report (a second, different body of an enum) skips its declarators.
+  // report (an unknown enum, a second, different body of an enum) skips its
+  // declarators, whose names are kept.
   member = datatype(_r1)[_b = _1] >>
-           ((eps(_b == none) >> *(qi::char_ - lit(';') - lit('}')) >> *lit(';')) |
+           ((eps(_b == none) >>
+             qi::raw[*(qi::char_ - lit(';') - lit('}'))][phx::bind(&refuse_members, _r1, _1)] >>
+             *lit(';')) |
             (((here[_a = _1] >> element(_r1, _b)[phx::bind(&add_member_impl, _a, _r1, _1)]) %
               ',') >>
              (+lit(';') | here[phx::bind(&datatype_error_impl, _1, "missing semicolon")])) |

@@ -79,13 +79,19 @@ grammar_function::grammar_function(const lookup_list& lookup_)
            identifier[_pass = phx::bind(&param_identifier_error, _a, _1)] |
            literal[_pass = phx::bind(&param_constant_error, _a, _1)]);
 
-  // _a pos, _b name, _c rtype, _d ptype, _e ptypes
-  fptr_param = datatypes(_r1)[_c = _1] >> datatypes.transform(_r1, _c)[_c = _1] >> lit('(') >>
-               lit('*') >> raw[eps][_a = _1] >> -identifier[_b = _1] >> lit(')') >> lit('(') >>
-               -((datatypes(_r1)[_d = _1] >>
-                  datatypes.transform(_r1, _d)[phx::push_back(_e, _1)] >> -identifier) %
-                 ',') >>
-               lit(')')[_val = phx::bind(&declare_fptr_param, _a, _r1, _e, _b, _c)];
+  // _a pos, _b name, _c rtype, _d ptype, _e ptypes. A parameter whose
+  // type was refused (reported) is taken here as by param: read again
+  // there, its type would be reported a second time.
+  fptr_param = datatypes(_r1)[_c = _1] >>
+               ((eps(_c == no_datatype) >>
+                 raw[refused_text_parser(RefusedText::kParameter)][_val = true,
+                                                                   phx::ref(refused_header) = true]) |
+                (datatypes.transform(_r1, _c)[_c = _1] >> lit('(') >> lit('*') >>
+                 raw[eps][_a = _1] >> -identifier[_b = _1] >> lit(')') >> lit('(') >>
+                 -((datatypes(_r1)[_d = _1] >>
+                    datatypes.transform(_r1, _d)[phx::push_back(_e, _1)] >> -identifier) %
+                   ',') >>
+                 lit(')')[_val = phx::bind(&declare_fptr_param, _a, _r1, _e, _b, _c)]));
 
   params = (lit('(') >> -kw_void >> lit(')')) |
            (raw[lit('(')][_a = _1] >> ((fptr_param(_r1) | param(_r1))[_pass = _1] % ',') >>
