@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -611,11 +612,15 @@ class CTargetCore : public CXArchive {
   // fetched, state)` the execution on a HeldState. The last two are given
   // the core rather than capture it, so that the calm loop knows it for
   // the same pointer as its own and keeps one copy in a host register.
+  // `settle(core)`, asked when the calm loop leaves for a cycle whose end
+  // has work, may do that end itself when the work is the family's alone
+  // and cannot leave any (a store to an interrupt input that raises no
+  // request); true: it did, and the cycle ended calm.
   template <class Advance, class FetchAt, class Steady, class Fetch, class Execute, class ExecuteHeld, class Finish,
-            class Quiet>
+            class Quiet, class Settle>
   SIM_ALWAYS_INLINE int RunWholeInstructions(int count, const RunLimits& limits, Advance advance, FetchAt fetch_at,
                                              Steady steady, Fetch fetch, Execute execute, ExecuteHeld execute_held,
-                                             Finish finish, Quiet quiet) {
+                                             Finish finish, Quiet quiet, Settle settle) {
     const int32_t mark = limits.breakpoint_mark;
     const std::atomic<bool>* attention = limits.attention;
     int n = 0;
@@ -631,8 +636,15 @@ class CTargetCore : public CXArchive {
             calm = true;  // the loop ran calm cycles only
             break;
           case CalmExit::kEndCycle:
-            // The cycle has executed; its end runs the usual way.
-            result = EndCycle(finish, quiet, calm);
+            // The cycle has executed; its end runs the usual way, unless
+            // the family can settle it (then it ended calm).
+            if (settle(this)) {
+              calm = true;
+              clock_at_cycle_end_ = clock_;
+              result = quiet();
+            } else {
+              result = EndCycle(finish, quiet, calm);
+            }
             goto rest_of_instruction;
           case CalmExit::kFlushed:
             calm = true;
@@ -834,6 +846,15 @@ class CTargetCore : public CXArchive {
     uint64_t all;
     memcpy(&all, &work_, sizeof all);
     return all != 0;
+  }
+  // Whether the family's byte `k` is the only one of work_ set (to 1).
+  SIM_ALWAYS_INLINE bool OnlyFamilyWork(int k) const {
+    uint8_t bytes[sizeof(CycleWork)] = {};
+    bytes[offsetof(CycleWork, family) + static_cast<size_t>(k)] = 1;
+    uint64_t only, all;
+    memcpy(&only, bytes, sizeof only);
+    memcpy(&all, &work_, sizeof all);
+    return all == only;
   }
   CycleWork work_;
 

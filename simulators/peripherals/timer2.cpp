@@ -130,6 +130,10 @@ void CTIMER2::CatchUp() {
     synced_ = now;
     return;
   }
+  if (deferring_ && now > synced_ && now == due_clock() && may_defer()) {
+    CatchUpAtDue(now);
+    return;
+  }
   if (deferring_ && now > synced_) {
     // Timer2 steps its prescaler at the instruction-clock ticks c % 4 == 0.
     int64_t ticks = InstructionTicksThrough(now, 0) - InstructionTicksThrough(synced_, 0);
@@ -158,6 +162,24 @@ void CTIMER2::CatchUp() {
   }
   synced_ = now;
   UpdateTicks();
+}
+
+// CatchUp at the due clock, where the increment that overflows the
+// postscaler has just come: TMR2 and both scaler counts are 0, the tick
+// marks a match (the due clock is an instruction-clock tick), and the next
+// due clock is a whole round of the postscaler later. What CatchUp and
+// UpdateTicks work out the long way.
+void CTIMER2::CatchUpAtDue(int32_t now) {
+  count_ = 0;
+  prescaler_count_ = postscaler_count_ = 0;
+  tmr2if_.Set(true);
+  marker_ = 0x80000000u;
+  tmr2_->Store(0);
+  time_base_ = TimeBase(now);
+  bus_->Publish(static_cast<int32_t>(time_base_));
+  synced_ = now;
+  const int64_t ticks = (static_cast<int64_t>(period_) + 1) * postscale_ * prescale_;
+  set_due_clock(DueAfterTicks(static_cast<int64_t>(now) + 4, ticks));
 }
 
 void CTIMER2::UpdateTicks() {

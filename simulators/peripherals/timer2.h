@@ -47,6 +47,7 @@ class CTIMER2 : public CPicPeripheral {
   // to date.
   bool may_defer() const;
   void UpdateTicks();
+  void CatchUpAtDue(int32_t now);
 
   const int32_t* clock_ = nullptr;
   int32_t synced_ = 0;

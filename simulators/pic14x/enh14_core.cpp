@@ -463,10 +463,31 @@ inline int CEnh14Core::FinishInline() {
   return CEnh14Core::QuietFinish();
 }
 
+inline bool CEnh14Core::SettleInterruptInputs() {
+  if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_ || !interrupts_->plain()) return false;
+  interrupts_->Tick();
+  if (interrupts_->request()) {
+    // The entry is the usual end of cycle's, which is not to tick again:
+    // ClearGie's store asks for the next tick.
+    work_.family[kInterruptInputs] = 0;
+    work_.family[kRequest] = 1;
+    return false;
+  }
+  // The INDFs are settled (their byte is clear) and no request is left.
+  return !AnyCycleWork();
+}
+
+// ClearGie's store asks the interrupt controller for a tick, which it
+// takes at once rather than in the next cycle's end: with GIE clear it
+// leaves no request whatever the flags, and the flags it remembers for the
+// tick after are those of the moment, so the next cycle's tick would give
+// the same unless an input changed first (whose store asks for one
+// again). That cycle then ends quiet.
 void CEnh14Core::EnterInterrupt() {
   ++stall_;
   ShadowSave();
   interrupts_->ClearGie();
+  interrupts_->Tick();
   Push(static_cast<int32_t>(pc_));
   SetProgramCounter(0x0004);
 }
@@ -849,7 +870,11 @@ int CEnh14Core::RunInstructions(int count, const RunLimits& limits) {
   };
   auto finish = [this](uint8_t) SIM_ALWAYS_INLINE { return FinishInline(); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CEnh14Core::QuietFinish(); };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet);
+  auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
+    return static_cast<CEnh14Core*>(core)->SettleInterruptInputs();
+  };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
+                              settle);
 }
 
 }  // namespace sim

@@ -104,6 +104,9 @@ class CEnh14Core final : public CTargetCore {
   // The fetch and end of cycle the simulation loop inlines.
   inline FetchedWord FetchInline();
   inline int FinishInline();
+  // FinishInline for the calm loop, when a store to an interrupt input is
+  // all the cycle's end has to do; false where that end runs the usual way.
+  inline SIM_ALWAYS_INLINE bool SettleInterruptInputs();
   void EnterInterrupt();
   void SetProgramCounter(uint32_t value) {
     pc_ = value & pc_mask_;

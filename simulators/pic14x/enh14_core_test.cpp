@@ -3,6 +3,7 @@
 // the core and its Timer0, PORTB and EEPROM checked directly.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -719,4 +720,56 @@ TEST(Enh14Interrupts, EntryCompletesTheSampledInstructionThenTwoNopCycles) {
   EXPECT_EQ(m.reg(0x71), 19);
   EXPECT_EQ(m.reg(0x72), 6);  // read six cycles after the overflow
   EXPECT_EQ(m.reg(0x70), 26);
+}
+
+// The run of whole instructions ends the cycles of its calm loop that store
+// to an interrupt input itself, and the interrupt entry ticks the
+// controller at once: run that way, in batches of changing length, a
+// program with Timer0 and Timer2 interrupts agrees at every batch's end
+// with the same program stepped an instruction at a time. The main loop
+// sets an enable bit and GIE while their flags may be set already and
+// clears them again, and the handler takes one flag per entry, so that a
+// RETFIE may find the other pending; with GIE set it also clears the
+// flags, which may have been raised in the cycle before.
+TEST(Enh14Interrupts, CalmRunEntersAsSteppedInstructionsDo) {
+  tgx::TargetDescription d;
+  ASSERT_TRUE(Describe("PIC16F1823", &d));
+  const char kBody[] =
+      "  org 0\n  goto start\n"
+      "  org 4\n  incf 0x70, f\n"
+      "  banksel PIR1\n  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x71, f\n  retfie\n"
+      "no2:\n  btfss INTCON, TMR0IF\n  retfie\n  bcf INTCON, TMR0IF\n  incf 0x72, f\n  retfie\n"
+      "start:\n  banksel OPTION_REG\n  clrf OPTION_REG\n"  // Timer0 on the instruction clock, 1:2
+      "  banksel PR2\n  movlw 0x0D\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  banksel PIE1\n  bsf PIE1, TMR2IE\n  incf 0x73, f\n  bcf INTCON, GIE\n"
+      "  btfsc 0x74, 0\n  nop\n  btfsc 0x74, 1\n  goto $+1\n"
+      "  bsf INTCON, GIE\n  bcf INTCON, TMR0IF\n  bcf PIR1, TMR2IF\n  bcf PIE1, TMR2IE\n"
+      "  btfsc 0x74, 2\n  bcf INTCON, GIE\n  incf 0x74, f\n"
+      "  btfss INTCON, GIE\n  bsf INTCON, GIE\n  goto loop\n";
+  Enh14 calm(d), stepped(d);
+  ASSERT_TRUE(calm.Load("p16f1823", kBody));
+  ASSERT_TRUE(stepped.Load("p16f1823", kBody));
+  std::atomic<bool> attention{false};
+  RunLimits limits;
+  limits.breakpoint_mark = calm.core().breakpoint_mark();
+  limits.attention = &attention;
+  const uint32_t kAddresses[] = {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73, 0x74};
+  const int kBatches[] = {37, 5, 64, 11, 2, 23, 200};
+  int timer2_batches = 0, timer0_batches = 0;  // batches that ran the handler for each
+  for (int i = 0; i < 2000; ++i) {
+    const uint8_t timer2 = calm.reg(0x71), timer0 = calm.reg(0x72);
+    const int n = calm.core().RunInstructions(kBatches[i % 7], limits);
+    ASSERT_GT(n, 0);
+    stepped.Steps(n);
+    ASSERT_EQ(calm.cycles(), stepped.cycles()) << "batch " << i;
+    ASSERT_EQ(calm.core().pc(), stepped.core().pc()) << "batch " << i;
+    ASSERT_EQ(calm.core().prefetched(), stepped.core().prefetched()) << "batch " << i;
+    ASSERT_EQ(calm.w(), stepped.w()) << "batch " << i;
+    for (uint32_t a : kAddresses) ASSERT_EQ(calm.reg(a), stepped.reg(a)) << "batch " << i << " 0x" << std::hex << a;
+    timer2_batches += calm.reg(0x71) != timer2;
+    timer0_batches += calm.reg(0x72) != timer0;
+  }
+  EXPECT_GT(timer2_batches, 200);
+  EXPECT_GT(timer0_batches, 50);
 }

@@ -114,6 +114,8 @@ class CInterruptController : public CPicPeripheral {
   void archive(CArcStream& stream) override;
 
   bool request() const { return request_ != 0; }
+  // Tick evaluates the stored values alone (no input has a read hook).
+  bool plain() const { return plain_; }
   void SetGie();
   void ClearGie();
 

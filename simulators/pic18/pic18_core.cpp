@@ -921,7 +921,11 @@ int CPic18Core::RunInstructions(int count, const RunLimits& limits) {
   };
   auto finish = [this](uint8_t clocks) SIM_ALWAYS_INLINE { return FinishInline(clocks); };
   auto quiet = [this]() SIM_ALWAYS_INLINE { return CPic18Core::QuietFinish(); };
-  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet);
+  auto settle = [](CTargetCore* core) SIM_ALWAYS_INLINE {
+    return static_cast<CPic18Core*>(core)->SettleInterruptInputs();
+  };
+  return RunWholeInstructions(count, limits, advance, fetch_at, steady, fetch, execute, execute_held, finish, quiet,
+                              settle);
 }
 
 }  // namespace sim

@@ -160,6 +160,19 @@ class CPic18Core final : public CTargetCore {
     work_.family[kRequest] = interrupts_.any_request() ? 1 : 0;
     return CPic18Core::QuietFinish();
   }
+  // FinishInline for the calm loop, when a store to an interrupt input is
+  // all the cycle's end has to do; false where that end runs the usual way
+  // (with the update done when it found a request).
+  SIM_ALWAYS_INLINE bool SettleInterruptInputs() {
+    if (!OnlyFamilyWork(kInterruptInputs) || !interrupts_.updates_on_stores()) return false;
+    interrupts_.Update(0);  // clears the byte
+    if (interrupts_.any_request()) {
+      work_.family[kRequest] = 1;
+      return false;
+    }
+    // No FSR was used (its byte is clear) and no request is left.
+    return !AnyCycleWork();
+  }
   void EnterInterrupt();
   void ShadowSave();
   void ShadowRestore();

@@ -53,6 +53,9 @@ class CPic18InterruptController : public CXArchive {
     }
     *inputs_changed_ = compare_inputs_ ? 1 : 0;
   }
+  // Update works the requests out once per store to an input: bound, its
+  // inputs collected, none of them compared by value.
+  bool updates_on_stores() const { return bound_ && inputs_ready_ && !compare_inputs_; }
   bool high_request() const { return high_request_; }
   bool low_request() const { return low_request_; }
   bool any_request() const { return high_request_ | low_request_; }

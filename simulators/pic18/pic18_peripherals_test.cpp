@@ -3,6 +3,7 @@
 // timer, CCP and pin cases of the model checked directly.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -678,4 +679,53 @@ TEST(Pic18Peripherals, RestoredStateKeepsOnlyItsOwnTimer0Hold) {
     ASSERT_TRUE(m.RunToDone(200));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(m.reg(0x20 + i), first[i]) << i;
   }
+}
+
+// The run of whole instructions ends the cycles of its calm loop that store
+// to an interrupt input itself: run that way, in batches of changing
+// length, a program with Timer0 and Timer2 interrupts agrees at every
+// batch's end with the same program stepped an instruction at a time. The
+// main loop sets an enable bit and GIE while their flags may be set
+// already and clears them again, and the handler takes one flag per entry,
+// so that a RETFIE may find the other pending; with GIE set it also clears
+// the flags, which may have been raised in the cycle before.
+TEST(Pic18Peripherals, CalmRunEntersInterruptsAsSteppedInstructionsDo) {
+  const std::string body =
+      "  goto start\n"
+      "  org 8\n  incf 0x30, f\n"
+      "  btfss PIR1, TMR2IF\n  bra no2\n  bcf PIR1, TMR2IF\n  incf 0x31, f\n  retfie FAST\n"
+      "no2:\n  btfss INTCON, TMR0IF\n  retfie FAST\n  bcf INTCON, TMR0IF\n  incf 0x32, f\n  retfie FAST\n"
+      "start:\n  movlw 0xC0\n  movwf T0CON\n"  // Timer0 on, 8 bits, 1:2
+      "  movlw .13\n  movwf PR2\n  movlw 0x04\n  movwf T2CON\n"
+      "  bsf INTCON, TMR0IE\n  bsf INTCON, PEIE\n  bsf INTCON, GIE\n"
+      "loop:\n  bsf PIE1, TMR2IE\n  incf 0x33, f\n  bcf INTCON, GIE\n"
+      "  btfsc 0x34, 0\n  nop\n  btfsc 0x34, 1\n  bra $+2\n"
+      "  bsf INTCON, GIE\n  bcf INTCON, TMR0IF\n  bcf PIR1, TMR2IF\n  bcf PIE1, TMR2IE\n"
+      "  btfsc 0x34, 2\n  bcf INTCON, GIE\n  incf 0x34, f\n"
+      "  btfss INTCON, GIE\n  bsf INTCON, GIE\n  bra loop\n";
+  Pic18F452 calm, stepped;
+  ASSERT_TRUE(calm.ok());
+  ASSERT_TRUE(calm.Load(body));
+  ASSERT_TRUE(stepped.Load(body));
+  std::atomic<bool> attention{false};
+  RunLimits limits;
+  limits.breakpoint_mark = calm.core().breakpoint_mark();
+  limits.attention = &attention;
+  const uint32_t kAddresses[] = {0xFD8, 0xFE8, 0xFF2, 0xF9E, 0xF9D, 0xFD6, 0xFCC, 0x30, 0x31, 0x32, 0x33, 0x34};
+  const int kBatches[] = {37, 5, 64, 11, 2, 23, 200};
+  int timer2_batches = 0, timer0_batches = 0;  // batches that ran the handler for each
+  for (int i = 0; i < 2000; ++i) {
+    const uint8_t timer2 = calm.reg(0x31), timer0 = calm.reg(0x32);
+    const int n = calm.core().RunInstructions(kBatches[i % 7], limits);
+    ASSERT_GT(n, 0);
+    stepped.Steps(n);
+    ASSERT_EQ(calm.cycles(), stepped.cycles()) << "batch " << i;
+    ASSERT_EQ(calm.core().pc(), stepped.core().pc()) << "batch " << i;
+    ASSERT_EQ(calm.core().prefetched(), stepped.core().prefetched()) << "batch " << i;
+    for (uint32_t a : kAddresses) ASSERT_EQ(calm.reg(a), stepped.reg(a)) << "batch " << i << " 0x" << std::hex << a;
+    timer2_batches += calm.reg(0x31) != timer2;
+    timer0_batches += calm.reg(0x32) != timer0;
+  }
+  EXPECT_GT(timer2_batches, 200);
+  EXPECT_GT(timer0_batches, 50);
 }
