@@ -202,6 +202,30 @@ std::vector<Finding> Findings() {
                         "Dim res(4) As Byte\nEnum Colors\n  Red\n  res = 5\n  Blue\nEnd Enum\n"
                         "Sub main()\n  res(0) = Blue\nEnd Sub\n",
                         1, "(4:3): error: variable 'res' already exists"});
+    // The other order, an enumerator and then a variable of its name, was
+    // taken silently too, at the top level and in a Sub; so was an
+    // enumerator named twice, in one Enum or in two of one scope.
+    findings.push_back({"VariableNamedLikeEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Red\n  Res = 5\nEnd Enum\nDim Res As Byte\n"
+                        "Sub main()\n  Res = Red\nEnd Sub\n",
+                        1, "(5:5): error: variable 'Res' already exists"});
+    findings.push_back({"LocalVariableNamedLikeEnumerator", compiler, "t.bas",
+                        "Dim n As Byte\nSub main()\n  Enum Colors\n    Red\n  End Enum\n"
+                        "  Dim Red As Byte\n  n = Red\nEnd Sub\n",
+                        1, "(6:7): error: variable 'Red' already exists"});
+    findings.push_back({"EnumeratorTwiceInOneEnum", compiler, "t.bas",
+                        "Enum Colors\n  Red\n  Blue\n  Red = 7\nEnd Enum\nDim n As Byte\n"
+                        "Sub main()\n  n = Blue\nEnd Sub\n",
+                        1, "(4:3): error: element 'Red' already exists"});
+    findings.push_back({"EnumeratorInTwoEnums", compiler, "t.bas",
+                        "Enum Colors\n  Red\nEnd Enum\nEnum Lights\n  Green\n  Red\nEnd Enum\n",
+                        1, "(6:3): error: element 'Red' already exists"});
+    // A member of a Type and a variable of a Sub have names of their own.
+    findings.push_back({"MemberAndLocalNamedLikeEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  Red\nEnd Enum\nType Lamp\n  Red As Byte\nEnd Type\n"
+                        "Dim lamp1 As Lamp\nSub main()\n  Enum Lights\n    Green\n  End Enum\n"
+                        "  lamp1.Red = Red\nEnd Sub\nSub other()\n  Dim Green As Byte\nEnd Sub\n",
+                        0, nullptr});
   }
   return findings;
 }

@@ -11,6 +11,13 @@
 namespace tarvix {
 namespace ardix {
 
+bool IsEnumeratorOfScope(CScope* scope, const std::string& name) {
+  if (!scope) return false;
+  for (CEnumInfo* info : scope->enumerations)
+    if (info->new_object_mark && info->FindElement(name, nullptr)) return true;
+  return false;
+}
+
 CEnumInfo* TranslateEnum(NodeRange range) {
   if (range.empty() || range.first->id != ENUM_ID) return nullptr;
   ParseNodeIterator keyword = range.first;
@@ -52,10 +59,15 @@ CEnumInfo* TranslateEnum(NodeRange range) {
   int32_t value = 0;
   while (it != last && it->id == identifier_ID) {
     std::string element = it->text;
-    // A variable of this scope already has the name: the enumerator is
-    // refused, the others are read on.
+    // A variable or an enumerator of this scope already has the name: the
+    // enumerator is refused, the others are read on.
     bool taken = CurrentScope()->FindVar(element, nullptr, false, nullptr) != nullptr;
-    if (taken) ReportError(*it, "variable '" + BoundedText(element) + "' already exists");
+    if (taken) {
+      ReportError(*it, "variable '" + BoundedText(element) + "' already exists");
+    } else if (IsEnumeratorOfScope(CurrentScope(), element)) {
+      taken = true;
+      ReportError(*it, "element '" + BoundedText(element) + "' already exists");
+    }
     ++it;
     if (it != last && TextStartsWith(*it, '=')) {
       ++it;

@@ -10,6 +10,7 @@
 #include "model/operand.h"
 #include "model/var.h"
 #include "semantics/code_helpers.h"
+#include "semantics/enum_translation.h"
 #include "semantics/statements/static_guard.h"
 #include "semantics/statements/statement_support.h"
 #include "semantics/translate_node.h"
@@ -116,6 +117,12 @@ COperand* TranslateBasicVariableDeclaration(ParseNodeIterator first, ParseNodeIt
   const ParseNode& name_node = *pos;
   std::string name = TrimmedText(name_node);
 
+  // An enumerator of this scope already has the name (a member of a Type
+  // has names of its own).
+  if (container == CurrentScope() && IsEnumeratorOfScope(CurrentScope(), name)) {
+    ReportError(name_node, "variable '" + BoundedText(name) + "' already exists");
+    return Fail(code);
+  }
   CVar* var = container->AddVar(name, type, 0, nullptr, nullptr);
   if (var) {
     var->SetAllocated(!is_extern);
