@@ -18,7 +18,12 @@
 // assignment types (done or typed at 16 bits), an argument holding a call
 // that reaches the callee and writes the parameters passed before it, '+',
 // '-' and '*' of an unsigned and a signed operand no assignment types
-// (signed whenever either operand was, not as C's common type has it).
+// (signed whenever either operand was, not as C's common type has it), a
+// ?: of arms of different widths or signs under a cast, in an operation or
+// assigned wider (its value held in a type that dropped a signed char's
+// sign, or signed where C's common type of the arms is unsigned), and a
+// table of comparisons of operands of different widths and signs and of
+// constants of their written type, as values and as conditions.
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler (and
@@ -66,7 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                                          std::string("shifted_argument"),
                                          std::string("long_constant_width"),
                                          std::string("mixed_sign_arithmetic"),
-                                         std::string("nested_argument_call")),
+                                         std::string("nested_argument_call"),
+                                         std::string("conditional_cast"),
+                                         std::string("conditional_arms"),
+                                         std::string("mixed_sign_compare_1"),
+                                         std::string("mixed_sign_compare_2"),
+                                         std::string("mixed_sign_compare_3"),
+                                         std::string("mixed_sign_constant_compare_1"),
+                                         std::string("mixed_sign_constant_compare_2"),
+                                         std::string("mixed_sign_constant_compare_3")),
                        ::testing::Values(std::string("ardix"), std::string("ardix++")),
                        ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
