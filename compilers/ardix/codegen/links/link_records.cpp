@@ -148,6 +148,27 @@ CDataType* WrittenWiderType(const COperand* left, const COperand* right) {
   return wider ? CommonArithmeticType(left, right) : nullptr;
 }
 
+CDataType* CommonIntegerType(const COperand* left, const COperand* right) {
+  return CIntegerOperands(left, right) ? CommonArithmeticType(left, right) : nullptr;
+}
+
+CDataType* ConditionalValueType(const COperand* on_true, const COperand* on_false,
+                                CDataType* chosen) {
+  if (!chosen || chosen->GetKind() != kKindScalar) return chosen;
+  CDataType* common = CommonIntegerType(on_true, on_false);
+  if (!common) return chosen;
+  if (common->GetBitSize() == 16 && common->IsSigned()) {
+    // Both arms promote to int: a type holding the values of both serves.
+    const ValueRange range = RangeOfType(chosen->GetBitSize(), chosen->IsSigned());
+    if (Within(RangeOf(on_true), range) && Within(RangeOf(on_false), range)) return chosen;
+    return common;
+  }
+  // Converted to an unsigned or a long type, an arm takes its values.
+  if (chosen->GetBitSize() == common->GetBitSize() && chosen->IsSigned() == common->IsSigned())
+    return chosen;
+  return common;
+}
+
 void TypeBitwiseResult(const COperand* left, const COperand* right, COpResult* result,
                        bool is_and) {
   if (!result || !left || !right) return;

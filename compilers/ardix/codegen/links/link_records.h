@@ -95,6 +95,22 @@ CDataType* WrittenWiderType(const COperand* left, const COperand* right);
 // `otherwise` for pointers, floating values and BASIC.
 bool ArithmeticResultSigned(const COperand* left, const COperand* right, bool otherwise);
 
+// C's common type of two plain integers of C (chars promote to int, the
+// wider operand decides, of one width the unsigned one), which the arms of
+// `c ? a : b` are converted to; null for pointers, floating values and
+// BASIC.
+CDataType* CommonIntegerType(const COperand* left, const COperand* right);
+
+// The type a ?: of two plain integers of C holds its value in: `chosen`
+// (the type the arms' widths pick) where it takes the value C's common
+// type of the arms gives each arm, else that common type. Arms that both
+// promote to int need only a type holding the values of both (c ? 7 : sc
+// with a signed char sc is an int: an unsigned char would drop the sign);
+// an unsigned or a long common type is needed as it is (c ? si : ui is
+// unsigned, whichever arm comes first).
+CDataType* ConditionalValueType(const COperand* on_true, const COperand* on_false,
+                                CDataType* chosen);
+
 // Byte `i` of a constant's value at its own width, extended by its sign.
 uint32_t ConstByte(const COperand* constant, int i);
 // The byte a literal record loads (0 beyond a 32-bit value).

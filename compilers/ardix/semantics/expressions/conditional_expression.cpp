@@ -1,5 +1,6 @@
 // c ? a : b as a statement, a condition or a value; a condition known at
 // translation time selects its branch without code.
+#include "codegen/links/link_records.h"
 #include "driver/diagnostics.h"
 #include "model/data_type.h"
 #include "model/global_scope.h"
@@ -42,6 +43,42 @@ CDataType* WiderBranchType(const COperand* on_true, const COperand* on_false) {
   if (!type || !other || on_true->pointer_level != 0 || on_false->pointer_level != 0) return type;
   if (type->IsStructType() || other->IsStructType()) return type;
   return other->GetBitSize() > type->GetBitSize() ? on_false->data_type : type;
+}
+
+// A signed arm of a ?: typed wider than the arms' common unsigned type, or
+// not typed at all (`wanted` null), takes that type's value first (l = c ?
+// ui : -1 stores 65535, not -1): a negative constant is cut to it, another
+// arm's value goes through a temporary of it. Null (the arm deleted) when
+// the code fails.
+COperand* ThroughCommonType(COperand* arm, CDataType* common, const CDataType* wanted,
+                            const ParseNode& at) {
+  if (!common || common->IsSigned() || !arm->data_type || !arm->data_type->IsSigned() ||
+      (arm->kind == kOperandConst && arm->GetConstValue() >= 0))
+    return arm;
+  if (wanted && (wanted->GetKind() != kKindScalar || wanted->GetBitSize() <= common->GetBitSize()))
+    return arm;
+  if (arm->kind == kOperandConst) {
+    const int bits = common->GetBitSize();
+    const uint64_t cut = uint64_t(arm->GetConstValue()) &
+                         (bits >= 32 ? 0xFFFFFFFFull : (uint64_t(1) << bits) - 1);
+    COperand* constant = NewConstOperand(int32_t(uint32_t(cut)), common, 0);
+    constant->value = int64_t(cut);
+    constant->written_type = common;
+    constant->MoveCodeFrom(arm, common);
+    delete arm;
+    return constant;
+  }
+  CVar* temp = CurrentScope()->AddTempVar(common, 0);
+  COperand* code = GenerateAssignment(arm, NewVarOperand(temp, nullptr, 0), at);
+  if (!code) {
+    ReportError(at, "failed to generate conditional expression");
+    return nullptr;
+  }
+  temp->assigned = true;
+  COperand* value = NewVarOperand(temp, nullptr, 0);
+  MoveAllToList1(value, code);
+  delete code;
+  return value;
 }
 
 }  // namespace
@@ -113,7 +150,17 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
     COperand* selected = always_true ? on_true_branch : on_false_branch;
     COperand* dropped = always_true ? on_false_branch : on_true_branch;
     delete condition;
+    // The selected arm still takes the arms' common type.
+    CDataType* common = selected->pointer_level == 0 && dropped->pointer_level == 0
+                            ? CommonIntegerType(selected, dropped)
+                            : nullptr;
     delete dropped;
+    if (common && result && (result->kind == kResultFromOperands ||
+                             (result->kind == kResultTyped && result->pointer_level == 0))) {
+      const CDataType* wanted = result && result->kind == kResultTyped ? result->data_type : nullptr;
+      selected = ThroughCommonType(selected, common, wanted, always_true ? *true_node : *false_node);
+      if (!selected) return Fail(operand);
+    }
     if (selected->kind == kOperandConst) {
       int64_t value = int32_t(selected->GetConstValue());
       if (result && result->kind == kResultCondition) {
@@ -172,7 +219,11 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
   CDataType* type = result->kind == kResultTyped ? result->data_type : on_true_branch->data_type;
   uint16_t level =
       result->kind == kResultTyped ? result->pointer_level : on_true_branch->pointer_level;
-  if (result->kind == kResultFromOperands) type = WiderBranchType(on_true_branch, on_false_branch);
+  if (result->kind == kResultFromOperands) {
+    type = WiderBranchType(on_true_branch, on_false_branch);
+    if (on_true_branch->pointer_level == 0 && on_false_branch->pointer_level == 0)
+      type = ConditionalValueType(on_true_branch, on_false_branch, type);
+  }
   CVar* temp = CurrentScope()->AddTempVar(type, level);
   {
     // Both branches must fit the temporary; the check's own errors stay
@@ -187,6 +238,20 @@ COperand* TranslateConditionalExpr(ParseNodeIterator node, COperand* operand,
       ReportError(question, "incompatible operands of ?: expression");
       delete on_true_branch;
       delete on_false_branch;
+      return Fail(operand);
+    }
+  }
+  if (result->kind == kResultTyped && level == 0 && on_true_branch->pointer_level == 0 &&
+      on_false_branch->pointer_level == 0) {
+    CDataType* common = CommonIntegerType(on_true_branch, on_false_branch);
+    on_true_branch = ThroughCommonType(on_true_branch, common, type, *true_node);
+    if (!on_true_branch) {
+      delete on_false_branch;
+      return Fail(operand);
+    }
+    on_false_branch = ThroughCommonType(on_false_branch, common, type, *false_node);
+    if (!on_false_branch) {
+      delete on_true_branch;
       return Fail(operand);
     }
   }
