@@ -151,12 +151,14 @@ struct SFunctionIndex {
     FunctionPtr function;
     std::string shape;
     std::vector<std::string> answer_keys;
+    std::string explicit_key;
     bool plain = false;
   };
   struct SName {
     std::vector<SSlot> slots;
     std::map<std::string, std::set<uint32_t>> shapes;
     std::map<std::string, std::set<uint32_t>> answers;
+    std::map<std::string, std::set<uint32_t>> explicit_keys;
     std::set<uint32_t> plain;
   };
 
@@ -186,6 +188,14 @@ struct SFunctionIndex {
       if (answer->second.empty()) name->answers.erase(answer);
     }
     name->plain.erase(at);
+    if (!slot.explicit_key.empty()) {
+      auto keyed = name->explicit_keys.find(slot.explicit_key);
+      if (keyed != name->explicit_keys.end()) {
+        keyed->second.erase(at);
+        if (keyed->second.empty()) name->explicit_keys.erase(keyed);
+      }
+    }
+    slot.explicit_key.clear();
     slot.shape.clear();
     slot.answer_keys.clear();
     slot.plain = false;
@@ -216,6 +226,19 @@ struct SFunctionIndex {
                                    constant_key(constant));
       }
       for (const std::string& key : slot.answer_keys) name->answers[key].insert(at);
+      // Explicit template arguments fit only with the constant the record
+      // has first, or any when it has none.
+      slot.explicit_key = "E" + std::to_string(record->arguments.size());
+      for (size_t i = 0; i < record->arguments.size(); ++i) {
+        if (record->arguments[i].which() != kConstantArg) continue;
+        const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
+        if (constant)
+          slot.explicit_key += ":" + std::to_string(i) + ":" + constant_key(constant);
+        else
+          slot.explicit_key.clear();
+        break;
+      }
+      if (!slot.explicit_key.empty()) name->explicit_keys[slot.explicit_key].insert(at);
     }
     slot.plain = !names_template(record) || !has_constant(record->arguments);
     if (slot.plain) name->plain.insert(at);
@@ -364,6 +387,35 @@ bool IFunctionContainer::indexed_plain_functions(const std::string& name,
   return true;
 }
 
+namespace {
+
+// The functions of the name whose record's first constant the explicit
+// arguments have (or whose record has none), in the list's order.
+bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex>* index,
+                                const std::multimap<std::string, FunctionPtr>& functions,
+                                const std::string& name, const TemplateArgs& explicit_args,
+                                std::vector<FunctionPtr>* out) {
+  std::lock_guard<std::mutex> hold(*lock);
+  SFunctionIndex::SName* entry = index_name(index, functions, name);
+  if (!entry) return false;
+  const std::string size = "E" + std::to_string(explicit_args.size());
+  std::set<uint32_t> chosen;
+  auto add = [&](const std::string& key) {
+    auto keyed = entry->explicit_keys.find(key);
+    if (keyed != entry->explicit_keys.end()) chosen.insert(keyed->second.begin(), keyed->second.end());
+  };
+  add(size);
+  for (size_t i = 0; i < explicit_args.size(); ++i) {
+    if (explicit_args[i].which() != kConstantArg) continue;
+    const ConstantPtr& constant = boost::get<ConstantPtr>(explicit_args[i]);
+    if (constant) add(size + ":" + std::to_string(i) + ":" + constant_key(constant));
+  }
+  for (uint32_t at : chosen) out->push_back(entry->slots[at].function);
+  return true;
+}
+
+}  // namespace
+
 FunctionPtr IFunctionContainer::match_declaration(const FunctionPtr& function,
                                                   const SpecialisationPtr& record) const {
   // Only a function of the same name has the same signature: the others
@@ -482,10 +534,13 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
     const std::string& name, const ExplicitArgs& explicit_args) const {
   std::vector<FunctionPtr> named;
   {
-    // A call without template arguments takes the index's list of the
-    // functions without constants.
+    // The index's list holds the functions the test below may keep.
     ListRead read(FunctionListLock());
-    if (explicit_args || !indexed_plain_functions(name, &named)) {
+    const bool indexed =
+        explicit_args ? indexed_explicit_functions(&index_lock_, &index_, functions_, name,
+                                                   *explicit_args, &named)
+                      : indexed_plain_functions(name, &named);
+    if (!indexed) {
       auto range = functions_.equal_range(name);
       for (auto entry = range.first; entry != range.second; ++entry) named.push_back(entry->second);
     }
