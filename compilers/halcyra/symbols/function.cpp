@@ -18,12 +18,17 @@ using Write = std::unique_lock<SymbolLock>;
 IParam::IParam(const SourceRange& range, const DatatypePtr& type,
                const boost::optional<const_value>& default_value)
     : default_value_(default_value),
-      variable_(std::make_shared<CVar>(range, nullptr, type)) {}
+      variable_(std::make_shared<CVar>(range, nullptr, type)) {
+  variable_->mark_parameter();
+}
 
 IParam::IParam(const std::shared_ptr<void>&, const VarPtr& variable,
                const boost::optional<const_value>& default_value)
     : default_value_(default_value), variable_(variable) {
-  if (!variable) report_internal_error("", "empty var passed to IParam::IParam");
+  if (!variable)
+    report_internal_error("", "empty var passed to IParam::IParam");
+  else
+    variable->mark_parameter();
 }
 
 VarPtr IParam::get_var() const {
@@ -126,9 +131,24 @@ void CFunction::set_return_type(const DatatypePtr& type) {
 ParamPtr CFunction::add_param(const VarPtr& variable,
                               const boost::optional<const_value>& default_value) {
   auto param = std::make_shared<IParam>(nullptr, variable, default_value);
-  Write change(FunctionLock());
-  params_.push_back(param);
+  {
+    Write change(FunctionLock());
+    params_.push_back(param);
+  }
+  note_signature_change(this);
   return param;
+}
+
+bool CFunction::set_inline() {
+  const bool was = inline_.exchange(true);
+  note_signature_change(this);
+  return was;
+}
+
+bool CFunction::set_second_flag() {
+  const bool was = system_.exchange(true);
+  note_signature_change(this);
+  return was;
 }
 
 std::vector<ParamPtr> CFunction::get_params() const {
@@ -258,8 +278,11 @@ SpecialisationPtr CFunction::get_specialisation() const {
 }
 
 void CFunction::set_specialisation(const SpecialisationPtr& record) {
-  Write change(FunctionLock());
-  specialisation_ = record;
+  {
+    Write change(FunctionLock());
+    specialisation_ = record;
+  }
+  note_signature_change(this);
 }
 
 std::shared_ptr<CLabel> CFunction::GetInterruptInfo() const {

@@ -62,8 +62,8 @@ class CFunction : public CScope {
   // gives a plain scope.
   FunctionPtr as_function() override;
   FunctionPtr get_function() override { return as_function(); }
-  bool set_inline() override { return inline_.exchange(true); }
-  bool set_second_flag() override { return system_.exchange(true); }
+  bool set_inline() override;
+  bool set_second_flag() override;
   // Its own parameters first; then, searching up, the owner of its owner.
   VarPtr find_param_by_id(uint32_t id, bool search_up) override;
   VarPtr find_param_by_name(const char* name, bool search_up) override;

@@ -1,8 +1,11 @@
 // Functions in scopes: a later declaration of a function is tied to the
 // earlier one, other signatures are overloads, and a call finds the one
 // function it means.
+#include <atomic>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
+#include <unordered_map>
 
 #include "driver/print_manager.h"
 #include "driver/settings.h"
@@ -89,6 +92,198 @@ bool signature_test_makes_nothing(const std::vector<ParamPtr>& own, const CFunct
   return true;
 }
 
+// Every change noted while an index exists, in order; each index reads on
+// from where it stopped. The log lives as long as the process.
+struct SChangeLog {
+  std::mutex lock;
+  std::vector<const void*> changed;
+};
+
+SChangeLog& change_log() {
+  static SChangeLog* log = new SChangeLog;
+  return *log;
+}
+
+std::atomic<int> live_indexes{0};
+
+// Equal constants give equal texts.
+std::string constant_key(const ConstantPtr& constant) {
+  const auto value = constant->get_value();
+  if (!value) return "n";
+  if (value->which() == 0) return "i" + std::to_string(boost::get<int64_t>(*value));
+  double number = boost::get<double>(*value);
+  if (number == 0) number = 0;  // -0 equals 0
+  uint64_t bits = 0;
+  std::memcpy(&bits, &number, sizeof bits);
+  return "d" + std::to_string(bits);
+}
+
+std::string template_key(const SpecialisationPtr& record) {
+  return "T" + std::to_string(record->templ->get_id());
+}
+
+// The key under which every earlier instance that can answer an instance
+// of this record is filed: its template's with the first constant; false
+// when no earlier function can answer it.
+bool answer_key(const SpecialisationPtr& own, std::string* key) {
+  *key = template_key(own);
+  for (size_t i = 0; i < own->arguments.size(); ++i) {
+    if (own->arguments[i].which() != kConstantArg) continue;
+    const ConstantPtr& constant = boost::get<ConstantPtr>(own->arguments[i]);
+    if (!constant) return false;
+    *key += ":" + std::to_string(i) + ":" + constant_key(constant);
+    return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The functions of a name in the order of the container's list, each filed
+// by what the look-ups ask: by its qualifiers and parameter types (the
+// functions of one shape give one answer to the test of signature_test_
+// makes_nothing), by the constants of its record, and whether a call
+// without template arguments may mean it. A noted change files the
+// function again.
+struct SFunctionIndex {
+  struct SName;
+  struct SSlot {
+    FunctionPtr function;
+    std::string shape;
+    std::vector<std::string> answer_keys;
+    std::string explicit_key;
+    bool plain = false;
+  };
+  struct SName {
+    std::vector<SSlot> slots;
+    std::map<std::string, std::set<uint32_t>> shapes;
+    std::map<std::string, std::set<uint32_t>> answers;
+    std::map<std::string, std::set<uint32_t>> explicit_keys;
+    std::set<uint32_t> plain;
+  };
+
+  SFunctionIndex() {
+    live_indexes.fetch_add(1);
+    SChangeLog& log = change_log();
+    std::lock_guard<std::mutex> hold(log.lock);
+    log_position = log.changed.size();
+  }
+  ~SFunctionIndex() { live_indexes.fetch_sub(1); }
+  SFunctionIndex(const SFunctionIndex&) = delete;
+  SFunctionIndex& operator=(const SFunctionIndex&) = delete;
+
+  void file(SName* name, uint32_t at) {
+    SSlot& slot = name->slots[at];
+    if (!slot.shape.empty()) {
+      auto shape = name->shapes.find(slot.shape);
+      if (shape != name->shapes.end()) {
+        shape->second.erase(at);
+        if (shape->second.empty()) name->shapes.erase(shape);
+      }
+    }
+    for (const std::string& key : slot.answer_keys) {
+      auto answer = name->answers.find(key);
+      if (answer == name->answers.end()) continue;
+      answer->second.erase(at);
+      if (answer->second.empty()) name->answers.erase(answer);
+    }
+    name->plain.erase(at);
+    if (!slot.explicit_key.empty()) {
+      auto keyed = name->explicit_keys.find(slot.explicit_key);
+      if (keyed != name->explicit_keys.end()) {
+        keyed->second.erase(at);
+        if (keyed->second.empty()) name->explicit_keys.erase(keyed);
+      }
+    }
+    slot.explicit_key.clear();
+    slot.shape.clear();
+    slot.answer_keys.clear();
+    slot.plain = false;
+    const FunctionPtr function = slot.function;
+    if (!function) return;
+    watch(function.get(), name, at);
+    std::string shape(1, 's');
+    shape += function->is_system() ? '1' : '0';
+    shape += function->is_inline() ? '1' : '0';
+    for (const ParamPtr& param : function->get_params()) {
+      const void* type = reinterpret_cast<const void*>(1);
+      if (param) {
+        if (VarPtr variable = param->get_var()) watch(variable.get(), name, at);
+        type = param->get_type().get();
+      }
+      shape.append(reinterpret_cast<const char*>(&type), sizeof type);
+    }
+    slot.shape = shape;
+    name->shapes[shape].insert(at);
+    const SpecialisationPtr record = function->get_specialisation();
+    if (names_template(record)) {
+      slot.answer_keys.push_back(template_key(record));
+      for (size_t i = 0; i < record->arguments.size(); ++i) {
+        if (record->arguments[i].which() != kConstantArg) continue;
+        const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
+        if (!constant) continue;
+        slot.answer_keys.push_back(template_key(record) + ":" + std::to_string(i) + ":" +
+                                   constant_key(constant));
+      }
+      for (const std::string& key : slot.answer_keys) name->answers[key].insert(at);
+      // Explicit template arguments fit only with the constant the record
+      // has first, or any when it has none.
+      slot.explicit_key = "E" + std::to_string(record->arguments.size());
+      for (size_t i = 0; i < record->arguments.size(); ++i) {
+        if (record->arguments[i].which() != kConstantArg) continue;
+        const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
+        if (constant)
+          slot.explicit_key += ":" + std::to_string(i) + ":" + constant_key(constant);
+        else
+          slot.explicit_key.clear();
+        break;
+      }
+      if (!slot.explicit_key.empty()) name->explicit_keys[slot.explicit_key].insert(at);
+    }
+    slot.plain = !names_template(record) || !has_constant(record->arguments);
+    if (slot.plain) name->plain.insert(at);
+  }
+
+  void watch(const void* object, SName* name, uint32_t at) {
+    watchers[object].insert(std::make_pair(name, at));
+  }
+
+  // Files again each function a change noted since the last look names.
+  void catch_up() {
+    std::vector<const void*> changed;
+    {
+      SChangeLog& log = change_log();
+      std::lock_guard<std::mutex> hold(log.lock);
+      if (log_position == log.changed.size()) return;
+      changed.assign(log.changed.begin() + static_cast<std::ptrdiff_t>(log_position),
+                     log.changed.end());
+      log_position = log.changed.size();
+    }
+    for (const void* object : changed) {
+      auto watched = watchers.find(object);
+      if (watched == watchers.end()) continue;
+      const std::set<std::pair<SName*, uint32_t>> places = watched->second;
+      for (const auto& place : places) file(place.first, place.second);
+    }
+  }
+
+  size_t log_position = 0;
+  std::map<std::string, SName> names;
+  std::unordered_map<const void*, std::set<std::pair<SName*, uint32_t>>> watchers;
+};
+
+void note_signature_change(const void* changed) {
+  if (live_indexes.load() == 0) return;
+  SChangeLog& log = change_log();
+  std::lock_guard<std::mutex> hold(log.lock);
+  log.changed.push_back(changed);
+}
+
+namespace {
+
+// A name with fewer functions is looked up by scanning them.
+constexpr size_t kIndexedFrom = 8;
+
 }  // namespace
 
 bool CFunction::has_same_signature(const CFunction& earlier) const {
@@ -117,19 +312,126 @@ int CFunction::match_arguments(const ParamList& arguments) const {
   return score;
 }
 
-FunctionPtr IFunctionContainer::match_declaration(const FunctionMap& entries,
-                                                  const FunctionPtr& function,
-                                                  const SpecialisationPtr& record) {
+namespace {
+
+// The index's functions of the name, filed when the name has enough of
+// them; empty otherwise. The caller holds the index lock.
+SFunctionIndex::SName* index_name(std::shared_ptr<SFunctionIndex>* index,
+                                  const std::multimap<std::string, FunctionPtr>& functions,
+                                  const std::string& name) {
+  if (*index) {
+    (*index)->catch_up();
+    auto known = (*index)->names.find(name);
+    if (known != (*index)->names.end()) return &known->second;
+  }
+  const auto range = functions.equal_range(name);
+  if (static_cast<size_t>(std::distance(range.first, range.second)) < kIndexedFrom) return nullptr;
+  if (!*index) *index = std::make_shared<SFunctionIndex>();
+  SFunctionIndex::SName* entry = &(*index)->names[name];
+  for (auto at = range.first; at != range.second; ++at) {
+    entry->slots.push_back(SFunctionIndex::SSlot());
+    entry->slots.back().function = at->second;
+    (*index)->file(entry, static_cast<uint32_t>(entry->slots.size() - 1));
+  }
+  return entry;
+}
+
+}  // namespace
+
+bool IFunctionContainer::indexed_declaration_candidates(const FunctionPtr& function,
+                                                        std::vector<FunctionPtr>* out) const {
+  const SpecialisationPtr own = function->get_specialisation();
+  std::map<uint32_t, FunctionPtr> chosen;
+  std::vector<std::pair<std::string, FunctionPtr>> shapes;
+  {
+    std::lock_guard<std::mutex> hold(index_lock_);
+    SFunctionIndex::SName* entry = index_name(&index_, functions_, function->get_name());
+    if (!entry) return false;
+    std::string key;
+    if (answer_key(own, &key)) {
+      auto answers = entry->answers.find(key);
+      if (answers != entry->answers.end())
+        for (uint32_t at : answers->second) chosen[at] = entry->slots[at].function;
+    }
+    for (const auto& shape : entry->shapes)
+      shapes.emplace_back(shape.first, entry->slots[*shape.second.begin()].function);
+  }
+  // The shape's first function stands for all of it; the test runs outside
+  // the index lock, as it compares types.
+  const std::vector<ParamPtr> own_params = function->get_params();
+  std::vector<std::string> tested;
+  for (const auto& shape : shapes)
+    if (!same_qualifiers(*function, *shape.second) ||
+        !signature_test_makes_nothing(own_params, *shape.second))
+      tested.push_back(shape.first);
+  if (!tested.empty()) {
+    std::lock_guard<std::mutex> hold(index_lock_);
+    SFunctionIndex::SName* entry = index_name(&index_, functions_, function->get_name());
+    if (!entry) return false;
+    for (const std::string& shape : tested) {
+      auto members = entry->shapes.find(shape);
+      if (members == entry->shapes.end()) continue;
+      for (uint32_t at : members->second) chosen[at] = entry->slots[at].function;
+    }
+  }
+  for (const auto& at : chosen) out->push_back(at.second);
+  return true;
+}
+
+bool IFunctionContainer::indexed_plain_functions(const std::string& name,
+                                                 std::vector<FunctionPtr>* out) const {
+  std::lock_guard<std::mutex> hold(index_lock_);
+  SFunctionIndex::SName* entry = index_name(&index_, functions_, name);
+  if (!entry) return false;
+  for (uint32_t at : entry->plain) out->push_back(entry->slots[at].function);
+  return true;
+}
+
+namespace {
+
+// The functions of the name whose record's first constant the explicit
+// arguments have (or whose record has none), in the list's order.
+bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex>* index,
+                                const std::multimap<std::string, FunctionPtr>& functions,
+                                const std::string& name, const TemplateArgs& explicit_args,
+                                std::vector<FunctionPtr>* out) {
+  std::lock_guard<std::mutex> hold(*lock);
+  SFunctionIndex::SName* entry = index_name(index, functions, name);
+  if (!entry) return false;
+  const std::string size = "E" + std::to_string(explicit_args.size());
+  std::set<uint32_t> chosen;
+  auto add = [&](const std::string& key) {
+    auto keyed = entry->explicit_keys.find(key);
+    if (keyed != entry->explicit_keys.end()) chosen.insert(keyed->second.begin(), keyed->second.end());
+  };
+  add(size);
+  for (size_t i = 0; i < explicit_args.size(); ++i) {
+    if (explicit_args[i].which() != kConstantArg) continue;
+    const ConstantPtr& constant = boost::get<ConstantPtr>(explicit_args[i]);
+    if (constant) add(size + ":" + std::to_string(i) + ":" + constant_key(constant));
+  }
+  for (uint32_t at : chosen) out->push_back(entry->slots[at].function);
+  return true;
+}
+
+}  // namespace
+
+FunctionPtr IFunctionContainer::match_declaration(const FunctionPtr& function,
+                                                  const SpecialisationPtr& record) const {
   // Only a function of the same name has the same signature: the others
   // need not be looked at, and a unit's instances of one operator would
-  // otherwise make each declaration scan all that came before.
-  const auto named = entries.equal_range(function->get_name());
+  // otherwise make each declaration scan all that came before. Of those,
+  // an instance looks only at the ones the index says the loop below
+  // would not pass over.
   const SpecialisationPtr own = function->get_specialisation();
   const bool instance = record && names_template(own);
+  std::vector<FunctionPtr> named;
+  if (!instance || !indexed_declaration_candidates(function, &named)) {
+    const auto range = functions_.equal_range(function->get_name());
+    for (auto at = range.first; at != range.second; ++at) named.push_back(at->second);
+  }
   const std::vector<ParamPtr> own_params = instance ? function->get_params() : std::vector<ParamPtr>();
-  for (auto entry_at = named.first; entry_at != named.second; ++entry_at) {
-    const auto& entry = *entry_at;
-    const FunctionPtr& earlier = entry.second;
+  for (const FunctionPtr& earlier : named) {
     if (!earlier) continue;
     // The instances of one operator (one per constant of a long switch)
     // all share a name: an earlier one that cannot be the answer is passed
@@ -161,8 +463,7 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   // Upgrade mode keeps other adders out between the match and the insert,
   // so two threads never both store one function.
   boost::upgrade_lock<SymbolUpgradeLock> look(FunctionListLock());
-  if (FunctionPtr earlier =
-          match_declaration(functions_, function, function->get_specialisation())) {
+  if (FunctionPtr earlier = match_declaration(function, function->get_specialisation())) {
     if (settings().developer) {
       const std::string text = "--- function '" + function->get_name() +
                                "' was not added because similar function '" +
@@ -175,7 +476,17 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   scope()->note_symbols(kFunctionSymbols);
   boost::upgrade_to_unique_lock<SymbolUpgradeLock> change(look);
   auto range = functions_.equal_range(function->get_name());
-  return functions_.emplace_hint(range.second, function->get_name(), function)->second;
+  FunctionPtr added = functions_.emplace_hint(range.second, function->get_name(), function)->second;
+  std::lock_guard<std::mutex> hold(index_lock_);
+  if (index_) {
+    auto known = index_->names.find(function->get_name());
+    if (known != index_->names.end()) {
+      known->second.slots.push_back(SFunctionIndex::SSlot());
+      known->second.slots.back().function = added;
+      index_->file(&known->second, static_cast<uint32_t>(known->second.slots.size() - 1));
+    }
+  }
+  return added;
 }
 
 FunctionPtr IFunctionContainer::find_declaration(const FunctionPtr& function,
@@ -183,7 +494,7 @@ FunctionPtr IFunctionContainer::find_declaration(const FunctionPtr& function,
                                                  bool search_parents) const {
   {
     ListRead read(FunctionListLock());
-    if (FunctionPtr found = match_declaration(functions_, function, record)) return found;
+    if (FunctionPtr found = match_declaration(function, record)) return found;
   }
   if (!search_parents) return nullptr;
   auto parent = scope()->get_parent();
@@ -201,6 +512,19 @@ FunctionPtr IFunctionContainer::replace_function(const FunctionPtr& replacement,
   for (auto& entry : functions_) {
     if (entry.second != old) continue;
     entry.second = replacement;
+    std::lock_guard<std::mutex> hold(index_lock_);
+    if (index_) {
+      auto known = index_->names.find(entry.first);
+      if (known != index_->names.end()) {
+        // The entry's place among the functions of its name.
+        uint32_t at = 0;
+        for (auto before = functions_.lower_bound(entry.first); &*before != &entry; ++before) ++at;
+        if (at < known->second.slots.size()) {
+          known->second.slots[at].function = replacement;
+          index_->file(&known->second, at);
+        }
+      }
+    }
     return replacement;
   }
   return nullptr;
@@ -210,9 +534,16 @@ std::vector<FunctionPtr> IFunctionContainer::find_functions_here(
     const std::string& name, const ExplicitArgs& explicit_args) const {
   std::vector<FunctionPtr> named;
   {
+    // The index's list holds the functions the test below may keep.
     ListRead read(FunctionListLock());
-    auto range = functions_.equal_range(name);
-    for (auto entry = range.first; entry != range.second; ++entry) named.push_back(entry->second);
+    const bool indexed =
+        explicit_args ? indexed_explicit_functions(&index_lock_, &index_, functions_, name,
+                                                   *explicit_args, &named)
+                      : indexed_plain_functions(name, &named);
+    if (!indexed) {
+      auto range = functions_.equal_range(name);
+      for (auto entry = range.first; entry != range.second; ++entry) named.push_back(entry->second);
+    }
   }
   std::vector<FunctionPtr> found;
   for (const FunctionPtr& function : named) {

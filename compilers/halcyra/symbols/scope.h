@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -226,6 +227,12 @@ class IUnitContainer : public IContainer<IUnitContainer> {
 using ParamList = std::vector<std::shared_ptr<IParam>>;
 using ExplicitArgs = boost::optional<TemplateArgs>;
 
+// A function's record, parameter list or qualifiers, or a parameter
+// variable's type, has changed: the function containers' look-up indexes
+// sort the function (or the functions of the variable) again.
+void note_signature_change(const void* changed);
+struct SFunctionIndex;
+
 class IFunctionContainer : public IContainer<IFunctionContainer> {
  public:
   using IContainer::IContainer;
@@ -267,9 +274,16 @@ class IFunctionContainer : public IContainer<IFunctionContainer> {
 
  private:
   using FunctionMap = std::multimap<std::string, FunctionPtr>;
-  static FunctionPtr match_declaration(const FunctionMap& entries, const FunctionPtr& function,
-                                       const SpecialisationPtr& record);
+  FunctionPtr match_declaration(const FunctionPtr& function, const SpecialisationPtr& record) const;
+  // The functions of the name in their order that a look-up must test;
+  // false when the name has too few functions for an index.
+  bool indexed_declaration_candidates(const FunctionPtr& function, std::vector<FunctionPtr>* out) const;
+  bool indexed_plain_functions(const std::string& name, std::vector<FunctionPtr>* out) const;
   FunctionMap functions_;
+  // Kept beside functions_ for the names with many functions (a unit's
+  // instances of one operator); its own lock guards it.
+  mutable std::mutex index_lock_;
+  mutable std::shared_ptr<SFunctionIndex> index_;
 };
 
 // The one candidate; several are reported as ambiguous.

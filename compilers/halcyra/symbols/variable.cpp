@@ -103,8 +103,11 @@ DatatypePtr CVar::get_type() const {
 DatatypePtr CVar::get_storage_type() const { return get_type(); }
 
 void CVar::set_type(const DatatypePtr& type) {
-  Write change(VariableLock());
-  type_ = type;
+  {
+    Write change(VariableLock());
+    type_ = type;
+  }
+  if (parameter_.load()) note_signature_change(this);
 }
 
 bool CVar::has_numeric_address() const {

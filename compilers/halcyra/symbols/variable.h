@@ -97,6 +97,9 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   bool set_param_binding(int32_t function_id, uint8_t index);
   int32_t get_param_func() const;
   uint8_t get_param_index() const;
+  // A function parameter's variable: a change of its type is noted for
+  // the function containers' look-up indexes.
+  void mark_parameter() { parameter_.store(true); }
 
  private:
   const AddressValue first_address_;
@@ -112,6 +115,7 @@ class CVar : public CNamedObject, public std::enable_shared_from_this<CVar>, pub
   std::atomic<bool> volatile_{false};
   std::atomic<bool> static_{false};
   std::atomic<bool> extern_{false};
+  std::atomic<bool> parameter_{false};
   int32_t param_func_ = -1;
   uint8_t param_index_ = 0xFF;
 };
