@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -41,10 +40,16 @@ class PosMap {
   std::vector<std::string> file_names();
 
  private:
+  struct Entry {
+    SourcePosition position;
+    bool present = false;  // numbered or asked for
+  };
+  Entry& slot(uint32_t pp_line);  // lock held by the caller
+
   std::mutex lock_;
   uint32_t cached_key_ = 0;
   SourcePosition cached_answer_;
-  std::unordered_map<uint32_t, SourcePosition> lines_;
+  std::vector<Entry> lines_;  // by preprocessed line
   uint32_t current_line_;  // the source line numbered last
   std::unordered_set<std::string> file_names_;  // nodes never move
   const std::string* current_file_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 
@@ -20,6 +21,11 @@ namespace {
 
 std::atomic<int> index_size{1};
 
+// Only an enum, or an alias whose target is one, answers as_enum.
+bool may_be_enum(const IDatatype& type) {
+  return dynamic_cast<const CEnumType*>(&type) || dynamic_cast<const CAliasType*>(&type);
+}
+
 using TypeRead = std::shared_lock<SymbolUpgradeLock>;
 using TypeWrite = std::unique_lock<SymbolUpgradeLock>;
 
@@ -32,9 +38,7 @@ using TypeWrite = std::unique_lock<SymbolUpgradeLock>;
 template <typename Lock, typename Mutex, typename Ask>
 auto FindOutwards(const CScope* scope, bool search_parents, ESymbolKind kind, Mutex& mutex,
                   Ask ask) -> decltype(ask(*scope)) {
-  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
-      search_parents ? scope->get_ancestors_holding(kind)
-                     : std::vector<std::pair<ScopePtr, uint16_t>>();
+  const AncestorChain outer = search_parents ? scope->get_ancestors_holding(kind) : AncestorChain();
   Lock read(mutex);
   if (auto found = ask(*scope)) return found;
   for (const auto& parent : outer)
@@ -139,8 +143,8 @@ ScopePtr CScope::get_ancestor_holding(ESymbolKind kind) const {
   return find_link(kind, &next, &distance) ? next : nullptr;
 }
 
-std::vector<std::pair<ScopePtr, uint16_t>> CScope::get_ancestors_holding(ESymbolKind kind) const {
-  std::vector<std::pair<ScopePtr, uint16_t>> chain;
+AncestorChain CScope::get_ancestors_holding(ESymbolKind kind) const {
+  AncestorChain chain;
   std::lock_guard<std::mutex> hold(LinkLock());
   const CScope* at = this;
   uint16_t out = 0;
@@ -186,14 +190,49 @@ DatatypePtr ITypeContainer::add_type(const DatatypePtr& type) {
   }
   type->set_parent(scope()->as_scope());
   boost::upgrade_to_unique_lock<SymbolUpgradeLock> change(look);
+  return store_in_list(type);
+}
+
+DatatypePtr ITypeContainer::store_in_list(const DatatypePtr& type) {
   auto place = std::lower_bound(
       types_.begin(), types_.end(), type->get_id(),
       [](const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; });
-  if (place != types_.end() && place->first == type->get_id())
+  if (place != types_.end() && place->first == type->get_id()) {
+    forget_entry(*place->second);
     place->second = type;
-  else
+  } else {
     place = types_.insert(place, {type->get_id(), type});
+  }
+  if (may_be_enum(*type)) {
+    auto slot = std::lower_bound(
+        enum_like_.begin(), enum_like_.end(), type->get_id(),
+        [](const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; });
+    enum_like_.insert(slot, {type->get_id(), type});
+  }
+  std::vector<DatatypePtr>& named = by_name_[type->get_name()];
+  auto at = std::lower_bound(named.begin(), named.end(), type->get_id(),
+                             [](const DatatypePtr& entry, uint32_t id) { return entry->get_id() < id; });
+  named.insert(at, type);
   return place->second;
+}
+
+void ITypeContainer::forget_entry(const IDatatype& type) {
+  for (auto entry = enum_like_.begin(); entry != enum_like_.end(); ++entry) {
+    if (entry->second.get() == &type) {
+      enum_like_.erase(entry);
+      break;
+    }
+  }
+  auto found = by_name_.find(type.get_name());
+  if (found == by_name_.end()) return;
+  std::vector<DatatypePtr>& named = found->second;
+  for (auto entry = named.begin(); entry != named.end(); ++entry) {
+    if (entry->get() == &type) {
+      named.erase(entry);
+      break;
+    }
+  }
+  if (named.empty()) by_name_.erase(found);
 }
 
 DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
@@ -201,14 +240,7 @@ DatatypePtr ITypeContainer::register_type(const DatatypePtr& type) {
   scope()->note_symbols(kTypeSymbols);
   scope()->note_symbols(kNameSymbols);
   TypeWrite change(TypeListLock());
-  auto place = std::lower_bound(
-      types_.begin(), types_.end(), type->get_id(),
-      [](const std::pair<uint32_t, DatatypePtr>& entry, uint32_t id) { return entry.first < id; });
-  if (place != types_.end() && place->first == type->get_id())
-    place->second = type;
-  else
-    place = types_.insert(place, {type->get_id(), type});
-  return place->second;
+  return store_in_list(type);
 }
 
 DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) const {
@@ -216,11 +248,13 @@ DatatypePtr ITypeContainer::find_type(const char* name, bool search_parents) con
   // A const declaration registers a const copy of its type under the
   // type's own name where it is declared; the name stands for the plain
   // type, so a copy is the answer only when no plain type has the name.
-  auto named = [name](bool plain) {
-    return [name, plain](const ITypeContainer& here) -> DatatypePtr {
-      for (const auto& entry : here.types_)
-        if (entry.second->has_name(name) && (!plain || !entry.second->is_const()))
-          return entry.second;
+  const std::string key(name);
+  auto named = [&key](bool plain) {
+    return [&key, plain](const ITypeContainer& here) -> DatatypePtr {
+      auto found = here.by_name_.find(key);
+      if (found == here.by_name_.end()) return nullptr;
+      for (const DatatypePtr& type : found->second)
+        if (!plain || !type->is_const()) return type;
       return nullptr;
     };
   };
@@ -278,6 +312,7 @@ bool ITypeContainer::remove_type(const IDatatype& type) {
   TypeWrite change(TypeListLock());
   for (auto entry = types_.begin(); entry != types_.end(); ++entry) {
     if (type.is_equal(*entry->second)) {
+      forget_entry(*entry->second);
       types_.erase(entry);
       return true;
     }
@@ -289,7 +324,12 @@ DatatypePtr ITypeContainer::find_enum_element(const std::shared_ptr<IContext>& c
                                               const std::string& name,
                                               boost::optional<const_value>* value,
                                               uint32_t* file, uint16_t* line) const {
-  for (const auto& entry : get_types()) {
+  std::vector<std::pair<uint32_t, DatatypePtr>> candidates;
+  {
+    TypeRead read(TypeListLock());
+    candidates = enum_like_;
+  }
+  for (const auto& entry : candidates) {
     auto enumeration = entry.second->as_enum();
     if (!enumeration) continue;
     boost::optional<const_value> found;
@@ -374,10 +414,13 @@ std::vector<std::pair<uint32_t, std::string>> IFileNameContainer::get_file_names
 
 uint32_t IFileNameContainer::find_file_id(const char* name) const {
   if (!name) return 0;
+  const size_t length = std::strlen(name);
   return FindOutwards<std::shared_lock<SymbolLock>>(
-      scope(), true, kFileNameSymbols, FileNameListLock(), [name](const IFileNameContainer& here) -> uint32_t {
+      scope(), true, kFileNameSymbols, FileNameListLock(),
+      [name, length](const IFileNameContainer& here) -> uint32_t {
         for (const auto& entry : here.names_)
-          if (entry.second == name) return entry.first;
+          if (entry.second.size() == length && entry.second.compare(0, length, name, length) == 0)
+            return entry.first;
         return 0;
       });
 }
@@ -454,9 +497,8 @@ std::vector<std::pair<std::string, ScopePtr>> ITemplateContainer::get_templates(
 std::vector<std::pair<ScopePtr, uint16_t>> ITemplateContainer::find_templates(
     const std::string& name, bool search_parents, uint16_t depth) const {
   std::vector<std::pair<ScopePtr, uint16_t>> found;
-  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
-      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols)
-                     : std::vector<std::pair<ScopePtr, uint16_t>>();
+  const AncestorChain outer =
+      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols) : AncestorChain();
   std::shared_lock<SymbolLock> read(TemplateListLock());
   auto collect = [&found, &name](const ITemplateContainer& here, uint16_t at) {
     auto range = here.templates_.equal_range(name);

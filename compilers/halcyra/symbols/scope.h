@@ -12,9 +12,11 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/optional.hpp>
 
 #include "symbols/const_value.h"
@@ -41,6 +43,8 @@ struct SDataControl;
 struct SOptControl;
 
 using ScopePtr = std::shared_ptr<CScope>;
+// The enclosing scopes of a look-up: short, so kept without a heap block.
+using AncestorChain = boost::container::small_vector<std::pair<ScopePtr, uint16_t>, 6>;
 using ConstantPtr = std::shared_ptr<CConstant>;
 using FunctionPtr = std::shared_ptr<CFunction>;
 
@@ -129,7 +133,17 @@ class ITypeContainer : public IContainer<ITypeContainer> {
 
  private:
   DatatypePtr find_equal_in_list(const IDatatype& type) const;  // lock held by the caller
+  // Puts the type in the list's slot for its id, and in the indexes below;
+  // the write lock held by the caller.
+  DatatypePtr store_in_list(const DatatypePtr& type);
+  void forget_entry(const IDatatype& type);  // out of the indexes; write lock held
   std::vector<std::pair<uint32_t, DatatypePtr>> types_;  // by id
+  // The types of types_ by name, each name's in id order: a look-up by
+  // name meets only the types of that name (names never change).
+  std::unordered_map<std::string, std::vector<DatatypePtr>> by_name_;
+  // The enums and aliases of types_, in id order: only they can answer
+  // as an enum.
+  std::vector<std::pair<uint32_t, DatatypePtr>> enum_like_;
 };
 
 class IConstContainer : public IContainer<IConstContainer> {
@@ -436,7 +450,7 @@ class CScope : public IDatatype,
   // kind, each with how many scopes out it is (1 for the owner). A
   // look-up from a block inside a long chain of blocks that declare
   // nothing of the kind steps over all of them at once.
-  std::vector<std::pair<ScopePtr, uint16_t>> get_ancestors_holding(ESymbolKind kind) const;
+  AncestorChain get_ancestors_holding(ESymbolKind kind) const;
   // Called before a symbol of the kind is stored here.
   void note_symbols(ESymbolKind kind);
   // The first of those, or empty.

@@ -80,7 +80,7 @@ bool CScope::is_template() const { return static_cast<bool>(get_template()); }
 
 TemplatePtr CScope::get_template() const {
   // The chain is read first and released after the lock.
-  const std::vector<std::pair<ScopePtr, uint16_t>> outer = get_ancestors_holding(kOwnTemplate);
+  const AncestorChain outer = get_ancestors_holding(kOwnTemplate);
   Read read(ScopeTemplateLock());
   if (template_) return template_;
   for (const auto& parent : outer)
@@ -245,9 +245,8 @@ bool match_specialisation_argument(const TemplateParams& params, const template_
 }
 
 bool ITemplateContainer::has_template_name(const std::string& name, bool search_parents) const {
-  const std::vector<std::pair<ScopePtr, uint16_t>> outer =
-      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols)
-                     : std::vector<std::pair<ScopePtr, uint16_t>>();
+  const AncestorChain outer =
+      search_parents ? scope()->get_ancestors_holding(kTemplateSymbols) : AncestorChain();
   std::shared_lock<SymbolLock> read(TemplateListLock());
   if (templates_.count(name)) return true;
   for (const auto& parent : outer)
@@ -274,8 +273,12 @@ ScopePtr ITemplateContainer::find_template(const my_position_iterator& position,
         if (!is_specialisation(candidate)) continue;
         TemplatePtr base = candidate.templ->get_base();
         bool of_primary = false;
-        for (const SCandidate& primary : primaries)
-          if (base && base->is_equal(*primary.templ)) of_primary = true;
+        for (const SCandidate& primary : primaries) {
+          if (base && base->is_equal(*primary.templ)) {
+            of_primary = true;
+            break;
+          }
+        }
         if (of_primary && specialisation_fits(candidate, explicit_args))
           specialised.push_back(candidate);
       }

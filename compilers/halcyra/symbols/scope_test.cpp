@@ -104,6 +104,50 @@ TEST(TypeContainer, FindsGoThroughEnclosingScopes) {
   EXPECT_FALSE(inner->find_type("T", false));
 }
 
+// The answer a scan of the type list gives: the first plain type of the
+// name in id order, else its first const copy.
+DatatypePtr ScannedType(const CScope& scope, const std::string& name) {
+  const auto types = scope.get_types();
+  for (const auto& entry : types)
+    if (entry.second->get_name() == name && !entry.second->is_const()) return entry.second;
+  for (const auto& entry : types)
+    if (entry.second->get_name() == name) return entry.second;
+  return nullptr;
+}
+
+// Look-ups by name and of enum elements answer as the type list does
+// through registering a type again and removing types.
+TEST(TypeContainer, NameAndEnumLookupsFollowTheTypeList) {
+  auto global = make_global_scope(kNowhere);
+  auto scope = make_type<CScope>(kNowhere, "f", global, kNoContainer);
+  auto copy = make_type<CDummyType>(kNowhere, scope, "U");
+  copy->set_const(true);
+  auto plain = make_type<CDummyType>(kNowhere, scope, "U");
+  auto later = make_type<CDummyType>(kNowhere, scope, "U");
+  scope->register_type(later);
+  scope->register_type(copy);
+  scope->register_type(plain);
+  scope->register_type(plain);
+  ASSERT_EQ(scope->get_types().size(), 3u);
+  EXPECT_EQ(scope->find_type("U", false), plain);
+  for (const auto& removed : {plain, later, copy}) {
+    EXPECT_EQ(scope->find_type("U", false), ScannedType(*scope, "U"));
+    EXPECT_TRUE(scope->remove_type(*removed));
+  }
+  EXPECT_TRUE(scope->get_types().empty());
+  EXPECT_FALSE(scope->find_type("U", false));
+
+  auto uchar = global->find_type("unsigned char", false);
+  auto colour = make_type<CEnumType>(kNowhere, scope, "colour", uchar);
+  colour->add_element("RED", 1, 1);
+  ASSERT_EQ(scope->add_type(colour), colour);
+  boost::optional<const_value> value;
+  EXPECT_EQ(scope->find_enum_element(nullptr, "RED", &value, nullptr, nullptr), colour);
+  EXPECT_FALSE(scope->find_enum_element(nullptr, "GREEN", &value, nullptr, nullptr));
+  EXPECT_TRUE(scope->remove_type(*colour));
+  EXPECT_FALSE(scope->find_enum_element(nullptr, "RED", &value, nullptr, nullptr));
+}
+
 TEST(ConstContainer, ARedeclaredConstantKeepsItsFirstValue) {
   auto global = make_global_scope(kNowhere);
   auto integer = global->find_type("int", false);

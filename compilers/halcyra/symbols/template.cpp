@@ -306,8 +306,10 @@ bool ITemplate::is_equal(const ITemplate& other) const {
   return true;
 }
 
+// Only the kinds are read: no copy of the parameters is needed.
 bool ITemplate::check_arguments(const TemplateArgs& arguments) const {
-  const TemplateParams params = get_params();
+  Read read(TemplateObjectLock());
+  const TemplateParams& params = params_;
   if (arguments.size() != params.size()) return false;
   for (size_t i = 0; i < params.size(); ++i) {
     const bool type_param = params[i].which() == kTypeParam;

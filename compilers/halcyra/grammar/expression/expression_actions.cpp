@@ -106,8 +106,8 @@ bool find_constant_here(const scope_arg& scope, const std::string& name, const_v
 
 // The scope and the enclosing scopes that may hold what a name means,
 // nearest first; the blocks that declare nothing are left out.
-std::vector<ScopePtr> NameScopes(const scope_arg& scope) {
-  std::vector<ScopePtr> chain;
+boost::container::small_vector<ScopePtr, 8> NameScopes(const scope_arg& scope) {
+  boost::container::small_vector<ScopePtr, 8> chain;
   if (!scope) return chain;
   chain.push_back(scope);
   for (const auto& outer : scope->get_ancestors_holding(kNameSymbols))
