@@ -3,11 +3,11 @@
 // the core and its Timer0, PORTB and EEPROM checked directly.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <sstream>
 
+#include "core/calm_run_check.h"
 #include "core/device_setup.h"
 #include "core/simulator.h"
 #include "intel_hex.h"
@@ -750,26 +750,7 @@ TEST(Enh14Interrupts, CalmRunEntersAsSteppedInstructionsDo) {
   Enh14 calm(d), stepped(d);
   ASSERT_TRUE(calm.Load("p16f1823", kBody));
   ASSERT_TRUE(stepped.Load("p16f1823", kBody));
-  std::atomic<bool> attention{false};
-  RunLimits limits;
-  limits.breakpoint_mark = calm.core().breakpoint_mark();
-  limits.attention = &attention;
-  const uint32_t kAddresses[] = {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73, 0x74};
-  const int kBatches[] = {37, 5, 64, 11, 2, 23, 200};
-  int timer2_batches = 0, timer0_batches = 0;  // batches that ran the handler for each
-  for (int i = 0; i < 2000; ++i) {
-    const uint8_t timer2 = calm.reg(0x71), timer0 = calm.reg(0x72);
-    const int n = calm.core().RunInstructions(kBatches[i % 7], limits);
-    ASSERT_GT(n, 0);
-    stepped.Steps(n);
-    ASSERT_EQ(calm.cycles(), stepped.cycles()) << "batch " << i;
-    ASSERT_EQ(calm.core().pc(), stepped.core().pc()) << "batch " << i;
-    ASSERT_EQ(calm.core().prefetched(), stepped.core().prefetched()) << "batch " << i;
-    ASSERT_EQ(calm.w(), stepped.w()) << "batch " << i;
-    for (uint32_t a : kAddresses) ASSERT_EQ(calm.reg(a), stepped.reg(a)) << "batch " << i << " 0x" << std::hex << a;
-    timer2_batches += calm.reg(0x71) != timer2;
-    timer0_batches += calm.reg(0x72) != timer0;
-  }
-  EXPECT_GT(timer2_batches, 200);
-  EXPECT_GT(timer0_batches, 50);
+  ExpectCalmRunAsStepped(calm, stepped,
+                         {0x03, 0x08, 0x0B, 0x11, 0x15, 0x1A, 0x91, 0x70, 0x71, 0x72, 0x73, 0x74},
+                         0x71, 0x72);
 }

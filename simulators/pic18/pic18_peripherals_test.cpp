@@ -3,10 +3,10 @@
 // timer, CCP and pin cases of the model checked directly.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 
+#include "core/calm_run_check.h"
 #include "core/device_setup.h"
 #include "core/simulator.h"
 #include "intel_hex.h"
@@ -707,25 +707,7 @@ TEST(Pic18Peripherals, CalmRunEntersInterruptsAsSteppedInstructionsDo) {
   ASSERT_TRUE(calm.ok());
   ASSERT_TRUE(calm.Load(body));
   ASSERT_TRUE(stepped.Load(body));
-  std::atomic<bool> attention{false};
-  RunLimits limits;
-  limits.breakpoint_mark = calm.core().breakpoint_mark();
-  limits.attention = &attention;
-  const uint32_t kAddresses[] = {0xFD8, 0xFE8, 0xFF2, 0xF9E, 0xF9D, 0xFD6, 0xFCC, 0x30, 0x31, 0x32, 0x33, 0x34};
-  const int kBatches[] = {37, 5, 64, 11, 2, 23, 200};
-  int timer2_batches = 0, timer0_batches = 0;  // batches that ran the handler for each
-  for (int i = 0; i < 2000; ++i) {
-    const uint8_t timer2 = calm.reg(0x31), timer0 = calm.reg(0x32);
-    const int n = calm.core().RunInstructions(kBatches[i % 7], limits);
-    ASSERT_GT(n, 0);
-    stepped.Steps(n);
-    ASSERT_EQ(calm.cycles(), stepped.cycles()) << "batch " << i;
-    ASSERT_EQ(calm.core().pc(), stepped.core().pc()) << "batch " << i;
-    ASSERT_EQ(calm.core().prefetched(), stepped.core().prefetched()) << "batch " << i;
-    for (uint32_t a : kAddresses) ASSERT_EQ(calm.reg(a), stepped.reg(a)) << "batch " << i << " 0x" << std::hex << a;
-    timer2_batches += calm.reg(0x31) != timer2;
-    timer0_batches += calm.reg(0x32) != timer0;
-  }
-  EXPECT_GT(timer2_batches, 200);
-  EXPECT_GT(timer0_batches, 50);
+  ExpectCalmRunAsStepped(calm, stepped,
+                         {0xFD8, 0xFE8, 0xFF2, 0xF9E, 0xF9D, 0xFD6, 0xFCC, 0x30, 0x31, 0x32, 0x33, 0x34},
+                         0x31, 0x32);
 }
