@@ -108,6 +108,54 @@ def byte(name, k):
     return "_%s+%d" % (name, k)
 
 
+# ---- operand sources of the direct kernels --------------------------------------
+# A direct kernel reads its operands where they are: a variable of at least
+# the working width by its own low bytes, a constant as literals; only a
+# narrower variable is first widened into its working local.
+
+
+class Source:
+    """Where byte k of an operand is read: a register (the variable or its
+    working local) or a literal byte of the constant N."""
+
+    def __init__(self, name=None):
+        self.name = name
+
+    @property
+    def literal(self):
+        return self.name is None
+
+    def reg(self, k):
+        return byte(self.name, k)
+
+    def lit(self, k):
+        return "(N >> %d) & 0xFF" % (8 * k)
+
+    def biased(self, k):
+        """The literal byte with its top bit flipped (a signed top byte)."""
+        return "((N >> %d) + 0x80) & 0xFF" % (8 * k)
+
+    def w(self, k):
+        """Byte k into W (STATUS,C kept)."""
+        return "movlw %s" % self.lit(k) if self.literal else "movf %s, 0" % self.reg(k)
+
+
+def sources(operand, local, width, at_least, indent, keep=None):
+    """The ways an operand is read at `width`: (condition, source, loading
+    lines). A variable of `width` bytes (or more, when `at_least`) is read in
+    place, a narrower one from its local after the load; a constant as
+    literals, or loaded when `keep` (a condition) does not hold."""
+    if operand.constant_size or operand.type is None:
+        if keep is None:
+            return [("1", Source(), [])]
+        return [(keep, Source(), []), ("(%s == 0)" % keep, Source(local),
+                                       load(local, operand, width, indent))]
+    test = ">=" if at_least else "=="
+    wide = "(%s %s %d)" % (operand.size, test, width)
+    return [(wide, Source(operand.name), []),
+            ("(%s == 0)" % wide, Source(local), [" " * indent + "%s = %s;" % (local, operand.name)])]
+
+
 # ---- width-only kernels; x and y hold the operands, res gets the result ------
 
 def add_kernel(n, labels):
@@ -266,6 +314,106 @@ def equality_kernel(equal):
                 lines += ["movf %s, 0" % byte("x", k), "xorwf %s, 0" % byte("y", k), "iorwf _t, 1"]
             lines += [("bnz" if equal else "bz") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
             return lines
+        return kernel
+    return make
+
+
+# ---- PIC18 direct kernels: x and y are Sources, at most one a literal -------
+
+def add_direct(instruction, commutes=True, carry=True):
+    """res = x op y byte by byte (the carry running up when `carry`): W
+    takes y's byte, the register form takes x's; a literal x trades places
+    with y."""
+    def kernel(n, labels, x, y):
+        if x.literal:
+            x, y = y, x
+        lines = []
+        for k in range(n):
+            op = instruction if (k == 0 or not carry) else instruction + "c"
+            lines += [y.w(k), "%s %s, 0" % (op, x.reg(k)), "movwf %s" % byte("res", k)]
+        return lines
+    kernel.direct = True
+    return kernel
+
+
+def sub_direct(n, labels, x, y):
+    """res = x - y; a literal x is the minuend of sublw and subfwb."""
+    lines = []
+    for k in range(n):
+        if x.literal:
+            if k == 0:
+                lines += ["movf %s, 0" % y.reg(0), "sublw %s" % x.lit(0)]
+            else:
+                lines += ["movlw %s" % x.lit(k), "subfwb %s, 0" % y.reg(k)]
+        else:
+            lines += [y.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % x.reg(k)]
+        lines.append("movwf %s" % byte("res", k))
+    return lines
+
+
+sub_direct.direct = True
+
+
+def compare_direct(first_is_x, true_on_carry):
+    """first - second with the borrow chain, the top bytes biased by 0x80
+    when signed (through t); r's bit 0 is set on carry (no borrow) or on
+    borrow."""
+    def make(signed):
+        def kernel(n, labels, x, y):
+            first, second = (x, y) if first_is_x else (y, x)
+            skip = labels("cmp_skip")
+            lines = []
+            for k in range(n):
+                top = signed and k == n - 1
+                if top:
+                    if first.literal:
+                        lines += ["movlw %s" % first.biased(k), "movwf _t"]
+                    else:
+                        lines += ["movf %s, 0" % first.reg(k), "xorlw 0x80", "movwf _t"]
+                    if second.literal:
+                        lines += ["movlw %s" % second.biased(k)]
+                    else:
+                        lines += ["movf %s, 0" % second.reg(k), "xorlw 0x80"]
+                    lines += ["%s _t, 0" % ("subwf" if k == 0 else "subwfb")]
+                elif first.literal:
+                    if k == 0:
+                        lines += ["movf %s, 0" % second.reg(0), "sublw %s" % first.lit(0)]
+                    else:
+                        lines += ["movlw %s" % first.lit(k), "subfwb %s, 0" % second.reg(k)]
+                else:
+                    lines += [second.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % first.reg(k)]
+            lines += [("bnc" if true_on_carry else "bc") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
+            return lines
+        kernel.direct = True
+        return kernel
+    return make
+
+
+def equality_direct(equal, goto=False):
+    """The bytes are compared from the lowest up, the first that differs
+    leaving Z clear; r's bit 0 is set on Z set (==) or clear (!=)."""
+    def make(signed):
+        def kernel(n, labels, x, y):
+            if x.literal:
+                x, y = y, x
+            differs, skip = labels("eq_ne"), labels("eq_skip")
+            lines = []
+            for k in range(n):
+                if y.literal:
+                    lines += ["movf %s, 0" % x.reg(k), "xorlw %s" % y.lit(k)]
+                else:
+                    lines += ["movf %s, 0" % x.reg(k), "xorwf %s, 0" % y.reg(k)]
+                if k < n - 1:
+                    lines += jump_if(2, False, differs) if goto else ["bnz %s" % differs]
+            if n > 1:
+                lines.append("%s:" % differs)
+            if goto:
+                lines += jump_if(2, not equal, skip)
+            else:
+                lines.append(("bnz" if equal else "bz") + " %s" % skip)
+            lines += ["bsf _res, 0", "%s:" % skip]
+            return lines
+        kernel.direct = True
         return kernel
     return make
 
@@ -444,11 +592,165 @@ def equality16_kernel(equal):
     return make
 
 
+# ---- PIC12/16 direct kernels: the result is built in res, the carry or borrow
+# of a byte reaching the next through STATUS,C. A literal byte of 0xFF with a
+# carry in adds (or takes) 256, which leaves the byte and the carry as they
+# are; the body tests the literal for it (a ("if", condition, then, else)
+# item).
+
+def literal_step(instruction, target, into, offset, borrow):
+    """W op= the literal byte (N >> 8k) + offset, with STATUS,C in: 0xFF and
+    a carry (borrow) in skip the add (subtract)."""
+    value = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], offset[1])
+    one = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], hex(int(offset[1], 16) + 1))
+    return [("if", "((%s) == 0xFF)" % value,
+             ["movlw 0xFF", "%s %s, 0" % ("btfsc" if borrow else "btfss", STATUS),
+              "%s %s, %d" % (instruction, target, into)],
+             ["movlw %s" % value, "%s %s, 0" % ("btfss" if borrow else "btfsc", STATUS),
+              "movlw %s" % one, "%s %s, %d" % (instruction, target, into)])]
+
+
+def register_step(instruction, source, target, into, borrow):
+    return ["movf %s, 0" % source, "%s %s, 0" % ("btfss" if borrow else "btfsc", STATUS),
+            "incfsz %s, 0" % source, "%s %s, %d" % (instruction, target, into)]
+
+
+def add16_direct(n, labels, x, y):
+    """res = x + y: the low byte through W, each higher one x's byte in res
+    and y's (with the carry) added to it."""
+    if x.literal:
+        x, y = y, x
+    lines = [y.w(0), "addwf %s, 0" % x.reg(0), "movwf %s" % byte("res", 0)]
+    for k in range(1, n):
+        lines += ["movf %s, 0" % x.reg(k), "movwf %s" % byte("res", k)]
+        if y.literal:
+            lines += literal_step("addwf", byte("res", k), 1, (k, "0x0"), False)
+        else:
+            lines += register_step("addwf", y.reg(k), byte("res", k), 1, False)
+    return lines
+
+
+add16_direct.direct = True
+
+
+def sub16_direct(n, labels, x, y):
+    """res = x - y: x's byte in res, y's (with the borrow) taken from it; a
+    literal x is the minuend of sublw for the low byte."""
+    if x.literal:
+        lines = ["movf %s, 0" % y.reg(0), "sublw %s" % x.lit(0)]
+    else:
+        lines = [y.w(0), "subwf %s, 0" % x.reg(0)]
+    lines.append("movwf %s" % byte("res", 0))
+    for k in range(1, n):
+        lines += [x.w(k), "movwf %s" % byte("res", k)]
+        if y.literal:
+            lines += literal_step("subwf", byte("res", k), 1, (k, "0x0"), True)
+        else:
+            lines += register_step("subwf", y.reg(k), byte("res", k), 1, True)
+    return lines
+
+
+sub16_direct.direct = True
+
+
+def compare16_direct(first_is_x, true_on_carry):
+    """first - second with the borrow chain into W (only the borrow is kept),
+    the top bytes biased by 0x80 when signed (t and t+1); r's bit 0 is set
+    on carry (no borrow) or on borrow."""
+    def make(signed):
+        def kernel(n, labels, x, y):
+            first, second = (x, y) if first_is_x else (y, x)
+            skip = labels("cmp_skip")
+            if first.literal:
+                lines = ["movf %s, 0" % second.reg(0), "sublw %s" % first.lit(0)]
+            else:
+                lines = [second.w(0), "subwf %s, 0" % first.reg(0)]
+            for k in range(1, n):
+                top = signed and k == n - 1
+                if first.literal:
+                    source = second.reg(k)
+                    if top:
+                        lines += ["movf %s, 0" % source, "xorlw 0x80", "movwf _t+1"]
+                        source = "_t+1"
+                    else:
+                        lines += ["movf %s, 0" % source]
+                    lines += ["btfss %s, 0" % STATUS, "incfsz %s, 0" % source,
+                              "sublw %s" % (first.biased(k) if top else first.lit(k))]
+                    continue
+                target = first.reg(k)
+                if top:
+                    lines += ["movf %s, 0" % target, "xorlw 0x80", "movwf _t"]
+                    target = "_t"
+                if second.literal:
+                    lines += literal_step("subwf", target, 0, (k, "0x80" if top else "0x0"), True)
+                elif top:
+                    lines += ["movf %s, 0" % second.reg(k), "xorlw 0x80", "movwf _t+1"]
+                    lines += register_step("subwf", "_t+1", target, 0, True)
+                else:
+                    lines += register_step("subwf", second.reg(k), target, 0, True)
+            lines += jump_if(0, not true_on_carry, skip) + ["bsf _res, 0", "%s:" % skip]
+            return lines
+        kernel.direct = True
+        return kernel
+    return make
+
+
+def render(lines, indent):
+    """Kernel lines as asm blocks, an ("if", condition, then, else) item as
+    the two constant branches."""
+    out, plain = [], []
+    pad = " " * indent
+    for line in lines + [None]:
+        if isinstance(line, str):
+            plain.append(line)
+            continue
+        if plain:
+            out += asm(plain, indent)
+            plain = []
+        if line is None:
+            break
+        _, condition, then, otherwise = line
+        out.append(pad + "if (%s) {" % condition)
+        out += render(then, indent + 2)
+        out.append(pad + "}")
+        out.append(pad + "if (%s == 0) {" % condition)
+        out += render(otherwise, indent + 2)
+        out.append(pad + "}")
+    return out
+
+
 # ---- bodies -----------------------------------------------------------------
+
+def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, extra=None):
+    """The kernel once for each way its operands are read (see sources), each
+    under its condition; `extra(xs, ys)` gives lines between the loads and
+    the kernel."""
+    out = []
+    for a_test, xs, a_load in sources(a, "x", n, at_least, 6, keep):
+        for b_test, ys, b_load in sources(b, "y", n, at_least, 6, keep):
+            if xs.literal and ys.literal:
+                continue
+            out.append("    if (%s & %s) {" % (a_test, b_test))
+            used = [v for v, src in (("x", xs), ("y", ys)) if not src.literal and src.name == v]
+            out += ["      %s %s;" % (WORD[n], v) for v in used]
+            out += ["      " + local for local in locals_]
+            out += a_load + b_load
+            if extra:
+                out += extra(xs, ys)
+            out += render(kernel(n, labels, xs, ys), 6)
+            out.append("    }")
+    return out
+
 
 def low_bits_body(kernel, a, b, labels, shift=False):
     """+ - * & | ^ <<: computed in the width of R."""
     out = []
+    if getattr(kernel, "direct", False):
+        for n in WIDTHS:
+            out.append("  if (sizeof(R) == %d) {" % n)
+            out += direct_variants(kernel, a, b, n, labels, True)
+            out.append("  }")
+        return out
     for n in WIDTHS:
         out.append("  if (sizeof(R) == %d) {" % n)
         out.append("    %s x;" % WORD[n])
@@ -495,6 +797,37 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     out = []
     if result is None:
         out.append("  res = 0;")
+    if getattr(make_kernel(True), "direct", False):
+        for n in (2, 4):
+            out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
+            # A literal is read as it is unless the common type narrows it.
+            keep = None
+            if n == 4:
+                keep = "(((%s == 0) & (%s == 0)) == 0) & ((%s & (%s == 0)) == 0)" % (
+                    wide, signed, three, signed)
+                keep = "(%s)" % keep
+
+            def widen(xs, ys, n=n):
+                if n != 4:
+                    return []
+                names = [v for v, src in (("x", xs), ("y", ys)) if not src.literal and src.name == v]
+                if not names:
+                    return []
+                lines = ["    if ((%s == 0) & (%s == 0)) {" % (wide, signed)]
+                lines += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
+                lines.append("    }")
+                lines += widen_unsigned24(three, signed, names)
+                return ["  " + line for line in lines]
+
+            for flag, value in (("1", True), ("0", False)):
+                out.append("    if (%s == %s) {" % (signed, flag))
+                out += ["  " + line for line in direct_variants(
+                    make_kernel(value), a, b, n, labels, False,
+                    ["unsigned char t;" if FAMILY == "pic18" else "unsigned int t;"],
+                    keep, widen)]
+                out.append("    }")
+            out.append("  }")
+        return out
     for n in (2, 4):
         out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
         locals_ = ["x", "k" if shift else "y", "t"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
@@ -530,12 +863,12 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
 
 OPERATORS = [
     # name, family, kernel
-    ("+", "low", add_kernel),
-    ("-", "low", sub_kernel),
+    ("+", "low", add_direct("addwf")),
+    ("-", "low", sub_direct),
     ("*", "low", mul_kernel),
-    ("&", "low", bitwise_kernel("andwf")),
-    ("|", "low", bitwise_kernel("iorwf")),
-    ("^", "low", bitwise_kernel("xorwf")),
+    ("&", "low", add_direct("andwf", carry=False)),
+    ("|", "low", add_direct("iorwf", carry=False)),
+    ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl_kernel),
     (">>", "shr", shr_kernel),
     ("/", "div", divide_kernel),
@@ -549,12 +882,12 @@ OPERATORS = [
 ]
 
 OPERATORS16 = [
-    ("+", "low", add16_kernel),
-    ("-", "low", sub16_kernel),
+    ("+", "low", add16_direct),
+    ("-", "low", sub16_direct),
     ("*", "low", mul16_kernel),
-    ("&", "low", bitwise_kernel("andwf")),
-    ("|", "low", bitwise_kernel("iorwf")),
-    ("^", "low", bitwise_kernel("xorwf")),
+    ("&", "low", add_direct("andwf", carry=False)),
+    ("|", "low", add_direct("iorwf", carry=False)),
+    ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl16_kernel),
     (">>", "shr", shr16_kernel),
     ("/", "div", divide16_kernel),

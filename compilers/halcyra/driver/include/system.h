@@ -4266,133 +4266,227 @@ template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          addwfc _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          addwfc _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          addwfc _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          addwfc _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -4401,133 +4495,227 @@ template <class R, class A, class B> inline void operator+(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          addwfc _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          addwfc _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          addwfc _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          addwfc _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -4536,123 +4724,111 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          addwfc _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          addwfc _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -4661,123 +4837,111 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movff _b+0, _y+0
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          addwfc _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          addwfc _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          addwfc _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          addwfc _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -4786,133 +4950,227 @@ template <class R, class A> inline void operator-(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          subwfb _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          subwfb _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          subwfb _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          subwfb _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -4921,133 +5179,227 @@ template <class R, class A, class B> inline void operator-(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          subwfb _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          subwfb _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          subwfb _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          subwfb _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -5056,123 +5408,111 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subwfb _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subwfb _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subwfb _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          subwfb _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subwfb _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          subwfb _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -5181,123 +5521,111 @@ template <class R, signed long N, class B> inline void operator-(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movff _b+0, _y+0
+          movf _b+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
+          movf _b+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
+          movf _b+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subfwb _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subfwb _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
+          movf _b+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subfwb _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          subfwb _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _res+3
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          subfwb _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          subfwb _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          subfwb _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6186,133 +6514,227 @@ template <class R, class A> inline void operator&(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6321,133 +6743,227 @@ template <class R, class A, class B> inline void operator&(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6456,123 +6972,111 @@ template <class R, class A, signed long N> inline void operator&(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6581,123 +7085,111 @@ template <class R, signed long N, class B> inline void operator&(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movff _b+0, _y+0
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6706,133 +7198,227 @@ template <class R, class A> inline void operator|(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6841,133 +7427,227 @@ template <class R, class A, class B> inline void operator|(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -6976,123 +7656,111 @@ template <class R, class A, signed long N> inline void operator|(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -7101,123 +7769,111 @@ template <class R, signed long N, class B> inline void operator|(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movff _b+0, _y+0
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -7226,133 +7882,227 @@ template <class R, class A> inline void operator^(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -7361,133 +8111,227 @@ template <class R, class A, class B> inline void operator^(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -7496,123 +8340,111 @@ template <class R, class A, signed long N> inline void operator^(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -7621,123 +8453,111 @@ template <class R, signed long N, class B> inline void operator^(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movff _b+0, _y+0
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -19572,133 +20392,227 @@ template <class T> inline void operator+=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          addwfc _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          addwfc _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          addwfc _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          addwfc _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -19707,133 +20621,227 @@ template <class T, class S> inline void operator+=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          addwfc _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          addwfc _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          addwfc _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          addwfc _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          addwfc _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          addwfc _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -19842,123 +20850,111 @@ template <class T, signed long N> inline void operator+=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          addwfc _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          addwfc _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          addwfc _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          addwfc _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        addwfc _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        addwfc _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        addwfc _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          addwfc _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          addwfc _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          addwfc _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -19967,133 +20963,227 @@ template <class T> inline void operator-=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          subwfb _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          subwfb _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          subwfb _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          subwfb _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -20102,133 +21192,227 @@ template <class T, class S> inline void operator-=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          subwfb _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          subwfb _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          subwfb _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          subwfb _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          subwfb _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          subwfb _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -20237,123 +21421,111 @@ template <class T, signed long N> inline void operator-=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          subwfb _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          subwfb _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          subwfb _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          subwfb _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        subwfb _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        subwfb _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        subwfb _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          subwfb _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          subwfb _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          subwfb _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21027,133 +22199,227 @@ template <class T> inline void operator&=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21162,133 +22428,227 @@ template <class T, class S> inline void operator&=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21297,123 +22657,111 @@ template <class T, signed long N> inline void operator&=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21422,133 +22770,227 @@ template <class T> inline void operator|=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21557,133 +22999,227 @@ template <class T, class S> inline void operator|=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21692,123 +23228,111 @@ template <class T, signed long N> inline void operator|=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21817,133 +23341,227 @@ template <class T> inline void operator^=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -21952,133 +23570,227 @@ template <class T, class S> inline void operator^=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
-          movff _a+0, _x+0
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
-        asm {
-          movff _b+0, _y+0
-        }
-      }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-        }
-      }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-        }
-      }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movf _b+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
-        asm {
-          movff _b+0, _y+0
-          movff _b+1, _y+1
-          movff _b+2, _y+2
-          movff _b+3, _y+3
-        }
-      }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -22087,123 +23799,111 @@ template <class T, signed long N> inline void operator^=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movff _a+0, _x+0
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movff _a+0, _x+0
-          movff _a+1, _x+1
-          movff _a+2, _x+2
-          movff _a+3, _x+3
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -31909,175 +33609,299 @@ template <class R, class A> inline void operator+(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
         }
       }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
         }
       }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
           movf _b+3, 0
-          movwf _y+3
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _res+3, 1
         }
       }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _res+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _b+3, 0
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _res+3, 1
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _res+3, 1
+        }
       }
     }
   }
@@ -32086,175 +33910,299 @@ template <class R, class A, class B> inline void operator+(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
         }
       }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
         }
       }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
           movf _b+3, 0
-          movwf _y+3
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _res+3, 1
         }
       }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _res+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _b+3, 0
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _res+3, 1
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _res+3, 1
+        }
       }
     }
   }
@@ -32263,155 +34211,291 @@ template <class R, class A, signed long N> inline void operator+(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
+        asm {
           movf _a+3, 0
-          movwf _x+3
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _res+3, 1
+          }
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
+        asm {
+          movf _x+3, 0
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _res+3, 1
+          }
+        }
       }
     }
   }
@@ -32420,155 +34504,291 @@ template <class R, signed long N, class B> inline void operator+(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
           movf _b+2, 0
-          movwf _y+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
+          movf _y+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          addwf _b+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
           movf _b+2, 0
-          movwf _y+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
+        asm {
           movf _b+3, 0
-          movwf _y+3
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _res+3, 1
+          }
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _y+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _res+1, 1
+          }
+        }
+        asm {
+          movf _y+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _res+2, 1
+          }
+        }
+        asm {
+          movf _y+3, 0
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _res+3, 1
+          }
+        }
       }
     }
   }
@@ -32577,175 +34797,299 @@ template <class R, class A> inline void operator-(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
         }
       }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
         }
       }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
           movf _b+3, 0
-          movwf _y+3
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _res+3, 1
         }
       }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _res+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _b+3, 0
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _res+3, 1
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _res+3, 1
+        }
       }
     }
   }
@@ -32754,175 +35098,299 @@ template <class R, class A, class B> inline void operator-(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
         }
       }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
         }
       }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
           movf _b+3, 0
-          movwf _y+3
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _res+3, 1
         }
       }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _res+0
+          movf _a+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _a+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+          movf _a+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _res+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _b+3, 0
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _res+3, 1
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movf _x+2, 0
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+          movf _x+3, 0
+          movwf _res+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _res+3, 1
+        }
       }
     }
   }
@@ -32931,155 +35399,291 @@ template <class R, class A, signed long N> inline void operator-(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _res+2, 1
+          }
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _res+2, 1
+          }
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _res+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _res+2, 1
+          }
+        }
+        asm {
           movf _a+3, 0
-          movwf _x+3
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            subwf _res+3, 1
+          }
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _res+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _res+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _res+2, 1
+          }
+        }
+        asm {
+          movf _x+3, 0
+          movwf _res+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _res+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            subwf _res+3, 1
+          }
+        }
       }
     }
   }
@@ -33088,155 +35692,147 @@ template <class R, signed long N, class B> inline void operator-(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _res+0
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movlw (N >> 16) & 0xFF
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movlw (N >> 16) & 0xFF
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _res+1, 1
+          movlw (N >> 16) & 0xFF
+          movwf _res+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _res+2, 1
+          movlw (N >> 24) & 0xFF
+          movwf _res+3
           movf _b+3, 0
-          movwf _y+3
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _res+3, 1
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+        asm {
+          movf _y+0, 0
+          sublw (N >> 0) & 0xFF
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          movwf _res+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _res+1, 1
+          movlw (N >> 16) & 0xFF
+          movwf _res+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _res+2, 1
+          movlw (N >> 24) & 0xFF
+          movwf _res+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _res+3, 1
+        }
       }
     }
   }
@@ -34113,153 +36709,227 @@ template <class R, class A> inline void operator&(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -34268,153 +36938,227 @@ template <class R, class A, class B> inline void operator&(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -34423,133 +37167,111 @@ template <class R, class A, signed long N> inline void operator&(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -34558,133 +37280,111 @@ template <class R, signed long N, class B> inline void operator&(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
+          movlw (N >> 0) & 0xFF
+          andwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          andwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          andwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          andwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -34693,153 +37393,227 @@ template <class R, class A> inline void operator|(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -34848,153 +37622,227 @@ template <class R, class A, class B> inline void operator|(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35003,133 +37851,111 @@ template <class R, class A, signed long N> inline void operator|(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35138,133 +37964,111 @@ template <class R, signed long N, class B> inline void operator|(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
+          movlw (N >> 0) & 0xFF
+          iorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          iorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          iorwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          iorwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35273,153 +38077,227 @@ template <class R, class A> inline void operator^(R res, A a, A b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(A) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(A) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(A) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(A) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(A) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(A) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(A) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(A) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(A) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(A) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(A) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(A) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35428,153 +38306,227 @@ template <class R, class A, class B> inline void operator^(R res, A a, B b)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(A) != 1) {
-        x = a;
-      }
-      if (sizeof(B) == 1) {
+      if ((sizeof(A) >= 1) & (sizeof(B) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if ((sizeof(A) >= 1) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+      if (((sizeof(A) >= 1) == 0) & (sizeof(B) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if (((sizeof(A) >= 1) == 0) & ((sizeof(B) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(A) != 2) {
-        x = a;
-      }
-      if (sizeof(B) == 2) {
+      if ((sizeof(A) >= 2) & (sizeof(B) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if ((sizeof(A) >= 2) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+      if (((sizeof(A) >= 2) == 0) & (sizeof(B) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if (((sizeof(A) >= 2) == 0) & ((sizeof(B) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(A) != 3) {
-        x = a;
-      }
-      if (sizeof(B) == 3) {
+      if ((sizeof(A) >= 3) & (sizeof(B) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if ((sizeof(A) >= 3) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+      if (((sizeof(A) >= 3) == 0) & (sizeof(B) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if (((sizeof(A) >= 3) == 0) & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(A) != 4) {
-        x = a;
-      }
-      if (sizeof(B) == 4) {
+      if ((sizeof(A) >= 4) & (sizeof(B) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _res+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _res+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _res+2
           movf _b+3, 0
-          movwf _y+3
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if ((sizeof(A) >= 4) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _res+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+      if (((sizeof(A) >= 4) == 0) & (sizeof(B) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if (((sizeof(A) >= 4) == 0) & ((sizeof(B) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _res+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _res+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _res+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35583,133 +38535,111 @@ template <class R, class A, signed long N> inline void operator^(R res, A a)
 {
   if (((R)0.5 == 0) & ((A)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(A) == 1) {
+      if ((sizeof(A) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(A) != 1) {
+      if (((sizeof(A) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(A) == 2) {
+      if ((sizeof(A) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(A) != 2) {
+      if (((sizeof(A) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(A) == 3) {
+      if ((sizeof(A) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(A) != 3) {
+      if (((sizeof(A) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(A) == 4) {
+      if ((sizeof(A) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _a+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(A) != 4) {
+      if (((sizeof(A) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _x+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -35718,133 +38648,111 @@ template <class R, signed long N, class B> inline void operator^(R res, B b)
 {
   if (((R)0.5 == 0) & ((B)0.5 == 0)) {
     if (sizeof(R) == 1) {
-      unsigned char x;
-      unsigned char y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-      }
-      if (sizeof(B) == 1) {
+      if (1 & (sizeof(B) >= 1)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
         }
       }
-      if (sizeof(B) != 1) {
+      if (1 & ((sizeof(B) >= 1) == 0)) {
+        unsigned char y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+        }
       }
     }
     if (sizeof(R) == 2) {
-      unsigned int x;
-      unsigned int y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-      }
-      if (sizeof(B) == 2) {
+      if (1 & (sizeof(B) >= 2)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
         }
       }
-      if (sizeof(B) != 2) {
+      if (1 & ((sizeof(B) >= 2) == 0)) {
+        unsigned int y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+        }
       }
     }
     if (sizeof(R) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-      }
-      if (sizeof(B) == 3) {
+      if (1 & (sizeof(B) >= 3)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _b+2, 0
+          movwf _res+2
         }
       }
-      if (sizeof(B) != 3) {
+      if (1 & ((sizeof(B) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _y+2, 0
+          movwf _res+2
+        }
       }
     }
     if (sizeof(R) == 4) {
-      unsigned long x;
-      unsigned long y;
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _x+0
-        movlw (N >> 8) & 0xFF
-        movwf _x+1
-        movlw (N >> 16) & 0xFF
-        movwf _x+2
-        movlw (N >> 24) & 0xFF
-        movwf _x+3
-      }
-      if (sizeof(B) == 4) {
+      if (1 & (sizeof(B) >= 4)) {
         asm {
-          movf _b+0, 0
-          movwf _y+0
-          movf _b+1, 0
-          movwf _y+1
-          movf _b+2, 0
-          movwf _y+2
-          movf _b+3, 0
-          movwf _y+3
+          movlw (N >> 0) & 0xFF
+          xorwf _b+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _b+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _b+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _b+3, 0
+          movwf _res+3
         }
       }
-      if (sizeof(B) != 4) {
+      if (1 & ((sizeof(B) >= 4) == 0)) {
+        unsigned long y;
         y = b;
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _res+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _res+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _res+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _res+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _y+0, 0
+          movwf _res+0
+          movlw (N >> 8) & 0xFF
+          xorwf _y+1, 0
+          movwf _res+1
+          movlw (N >> 16) & 0xFF
+          xorwf _y+2, 0
+          movwf _res+2
+          movlw (N >> 24) & 0xFF
+          xorwf _y+3, 0
+          movwf _res+3
+        }
       }
     }
   }
@@ -49983,175 +52891,299 @@ template <class T> inline void operator+=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
         }
       }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
         }
       }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
           movf _b+3, 0
-          movwf _y+3
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _a+3, 1
         }
       }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _a+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _b+3, 0
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _a+3, 1
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _a+3, 1
+        }
       }
     }
   }
@@ -50160,175 +53192,299 @@ template <class T, class S> inline void operator+=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
         }
       }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
         }
       }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
           movf _b+3, 0
-          movwf _y+3
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _a+3, 1
         }
       }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          addwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _a+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfsc _sys_status, 0
+          incfsz _b+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfsc _sys_status, 0
+          incfsz _b+2, 0
+          addwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _b+3, 0
+          btfsc _sys_status, 0
+          incfsz _b+3, 0
+          addwf _a+3, 1
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfsc _sys_status, 0
+          incfsz _y+1, 0
+          addwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfsc _sys_status, 0
+          incfsz _y+2, 0
+          addwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfsc _sys_status, 0
+          incfsz _y+3, 0
+          addwf _a+3, 1
+        }
       }
     }
   }
@@ -50337,155 +53493,291 @@ template <class T, signed long N> inline void operator+=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _a+2, 1
+          }
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _a+2, 1
+          }
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          addwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _a+2, 1
+          }
+        }
+        asm {
           movf _a+3, 0
-          movwf _x+3
+          movwf _a+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _a+3, 1
+          }
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        addwf _x+0, 1
-        movf _y+1, 0
-        btfsc _sys_status, 0
-        incfsz _y+1, 0
-        addwf _x+1, 1
-        movf _y+2, 0
-        btfsc _sys_status, 0
-        incfsz _y+2, 0
-        addwf _x+2, 1
-        movf _y+3, 0
-        btfsc _sys_status, 0
-        incfsz _y+3, 0
-        addwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          addwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            addwf _a+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            addwf _a+2, 1
+          }
+        }
+        asm {
+          movf _x+3, 0
+          movwf _a+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfss _sys_status, 0
+            addwf _a+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfsc _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            addwf _a+3, 1
+          }
+        }
       }
     }
   }
@@ -50494,175 +53786,299 @@ template <class T> inline void operator-=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
         }
       }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
         }
       }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
           movf _b+3, 0
-          movwf _y+3
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _a+3, 1
         }
       }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _a+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _b+3, 0
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _a+3, 1
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _a+3, 1
+        }
       }
     }
   }
@@ -50671,175 +54087,299 @@ template <class T, class S> inline void operator-=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
         }
       }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
         }
       }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
           movf _b+1, 0
-          movwf _y+1
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
           movf _b+2, 0
-          movwf _y+2
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
           movf _b+3, 0
-          movwf _y+3
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _a+3, 1
         }
       }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          subwf _a+0, 0
+          movwf _a+0
+          movf _a+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _a+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+          movf _a+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _a+3, 1
+        }
       }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _b+1, 0
+          btfss _sys_status, 0
+          incfsz _b+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _b+2, 0
+          btfss _sys_status, 0
+          incfsz _b+2, 0
+          subwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _b+3, 0
+          btfss _sys_status, 0
+          incfsz _b+3, 0
+          subwf _a+3, 1
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _a+1, 1
+          movf _x+2, 0
+          movwf _a+2
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _a+2, 1
+          movf _x+3, 0
+          movwf _a+3
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _a+3, 1
+        }
       }
     }
   }
@@ -50848,155 +54388,291 @@ template <class T, signed long N> inline void operator-=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _a+2, 1
+          }
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _a+2, 1
+          }
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          subwf _a+0, 0
+          movwf _a+0
           movf _a+1, 0
-          movwf _x+1
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
+        }
+        asm {
           movf _a+2, 0
-          movwf _x+2
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _a+2, 1
+          }
+        }
+        asm {
           movf _a+3, 0
-          movwf _x+3
+          movwf _a+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            subwf _a+3, 1
+          }
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        subwf _x+0, 1
-        movf _y+1, 0
-        btfss _sys_status, 0
-        incfsz _y+1, 0
-        subwf _x+1, 1
-        movf _y+2, 0
-        btfss _sys_status, 0
-        incfsz _y+2, 0
-        subwf _x+2, 1
-        movf _y+3, 0
-        btfss _sys_status, 0
-        incfsz _y+3, 0
-        subwf _x+3, 1
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          subwf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+1, 1
+          }
+        }
+        if (((((N >> 8) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 8) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 8) + 0x1) & 0xFF
+            subwf _a+1, 1
+          }
+        }
+        asm {
+          movf _x+2, 0
+          movwf _a+2
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+2, 1
+          }
+        }
+        if (((((N >> 16) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 16) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 16) + 0x1) & 0xFF
+            subwf _a+2, 1
+          }
+        }
+        asm {
+          movf _x+3, 0
+          movwf _a+3
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF)) {
+          asm {
+            movlw 0xFF
+            btfsc _sys_status, 0
+            subwf _a+3, 1
+          }
+        }
+        if (((((N >> 24) + 0x0) & 0xFF) == 0xFF) == 0) {
+          asm {
+            movlw ((N >> 24) + 0x0) & 0xFF
+            btfss _sys_status, 0
+            movlw ((N >> 24) + 0x1) & 0xFF
+            subwf _a+3, 1
+          }
+        }
       }
     }
   }
@@ -51666,153 +55342,227 @@ template <class T> inline void operator&=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -51821,153 +55571,227 @@ template <class T, class S> inline void operator&=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          andwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          andwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          andwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          andwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          andwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          andwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          andwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -51976,133 +55800,111 @@ template <class T, signed long N> inline void operator&=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          andwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          andwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        andwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        andwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        andwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        andwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          andwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          andwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          andwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          andwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52111,153 +55913,227 @@ template <class T> inline void operator|=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52266,153 +56142,227 @@ template <class T, class S> inline void operator|=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          iorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          iorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          iorwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          iorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          iorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          iorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52421,133 +56371,111 @@ template <class T, signed long N> inline void operator|=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          iorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          iorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        iorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        iorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        iorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        iorwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          iorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          iorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          iorwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          iorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52556,153 +56484,227 @@ template <class T> inline void operator^=(T a, T b)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(T) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(T) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(T) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(T) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(T) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(T) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(T) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(T) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(T) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(T) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(T) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(T) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52711,153 +56713,227 @@ template <class T, class S> inline void operator^=(T a, S b)
 {
   if (((T)0.5 == 0) & ((S)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-        }
-      }
-      if (sizeof(T) != 1) {
-        x = a;
-      }
-      if (sizeof(S) == 1) {
+      if ((sizeof(T) >= 1) & (sizeof(S) >= 1)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(S) != 1) {
+      if ((sizeof(T) >= 1) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+      if (((sizeof(T) >= 1) == 0) & (sizeof(S) >= 1)) {
+        unsigned char x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if (((sizeof(T) >= 1) == 0) & ((sizeof(S) >= 1) == 0)) {
+        unsigned char x;
+        unsigned char y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-        }
-      }
-      if (sizeof(T) != 2) {
-        x = a;
-      }
-      if (sizeof(S) == 2) {
+      if ((sizeof(T) >= 2) & (sizeof(S) >= 2)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(S) != 2) {
+      if ((sizeof(T) >= 2) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+      if (((sizeof(T) >= 2) == 0) & (sizeof(S) >= 2)) {
+        unsigned int x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if (((sizeof(T) >= 2) == 0) & ((sizeof(S) >= 2) == 0)) {
+        unsigned int x;
+        unsigned int y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-        }
-      }
-      if (sizeof(T) != 3) {
-        x = a;
-      }
-      if (sizeof(S) == 3) {
+      if ((sizeof(T) >= 3) & (sizeof(S) >= 3)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(S) != 3) {
+      if ((sizeof(T) >= 3) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+      if (((sizeof(T) >= 3) == 0) & (sizeof(S) >= 3)) {
+        unsigned int24 x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if (((sizeof(T) >= 3) == 0) & ((sizeof(S) >= 3) == 0)) {
+        unsigned int24 x;
+        unsigned int24 y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
-        asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
-        }
-      }
-      if (sizeof(T) != 4) {
-        x = a;
-      }
-      if (sizeof(S) == 4) {
+      if ((sizeof(T) >= 4) & (sizeof(S) >= 4)) {
         asm {
           movf _b+0, 0
-          movwf _y+0
+          xorwf _a+0, 0
+          movwf _a+0
           movf _b+1, 0
-          movwf _y+1
+          xorwf _a+1, 0
+          movwf _a+1
           movf _b+2, 0
-          movwf _y+2
+          xorwf _a+2, 0
+          movwf _a+2
           movf _b+3, 0
-          movwf _y+3
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(S) != 4) {
+      if ((sizeof(T) >= 4) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long y;
         y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _a+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _a+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _a+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _a+3, 0
+          movwf _a+3
+        }
       }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+      if (((sizeof(T) >= 4) == 0) & (sizeof(S) >= 4)) {
+        unsigned long x;
+        x = a;
+        asm {
+          movf _b+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _b+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _b+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _b+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if (((sizeof(T) >= 4) == 0) & ((sizeof(S) >= 4) == 0)) {
+        unsigned long x;
+        unsigned long y;
+        x = a;
+        y = b;
+        asm {
+          movf _y+0, 0
+          xorwf _x+0, 0
+          movwf _a+0
+          movf _y+1, 0
+          xorwf _x+1, 0
+          movwf _a+1
+          movf _y+2, 0
+          xorwf _x+2, 0
+          movwf _a+2
+          movf _y+3, 0
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
@@ -52866,133 +56942,111 @@ template <class T, signed long N> inline void operator^=(T a)
 {
   if (((T)0.5 == 0)) {
     if (sizeof(T) == 1) {
-      unsigned char x;
-      unsigned char y;
-      if (sizeof(T) == 1) {
+      if ((sizeof(T) >= 1) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
         }
       }
-      if (sizeof(T) != 1) {
+      if (((sizeof(T) >= 1) == 0) & 1) {
+        unsigned char x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+        }
       }
     }
     if (sizeof(T) == 2) {
-      unsigned int x;
-      unsigned int y;
-      if (sizeof(T) == 2) {
+      if ((sizeof(T) >= 2) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
         }
       }
-      if (sizeof(T) != 2) {
+      if (((sizeof(T) >= 2) == 0) & 1) {
+        unsigned int x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+        }
       }
     }
     if (sizeof(T) == 3) {
-      unsigned int24 x;
-      unsigned int24 y;
-      if (sizeof(T) == 3) {
+      if ((sizeof(T) >= 3) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _a+2
         }
       }
-      if (sizeof(T) != 3) {
+      if (((sizeof(T) >= 3) == 0) & 1) {
+        unsigned int24 x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _a+2
+        }
       }
     }
     if (sizeof(T) == 4) {
-      unsigned long x;
-      unsigned long y;
-      if (sizeof(T) == 4) {
+      if ((sizeof(T) >= 4) & 1) {
         asm {
-          movf _a+0, 0
-          movwf _x+0
-          movf _a+1, 0
-          movwf _x+1
-          movf _a+2, 0
-          movwf _x+2
-          movf _a+3, 0
-          movwf _x+3
+          movlw (N >> 0) & 0xFF
+          xorwf _a+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _a+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _a+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          xorwf _a+3, 0
+          movwf _a+3
         }
       }
-      if (sizeof(T) != 4) {
+      if (((sizeof(T) >= 4) == 0) & 1) {
+        unsigned long x;
         x = a;
-      }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _y+0
-        movlw (N >> 8) & 0xFF
-        movwf _y+1
-        movlw (N >> 16) & 0xFF
-        movwf _y+2
-        movlw (N >> 24) & 0xFF
-        movwf _y+3
-      }
-      asm {
-        movf _y+0, 0
-        xorwf _x+0, 0
-        movwf _a+0
-        movf _y+1, 0
-        xorwf _x+1, 0
-        movwf _a+1
-        movf _y+2, 0
-        xorwf _x+2, 0
-        movwf _a+2
-        movf _y+3, 0
-        xorwf _x+3, 0
-        movwf _a+3
+        asm {
+          movlw (N >> 0) & 0xFF
+          xorwf _x+0, 0
+          movwf _a+0
+          movlw (N >> 8) & 0xFF
+          xorwf _x+1, 0
+          movwf _a+1
+          movlw (N >> 16) & 0xFF
+          xorwf _x+2, 0
+          movwf _a+2
+          movlw (N >> 24) & 0xFF
+          xorwf _x+3, 0
+          movwf _a+3
+        }
       }
     }
   }
