@@ -873,12 +873,12 @@ OPERATORS = [
     (">>", "shr", shr_kernel),
     ("/", "div", divide_kernel),
     ("%", "rem", divide_kernel),
-    ("==", "cmp", equality_kernel(True)),
-    ("!=", "cmp", equality_kernel(False)),
-    ("<", "cmp", compare_kernel("x", "y", False)),
-    ("<=", "cmp", compare_kernel("y", "x", True)),
-    (">", "cmp", compare_kernel("y", "x", False)),
-    (">=", "cmp", compare_kernel("x", "y", True)),
+    ("==", "cmp", equality_direct(True)),
+    ("!=", "cmp", equality_direct(False)),
+    ("<", "cmp", compare_direct(True, False)),
+    ("<=", "cmp", compare_direct(False, True)),
+    (">", "cmp", compare_direct(False, False)),
+    (">=", "cmp", compare_direct(True, True)),
 ]
 
 OPERATORS16 = [
@@ -892,12 +892,12 @@ OPERATORS16 = [
     (">>", "shr", shr16_kernel),
     ("/", "div", divide16_kernel),
     ("%", "rem", divide16_kernel),
-    ("==", "cmp", equality16_kernel(True)),
-    ("!=", "cmp", equality16_kernel(False)),
-    ("<", "cmp", compare16_kernel("x", "y", False)),
-    ("<=", "cmp", compare16_kernel("y", "x", True)),
-    (">", "cmp", compare16_kernel("y", "x", False)),
-    (">=", "cmp", compare16_kernel("x", "y", True)),
+    ("==", "cmp", equality_direct(True, goto=True)),
+    ("!=", "cmp", equality_direct(False, goto=True)),
+    ("<", "cmp", compare16_direct(True, False)),
+    ("<=", "cmp", compare16_direct(False, True)),
+    (">", "cmp", compare16_direct(False, False)),
+    (">=", "cmp", compare16_direct(True, True)),
 ]
 
 
