@@ -241,10 +241,13 @@ def shr_kernel(signed):
 
 
 def negate(name, n):
-    lines = ["comf %s, 1" % byte(name, k) for k in range(n)]
-    lines += ["incf %s, 1" % byte(name, 0)]
+    """Two's complement in place: negf sets the carry when the low byte was
+    zero, and each higher byte is its complement plus that carry."""
+    lines = ["negf %s" % byte(name, 0)]
+    if n > 1:
+        lines.append("movlw 0")
     for k in range(1, n):
-        lines += ["movlw 0", "addwfc %s, 1" % byte(name, k)]
+        lines += ["comf %s, 1" % byte(name, k), "addwfc %s, 1" % byte(name, k)]
     return lines
 
 
@@ -1014,9 +1017,15 @@ def step_functions():
         out.append("{")
         for n in WIDTHS:
             out.append("  if (sizeof(T) == %d) {" % n)
+            # The carry (borrow) of the low byte runs up with W = 0.
             lines = ["%s _a, 1" % first]
-            for k in range(1, n):
-                lines += ["movlw 0", "%s _a+%d, 1" % (carry, k)]
+            if n == 2 and op == "++":
+                lines = ["infsnz _a, 1", "incf _a+1, 1"]
+            else:
+                if n > 1:
+                    lines.insert(0, "movlw 0")
+                for k in range(1, n):
+                    lines += ["%s _a+%d, 1" % (carry, k)]
             out += asm(lines, 4)
             out.append("  }")
         out.append("}")

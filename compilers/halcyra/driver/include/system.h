@@ -4235,13 +4235,11 @@ template <> inline void operator-<signed int24>(signed int24 r, signed int24 a)
     movff _a, _r
     movff _a+1, _r+1
     movff _a+2, _r+2
-    comf _r, 1
+    negf _r
+    movlw 0
     comf _r+1, 1
-    comf _r+2, 1
-    incf _r, 1
-    movlw 0
     addwfc _r+1, 1
-    movlw 0
+    comf _r+2, 1
     addwfc _r+2, 1
   }
 }
@@ -4249,16 +4247,13 @@ template <> inline void operator-<signed long, unsigned int24>(signed long r, un
 {
   r = a;
   asm {
-    comf _r, 1
+    negf _r
+    movlw 0
     comf _r+1, 1
-    comf _r+2, 1
-    comf _r+3, 1
-    incf _r, 1
-    movlw 0
     addwfc _r+1, 1
-    movlw 0
+    comf _r+2, 1
     addwfc _r+2, 1
-    movlw 0
+    comf _r+3, 1
     addwfc _r+3, 1
   }
 }
@@ -10723,20 +10718,18 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos6
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos6:
           btfss _y+1, 7
           bra div_ypos7
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos7:
@@ -10771,18 +10764,16 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           bra div_loop2
           btfss _s, 1
           bra div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos8:
           btfss _s, 0
           bra div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos9:
           div_done5:
@@ -10907,32 +10898,26 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos20
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos20:
           btfss _y+3, 7
           bra div_ypos21
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos21:
@@ -10981,30 +10966,24 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           bra div_loop16
           btfss _s, 1
           bra div_qpos22
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos22:
           btfss _s, 0
           bra div_rpos23
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos23:
           div_done19:
@@ -11145,20 +11124,18 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos34
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos34:
           btfss _y+1, 7
           bra div_ypos35
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos35:
@@ -11193,18 +11170,16 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           bra div_loop30
           btfss _s, 1
           bra div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos36:
           btfss _s, 0
           bra div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos37:
           div_done33:
@@ -11329,32 +11304,26 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos48
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos48:
           btfss _y+3, 7
           bra div_ypos49
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos49:
@@ -11403,30 +11372,24 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           bra div_loop44
           btfss _s, 1
           bra div_qpos50
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos50:
           btfss _s, 0
           bra div_rpos51
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos51:
           div_done47:
@@ -11565,20 +11528,18 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos62
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos62:
             btfss _y+1, 7
             bra div_ypos63
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos63:
@@ -11613,18 +11574,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             bra div_loop58
             btfss _s, 1
             bra div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos64:
             btfss _s, 0
             bra div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos65:
             div_done61:
@@ -11748,32 +11707,26 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos76
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos76:
             btfss _y+3, 7
             bra div_ypos77
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos77:
@@ -11822,30 +11775,24 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             bra div_loop72
             btfss _s, 1
             bra div_qpos78
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos78:
             btfss _s, 0
             bra div_rpos79
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos79:
             div_done75:
@@ -11980,20 +11927,18 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos90
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos90:
             btfss _y+1, 7
             bra div_ypos91
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos91:
@@ -12028,18 +11973,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             bra div_loop86
             btfss _s, 1
             bra div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos92:
             btfss _s, 0
             bra div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos93:
             div_done89:
@@ -12163,32 +12106,26 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos104
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos104:
             btfss _y+3, 7
             bra div_ypos105
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos105:
@@ -12237,30 +12174,24 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             bra div_loop100
             btfss _s, 1
             bra div_qpos106
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos106:
             btfss _s, 0
             bra div_rpos107
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos107:
             div_done103:
@@ -12400,20 +12331,18 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _s
             btfss _x+1, 7
             bra div_xpos118
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos118:
             btfss _y+1, 7
             bra div_ypos119
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos119:
@@ -12448,18 +12377,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             bra div_loop114
             btfss _s, 1
             bra div_qpos120
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos120:
             btfss _s, 0
             bra div_rpos121
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos121:
             div_done117:
@@ -12583,32 +12510,26 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _s
             btfss _x+3, 7
             bra div_xpos132
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos132:
             btfss _y+3, 7
             bra div_ypos133
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos133:
@@ -12657,30 +12578,24 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             bra div_loop128
             btfss _s, 1
             bra div_qpos134
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos134:
             btfss _s, 0
             bra div_rpos135
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos135:
             div_done131:
@@ -12815,20 +12730,18 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _s
             btfss _x+1, 7
             bra div_xpos146
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos146:
             btfss _y+1, 7
             bra div_ypos147
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos147:
@@ -12863,18 +12776,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             bra div_loop142
             btfss _s, 1
             bra div_qpos148
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos148:
             btfss _s, 0
             bra div_rpos149
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos149:
             div_done145:
@@ -12998,32 +12909,26 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             clrf _s
             btfss _x+3, 7
             bra div_xpos160
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos160:
             btfss _y+3, 7
             bra div_ypos161
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos161:
@@ -13072,30 +12977,24 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             bra div_loop156
             btfss _s, 1
             bra div_qpos162
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos162:
             btfss _s, 0
             bra div_rpos163
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos163:
             div_done159:
@@ -13237,20 +13136,18 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos6
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos6:
           btfss _y+1, 7
           bra div_ypos7
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos7:
@@ -13285,18 +13182,16 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           bra div_loop2
           btfss _s, 1
           bra div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos8:
           btfss _s, 0
           bra div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos9:
           div_done5:
@@ -13421,32 +13316,26 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos20
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos20:
           btfss _y+3, 7
           bra div_ypos21
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos21:
@@ -13495,30 +13384,24 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           bra div_loop16
           btfss _s, 1
           bra div_qpos22
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos22:
           btfss _s, 0
           bra div_rpos23
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos23:
           div_done19:
@@ -13659,20 +13542,18 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos34
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos34:
           btfss _y+1, 7
           bra div_ypos35
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos35:
@@ -13707,18 +13588,16 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           bra div_loop30
           btfss _s, 1
           bra div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos36:
           btfss _s, 0
           bra div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos37:
           div_done33:
@@ -13843,32 +13722,26 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos48
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos48:
           btfss _y+3, 7
           bra div_ypos49
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos49:
@@ -13917,30 +13790,24 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           bra div_loop44
           btfss _s, 1
           bra div_qpos50
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos50:
           btfss _s, 0
           bra div_rpos51
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos51:
           div_done47:
@@ -14079,20 +13946,18 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos62
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos62:
             btfss _y+1, 7
             bra div_ypos63
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos63:
@@ -14127,18 +13992,16 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             bra div_loop58
             btfss _s, 1
             bra div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos64:
             btfss _s, 0
             bra div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos65:
             div_done61:
@@ -14262,32 +14125,26 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos76
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos76:
             btfss _y+3, 7
             bra div_ypos77
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos77:
@@ -14336,30 +14193,24 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             bra div_loop72
             btfss _s, 1
             bra div_qpos78
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos78:
             btfss _s, 0
             bra div_rpos79
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos79:
             div_done75:
@@ -14494,20 +14345,18 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos90
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos90:
             btfss _y+1, 7
             bra div_ypos91
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos91:
@@ -14542,18 +14391,16 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             bra div_loop86
             btfss _s, 1
             bra div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos92:
             btfss _s, 0
             bra div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos93:
             div_done89:
@@ -14677,32 +14524,26 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos104
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos104:
             btfss _y+3, 7
             bra div_ypos105
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos105:
@@ -14751,30 +14592,24 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             bra div_loop100
             btfss _s, 1
             bra div_qpos106
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos106:
             btfss _s, 0
             bra div_rpos107
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos107:
             div_done103:
@@ -14914,20 +14749,18 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _s
             btfss _x+1, 7
             bra div_xpos118
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos118:
             btfss _y+1, 7
             bra div_ypos119
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos119:
@@ -14962,18 +14795,16 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             bra div_loop114
             btfss _s, 1
             bra div_qpos120
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos120:
             btfss _s, 0
             bra div_rpos121
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos121:
             div_done117:
@@ -15097,32 +14928,26 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _s
             btfss _x+3, 7
             bra div_xpos132
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos132:
             btfss _y+3, 7
             bra div_ypos133
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos133:
@@ -15171,30 +14996,24 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             bra div_loop128
             btfss _s, 1
             bra div_qpos134
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos134:
             btfss _s, 0
             bra div_rpos135
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos135:
             div_done131:
@@ -15329,20 +15148,18 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _s
             btfss _x+1, 7
             bra div_xpos146
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos146:
             btfss _y+1, 7
             bra div_ypos147
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos147:
@@ -15377,18 +15194,16 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             bra div_loop142
             btfss _s, 1
             bra div_qpos148
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos148:
             btfss _s, 0
             bra div_rpos149
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos149:
             div_done145:
@@ -15512,32 +15327,26 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             clrf _s
             btfss _x+3, 7
             bra div_xpos160
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos160:
             btfss _y+3, 7
             bra div_ypos161
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos161:
@@ -15586,30 +15395,24 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             bra div_loop156
             btfss _s, 1
             bra div_qpos162
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos162:
             btfss _s, 0
             bra div_rpos163
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos163:
             div_done159:
@@ -33731,20 +33534,18 @@ template <class T> inline void operator/=(T a, T b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos6
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos6:
           btfss _y+1, 7
           bra div_ypos7
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos7:
@@ -33779,18 +33580,16 @@ template <class T> inline void operator/=(T a, T b)
           bra div_loop2
           btfss _s, 1
           bra div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos8:
           btfss _s, 0
           bra div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos9:
           div_done5:
@@ -33915,32 +33714,26 @@ template <class T> inline void operator/=(T a, T b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos20
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos20:
           btfss _y+3, 7
           bra div_ypos21
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos21:
@@ -33989,30 +33782,24 @@ template <class T> inline void operator/=(T a, T b)
           bra div_loop16
           btfss _s, 1
           bra div_qpos22
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos22:
           btfss _s, 0
           bra div_rpos23
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos23:
           div_done19:
@@ -34153,20 +33940,18 @@ template <class T, class S> inline void operator/=(T a, S b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos34
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos34:
           btfss _y+1, 7
           bra div_ypos35
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos35:
@@ -34201,18 +33986,16 @@ template <class T, class S> inline void operator/=(T a, S b)
           bra div_loop30
           btfss _s, 1
           bra div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos36:
           btfss _s, 0
           bra div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos37:
           div_done33:
@@ -34337,32 +34120,26 @@ template <class T, class S> inline void operator/=(T a, S b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos48
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos48:
           btfss _y+3, 7
           bra div_ypos49
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos49:
@@ -34411,30 +34188,24 @@ template <class T, class S> inline void operator/=(T a, S b)
           bra div_loop44
           btfss _s, 1
           bra div_qpos50
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos50:
           btfss _s, 0
           bra div_rpos51
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos51:
           div_done47:
@@ -34573,20 +34344,18 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos62
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos62:
             btfss _y+1, 7
             bra div_ypos63
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos63:
@@ -34621,18 +34390,16 @@ template <class T, signed long N> inline void operator/=(T a)
             bra div_loop58
             btfss _s, 1
             bra div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos64:
             btfss _s, 0
             bra div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos65:
             div_done61:
@@ -34756,32 +34523,26 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos76
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos76:
             btfss _y+3, 7
             bra div_ypos77
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos77:
@@ -34830,30 +34591,24 @@ template <class T, signed long N> inline void operator/=(T a)
             bra div_loop72
             btfss _s, 1
             bra div_qpos78
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos78:
             btfss _s, 0
             bra div_rpos79
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos79:
             div_done75:
@@ -34988,20 +34743,18 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos90
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos90:
             btfss _y+1, 7
             bra div_ypos91
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos91:
@@ -35036,18 +34789,16 @@ template <class T, signed long N> inline void operator/=(T a)
             bra div_loop86
             btfss _s, 1
             bra div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos92:
             btfss _s, 0
             bra div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos93:
             div_done89:
@@ -35171,32 +34922,26 @@ template <class T, signed long N> inline void operator/=(T a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos104
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos104:
             btfss _y+3, 7
             bra div_ypos105
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos105:
@@ -35245,30 +34990,24 @@ template <class T, signed long N> inline void operator/=(T a)
             bra div_loop100
             btfss _s, 1
             bra div_qpos106
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos106:
             btfss _s, 0
             bra div_rpos107
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos107:
             div_done103:
@@ -35410,20 +35149,18 @@ template <class T> inline void operator%=(T a, T b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos6
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos6:
           btfss _y+1, 7
           bra div_ypos7
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos7:
@@ -35458,18 +35195,16 @@ template <class T> inline void operator%=(T a, T b)
           bra div_loop2
           btfss _s, 1
           bra div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos8:
           btfss _s, 0
           bra div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos9:
           div_done5:
@@ -35594,32 +35329,26 @@ template <class T> inline void operator%=(T a, T b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos20
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos20:
           btfss _y+3, 7
           bra div_ypos21
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos21:
@@ -35668,30 +35397,24 @@ template <class T> inline void operator%=(T a, T b)
           bra div_loop16
           btfss _s, 1
           bra div_qpos22
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos22:
           btfss _s, 0
           bra div_rpos23
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos23:
           div_done19:
@@ -35832,20 +35555,18 @@ template <class T, class S> inline void operator%=(T a, S b)
           clrf _s
           btfss _x+1, 7
           bra div_xpos34
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           movlw 3
           movwf _s
           div_xpos34:
           btfss _y+1, 7
           bra div_ypos35
-          comf _y+0, 1
-          comf _y+1, 1
-          incf _y+0, 1
+          negf _y+0
           movlw 0
+          comf _y+1, 1
           addwfc _y+1, 1
           btg _s, 1
           div_ypos35:
@@ -35880,18 +35601,16 @@ template <class T, class S> inline void operator%=(T a, S b)
           bra div_loop30
           btfss _s, 1
           bra div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
+          negf _x+0
           movlw 0
+          comf _x+1, 1
           addwfc _x+1, 1
           div_qpos36:
           btfss _s, 0
           bra div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
+          negf _m+0
           movlw 0
+          comf _m+1, 1
           addwfc _m+1, 1
           div_rpos37:
           div_done33:
@@ -36016,32 +35735,26 @@ template <class T, class S> inline void operator%=(T a, S b)
           clrf _s
           btfss _x+3, 7
           bra div_xpos48
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           movlw 3
           movwf _s
           div_xpos48:
           btfss _y+3, 7
           bra div_ypos49
-          comf _y+0, 1
+          negf _y+0
+          movlw 0
           comf _y+1, 1
-          comf _y+2, 1
-          comf _y+3, 1
-          incf _y+0, 1
-          movlw 0
           addwfc _y+1, 1
-          movlw 0
+          comf _y+2, 1
           addwfc _y+2, 1
-          movlw 0
+          comf _y+3, 1
           addwfc _y+3, 1
           btg _s, 1
           div_ypos49:
@@ -36090,30 +35803,24 @@ template <class T, class S> inline void operator%=(T a, S b)
           bra div_loop44
           btfss _s, 1
           bra div_qpos50
-          comf _x+0, 1
+          negf _x+0
+          movlw 0
           comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          movlw 0
           addwfc _x+1, 1
-          movlw 0
+          comf _x+2, 1
           addwfc _x+2, 1
-          movlw 0
+          comf _x+3, 1
           addwfc _x+3, 1
           div_qpos50:
           btfss _s, 0
           bra div_rpos51
-          comf _m+0, 1
+          negf _m+0
+          movlw 0
           comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          movlw 0
           addwfc _m+1, 1
-          movlw 0
+          comf _m+2, 1
           addwfc _m+2, 1
-          movlw 0
+          comf _m+3, 1
           addwfc _m+3, 1
           div_rpos51:
           div_done47:
@@ -36252,20 +35959,18 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos62
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos62:
             btfss _y+1, 7
             bra div_ypos63
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos63:
@@ -36300,18 +36005,16 @@ template <class T, signed long N> inline void operator%=(T a)
             bra div_loop58
             btfss _s, 1
             bra div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos64:
             btfss _s, 0
             bra div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos65:
             div_done61:
@@ -36435,32 +36138,26 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos76
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos76:
             btfss _y+3, 7
             bra div_ypos77
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos77:
@@ -36509,30 +36206,24 @@ template <class T, signed long N> inline void operator%=(T a)
             bra div_loop72
             btfss _s, 1
             bra div_qpos78
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos78:
             btfss _s, 0
             bra div_rpos79
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos79:
             div_done75:
@@ -36667,20 +36358,18 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _s
             btfss _x+1, 7
             bra div_xpos90
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             movlw 3
             movwf _s
             div_xpos90:
             btfss _y+1, 7
             bra div_ypos91
-            comf _y+0, 1
-            comf _y+1, 1
-            incf _y+0, 1
+            negf _y+0
             movlw 0
+            comf _y+1, 1
             addwfc _y+1, 1
             btg _s, 1
             div_ypos91:
@@ -36715,18 +36404,16 @@ template <class T, signed long N> inline void operator%=(T a)
             bra div_loop86
             btfss _s, 1
             bra div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
+            negf _x+0
             movlw 0
+            comf _x+1, 1
             addwfc _x+1, 1
             div_qpos92:
             btfss _s, 0
             bra div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
+            negf _m+0
             movlw 0
+            comf _m+1, 1
             addwfc _m+1, 1
             div_rpos93:
             div_done89:
@@ -36850,32 +36537,26 @@ template <class T, signed long N> inline void operator%=(T a)
             clrf _s
             btfss _x+3, 7
             bra div_xpos104
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             movlw 3
             movwf _s
             div_xpos104:
             btfss _y+3, 7
             bra div_ypos105
-            comf _y+0, 1
+            negf _y+0
+            movlw 0
             comf _y+1, 1
-            comf _y+2, 1
-            comf _y+3, 1
-            incf _y+0, 1
-            movlw 0
             addwfc _y+1, 1
-            movlw 0
+            comf _y+2, 1
             addwfc _y+2, 1
-            movlw 0
+            comf _y+3, 1
             addwfc _y+3, 1
             btg _s, 1
             div_ypos105:
@@ -36924,30 +36605,24 @@ template <class T, signed long N> inline void operator%=(T a)
             bra div_loop100
             btfss _s, 1
             bra div_qpos106
-            comf _x+0, 1
+            negf _x+0
+            movlw 0
             comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            movlw 0
             addwfc _x+1, 1
-            movlw 0
+            comf _x+2, 1
             addwfc _x+2, 1
-            movlw 0
+            comf _x+3, 1
             addwfc _x+3, 1
             div_qpos106:
             btfss _s, 0
             bra div_rpos107
-            comf _m+0, 1
+            negf _m+0
+            movlw 0
             comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            movlw 0
             addwfc _m+1, 1
-            movlw 0
+            comf _m+2, 1
             addwfc _m+2, 1
-            movlw 0
+            comf _m+3, 1
             addwfc _m+3, 1
             div_rpos107:
             div_done103:
@@ -37055,28 +36730,24 @@ template <class T> inline void operator++(T a)
   }
   if (sizeof(T) == 2) {
     asm {
-      incf _a, 1
-      movlw 0
-      addwfc _a+1, 1
+      infsnz _a, 1
+      incf _a+1, 1
     }
   }
   if (sizeof(T) == 3) {
     asm {
+      movlw 0
       incf _a, 1
-      movlw 0
       addwfc _a+1, 1
-      movlw 0
       addwfc _a+2, 1
     }
   }
   if (sizeof(T) == 4) {
     asm {
+      movlw 0
       incf _a, 1
-      movlw 0
       addwfc _a+1, 1
-      movlw 0
       addwfc _a+2, 1
-      movlw 0
       addwfc _a+3, 1
     }
   }
@@ -37090,28 +36761,25 @@ template <class T> inline void operator--(T a)
   }
   if (sizeof(T) == 2) {
     asm {
-      decf _a, 1
       movlw 0
+      decf _a, 1
       subwfb _a+1, 1
     }
   }
   if (sizeof(T) == 3) {
     asm {
+      movlw 0
       decf _a, 1
-      movlw 0
       subwfb _a+1, 1
-      movlw 0
       subwfb _a+2, 1
     }
   }
   if (sizeof(T) == 4) {
     asm {
+      movlw 0
       decf _a, 1
-      movlw 0
       subwfb _a+1, 1
-      movlw 0
       subwfb _a+2, 1
-      movlw 0
       subwfb _a+3, 1
     }
   }
