@@ -1038,11 +1038,15 @@ def pointer_functions():
     def moves(n, source, target, reading):
         lines = []
         for k in range(n):
-            lines.append("movlw %d" % k)
+            # The first byte is the one fsr points at.
+            at = "_indf"
+            if k:
+                lines.append("movlw %d" % k)
+                at = "_sys_plusw0"
             if reading:
-                lines.append("movff _sys_plusw0, _%s+%d" % (target, k))
+                lines.append("movff %s, _%s+%d" % (at, target, k))
             else:
-                lines.append("movff _%s+%d, _sys_plusw0" % (source, k))
+                lines.append("movff _%s+%d, %s" % (source, k, at))
         return lines
 
     def by_width(source, target, reading, indent=2):
@@ -1179,8 +1183,8 @@ def block():
               "   [T, N] (a); the value is computed as for the operator with R = T. */"]
     lines += compound_functions(OPERATORS)
     lines += step_functions()
-    lines += pointer_functions()
     lines += member_declarations()
+    lines += pointer_functions()
     lines += index_functions()
     lines.append(END)
     return "\n".join(lines) + "\n"

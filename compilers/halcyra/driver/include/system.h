@@ -36784,6 +36784,8 @@ template <class T> inline void operator--(T a)
     }
   }
 }
+/* The byte fsr points at: bit fields reached through a pointer. */
+volatile unsigned char indf @ 0xFEF;
 template <class T> inline void operator&(T* r, T a)
 {
   asm {
@@ -36804,22 +36806,19 @@ template <class E> inline void operator*(E t, E* p)
 {
   if (sizeof(E) == 1) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _t+0
+      movff _indf, _t+0
     }
   }
   if (sizeof(E) == 2) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _t+0
+      movff _indf, _t+0
       movlw 1
       movff _sys_plusw0, _t+1
     }
   }
   if (sizeof(E) == 4) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _t+0
+      movff _indf, _t+0
       movlw 1
       movff _sys_plusw0, _t+1
       movlw 2
@@ -36834,22 +36833,19 @@ template <class T, class E> inline void operator*(T t, E* p)
   E v;
   if (sizeof(E) == 1) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _v+0
+      movff _indf, _v+0
     }
   }
   if (sizeof(E) == 2) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _v+0
+      movff _indf, _v+0
       movlw 1
       movff _sys_plusw0, _v+1
     }
   }
   if (sizeof(E) == 4) {
     asm {
-      movlw 0
-      movff _sys_plusw0, _v+0
+      movff _indf, _v+0
       movlw 1
       movff _sys_plusw0, _v+1
       movlw 2
@@ -36864,22 +36860,19 @@ template <class E> inline void operator*(E* l, E s)
 {
   if (sizeof(E) == 1) {
     asm {
-      movlw 0
-      movff _s+0, _sys_plusw0
+      movff _s+0, _indf
     }
   }
   if (sizeof(E) == 2) {
     asm {
-      movlw 0
-      movff _s+0, _sys_plusw0
+      movff _s+0, _indf
       movlw 1
       movff _s+1, _sys_plusw0
     }
   }
   if (sizeof(E) == 4) {
     asm {
-      movlw 0
-      movff _s+0, _sys_plusw0
+      movff _s+0, _indf
       movlw 1
       movff _s+1, _sys_plusw0
       movlw 2
@@ -36895,22 +36888,19 @@ template <class E, class S> inline void operator*(E* l, S s)
   v = s;
   if (sizeof(E) == 1) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
     }
   }
   if (sizeof(E) == 2) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
       movlw 1
       movff _v+1, _sys_plusw0
     }
   }
   if (sizeof(E) == 4) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
       movlw 1
       movff _v+1, _sys_plusw0
       movlw 2
@@ -36926,22 +36916,19 @@ template <class E, signed long N> inline void operator*(E* l)
   v = N;
   if (sizeof(E) == 1) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
     }
   }
   if (sizeof(E) == 2) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
       movlw 1
       movff _v+1, _sys_plusw0
     }
   }
   if (sizeof(E) == 4) {
     asm {
-      movlw 0
-      movff _v+0, _sys_plusw0
+      movff _v+0, _indf
       movlw 1
       movff _v+1, _sys_plusw0
       movlw 2
@@ -36951,8 +36938,6 @@ template <class E, signed long N> inline void operator*(E* l)
     }
   }
 }
-/* The byte fsr points at: bit fields reached through a pointer. */
-volatile unsigned char indf @ 0xFEF;
 /* a[...]: fsr points at the element a byte offset into the array. */
 template <class E, class I> inline void operator[](E a, I i)
 {
