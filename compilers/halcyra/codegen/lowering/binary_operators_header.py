@@ -158,34 +158,6 @@ def sources(operand, local, width, at_least, indent, keep=None):
 
 # ---- width-only kernels; x and y hold the operands, res gets the result ------
 
-def add_kernel(n, labels):
-    lines = []
-    for k in range(n):
-        lines += ["movf %s, 0" % byte("y", k),
-                  ("addwf" if k == 0 else "addwfc") + " %s, 0" % byte("x", k),
-                  "movwf %s" % byte("res", k)]
-    return lines
-
-
-def sub_kernel(n, labels):
-    lines = []
-    for k in range(n):
-        lines += ["movf %s, 0" % byte("y", k),
-                  ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("x", k),
-                  "movwf %s" % byte("res", k)]
-    return lines
-
-
-def bitwise_kernel(instruction):
-    def kernel(n, labels):
-        lines = []
-        for k in range(n):
-            lines += ["movf %s, 0" % byte("y", k), "%s %s, 0" % (instruction, byte("x", k)),
-                      "movwf %s" % byte("res", k)]
-        return lines
-    return kernel
-
-
 def mul_kernel(n, labels):
     lines = ["clrf %s" % byte("res", k) for k in range(n)]
     for i in range(n):
@@ -286,39 +258,6 @@ def divide_kernel(signed):
         lines += ["%s:" % done]
         return lines
     return kernel
-
-
-def compare_kernel(first, second, true_on_carry):
-    """first - second with the borrow chain (top bytes biased when signed);
-    r's bit 0 is set on carry (no borrow) or on borrow."""
-    def make(signed):
-        def kernel(n, labels):
-            skip = labels("cmp_skip")
-            lines = []
-            for k in range(n):
-                op = "subwf" if k == 0 else "subwfb"
-                if signed and k == n - 1:
-                    lines += ["movf %s, 0" % byte(first, k), "xorlw 0x80", "movwf _t",
-                              "movf %s, 0" % byte(second, k), "xorlw 0x80", "%s _t, 0" % op]
-                else:
-                    lines += ["movf %s, 0" % byte(second, k), "%s %s, 0" % (op, byte(first, k))]
-            lines += [("bnc" if true_on_carry else "bc") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
-            return lines
-        return kernel
-    return make
-
-
-def equality_kernel(equal):
-    def make(signed):
-        def kernel(n, labels):
-            skip = labels("eq_skip")
-            lines = ["clrf _t"]
-            for k in range(n):
-                lines += ["movf %s, 0" % byte("x", k), "xorwf %s, 0" % byte("y", k), "iorwf _t, 1"]
-            lines += [("bnz" if equal else "bz") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
-            return lines
-        return kernel
-    return make
 
 
 # ---- PIC18 direct kernels: x and y are Sources, at most one a literal -------
@@ -451,14 +390,6 @@ def copy(source, target, n):
     return [line for k in range(n) for line in move(byte(source, k), byte(target, k))]
 
 
-def add16_kernel(n, labels):
-    return carry_chain("addwf", "y", "x", n, False) + copy("x", "res", n)
-
-
-def sub16_kernel(n, labels):
-    return carry_chain("subwf", "y", "x", n, True) + copy("x", "res", n)
-
-
 def mul16_kernel(n, labels):
     """Shift and add: each bit of x, lowest first, adds the shifted y."""
     loop, skip = labels("mul_loop"), labels("mul_skip")
@@ -558,41 +489,6 @@ def divide16_kernel(signed):
         lines += ["%s:" % done]
         return lines
     return kernel
-
-
-def compare16_kernel(first, second, true_on_carry):
-    """first - second with the borrow chain into W, the operands kept (top
-    bytes biased by 0x80 into t when signed); r's bit 0 is set on carry (no
-    borrow) or on borrow."""
-    def make(signed):
-        def kernel(n, labels):
-            skip = labels("cmp_skip")
-            lines = ["movf %s, 0" % byte(second, 0), "subwf %s, 0" % byte(first, 0)]
-            for k in range(1, n):
-                if signed and k == n - 1:
-                    lines += ["movf %s, 0" % byte(first, k), "xorlw 0x80", "movwf _t",
-                              "movf %s, 0" % byte(second, k), "xorlw 0x80", "movwf _t+1",
-                              "btfss %s, 0" % STATUS, "incfsz _t+1, 0", "subwf _t, 0"]
-                else:
-                    lines += ["movf %s, 0" % byte(second, k), "btfss %s, 0" % STATUS,
-                              "incfsz %s, 0" % byte(second, k), "subwf %s, 0" % byte(first, k)]
-            lines += jump_if(0, not true_on_carry, skip) + ["bsf _res, 0", "%s:" % skip]
-            return lines
-        return kernel
-    return make
-
-
-def equality16_kernel(equal):
-    def make(signed):
-        def kernel(n, labels):
-            skip = labels("eq_skip")
-            lines = ["clrf _t"]
-            for k in range(n):
-                lines += ["movf %s, 0" % byte("x", k), "xorwf %s, 0" % byte("y", k), "iorwf _t, 1"]
-            lines += jump_if(2, not equal, skip) + ["bsf _res, 0", "%s:" % skip]
-            return lines
-        return kernel
-    return make
 
 
 # ---- PIC12/16 direct kernels: the result is built in res, the carry or borrow
