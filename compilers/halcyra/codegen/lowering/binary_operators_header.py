@@ -223,39 +223,37 @@ def negate(name, n):
     return lines
 
 
-def divide_kernel(signed):
-    """x / y: the quotient in x, the remainder in m."""
+def divide_kernel(signed, result="x"):
+    """x / y: the quotient in x, the remainder in m, one of them (`result`)
+    wanted. A divisor of zero takes every step (quotient all ones, the
+    dividend's bits shifted into m), so only a signed division tests for it,
+    to leave the signs alone. Each step shifts the next bit of x into m; a
+    bit shifted out of m's top, or m at least y, takes y from m and sets
+    the quotient bit."""
     def kernel(n, labels):
-        nonzero, loop, take, keep = labels("div_nz"), labels("div_loop"), labels("div_take"), labels("div_keep")
-        done = labels("div_done")
-        lines = ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += ["bnz %s" % nonzero]
-        lines += ["movff %s, %s" % (byte("x", k), byte("m", k)) for k in range(n)]
-        lines += ["setf %s" % byte("x", k) for k in range(n)]
-        lines += ["bra %s" % done, "%s:" % nonzero]
+        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
+        lines = []
         if signed:
-            xpos, ypos = labels("div_xpos"), labels("div_ypos")
-            lines += ["clrf _s", "btfss %s, 7" % byte("x", n - 1), "bra %s" % xpos]
-            lines += negate("x", n) + ["movlw 3", "movwf _s", "%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "bra %s" % ypos]
-            lines += negate("y", n) + ["btg _s, 1", "%s:" % ypos]
-        lines += ["clrf %s" % byte("m", k) for k in range(n)]
+            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
+            # s bit 7: the wanted result is negated at the end.
+            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
+            lines += ["bz %s" % start, "btfss %s, 7" % byte("x", n - 1), "bra %s" % xpos]
+            lines += negate("x", n) + ["btg _s, 7" if result == "x" else "bsf _s, 7", "%s:" % xpos]
+            lines += ["btfss %s, 7" % byte("y", n - 1), "bra %s" % ypos] + negate("y", n)
+            lines += (["btg _s, 7"] if result == "x" else []) + ["%s:" % ypos]
+        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
         lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "addlw 0"]
         lines += ["rlcf %s, 1" % byte("x", k) for k in range(n)]
         lines += ["rlcf %s, 1" % byte("m", k) for k in range(n)]
-        lines += ["clrf _f", "rlcf _f, 1"]
+        lines += ["bc %s" % over]
         for k in range(n):
-            lines += ["movf %s, 0" % byte("y", k),
-                      ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("m", k),
-                      "movwf %s" % byte("t", k)]
-        lines += ["bc %s" % take, "tstfsz _f", "bra %s" % take, "bra %s" % keep, "%s:" % take]
-        lines += ["movff %s, %s" % (byte("t", k), byte("m", k)) for k in range(n)]
+            lines += ["movf %s, 0" % byte("y", k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("m", k)]
+        lines += ["bnc %s" % keep, "%s:" % over]
+        for k in range(n):
+            lines += ["movf %s, 0" % byte("y", k), ("subwf" if k == 0 else "subwfb") + " %s, 1" % byte("m", k)]
         lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "bra %s" % loop]
         if signed:
-            qpos, rpos = labels("div_qpos"), labels("div_rpos")
-            lines += ["btfss _s, 1", "bra %s" % qpos] + negate("x", n) + ["%s:" % qpos]
-            lines += ["btfss _s, 0", "bra %s" % rpos] + negate("m", n) + ["%s:" % rpos]
-        lines += ["%s:" % done]
+            lines += ["btfss _s, 7", "bra %s" % fixed] + negate(result, n) + ["%s:" % fixed]
         return lines
     return kernel
 
@@ -455,38 +453,35 @@ def negate16(name, n):
     return lines
 
 
-def divide16_kernel(signed):
-    """x / y: the quotient in x, the remainder in m."""
+def divide16_kernel(signed, result="x"):
+    """x / y as divide_kernel does it, the borrows through STATUS,C."""
     def kernel(n, labels):
-        nonzero, loop, take, keep = labels("div_nz"), labels("div_loop"), labels("div_take"), labels("div_keep")
-        done = labels("div_done")
-        lines = ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += jump_if(2, False, nonzero)
-        lines += copy("x", "m", n)
-        lines += ["movlw 0xFF"] + ["movwf %s" % byte("x", k) for k in range(n)]
-        lines += ["goto %s" % done, "%s:" % nonzero]
+        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
+        lines = []
         if signed:
-            xpos, ypos = labels("div_xpos"), labels("div_ypos")
-            lines += ["clrf _s", "btfss %s, 7" % byte("x", n - 1), "goto %s" % xpos]
-            lines += negate16("x", n) + ["movlw 3", "movwf _s", "%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "goto %s" % ypos]
-            lines += negate16("y", n) + ["movlw 2", "xorwf _s, 1", "%s:" % ypos]
-        lines += ["clrf %s" % byte("m", k) for k in range(n)]
+            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
+            # s bit 7: the wanted result is negated at the end.
+            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
+            lines += jump_if(2, True, start)
+            if result == "x":
+                lines += ["movf %s, 0" % byte("x", n - 1), "xorwf %s, 0" % byte("y", n - 1), "movwf _s"]
+            lines += ["btfss %s, 7" % byte("x", n - 1), "goto %s" % xpos] + negate16("x", n)
+            lines += ([] if result == "x" else ["bsf _s, 7"]) + ["%s:" % xpos]
+            lines += ["btfss %s, 7" % byte("y", n - 1), "goto %s" % ypos] + negate16("y", n)
+            lines += ["%s:" % ypos]
+        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
         lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "bcf %s, 0" % STATUS]
         lines += ["rlf %s, 1" % byte("x", k) for k in range(n)]
         lines += ["rlf %s, 1" % byte("m", k) for k in range(n)]
-        lines += ["clrf _f", "rlf _f, 1"]
-        lines += copy("m", "t", n)
-        lines += carry_chain("subwf", "y", "t", n, True)
-        lines += jump_if(0, True, take)
-        lines += ["movf _f, 1"] + jump_if(2, False, take) + ["goto %s" % keep, "%s:" % take]
-        lines += copy("t", "m", n)
+        lines += jump_if(0, True, over)
+        lines += ["movf _y, 0", "subwf _m, 0"]
+        for k in range(1, n):
+            lines += register_step("subwf", byte("y", k), byte("m", k), 0, True)
+        lines += jump_if(0, False, keep) + ["%s:" % over]
+        lines += carry_chain("subwf", "y", "m", n, True)
         lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "goto %s" % loop]
         if signed:
-            qpos, rpos = labels("div_qpos"), labels("div_rpos")
-            lines += ["btfss _s, 1", "goto %s" % qpos] + negate16("x", n) + ["%s:" % qpos]
-            lines += ["btfss _s, 0", "goto %s" % rpos] + negate16("m", n) + ["%s:" % rpos]
-        lines += ["%s:" % done]
+            lines += ["btfss _s, 7", "goto %s" % fixed] + negate16(result, n) + ["%s:" % fixed]
         return lines
     return kernel
 
@@ -729,11 +724,11 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
         return out
     for n in (2, 4):
         out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
-        locals_ = ["x", "k" if shift else "y", "t"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
+        locals_ = ["x", "k" if shift else "y"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
         for local in locals_:
             out.append("    %s %s;" % ("unsigned long" if local == "k" else WORD[n], local))
         if result == "m" or (result == "x" and not shift):
-            out += ["    unsigned char %s;" % name for name in ("c", "f", "s")]
+            out += ["    unsigned char %s;" % name for name in ("c", "s")]
         out += load("x", a, n, 4)
         out += load("k" if shift else "y", b, 4 if shift else n, 4)
         if n == 4:
@@ -808,9 +803,9 @@ def body(family, kernel, a, b, labels):
     if family == "shr":
         return value_body(lambda signed: kernel(signed), a, b, labels, "x", shift=True)
     if family == "div":
-        return value_body(kernel, a, b, labels, "x")
+        return value_body(lambda signed: kernel(signed, "x"), a, b, labels, "x")
     if family == "rem":
-        return value_body(kernel, a, b, labels, "m")
+        return value_body(lambda signed: kernel(signed, "m"), a, b, labels, "m")
     return value_body(kernel, a, b, labels, None)
 
 

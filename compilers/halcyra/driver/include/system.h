@@ -9393,7 +9393,6 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(A) == 2) {
         asm {
           movff _a+0, _x+0
@@ -9481,7 +9480,6 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(A) == 4) {
         asm {
           movff _a+0, _x+0
@@ -9610,7 +9608,6 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(A) == 2) {
         asm {
           movff _a+0, _x+0
@@ -9698,7 +9695,6 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(A) == 4) {
         asm {
           movff _a+0, _x+0
@@ -9828,7 +9824,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(A) == 2) {
           asm {
             movff _a+0, _x+0
@@ -9915,7 +9910,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(A) == 4) {
           asm {
             movff _a+0, _x+0
@@ -10040,7 +10034,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(A) == 2) {
           asm {
             movff _a+0, _x+0
@@ -10127,7 +10120,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(A) == 4) {
           asm {
             movff _a+0, _x+0
@@ -10257,7 +10249,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((2 > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -10342,7 +10333,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((2 > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -10467,7 +10457,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((4 > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -10552,7 +10541,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((4 > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -10681,10 +10669,8 @@ template <class R, class A> inline void operator/(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -10706,120 +10692,89 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz1
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done5
-          div_nz1:
-          clrf _s
+          bz div_start4
           btfss _x+1, 7
-          bra div_xpos6
+          bra div_xpos5
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          btg _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          bra div_ypos7
+          bra div_ypos6
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos7:
+          btg _s, 7
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over2
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take3
-          tstfsz _f
-          bra div_take3
-          bra div_keep4
-          div_take3:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          bra div_loop2
-          btfss _s, 1
-          bra div_qpos8
+          bra div_loop1
+          btfss _s, 7
+          bra div_fixed7
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          bra div_rpos9
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz10
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over9
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take12
-          tstfsz _f
-          bra div_take12
-          bra div_keep13
-          div_take12:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          bra div_loop11
-          div_done14:
+          bra div_loop8
         }
       }
       if (sizeof(R) == 1) {
@@ -10837,10 +10792,8 @@ template <class R, class A> inline void operator/(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -10880,24 +10833,14 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz15
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done19
-          div_nz15:
-          clrf _s
+          bz div_start15
           btfss _x+3, 7
-          bra div_xpos20
+          bra div_xpos16
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -10906,11 +10849,10 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          btg _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          bra div_ypos21
+          bra div_ypos17
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -10919,15 +10861,16 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos21:
+          btg _s, 7
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -10937,35 +10880,31 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over13
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take17
-          tstfsz _f
-          bra div_take17
-          bra div_keep18
-          div_take17:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          bra div_loop16
-          btfss _s, 1
-          bra div_qpos22
+          bra div_loop12
+          btfss _s, 7
+          bra div_fixed18
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -10974,45 +10913,19 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          bra div_rpos23
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          comf _m+2, 1
-          addwfc _m+2, 1
-          comf _m+3, 1
-          addwfc _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz24
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -11022,34 +10935,29 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over20
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take26
-          tstfsz _f
-          bra div_take26
-          bra div_keep27
-          div_take26:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          bra div_loop25
-          div_done28:
+          bra div_loop19
         }
       }
       if (sizeof(R) == 1) {
@@ -11087,10 +10995,8 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -11112,33 +11018,64 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz29
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done33
-          div_nz29:
-          clrf _s
+          bz div_start26
           btfss _x+1, 7
-          bra div_xpos34
+          bra div_xpos27
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          btg _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          bra div_ypos35
+          bra div_ypos28
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos35:
+          btg _s, 7
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _m+0, 1
+          rlcf _m+1, 1
+          bc div_over24
+          movf _y+0, 0
+          subwf _m+0, 0
+          movf _y+1, 0
+          subwfb _m+1, 0
+          bnc div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          bra div_loop23
+          btfss _s, 7
+          bra div_fixed29
+          negf _x+0
+          movlw 0
+          comf _x+1, 1
+          addwfc _x+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -11149,83 +11086,21 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over31
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take31
-          tstfsz _f
-          bra div_take31
-          bra div_keep32
-          div_take31:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep32
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           bra div_loop30
-          btfss _s, 1
-          bra div_qpos36
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          bra div_rpos37
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz38
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          addlw 0
-          rlcf _x+0, 1
-          rlcf _x+1, 1
-          rlcf _m+0, 1
-          rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
-          movf _y+0, 0
-          subwf _m+0, 0
-          movwf _t+0
-          movf _y+1, 0
-          subwfb _m+1, 0
-          movwf _t+1
-          bc div_take40
-          tstfsz _f
-          bra div_take40
-          bra div_keep41
-          div_take40:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          bra div_loop39
-          div_done42:
         }
       }
       if (sizeof(R) == 1) {
@@ -11243,10 +11118,8 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -11286,24 +11159,14 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz43
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done47
-          div_nz43:
-          clrf _s
+          bz div_start37
           btfss _x+3, 7
-          bra div_xpos48
+          bra div_xpos38
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -11312,11 +11175,10 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          btg _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          bra div_ypos49
+          bra div_ypos39
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -11325,15 +11187,16 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos49:
+          btg _s, 7
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -11343,35 +11206,31 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over35
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take45
-          tstfsz _f
-          bra div_take45
-          bra div_keep46
-          div_take45:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          bra div_loop44
-          btfss _s, 1
-          bra div_qpos50
+          bra div_loop34
+          btfss _s, 7
+          bra div_fixed40
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -11380,45 +11239,19 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          bra div_rpos51
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          comf _m+2, 1
-          addwfc _m+2, 1
-          comf _m+3, 1
-          addwfc _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz52
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -11428,34 +11261,29 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over42
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take54
-          tstfsz _f
-          bra div_take54
-          bra div_keep55
-          div_take54:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          bra div_loop53
-          div_done56:
+          bra div_loop41
         }
       }
       if (sizeof(R) == 1) {
@@ -11494,10 +11322,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -11516,120 +11342,89 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz57
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done61
-            div_nz57:
-            clrf _s
+            bz div_start48
             btfss _x+1, 7
-            bra div_xpos62
+            bra div_xpos49
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            btg _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            bra div_ypos63
+            bra div_ypos50
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos63:
+            btg _s, 7
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over46
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take59
-            tstfsz _f
-            bra div_take59
-            bra div_keep60
-            div_take59:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            bra div_loop58
-            btfss _s, 1
-            bra div_qpos64
+            bra div_loop45
+            btfss _s, 7
+            bra div_fixed51
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            bra div_rpos65
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz66
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over53
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take68
-            tstfsz _f
-            bra div_take68
-            bra div_keep69
-            div_take68:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            bra div_loop67
-            div_done70:
+            bra div_loop52
           }
         }
         if (sizeof(R) == 1) {
@@ -11647,10 +11442,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -11689,24 +11482,14 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz71
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done75
-            div_nz71:
-            clrf _s
+            bz div_start59
             btfss _x+3, 7
-            bra div_xpos76
+            bra div_xpos60
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -11715,11 +11498,10 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            btg _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            bra div_ypos77
+            bra div_ypos61
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -11728,15 +11510,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos77:
+            btg _s, 7
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -11746,35 +11529,31 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over57
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take73
-            tstfsz _f
-            bra div_take73
-            bra div_keep74
-            div_take73:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            bra div_loop72
-            btfss _s, 1
-            bra div_qpos78
+            bra div_loop56
+            btfss _s, 7
+            bra div_fixed62
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -11783,45 +11562,19 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            bra div_rpos79
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz80
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -11831,34 +11584,29 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over64
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take82
-            tstfsz _f
-            bra div_take82
-            bra div_keep83
-            div_take82:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            bra div_loop81
-            div_done84:
+            bra div_loop63
           }
         }
         if (sizeof(R) == 1) {
@@ -11893,10 +11641,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -11915,120 +11661,89 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz85
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done89
-            div_nz85:
-            clrf _s
+            bz div_start70
             btfss _x+1, 7
-            bra div_xpos90
+            bra div_xpos71
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            btg _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            bra div_ypos91
+            bra div_ypos72
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos91:
+            btg _s, 7
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over68
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take87
-            tstfsz _f
-            bra div_take87
-            bra div_keep88
-            div_take87:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            bra div_loop86
-            btfss _s, 1
-            bra div_qpos92
+            bra div_loop67
+            btfss _s, 7
+            bra div_fixed73
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            bra div_rpos93
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz94
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over75
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take96
-            tstfsz _f
-            bra div_take96
-            bra div_keep97
-            div_take96:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            bra div_loop95
-            div_done98:
+            bra div_loop74
           }
         }
         if (sizeof(R) == 1) {
@@ -12046,10 +11761,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -12088,24 +11801,14 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz99
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done103
-            div_nz99:
-            clrf _s
+            bz div_start81
             btfss _x+3, 7
-            bra div_xpos104
+            bra div_xpos82
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12114,11 +11817,10 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            btg _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            bra div_ypos105
+            bra div_ypos83
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -12127,15 +11829,16 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos105:
+            btg _s, 7
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -12145,35 +11848,31 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over79
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take101
-            tstfsz _f
-            bra div_take101
-            bra div_keep102
-            div_take101:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            bra div_loop100
-            btfss _s, 1
-            bra div_qpos106
+            bra div_loop78
+            btfss _s, 7
+            bra div_fixed84
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12182,45 +11881,19 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            bra div_rpos107
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz108
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -12230,34 +11903,29 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over86
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take110
-            tstfsz _f
-            bra div_take110
-            bra div_keep111
-            div_take110:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            bra div_loop109
-            div_done112:
+            bra div_loop85
           }
         }
         if (sizeof(R) == 1) {
@@ -12297,10 +11965,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -12319,120 +11985,89 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz113
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done117
-            div_nz113:
-            clrf _s
+            bz div_start92
             btfss _x+1, 7
-            bra div_xpos118
+            bra div_xpos93
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos118:
+            btg _s, 7
+            div_xpos93:
             btfss _y+1, 7
-            bra div_ypos119
+            bra div_ypos94
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos119:
+            btg _s, 7
+            div_ypos94:
+            div_start92:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop114:
+            div_loop89:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over90
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take115
-            tstfsz _f
-            bra div_take115
-            bra div_keep116
-            div_take115:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep91
+            div_over90:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep116:
+            div_keep91:
             decfsz _c, 1
-            bra div_loop114
-            btfss _s, 1
-            bra div_qpos120
+            bra div_loop89
+            btfss _s, 7
+            bra div_fixed95
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos120:
-            btfss _s, 0
-            bra div_rpos121
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos121:
-            div_done117:
+            div_fixed95:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz122
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done126
-            div_nz122:
+            div_start99:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop123:
+            div_loop96:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over97
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take124
-            tstfsz _f
-            bra div_take124
-            bra div_keep125
-            div_take124:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep98
+            div_over97:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep125:
+            div_keep98:
             decfsz _c, 1
-            bra div_loop123
-            div_done126:
+            bra div_loop96
           }
         }
         if (sizeof(R) == 1) {
@@ -12450,10 +12085,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -12492,24 +12125,14 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz127
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done131
-            div_nz127:
-            clrf _s
+            bz div_start103
             btfss _x+3, 7
-            bra div_xpos132
+            bra div_xpos104
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12518,11 +12141,10 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos132:
+            btg _s, 7
+            div_xpos104:
             btfss _y+3, 7
-            bra div_ypos133
+            bra div_ypos105
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -12531,15 +12153,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos133:
+            btg _s, 7
+            div_ypos105:
+            div_start103:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop128:
+            div_loop100:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -12549,35 +12172,31 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over101
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take129
-            tstfsz _f
-            bra div_take129
-            bra div_keep130
-            div_take129:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep102
+            div_over101:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep130:
+            div_keep102:
             decfsz _c, 1
-            bra div_loop128
-            btfss _s, 1
-            bra div_qpos134
+            bra div_loop100
+            btfss _s, 7
+            bra div_fixed106
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12586,45 +12205,19 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos134:
-            btfss _s, 0
-            bra div_rpos135
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos135:
-            div_done131:
+            div_fixed106:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz136
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done140
-            div_nz136:
+            div_start110:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop137:
+            div_loop107:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -12634,34 +12227,29 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over108
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take138
-            tstfsz _f
-            bra div_take138
-            bra div_keep139
-            div_take138:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep109
+            div_over108:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep139:
+            div_keep109:
             decfsz _c, 1
-            bra div_loop137
-            div_done140:
+            bra div_loop107
           }
         }
         if (sizeof(R) == 1) {
@@ -12696,10 +12284,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -12718,120 +12304,89 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz141
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done145
-            div_nz141:
-            clrf _s
+            bz div_start114
             btfss _x+1, 7
-            bra div_xpos146
+            bra div_xpos115
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos146:
+            btg _s, 7
+            div_xpos115:
             btfss _y+1, 7
-            bra div_ypos147
+            bra div_ypos116
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos147:
+            btg _s, 7
+            div_ypos116:
+            div_start114:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop142:
+            div_loop111:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over112
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take143
-            tstfsz _f
-            bra div_take143
-            bra div_keep144
-            div_take143:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep113
+            div_over112:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep144:
+            div_keep113:
             decfsz _c, 1
-            bra div_loop142
-            btfss _s, 1
-            bra div_qpos148
+            bra div_loop111
+            btfss _s, 7
+            bra div_fixed117
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos148:
-            btfss _s, 0
-            bra div_rpos149
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos149:
-            div_done145:
+            div_fixed117:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz150
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done154
-            div_nz150:
+            div_start121:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop151:
+            div_loop118:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over119
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take152
-            tstfsz _f
-            bra div_take152
-            bra div_keep153
-            div_take152:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep120
+            div_over119:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep153:
+            div_keep120:
             decfsz _c, 1
-            bra div_loop151
-            div_done154:
+            bra div_loop118
           }
         }
         if (sizeof(R) == 1) {
@@ -12849,10 +12404,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -12891,24 +12444,14 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz155
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done159
-            div_nz155:
-            clrf _s
+            bz div_start125
             btfss _x+3, 7
-            bra div_xpos160
+            bra div_xpos126
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12917,11 +12460,10 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos160:
+            btg _s, 7
+            div_xpos126:
             btfss _y+3, 7
-            bra div_ypos161
+            bra div_ypos127
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -12930,15 +12472,16 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos161:
+            btg _s, 7
+            div_ypos127:
+            div_start125:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop156:
+            div_loop122:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -12948,35 +12491,31 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over123
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take157
-            tstfsz _f
-            bra div_take157
-            bra div_keep158
-            div_take157:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep124
+            div_over123:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep158:
+            div_keep124:
             decfsz _c, 1
-            bra div_loop156
-            btfss _s, 1
-            bra div_qpos162
+            bra div_loop122
+            btfss _s, 7
+            bra div_fixed128
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -12985,45 +12524,19 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos162:
-            btfss _s, 0
-            bra div_rpos163
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos163:
-            div_done159:
+            div_fixed128:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz164
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done168
-            div_nz164:
+            div_start132:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop165:
+            div_loop129:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -13033,34 +12546,29 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over130
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take166
-            tstfsz _f
-            bra div_take166
-            bra div_keep167
-            div_take166:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep131
+            div_over130:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep167:
+            div_keep131:
             decfsz _c, 1
-            bra div_loop165
-            div_done168:
+            bra div_loop129
           }
         }
         if (sizeof(R) == 1) {
@@ -13099,10 +12607,8 @@ template <class R, class A> inline void operator%(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -13124,120 +12630,88 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz1
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done5
-          div_nz1:
-          clrf _s
+          bz div_start4
           btfss _x+1, 7
-          bra div_xpos6
+          bra div_xpos5
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          bsf _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          bra div_ypos7
+          bra div_ypos6
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over2
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take3
-          tstfsz _f
-          bra div_take3
-          bra div_keep4
-          div_take3:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          bra div_loop2
-          btfss _s, 1
-          bra div_qpos8
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          bra div_rpos9
+          bra div_loop1
+          btfss _s, 7
+          bra div_fixed7
           negf _m+0
           movlw 0
           comf _m+1, 1
           addwfc _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz10
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over9
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take12
-          tstfsz _f
-          bra div_take12
-          bra div_keep13
-          div_take12:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          bra div_loop11
-          div_done14:
+          bra div_loop8
         }
       }
       if (sizeof(R) == 1) {
@@ -13255,10 +12729,8 @@ template <class R, class A> inline void operator%(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -13298,24 +12770,14 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz15
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done19
-          div_nz15:
-          clrf _s
+          bz div_start15
           btfss _x+3, 7
-          bra div_xpos20
+          bra div_xpos16
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -13324,11 +12786,10 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          bsf _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          bra div_ypos21
+          bra div_ypos17
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -13337,15 +12798,15 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -13355,46 +12816,31 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over13
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take17
-          tstfsz _f
-          bra div_take17
-          bra div_keep18
-          div_take17:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          bra div_loop16
-          btfss _s, 1
-          bra div_qpos22
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          comf _x+2, 1
-          addwfc _x+2, 1
-          comf _x+3, 1
-          addwfc _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          bra div_rpos23
+          bra div_loop12
+          btfss _s, 7
+          bra div_fixed18
           negf _m+0
           movlw 0
           comf _m+1, 1
@@ -13403,34 +12849,19 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           addwfc _m+2, 1
           comf _m+3, 1
           addwfc _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz24
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -13440,34 +12871,29 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over20
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take26
-          tstfsz _f
-          bra div_take26
-          bra div_keep27
-          div_take26:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          bra div_loop25
-          div_done28:
+          bra div_loop19
         }
       }
       if (sizeof(R) == 1) {
@@ -13505,10 +12931,8 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -13530,33 +12954,63 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz29
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done33
-          div_nz29:
-          clrf _s
+          bz div_start26
           btfss _x+1, 7
-          bra div_xpos34
+          bra div_xpos27
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          bsf _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          bra div_ypos35
+          bra div_ypos28
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _m+0, 1
+          rlcf _m+1, 1
+          bc div_over24
+          movf _y+0, 0
+          subwf _m+0, 0
+          movf _y+1, 0
+          subwfb _m+1, 0
+          bnc div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          bra div_loop23
+          btfss _s, 7
+          bra div_fixed29
+          negf _m+0
+          movlw 0
+          comf _m+1, 1
+          addwfc _m+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -13567,83 +13021,21 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over31
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take31
-          tstfsz _f
-          bra div_take31
-          bra div_keep32
-          div_take31:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep32
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           bra div_loop30
-          btfss _s, 1
-          bra div_qpos36
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          bra div_rpos37
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz38
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          addlw 0
-          rlcf _x+0, 1
-          rlcf _x+1, 1
-          rlcf _m+0, 1
-          rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
-          movf _y+0, 0
-          subwf _m+0, 0
-          movwf _t+0
-          movf _y+1, 0
-          subwfb _m+1, 0
-          movwf _t+1
-          bc div_take40
-          tstfsz _f
-          bra div_take40
-          bra div_keep41
-          div_take40:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          bra div_loop39
-          div_done42:
         }
       }
       if (sizeof(R) == 1) {
@@ -13661,10 +13053,8 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -13704,24 +13094,14 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz43
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done47
-          div_nz43:
-          clrf _s
+          bz div_start37
           btfss _x+3, 7
-          bra div_xpos48
+          bra div_xpos38
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -13730,11 +13110,10 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          bsf _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          bra div_ypos49
+          bra div_ypos39
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -13743,15 +13122,15 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -13761,46 +13140,31 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over35
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take45
-          tstfsz _f
-          bra div_take45
-          bra div_keep46
-          div_take45:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          bra div_loop44
-          btfss _s, 1
-          bra div_qpos50
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          comf _x+2, 1
-          addwfc _x+2, 1
-          comf _x+3, 1
-          addwfc _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          bra div_rpos51
+          bra div_loop34
+          btfss _s, 7
+          bra div_fixed40
           negf _m+0
           movlw 0
           comf _m+1, 1
@@ -13809,34 +13173,19 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           addwfc _m+2, 1
           comf _m+3, 1
           addwfc _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz52
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -13846,34 +13195,29 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over42
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take54
-          tstfsz _f
-          bra div_take54
-          bra div_keep55
-          div_take54:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          bra div_loop53
-          div_done56:
+          bra div_loop41
         }
       }
       if (sizeof(R) == 1) {
@@ -13912,10 +13256,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -13934,120 +13276,88 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz57
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done61
-            div_nz57:
-            clrf _s
+            bz div_start48
             btfss _x+1, 7
-            bra div_xpos62
+            bra div_xpos49
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            bsf _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            bra div_ypos63
+            bra div_ypos50
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over46
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take59
-            tstfsz _f
-            bra div_take59
-            bra div_keep60
-            div_take59:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            bra div_loop58
-            btfss _s, 1
-            bra div_qpos64
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            bra div_rpos65
+            bra div_loop45
+            btfss _s, 7
+            bra div_fixed51
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz66
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over53
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take68
-            tstfsz _f
-            bra div_take68
-            bra div_keep69
-            div_take68:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            bra div_loop67
-            div_done70:
+            bra div_loop52
           }
         }
         if (sizeof(R) == 1) {
@@ -14065,10 +13375,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -14107,24 +13415,14 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz71
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done75
-            div_nz71:
-            clrf _s
+            bz div_start59
             btfss _x+3, 7
-            bra div_xpos76
+            bra div_xpos60
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -14133,11 +13431,10 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            bsf _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            bra div_ypos77
+            bra div_ypos61
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -14146,15 +13443,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -14164,46 +13461,31 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over57
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take73
-            tstfsz _f
-            bra div_take73
-            bra div_keep74
-            div_take73:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            bra div_loop72
-            btfss _s, 1
-            bra div_qpos78
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            bra div_rpos79
+            bra div_loop56
+            btfss _s, 7
+            bra div_fixed62
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -14212,34 +13494,19 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz80
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -14249,34 +13516,29 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over64
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take82
-            tstfsz _f
-            bra div_take82
-            bra div_keep83
-            div_take82:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            bra div_loop81
-            div_done84:
+            bra div_loop63
           }
         }
         if (sizeof(R) == 1) {
@@ -14311,10 +13573,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -14333,120 +13593,88 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz85
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done89
-            div_nz85:
-            clrf _s
+            bz div_start70
             btfss _x+1, 7
-            bra div_xpos90
+            bra div_xpos71
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            bsf _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            bra div_ypos91
+            bra div_ypos72
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over68
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take87
-            tstfsz _f
-            bra div_take87
-            bra div_keep88
-            div_take87:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            bra div_loop86
-            btfss _s, 1
-            bra div_qpos92
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            bra div_rpos93
+            bra div_loop67
+            btfss _s, 7
+            bra div_fixed73
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz94
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over75
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take96
-            tstfsz _f
-            bra div_take96
-            bra div_keep97
-            div_take96:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            bra div_loop95
-            div_done98:
+            bra div_loop74
           }
         }
         if (sizeof(R) == 1) {
@@ -14464,10 +13692,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -14506,24 +13732,14 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz99
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done103
-            div_nz99:
-            clrf _s
+            bz div_start81
             btfss _x+3, 7
-            bra div_xpos104
+            bra div_xpos82
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -14532,11 +13748,10 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            bsf _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            bra div_ypos105
+            bra div_ypos83
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -14545,15 +13760,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -14563,46 +13778,31 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over79
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take101
-            tstfsz _f
-            bra div_take101
-            bra div_keep102
-            div_take101:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            bra div_loop100
-            btfss _s, 1
-            bra div_qpos106
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            bra div_rpos107
+            bra div_loop78
+            btfss _s, 7
+            bra div_fixed84
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -14611,34 +13811,19 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz108
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -14648,34 +13833,29 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over86
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take110
-            tstfsz _f
-            bra div_take110
-            bra div_keep111
-            div_take110:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            bra div_loop109
-            div_done112:
+            bra div_loop85
           }
         }
         if (sizeof(R) == 1) {
@@ -14715,10 +13895,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -14737,120 +13915,88 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz113
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done117
-            div_nz113:
-            clrf _s
+            bz div_start92
             btfss _x+1, 7
-            bra div_xpos118
+            bra div_xpos93
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos118:
+            bsf _s, 7
+            div_xpos93:
             btfss _y+1, 7
-            bra div_ypos119
+            bra div_ypos94
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos119:
+            div_ypos94:
+            div_start92:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop114:
+            div_loop89:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over90
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take115
-            tstfsz _f
-            bra div_take115
-            bra div_keep116
-            div_take115:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep91
+            div_over90:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep116:
+            div_keep91:
             decfsz _c, 1
-            bra div_loop114
-            btfss _s, 1
-            bra div_qpos120
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos120:
-            btfss _s, 0
-            bra div_rpos121
+            bra div_loop89
+            btfss _s, 7
+            bra div_fixed95
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos121:
-            div_done117:
+            div_fixed95:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz122
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done126
-            div_nz122:
+            div_start99:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop123:
+            div_loop96:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over97
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take124
-            tstfsz _f
-            bra div_take124
-            bra div_keep125
-            div_take124:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep98
+            div_over97:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep125:
+            div_keep98:
             decfsz _c, 1
-            bra div_loop123
-            div_done126:
+            bra div_loop96
           }
         }
         if (sizeof(R) == 1) {
@@ -14868,10 +14014,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -14910,24 +14054,14 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz127
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done131
-            div_nz127:
-            clrf _s
+            bz div_start103
             btfss _x+3, 7
-            bra div_xpos132
+            bra div_xpos104
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -14936,11 +14070,10 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos132:
+            bsf _s, 7
+            div_xpos104:
             btfss _y+3, 7
-            bra div_ypos133
+            bra div_ypos105
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -14949,15 +14082,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos133:
+            div_ypos105:
+            div_start103:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop128:
+            div_loop100:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -14967,46 +14100,31 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over101
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take129
-            tstfsz _f
-            bra div_take129
-            bra div_keep130
-            div_take129:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep102
+            div_over101:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep130:
+            div_keep102:
             decfsz _c, 1
-            bra div_loop128
-            btfss _s, 1
-            bra div_qpos134
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos134:
-            btfss _s, 0
-            bra div_rpos135
+            bra div_loop100
+            btfss _s, 7
+            bra div_fixed106
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -15015,34 +14133,19 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos135:
-            div_done131:
+            div_fixed106:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz136
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done140
-            div_nz136:
+            div_start110:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop137:
+            div_loop107:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -15052,34 +14155,29 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over108
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take138
-            tstfsz _f
-            bra div_take138
-            bra div_keep139
-            div_take138:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep109
+            div_over108:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep139:
+            div_keep109:
             decfsz _c, 1
-            bra div_loop137
-            div_done140:
+            bra div_loop107
           }
         }
         if (sizeof(R) == 1) {
@@ -15114,10 +14212,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -15136,120 +14232,88 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz141
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done145
-            div_nz141:
-            clrf _s
+            bz div_start114
             btfss _x+1, 7
-            bra div_xpos146
+            bra div_xpos115
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos146:
+            bsf _s, 7
+            div_xpos115:
             btfss _y+1, 7
-            bra div_ypos147
+            bra div_ypos116
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos147:
+            div_ypos116:
+            div_start114:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop142:
+            div_loop111:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over112
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take143
-            tstfsz _f
-            bra div_take143
-            bra div_keep144
-            div_take143:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep113
+            div_over112:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep144:
+            div_keep113:
             decfsz _c, 1
-            bra div_loop142
-            btfss _s, 1
-            bra div_qpos148
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos148:
-            btfss _s, 0
-            bra div_rpos149
+            bra div_loop111
+            btfss _s, 7
+            bra div_fixed117
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos149:
-            div_done145:
+            div_fixed117:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz150
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done154
-            div_nz150:
+            div_start121:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop151:
+            div_loop118:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over119
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take152
-            tstfsz _f
-            bra div_take152
-            bra div_keep153
-            div_take152:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep120
+            div_over119:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep153:
+            div_keep120:
             decfsz _c, 1
-            bra div_loop151
-            div_done154:
+            bra div_loop118
           }
         }
         if (sizeof(R) == 1) {
@@ -15267,10 +14331,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -15309,24 +14371,14 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz155
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done159
-            div_nz155:
-            clrf _s
+            bz div_start125
             btfss _x+3, 7
-            bra div_xpos160
+            bra div_xpos126
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -15335,11 +14387,10 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos160:
+            bsf _s, 7
+            div_xpos126:
             btfss _y+3, 7
-            bra div_ypos161
+            bra div_ypos127
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -15348,15 +14399,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos161:
+            div_ypos127:
+            div_start125:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop156:
+            div_loop122:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -15366,46 +14417,31 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over123
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take157
-            tstfsz _f
-            bra div_take157
-            bra div_keep158
-            div_take157:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep124
+            div_over123:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep158:
+            div_keep124:
             decfsz _c, 1
-            bra div_loop156
-            btfss _s, 1
-            bra div_qpos162
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos162:
-            btfss _s, 0
-            bra div_rpos163
+            bra div_loop122
+            btfss _s, 7
+            bra div_fixed128
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -15414,34 +14450,19 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos163:
-            div_done159:
+            div_fixed128:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz164
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done168
-            div_nz164:
+            div_start132:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop165:
+            div_loop129:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -15451,34 +14472,29 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over130
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take166
-            tstfsz _f
-            bra div_take166
-            bra div_keep167
-            div_take166:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep131
+            div_over130:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep167:
+            div_keep131:
             decfsz _c, 1
-            bra div_loop165
-            div_done168:
+            bra div_loop129
           }
         }
         if (sizeof(R) == 1) {
@@ -32634,7 +31650,6 @@ template <class T> inline void operator>>=(T a, T b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(T) == 2) {
         asm {
           movff _a+0, _x+0
@@ -32722,7 +31737,6 @@ template <class T> inline void operator>>=(T a, T b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(T) == 4) {
         asm {
           movff _a+0, _x+0
@@ -32851,7 +31865,6 @@ template <class T, class S> inline void operator>>=(T a, S b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(T) == 2) {
         asm {
           movff _a+0, _x+0
@@ -32939,7 +31952,6 @@ template <class T, class S> inline void operator>>=(T a, S b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(T) == 4) {
         asm {
           movff _a+0, _x+0
@@ -33069,7 +32081,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(T) == 2) {
           asm {
             movff _a+0, _x+0
@@ -33156,7 +32167,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(T) == 4) {
           asm {
             movff _a+0, _x+0
@@ -33281,7 +32291,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(T) == 2) {
           asm {
             movff _a+0, _x+0
@@ -33368,7 +32377,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(T) == 4) {
           asm {
             movff _a+0, _x+0
@@ -33497,10 +32505,8 @@ template <class T> inline void operator/=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -33522,120 +32528,89 @@ template <class T> inline void operator/=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz1
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done5
-          div_nz1:
-          clrf _s
+          bz div_start4
           btfss _x+1, 7
-          bra div_xpos6
+          bra div_xpos5
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          btg _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          bra div_ypos7
+          bra div_ypos6
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos7:
+          btg _s, 7
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over2
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take3
-          tstfsz _f
-          bra div_take3
-          bra div_keep4
-          div_take3:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          bra div_loop2
-          btfss _s, 1
-          bra div_qpos8
+          bra div_loop1
+          btfss _s, 7
+          bra div_fixed7
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          bra div_rpos9
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz10
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over9
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take12
-          tstfsz _f
-          bra div_take12
-          bra div_keep13
-          div_take12:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          bra div_loop11
-          div_done14:
+          bra div_loop8
         }
       }
       if (sizeof(T) == 1) {
@@ -33653,10 +32628,8 @@ template <class T> inline void operator/=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -33696,24 +32669,14 @@ template <class T> inline void operator/=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz15
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done19
-          div_nz15:
-          clrf _s
+          bz div_start15
           btfss _x+3, 7
-          bra div_xpos20
+          bra div_xpos16
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -33722,11 +32685,10 @@ template <class T> inline void operator/=(T a, T b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          btg _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          bra div_ypos21
+          bra div_ypos17
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -33735,15 +32697,16 @@ template <class T> inline void operator/=(T a, T b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos21:
+          btg _s, 7
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -33753,35 +32716,31 @@ template <class T> inline void operator/=(T a, T b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over13
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take17
-          tstfsz _f
-          bra div_take17
-          bra div_keep18
-          div_take17:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          bra div_loop16
-          btfss _s, 1
-          bra div_qpos22
+          bra div_loop12
+          btfss _s, 7
+          bra div_fixed18
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -33790,45 +32749,19 @@ template <class T> inline void operator/=(T a, T b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          bra div_rpos23
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          comf _m+2, 1
-          addwfc _m+2, 1
-          comf _m+3, 1
-          addwfc _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz24
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -33838,34 +32771,29 @@ template <class T> inline void operator/=(T a, T b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over20
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take26
-          tstfsz _f
-          bra div_take26
-          bra div_keep27
-          div_take26:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          bra div_loop25
-          div_done28:
+          bra div_loop19
         }
       }
       if (sizeof(T) == 1) {
@@ -33903,10 +32831,8 @@ template <class T, class S> inline void operator/=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -33928,33 +32854,64 @@ template <class T, class S> inline void operator/=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz29
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done33
-          div_nz29:
-          clrf _s
+          bz div_start26
           btfss _x+1, 7
-          bra div_xpos34
+          bra div_xpos27
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          btg _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          bra div_ypos35
+          bra div_ypos28
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos35:
+          btg _s, 7
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _m+0, 1
+          rlcf _m+1, 1
+          bc div_over24
+          movf _y+0, 0
+          subwf _m+0, 0
+          movf _y+1, 0
+          subwfb _m+1, 0
+          bnc div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          bra div_loop23
+          btfss _s, 7
+          bra div_fixed29
+          negf _x+0
+          movlw 0
+          comf _x+1, 1
+          addwfc _x+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -33965,83 +32922,21 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over31
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take31
-          tstfsz _f
-          bra div_take31
-          bra div_keep32
-          div_take31:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep32
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           bra div_loop30
-          btfss _s, 1
-          bra div_qpos36
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          bra div_rpos37
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz38
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          addlw 0
-          rlcf _x+0, 1
-          rlcf _x+1, 1
-          rlcf _m+0, 1
-          rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
-          movf _y+0, 0
-          subwf _m+0, 0
-          movwf _t+0
-          movf _y+1, 0
-          subwfb _m+1, 0
-          movwf _t+1
-          bc div_take40
-          tstfsz _f
-          bra div_take40
-          bra div_keep41
-          div_take40:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          bra div_loop39
-          div_done42:
         }
       }
       if (sizeof(T) == 1) {
@@ -34059,10 +32954,8 @@ template <class T, class S> inline void operator/=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -34102,24 +32995,14 @@ template <class T, class S> inline void operator/=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz43
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done47
-          div_nz43:
-          clrf _s
+          bz div_start37
           btfss _x+3, 7
-          bra div_xpos48
+          bra div_xpos38
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -34128,11 +33011,10 @@ template <class T, class S> inline void operator/=(T a, S b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          btg _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          bra div_ypos49
+          bra div_ypos39
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -34141,15 +33023,16 @@ template <class T, class S> inline void operator/=(T a, S b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos49:
+          btg _s, 7
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -34159,35 +33042,31 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over35
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take45
-          tstfsz _f
-          bra div_take45
-          bra div_keep46
-          div_take45:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          bra div_loop44
-          btfss _s, 1
-          bra div_qpos50
+          bra div_loop34
+          btfss _s, 7
+          bra div_fixed40
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -34196,45 +33075,19 @@ template <class T, class S> inline void operator/=(T a, S b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          bra div_rpos51
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          comf _m+2, 1
-          addwfc _m+2, 1
-          comf _m+3, 1
-          addwfc _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz52
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -34244,34 +33097,29 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over42
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take54
-          tstfsz _f
-          bra div_take54
-          bra div_keep55
-          div_take54:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          bra div_loop53
-          div_done56:
+          bra div_loop41
         }
       }
       if (sizeof(T) == 1) {
@@ -34310,10 +33158,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -34332,120 +33178,89 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz57
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done61
-            div_nz57:
-            clrf _s
+            bz div_start48
             btfss _x+1, 7
-            bra div_xpos62
+            bra div_xpos49
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            btg _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            bra div_ypos63
+            bra div_ypos50
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos63:
+            btg _s, 7
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over46
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take59
-            tstfsz _f
-            bra div_take59
-            bra div_keep60
-            div_take59:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            bra div_loop58
-            btfss _s, 1
-            bra div_qpos64
+            bra div_loop45
+            btfss _s, 7
+            bra div_fixed51
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            bra div_rpos65
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz66
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over53
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take68
-            tstfsz _f
-            bra div_take68
-            bra div_keep69
-            div_take68:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            bra div_loop67
-            div_done70:
+            bra div_loop52
           }
         }
         if (sizeof(T) == 1) {
@@ -34463,10 +33278,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -34505,24 +33318,14 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz71
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done75
-            div_nz71:
-            clrf _s
+            bz div_start59
             btfss _x+3, 7
-            bra div_xpos76
+            bra div_xpos60
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -34531,11 +33334,10 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            btg _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            bra div_ypos77
+            bra div_ypos61
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -34544,15 +33346,16 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos77:
+            btg _s, 7
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -34562,35 +33365,31 @@ template <class T, signed long N> inline void operator/=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over57
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take73
-            tstfsz _f
-            bra div_take73
-            bra div_keep74
-            div_take73:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            bra div_loop72
-            btfss _s, 1
-            bra div_qpos78
+            bra div_loop56
+            btfss _s, 7
+            bra div_fixed62
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -34599,45 +33398,19 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            bra div_rpos79
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz80
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -34647,34 +33420,29 @@ template <class T, signed long N> inline void operator/=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over64
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take82
-            tstfsz _f
-            bra div_take82
-            bra div_keep83
-            div_take82:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            bra div_loop81
-            div_done84:
+            bra div_loop63
           }
         }
         if (sizeof(T) == 1) {
@@ -34709,10 +33477,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -34731,120 +33497,89 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz85
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done89
-            div_nz85:
-            clrf _s
+            bz div_start70
             btfss _x+1, 7
-            bra div_xpos90
+            bra div_xpos71
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            btg _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            bra div_ypos91
+            bra div_ypos72
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos91:
+            btg _s, 7
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over68
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take87
-            tstfsz _f
-            bra div_take87
-            bra div_keep88
-            div_take87:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            bra div_loop86
-            btfss _s, 1
-            bra div_qpos92
+            bra div_loop67
+            btfss _s, 7
+            bra div_fixed73
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            bra div_rpos93
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz94
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over75
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take96
-            tstfsz _f
-            bra div_take96
-            bra div_keep97
-            div_take96:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            bra div_loop95
-            div_done98:
+            bra div_loop74
           }
         }
         if (sizeof(T) == 1) {
@@ -34862,10 +33597,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -34904,24 +33637,14 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz99
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done103
-            div_nz99:
-            clrf _s
+            bz div_start81
             btfss _x+3, 7
-            bra div_xpos104
+            bra div_xpos82
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -34930,11 +33653,10 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            btg _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            bra div_ypos105
+            bra div_ypos83
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -34943,15 +33665,16 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos105:
+            btg _s, 7
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -34961,35 +33684,31 @@ template <class T, signed long N> inline void operator/=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over79
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take101
-            tstfsz _f
-            bra div_take101
-            bra div_keep102
-            div_take101:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            bra div_loop100
-            btfss _s, 1
-            bra div_qpos106
+            bra div_loop78
+            btfss _s, 7
+            bra div_fixed84
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -34998,45 +33717,19 @@ template <class T, signed long N> inline void operator/=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            bra div_rpos107
-            negf _m+0
-            movlw 0
-            comf _m+1, 1
-            addwfc _m+1, 1
-            comf _m+2, 1
-            addwfc _m+2, 1
-            comf _m+3, 1
-            addwfc _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz108
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -35046,34 +33739,29 @@ template <class T, signed long N> inline void operator/=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over86
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take110
-            tstfsz _f
-            bra div_take110
-            bra div_keep111
-            div_take110:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            bra div_loop109
-            div_done112:
+            bra div_loop85
           }
         }
         if (sizeof(T) == 1) {
@@ -35112,10 +33800,8 @@ template <class T> inline void operator%=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -35137,120 +33823,88 @@ template <class T> inline void operator%=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz1
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done5
-          div_nz1:
-          clrf _s
+          bz div_start4
           btfss _x+1, 7
-          bra div_xpos6
+          bra div_xpos5
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          bsf _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          bra div_ypos7
+          bra div_ypos6
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over2
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take3
-          tstfsz _f
-          bra div_take3
-          bra div_keep4
-          div_take3:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          bra div_loop2
-          btfss _s, 1
-          bra div_qpos8
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          bra div_rpos9
+          bra div_loop1
+          btfss _s, 7
+          bra div_fixed7
           negf _m+0
           movlw 0
           comf _m+1, 1
           addwfc _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz10
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over9
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take12
-          tstfsz _f
-          bra div_take12
-          bra div_keep13
-          div_take12:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          bra div_loop11
-          div_done14:
+          bra div_loop8
         }
       }
       if (sizeof(T) == 1) {
@@ -35268,10 +33922,8 @@ template <class T> inline void operator%=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -35311,24 +33963,14 @@ template <class T> inline void operator%=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz15
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done19
-          div_nz15:
-          clrf _s
+          bz div_start15
           btfss _x+3, 7
-          bra div_xpos20
+          bra div_xpos16
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -35337,11 +33979,10 @@ template <class T> inline void operator%=(T a, T b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          bsf _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          bra div_ypos21
+          bra div_ypos17
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -35350,15 +33991,15 @@ template <class T> inline void operator%=(T a, T b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -35368,46 +34009,31 @@ template <class T> inline void operator%=(T a, T b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over13
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take17
-          tstfsz _f
-          bra div_take17
-          bra div_keep18
-          div_take17:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          bra div_loop16
-          btfss _s, 1
-          bra div_qpos22
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          comf _x+2, 1
-          addwfc _x+2, 1
-          comf _x+3, 1
-          addwfc _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          bra div_rpos23
+          bra div_loop12
+          btfss _s, 7
+          bra div_fixed18
           negf _m+0
           movlw 0
           comf _m+1, 1
@@ -35416,34 +34042,19 @@ template <class T> inline void operator%=(T a, T b)
           addwfc _m+2, 1
           comf _m+3, 1
           addwfc _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz24
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -35453,34 +34064,29 @@ template <class T> inline void operator%=(T a, T b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over20
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take26
-          tstfsz _f
-          bra div_take26
-          bra div_keep27
-          div_take26:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          bra div_loop25
-          div_done28:
+          bra div_loop19
         }
       }
       if (sizeof(T) == 1) {
@@ -35518,10 +34124,8 @@ template <class T, class S> inline void operator%=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -35543,33 +34147,63 @@ template <class T, class S> inline void operator%=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          bnz div_nz29
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done33
-          div_nz29:
-          clrf _s
+          bz div_start26
           btfss _x+1, 7
-          bra div_xpos34
+          bra div_xpos27
           negf _x+0
           movlw 0
           comf _x+1, 1
           addwfc _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          bsf _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          bra div_ypos35
+          bra div_ypos28
           negf _y+0
           movlw 0
           comf _y+1, 1
           addwfc _y+1, 1
-          btg _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _m+0, 1
+          rlcf _m+1, 1
+          bc div_over24
+          movf _y+0, 0
+          subwf _m+0, 0
+          movf _y+1, 0
+          subwfb _m+1, 0
+          bnc div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          bra div_loop23
+          btfss _s, 7
+          bra div_fixed29
+          negf _m+0
+          movlw 0
+          comf _m+1, 1
+          addwfc _m+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -35580,83 +34214,21 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlcf _x+1, 1
           rlcf _m+0, 1
           rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over31
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
-          bc div_take31
-          tstfsz _f
-          bra div_take31
-          bra div_keep32
-          div_take31:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
+          bnc div_keep32
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           bra div_loop30
-          btfss _s, 1
-          bra div_qpos36
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          bra div_rpos37
-          negf _m+0
-          movlw 0
-          comf _m+1, 1
-          addwfc _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          bnz div_nz38
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          setf _x+0
-          setf _x+1
-          bra div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          addlw 0
-          rlcf _x+0, 1
-          rlcf _x+1, 1
-          rlcf _m+0, 1
-          rlcf _m+1, 1
-          clrf _f
-          rlcf _f, 1
-          movf _y+0, 0
-          subwf _m+0, 0
-          movwf _t+0
-          movf _y+1, 0
-          subwfb _m+1, 0
-          movwf _t+1
-          bc div_take40
-          tstfsz _f
-          bra div_take40
-          bra div_keep41
-          div_take40:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          bra div_loop39
-          div_done42:
         }
       }
       if (sizeof(T) == 1) {
@@ -35674,10 +34246,8 @@ template <class T, class S> inline void operator%=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -35717,24 +34287,14 @@ template <class T, class S> inline void operator%=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          bnz div_nz43
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done47
-          div_nz43:
-          clrf _s
+          bz div_start37
           btfss _x+3, 7
-          bra div_xpos48
+          bra div_xpos38
           negf _x+0
           movlw 0
           comf _x+1, 1
@@ -35743,11 +34303,10 @@ template <class T, class S> inline void operator%=(T a, S b)
           addwfc _x+2, 1
           comf _x+3, 1
           addwfc _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          bsf _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          bra div_ypos49
+          bra div_ypos39
           negf _y+0
           movlw 0
           comf _y+1, 1
@@ -35756,15 +34315,15 @@ template <class T, class S> inline void operator%=(T a, S b)
           addwfc _y+2, 1
           comf _y+3, 1
           addwfc _y+3, 1
-          btg _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -35774,46 +34333,31 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over35
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take45
-          tstfsz _f
-          bra div_take45
-          bra div_keep46
-          div_take45:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          bra div_loop44
-          btfss _s, 1
-          bra div_qpos50
-          negf _x+0
-          movlw 0
-          comf _x+1, 1
-          addwfc _x+1, 1
-          comf _x+2, 1
-          addwfc _x+2, 1
-          comf _x+3, 1
-          addwfc _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          bra div_rpos51
+          bra div_loop34
+          btfss _s, 7
+          bra div_fixed40
           negf _m+0
           movlw 0
           comf _m+1, 1
@@ -35822,34 +34366,19 @@ template <class T, class S> inline void operator%=(T a, S b)
           addwfc _m+2, 1
           comf _m+3, 1
           addwfc _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          bnz div_nz52
-          movff _x+0, _m+0
-          movff _x+1, _m+1
-          movff _x+2, _m+2
-          movff _x+3, _m+3
-          setf _x+0
-          setf _x+1
-          setf _x+2
-          setf _x+3
-          bra div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           addlw 0
           rlcf _x+0, 1
           rlcf _x+1, 1
@@ -35859,34 +34388,29 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlcf _m+1, 1
           rlcf _m+2, 1
           rlcf _m+3, 1
-          clrf _f
-          rlcf _f, 1
+          bc div_over42
           movf _y+0, 0
           subwf _m+0, 0
-          movwf _t+0
           movf _y+1, 0
           subwfb _m+1, 0
-          movwf _t+1
           movf _y+2, 0
           subwfb _m+2, 0
-          movwf _t+2
           movf _y+3, 0
           subwfb _m+3, 0
-          movwf _t+3
-          bc div_take54
-          tstfsz _f
-          bra div_take54
-          bra div_keep55
-          div_take54:
-          movff _t+0, _m+0
-          movff _t+1, _m+1
-          movff _t+2, _m+2
-          movff _t+3, _m+3
+          bnc div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          subwfb _m+1, 1
+          movf _y+2, 0
+          subwfb _m+2, 1
+          movf _y+3, 0
+          subwfb _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          bra div_loop53
-          div_done56:
+          bra div_loop41
         }
       }
       if (sizeof(T) == 1) {
@@ -35925,10 +34449,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -35947,120 +34469,88 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz57
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done61
-            div_nz57:
-            clrf _s
+            bz div_start48
             btfss _x+1, 7
-            bra div_xpos62
+            bra div_xpos49
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            bsf _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            bra div_ypos63
+            bra div_ypos50
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over46
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take59
-            tstfsz _f
-            bra div_take59
-            bra div_keep60
-            div_take59:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            bra div_loop58
-            btfss _s, 1
-            bra div_qpos64
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            bra div_rpos65
+            bra div_loop45
+            btfss _s, 7
+            bra div_fixed51
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz66
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over53
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take68
-            tstfsz _f
-            bra div_take68
-            bra div_keep69
-            div_take68:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            bra div_loop67
-            div_done70:
+            bra div_loop52
           }
         }
         if (sizeof(T) == 1) {
@@ -36078,10 +34568,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -36120,24 +34608,14 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz71
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done75
-            div_nz71:
-            clrf _s
+            bz div_start59
             btfss _x+3, 7
-            bra div_xpos76
+            bra div_xpos60
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -36146,11 +34624,10 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            bsf _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            bra div_ypos77
+            bra div_ypos61
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -36159,15 +34636,15 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -36177,46 +34654,31 @@ template <class T, signed long N> inline void operator%=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over57
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take73
-            tstfsz _f
-            bra div_take73
-            bra div_keep74
-            div_take73:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            bra div_loop72
-            btfss _s, 1
-            bra div_qpos78
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            bra div_rpos79
+            bra div_loop56
+            btfss _s, 7
+            bra div_fixed62
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -36225,34 +34687,19 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz80
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -36262,34 +34709,29 @@ template <class T, signed long N> inline void operator%=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over64
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take82
-            tstfsz _f
-            bra div_take82
-            bra div_keep83
-            div_take82:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            bra div_loop81
-            div_done84:
+            bra div_loop63
           }
         }
         if (sizeof(T) == 1) {
@@ -36324,10 +34766,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -36346,120 +34786,88 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            bnz div_nz85
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done89
-            div_nz85:
-            clrf _s
+            bz div_start70
             btfss _x+1, 7
-            bra div_xpos90
+            bra div_xpos71
             negf _x+0
             movlw 0
             comf _x+1, 1
             addwfc _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            bsf _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            bra div_ypos91
+            bra div_ypos72
             negf _y+0
             movlw 0
             comf _y+1, 1
             addwfc _y+1, 1
-            btg _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over68
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take87
-            tstfsz _f
-            bra div_take87
-            bra div_keep88
-            div_take87:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            bra div_loop86
-            btfss _s, 1
-            bra div_qpos92
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            bra div_rpos93
+            bra div_loop67
+            btfss _s, 7
+            bra div_fixed73
             negf _m+0
             movlw 0
             comf _m+1, 1
             addwfc _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            bnz div_nz94
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            setf _x+0
-            setf _x+1
-            bra div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
             rlcf _m+0, 1
             rlcf _m+1, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over75
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
-            bc div_take96
-            tstfsz _f
-            bra div_take96
-            bra div_keep97
-            div_take96:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
+            bnc div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            bra div_loop95
-            div_done98:
+            bra div_loop74
           }
         }
         if (sizeof(T) == 1) {
@@ -36477,10 +34885,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -36519,24 +34925,14 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            bnz div_nz99
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done103
-            div_nz99:
-            clrf _s
+            bz div_start81
             btfss _x+3, 7
-            bra div_xpos104
+            bra div_xpos82
             negf _x+0
             movlw 0
             comf _x+1, 1
@@ -36545,11 +34941,10 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _x+2, 1
             comf _x+3, 1
             addwfc _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            bsf _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            bra div_ypos105
+            bra div_ypos83
             negf _y+0
             movlw 0
             comf _y+1, 1
@@ -36558,15 +34953,15 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _y+2, 1
             comf _y+3, 1
             addwfc _y+3, 1
-            btg _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -36576,46 +34971,31 @@ template <class T, signed long N> inline void operator%=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over79
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take101
-            tstfsz _f
-            bra div_take101
-            bra div_keep102
-            div_take101:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            bra div_loop100
-            btfss _s, 1
-            bra div_qpos106
-            negf _x+0
-            movlw 0
-            comf _x+1, 1
-            addwfc _x+1, 1
-            comf _x+2, 1
-            addwfc _x+2, 1
-            comf _x+3, 1
-            addwfc _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            bra div_rpos107
+            bra div_loop78
+            btfss _s, 7
+            bra div_fixed84
             negf _m+0
             movlw 0
             comf _m+1, 1
@@ -36624,34 +35004,19 @@ template <class T, signed long N> inline void operator%=(T a)
             addwfc _m+2, 1
             comf _m+3, 1
             addwfc _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            bnz div_nz108
-            movff _x+0, _m+0
-            movff _x+1, _m+1
-            movff _x+2, _m+2
-            movff _x+3, _m+3
-            setf _x+0
-            setf _x+1
-            setf _x+2
-            setf _x+3
-            bra div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             addlw 0
             rlcf _x+0, 1
             rlcf _x+1, 1
@@ -36661,34 +35026,29 @@ template <class T, signed long N> inline void operator%=(T a)
             rlcf _m+1, 1
             rlcf _m+2, 1
             rlcf _m+3, 1
-            clrf _f
-            rlcf _f, 1
+            bc div_over86
             movf _y+0, 0
             subwf _m+0, 0
-            movwf _t+0
             movf _y+1, 0
             subwfb _m+1, 0
-            movwf _t+1
             movf _y+2, 0
             subwfb _m+2, 0
-            movwf _t+2
             movf _y+3, 0
             subwfb _m+3, 0
-            movwf _t+3
-            bc div_take110
-            tstfsz _f
-            bra div_take110
-            bra div_keep111
-            div_take110:
-            movff _t+0, _m+0
-            movff _t+1, _m+1
-            movff _t+2, _m+2
-            movff _t+3, _m+3
+            bnc div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            subwfb _m+1, 1
+            movf _y+2, 0
+            subwfb _m+2, 1
+            movf _y+3, 0
+            subwfb _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            bra div_loop109
-            div_done112:
+            bra div_loop85
           }
         }
         if (sizeof(T) == 1) {
@@ -47676,7 +46036,6 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(A) == 2) {
         asm {
           movf _a+0, 0
@@ -47779,7 +46138,6 @@ template <class R, class A> inline void operator>>(R res, A a, A b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(A) == 4) {
         asm {
           movf _a+0, 0
@@ -47932,7 +46290,6 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(A) == 2) {
         asm {
           movf _a+0, 0
@@ -48035,7 +46392,6 @@ template <class R, class A, class B> inline void operator>>(R res, A a, B b)
     if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(A) == 4) {
         asm {
           movf _a+0, 0
@@ -48189,7 +46545,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(A) == 2) {
           asm {
             movf _a+0, 0
@@ -48287,7 +46642,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(A) == 4) {
           asm {
             movf _a+0, 0
@@ -48432,7 +46786,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(A) == 2) {
           asm {
             movf _a+0, 0
@@ -48530,7 +46883,6 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
       if (((sizeof(A) > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(A) == 4) {
           asm {
             movf _a+0, 0
@@ -48680,7 +47032,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((2 > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -48778,7 +47129,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((2 > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -48923,7 +47273,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((4 > 2) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -49021,7 +47370,6 @@ template <class R, signed long N, class B> inline void operator>>(R res, B b)
       if (((4 > 2) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         asm {
           movlw (N >> 0) & 0xFF
           movwf _x+0
@@ -49170,10 +47518,8 @@ template <class R, class A> inline void operator/(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -49199,149 +47545,106 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz1
-          movf _x+0, 0
-          movwf _m+0
+          btfsc _sys_status, 2
+          goto div_start4
           movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done5
-          div_nz1:
-          clrf _s
+          xorwf _y+1, 0
+          movwf _s
           btfss _x+1, 7
-          goto div_xpos6
+          goto div_xpos5
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          div_xpos5:
           btfss _y+1, 7
-          goto div_ypos7
+          goto div_ypos6
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over2
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take3
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take3
-          goto div_keep4
-          div_take3:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          goto div_loop2
-          btfss _s, 1
-          goto div_qpos8
+          goto div_loop1
+          btfss _s, 7
+          goto div_fixed7
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          goto div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz10
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over9
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take12
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take12
-          goto div_keep13
-          div_take12:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          goto div_loop11
-          div_done14:
+          goto div_loop8
         }
       }
       if (sizeof(R) == 1) {
@@ -49362,10 +47665,8 @@ template <class R, class A> inline void operator/(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -49413,30 +47714,18 @@ template <class R, class A> inline void operator/(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz15
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
+          btfsc _sys_status, 2
+          goto div_start15
           movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done19
-          div_nz15:
-          clrf _s
+          xorwf _y+3, 0
+          movwf _s
           btfss _x+3, 7
-          goto div_xpos20
+          goto div_xpos16
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -49448,11 +47737,9 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          div_xpos16:
           btfss _y+3, 7
-          goto div_ypos21
+          goto div_ypos17
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -49464,16 +47751,15 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -49483,51 +47769,45 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over13
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take17
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take17
-          goto div_keep18
-          div_take17:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          goto div_loop16
-          btfss _s, 1
-          goto div_qpos22
+          goto div_loop12
+          btfss _s, 7
+          goto div_fixed18
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -49539,54 +47819,19 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          goto div_rpos23
-          comf _m+0, 1
-          comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          btfsc _sys_status, 2
-          incf _m+2, 1
-          btfsc _sys_status, 2
-          incf _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz24
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -49596,50 +47841,43 @@ template <class R, class A> inline void operator/(R res, A a, A b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over20
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take26
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take26
-          goto div_keep27
-          div_take26:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          goto div_loop25
-          div_done28:
+          goto div_loop19
         }
       }
       if (sizeof(R) == 1) {
@@ -49687,10 +47925,8 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -49716,40 +47952,75 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz29
-          movf _x+0, 0
-          movwf _m+0
+          btfsc _sys_status, 2
+          goto div_start26
           movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done33
-          div_nz29:
-          clrf _s
+          xorwf _y+1, 0
+          movwf _s
           btfss _x+1, 7
-          goto div_xpos34
+          goto div_xpos27
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          div_xpos27:
           btfss _y+1, 7
-          goto div_ypos35
+          goto div_ypos28
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _m+0, 1
+          rlf _m+1, 1
+          btfsc _sys_status, 0
+          goto div_over24
+          movf _y, 0
+          subwf _m, 0
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          goto div_loop23
+          btfss _s, 7
+          goto div_fixed29
+          comf _x+0, 1
+          comf _x+1, 1
+          incf _x+0, 1
+          btfsc _sys_status, 2
+          incf _x+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -49760,105 +48031,27 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over31
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take31
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take31
+          subwf _m+1, 0
+          btfss _sys_status, 0
           goto div_keep32
-          div_take31:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           goto div_loop30
-          btfss _s, 1
-          goto div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          goto div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz38
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          bcf _sys_status, 0
-          rlf _x+0, 1
-          rlf _x+1, 1
-          rlf _m+0, 1
-          rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
-          movf _y+1, 0
-          btfss _sys_status, 0
-          incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take40
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take40
-          goto div_keep41
-          div_take40:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          goto div_loop39
-          div_done42:
         }
       }
       if (sizeof(R) == 1) {
@@ -49879,10 +48072,8 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -49930,30 +48121,18 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz43
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
+          btfsc _sys_status, 2
+          goto div_start37
           movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done47
-          div_nz43:
-          clrf _s
+          xorwf _y+3, 0
+          movwf _s
           btfss _x+3, 7
-          goto div_xpos48
+          goto div_xpos38
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -49965,11 +48144,9 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          div_xpos38:
           btfss _y+3, 7
-          goto div_ypos49
+          goto div_ypos39
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -49981,16 +48158,15 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -50000,51 +48176,45 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over35
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take45
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take45
-          goto div_keep46
-          div_take45:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          goto div_loop44
-          btfss _s, 1
-          goto div_qpos50
+          goto div_loop34
+          btfss _s, 7
+          goto div_fixed40
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -50056,54 +48226,19 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          goto div_rpos51
-          comf _m+0, 1
-          comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          btfsc _sys_status, 2
-          incf _m+2, 1
-          btfsc _sys_status, 2
-          incf _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz52
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -50113,50 +48248,43 @@ template <class R, class A, class B> inline void operator/(R res, A a, B b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over42
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take54
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take54
-          goto div_keep55
-          div_take54:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          goto div_loop53
-          div_done56:
+          goto div_loop41
         }
       }
       if (sizeof(R) == 1) {
@@ -50205,10 +48333,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -50229,149 +48355,106 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz57
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start48
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done61
-            div_nz57:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos62
+            goto div_xpos49
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            div_xpos49:
             btfss _y+1, 7
-            goto div_ypos63
+            goto div_ypos50
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over46
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take59
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take59
-            goto div_keep60
-            div_take59:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            goto div_loop58
-            btfss _s, 1
-            goto div_qpos64
+            goto div_loop45
+            btfss _s, 7
+            goto div_fixed51
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            goto div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz66
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over53
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take68
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take68
-            goto div_keep69
-            div_take68:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            goto div_loop67
-            div_done70:
+            goto div_loop52
           }
         }
         if (sizeof(R) == 1) {
@@ -50392,10 +48475,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -50438,30 +48519,18 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz71
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start59
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done75
-            div_nz71:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos76
+            goto div_xpos60
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -50473,11 +48542,9 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            div_xpos60:
             btfss _y+3, 7
-            goto div_ypos77
+            goto div_ypos61
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -50489,16 +48556,15 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -50508,51 +48574,45 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over57
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take73
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take73
-            goto div_keep74
-            div_take73:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            goto div_loop72
-            btfss _s, 1
-            goto div_qpos78
+            goto div_loop56
+            btfss _s, 7
+            goto div_fixed62
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -50564,54 +48624,19 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            goto div_rpos79
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz80
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -50621,50 +48646,43 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over64
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take82
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take82
-            goto div_keep83
-            div_take82:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            goto div_loop81
-            div_done84:
+            goto div_loop63
           }
         }
         if (sizeof(R) == 1) {
@@ -50709,10 +48727,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -50733,149 +48749,106 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz85
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start70
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done89
-            div_nz85:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos90
+            goto div_xpos71
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            div_xpos71:
             btfss _y+1, 7
-            goto div_ypos91
+            goto div_ypos72
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over68
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take87
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take87
-            goto div_keep88
-            div_take87:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            goto div_loop86
-            btfss _s, 1
-            goto div_qpos92
+            goto div_loop67
+            btfss _s, 7
+            goto div_fixed73
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            goto div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz94
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over75
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take96
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take96
-            goto div_keep97
-            div_take96:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            goto div_loop95
-            div_done98:
+            goto div_loop74
           }
         }
         if (sizeof(R) == 1) {
@@ -50896,10 +48869,8 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -50942,30 +48913,18 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz99
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start81
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done103
-            div_nz99:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos104
+            goto div_xpos82
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -50977,11 +48936,9 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            div_xpos82:
             btfss _y+3, 7
-            goto div_ypos105
+            goto div_ypos83
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -50993,16 +48950,15 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -51012,51 +48968,45 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over79
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take101
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take101
-            goto div_keep102
-            div_take101:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            goto div_loop100
-            btfss _s, 1
-            goto div_qpos106
+            goto div_loop78
+            btfss _s, 7
+            goto div_fixed84
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -51068,54 +49018,19 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            goto div_rpos107
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz108
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -51125,50 +49040,43 @@ template <class R, class A, signed long N> inline void operator/(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over86
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take110
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take110
-            goto div_keep111
-            div_take110:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            goto div_loop109
-            div_done112:
+            goto div_loop85
           }
         }
         if (sizeof(R) == 1) {
@@ -51218,10 +49126,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -51242,149 +49148,106 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz113
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start92
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done117
-            div_nz113:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos118
+            goto div_xpos93
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos118:
+            div_xpos93:
             btfss _y+1, 7
-            goto div_ypos119
+            goto div_ypos94
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos119:
+            div_ypos94:
+            div_start92:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop114:
+            div_loop89:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over90
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take115
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take115
-            goto div_keep116
-            div_take115:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep91
+            div_over90:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep116:
+            div_keep91:
             decfsz _c, 1
-            goto div_loop114
-            btfss _s, 1
-            goto div_qpos120
+            goto div_loop89
+            btfss _s, 7
+            goto div_fixed95
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos120:
-            btfss _s, 0
-            goto div_rpos121
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos121:
-            div_done117:
+            div_fixed95:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz122
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done126
-            div_nz122:
+            div_start99:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop123:
+            div_loop96:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over97
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take124
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take124
-            goto div_keep125
-            div_take124:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep98
+            div_over97:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep125:
+            div_keep98:
             decfsz _c, 1
-            goto div_loop123
-            div_done126:
+            goto div_loop96
           }
         }
         if (sizeof(R) == 1) {
@@ -51405,10 +49268,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -51451,30 +49312,18 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz127
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start103
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done131
-            div_nz127:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos132
+            goto div_xpos104
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -51486,11 +49335,9 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos132:
+            div_xpos104:
             btfss _y+3, 7
-            goto div_ypos133
+            goto div_ypos105
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -51502,16 +49349,15 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos133:
+            div_ypos105:
+            div_start103:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop128:
+            div_loop100:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -51521,51 +49367,45 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over101
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take129
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take129
-            goto div_keep130
-            div_take129:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep102
+            div_over101:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep130:
+            div_keep102:
             decfsz _c, 1
-            goto div_loop128
-            btfss _s, 1
-            goto div_qpos134
+            goto div_loop100
+            btfss _s, 7
+            goto div_fixed106
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -51577,54 +49417,19 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos134:
-            btfss _s, 0
-            goto div_rpos135
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos135:
-            div_done131:
+            div_fixed106:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz136
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done140
-            div_nz136:
+            div_start110:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop137:
+            div_loop107:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -51634,50 +49439,43 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over108
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take138
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take138
-            goto div_keep139
-            div_take138:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep109
+            div_over108:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep139:
+            div_keep109:
             decfsz _c, 1
-            goto div_loop137
-            div_done140:
+            goto div_loop107
           }
         }
         if (sizeof(R) == 1) {
@@ -51722,10 +49520,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -51746,149 +49542,106 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz141
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start114
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done145
-            div_nz141:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos146
+            goto div_xpos115
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos146:
+            div_xpos115:
             btfss _y+1, 7
-            goto div_ypos147
+            goto div_ypos116
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos147:
+            div_ypos116:
+            div_start114:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop142:
+            div_loop111:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over112
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take143
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take143
-            goto div_keep144
-            div_take143:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep113
+            div_over112:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep144:
+            div_keep113:
             decfsz _c, 1
-            goto div_loop142
-            btfss _s, 1
-            goto div_qpos148
+            goto div_loop111
+            btfss _s, 7
+            goto div_fixed117
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos148:
-            btfss _s, 0
-            goto div_rpos149
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos149:
-            div_done145:
+            div_fixed117:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz150
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done154
-            div_nz150:
+            div_start121:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop151:
+            div_loop118:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over119
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take152
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take152
-            goto div_keep153
-            div_take152:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep120
+            div_over119:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep153:
+            div_keep120:
             decfsz _c, 1
-            goto div_loop151
-            div_done154:
+            goto div_loop118
           }
         }
         if (sizeof(R) == 1) {
@@ -51909,10 +49662,8 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -51955,30 +49706,18 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz155
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start125
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done159
-            div_nz155:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos160
+            goto div_xpos126
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -51990,11 +49729,9 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos160:
+            div_xpos126:
             btfss _y+3, 7
-            goto div_ypos161
+            goto div_ypos127
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -52006,16 +49743,15 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos161:
+            div_ypos127:
+            div_start125:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop156:
+            div_loop122:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -52025,51 +49761,45 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over123
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take157
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take157
-            goto div_keep158
-            div_take157:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep124
+            div_over123:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep158:
+            div_keep124:
             decfsz _c, 1
-            goto div_loop156
-            btfss _s, 1
-            goto div_qpos162
+            goto div_loop122
+            btfss _s, 7
+            goto div_fixed128
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -52081,54 +49811,19 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos162:
-            btfss _s, 0
-            goto div_rpos163
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos163:
-            div_done159:
+            div_fixed128:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz164
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done168
-            div_nz164:
+            div_start132:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop165:
+            div_loop129:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -52138,50 +49833,43 @@ template <class R, signed long N, class B> inline void operator/(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over130
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take166
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take166
-            goto div_keep167
-            div_take166:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep131
+            div_over130:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep167:
+            div_keep131:
             decfsz _c, 1
-            goto div_loop165
-            div_done168:
+            goto div_loop129
           }
         }
         if (sizeof(R) == 1) {
@@ -52230,10 +49918,8 @@ template <class R, class A> inline void operator%(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -52259,149 +49945,104 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz1
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done5
-          div_nz1:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start4
           btfss _x+1, 7
-          goto div_xpos6
+          goto div_xpos5
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          bsf _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          goto div_ypos7
+          goto div_ypos6
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over2
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take3
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take3
-          goto div_keep4
-          div_take3:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          goto div_loop2
-          btfss _s, 1
-          goto div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          goto div_rpos9
+          goto div_loop1
+          btfss _s, 7
+          goto div_fixed7
           comf _m+0, 1
           comf _m+1, 1
           incf _m+0, 1
           btfsc _sys_status, 2
           incf _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz10
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over9
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take12
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take12
-          goto div_keep13
-          div_take12:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          goto div_loop11
-          div_done14:
+          goto div_loop8
         }
       }
       if (sizeof(R) == 1) {
@@ -52422,10 +50063,8 @@ template <class R, class A> inline void operator%(R res, A a, A b)
     if ((((sizeof(A) > 2) | (sizeof(A) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -52473,30 +50112,15 @@ template <class R, class A> inline void operator%(R res, A a, A b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz15
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done19
-          div_nz15:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start15
           btfss _x+3, 7
-          goto div_xpos20
+          goto div_xpos16
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -52508,11 +50132,10 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          bsf _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          goto div_ypos21
+          goto div_ypos17
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -52524,16 +50147,15 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -52543,65 +50165,45 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over13
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take17
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take17
-          goto div_keep18
-          div_take17:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          goto div_loop16
-          btfss _s, 1
-          goto div_qpos22
-          comf _x+0, 1
-          comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          btfsc _sys_status, 2
-          incf _x+2, 1
-          btfsc _sys_status, 2
-          incf _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          goto div_rpos23
+          goto div_loop12
+          btfss _s, 7
+          goto div_fixed18
           comf _m+0, 1
           comf _m+1, 1
           comf _m+2, 1
@@ -52613,40 +50215,19 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           incf _m+2, 1
           btfsc _sys_status, 2
           incf _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(A) > 2) + (sizeof(A) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz24
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -52656,50 +50237,43 @@ template <class R, class A> inline void operator%(R res, A a, A b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over20
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take26
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take26
-          goto div_keep27
-          div_take26:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          goto div_loop25
-          div_done28:
+          goto div_loop19
         }
       }
       if (sizeof(R) == 1) {
@@ -52747,10 +50321,8 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 2) {
         asm {
@@ -52776,40 +50348,73 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz29
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done33
-          div_nz29:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start26
           btfss _x+1, 7
-          goto div_xpos34
+          goto div_xpos27
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          bsf _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          goto div_ypos35
+          goto div_ypos28
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _m+0, 1
+          rlf _m+1, 1
+          btfsc _sys_status, 0
+          goto div_over24
+          movf _y, 0
+          subwf _m, 0
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          goto div_loop23
+          btfss _s, 7
+          goto div_fixed29
+          comf _m+0, 1
+          comf _m+1, 1
+          incf _m+0, 1
+          btfsc _sys_status, 2
+          incf _m+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -52820,105 +50425,27 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over31
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take31
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take31
+          subwf _m+1, 0
+          btfss _sys_status, 0
           goto div_keep32
-          div_take31:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           goto div_loop30
-          btfss _s, 1
-          goto div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          goto div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz38
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          bcf _sys_status, 0
-          rlf _x+0, 1
-          rlf _x+1, 1
-          rlf _m+0, 1
-          rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
-          movf _y+1, 0
-          btfss _sys_status, 0
-          incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take40
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take40
-          goto div_keep41
-          div_take40:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          goto div_loop39
-          div_done42:
         }
       }
       if (sizeof(R) == 1) {
@@ -52939,10 +50466,8 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
     if ((((sizeof(A) > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(A) == 4) {
         asm {
@@ -52990,30 +50515,15 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz43
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done47
-          div_nz43:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start37
           btfss _x+3, 7
-          goto div_xpos48
+          goto div_xpos38
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -53025,11 +50535,10 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          bsf _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          goto div_ypos49
+          goto div_ypos39
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -53041,16 +50550,15 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -53060,65 +50568,45 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over35
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take45
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take45
-          goto div_keep46
-          div_take45:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          goto div_loop44
-          btfss _s, 1
-          goto div_qpos50
-          comf _x+0, 1
-          comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          btfsc _sys_status, 2
-          incf _x+2, 1
-          btfsc _sys_status, 2
-          incf _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          goto div_rpos51
+          goto div_loop34
+          btfss _s, 7
+          goto div_fixed40
           comf _m+0, 1
           comf _m+1, 1
           comf _m+2, 1
@@ -53130,40 +50618,19 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           incf _m+2, 1
           btfsc _sys_status, 2
           incf _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz52
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -53173,50 +50640,43 @@ template <class R, class A, class B> inline void operator%(R res, A a, B b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over42
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take54
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take54
-          goto div_keep55
-          div_take54:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          goto div_loop53
-          div_done56:
+          goto div_loop41
         }
       }
       if (sizeof(R) == 1) {
@@ -53265,10 +50725,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -53289,149 +50747,104 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz57
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done61
-            div_nz57:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start48
             btfss _x+1, 7
-            goto div_xpos62
+            goto div_xpos49
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            bsf _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            goto div_ypos63
+            goto div_ypos50
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over46
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take59
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take59
-            goto div_keep60
-            div_take59:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            goto div_loop58
-            btfss _s, 1
-            goto div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            goto div_rpos65
+            goto div_loop45
+            btfss _s, 7
+            goto div_fixed51
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz66
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over53
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take68
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take68
-            goto div_keep69
-            div_take68:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            goto div_loop67
-            div_done70:
+            goto div_loop52
           }
         }
         if (sizeof(R) == 1) {
@@ -53452,10 +50865,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (2 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -53498,30 +50909,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz71
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done75
-            div_nz71:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start59
             btfss _x+3, 7
-            goto div_xpos76
+            goto div_xpos60
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -53533,11 +50929,10 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            bsf _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            goto div_ypos77
+            goto div_ypos61
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -53549,16 +50944,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -53568,65 +50962,45 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over57
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take73
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take73
-            goto div_keep74
-            div_take73:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            goto div_loop72
-            btfss _s, 1
-            goto div_qpos78
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            goto div_rpos79
+            goto div_loop56
+            btfss _s, 7
+            goto div_fixed62
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -53638,40 +51012,19 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (2 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((2 > 2) + (2 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz80
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -53681,50 +51034,43 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over64
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take82
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take82
-            goto div_keep83
-            div_take82:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            goto div_loop81
-            div_done84:
+            goto div_loop63
           }
         }
         if (sizeof(R) == 1) {
@@ -53769,10 +51115,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 2) {
           asm {
@@ -53793,149 +51137,104 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz85
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done89
-            div_nz85:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start70
             btfss _x+1, 7
-            goto div_xpos90
+            goto div_xpos71
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            bsf _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            goto div_ypos91
+            goto div_ypos72
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over68
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take87
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take87
-            goto div_keep88
-            div_take87:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            goto div_loop86
-            btfss _s, 1
-            goto div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            goto div_rpos93
+            goto div_loop67
+            btfss _s, 7
+            goto div_fixed73
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz94
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over75
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take96
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take96
-            goto div_keep97
-            div_take96:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            goto div_loop95
-            div_done98:
+            goto div_loop74
           }
         }
         if (sizeof(R) == 1) {
@@ -53956,10 +51255,8 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
       if ((((sizeof(A) > 2) | (4 > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(A) == 4) {
           asm {
@@ -54002,30 +51299,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz99
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done103
-            div_nz99:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start81
             btfss _x+3, 7
-            goto div_xpos104
+            goto div_xpos82
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -54037,11 +51319,10 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            bsf _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            goto div_ypos105
+            goto div_ypos83
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -54053,16 +51334,15 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -54072,65 +51352,45 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over79
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take101
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take101
-            goto div_keep102
-            div_take101:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            goto div_loop100
-            btfss _s, 1
-            goto div_qpos106
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            goto div_rpos107
+            goto div_loop78
+            btfss _s, 7
+            goto div_fixed84
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -54142,40 +51402,19 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(A) > 2) + (sizeof(A) > 3)) == ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2)) & (1 | (4 < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) > ((4 > 2) + (4 > 3))) & (((A)-1 < 0) | (sizeof(A) < 2))) | ((((sizeof(A) > 2) + (sizeof(A) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz108
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -54185,50 +51424,43 @@ template <class R, class A, signed long N> inline void operator%(R res, A a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over86
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take110
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take110
-            goto div_keep111
-            div_take110:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            goto div_loop109
-            div_done112:
+            goto div_loop85
           }
         }
         if (sizeof(R) == 1) {
@@ -54278,10 +51510,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -54302,149 +51532,104 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz113
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done117
-            div_nz113:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start92
             btfss _x+1, 7
-            goto div_xpos118
+            goto div_xpos93
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos118:
+            bsf _s, 7
+            div_xpos93:
             btfss _y+1, 7
-            goto div_ypos119
+            goto div_ypos94
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos119:
+            div_ypos94:
+            div_start92:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop114:
+            div_loop89:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over90
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take115
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take115
-            goto div_keep116
-            div_take115:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep91
+            div_over90:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep116:
+            div_keep91:
             decfsz _c, 1
-            goto div_loop114
-            btfss _s, 1
-            goto div_qpos120
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos120:
-            btfss _s, 0
-            goto div_rpos121
+            goto div_loop89
+            btfss _s, 7
+            goto div_fixed95
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos121:
-            div_done117:
+            div_fixed95:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz122
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done126
-            div_nz122:
+            div_start99:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop123:
+            div_loop96:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over97
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take124
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take124
-            goto div_keep125
-            div_take124:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep98
+            div_over97:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep125:
+            div_keep98:
             decfsz _c, 1
-            goto div_loop123
-            div_done126:
+            goto div_loop96
           }
         }
         if (sizeof(R) == 1) {
@@ -54465,10 +51650,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((2 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -54511,30 +51694,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz127
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done131
-            div_nz127:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start103
             btfss _x+3, 7
-            goto div_xpos132
+            goto div_xpos104
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -54546,11 +51714,10 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos132:
+            bsf _s, 7
+            div_xpos104:
             btfss _y+3, 7
-            goto div_ypos133
+            goto div_ypos105
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -54562,16 +51729,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos133:
+            div_ypos105:
+            div_start103:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop128:
+            div_loop100:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -54581,65 +51747,45 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over101
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take129
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take129
-            goto div_keep130
-            div_take129:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep102
+            div_over101:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep130:
+            div_keep102:
             decfsz _c, 1
-            goto div_loop128
-            btfss _s, 1
-            goto div_qpos134
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos134:
-            btfss _s, 0
-            goto div_rpos135
+            goto div_loop100
+            btfss _s, 7
+            goto div_fixed106
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -54651,40 +51797,19 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos135:
-            div_done131:
+            div_fixed106:
           }
         }
         if ((((((2 > 2) + (2 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((2 > 2) + (2 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (2 < 2))) | ((((2 > 2) + (2 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz136
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done140
-            div_nz136:
+            div_start110:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop137:
+            div_loop107:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -54694,50 +51819,43 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over108
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take138
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take138
-            goto div_keep139
-            div_take138:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep109
+            div_over108:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep139:
+            div_keep109:
             decfsz _c, 1
-            goto div_loop137
-            div_done140:
+            goto div_loop107
           }
         }
         if (sizeof(R) == 1) {
@@ -54782,10 +51900,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -54806,149 +51922,104 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz141
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done145
-            div_nz141:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start114
             btfss _x+1, 7
-            goto div_xpos146
+            goto div_xpos115
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos146:
+            bsf _s, 7
+            div_xpos115:
             btfss _y+1, 7
-            goto div_ypos147
+            goto div_ypos116
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos147:
+            div_ypos116:
+            div_start114:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop142:
+            div_loop111:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over112
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take143
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take143
-            goto div_keep144
-            div_take143:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep113
+            div_over112:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep144:
+            div_keep113:
             decfsz _c, 1
-            goto div_loop142
-            btfss _s, 1
-            goto div_qpos148
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos148:
-            btfss _s, 0
-            goto div_rpos149
+            goto div_loop111
+            btfss _s, 7
+            goto div_fixed117
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos149:
-            div_done145:
+            div_fixed117:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz150
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done154
-            div_nz150:
+            div_start121:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop151:
+            div_loop118:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over119
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take152
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take152
-            goto div_keep153
-            div_take152:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep120
+            div_over119:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep153:
+            div_keep120:
             decfsz _c, 1
-            goto div_loop151
-            div_done154:
+            goto div_loop118
           }
         }
         if (sizeof(R) == 1) {
@@ -54969,10 +52040,8 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
       if ((((4 > 2) | (sizeof(B) > 2)) | (sizeof(R) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         asm {
           movlw (N >> 0) & 0xFF
@@ -55015,30 +52084,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz155
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done159
-            div_nz155:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start125
             btfss _x+3, 7
-            goto div_xpos160
+            goto div_xpos126
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -55050,11 +52104,10 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos160:
+            bsf _s, 7
+            div_xpos126:
             btfss _y+3, 7
-            goto div_ypos161
+            goto div_ypos127
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -55066,16 +52119,15 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos161:
+            div_ypos127:
+            div_start125:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop156:
+            div_loop122:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -55085,65 +52137,45 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over123
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take157
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take157
-            goto div_keep158
-            div_take157:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep124
+            div_over123:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep158:
+            div_keep124:
             decfsz _c, 1
-            goto div_loop156
-            btfss _s, 1
-            goto div_qpos162
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos162:
-            btfss _s, 0
-            goto div_rpos163
+            goto div_loop122
+            btfss _s, 7
+            goto div_fixed128
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -55155,40 +52187,19 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos163:
-            div_done159:
+            div_fixed128:
           }
         }
         if ((((((4 > 2) + (4 > 3)) == ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2)) & (((B)-1 < 0) | (sizeof(B) < 2))) | ((((4 > 2) + (4 > 3)) > ((sizeof(B) > 2) + (sizeof(B) > 3))) & (1 | (4 < 2))) | ((((4 > 2) + (4 > 3)) < ((sizeof(B) > 2) + (sizeof(B) > 3))) & (((B)-1 < 0) | (sizeof(B) < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz164
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done168
-            div_nz164:
+            div_start132:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop165:
+            div_loop129:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -55198,50 +52209,43 @@ template <class R, signed long N, class B> inline void operator%(R res, B b)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over130
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take166
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take166
-            goto div_keep167
-            div_take166:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep131
+            div_over130:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep167:
+            div_keep131:
             decfsz _c, 1
-            goto div_loop165
-            div_done168:
+            goto div_loop129
           }
         }
         if (sizeof(R) == 1) {
@@ -77129,7 +74133,6 @@ template <class T> inline void operator>>=(T a, T b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(T) == 2) {
         asm {
           movf _a+0, 0
@@ -77232,7 +74235,6 @@ template <class T> inline void operator>>=(T a, T b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(T) == 4) {
         asm {
           movf _a+0, 0
@@ -77385,7 +74387,6 @@ template <class T, class S> inline void operator>>=(T a, S b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned long k;
-      unsigned int t;
       if (sizeof(T) == 2) {
         asm {
           movf _a+0, 0
@@ -77488,7 +74489,6 @@ template <class T, class S> inline void operator>>=(T a, S b)
     if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long k;
-      unsigned long t;
       if (sizeof(T) == 4) {
         asm {
           movf _a+0, 0
@@ -77642,7 +74642,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(T) == 2) {
           asm {
             movf _a+0, 0
@@ -77740,7 +74739,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(T) == 4) {
           asm {
             movf _a+0, 0
@@ -77885,7 +74883,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned long k;
-        unsigned int t;
         if (sizeof(T) == 2) {
           asm {
             movf _a+0, 0
@@ -77983,7 +74980,6 @@ template <class T, signed long N> inline void operator>>=(T a)
       if (((sizeof(T) > 2) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long k;
-        unsigned long t;
         if (sizeof(T) == 4) {
           asm {
             movf _a+0, 0
@@ -78132,10 +75128,8 @@ template <class T> inline void operator/=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -78161,149 +75155,106 @@ template <class T> inline void operator/=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz1
-          movf _x+0, 0
-          movwf _m+0
+          btfsc _sys_status, 2
+          goto div_start4
           movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done5
-          div_nz1:
-          clrf _s
+          xorwf _y+1, 0
+          movwf _s
           btfss _x+1, 7
-          goto div_xpos6
+          goto div_xpos5
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          div_xpos5:
           btfss _y+1, 7
-          goto div_ypos7
+          goto div_ypos6
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over2
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take3
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take3
-          goto div_keep4
-          div_take3:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          goto div_loop2
-          btfss _s, 1
-          goto div_qpos8
+          goto div_loop1
+          btfss _s, 7
+          goto div_fixed7
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          goto div_rpos9
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz10
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over9
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take12
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take12
-          goto div_keep13
-          div_take12:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          goto div_loop11
-          div_done14:
+          goto div_loop8
         }
       }
       if (sizeof(T) == 1) {
@@ -78324,10 +75275,8 @@ template <class T> inline void operator/=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -78375,30 +75324,18 @@ template <class T> inline void operator/=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz15
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
+          btfsc _sys_status, 2
+          goto div_start15
           movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done19
-          div_nz15:
-          clrf _s
+          xorwf _y+3, 0
+          movwf _s
           btfss _x+3, 7
-          goto div_xpos20
+          goto div_xpos16
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -78410,11 +75347,9 @@ template <class T> inline void operator/=(T a, T b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          div_xpos16:
           btfss _y+3, 7
-          goto div_ypos21
+          goto div_ypos17
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -78426,16 +75361,15 @@ template <class T> inline void operator/=(T a, T b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -78445,51 +75379,45 @@ template <class T> inline void operator/=(T a, T b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over13
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take17
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take17
-          goto div_keep18
-          div_take17:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          goto div_loop16
-          btfss _s, 1
-          goto div_qpos22
+          goto div_loop12
+          btfss _s, 7
+          goto div_fixed18
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -78501,54 +75429,19 @@ template <class T> inline void operator/=(T a, T b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          goto div_rpos23
-          comf _m+0, 1
-          comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          btfsc _sys_status, 2
-          incf _m+2, 1
-          btfsc _sys_status, 2
-          incf _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz24
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -78558,50 +75451,43 @@ template <class T> inline void operator/=(T a, T b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over20
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take26
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take26
-          goto div_keep27
-          div_take26:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          goto div_loop25
-          div_done28:
+          goto div_loop19
         }
       }
       if (sizeof(T) == 1) {
@@ -78649,10 +75535,8 @@ template <class T, class S> inline void operator/=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -78678,40 +75562,75 @@ template <class T, class S> inline void operator/=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz29
-          movf _x+0, 0
-          movwf _m+0
+          btfsc _sys_status, 2
+          goto div_start26
           movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done33
-          div_nz29:
-          clrf _s
+          xorwf _y+1, 0
+          movwf _s
           btfss _x+1, 7
-          goto div_xpos34
+          goto div_xpos27
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          div_xpos27:
           btfss _y+1, 7
-          goto div_ypos35
+          goto div_ypos28
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _m+0, 1
+          rlf _m+1, 1
+          btfsc _sys_status, 0
+          goto div_over24
+          movf _y, 0
+          subwf _m, 0
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          goto div_loop23
+          btfss _s, 7
+          goto div_fixed29
+          comf _x+0, 1
+          comf _x+1, 1
+          incf _x+0, 1
+          btfsc _sys_status, 2
+          incf _x+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -78722,105 +75641,27 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over31
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take31
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take31
+          subwf _m+1, 0
+          btfss _sys_status, 0
           goto div_keep32
-          div_take31:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           goto div_loop30
-          btfss _s, 1
-          goto div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          goto div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz38
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          bcf _sys_status, 0
-          rlf _x+0, 1
-          rlf _x+1, 1
-          rlf _m+0, 1
-          rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
-          movf _y+1, 0
-          btfss _sys_status, 0
-          incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take40
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take40
-          goto div_keep41
-          div_take40:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          goto div_loop39
-          div_done42:
         }
       }
       if (sizeof(T) == 1) {
@@ -78841,10 +75682,8 @@ template <class T, class S> inline void operator/=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -78892,30 +75731,18 @@ template <class T, class S> inline void operator/=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz43
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
+          btfsc _sys_status, 2
+          goto div_start37
           movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done47
-          div_nz43:
-          clrf _s
+          xorwf _y+3, 0
+          movwf _s
           btfss _x+3, 7
-          goto div_xpos48
+          goto div_xpos38
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -78927,11 +75754,9 @@ template <class T, class S> inline void operator/=(T a, S b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          div_xpos38:
           btfss _y+3, 7
-          goto div_ypos49
+          goto div_ypos39
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -78943,16 +75768,15 @@ template <class T, class S> inline void operator/=(T a, S b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -78962,51 +75786,45 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over35
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take45
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take45
-          goto div_keep46
-          div_take45:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          goto div_loop44
-          btfss _s, 1
-          goto div_qpos50
+          goto div_loop34
+          btfss _s, 7
+          goto div_fixed40
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -79018,54 +75836,19 @@ template <class T, class S> inline void operator/=(T a, S b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          goto div_rpos51
-          comf _m+0, 1
-          comf _m+1, 1
-          comf _m+2, 1
-          comf _m+3, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          btfsc _sys_status, 2
-          incf _m+2, 1
-          btfsc _sys_status, 2
-          incf _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz52
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -79075,50 +75858,43 @@ template <class T, class S> inline void operator/=(T a, S b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over42
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take54
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take54
-          goto div_keep55
-          div_take54:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          goto div_loop53
-          div_done56:
+          goto div_loop41
         }
       }
       if (sizeof(T) == 1) {
@@ -79167,10 +75943,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -79191,149 +75965,106 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz57
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start48
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done61
-            div_nz57:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos62
+            goto div_xpos49
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            div_xpos49:
             btfss _y+1, 7
-            goto div_ypos63
+            goto div_ypos50
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over46
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take59
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take59
-            goto div_keep60
-            div_take59:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            goto div_loop58
-            btfss _s, 1
-            goto div_qpos64
+            goto div_loop45
+            btfss _s, 7
+            goto div_fixed51
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            goto div_rpos65
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz66
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over53
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take68
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take68
-            goto div_keep69
-            div_take68:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            goto div_loop67
-            div_done70:
+            goto div_loop52
           }
         }
         if (sizeof(T) == 1) {
@@ -79354,10 +76085,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -79400,30 +76129,18 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz71
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start59
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done75
-            div_nz71:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos76
+            goto div_xpos60
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -79435,11 +76152,9 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            div_xpos60:
             btfss _y+3, 7
-            goto div_ypos77
+            goto div_ypos61
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -79451,16 +76166,15 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -79470,51 +76184,45 @@ template <class T, signed long N> inline void operator/=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over57
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take73
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take73
-            goto div_keep74
-            div_take73:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            goto div_loop72
-            btfss _s, 1
-            goto div_qpos78
+            goto div_loop56
+            btfss _s, 7
+            goto div_fixed62
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -79526,54 +76234,19 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            goto div_rpos79
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz80
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -79583,50 +76256,43 @@ template <class T, signed long N> inline void operator/=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over64
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take82
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take82
-            goto div_keep83
-            div_take82:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            goto div_loop81
-            div_done84:
+            goto div_loop63
           }
         }
         if (sizeof(T) == 1) {
@@ -79671,10 +76337,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -79695,149 +76359,106 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz85
-            movf _x+0, 0
-            movwf _m+0
+            btfsc _sys_status, 2
+            goto div_start70
             movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done89
-            div_nz85:
-            clrf _s
+            xorwf _y+1, 0
+            movwf _s
             btfss _x+1, 7
-            goto div_xpos90
+            goto div_xpos71
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            div_xpos71:
             btfss _y+1, 7
-            goto div_ypos91
+            goto div_ypos72
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over68
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take87
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take87
-            goto div_keep88
-            div_take87:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            goto div_loop86
-            btfss _s, 1
-            goto div_qpos92
+            goto div_loop67
+            btfss _s, 7
+            goto div_fixed73
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            goto div_rpos93
-            comf _m+0, 1
-            comf _m+1, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz94
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over75
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take96
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take96
-            goto div_keep97
-            div_take96:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            goto div_loop95
-            div_done98:
+            goto div_loop74
           }
         }
         if (sizeof(T) == 1) {
@@ -79858,10 +76479,8 @@ template <class T, signed long N> inline void operator/=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -79904,30 +76523,18 @@ template <class T, signed long N> inline void operator/=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz99
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
+            btfsc _sys_status, 2
+            goto div_start81
             movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done103
-            div_nz99:
-            clrf _s
+            xorwf _y+3, 0
+            movwf _s
             btfss _x+3, 7
-            goto div_xpos104
+            goto div_xpos82
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -79939,11 +76546,9 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            div_xpos82:
             btfss _y+3, 7
-            goto div_ypos105
+            goto div_ypos83
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -79955,16 +76560,15 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -79974,51 +76578,45 @@ template <class T, signed long N> inline void operator/=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over79
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take101
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take101
-            goto div_keep102
-            div_take101:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            goto div_loop100
-            btfss _s, 1
-            goto div_qpos106
+            goto div_loop78
+            btfss _s, 7
+            goto div_fixed84
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -80030,54 +76628,19 @@ template <class T, signed long N> inline void operator/=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            goto div_rpos107
-            comf _m+0, 1
-            comf _m+1, 1
-            comf _m+2, 1
-            comf _m+3, 1
-            incf _m+0, 1
-            btfsc _sys_status, 2
-            incf _m+1, 1
-            btfsc _sys_status, 2
-            incf _m+2, 1
-            btfsc _sys_status, 2
-            incf _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz108
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -80087,50 +76650,43 @@ template <class T, signed long N> inline void operator/=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over86
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take110
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take110
-            goto div_keep111
-            div_take110:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            goto div_loop109
-            div_done112:
+            goto div_loop85
           }
         }
         if (sizeof(T) == 1) {
@@ -80179,10 +76735,8 @@ template <class T> inline void operator%=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -80208,149 +76762,104 @@ template <class T> inline void operator%=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz1
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done5
-          div_nz1:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start4
           btfss _x+1, 7
-          goto div_xpos6
+          goto div_xpos5
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos6:
+          bsf _s, 7
+          div_xpos5:
           btfss _y+1, 7
-          goto div_ypos7
+          goto div_ypos6
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos7:
+          div_ypos6:
+          div_start4:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop2:
+          div_loop1:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over2
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take3
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take3
-          goto div_keep4
-          div_take3:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep3
+          div_over2:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep4:
+          div_keep3:
           decfsz _c, 1
-          goto div_loop2
-          btfss _s, 1
-          goto div_qpos8
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos8:
-          btfss _s, 0
-          goto div_rpos9
+          goto div_loop1
+          btfss _s, 7
+          goto div_fixed7
           comf _m+0, 1
           comf _m+1, 1
           incf _m+0, 1
           btfsc _sys_status, 2
           incf _m+1, 1
-          div_rpos9:
-          div_done5:
+          div_fixed7:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz10
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done14
-          div_nz10:
+          div_start11:
           clrf _m+0
           clrf _m+1
           movlw 16
           movwf _c
-          div_loop11:
+          div_loop8:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over9
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take12
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take12
-          goto div_keep13
-          div_take12:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep10
+          div_over9:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
-          div_keep13:
+          div_keep10:
           decfsz _c, 1
-          goto div_loop11
-          div_done14:
+          goto div_loop8
         }
       }
       if (sizeof(T) == 1) {
@@ -80371,10 +76880,8 @@ template <class T> inline void operator%=(T a, T b)
     if ((((sizeof(T) > 2) | (sizeof(T) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -80422,30 +76929,15 @@ template <class T> inline void operator%=(T a, T b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz15
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done19
-          div_nz15:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start15
           btfss _x+3, 7
-          goto div_xpos20
+          goto div_xpos16
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -80457,11 +76949,10 @@ template <class T> inline void operator%=(T a, T b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos20:
+          bsf _s, 7
+          div_xpos16:
           btfss _y+3, 7
-          goto div_ypos21
+          goto div_ypos17
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -80473,16 +76964,15 @@ template <class T> inline void operator%=(T a, T b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos21:
+          div_ypos17:
+          div_start15:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop16:
+          div_loop12:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -80492,65 +76982,45 @@ template <class T> inline void operator%=(T a, T b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over13
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take17
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take17
-          goto div_keep18
-          div_take17:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep14
+          div_over13:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep18:
+          div_keep14:
           decfsz _c, 1
-          goto div_loop16
-          btfss _s, 1
-          goto div_qpos22
-          comf _x+0, 1
-          comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          btfsc _sys_status, 2
-          incf _x+2, 1
-          btfsc _sys_status, 2
-          incf _x+3, 1
-          div_qpos22:
-          btfss _s, 0
-          goto div_rpos23
+          goto div_loop12
+          btfss _s, 7
+          goto div_fixed18
           comf _m+0, 1
           comf _m+1, 1
           comf _m+2, 1
@@ -80562,40 +77032,19 @@ template <class T> inline void operator%=(T a, T b)
           incf _m+2, 1
           btfsc _sys_status, 2
           incf _m+3, 1
-          div_rpos23:
-          div_done19:
+          div_fixed18:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(T) > 2) + (sizeof(T) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz24
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done28
-          div_nz24:
+          div_start22:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop25:
+          div_loop19:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -80605,50 +77054,43 @@ template <class T> inline void operator%=(T a, T b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over20
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take26
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take26
-          goto div_keep27
-          div_take26:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep21
+          div_over20:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep27:
+          div_keep21:
           decfsz _c, 1
-          goto div_loop25
-          div_done28:
+          goto div_loop19
         }
       }
       if (sizeof(T) == 1) {
@@ -80696,10 +77138,8 @@ template <class T, class S> inline void operator%=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 0) {
       unsigned int x;
       unsigned int y;
-      unsigned int t;
       unsigned int m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 2) {
         asm {
@@ -80725,40 +77165,73 @@ template <class T, class S> inline void operator%=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz29
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done33
-          div_nz29:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start26
           btfss _x+1, 7
-          goto div_xpos34
+          goto div_xpos27
           comf _x+0, 1
           comf _x+1, 1
           incf _x+0, 1
           btfsc _sys_status, 2
           incf _x+1, 1
-          movlw 3
-          movwf _s
-          div_xpos34:
+          bsf _s, 7
+          div_xpos27:
           btfss _y+1, 7
-          goto div_ypos35
+          goto div_ypos28
           comf _y+0, 1
           comf _y+1, 1
           incf _y+0, 1
           btfsc _sys_status, 2
           incf _y+1, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos35:
+          div_ypos28:
+          div_start26:
+          clrf _m+0
+          clrf _m+1
+          movlw 16
+          movwf _c
+          div_loop23:
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _m+0, 1
+          rlf _m+1, 1
+          btfsc _sys_status, 0
+          goto div_over24
+          movf _y, 0
+          subwf _m, 0
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 0
+          btfss _sys_status, 0
+          goto div_keep25
+          div_over24:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          bsf _x, 0
+          div_keep25:
+          decfsz _c, 1
+          goto div_loop23
+          btfss _s, 7
+          goto div_fixed29
+          comf _m+0, 1
+          comf _m+1, 1
+          incf _m+0, 1
+          btfsc _sys_status, 2
+          incf _m+1, 1
+          div_fixed29:
+        }
+      }
+      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
+        asm {
+          div_start33:
           clrf _m+0
           clrf _m+1
           movlw 16
@@ -80769,105 +77242,27 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlf _x+1, 1
           rlf _m+0, 1
           rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over31
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take31
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take31
+          subwf _m+1, 0
+          btfss _sys_status, 0
           goto div_keep32
-          div_take31:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
+          div_over31:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
           bsf _x, 0
           div_keep32:
           decfsz _c, 1
           goto div_loop30
-          btfss _s, 1
-          goto div_qpos36
-          comf _x+0, 1
-          comf _x+1, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          div_qpos36:
-          btfss _s, 0
-          goto div_rpos37
-          comf _m+0, 1
-          comf _m+1, 1
-          incf _m+0, 1
-          btfsc _sys_status, 2
-          incf _m+1, 1
-          div_rpos37:
-          div_done33:
-        }
-      }
-      if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
-        asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          btfss _sys_status, 2
-          goto div_nz38
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          goto div_done42
-          div_nz38:
-          clrf _m+0
-          clrf _m+1
-          movlw 16
-          movwf _c
-          div_loop39:
-          bcf _sys_status, 0
-          rlf _x+0, 1
-          rlf _x+1, 1
-          rlf _m+0, 1
-          rlf _m+1, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _y+0, 0
-          subwf _t+0, 1
-          movf _y+1, 0
-          btfss _sys_status, 0
-          incfsz _y+1, 0
-          subwf _t+1, 1
-          btfsc _sys_status, 0
-          goto div_take40
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take40
-          goto div_keep41
-          div_take40:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          bsf _x, 0
-          div_keep41:
-          decfsz _c, 1
-          goto div_loop39
-          div_done42:
         }
       }
       if (sizeof(T) == 1) {
@@ -80888,10 +77283,8 @@ template <class T, class S> inline void operator%=(T a, S b)
     if ((((sizeof(T) > 2) | (sizeof(S) > 2)) | (sizeof(T) > 2)) == 1) {
       unsigned long x;
       unsigned long y;
-      unsigned long t;
       unsigned long m;
       unsigned char c;
-      unsigned char f;
       unsigned char s;
       if (sizeof(T) == 4) {
         asm {
@@ -80939,30 +77332,15 @@ template <class T, class S> inline void operator%=(T a, S b)
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 1) {
         asm {
+          clrf _s
           movf _y, 0
           iorwf _y+1, 0
           iorwf _y+2, 0
           iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz43
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done47
-          div_nz43:
-          clrf _s
+          btfsc _sys_status, 2
+          goto div_start37
           btfss _x+3, 7
-          goto div_xpos48
+          goto div_xpos38
           comf _x+0, 1
           comf _x+1, 1
           comf _x+2, 1
@@ -80974,11 +77352,10 @@ template <class T, class S> inline void operator%=(T a, S b)
           incf _x+2, 1
           btfsc _sys_status, 2
           incf _x+3, 1
-          movlw 3
-          movwf _s
-          div_xpos48:
+          bsf _s, 7
+          div_xpos38:
           btfss _y+3, 7
-          goto div_ypos49
+          goto div_ypos39
           comf _y+0, 1
           comf _y+1, 1
           comf _y+2, 1
@@ -80990,16 +77367,15 @@ template <class T, class S> inline void operator%=(T a, S b)
           incf _y+2, 1
           btfsc _sys_status, 2
           incf _y+3, 1
-          movlw 2
-          xorwf _s, 1
-          div_ypos49:
+          div_ypos39:
+          div_start37:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop44:
+          div_loop34:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -81009,65 +77385,45 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over35
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take45
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take45
-          goto div_keep46
-          div_take45:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep36
+          div_over35:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep46:
+          div_keep36:
           decfsz _c, 1
-          goto div_loop44
-          btfss _s, 1
-          goto div_qpos50
-          comf _x+0, 1
-          comf _x+1, 1
-          comf _x+2, 1
-          comf _x+3, 1
-          incf _x+0, 1
-          btfsc _sys_status, 2
-          incf _x+1, 1
-          btfsc _sys_status, 2
-          incf _x+2, 1
-          btfsc _sys_status, 2
-          incf _x+3, 1
-          div_qpos50:
-          btfss _s, 0
-          goto div_rpos51
+          goto div_loop34
+          btfss _s, 7
+          goto div_fixed40
           comf _m+0, 1
           comf _m+1, 1
           comf _m+2, 1
@@ -81079,40 +77435,19 @@ template <class T, class S> inline void operator%=(T a, S b)
           incf _m+2, 1
           btfsc _sys_status, 2
           incf _m+3, 1
-          div_rpos51:
-          div_done47:
+          div_fixed40:
         }
       }
       if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (((S)-1 < 0) | (sizeof(S) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((sizeof(S) > 2) + (sizeof(S) > 3))) & (((S)-1 < 0) | (sizeof(S) < 2)))) == 0) {
         asm {
-          movf _y, 0
-          iorwf _y+1, 0
-          iorwf _y+2, 0
-          iorwf _y+3, 0
-          btfss _sys_status, 2
-          goto div_nz52
-          movf _x+0, 0
-          movwf _m+0
-          movf _x+1, 0
-          movwf _m+1
-          movf _x+2, 0
-          movwf _m+2
-          movf _x+3, 0
-          movwf _m+3
-          movlw 0xFF
-          movwf _x+0
-          movwf _x+1
-          movwf _x+2
-          movwf _x+3
-          goto div_done56
-          div_nz52:
+          div_start44:
           clrf _m+0
           clrf _m+1
           clrf _m+2
           clrf _m+3
           movlw 32
           movwf _c
-          div_loop53:
+          div_loop41:
           bcf _sys_status, 0
           rlf _x+0, 1
           rlf _x+1, 1
@@ -81122,50 +77457,43 @@ template <class T, class S> inline void operator%=(T a, S b)
           rlf _m+1, 1
           rlf _m+2, 1
           rlf _m+3, 1
-          clrf _f
-          rlf _f, 1
-          movf _m+0, 0
-          movwf _t+0
-          movf _m+1, 0
-          movwf _t+1
-          movf _m+2, 0
-          movwf _t+2
-          movf _m+3, 0
-          movwf _t+3
-          movf _y+0, 0
-          subwf _t+0, 1
+          btfsc _sys_status, 0
+          goto div_over42
+          movf _y, 0
+          subwf _m, 0
           movf _y+1, 0
           btfss _sys_status, 0
           incfsz _y+1, 0
-          subwf _t+1, 1
+          subwf _m+1, 0
           movf _y+2, 0
           btfss _sys_status, 0
           incfsz _y+2, 0
-          subwf _t+2, 1
+          subwf _m+2, 0
           movf _y+3, 0
           btfss _sys_status, 0
           incfsz _y+3, 0
-          subwf _t+3, 1
-          btfsc _sys_status, 0
-          goto div_take54
-          movf _f, 1
-          btfss _sys_status, 2
-          goto div_take54
-          goto div_keep55
-          div_take54:
-          movf _t+0, 0
-          movwf _m+0
-          movf _t+1, 0
-          movwf _m+1
-          movf _t+2, 0
-          movwf _m+2
-          movf _t+3, 0
-          movwf _m+3
+          subwf _m+3, 0
+          btfss _sys_status, 0
+          goto div_keep43
+          div_over42:
+          movf _y+0, 0
+          subwf _m+0, 1
+          movf _y+1, 0
+          btfss _sys_status, 0
+          incfsz _y+1, 0
+          subwf _m+1, 1
+          movf _y+2, 0
+          btfss _sys_status, 0
+          incfsz _y+2, 0
+          subwf _m+2, 1
+          movf _y+3, 0
+          btfss _sys_status, 0
+          incfsz _y+3, 0
+          subwf _m+3, 1
           bsf _x, 0
-          div_keep55:
+          div_keep43:
           decfsz _c, 1
-          goto div_loop53
-          div_done56:
+          goto div_loop41
         }
       }
       if (sizeof(T) == 1) {
@@ -81214,10 +77542,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -81238,149 +77564,104 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz57
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done61
-            div_nz57:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start48
             btfss _x+1, 7
-            goto div_xpos62
+            goto div_xpos49
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos62:
+            bsf _s, 7
+            div_xpos49:
             btfss _y+1, 7
-            goto div_ypos63
+            goto div_ypos50
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos63:
+            div_ypos50:
+            div_start48:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop58:
+            div_loop45:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over46
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take59
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take59
-            goto div_keep60
-            div_take59:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep47
+            div_over46:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep60:
+            div_keep47:
             decfsz _c, 1
-            goto div_loop58
-            btfss _s, 1
-            goto div_qpos64
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos64:
-            btfss _s, 0
-            goto div_rpos65
+            goto div_loop45
+            btfss _s, 7
+            goto div_fixed51
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos65:
-            div_done61:
+            div_fixed51:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz66
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done70
-            div_nz66:
+            div_start55:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop67:
+            div_loop52:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over53
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take68
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take68
-            goto div_keep69
-            div_take68:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep54
+            div_over53:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep69:
+            div_keep54:
             decfsz _c, 1
-            goto div_loop67
-            div_done70:
+            goto div_loop52
           }
         }
         if (sizeof(T) == 1) {
@@ -81401,10 +77682,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (2 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -81447,30 +77726,15 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz71
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done75
-            div_nz71:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start59
             btfss _x+3, 7
-            goto div_xpos76
+            goto div_xpos60
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -81482,11 +77746,10 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos76:
+            bsf _s, 7
+            div_xpos60:
             btfss _y+3, 7
-            goto div_ypos77
+            goto div_ypos61
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -81498,16 +77761,15 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos77:
+            div_ypos61:
+            div_start59:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop72:
+            div_loop56:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -81517,65 +77779,45 @@ template <class T, signed long N> inline void operator%=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over57
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take73
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take73
-            goto div_keep74
-            div_take73:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep58
+            div_over57:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep74:
+            div_keep58:
             decfsz _c, 1
-            goto div_loop72
-            btfss _s, 1
-            goto div_qpos78
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos78:
-            btfss _s, 0
-            goto div_rpos79
+            goto div_loop56
+            btfss _s, 7
+            goto div_fixed62
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -81587,40 +77829,19 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos79:
-            div_done75:
+            div_fixed62:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (2 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((2 > 2) + (2 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((2 > 2) + (2 > 3))) & (1 | (2 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz80
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done84
-            div_nz80:
+            div_start66:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop81:
+            div_loop63:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -81630,50 +77851,43 @@ template <class T, signed long N> inline void operator%=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over64
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take82
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take82
-            goto div_keep83
-            div_take82:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep65
+            div_over64:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep83:
+            div_keep65:
             decfsz _c, 1
-            goto div_loop81
-            div_done84:
+            goto div_loop63
           }
         }
         if (sizeof(T) == 1) {
@@ -81718,10 +77932,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 0) {
         unsigned int x;
         unsigned int y;
-        unsigned int t;
         unsigned int m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 2) {
           asm {
@@ -81742,149 +77954,104 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz85
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done89
-            div_nz85:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start70
             btfss _x+1, 7
-            goto div_xpos90
+            goto div_xpos71
             comf _x+0, 1
             comf _x+1, 1
             incf _x+0, 1
             btfsc _sys_status, 2
             incf _x+1, 1
-            movlw 3
-            movwf _s
-            div_xpos90:
+            bsf _s, 7
+            div_xpos71:
             btfss _y+1, 7
-            goto div_ypos91
+            goto div_ypos72
             comf _y+0, 1
             comf _y+1, 1
             incf _y+0, 1
             btfsc _sys_status, 2
             incf _y+1, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos91:
+            div_ypos72:
+            div_start70:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop86:
+            div_loop67:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over68
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take87
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take87
-            goto div_keep88
-            div_take87:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep69
+            div_over68:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep88:
+            div_keep69:
             decfsz _c, 1
-            goto div_loop86
-            btfss _s, 1
-            goto div_qpos92
-            comf _x+0, 1
-            comf _x+1, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            div_qpos92:
-            btfss _s, 0
-            goto div_rpos93
+            goto div_loop67
+            btfss _s, 7
+            goto div_fixed73
             comf _m+0, 1
             comf _m+1, 1
             incf _m+0, 1
             btfsc _sys_status, 2
             incf _m+1, 1
-            div_rpos93:
-            div_done89:
+            div_fixed73:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            btfss _sys_status, 2
-            goto div_nz94
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            goto div_done98
-            div_nz94:
+            div_start77:
             clrf _m+0
             clrf _m+1
             movlw 16
             movwf _c
-            div_loop95:
+            div_loop74:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
             rlf _m+0, 1
             rlf _m+1, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over75
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
-            btfsc _sys_status, 0
-            goto div_take96
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take96
-            goto div_keep97
-            div_take96:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
+            subwf _m+1, 0
+            btfss _sys_status, 0
+            goto div_keep76
+            div_over75:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
             bsf _x, 0
-            div_keep97:
+            div_keep76:
             decfsz _c, 1
-            goto div_loop95
-            div_done98:
+            goto div_loop74
           }
         }
         if (sizeof(T) == 1) {
@@ -81905,10 +78072,8 @@ template <class T, signed long N> inline void operator%=(T a)
       if ((((sizeof(T) > 2) | (4 > 2)) | (sizeof(T) > 2)) == 1) {
         unsigned long x;
         unsigned long y;
-        unsigned long t;
         unsigned long m;
         unsigned char c;
-        unsigned char f;
         unsigned char s;
         if (sizeof(T) == 4) {
           asm {
@@ -81951,30 +78116,15 @@ template <class T, signed long N> inline void operator%=(T a)
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 1) {
           asm {
+            clrf _s
             movf _y, 0
             iorwf _y+1, 0
             iorwf _y+2, 0
             iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz99
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done103
-            div_nz99:
-            clrf _s
+            btfsc _sys_status, 2
+            goto div_start81
             btfss _x+3, 7
-            goto div_xpos104
+            goto div_xpos82
             comf _x+0, 1
             comf _x+1, 1
             comf _x+2, 1
@@ -81986,11 +78136,10 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _x+2, 1
             btfsc _sys_status, 2
             incf _x+3, 1
-            movlw 3
-            movwf _s
-            div_xpos104:
+            bsf _s, 7
+            div_xpos82:
             btfss _y+3, 7
-            goto div_ypos105
+            goto div_ypos83
             comf _y+0, 1
             comf _y+1, 1
             comf _y+2, 1
@@ -82002,16 +78151,15 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _y+2, 1
             btfsc _sys_status, 2
             incf _y+3, 1
-            movlw 2
-            xorwf _s, 1
-            div_ypos105:
+            div_ypos83:
+            div_start81:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop100:
+            div_loop78:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -82021,65 +78169,45 @@ template <class T, signed long N> inline void operator%=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over79
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take101
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take101
-            goto div_keep102
-            div_take101:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep80
+            div_over79:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep102:
+            div_keep80:
             decfsz _c, 1
-            goto div_loop100
-            btfss _s, 1
-            goto div_qpos106
-            comf _x+0, 1
-            comf _x+1, 1
-            comf _x+2, 1
-            comf _x+3, 1
-            incf _x+0, 1
-            btfsc _sys_status, 2
-            incf _x+1, 1
-            btfsc _sys_status, 2
-            incf _x+2, 1
-            btfsc _sys_status, 2
-            incf _x+3, 1
-            div_qpos106:
-            btfss _s, 0
-            goto div_rpos107
+            goto div_loop78
+            btfss _s, 7
+            goto div_fixed84
             comf _m+0, 1
             comf _m+1, 1
             comf _m+2, 1
@@ -82091,40 +78219,19 @@ template <class T, signed long N> inline void operator%=(T a)
             incf _m+2, 1
             btfsc _sys_status, 2
             incf _m+3, 1
-            div_rpos107:
-            div_done103:
+            div_fixed84:
           }
         }
         if ((((((sizeof(T) > 2) + (sizeof(T) > 3)) == ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2)) & (1 | (4 < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) > ((4 > 2) + (4 > 3))) & (((T)-1 < 0) | (sizeof(T) < 2))) | ((((sizeof(T) > 2) + (sizeof(T) > 3)) < ((4 > 2) + (4 > 3))) & (1 | (4 < 2)))) == 0) {
           asm {
-            movf _y, 0
-            iorwf _y+1, 0
-            iorwf _y+2, 0
-            iorwf _y+3, 0
-            btfss _sys_status, 2
-            goto div_nz108
-            movf _x+0, 0
-            movwf _m+0
-            movf _x+1, 0
-            movwf _m+1
-            movf _x+2, 0
-            movwf _m+2
-            movf _x+3, 0
-            movwf _m+3
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            goto div_done112
-            div_nz108:
+            div_start88:
             clrf _m+0
             clrf _m+1
             clrf _m+2
             clrf _m+3
             movlw 32
             movwf _c
-            div_loop109:
+            div_loop85:
             bcf _sys_status, 0
             rlf _x+0, 1
             rlf _x+1, 1
@@ -82134,50 +78241,43 @@ template <class T, signed long N> inline void operator%=(T a)
             rlf _m+1, 1
             rlf _m+2, 1
             rlf _m+3, 1
-            clrf _f
-            rlf _f, 1
-            movf _m+0, 0
-            movwf _t+0
-            movf _m+1, 0
-            movwf _t+1
-            movf _m+2, 0
-            movwf _t+2
-            movf _m+3, 0
-            movwf _t+3
-            movf _y+0, 0
-            subwf _t+0, 1
+            btfsc _sys_status, 0
+            goto div_over86
+            movf _y, 0
+            subwf _m, 0
             movf _y+1, 0
             btfss _sys_status, 0
             incfsz _y+1, 0
-            subwf _t+1, 1
+            subwf _m+1, 0
             movf _y+2, 0
             btfss _sys_status, 0
             incfsz _y+2, 0
-            subwf _t+2, 1
+            subwf _m+2, 0
             movf _y+3, 0
             btfss _sys_status, 0
             incfsz _y+3, 0
-            subwf _t+3, 1
-            btfsc _sys_status, 0
-            goto div_take110
-            movf _f, 1
-            btfss _sys_status, 2
-            goto div_take110
-            goto div_keep111
-            div_take110:
-            movf _t+0, 0
-            movwf _m+0
-            movf _t+1, 0
-            movwf _m+1
-            movf _t+2, 0
-            movwf _m+2
-            movf _t+3, 0
-            movwf _m+3
+            subwf _m+3, 0
+            btfss _sys_status, 0
+            goto div_keep87
+            div_over86:
+            movf _y+0, 0
+            subwf _m+0, 1
+            movf _y+1, 0
+            btfss _sys_status, 0
+            incfsz _y+1, 0
+            subwf _m+1, 1
+            movf _y+2, 0
+            btfss _sys_status, 0
+            incfsz _y+2, 0
+            subwf _m+2, 1
+            movf _y+3, 0
+            btfss _sys_status, 0
+            incfsz _y+3, 0
+            subwf _m+3, 1
             bsf _x, 0
-            div_keep111:
+            div_keep87:
             decfsz _c, 1
-            goto div_loop109
-            div_done112:
+            goto div_loop85
           }
         }
         if (sizeof(T) == 1) {
