@@ -636,6 +636,45 @@ def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, ex
     return out
 
 
+def shift_step(left, signed, n):
+    """One shift of x by a bit in place: left with a zero in, right with a
+    zero or (signed) the sign in."""
+    pic18 = FAMILY == "pic18"
+    clear = "addlw 0" if pic18 else "bcf %s, 0" % STATUS
+    rotate = ("rlcf" if left else "rrcf") if pic18 else ("rlf" if left else "rrf")
+    if left:
+        return [clear] + ["%s %s, 1" % (rotate, byte("x", k)) for k in range(n)]
+    first = ["%s %s, 0" % ("rlcf" if pic18 else "rlf", byte("x", n - 1))] if signed else [clear]
+    return first + ["%s %s, 1" % (rotate, byte("x", k)) for k in reversed(range(n))]
+
+
+def most_unrolled(n):
+    """The largest constant count shifted step by step rather than counted."""
+    return 7 if n <= 2 else 4
+
+
+def by_constant_count(steps, n, tail, loop):
+    """The kernel for a constant count N: `steps` repeated N times (then
+    `tail`) for a count up to most_unrolled, else the counted `loop`."""
+    rest = loop
+    for count in reversed(range(1, most_unrolled(n) + 1)):
+        rest = [("if", "(N == %d)" % count, steps * count + tail, rest)]
+    return rest
+
+
+def counted(n):
+    """A constant count the counted loop takes, loaded into k."""
+    return "((N < 1) | (N > %d))" % most_unrolled(n)
+
+
+def load_count(b, n, indent):
+    lines = load("k", b, 4, indent)
+    if not (b.constant_size or b.type is None):
+        return lines
+    pad = " " * indent
+    return [pad + "if (%s) {" % counted(n)] + ["  " + line for line in lines] + [pad + "}"]
+
+
 def low_bits_body(kernel, a, b, labels, shift=False):
     """+ - * & | ^ <<: computed in the width of R."""
     out = []
@@ -654,8 +693,14 @@ def low_bits_body(kernel, a, b, labels, shift=False):
             out.append("    %s y;" % WORD[n])
         out += ["    " + local for local in getattr(kernel, "locals", [])]
         out += load("x", a, n, 4)
-        out += load("k" if shift else "y", b, 4 if shift else n, 4)
-        out += asm(kernel(n, labels), 4)
+        if shift:
+            out += load_count(b, n, 4)
+        else:
+            out += load("y", b, n, 4)
+        lines = kernel(n, labels)
+        if shift and (b.constant_size or b.type is None):
+            lines = by_constant_count(shift_step(True, False, n), n, copy("x", "res", n), lines)
+        out += render(lines, 4)
         out.append("  }")
     return out
 
@@ -730,7 +775,10 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
         if result == "m" or (result == "x" and not shift):
             out += ["    unsigned char %s;" % name for name in ("c", "s")]
         out += load("x", a, n, 4)
-        out += load("k" if shift else "y", b, 4 if shift else n, 4)
+        if shift:
+            out += load_count(b, n, 4)
+        else:
+            out += load("y", b, n, 4)
         if n == 4:
             # A common type of 16 unsigned bits is widened with zeros.
             out.append("    if ((%s == 0) & (%s == 0)) {" % (wide, signed))
@@ -740,7 +788,10 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
             out += widen_unsigned24(three, signed, names)
         for flag, value in (("1", True), ("0", False)):
             out.append("    if (%s == %s) {" % (signed, flag))
-            out += asm(make_kernel(value)(n, labels), 6)
+            lines = make_kernel(value)(n, labels)
+            if shift and (b.constant_size or b.type is None):
+                lines = by_constant_count(shift_step(False, value, n), n, [], lines)
+            out += render(lines, 6)
             out.append("    }")
         if result:
             # The result is cut to R's width.

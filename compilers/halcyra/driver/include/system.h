@@ -8993,36 +8993,143 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 1) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero25
-        movlw 8
-        subwf _k, 0
-        bc shl_zero25
-        movf _k, 0
-        bz shl_done27
-        shl_loop26:
-        movf _x+0, 0
-        addwf _x+0, 1
-        decfsz _k, 1
-        bra shl_loop26
-        bra shl_done27
-        shl_zero25:
-        clrf _x+0
-        shl_done27:
-        movff _x+0, _res+0
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          movff _x+0, _res+0
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            addlw 0
+            rlcf _x+0, 1
+            movff _x+0, _res+0
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              addlw 0
+              rlcf _x+0, 1
+              addlw 0
+              rlcf _x+0, 1
+              movff _x+0, _res+0
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                movff _x+0, _res+0
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  movff _x+0, _res+0
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    movff _x+0, _res+0
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      movff _x+0, _res+0
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      bnz shl_zero25
+                      movlw 8
+                      subwf _k, 0
+                      bc shl_zero25
+                      movf _k, 0
+                      bz shl_done27
+                      shl_loop26:
+                      movf _x+0, 0
+                      addwf _x+0, 1
+                      decfsz _k, 1
+                      bra shl_loop26
+                      bra shl_done27
+                      shl_zero25:
+                      clrf _x+0
+                      shl_done27:
+                      movff _x+0, _res+0
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 2) {
@@ -9037,40 +9144,182 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 2) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero28
-        movlw 16
-        subwf _k, 0
-        bc shl_zero28
-        movf _k, 0
-        bz shl_done30
-        shl_loop29:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        decfsz _k, 1
-        bra shl_loop29
-        bra shl_done30
-        shl_zero28:
-        clrf _x+0
-        clrf _x+1
-        shl_done30:
-        movff _x+0, _res+0
-        movff _x+1, _res+1
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              movff _x+0, _res+0
+              movff _x+1, _res+1
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                movff _x+0, _res+0
+                movff _x+1, _res+1
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  movff _x+0, _res+0
+                  movff _x+1, _res+1
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    movff _x+0, _res+0
+                    movff _x+1, _res+1
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      movff _x+0, _res+0
+                      movff _x+1, _res+1
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      bnz shl_zero28
+                      movlw 16
+                      subwf _k, 0
+                      bc shl_zero28
+                      movf _k, 0
+                      bz shl_done30
+                      shl_loop29:
+                      movf _x+0, 0
+                      addwf _x+0, 1
+                      movf _x+1, 0
+                      addwfc _x+1, 1
+                      decfsz _k, 1
+                      bra shl_loop29
+                      bra shl_done30
+                      shl_zero28:
+                      clrf _x+0
+                      clrf _x+1
+                      shl_done30:
+                      movff _x+0, _res+0
+                      movff _x+1, _res+1
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 3) {
@@ -9086,44 +9335,122 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 3) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero31
-        movlw 24
-        subwf _k, 0
-        bc shl_zero31
-        movf _k, 0
-        bz shl_done33
-        shl_loop32:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        movf _x+2, 0
-        addwfc _x+2, 1
-        decfsz _k, 1
-        bra shl_loop32
-        bra shl_done33
-        shl_zero31:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        shl_done33:
-        movff _x+0, _res+0
-        movff _x+1, _res+1
-        movff _x+2, _res+2
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _x+2, 1
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              movff _x+0, _res+0
+              movff _x+1, _res+1
+              movff _x+2, _res+2
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                movff _x+0, _res+0
+                movff _x+1, _res+1
+                movff _x+2, _res+2
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                bnz shl_zero31
+                movlw 24
+                subwf _k, 0
+                bc shl_zero31
+                movf _k, 0
+                bz shl_done33
+                shl_loop32:
+                movf _x+0, 0
+                addwf _x+0, 1
+                movf _x+1, 0
+                addwfc _x+1, 1
+                movf _x+2, 0
+                addwfc _x+2, 1
+                decfsz _k, 1
+                bra shl_loop32
+                bra shl_done33
+                shl_zero31:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                shl_done33:
+                movff _x+0, _res+0
+                movff _x+1, _res+1
+                movff _x+2, _res+2
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 4) {
@@ -9140,48 +9467,140 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 4) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero34
-        movlw 32
-        subwf _k, 0
-        bc shl_zero34
-        movf _k, 0
-        bz shl_done36
-        shl_loop35:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        movf _x+2, 0
-        addwfc _x+2, 1
-        movf _x+3, 0
-        addwfc _x+3, 1
-        decfsz _k, 1
-        bra shl_loop35
-        bra shl_done36
-        shl_zero34:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        clrf _x+3
-        shl_done36:
-        movff _x+0, _res+0
-        movff _x+1, _res+1
-        movff _x+2, _res+2
-        movff _x+3, _res+3
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _x+2, 1
+          rlcf _x+3, 1
+          movff _x+0, _res+0
+          movff _x+1, _res+1
+          movff _x+2, _res+2
+          movff _x+3, _res+3
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            rlcf _x+3, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            rlcf _x+3, 1
+            movff _x+0, _res+0
+            movff _x+1, _res+1
+            movff _x+2, _res+2
+            movff _x+3, _res+3
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              movff _x+0, _res+0
+              movff _x+1, _res+1
+              movff _x+2, _res+2
+              movff _x+3, _res+3
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                movff _x+0, _res+0
+                movff _x+1, _res+1
+                movff _x+2, _res+2
+                movff _x+3, _res+3
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                bnz shl_zero34
+                movlw 32
+                subwf _k, 0
+                bc shl_zero34
+                movf _k, 0
+                bz shl_done36
+                shl_loop35:
+                movf _x+0, 0
+                addwf _x+0, 1
+                movf _x+1, 0
+                addwfc _x+1, 1
+                movf _x+2, 0
+                addwfc _x+2, 1
+                movf _x+3, 0
+                addwfc _x+3, 1
+                decfsz _k, 1
+                bra shl_loop35
+                bra shl_done36
+                shl_zero34:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                clrf _x+3
+                shl_done36:
+                movff _x+0, _res+0
+                movff _x+1, _res+1
+                movff _x+2, _res+2
+                movff _x+3, _res+3
+              }
+            }
+          }
+        }
       }
     }
   }
@@ -9833,66 +10252,320 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill25
-            movlw 16
-            subwf _k, 0
-            bc shr_fill25
-            movf _k, 0
-            bz shr_done27
-            shr_loop26:
-            rlcf _x+1, 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop26
-            bra shr_done27
-            shr_fill25:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done27:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+1, 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill25
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill25
+                          movf _k, 0
+                          bz shr_done27
+                          shr_loop26:
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop26
+                          bra shr_done27
+                          shr_fill25:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done27:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill28
-            movlw 16
-            subwf _k, 0
-            bc shr_fill28
-            movf _k, 0
-            bz shr_done30
-            shr_loop29:
-            addlw 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop29
-            bra shr_done30
-            shr_fill28:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done30:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill28
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill28
+                          movf _k, 0
+                          bz shr_done30
+                          shr_loop29:
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop29
+                          bra shr_done30
+                          shr_fill28:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done30:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -9921,15 +10594,17 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(A) > 2) == 0) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
           asm {
@@ -9943,63 +10618,211 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill31
-            movlw 32
-            subwf _k, 0
-            bc shr_fill31
-            movf _k, 0
-            bz shr_done33
-            shr_loop32:
-            rlcf _x+3, 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop32
-            bra shr_done33
-            shr_fill31:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done33:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+3, 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill31
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill31
+                    movf _k, 0
+                    bz shr_done33
+                    shr_loop32:
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop32
+                    bra shr_done33
+                    shr_fill31:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done33:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill34
-            movlw 32
-            subwf _k, 0
-            bc shr_fill34
-            movf _k, 0
-            bz shr_done36
-            shr_loop35:
-            addlw 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop35
-            bra shr_done36
-            shr_fill34:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done36:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill34
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill34
+                    movf _k, 0
+                    bz shr_done36
+                    shr_loop35:
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop35
+                    bra shr_done36
+                    shr_fill34:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done36:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -10043,66 +10866,320 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill37
-            movlw 16
-            subwf _k, 0
-            bc shr_fill37
-            movf _k, 0
-            bz shr_done39
-            shr_loop38:
-            rlcf _x+1, 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop38
-            bra shr_done39
-            shr_fill37:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done39:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+1, 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill37
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill37
+                          movf _k, 0
+                          bz shr_done39
+                          shr_loop38:
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop38
+                          bra shr_done39
+                          shr_fill37:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done39:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill40
-            movlw 16
-            subwf _k, 0
-            bc shr_fill40
-            movf _k, 0
-            bz shr_done42
-            shr_loop41:
-            addlw 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop41
-            bra shr_done42
-            shr_fill40:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done42:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill40
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill40
+                          movf _k, 0
+                          bz shr_done42
+                          shr_loop41:
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop41
+                          bra shr_done42
+                          shr_fill40:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done42:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -10131,15 +11208,17 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(A) > 2) == 0) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
           asm {
@@ -10153,63 +11232,211 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill43
-            movlw 32
-            subwf _k, 0
-            bc shr_fill43
-            movf _k, 0
-            bz shr_done45
-            shr_loop44:
-            rlcf _x+3, 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop44
-            bra shr_done45
-            shr_fill43:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done45:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+3, 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill43
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill43
+                    movf _k, 0
+                    bz shr_done45
+                    shr_loop44:
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop44
+                    bra shr_done45
+                    shr_fill43:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done45:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill46
-            movlw 32
-            subwf _k, 0
-            bc shr_fill46
-            movf _k, 0
-            bz shr_done48
-            shr_loop47:
-            addlw 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop47
-            bra shr_done48
-            shr_fill46:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done48:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill46
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill46
+                    movf _k, 0
+                    bz shr_done48
+                    shr_loop47:
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop47
+                    bra shr_done48
+                    shr_fill46:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done48:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -31451,36 +32678,143 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 1) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero25
-        movlw 8
-        subwf _k, 0
-        bc shl_zero25
-        movf _k, 0
-        bz shl_done27
-        shl_loop26:
-        movf _x+0, 0
-        addwf _x+0, 1
-        decfsz _k, 1
-        bra shl_loop26
-        bra shl_done27
-        shl_zero25:
-        clrf _x+0
-        shl_done27:
-        movff _x+0, _a+0
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          movff _x+0, _a+0
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            addlw 0
+            rlcf _x+0, 1
+            movff _x+0, _a+0
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              addlw 0
+              rlcf _x+0, 1
+              addlw 0
+              rlcf _x+0, 1
+              movff _x+0, _a+0
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                addlw 0
+                rlcf _x+0, 1
+                movff _x+0, _a+0
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  movff _x+0, _a+0
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    movff _x+0, _a+0
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      movff _x+0, _a+0
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      bnz shl_zero25
+                      movlw 8
+                      subwf _k, 0
+                      bc shl_zero25
+                      movf _k, 0
+                      bz shl_done27
+                      shl_loop26:
+                      movf _x+0, 0
+                      addwf _x+0, 1
+                      decfsz _k, 1
+                      bra shl_loop26
+                      bra shl_done27
+                      shl_zero25:
+                      clrf _x+0
+                      shl_done27:
+                      movff _x+0, _a+0
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 2) {
@@ -31495,40 +32829,182 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 2) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero28
-        movlw 16
-        subwf _k, 0
-        bc shl_zero28
-        movf _k, 0
-        bz shl_done30
-        shl_loop29:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        decfsz _k, 1
-        bra shl_loop29
-        bra shl_done30
-        shl_zero28:
-        clrf _x+0
-        clrf _x+1
-        shl_done30:
-        movff _x+0, _a+0
-        movff _x+1, _a+1
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              movff _x+0, _a+0
+              movff _x+1, _a+1
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                movff _x+0, _a+0
+                movff _x+1, _a+1
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  addlw 0
+                  rlcf _x+0, 1
+                  rlcf _x+1, 1
+                  movff _x+0, _a+0
+                  movff _x+1, _a+1
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    addlw 0
+                    rlcf _x+0, 1
+                    rlcf _x+1, 1
+                    movff _x+0, _a+0
+                    movff _x+1, _a+1
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      addlw 0
+                      rlcf _x+0, 1
+                      rlcf _x+1, 1
+                      movff _x+0, _a+0
+                      movff _x+1, _a+1
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      bnz shl_zero28
+                      movlw 16
+                      subwf _k, 0
+                      bc shl_zero28
+                      movf _k, 0
+                      bz shl_done30
+                      shl_loop29:
+                      movf _x+0, 0
+                      addwf _x+0, 1
+                      movf _x+1, 0
+                      addwfc _x+1, 1
+                      decfsz _k, 1
+                      bra shl_loop29
+                      bra shl_done30
+                      shl_zero28:
+                      clrf _x+0
+                      clrf _x+1
+                      shl_done30:
+                      movff _x+0, _a+0
+                      movff _x+1, _a+1
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 3) {
@@ -31544,44 +33020,122 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 3) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero31
-        movlw 24
-        subwf _k, 0
-        bc shl_zero31
-        movf _k, 0
-        bz shl_done33
-        shl_loop32:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        movf _x+2, 0
-        addwfc _x+2, 1
-        decfsz _k, 1
-        bra shl_loop32
-        bra shl_done33
-        shl_zero31:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        shl_done33:
-        movff _x+0, _a+0
-        movff _x+1, _a+1
-        movff _x+2, _a+2
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _x+2, 1
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              movff _x+0, _a+0
+              movff _x+1, _a+1
+              movff _x+2, _a+2
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                movff _x+0, _a+0
+                movff _x+1, _a+1
+                movff _x+2, _a+2
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                bnz shl_zero31
+                movlw 24
+                subwf _k, 0
+                bc shl_zero31
+                movf _k, 0
+                bz shl_done33
+                shl_loop32:
+                movf _x+0, 0
+                addwf _x+0, 1
+                movf _x+1, 0
+                addwfc _x+1, 1
+                movf _x+2, 0
+                addwfc _x+2, 1
+                decfsz _k, 1
+                bra shl_loop32
+                bra shl_done33
+                shl_zero31:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                shl_done33:
+                movff _x+0, _a+0
+                movff _x+1, _a+1
+                movff _x+2, _a+2
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 4) {
@@ -31598,48 +33152,140 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 4) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        bnz shl_zero34
-        movlw 32
-        subwf _k, 0
-        bc shl_zero34
-        movf _k, 0
-        bz shl_done36
-        shl_loop35:
-        movf _x+0, 0
-        addwf _x+0, 1
-        movf _x+1, 0
-        addwfc _x+1, 1
-        movf _x+2, 0
-        addwfc _x+2, 1
-        movf _x+3, 0
-        addwfc _x+3, 1
-        decfsz _k, 1
-        bra shl_loop35
-        bra shl_done36
-        shl_zero34:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        clrf _x+3
-        shl_done36:
-        movff _x+0, _a+0
-        movff _x+1, _a+1
-        movff _x+2, _a+2
-        movff _x+3, _a+3
+      if ((N == 1)) {
+        asm {
+          addlw 0
+          rlcf _x+0, 1
+          rlcf _x+1, 1
+          rlcf _x+2, 1
+          rlcf _x+3, 1
+          movff _x+0, _a+0
+          movff _x+1, _a+1
+          movff _x+2, _a+2
+          movff _x+3, _a+3
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            rlcf _x+3, 1
+            addlw 0
+            rlcf _x+0, 1
+            rlcf _x+1, 1
+            rlcf _x+2, 1
+            rlcf _x+3, 1
+            movff _x+0, _a+0
+            movff _x+1, _a+1
+            movff _x+2, _a+2
+            movff _x+3, _a+3
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              addlw 0
+              rlcf _x+0, 1
+              rlcf _x+1, 1
+              rlcf _x+2, 1
+              rlcf _x+3, 1
+              movff _x+0, _a+0
+              movff _x+1, _a+1
+              movff _x+2, _a+2
+              movff _x+3, _a+3
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                addlw 0
+                rlcf _x+0, 1
+                rlcf _x+1, 1
+                rlcf _x+2, 1
+                rlcf _x+3, 1
+                movff _x+0, _a+0
+                movff _x+1, _a+1
+                movff _x+2, _a+2
+                movff _x+3, _a+3
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                bnz shl_zero34
+                movlw 32
+                subwf _k, 0
+                bc shl_zero34
+                movf _k, 0
+                bz shl_done36
+                shl_loop35:
+                movf _x+0, 0
+                addwf _x+0, 1
+                movf _x+1, 0
+                addwfc _x+1, 1
+                movf _x+2, 0
+                addwfc _x+2, 1
+                movf _x+3, 0
+                addwfc _x+3, 1
+                decfsz _k, 1
+                bra shl_loop35
+                bra shl_done36
+                shl_zero34:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                clrf _x+3
+                shl_done36:
+                movff _x+0, _a+0
+                movff _x+1, _a+1
+                movff _x+2, _a+2
+                movff _x+3, _a+3
+              }
+            }
+          }
+        }
       }
     }
   }
@@ -32090,66 +33736,320 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill25
-            movlw 16
-            subwf _k, 0
-            bc shr_fill25
-            movf _k, 0
-            bz shr_done27
-            shr_loop26:
-            rlcf _x+1, 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop26
-            bra shr_done27
-            shr_fill25:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done27:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+1, 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill25
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill25
+                          movf _k, 0
+                          bz shr_done27
+                          shr_loop26:
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop26
+                          bra shr_done27
+                          shr_fill25:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done27:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill28
-            movlw 16
-            subwf _k, 0
-            bc shr_fill28
-            movf _k, 0
-            bz shr_done30
-            shr_loop29:
-            addlw 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop29
-            bra shr_done30
-            shr_fill28:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done30:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill28
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill28
+                          movf _k, 0
+                          bz shr_done30
+                          shr_loop29:
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop29
+                          bra shr_done30
+                          shr_fill28:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done30:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -32178,15 +34078,17 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(T) > 2) == 0) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
           asm {
@@ -32200,63 +34102,211 @@ template <class T, signed long N> inline void operator>>=(T a)
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill31
-            movlw 32
-            subwf _k, 0
-            bc shr_fill31
-            movf _k, 0
-            bz shr_done33
-            shr_loop32:
-            rlcf _x+3, 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop32
-            bra shr_done33
-            shr_fill31:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done33:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+3, 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill31
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill31
+                    movf _k, 0
+                    bz shr_done33
+                    shr_loop32:
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop32
+                    bra shr_done33
+                    shr_fill31:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done33:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill34
-            movlw 32
-            subwf _k, 0
-            bc shr_fill34
-            movf _k, 0
-            bz shr_done36
-            shr_loop35:
-            addlw 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop35
-            bra shr_done36
-            shr_fill34:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done36:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill34
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill34
+                    movf _k, 0
+                    bz shr_done36
+                    shr_loop35:
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop35
+                    bra shr_done36
+                    shr_fill34:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done36:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -32300,66 +34350,320 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill37
-            movlw 16
-            subwf _k, 0
-            bc shr_fill37
-            movf _k, 0
-            bz shr_done39
-            shr_loop38:
-            rlcf _x+1, 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop38
-            bra shr_done39
-            shr_fill37:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done39:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+1, 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+1, 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+1, 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+1, 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      rlcf _x+1, 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        rlcf _x+1, 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill37
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill37
+                          movf _k, 0
+                          bz shr_done39
+                          shr_loop38:
+                          rlcf _x+1, 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop38
+                          bra shr_done39
+                          shr_fill37:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done39:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill40
-            movlw 16
-            subwf _k, 0
-            bc shr_fill40
-            movf _k, 0
-            bz shr_done42
-            shr_loop41:
-            addlw 0
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop41
-            bra shr_done42
-            shr_fill40:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done42:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                      addlw 0
+                      rrcf _x+1, 1
+                      rrcf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                        addlw 0
+                        rrcf _x+1, 1
+                        rrcf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          bnz shr_fill40
+                          movlw 16
+                          subwf _k, 0
+                          bc shr_fill40
+                          movf _k, 0
+                          bz shr_done42
+                          shr_loop41:
+                          addlw 0
+                          rrcf _x+1, 1
+                          rrcf _x+0, 1
+                          decfsz _k, 1
+                          bra shr_loop41
+                          bra shr_done42
+                          shr_fill40:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done42:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -32388,15 +34692,17 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(T) > 2) == 0) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
           asm {
@@ -32410,63 +34716,211 @@ template <class T, signed long N> inline void operator>>=(T a)
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill43
-            movlw 32
-            subwf _k, 0
-            bc shr_fill43
-            movf _k, 0
-            bz shr_done45
-            shr_loop44:
-            rlcf _x+3, 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop44
-            bra shr_done45
-            shr_fill43:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done45:
+          if ((N == 1)) {
+            asm {
+              rlcf _x+3, 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                rlcf _x+3, 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  rlcf _x+3, 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill43
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill43
+                    movf _k, 0
+                    bz shr_done45
+                    shr_loop44:
+                    rlcf _x+3, 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop44
+                    bra shr_done45
+                    shr_fill43:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done45:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            bnz shr_fill46
-            movlw 32
-            subwf _k, 0
-            bc shr_fill46
-            movf _k, 0
-            bz shr_done48
-            shr_loop47:
-            addlw 0
-            rrcf _x+3, 1
-            rrcf _x+2, 1
-            rrcf _x+1, 1
-            rrcf _x+0, 1
-            decfsz _k, 1
-            bra shr_loop47
-            bra shr_done48
-            shr_fill46:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done48:
+          if ((N == 1)) {
+            asm {
+              addlw 0
+              rrcf _x+3, 1
+              rrcf _x+2, 1
+              rrcf _x+1, 1
+              rrcf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+                addlw 0
+                rrcf _x+3, 1
+                rrcf _x+2, 1
+                rrcf _x+1, 1
+                rrcf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                  addlw 0
+                  rrcf _x+3, 1
+                  rrcf _x+2, 1
+                  rrcf _x+1, 1
+                  rrcf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    bnz shr_fill46
+                    movlw 32
+                    subwf _k, 0
+                    bc shr_fill46
+                    movf _k, 0
+                    bz shr_done48
+                    shr_loop47:
+                    addlw 0
+                    rrcf _x+3, 1
+                    rrcf _x+2, 1
+                    rrcf _x+1, 1
+                    rrcf _x+0, 1
+                    decfsz _k, 1
+                    bra shr_loop47
+                    bra shr_done48
+                    shr_fill46:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done48:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -45579,40 +48033,154 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 1) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero25
-        movlw 8
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero25
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done27
-        shl_loop26:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        decfsz _k, 1
-        goto shl_loop26
-        goto shl_done27
-        shl_zero25:
-        clrf _x+0
-        shl_done27:
-        movf _x+0, 0
-        movwf _res+0
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          movf _x+0, 0
+          movwf _res+0
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            movf _x+0, 0
+            movwf _res+0
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              movf _x+0, 0
+              movwf _res+0
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                movf _x+0, 0
+                movwf _res+0
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  movf _x+0, 0
+                  movwf _res+0
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    movf _x+0, 0
+                    movwf _res+0
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      movf _x+0, 0
+                      movwf _res+0
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      btfss _sys_status, 2
+                      goto shl_zero25
+                      movlw 8
+                      subwf _k, 0
+                      btfsc _sys_status, 0
+                      goto shl_zero25
+                      movf _k, 0
+                      btfsc _sys_status, 2
+                      goto shl_done27
+                      shl_loop26:
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      decfsz _k, 1
+                      goto shl_loop26
+                      goto shl_done27
+                      shl_zero25:
+                      clrf _x+0
+                      shl_done27:
+                      movf _x+0, 0
+                      movwf _res+0
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 2) {
@@ -45629,44 +48197,200 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 2) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero28
-        movlw 16
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero28
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done30
-        shl_loop29:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        decfsz _k, 1
-        goto shl_loop29
-        goto shl_done30
-        shl_zero28:
-        clrf _x+0
-        clrf _x+1
-        shl_done30:
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              movf _x+0, 0
+              movwf _res+0
+              movf _x+1, 0
+              movwf _res+1
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                movf _x+0, 0
+                movwf _res+0
+                movf _x+1, 0
+                movwf _res+1
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  movf _x+0, 0
+                  movwf _res+0
+                  movf _x+1, 0
+                  movwf _res+1
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    movf _x+0, 0
+                    movwf _res+0
+                    movf _x+1, 0
+                    movwf _res+1
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      movf _x+0, 0
+                      movwf _res+0
+                      movf _x+1, 0
+                      movwf _res+1
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      btfss _sys_status, 2
+                      goto shl_zero28
+                      movlw 16
+                      subwf _k, 0
+                      btfsc _sys_status, 0
+                      goto shl_zero28
+                      movf _k, 0
+                      btfsc _sys_status, 2
+                      goto shl_done30
+                      shl_loop29:
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      decfsz _k, 1
+                      goto shl_loop29
+                      goto shl_done30
+                      shl_zero28:
+                      clrf _x+0
+                      clrf _x+1
+                      shl_done30:
+                      movf _x+0, 0
+                      movwf _res+0
+                      movf _x+1, 0
+                      movwf _res+1
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 3) {
@@ -45685,48 +48409,138 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 3) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero31
-        movlw 24
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero31
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done33
-        shl_loop32:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        rlf _x+2, 1
-        decfsz _k, 1
-        goto shl_loop32
-        goto shl_done33
-        shl_zero31:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        shl_done33:
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _x+2, 1
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              movf _x+0, 0
+              movwf _res+0
+              movf _x+1, 0
+              movwf _res+1
+              movf _x+2, 0
+              movwf _res+2
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                movf _x+0, 0
+                movwf _res+0
+                movf _x+1, 0
+                movwf _res+1
+                movf _x+2, 0
+                movwf _res+2
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                btfss _sys_status, 2
+                goto shl_zero31
+                movlw 24
+                subwf _k, 0
+                btfsc _sys_status, 0
+                goto shl_zero31
+                movf _k, 0
+                btfsc _sys_status, 2
+                goto shl_done33
+                shl_loop32:
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                decfsz _k, 1
+                goto shl_loop32
+                goto shl_done33
+                shl_zero31:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                shl_done33:
+                movf _x+0, 0
+                movwf _res+0
+                movf _x+1, 0
+                movwf _res+1
+                movf _x+2, 0
+                movwf _res+2
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(R) == 4) {
@@ -45747,52 +48561,160 @@ template <class R, class A, signed long N> inline void operator<<(R res, A a)
       if (sizeof(A) != 4) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero34
-        movlw 32
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero34
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done36
-        shl_loop35:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        rlf _x+2, 1
-        rlf _x+3, 1
-        decfsz _k, 1
-        goto shl_loop35
-        goto shl_done36
-        shl_zero34:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        clrf _x+3
-        shl_done36:
-        movf _x+0, 0
-        movwf _res+0
-        movf _x+1, 0
-        movwf _res+1
-        movf _x+2, 0
-        movwf _res+2
-        movf _x+3, 0
-        movwf _res+3
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _x+2, 1
+          rlf _x+3, 1
+          movf _x+0, 0
+          movwf _res+0
+          movf _x+1, 0
+          movwf _res+1
+          movf _x+2, 0
+          movwf _res+2
+          movf _x+3, 0
+          movwf _res+3
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            rlf _x+3, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            rlf _x+3, 1
+            movf _x+0, 0
+            movwf _res+0
+            movf _x+1, 0
+            movwf _res+1
+            movf _x+2, 0
+            movwf _res+2
+            movf _x+3, 0
+            movwf _res+3
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              movf _x+0, 0
+              movwf _res+0
+              movf _x+1, 0
+              movwf _res+1
+              movf _x+2, 0
+              movwf _res+2
+              movf _x+3, 0
+              movwf _res+3
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                movf _x+0, 0
+                movwf _res+0
+                movf _x+1, 0
+                movwf _res+1
+                movf _x+2, 0
+                movwf _res+2
+                movf _x+3, 0
+                movwf _res+3
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                btfss _sys_status, 2
+                goto shl_zero34
+                movlw 32
+                subwf _k, 0
+                btfsc _sys_status, 0
+                goto shl_zero34
+                movf _k, 0
+                btfsc _sys_status, 2
+                goto shl_done36
+                shl_loop35:
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                decfsz _k, 1
+                goto shl_loop35
+                goto shl_done36
+                shl_zero34:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                clrf _x+3
+                shl_done36:
+                movf _x+0, 0
+                movwf _res+0
+                movf _x+1, 0
+                movwf _res+1
+                movf _x+2, 0
+                movwf _res+2
+                movf _x+3, 0
+                movwf _res+3
+              }
+            }
+          }
+        }
       }
     }
   }
@@ -46556,72 +49478,326 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill25
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill25
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done27
-            shr_loop26:
-            rlf _x+1, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop26
-            goto shr_done27
-            shr_fill25:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done27:
+          if ((N == 1)) {
+            asm {
+              rlf _x+1, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill25
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill25
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done27
+                          shr_loop26:
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop26
+                          goto shr_done27
+                          shr_fill25:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done27:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill28
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill28
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done30
-            shr_loop29:
-            bcf _sys_status, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop29
-            goto shr_done30
-            shr_fill28:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done30:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill28
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill28
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done30
+                          shr_loop29:
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop29
+                          goto shr_done30
+                          shr_fill28:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done30:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -46657,15 +49833,17 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(A) > 2) == 0) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
           asm {
@@ -46679,69 +49857,217 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill31
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill31
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done33
-            shr_loop32:
-            rlf _x+3, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop32
-            goto shr_done33
-            shr_fill31:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done33:
+          if ((N == 1)) {
+            asm {
+              rlf _x+3, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill31
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill31
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done33
+                    shr_loop32:
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop32
+                    goto shr_done33
+                    shr_fill31:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done33:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill34
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill34
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done36
-            shr_loop35:
-            bcf _sys_status, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop35
-            goto shr_done36
-            shr_fill34:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done36:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill34
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill34
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done36
+                    shr_loop35:
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop35
+                    goto shr_done36
+                    shr_fill34:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done36:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -46797,72 +50123,326 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill37
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill37
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done39
-            shr_loop38:
-            rlf _x+1, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop38
-            goto shr_done39
-            shr_fill37:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done39:
+          if ((N == 1)) {
+            asm {
+              rlf _x+1, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill37
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill37
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done39
+                          shr_loop38:
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop38
+                          goto shr_done39
+                          shr_fill37:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done39:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill40
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill40
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done42
-            shr_loop41:
-            bcf _sys_status, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop41
-            goto shr_done42
-            shr_fill40:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done42:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill40
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill40
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done42
+                          shr_loop41:
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop41
+                          goto shr_done42
+                          shr_fill40:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done42:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -46898,15 +50478,17 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
         if (sizeof(A) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(A) > 2) == 0) & ((((A)-1 < 0) | (sizeof(A) < 2)) == 0)) {
           asm {
@@ -46920,69 +50502,217 @@ template <class R, class A, signed long N> inline void operator>>(R res, A a)
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill43
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill43
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done45
-            shr_loop44:
-            rlf _x+3, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop44
-            goto shr_done45
-            shr_fill43:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done45:
+          if ((N == 1)) {
+            asm {
+              rlf _x+3, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill43
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill43
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done45
+                    shr_loop44:
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop44
+                    goto shr_done45
+                    shr_fill43:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done45:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((A)-1 < 0) | (sizeof(A) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill46
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill46
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done48
-            shr_loop47:
-            bcf _sys_status, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop47
-            goto shr_done48
-            shr_fill46:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done48:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill46
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill46
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done48
+                    shr_loop47:
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop47
+                    goto shr_done48
+                    shr_fill46:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done48:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(R) == 1) {
@@ -73909,40 +77639,154 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 1) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero25
-        movlw 8
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero25
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done27
-        shl_loop26:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        decfsz _k, 1
-        goto shl_loop26
-        goto shl_done27
-        shl_zero25:
-        clrf _x+0
-        shl_done27:
-        movf _x+0, 0
-        movwf _a+0
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          movf _x+0, 0
+          movwf _a+0
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            movf _x+0, 0
+            movwf _a+0
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              movf _x+0, 0
+              movwf _a+0
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                movf _x+0, 0
+                movwf _a+0
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  movf _x+0, 0
+                  movwf _a+0
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    movf _x+0, 0
+                    movwf _a+0
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      movf _x+0, 0
+                      movwf _a+0
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      btfss _sys_status, 2
+                      goto shl_zero25
+                      movlw 8
+                      subwf _k, 0
+                      btfsc _sys_status, 0
+                      goto shl_zero25
+                      movf _k, 0
+                      btfsc _sys_status, 2
+                      goto shl_done27
+                      shl_loop26:
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      decfsz _k, 1
+                      goto shl_loop26
+                      goto shl_done27
+                      shl_zero25:
+                      clrf _x+0
+                      shl_done27:
+                      movf _x+0, 0
+                      movwf _a+0
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 2) {
@@ -73959,44 +77803,200 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 2) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 7))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero28
-        movlw 16
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero28
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done30
-        shl_loop29:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        decfsz _k, 1
-        goto shl_loop29
-        goto shl_done30
-        shl_zero28:
-        clrf _x+0
-        clrf _x+1
-        shl_done30:
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              movf _x+0, 0
+              movwf _a+0
+              movf _x+1, 0
+              movwf _a+1
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                movf _x+0, 0
+                movwf _a+0
+                movf _x+1, 0
+                movwf _a+1
+              }
+            }
+            if ((N == 4) == 0) {
+              if ((N == 5)) {
+                asm {
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  bcf _sys_status, 0
+                  rlf _x+0, 1
+                  rlf _x+1, 1
+                  movf _x+0, 0
+                  movwf _a+0
+                  movf _x+1, 0
+                  movwf _a+1
+                }
+              }
+              if ((N == 5) == 0) {
+                if ((N == 6)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    bcf _sys_status, 0
+                    rlf _x+0, 1
+                    rlf _x+1, 1
+                    movf _x+0, 0
+                    movwf _a+0
+                    movf _x+1, 0
+                    movwf _a+1
+                  }
+                }
+                if ((N == 6) == 0) {
+                  if ((N == 7)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      movf _x+0, 0
+                      movwf _a+0
+                      movf _x+1, 0
+                      movwf _a+1
+                    }
+                  }
+                  if ((N == 7) == 0) {
+                    asm {
+                      movf _k+1, 0
+                      iorwf _k+2, 0
+                      iorwf _k+3, 0
+                      btfss _sys_status, 2
+                      goto shl_zero28
+                      movlw 16
+                      subwf _k, 0
+                      btfsc _sys_status, 0
+                      goto shl_zero28
+                      movf _k, 0
+                      btfsc _sys_status, 2
+                      goto shl_done30
+                      shl_loop29:
+                      bcf _sys_status, 0
+                      rlf _x+0, 1
+                      rlf _x+1, 1
+                      decfsz _k, 1
+                      goto shl_loop29
+                      goto shl_done30
+                      shl_zero28:
+                      clrf _x+0
+                      clrf _x+1
+                      shl_done30:
+                      movf _x+0, 0
+                      movwf _a+0
+                      movf _x+1, 0
+                      movwf _a+1
+                    }
+                  }
+                }
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 3) {
@@ -74015,48 +78015,138 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 3) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero31
-        movlw 24
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero31
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done33
-        shl_loop32:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        rlf _x+2, 1
-        decfsz _k, 1
-        goto shl_loop32
-        goto shl_done33
-        shl_zero31:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        shl_done33:
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _x+2, 1
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              movf _x+0, 0
+              movwf _a+0
+              movf _x+1, 0
+              movwf _a+1
+              movf _x+2, 0
+              movwf _a+2
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                movf _x+0, 0
+                movwf _a+0
+                movf _x+1, 0
+                movwf _a+1
+                movf _x+2, 0
+                movwf _a+2
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                btfss _sys_status, 2
+                goto shl_zero31
+                movlw 24
+                subwf _k, 0
+                btfsc _sys_status, 0
+                goto shl_zero31
+                movf _k, 0
+                btfsc _sys_status, 2
+                goto shl_done33
+                shl_loop32:
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                decfsz _k, 1
+                goto shl_loop32
+                goto shl_done33
+                shl_zero31:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                shl_done33:
+                movf _x+0, 0
+                movwf _a+0
+                movf _x+1, 0
+                movwf _a+1
+                movf _x+2, 0
+                movwf _a+2
+              }
+            }
+          }
+        }
       }
     }
     if (sizeof(T) == 4) {
@@ -74077,52 +78167,160 @@ template <class T, signed long N> inline void operator<<=(T a)
       if (sizeof(T) != 4) {
         x = a;
       }
-      asm {
-        movlw (N >> 0) & 0xFF
-        movwf _k+0
-        movlw (N >> 8) & 0xFF
-        movwf _k+1
-        movlw (N >> 16) & 0xFF
-        movwf _k+2
-        movlw (N >> 24) & 0xFF
-        movwf _k+3
+      if (((N < 1) | (N > 4))) {
+        asm {
+          movlw (N >> 0) & 0xFF
+          movwf _k+0
+          movlw (N >> 8) & 0xFF
+          movwf _k+1
+          movlw (N >> 16) & 0xFF
+          movwf _k+2
+          movlw (N >> 24) & 0xFF
+          movwf _k+3
+        }
       }
-      asm {
-        movf _k+1, 0
-        iorwf _k+2, 0
-        iorwf _k+3, 0
-        btfss _sys_status, 2
-        goto shl_zero34
-        movlw 32
-        subwf _k, 0
-        btfsc _sys_status, 0
-        goto shl_zero34
-        movf _k, 0
-        btfsc _sys_status, 2
-        goto shl_done36
-        shl_loop35:
-        bcf _sys_status, 0
-        rlf _x+0, 1
-        rlf _x+1, 1
-        rlf _x+2, 1
-        rlf _x+3, 1
-        decfsz _k, 1
-        goto shl_loop35
-        goto shl_done36
-        shl_zero34:
-        clrf _x+0
-        clrf _x+1
-        clrf _x+2
-        clrf _x+3
-        shl_done36:
-        movf _x+0, 0
-        movwf _a+0
-        movf _x+1, 0
-        movwf _a+1
-        movf _x+2, 0
-        movwf _a+2
-        movf _x+3, 0
-        movwf _a+3
+      if ((N == 1)) {
+        asm {
+          bcf _sys_status, 0
+          rlf _x+0, 1
+          rlf _x+1, 1
+          rlf _x+2, 1
+          rlf _x+3, 1
+          movf _x+0, 0
+          movwf _a+0
+          movf _x+1, 0
+          movwf _a+1
+          movf _x+2, 0
+          movwf _a+2
+          movf _x+3, 0
+          movwf _a+3
+        }
+      }
+      if ((N == 1) == 0) {
+        if ((N == 2)) {
+          asm {
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            rlf _x+3, 1
+            bcf _sys_status, 0
+            rlf _x+0, 1
+            rlf _x+1, 1
+            rlf _x+2, 1
+            rlf _x+3, 1
+            movf _x+0, 0
+            movwf _a+0
+            movf _x+1, 0
+            movwf _a+1
+            movf _x+2, 0
+            movwf _a+2
+            movf _x+3, 0
+            movwf _a+3
+          }
+        }
+        if ((N == 2) == 0) {
+          if ((N == 3)) {
+            asm {
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              bcf _sys_status, 0
+              rlf _x+0, 1
+              rlf _x+1, 1
+              rlf _x+2, 1
+              rlf _x+3, 1
+              movf _x+0, 0
+              movwf _a+0
+              movf _x+1, 0
+              movwf _a+1
+              movf _x+2, 0
+              movwf _a+2
+              movf _x+3, 0
+              movwf _a+3
+            }
+          }
+          if ((N == 3) == 0) {
+            if ((N == 4)) {
+              asm {
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                movf _x+0, 0
+                movwf _a+0
+                movf _x+1, 0
+                movwf _a+1
+                movf _x+2, 0
+                movwf _a+2
+                movf _x+3, 0
+                movwf _a+3
+              }
+            }
+            if ((N == 4) == 0) {
+              asm {
+                movf _k+1, 0
+                iorwf _k+2, 0
+                iorwf _k+3, 0
+                btfss _sys_status, 2
+                goto shl_zero34
+                movlw 32
+                subwf _k, 0
+                btfsc _sys_status, 0
+                goto shl_zero34
+                movf _k, 0
+                btfsc _sys_status, 2
+                goto shl_done36
+                shl_loop35:
+                bcf _sys_status, 0
+                rlf _x+0, 1
+                rlf _x+1, 1
+                rlf _x+2, 1
+                rlf _x+3, 1
+                decfsz _k, 1
+                goto shl_loop35
+                goto shl_done36
+                shl_zero34:
+                clrf _x+0
+                clrf _x+1
+                clrf _x+2
+                clrf _x+3
+                shl_done36:
+                movf _x+0, 0
+                movwf _a+0
+                movf _x+1, 0
+                movwf _a+1
+                movf _x+2, 0
+                movwf _a+2
+                movf _x+3, 0
+                movwf _a+3
+              }
+            }
+          }
+        }
       }
     }
   }
@@ -74653,72 +78851,326 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill25
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill25
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done27
-            shr_loop26:
-            rlf _x+1, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop26
-            goto shr_done27
-            shr_fill25:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done27:
+          if ((N == 1)) {
+            asm {
+              rlf _x+1, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill25
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill25
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done27
+                          shr_loop26:
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop26
+                          goto shr_done27
+                          shr_fill25:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done27:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill28
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill28
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done30
-            shr_loop29:
-            bcf _sys_status, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop29
-            goto shr_done30
-            shr_fill28:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done30:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill28
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill28
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done30
+                          shr_loop29:
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop29
+                          goto shr_done30
+                          shr_fill28:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done30:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -74754,15 +79206,17 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(T) > 2) == 0) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
           asm {
@@ -74776,69 +79230,217 @@ template <class T, signed long N> inline void operator>>=(T a)
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill31
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill31
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done33
-            shr_loop32:
-            rlf _x+3, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop32
-            goto shr_done33
-            shr_fill31:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done33:
+          if ((N == 1)) {
+            asm {
+              rlf _x+3, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill31
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill31
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done33
+                    shr_loop32:
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop32
+                    goto shr_done33
+                    shr_fill31:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done33:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill34
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill34
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done36
-            shr_loop35:
-            bcf _sys_status, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop35
-            goto shr_done36
-            shr_fill34:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done36:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill34
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill34
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done36
+                    shr_loop35:
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop35
+                    goto shr_done36
+                    shr_fill34:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done36:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -74894,72 +79496,326 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 2) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 7))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill37
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill37
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done39
-            shr_loop38:
-            rlf _x+1, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop38
-            goto shr_done39
-            shr_fill37:
-            movlw 0
-            btfsc _x+1, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            shr_done39:
+          if ((N == 1)) {
+            asm {
+              rlf _x+1, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+1, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+1, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+1, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      rlf _x+1, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        rlf _x+1, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill37
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill37
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done39
+                          shr_loop38:
+                          rlf _x+1, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop38
+                          goto shr_done39
+                          shr_fill37:
+                          movlw 0
+                          btfsc _x+1, 7
+                          movlw 0xFF
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done39:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill40
-            movlw 16
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill40
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done42
-            shr_loop41:
-            bcf _sys_status, 0
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop41
-            goto shr_done42
-            shr_fill40:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            shr_done42:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  if ((N == 5)) {
+                    asm {
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                      bcf _sys_status, 0
+                      rrf _x+1, 1
+                      rrf _x+0, 1
+                    }
+                  }
+                  if ((N == 5) == 0) {
+                    if ((N == 6)) {
+                      asm {
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                        bcf _sys_status, 0
+                        rrf _x+1, 1
+                        rrf _x+0, 1
+                      }
+                    }
+                    if ((N == 6) == 0) {
+                      if ((N == 7)) {
+                        asm {
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                        }
+                      }
+                      if ((N == 7) == 0) {
+                        asm {
+                          movf _k+1, 0
+                          iorwf _k+2, 0
+                          iorwf _k+3, 0
+                          btfss _sys_status, 2
+                          goto shr_fill40
+                          movlw 16
+                          subwf _k, 0
+                          btfsc _sys_status, 0
+                          goto shr_fill40
+                          movf _k, 0
+                          btfsc _sys_status, 2
+                          goto shr_done42
+                          shr_loop41:
+                          bcf _sys_status, 0
+                          rrf _x+1, 1
+                          rrf _x+0, 1
+                          decfsz _k, 1
+                          goto shr_loop41
+                          goto shr_done42
+                          shr_fill40:
+                          movlw 0
+                          movwf _x+0
+                          movwf _x+1
+                          shr_done42:
+                        }
+                      }
+                    }
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
@@ -74995,15 +79851,17 @@ template <class T, signed long N> inline void operator>>=(T a)
         if (sizeof(T) != 4) {
           x = a;
         }
-        asm {
-          movlw (N >> 0) & 0xFF
-          movwf _k+0
-          movlw (N >> 8) & 0xFF
-          movwf _k+1
-          movlw (N >> 16) & 0xFF
-          movwf _k+2
-          movlw (N >> 24) & 0xFF
-          movwf _k+3
+        if (((N < 1) | (N > 4))) {
+          asm {
+            movlw (N >> 0) & 0xFF
+            movwf _k+0
+            movlw (N >> 8) & 0xFF
+            movwf _k+1
+            movlw (N >> 16) & 0xFF
+            movwf _k+2
+            movlw (N >> 24) & 0xFF
+            movwf _k+3
+          }
         }
         if (((sizeof(T) > 2) == 0) & ((((T)-1 < 0) | (sizeof(T) < 2)) == 0)) {
           asm {
@@ -75017,69 +79875,217 @@ template <class T, signed long N> inline void operator>>=(T a)
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 1) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill43
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill43
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done45
-            shr_loop44:
-            rlf _x+3, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop44
-            goto shr_done45
-            shr_fill43:
-            movlw 0
-            btfsc _x+3, 7
-            movlw 0xFF
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done45:
+          if ((N == 1)) {
+            asm {
+              rlf _x+3, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                rlf _x+3, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  rlf _x+3, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill43
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill43
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done45
+                    shr_loop44:
+                    rlf _x+3, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop44
+                    goto shr_done45
+                    shr_fill43:
+                    movlw 0
+                    btfsc _x+3, 7
+                    movlw 0xFF
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done45:
+                  }
+                }
+              }
+            }
           }
         }
         if ((((T)-1 < 0) | (sizeof(T) < 2)) == 0) {
-          asm {
-            movf _k+1, 0
-            iorwf _k+2, 0
-            iorwf _k+3, 0
-            btfss _sys_status, 2
-            goto shr_fill46
-            movlw 32
-            subwf _k, 0
-            btfsc _sys_status, 0
-            goto shr_fill46
-            movf _k, 0
-            btfsc _sys_status, 2
-            goto shr_done48
-            shr_loop47:
-            bcf _sys_status, 0
-            rrf _x+3, 1
-            rrf _x+2, 1
-            rrf _x+1, 1
-            rrf _x+0, 1
-            decfsz _k, 1
-            goto shr_loop47
-            goto shr_done48
-            shr_fill46:
-            movlw 0
-            movwf _x+0
-            movwf _x+1
-            movwf _x+2
-            movwf _x+3
-            shr_done48:
+          if ((N == 1)) {
+            asm {
+              bcf _sys_status, 0
+              rrf _x+3, 1
+              rrf _x+2, 1
+              rrf _x+1, 1
+              rrf _x+0, 1
+            }
+          }
+          if ((N == 1) == 0) {
+            if ((N == 2)) {
+              asm {
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+                bcf _sys_status, 0
+                rrf _x+3, 1
+                rrf _x+2, 1
+                rrf _x+1, 1
+                rrf _x+0, 1
+              }
+            }
+            if ((N == 2) == 0) {
+              if ((N == 3)) {
+                asm {
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                  bcf _sys_status, 0
+                  rrf _x+3, 1
+                  rrf _x+2, 1
+                  rrf _x+1, 1
+                  rrf _x+0, 1
+                }
+              }
+              if ((N == 3) == 0) {
+                if ((N == 4)) {
+                  asm {
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                  }
+                }
+                if ((N == 4) == 0) {
+                  asm {
+                    movf _k+1, 0
+                    iorwf _k+2, 0
+                    iorwf _k+3, 0
+                    btfss _sys_status, 2
+                    goto shr_fill46
+                    movlw 32
+                    subwf _k, 0
+                    btfsc _sys_status, 0
+                    goto shr_fill46
+                    movf _k, 0
+                    btfsc _sys_status, 2
+                    goto shr_done48
+                    shr_loop47:
+                    bcf _sys_status, 0
+                    rrf _x+3, 1
+                    rrf _x+2, 1
+                    rrf _x+1, 1
+                    rrf _x+0, 1
+                    decfsz _k, 1
+                    goto shr_loop47
+                    goto shr_done48
+                    shr_fill46:
+                    movlw 0
+                    movwf _x+0
+                    movwf _x+1
+                    movwf _x+2
+                    movwf _x+3
+                    shr_done48:
+                  }
+                }
+              }
+            }
           }
         }
         if (sizeof(T) == 1) {
