@@ -50,6 +50,51 @@ class Labels:
         return "%s%d" % (stem, self.count)
 
 
+def _value(text):
+    """The value of a folded condition ("0", "1", "2", ...), else None."""
+    return int(text) if text.isdigit() else None
+
+
+def l_and(*terms):
+    """The conjunction of 0/1 conditions, constants folded."""
+    if any(_value(t) == 0 for t in terms):
+        return "0"
+    rest = [t for t in terms if _value(t) != 1]
+    rest = [t for k, t in enumerate(rest) if t not in rest[:k]]
+    if not rest:
+        return "1"
+    return rest[0] if len(rest) == 1 else "(%s)" % " & ".join(rest)
+
+
+def l_or(*terms):
+    """The disjunction of 0/1 conditions, constants folded."""
+    if any(_value(t) == 1 for t in terms):
+        return "1"
+    rest = [t for t in terms if _value(t) != 0]
+    rest = [t for k, t in enumerate(rest) if t not in rest[:k]]
+    if not rest:
+        return "0"
+    return rest[0] if len(rest) == 1 else "(%s)" % " | ".join(rest)
+
+
+def l_not(term):
+    v = _value(term)
+    if v is not None:
+        return "1" if v == 0 else "0"
+    return "(%s == 0)" % term
+
+
+def relation(left, op, right):
+    """left op right, folded when both are numbers."""
+    a, b = _value(left), _value(right)
+    if left == right:
+        a = b = 0
+    if a is not None and b is not None:
+        return "1" if {"==": a == b, "!=": a != b, "<": a < b, ">": a > b,
+                       ">=": a >= b, "<=": a <= b}[op] else "0"
+    return "(%s %s %s)" % (left, op, right)
+
+
 class Operand:
     """A variable operand of a template type, or the constant N taken as
     int or long."""
@@ -68,11 +113,13 @@ class Operand:
         return "1" if self.constant_size else "((%s)-1 < 0)" % self.type
 
     def promoted_signed(self):
-        return "(%s | (%s < 2))" % (self.signed, self.size)
+        return l_or(self.signed, relation(self.size, "<", "2"))
 
     def rank(self):
         """The promoted width's rank: 0 for int and narrower, 1 for the
         24-bit types, 2 for long."""
+        if self.constant_size:
+            return str((self.constant_size > 2) + (self.constant_size > 3))
         return "((%s > 2) + (%s > 3))" % (self.size, self.size)
 
 
@@ -148,12 +195,11 @@ def sources(operand, local, width, at_least, indent, keep=None):
     if operand.constant_size or operand.type is None:
         if keep is None:
             return [("1", Source(), [])]
-        return [(keep, Source(), []), ("(%s == 0)" % keep, Source(local),
+        return [(keep, Source(), []), (l_not(keep), Source(local),
                                        load(local, operand, width, indent))]
-    test = ">=" if at_least else "=="
-    wide = "(%s %s %d)" % (operand.size, test, width)
+    wide = relation(operand.size, ">=" if at_least else "==", str(width))
     return [(wide, Source(operand.name), []),
-            ("(%s == 0)" % wide, Source(local), [" " * indent + "%s = %s;" % (local, operand.name)])]
+            (l_not(wide), Source(local), [" " * indent + "%s = %s;" % (local, operand.name)])]
 
 
 # ---- width-only kernels; x and y hold the operands, res gets the result ------
@@ -355,6 +401,7 @@ def equality_direct(equal, goto=False):
             return lines
         kernel.direct = True
         return kernel
+    make.signless = True
     return make
 
 
@@ -622,9 +669,10 @@ def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, ex
     out = []
     for a_test, xs, a_load in sources(a, "x", n, at_least, 6, keep):
         for b_test, ys, b_load in sources(b, "y", n, at_least, 6, keep):
-            if xs.literal and ys.literal:
+            test = l_and(a_test, b_test)
+            if (xs.literal and ys.literal) or test == "0":
                 continue
-            out.append("    if (%s & %s) {" % (a_test, b_test))
+            out.append("    if (%s) {" % test)
             used = [v for v, src in (("x", xs), ("y", ys)) if not src.literal and src.name == v]
             out += ["      %s %s;" % (WORD[n], v) for v in used]
             out += ["      " + local for local in locals_]
@@ -708,7 +756,10 @@ def low_bits_body(kernel, a, b, labels, shift=False):
 def widen_unsigned24(three, signed, names):
     """A common type of 24 unsigned bits is widened with zeros: the loads
     widened a signed operand by its sign."""
-    out = ["    if (%s & (%s == 0)) {" % (three, signed)]
+    test = l_and(three, l_not(signed))
+    if test == "0":
+        return []
+    out = ["    if (%s) {" % test]
     out += asm(["clrf _%s+3" % v for v in names], 6)
     return out + ["    }"]
 
@@ -718,48 +769,64 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     type, with its signedness; `result` is the local r is taken from, or
     None when the kernel sets r's bit 0 itself."""
     if shift:
-        wide = "(%s > 2)" % a.size
+        wide = relation(a.size, ">", "2")
         signed = a.promoted_signed()
         # The common type is a 24-bit one, worked in four bytes.
-        three = "(%s == 1)" % a.rank()
+        three = relation(a.rank(), "==", "1")
     else:
-        wide = "((%s > 2) | (%s > 2))" % (a.size, b.size)
+        wide = l_or(relation(a.size, ">", "2"), relation(b.size, ">", "2"))
         # The wider promoted type's signedness; of two of one width, signed
         # only when both are.
-        signed = ("(((%s == %s) & %s & %s) | ((%s > %s) & %s) | ((%s < %s) & %s))"
-                  % (a.rank(), b.rank(), a.promoted_signed(), b.promoted_signed(),
-                     a.rank(), b.rank(), a.promoted_signed(), a.rank(), b.rank(),
-                     b.promoted_signed()))
-        three = "((%s < 2) & (%s < 2) & ((%s == 1) | (%s == 1)))" % (a.rank(), b.rank(),
-                                                                   a.rank(), b.rank())
-    width_four = "(%s | (sizeof(R) > 2))" % wide
+        ra, rb = a.rank(), b.rank()
+        sa, sb = a.promoted_signed(), b.promoted_signed()
+        signed = l_or(l_and(relation(ra, "==", rb), sa, sb), l_and(relation(ra, ">", rb), sa),
+                      l_and(relation(ra, "<", rb), sb))
+        three = l_and(relation(ra, "<", "2"), relation(rb, "<", "2"),
+                      l_or(relation(ra, "==", "1"), relation(rb, "==", "1")))
+    width_four = l_or(wide, "(sizeof(R) > 2)")
+    # The widths the body works in, each under its condition.
+    works = [(n, relation(width_four, "==", "1" if n == 4 else "0")) for n in (2, 4)]
+    works = [(n, test) for n, test in works if test != "0"]
+    # The signednesses, each under its condition.
+    signs = [(value, relation(signed, "==", flag)) for flag, value in (("1", True), ("0", False))]
+    signs = [(value, test) for value, test in signs if test != "0"]
     out = []
     if result is None:
         out.append("  res = 0;")
     if getattr(make_kernel(True), "direct", False):
-        for n in (2, 4):
-            out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
-            # A literal is read as it is unless the common type narrows it.
-            keep = None
-            if n == 4:
-                keep = "(((%s == 0) & (%s == 0)) == 0) & ((%s & (%s == 0)) == 0)" % (
-                    wide, signed, three, signed)
-                keep = "(%s)" % keep
+        # Each kernel runs under its signedness, so the conditions below
+        # take that value for `signed`.
+        kinds = [(value, test, "1" if value else "0") for value, test in signs]
+        if getattr(make_kernel, "signless", False):
+            # The kernel is the same for both signednesses.
+            kinds = [(True, "1", signed)]
+        for n, width_test in works:
+            out.append("  if (%s) {" % width_test)
+            for value, sign_test, known in kinds:
+                # A literal is read as it is unless the common type narrows it.
+                keep = None
+                if n == 4:
+                    keep = l_and(l_not(l_and(l_not(wide), l_not(known))),
+                                 l_not(l_and(three, l_not(known))))
 
-            def widen(xs, ys, n=n):
-                if n != 4:
-                    return []
-                names = [v for v, src in (("x", xs), ("y", ys)) if not src.literal and src.name == v]
-                if not names:
-                    return []
-                lines = ["    if ((%s == 0) & (%s == 0)) {" % (wide, signed)]
-                lines += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
-                lines.append("    }")
-                lines += widen_unsigned24(three, signed, names)
-                return ["  " + line for line in lines]
+                def widen(xs, ys, n=n, known=known):
+                    if n != 4:
+                        return []
+                    names = [v for v, src in (("x", xs), ("y", ys))
+                             if not src.literal and src.name == v]
+                    if not names:
+                        return []
+                    lines = []
+                    zeros = l_and(l_not(wide), l_not(known))
+                    if zeros != "0":
+                        lines = ["    if (%s) {" % zeros]
+                        lines += asm(["clrf _%s+2" % v for v in names]
+                                     + ["clrf _%s+3" % v for v in names], 6)
+                        lines.append("    }")
+                    lines += widen_unsigned24(three, known, names)
+                    return ["  " + line for line in lines]
 
-            for flag, value in (("1", True), ("0", False)):
-                out.append("    if (%s == %s) {" % (signed, flag))
+                out.append("    if (%s) {" % sign_test)
                 out += ["  " + line for line in direct_variants(
                     make_kernel(value), a, b, n, labels, False,
                     ["unsigned char t;" if FAMILY == "pic18" else "unsigned int t;"],
@@ -767,8 +834,8 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
                 out.append("    }")
             out.append("  }")
         return out
-    for n in (2, 4):
-        out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
+    for n, width_test in works:
+        out.append("  if (%s) {" % width_test)
         locals_ = ["x", "k" if shift else "y"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
         for local in locals_:
             out.append("    %s %s;" % ("unsigned long" if local == "k" else WORD[n], local))
@@ -781,13 +848,15 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
             out += load("y", b, n, 4)
         if n == 4:
             # A common type of 16 unsigned bits is widened with zeros.
-            out.append("    if ((%s == 0) & (%s == 0)) {" % (wide, signed))
             names = ["x"] if shift else ["x", "y"]
-            out += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
-            out.append("    }")
+            zeros = l_and(l_not(wide), l_not(signed))
+            if zeros != "0":
+                out.append("    if (%s) {" % zeros)
+                out += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
+                out.append("    }")
             out += widen_unsigned24(three, signed, names)
-        for flag, value in (("1", True), ("0", False)):
-            out.append("    if (%s == %s) {" % (signed, flag))
+        for value, sign_test in signs:
+            out.append("    if (%s) {" % sign_test)
             lines = make_kernel(value)(n, labels)
             if shift and (b.constant_size or b.type is None):
                 lines = by_constant_count(shift_step(False, value, n), n, [], lines)
@@ -1268,7 +1337,18 @@ def block16():
     return "\n".join(lines) + "\n"
 
 
+def narrow(block_text):
+    """One space a nesting level instead of two: the header is parsed at
+    every compile, its size is start-up time."""
+    out = []
+    for line in block_text.split("\n"):
+        pad = len(line) - len(line.lstrip(" "))
+        out.append(line[pad // 2:] if pad % 2 == 0 else line)
+    return "\n".join(out)
+
+
 def replace_block(text, begin, end, new_block, anchor):
+    new_block = narrow(new_block)
     if begin in text:
         start = text.index(begin)
         stop = text.index(end) + len(end) + 1
