@@ -50,6 +50,51 @@ class Labels:
         return "%s%d" % (stem, self.count)
 
 
+def _value(text):
+    """The value of a folded condition ("0", "1", "2", ...), else None."""
+    return int(text) if text.isdigit() else None
+
+
+def l_and(*terms):
+    """The conjunction of 0/1 conditions, constants folded."""
+    if any(_value(t) == 0 for t in terms):
+        return "0"
+    rest = [t for t in terms if _value(t) != 1]
+    rest = [t for k, t in enumerate(rest) if t not in rest[:k]]
+    if not rest:
+        return "1"
+    return rest[0] if len(rest) == 1 else "(%s)" % " & ".join(rest)
+
+
+def l_or(*terms):
+    """The disjunction of 0/1 conditions, constants folded."""
+    if any(_value(t) == 1 for t in terms):
+        return "1"
+    rest = [t for t in terms if _value(t) != 0]
+    rest = [t for k, t in enumerate(rest) if t not in rest[:k]]
+    if not rest:
+        return "0"
+    return rest[0] if len(rest) == 1 else "(%s)" % " | ".join(rest)
+
+
+def l_not(term):
+    v = _value(term)
+    if v is not None:
+        return "1" if v == 0 else "0"
+    return "(%s == 0)" % term
+
+
+def relation(left, op, right):
+    """left op right, folded when both are numbers."""
+    a, b = _value(left), _value(right)
+    if left == right:
+        a = b = 0
+    if a is not None and b is not None:
+        return "1" if {"==": a == b, "!=": a != b, "<": a < b, ">": a > b,
+                       ">=": a >= b, "<=": a <= b}[op] else "0"
+    return "(%s %s %s)" % (left, op, right)
+
+
 class Operand:
     """A variable operand of a template type, or the constant N taken as
     int or long."""
@@ -68,11 +113,13 @@ class Operand:
         return "1" if self.constant_size else "((%s)-1 < 0)" % self.type
 
     def promoted_signed(self):
-        return "(%s | (%s < 2))" % (self.signed, self.size)
+        return l_or(self.signed, relation(self.size, "<", "2"))
 
     def rank(self):
         """The promoted width's rank: 0 for int and narrower, 1 for the
         24-bit types, 2 for long."""
+        if self.constant_size:
+            return str((self.constant_size > 2) + (self.constant_size > 3))
         return "((%s > 2) + (%s > 3))" % (self.size, self.size)
 
 
@@ -108,35 +155,54 @@ def byte(name, k):
     return "_%s+%d" % (name, k)
 
 
+# ---- operand sources of the direct kernels --------------------------------------
+# A direct kernel reads its operands where they are: a variable of at least
+# the working width by its own low bytes, a constant as literals; only a
+# narrower variable is first widened into its working local.
+
+
+class Source:
+    """Where byte k of an operand is read: a register (the variable or its
+    working local) or a literal byte of the constant N."""
+
+    def __init__(self, name=None):
+        self.name = name
+
+    @property
+    def literal(self):
+        return self.name is None
+
+    def reg(self, k):
+        return byte(self.name, k)
+
+    def lit(self, k):
+        return "(N >> %d) & 0xFF" % (8 * k)
+
+    def biased(self, k):
+        """The literal byte with its top bit flipped (a signed top byte)."""
+        return "((N >> %d) + 0x80) & 0xFF" % (8 * k)
+
+    def w(self, k):
+        """Byte k into W (STATUS,C kept)."""
+        return "movlw %s" % self.lit(k) if self.literal else "movf %s, 0" % self.reg(k)
+
+
+def sources(operand, local, width, at_least, indent, keep=None):
+    """The ways an operand is read at `width`: (condition, source, loading
+    lines). A variable of `width` bytes (or more, when `at_least`) is read in
+    place, a narrower one from its local after the load; a constant as
+    literals, or loaded when `keep` (a condition) does not hold."""
+    if operand.constant_size or operand.type is None:
+        if keep is None:
+            return [("1", Source(), [])]
+        return [(keep, Source(), []), (l_not(keep), Source(local),
+                                       load(local, operand, width, indent))]
+    wide = relation(operand.size, ">=" if at_least else "==", str(width))
+    return [(wide, Source(operand.name), []),
+            (l_not(wide), Source(local), [" " * indent + "%s = %s;" % (local, operand.name)])]
+
+
 # ---- width-only kernels; x and y hold the operands, res gets the result ------
-
-def add_kernel(n, labels):
-    lines = []
-    for k in range(n):
-        lines += ["movf %s, 0" % byte("y", k),
-                  ("addwf" if k == 0 else "addwfc") + " %s, 0" % byte("x", k),
-                  "movwf %s" % byte("res", k)]
-    return lines
-
-
-def sub_kernel(n, labels):
-    lines = []
-    for k in range(n):
-        lines += ["movf %s, 0" % byte("y", k),
-                  ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("x", k),
-                  "movwf %s" % byte("res", k)]
-    return lines
-
-
-def bitwise_kernel(instruction):
-    def kernel(n, labels):
-        lines = []
-        for k in range(n):
-            lines += ["movf %s, 0" % byte("y", k), "%s %s, 0" % (instruction, byte("x", k)),
-                      "movwf %s" % byte("res", k)]
-        return lines
-    return kernel
-
 
 def mul_kernel(n, labels):
     lines = ["clrf %s" % byte("res", k) for k in range(n)]
@@ -193,80 +259,149 @@ def shr_kernel(signed):
 
 
 def negate(name, n):
-    lines = ["comf %s, 1" % byte(name, k) for k in range(n)]
-    lines += ["incf %s, 1" % byte(name, 0)]
+    """Two's complement in place: negf sets the carry when the low byte was
+    zero, and each higher byte is its complement plus that carry."""
+    lines = ["negf %s" % byte(name, 0)]
+    if n > 1:
+        lines.append("movlw 0")
     for k in range(1, n):
-        lines += ["movlw 0", "addwfc %s, 1" % byte(name, k)]
+        lines += ["comf %s, 1" % byte(name, k), "addwfc %s, 1" % byte(name, k)]
     return lines
 
 
-def divide_kernel(signed):
-    """x / y: the quotient in x, the remainder in m."""
+def divide_kernel(signed, result="x"):
+    """x / y: the quotient in x, the remainder in m, one of them (`result`)
+    wanted. A divisor of zero takes every step (quotient all ones, the
+    dividend's bits shifted into m), so only a signed division tests for it,
+    to leave the signs alone. Each step shifts the next bit of x into m; a
+    bit shifted out of m's top, or m at least y, takes y from m and sets
+    the quotient bit."""
     def kernel(n, labels):
-        nonzero, loop, take, keep = labels("div_nz"), labels("div_loop"), labels("div_take"), labels("div_keep")
-        done = labels("div_done")
-        lines = ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += ["bnz %s" % nonzero]
-        lines += ["movff %s, %s" % (byte("x", k), byte("m", k)) for k in range(n)]
-        lines += ["setf %s" % byte("x", k) for k in range(n)]
-        lines += ["bra %s" % done, "%s:" % nonzero]
+        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
+        lines = []
         if signed:
-            xpos, ypos = labels("div_xpos"), labels("div_ypos")
-            lines += ["clrf _s", "btfss %s, 7" % byte("x", n - 1), "bra %s" % xpos]
-            lines += negate("x", n) + ["movlw 3", "movwf _s", "%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "bra %s" % ypos]
-            lines += negate("y", n) + ["btg _s, 1", "%s:" % ypos]
-        lines += ["clrf %s" % byte("m", k) for k in range(n)]
+            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
+            # s bit 7: the wanted result is negated at the end.
+            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
+            lines += ["bz %s" % start, "btfss %s, 7" % byte("x", n - 1), "bra %s" % xpos]
+            lines += negate("x", n) + ["btg _s, 7" if result == "x" else "bsf _s, 7", "%s:" % xpos]
+            lines += ["btfss %s, 7" % byte("y", n - 1), "bra %s" % ypos] + negate("y", n)
+            lines += (["btg _s, 7"] if result == "x" else []) + ["%s:" % ypos]
+        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
         lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "addlw 0"]
         lines += ["rlcf %s, 1" % byte("x", k) for k in range(n)]
         lines += ["rlcf %s, 1" % byte("m", k) for k in range(n)]
-        lines += ["clrf _f", "rlcf _f, 1"]
+        lines += ["bc %s" % over]
         for k in range(n):
-            lines += ["movf %s, 0" % byte("y", k),
-                      ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("m", k),
-                      "movwf %s" % byte("t", k)]
-        lines += ["bc %s" % take, "tstfsz _f", "bra %s" % take, "bra %s" % keep, "%s:" % take]
-        lines += ["movff %s, %s" % (byte("t", k), byte("m", k)) for k in range(n)]
+            lines += ["movf %s, 0" % byte("y", k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % byte("m", k)]
+        lines += ["bnc %s" % keep, "%s:" % over]
+        for k in range(n):
+            lines += ["movf %s, 0" % byte("y", k), ("subwf" if k == 0 else "subwfb") + " %s, 1" % byte("m", k)]
         lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "bra %s" % loop]
         if signed:
-            qpos, rpos = labels("div_qpos"), labels("div_rpos")
-            lines += ["btfss _s, 1", "bra %s" % qpos] + negate("x", n) + ["%s:" % qpos]
-            lines += ["btfss _s, 0", "bra %s" % rpos] + negate("m", n) + ["%s:" % rpos]
-        lines += ["%s:" % done]
+            lines += ["btfss _s, 7", "bra %s" % fixed] + negate(result, n) + ["%s:" % fixed]
         return lines
     return kernel
 
 
-def compare_kernel(first, second, true_on_carry):
-    """first - second with the borrow chain (top bytes biased when signed);
-    r's bit 0 is set on carry (no borrow) or on borrow."""
+# ---- PIC18 direct kernels: x and y are Sources, at most one a literal -------
+
+def add_direct(instruction, commutes=True, carry=True):
+    """res = x op y byte by byte (the carry running up when `carry`): W
+    takes y's byte, the register form takes x's; a literal x trades places
+    with y."""
+    def kernel(n, labels, x, y):
+        if x.literal:
+            x, y = y, x
+        lines = []
+        for k in range(n):
+            op = instruction if (k == 0 or not carry) else instruction + "c"
+            lines += [y.w(k), "%s %s, 0" % (op, x.reg(k)), "movwf %s" % byte("res", k)]
+        return lines
+    kernel.direct = True
+    return kernel
+
+
+def sub_direct(n, labels, x, y):
+    """res = x - y; a literal x is the minuend of sublw and subfwb."""
+    lines = []
+    for k in range(n):
+        if x.literal:
+            if k == 0:
+                lines += ["movf %s, 0" % y.reg(0), "sublw %s" % x.lit(0)]
+            else:
+                lines += ["movlw %s" % x.lit(k), "subfwb %s, 0" % y.reg(k)]
+        else:
+            lines += [y.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % x.reg(k)]
+        lines.append("movwf %s" % byte("res", k))
+    return lines
+
+
+sub_direct.direct = True
+
+
+def compare_direct(first_is_x, true_on_carry):
+    """first - second with the borrow chain, the top bytes biased by 0x80
+    when signed (through t); r's bit 0 is set on carry (no borrow) or on
+    borrow."""
     def make(signed):
-        def kernel(n, labels):
+        def kernel(n, labels, x, y):
+            first, second = (x, y) if first_is_x else (y, x)
             skip = labels("cmp_skip")
             lines = []
             for k in range(n):
-                op = "subwf" if k == 0 else "subwfb"
-                if signed and k == n - 1:
-                    lines += ["movf %s, 0" % byte(first, k), "xorlw 0x80", "movwf _t",
-                              "movf %s, 0" % byte(second, k), "xorlw 0x80", "%s _t, 0" % op]
+                top = signed and k == n - 1
+                if top:
+                    if first.literal:
+                        lines += ["movlw %s" % first.biased(k), "movwf _t"]
+                    else:
+                        lines += ["movf %s, 0" % first.reg(k), "xorlw 0x80", "movwf _t"]
+                    if second.literal:
+                        lines += ["movlw %s" % second.biased(k)]
+                    else:
+                        lines += ["movf %s, 0" % second.reg(k), "xorlw 0x80"]
+                    lines += ["%s _t, 0" % ("subwf" if k == 0 else "subwfb")]
+                elif first.literal:
+                    if k == 0:
+                        lines += ["movf %s, 0" % second.reg(0), "sublw %s" % first.lit(0)]
+                    else:
+                        lines += ["movlw %s" % first.lit(k), "subfwb %s, 0" % second.reg(k)]
                 else:
-                    lines += ["movf %s, 0" % byte(second, k), "%s %s, 0" % (op, byte(first, k))]
+                    lines += [second.w(k), ("subwf" if k == 0 else "subwfb") + " %s, 0" % first.reg(k)]
             lines += [("bnc" if true_on_carry else "bc") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
             return lines
+        kernel.direct = True
         return kernel
     return make
 
 
-def equality_kernel(equal):
+def equality_direct(equal, goto=False):
+    """The bytes are compared from the lowest up, the first that differs
+    leaving Z clear; r's bit 0 is set on Z set (==) or clear (!=)."""
     def make(signed):
-        def kernel(n, labels):
-            skip = labels("eq_skip")
-            lines = ["clrf _t"]
+        def kernel(n, labels, x, y):
+            if x.literal:
+                x, y = y, x
+            differs, skip = labels("eq_ne"), labels("eq_skip")
+            lines = []
             for k in range(n):
-                lines += ["movf %s, 0" % byte("x", k), "xorwf %s, 0" % byte("y", k), "iorwf _t, 1"]
-            lines += [("bnz" if equal else "bz") + " %s" % skip, "bsf _res, 0", "%s:" % skip]
+                if y.literal:
+                    lines += ["movf %s, 0" % x.reg(k), "xorlw %s" % y.lit(k)]
+                else:
+                    lines += ["movf %s, 0" % x.reg(k), "xorwf %s, 0" % y.reg(k)]
+                if k < n - 1:
+                    lines += jump_if(2, False, differs) if goto else ["bnz %s" % differs]
+            if n > 1:
+                lines.append("%s:" % differs)
+            if goto:
+                lines += jump_if(2, not equal, skip)
+            else:
+                lines.append(("bnz" if equal else "bz") + " %s" % skip)
+            lines += ["bsf _res, 0", "%s:" % skip]
             return lines
+        kernel.direct = True
         return kernel
+    make.signless = True
     return make
 
 
@@ -298,14 +433,6 @@ def carry_chain(instruction, second, first, n, borrow):
 
 def copy(source, target, n):
     return [line for k in range(n) for line in move(byte(source, k), byte(target, k))]
-
-
-def add16_kernel(n, labels):
-    return carry_chain("addwf", "y", "x", n, False) + copy("x", "res", n)
-
-
-def sub16_kernel(n, labels):
-    return carry_chain("subwf", "y", "x", n, True) + copy("x", "res", n)
 
 
 def mul16_kernel(n, labels):
@@ -373,82 +500,238 @@ def negate16(name, n):
     return lines
 
 
-def divide16_kernel(signed):
-    """x / y: the quotient in x, the remainder in m."""
+def divide16_kernel(signed, result="x"):
+    """x / y as divide_kernel does it, the borrows through STATUS,C."""
     def kernel(n, labels):
-        nonzero, loop, take, keep = labels("div_nz"), labels("div_loop"), labels("div_take"), labels("div_keep")
-        done = labels("div_done")
-        lines = ["movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
-        lines += jump_if(2, False, nonzero)
-        lines += copy("x", "m", n)
-        lines += ["movlw 0xFF"] + ["movwf %s" % byte("x", k) for k in range(n)]
-        lines += ["goto %s" % done, "%s:" % nonzero]
+        loop, over, keep, start = labels("div_loop"), labels("div_over"), labels("div_keep"), labels("div_start")
+        lines = []
         if signed:
-            xpos, ypos = labels("div_xpos"), labels("div_ypos")
-            lines += ["clrf _s", "btfss %s, 7" % byte("x", n - 1), "goto %s" % xpos]
-            lines += negate16("x", n) + ["movlw 3", "movwf _s", "%s:" % xpos]
-            lines += ["btfss %s, 7" % byte("y", n - 1), "goto %s" % ypos]
-            lines += negate16("y", n) + ["movlw 2", "xorwf _s, 1", "%s:" % ypos]
-        lines += ["clrf %s" % byte("m", k) for k in range(n)]
+            xpos, ypos, fixed = labels("div_xpos"), labels("div_ypos"), labels("div_fixed")
+            # s bit 7: the wanted result is negated at the end.
+            lines += ["clrf _s", "movf _y, 0"] + ["iorwf %s, 0" % byte("y", k) for k in range(1, n)]
+            lines += jump_if(2, True, start)
+            if result == "x":
+                lines += ["movf %s, 0" % byte("x", n - 1), "xorwf %s, 0" % byte("y", n - 1), "movwf _s"]
+            lines += ["btfss %s, 7" % byte("x", n - 1), "goto %s" % xpos] + negate16("x", n)
+            lines += ([] if result == "x" else ["bsf _s, 7"]) + ["%s:" % xpos]
+            lines += ["btfss %s, 7" % byte("y", n - 1), "goto %s" % ypos] + negate16("y", n)
+            lines += ["%s:" % ypos]
+        lines += ["%s:" % start] + ["clrf %s" % byte("m", k) for k in range(n)]
         lines += ["movlw %d" % (8 * n), "movwf _c", "%s:" % loop, "bcf %s, 0" % STATUS]
         lines += ["rlf %s, 1" % byte("x", k) for k in range(n)]
         lines += ["rlf %s, 1" % byte("m", k) for k in range(n)]
-        lines += ["clrf _f", "rlf _f, 1"]
-        lines += copy("m", "t", n)
-        lines += carry_chain("subwf", "y", "t", n, True)
-        lines += jump_if(0, True, take)
-        lines += ["movf _f, 1"] + jump_if(2, False, take) + ["goto %s" % keep, "%s:" % take]
-        lines += copy("t", "m", n)
+        lines += jump_if(0, True, over)
+        lines += ["movf _y, 0", "subwf _m, 0"]
+        for k in range(1, n):
+            lines += register_step("subwf", byte("y", k), byte("m", k), 0, True)
+        lines += jump_if(0, False, keep) + ["%s:" % over]
+        lines += carry_chain("subwf", "y", "m", n, True)
         lines += ["bsf _x, 0", "%s:" % keep, "decfsz _c, 1", "goto %s" % loop]
         if signed:
-            qpos, rpos = labels("div_qpos"), labels("div_rpos")
-            lines += ["btfss _s, 1", "goto %s" % qpos] + negate16("x", n) + ["%s:" % qpos]
-            lines += ["btfss _s, 0", "goto %s" % rpos] + negate16("m", n) + ["%s:" % rpos]
-        lines += ["%s:" % done]
+            lines += ["btfss _s, 7", "goto %s" % fixed] + negate16(result, n) + ["%s:" % fixed]
         return lines
     return kernel
 
 
-def compare16_kernel(first, second, true_on_carry):
-    """first - second with the borrow chain into W, the operands kept (top
-    bytes biased by 0x80 into t when signed); r's bit 0 is set on carry (no
-    borrow) or on borrow."""
+# ---- PIC12/16 direct kernels: the result is built in res, the carry or borrow
+# of a byte reaching the next through STATUS,C. A literal byte of 0xFF with a
+# carry in adds (or takes) 256, which leaves the byte and the carry as they
+# are; the body tests the literal for it (a ("if", condition, then, else)
+# item).
+
+def literal_step(instruction, target, into, offset, borrow):
+    """W op= the literal byte (N >> 8k) + offset, with STATUS,C in: 0xFF and
+    a carry (borrow) in skip the add (subtract)."""
+    value = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], offset[1])
+    one = "((N >> %d) + %s) & 0xFF" % (8 * offset[0], hex(int(offset[1], 16) + 1))
+    return [("if", "((%s) == 0xFF)" % value,
+             ["movlw 0xFF", "%s %s, 0" % ("btfsc" if borrow else "btfss", STATUS),
+              "%s %s, %d" % (instruction, target, into)],
+             ["movlw %s" % value, "%s %s, 0" % ("btfss" if borrow else "btfsc", STATUS),
+              "movlw %s" % one, "%s %s, %d" % (instruction, target, into)])]
+
+
+def register_step(instruction, source, target, into, borrow):
+    return ["movf %s, 0" % source, "%s %s, 0" % ("btfss" if borrow else "btfsc", STATUS),
+            "incfsz %s, 0" % source, "%s %s, %d" % (instruction, target, into)]
+
+
+def add16_direct(n, labels, x, y):
+    """res = x + y: the low byte through W, each higher one x's byte in res
+    and y's (with the carry) added to it."""
+    if x.literal:
+        x, y = y, x
+    lines = [y.w(0), "addwf %s, 0" % x.reg(0), "movwf %s" % byte("res", 0)]
+    for k in range(1, n):
+        lines += ["movf %s, 0" % x.reg(k), "movwf %s" % byte("res", k)]
+        if y.literal:
+            lines += literal_step("addwf", byte("res", k), 1, (k, "0x0"), False)
+        else:
+            lines += register_step("addwf", y.reg(k), byte("res", k), 1, False)
+    return lines
+
+
+add16_direct.direct = True
+
+
+def sub16_direct(n, labels, x, y):
+    """res = x - y: x's byte in res, y's (with the borrow) taken from it; a
+    literal x is the minuend of sublw for the low byte."""
+    if x.literal:
+        lines = ["movf %s, 0" % y.reg(0), "sublw %s" % x.lit(0)]
+    else:
+        lines = [y.w(0), "subwf %s, 0" % x.reg(0)]
+    lines.append("movwf %s" % byte("res", 0))
+    for k in range(1, n):
+        lines += [x.w(k), "movwf %s" % byte("res", k)]
+        if y.literal:
+            lines += literal_step("subwf", byte("res", k), 1, (k, "0x0"), True)
+        else:
+            lines += register_step("subwf", y.reg(k), byte("res", k), 1, True)
+    return lines
+
+
+sub16_direct.direct = True
+
+
+def compare16_direct(first_is_x, true_on_carry):
+    """first - second with the borrow chain into W (only the borrow is kept),
+    the top bytes biased by 0x80 when signed (t and t+1); r's bit 0 is set
+    on carry (no borrow) or on borrow."""
     def make(signed):
-        def kernel(n, labels):
+        def kernel(n, labels, x, y):
+            first, second = (x, y) if first_is_x else (y, x)
             skip = labels("cmp_skip")
-            lines = ["movf %s, 0" % byte(second, 0), "subwf %s, 0" % byte(first, 0)]
+            if first.literal:
+                lines = ["movf %s, 0" % second.reg(0), "sublw %s" % first.lit(0)]
+            else:
+                lines = [second.w(0), "subwf %s, 0" % first.reg(0)]
             for k in range(1, n):
-                if signed and k == n - 1:
-                    lines += ["movf %s, 0" % byte(first, k), "xorlw 0x80", "movwf _t",
-                              "movf %s, 0" % byte(second, k), "xorlw 0x80", "movwf _t+1",
-                              "btfss %s, 0" % STATUS, "incfsz _t+1, 0", "subwf _t, 0"]
+                top = signed and k == n - 1
+                if first.literal:
+                    source = second.reg(k)
+                    if top:
+                        lines += ["movf %s, 0" % source, "xorlw 0x80", "movwf _t+1"]
+                        source = "_t+1"
+                    else:
+                        lines += ["movf %s, 0" % source]
+                    lines += ["btfss %s, 0" % STATUS, "incfsz %s, 0" % source,
+                              "sublw %s" % (first.biased(k) if top else first.lit(k))]
+                    continue
+                target = first.reg(k)
+                if top:
+                    lines += ["movf %s, 0" % target, "xorlw 0x80", "movwf _t"]
+                    target = "_t"
+                if second.literal:
+                    lines += literal_step("subwf", target, 0, (k, "0x80" if top else "0x0"), True)
+                elif top:
+                    lines += ["movf %s, 0" % second.reg(k), "xorlw 0x80", "movwf _t+1"]
+                    lines += register_step("subwf", "_t+1", target, 0, True)
                 else:
-                    lines += ["movf %s, 0" % byte(second, k), "btfss %s, 0" % STATUS,
-                              "incfsz %s, 0" % byte(second, k), "subwf %s, 0" % byte(first, k)]
+                    lines += register_step("subwf", second.reg(k), target, 0, True)
             lines += jump_if(0, not true_on_carry, skip) + ["bsf _res, 0", "%s:" % skip]
             return lines
+        kernel.direct = True
         return kernel
     return make
 
 
-def equality16_kernel(equal):
-    def make(signed):
-        def kernel(n, labels):
-            skip = labels("eq_skip")
-            lines = ["clrf _t"]
-            for k in range(n):
-                lines += ["movf %s, 0" % byte("x", k), "xorwf %s, 0" % byte("y", k), "iorwf _t, 1"]
-            lines += jump_if(2, not equal, skip) + ["bsf _res, 0", "%s:" % skip]
-            return lines
-        return kernel
-    return make
+def render(lines, indent):
+    """Kernel lines as asm blocks, an ("if", condition, then, else) item as
+    the two constant branches."""
+    out, plain = [], []
+    pad = " " * indent
+    for line in lines + [None]:
+        if isinstance(line, str):
+            plain.append(line)
+            continue
+        if plain:
+            out += asm(plain, indent)
+            plain = []
+        if line is None:
+            break
+        _, condition, then, otherwise = line
+        out.append(pad + "if (%s) {" % condition)
+        out += render(then, indent + 2)
+        out.append(pad + "}")
+        out.append(pad + "if (%s == 0) {" % condition)
+        out += render(otherwise, indent + 2)
+        out.append(pad + "}")
+    return out
 
 
 # ---- bodies -----------------------------------------------------------------
 
+def direct_variants(kernel, a, b, n, labels, at_least, locals_=(), keep=None, extra=None):
+    """The kernel once for each way its operands are read (see sources), each
+    under its condition; `extra(xs, ys)` gives lines between the loads and
+    the kernel."""
+    out = []
+    for a_test, xs, a_load in sources(a, "x", n, at_least, 6, keep):
+        for b_test, ys, b_load in sources(b, "y", n, at_least, 6, keep):
+            test = l_and(a_test, b_test)
+            if (xs.literal and ys.literal) or test == "0":
+                continue
+            out.append("    if (%s) {" % test)
+            used = [v for v, src in (("x", xs), ("y", ys)) if not src.literal and src.name == v]
+            out += ["      %s %s;" % (WORD[n], v) for v in used]
+            out += ["      " + local for local in locals_]
+            out += a_load + b_load
+            if extra:
+                out += extra(xs, ys)
+            out += render(kernel(n, labels, xs, ys), 6)
+            out.append("    }")
+    return out
+
+
+def shift_step(left, signed, n):
+    """One shift of x by a bit in place: left with a zero in, right with a
+    zero or (signed) the sign in."""
+    pic18 = FAMILY == "pic18"
+    clear = "addlw 0" if pic18 else "bcf %s, 0" % STATUS
+    rotate = ("rlcf" if left else "rrcf") if pic18 else ("rlf" if left else "rrf")
+    if left:
+        return [clear] + ["%s %s, 1" % (rotate, byte("x", k)) for k in range(n)]
+    first = ["%s %s, 0" % ("rlcf" if pic18 else "rlf", byte("x", n - 1))] if signed else [clear]
+    return first + ["%s %s, 1" % (rotate, byte("x", k)) for k in reversed(range(n))]
+
+
+def most_unrolled(n):
+    """The largest constant count shifted step by step rather than counted."""
+    return 7 if n <= 2 else 4
+
+
+def by_constant_count(steps, n, tail, loop):
+    """The kernel for a constant count N: `steps` repeated N times (then
+    `tail`) for a count up to most_unrolled, else the counted `loop`."""
+    rest = loop
+    for count in reversed(range(1, most_unrolled(n) + 1)):
+        rest = [("if", "(N == %d)" % count, steps * count + tail, rest)]
+    return rest
+
+
+def counted(n):
+    """A constant count the counted loop takes, loaded into k."""
+    return "((N < 1) | (N > %d))" % most_unrolled(n)
+
+
+def load_count(b, n, indent):
+    lines = load("k", b, 4, indent)
+    if not (b.constant_size or b.type is None):
+        return lines
+    pad = " " * indent
+    return [pad + "if (%s) {" % counted(n)] + ["  " + line for line in lines] + [pad + "}"]
+
+
 def low_bits_body(kernel, a, b, labels, shift=False):
     """+ - * & | ^ <<: computed in the width of R."""
     out = []
+    if getattr(kernel, "direct", False):
+        for n in WIDTHS:
+            out.append("  if (sizeof(R) == %d) {" % n)
+            out += direct_variants(kernel, a, b, n, labels, True)
+            out.append("  }")
+        return out
     for n in WIDTHS:
         out.append("  if (sizeof(R) == %d) {" % n)
         out.append("    %s x;" % WORD[n])
@@ -458,8 +741,14 @@ def low_bits_body(kernel, a, b, labels, shift=False):
             out.append("    %s y;" % WORD[n])
         out += ["    " + local for local in getattr(kernel, "locals", [])]
         out += load("x", a, n, 4)
-        out += load("k" if shift else "y", b, 4 if shift else n, 4)
-        out += asm(kernel(n, labels), 4)
+        if shift:
+            out += load_count(b, n, 4)
+        else:
+            out += load("y", b, n, 4)
+        lines = kernel(n, labels)
+        if shift and (b.constant_size or b.type is None):
+            lines = by_constant_count(shift_step(True, False, n), n, copy("x", "res", n), lines)
+        out += render(lines, 4)
         out.append("  }")
     return out
 
@@ -467,7 +756,10 @@ def low_bits_body(kernel, a, b, labels, shift=False):
 def widen_unsigned24(three, signed, names):
     """A common type of 24 unsigned bits is widened with zeros: the loads
     widened a signed operand by its sign."""
-    out = ["    if (%s & (%s == 0)) {" % (three, signed)]
+    test = l_and(three, l_not(signed))
+    if test == "0":
+        return []
+    out = ["    if (%s) {" % test]
     out += asm(["clrf _%s+3" % v for v in names], 6)
     return out + ["    }"]
 
@@ -477,43 +769,98 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
     type, with its signedness; `result` is the local r is taken from, or
     None when the kernel sets r's bit 0 itself."""
     if shift:
-        wide = "(%s > 2)" % a.size
+        wide = relation(a.size, ">", "2")
         signed = a.promoted_signed()
         # The common type is a 24-bit one, worked in four bytes.
-        three = "(%s == 1)" % a.rank()
+        three = relation(a.rank(), "==", "1")
     else:
-        wide = "((%s > 2) | (%s > 2))" % (a.size, b.size)
+        wide = l_or(relation(a.size, ">", "2"), relation(b.size, ">", "2"))
         # The wider promoted type's signedness; of two of one width, signed
         # only when both are.
-        signed = ("(((%s == %s) & %s & %s) | ((%s > %s) & %s) | ((%s < %s) & %s))"
-                  % (a.rank(), b.rank(), a.promoted_signed(), b.promoted_signed(),
-                     a.rank(), b.rank(), a.promoted_signed(), a.rank(), b.rank(),
-                     b.promoted_signed()))
-        three = "((%s < 2) & (%s < 2) & ((%s == 1) | (%s == 1)))" % (a.rank(), b.rank(),
-                                                                   a.rank(), b.rank())
-    width_four = "(%s | (sizeof(R) > 2))" % wide
+        ra, rb = a.rank(), b.rank()
+        sa, sb = a.promoted_signed(), b.promoted_signed()
+        signed = l_or(l_and(relation(ra, "==", rb), sa, sb), l_and(relation(ra, ">", rb), sa),
+                      l_and(relation(ra, "<", rb), sb))
+        three = l_and(relation(ra, "<", "2"), relation(rb, "<", "2"),
+                      l_or(relation(ra, "==", "1"), relation(rb, "==", "1")))
+    width_four = l_or(wide, "(sizeof(R) > 2)")
+    # The widths the body works in, each under its condition.
+    works = [(n, relation(width_four, "==", "1" if n == 4 else "0")) for n in (2, 4)]
+    works = [(n, test) for n, test in works if test != "0"]
+    # The signednesses, each under its condition.
+    signs = [(value, relation(signed, "==", flag)) for flag, value in (("1", True), ("0", False))]
+    signs = [(value, test) for value, test in signs if test != "0"]
     out = []
     if result is None:
         out.append("  res = 0;")
-    for n in (2, 4):
-        out.append("  if (%s == %d) {" % (width_four, 1 if n == 4 else 0))
-        locals_ = ["x", "k" if shift else "y", "t"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
+    if getattr(make_kernel(True), "direct", False):
+        # Each kernel runs under its signedness, so the conditions below
+        # take that value for `signed`.
+        kinds = [(value, test, "1" if value else "0") for value, test in signs]
+        if getattr(make_kernel, "signless", False):
+            # The kernel is the same for both signednesses.
+            kinds = [(True, "1", signed)]
+        for n, width_test in works:
+            out.append("  if (%s) {" % width_test)
+            for value, sign_test, known in kinds:
+                # A literal is read as it is unless the common type narrows it.
+                keep = None
+                if n == 4:
+                    keep = l_and(l_not(l_and(l_not(wide), l_not(known))),
+                                 l_not(l_and(three, l_not(known))))
+
+                def widen(xs, ys, n=n, known=known):
+                    if n != 4:
+                        return []
+                    names = [v for v, src in (("x", xs), ("y", ys))
+                             if not src.literal and src.name == v]
+                    if not names:
+                        return []
+                    lines = []
+                    zeros = l_and(l_not(wide), l_not(known))
+                    if zeros != "0":
+                        lines = ["    if (%s) {" % zeros]
+                        lines += asm(["clrf _%s+2" % v for v in names]
+                                     + ["clrf _%s+3" % v for v in names], 6)
+                        lines.append("    }")
+                    lines += widen_unsigned24(three, known, names)
+                    return ["  " + line for line in lines]
+
+                out.append("    if (%s) {" % sign_test)
+                out += ["  " + line for line in direct_variants(
+                    make_kernel(value), a, b, n, labels, False,
+                    ["unsigned char t;" if FAMILY == "pic18" else "unsigned int t;"],
+                    keep, widen)]
+                out.append("    }")
+            out.append("  }")
+        return out
+    for n, width_test in works:
+        out.append("  if (%s) {" % width_test)
+        locals_ = ["x", "k" if shift else "y"] + (["m"] if result == "m" or (result == "x" and not shift) else [])
         for local in locals_:
             out.append("    %s %s;" % ("unsigned long" if local == "k" else WORD[n], local))
         if result == "m" or (result == "x" and not shift):
-            out += ["    unsigned char %s;" % name for name in ("c", "f", "s")]
+            out += ["    unsigned char %s;" % name for name in ("c", "s")]
         out += load("x", a, n, 4)
-        out += load("k" if shift else "y", b, 4 if shift else n, 4)
+        if shift:
+            out += load_count(b, n, 4)
+        else:
+            out += load("y", b, n, 4)
         if n == 4:
             # A common type of 16 unsigned bits is widened with zeros.
-            out.append("    if ((%s == 0) & (%s == 0)) {" % (wide, signed))
             names = ["x"] if shift else ["x", "y"]
-            out += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
-            out.append("    }")
+            zeros = l_and(l_not(wide), l_not(signed))
+            if zeros != "0":
+                out.append("    if (%s) {" % zeros)
+                out += asm(["clrf _%s+2" % v for v in names] + ["clrf _%s+3" % v for v in names], 6)
+                out.append("    }")
             out += widen_unsigned24(three, signed, names)
-        for flag, value in (("1", True), ("0", False)):
-            out.append("    if (%s == %s) {" % (signed, flag))
-            out += asm(make_kernel(value)(n, labels), 6)
+        for value, sign_test in signs:
+            out.append("    if (%s) {" % sign_test)
+            lines = make_kernel(value)(n, labels)
+            if shift and (b.constant_size or b.type is None):
+                lines = by_constant_count(shift_step(False, value, n), n, [], lines)
+            out += render(lines, 6)
             out.append("    }")
         if result:
             # The result is cut to R's width.
@@ -530,41 +877,41 @@ def value_body(make_kernel, a, b, labels, result, shift=False):
 
 OPERATORS = [
     # name, family, kernel
-    ("+", "low", add_kernel),
-    ("-", "low", sub_kernel),
+    ("+", "low", add_direct("addwf")),
+    ("-", "low", sub_direct),
     ("*", "low", mul_kernel),
-    ("&", "low", bitwise_kernel("andwf")),
-    ("|", "low", bitwise_kernel("iorwf")),
-    ("^", "low", bitwise_kernel("xorwf")),
+    ("&", "low", add_direct("andwf", carry=False)),
+    ("|", "low", add_direct("iorwf", carry=False)),
+    ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl_kernel),
     (">>", "shr", shr_kernel),
     ("/", "div", divide_kernel),
     ("%", "rem", divide_kernel),
-    ("==", "cmp", equality_kernel(True)),
-    ("!=", "cmp", equality_kernel(False)),
-    ("<", "cmp", compare_kernel("x", "y", False)),
-    ("<=", "cmp", compare_kernel("y", "x", True)),
-    (">", "cmp", compare_kernel("y", "x", False)),
-    (">=", "cmp", compare_kernel("x", "y", True)),
+    ("==", "cmp", equality_direct(True)),
+    ("!=", "cmp", equality_direct(False)),
+    ("<", "cmp", compare_direct(True, False)),
+    ("<=", "cmp", compare_direct(False, True)),
+    (">", "cmp", compare_direct(False, False)),
+    (">=", "cmp", compare_direct(True, True)),
 ]
 
 OPERATORS16 = [
-    ("+", "low", add16_kernel),
-    ("-", "low", sub16_kernel),
+    ("+", "low", add16_direct),
+    ("-", "low", sub16_direct),
     ("*", "low", mul16_kernel),
-    ("&", "low", bitwise_kernel("andwf")),
-    ("|", "low", bitwise_kernel("iorwf")),
-    ("^", "low", bitwise_kernel("xorwf")),
+    ("&", "low", add_direct("andwf", carry=False)),
+    ("|", "low", add_direct("iorwf", carry=False)),
+    ("^", "low", add_direct("xorwf", carry=False)),
     ("<<", "shl", shl16_kernel),
     (">>", "shr", shr16_kernel),
     ("/", "div", divide16_kernel),
     ("%", "rem", divide16_kernel),
-    ("==", "cmp", equality16_kernel(True)),
-    ("!=", "cmp", equality16_kernel(False)),
-    ("<", "cmp", compare16_kernel("x", "y", False)),
-    ("<=", "cmp", compare16_kernel("y", "x", True)),
-    (">", "cmp", compare16_kernel("y", "x", False)),
-    (">=", "cmp", compare16_kernel("x", "y", True)),
+    ("==", "cmp", equality_direct(True, goto=True)),
+    ("!=", "cmp", equality_direct(False, goto=True)),
+    ("<", "cmp", compare16_direct(True, False)),
+    ("<=", "cmp", compare16_direct(False, True)),
+    (">", "cmp", compare16_direct(False, False)),
+    (">=", "cmp", compare16_direct(True, True)),
 ]
 
 
@@ -576,9 +923,9 @@ def body(family, kernel, a, b, labels):
     if family == "shr":
         return value_body(lambda signed: kernel(signed), a, b, labels, "x", shift=True)
     if family == "div":
-        return value_body(kernel, a, b, labels, "x")
+        return value_body(lambda signed: kernel(signed, "x"), a, b, labels, "x")
     if family == "rem":
-        return value_body(kernel, a, b, labels, "m")
+        return value_body(lambda signed: kernel(signed, "m"), a, b, labels, "m")
     return value_body(kernel, a, b, labels, None)
 
 
@@ -681,9 +1028,15 @@ def step_functions():
         out.append("{")
         for n in WIDTHS:
             out.append("  if (sizeof(T) == %d) {" % n)
+            # The carry (borrow) of the low byte runs up with W = 0.
             lines = ["%s _a, 1" % first]
-            for k in range(1, n):
-                lines += ["movlw 0", "%s _a+%d, 1" % (carry, k)]
+            if n == 2 and op == "++":
+                lines = ["infsnz _a, 1", "incf _a+1, 1"]
+            else:
+                if n > 1:
+                    lines.insert(0, "movlw 0")
+                for k in range(1, n):
+                    lines += ["%s _a+%d, 1" % (carry, k)]
             out += asm(lines, 4)
             out.append("  }")
         out.append("}")
@@ -696,11 +1049,15 @@ def pointer_functions():
     def moves(n, source, target, reading):
         lines = []
         for k in range(n):
-            lines.append("movlw %d" % k)
+            # The first byte is the one fsr points at.
+            at = "_indf"
+            if k:
+                lines.append("movlw %d" % k)
+                at = "_sys_plusw0"
             if reading:
-                lines.append("movff _sys_plusw0, _%s+%d" % (target, k))
+                lines.append("movff %s, _%s+%d" % (at, target, k))
             else:
-                lines.append("movff _%s+%d, _sys_plusw0" % (source, k))
+                lines.append("movff _%s+%d, %s" % (source, k, at))
         return lines
 
     def by_width(source, target, reading, indent=2):
@@ -837,8 +1194,8 @@ def block():
               "   [T, N] (a); the value is computed as for the operator with R = T. */"]
     lines += compound_functions(OPERATORS)
     lines += step_functions()
-    lines += pointer_functions()
     lines += member_declarations()
+    lines += pointer_functions()
     lines += index_functions()
     lines.append(END)
     return "\n".join(lines) + "\n"
@@ -980,7 +1337,18 @@ def block16():
     return "\n".join(lines) + "\n"
 
 
+def narrow(block_text):
+    """One space a nesting level instead of two: the header is parsed at
+    every compile, its size is start-up time."""
+    out = []
+    for line in block_text.split("\n"):
+        pad = len(line) - len(line.lstrip(" "))
+        out.append(line[pad // 2:] if pad % 2 == 0 else line)
+    return "\n".join(out)
+
+
 def replace_block(text, begin, end, new_block, anchor):
+    new_block = narrow(new_block)
     if begin in text:
         start = text.index(begin)
         stop = text.index(end) + len(end) + 1
