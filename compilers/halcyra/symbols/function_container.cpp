@@ -122,6 +122,19 @@ std::string template_key(const SpecialisationPtr& record) {
   return "T" + std::to_string(record->templ->get_id());
 }
 
+// The part of a key for the constant argument `i`.
+std::string constant_arg_key(size_t i, const ConstantPtr& constant) {
+  return ":" + std::to_string(i) + ":" + constant_key(constant);
+}
+
+// Takes `at` out of the set filed under `key`, and the set once empty.
+void unfile(std::map<std::string, std::set<uint32_t>>* filed, const std::string& key, uint32_t at) {
+  auto found = filed->find(key);
+  if (found == filed->end()) return;
+  found->second.erase(at);
+  if (found->second.empty()) filed->erase(found);
+}
+
 // The key under which every earlier instance that can answer an instance
 // of this record is filed: its template's with the first constant; false
 // when no earlier function can answer it.
@@ -131,7 +144,7 @@ bool answer_key(const SpecialisationPtr& own, std::string* key) {
     if (own->arguments[i].which() != kConstantArg) continue;
     const ConstantPtr& constant = boost::get<ConstantPtr>(own->arguments[i]);
     if (!constant) return false;
-    *key += ":" + std::to_string(i) + ":" + constant_key(constant);
+    *key += constant_arg_key(i, constant);
     return true;
   }
   return true;
@@ -174,27 +187,10 @@ struct SFunctionIndex {
 
   void file(SName* name, uint32_t at) {
     SSlot& slot = name->slots[at];
-    if (!slot.shape.empty()) {
-      auto shape = name->shapes.find(slot.shape);
-      if (shape != name->shapes.end()) {
-        shape->second.erase(at);
-        if (shape->second.empty()) name->shapes.erase(shape);
-      }
-    }
-    for (const std::string& key : slot.answer_keys) {
-      auto answer = name->answers.find(key);
-      if (answer == name->answers.end()) continue;
-      answer->second.erase(at);
-      if (answer->second.empty()) name->answers.erase(answer);
-    }
+    if (!slot.shape.empty()) unfile(&name->shapes, slot.shape, at);
+    for (const std::string& key : slot.answer_keys) unfile(&name->answers, key, at);
     name->plain.erase(at);
-    if (!slot.explicit_key.empty()) {
-      auto keyed = name->explicit_keys.find(slot.explicit_key);
-      if (keyed != name->explicit_keys.end()) {
-        keyed->second.erase(at);
-        if (keyed->second.empty()) name->explicit_keys.erase(keyed);
-      }
-    }
+    if (!slot.explicit_key.empty()) unfile(&name->explicit_keys, slot.explicit_key, at);
     slot.explicit_key.clear();
     slot.shape.clear();
     slot.answer_keys.clear();
@@ -222,8 +218,7 @@ struct SFunctionIndex {
         if (record->arguments[i].which() != kConstantArg) continue;
         const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
         if (!constant) continue;
-        slot.answer_keys.push_back(template_key(record) + ":" + std::to_string(i) + ":" +
-                                   constant_key(constant));
+        slot.answer_keys.push_back(template_key(record) + constant_arg_key(i, constant));
       }
       for (const std::string& key : slot.answer_keys) name->answers[key].insert(at);
       // Explicit template arguments fit only with the constant the record
@@ -233,7 +228,7 @@ struct SFunctionIndex {
         if (record->arguments[i].which() != kConstantArg) continue;
         const ConstantPtr& constant = boost::get<ConstantPtr>(record->arguments[i]);
         if (constant)
-          slot.explicit_key += ":" + std::to_string(i) + ":" + constant_key(constant);
+          slot.explicit_key += constant_arg_key(i, constant);
         else
           slot.explicit_key.clear();
         break;
@@ -242,6 +237,13 @@ struct SFunctionIndex {
     }
     slot.plain = !names_template(record) || !has_constant(record->arguments);
     if (slot.plain) name->plain.insert(at);
+  }
+
+  // Files `function` after the functions the name has.
+  void append(SName* name, const FunctionPtr& function) {
+    name->slots.push_back(SSlot());
+    name->slots.back().function = function;
+    file(name, static_cast<uint32_t>(name->slots.size() - 1));
   }
 
   void watch(const void* object, SName* name, uint32_t at) {
@@ -328,11 +330,7 @@ SFunctionIndex::SName* index_name(std::shared_ptr<SFunctionIndex>* index,
   if (static_cast<size_t>(std::distance(range.first, range.second)) < kIndexedFrom) return nullptr;
   if (!*index) *index = std::make_shared<SFunctionIndex>();
   SFunctionIndex::SName* entry = &(*index)->names[name];
-  for (auto at = range.first; at != range.second; ++at) {
-    entry->slots.push_back(SFunctionIndex::SSlot());
-    entry->slots.back().function = at->second;
-    (*index)->file(entry, static_cast<uint32_t>(entry->slots.size() - 1));
-  }
+  for (auto at = range.first; at != range.second; ++at) (*index)->append(entry, at->second);
   return entry;
 }
 
@@ -408,7 +406,7 @@ bool indexed_explicit_functions(std::mutex* lock, std::shared_ptr<SFunctionIndex
   for (size_t i = 0; i < explicit_args.size(); ++i) {
     if (explicit_args[i].which() != kConstantArg) continue;
     const ConstantPtr& constant = boost::get<ConstantPtr>(explicit_args[i]);
-    if (constant) add(size + ":" + std::to_string(i) + ":" + constant_key(constant));
+    if (constant) add(size + constant_arg_key(i, constant));
   }
   for (uint32_t at : chosen) out->push_back(entry->slots[at].function);
   return true;
@@ -480,11 +478,7 @@ FunctionPtr IFunctionContainer::add_function(const FunctionPtr& function) {
   std::lock_guard<std::mutex> hold(index_lock_);
   if (index_) {
     auto known = index_->names.find(function->get_name());
-    if (known != index_->names.end()) {
-      known->second.slots.push_back(SFunctionIndex::SSlot());
-      known->second.slots.back().function = added;
-      index_->file(&known->second, static_cast<uint32_t>(known->second.slots.size() - 1));
-    }
+    if (known != index_->names.end()) index_->append(&known->second, added);
   }
   return added;
 }
