@@ -188,6 +188,10 @@ class CRegister : public CXArchive {
     }
     StoreNoting(v);
   }
+  // Whether Write would only take the byte: no write hook, nobody to tell.
+  SIM_ALWAYS_INLINE bool writes_plainly() const { return (observer_kinds_ & (kWriteHook | kNotify)) == 0; }
+  // Write for a register that writes_plainly().
+  SIM_ALWAYS_INLINE void WritePlain(uint8_t v) { value_ = static_cast<Byte>(v); }
   // Peek, Read and Write for an execution that keeps part of the core's
   // state (its PC, say) in host registers: a hook may look at that state or
   // change it, so `around.Out()` hands it back to the core before a hook

@@ -107,9 +107,10 @@ class CTargetPcStack : public CXArchive {
  public:
   void Init(int depth) {
     entries_.assign(depth > 0 ? depth : 0, 0);
+    depth_ = static_cast<int32_t>(entries_.size());
     sp_ = 0;
   }
-  int depth() const { return static_cast<int>(entries_.size()); }
+  int depth() const { return depth_; }
   int sp() const { return sp_; }
   void set_sp(int sp) { sp_ = sp; }
   int32_t entry(int level) const {
@@ -160,6 +161,7 @@ class CTargetPcStack : public CXArchive {
 
  private:
   std::vector<int32_t> entries_;
+  int32_t depth_ = 0;  // entries_.size(), which Push and Pop ask each time
   int32_t sp_ = 0;
   uint8_t* note_ = nullptr;
 };

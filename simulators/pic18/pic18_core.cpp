@@ -512,15 +512,24 @@ void CPic18Core::ShadowRestore() {
 }
 
 
-inline uint32_t CPic18Core::TablePointer() const {
-  auto peek = [](CRegister* r) -> uint32_t { return r ? r->Peek() : CRegisterMap::kNoValue; };
+template <class S>
+inline uint32_t CPic18Core::TablePointerOn(S& cs) const {
+  auto peek = [&cs](CRegister* r) SIM_ALWAYS_INLINE -> uint32_t {
+    return r ? r->Peek(cs) : CRegisterMap::kNoValue;
+  };
   return ((peek(tblptr_[2]) & 0x3F) << 16) | ((peek(tblptr_[1]) & 0xFF) << 8) | (peek(tblptr_[0]) & 0xFF);
 }
 
-inline void CPic18Core::SetTablePointer(uint32_t value) {
+template <class S>
+inline void CPic18Core::SetTablePointerOn(uint32_t value, S& cs) {
   value &= 0x3FFFFF;
-  for (int i = 0; i < 3; ++i)
-    if (tblptr_[i]) tblptr_[i]->Write(static_cast<uint8_t>(value >> (8 * i)));
+  // A plain register that keeps its byte needs no write (mostly the upper
+  // two, which a step of the pointer seldom changes).
+  for (int i = 0; i < 3; ++i) {
+    CRegister* r = tblptr_[i];
+    const uint8_t v = static_cast<uint8_t>(value >> (8 * i));
+    if (r && (r->value() != v || !r->writes_plainly())) r->Write(v, cs);
+  }
 }
 
 // The clock-phase path keeps the word only: it decodes it again.
@@ -565,7 +574,7 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
   // The result to the destination the d bit chooses.
   auto store = [&]() SIM_ALWAYS_INLINE {
     if (word & 0x0200) {
-      if (reg) reg->Write(static_cast<uint8_t>(r), cs);
+      if (reg) WriteFileOn(reg, static_cast<uint8_t>(r), cs);
     } else {
       writew(r);
     }
@@ -600,25 +609,22 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
       break;
     }
     case kTblrd: {
-      // The table pointer's registers may have hooks.
-      cs.Out();
-      uint32_t ptr = TablePointer();
-      if (word == 0x000B) SetTablePointer(ptr = (ptr + 1) & 0x3FFFFF);
+      // The table pointer's registers may have hooks: each access hands
+      // the held state over around its own hook only.
+      uint32_t ptr = TablePointerOn(cs);
+      if (word == 0x000B) SetTablePointerOn(ptr = (ptr + 1) & 0x3FFFFF, cs);
       if (tablat_) tablat_->Write(ReadProgramByte(ptr & 0x1FFFFF), cs);
-      if (word == 0x0009) SetTablePointer(ptr + 1);
-      if (word == 0x000A) SetTablePointer(ptr - 1);
-      cs.In();
+      if (word == 0x0009) SetTablePointerOn(ptr + 1, cs);
+      if (word == 0x000A) SetTablePointerOn(ptr - 1, cs);
       break;
     }
     case kTblwt: {
       // The holding registers are not modelled; the pointer moves as the
       // form says.
-      cs.Out();
-      uint32_t ptr = TablePointer();
-      if (word == 0x000D) SetTablePointer(ptr + 1);
-      if (word == 0x000E) SetTablePointer(ptr - 1);
-      if (word == 0x000F) SetTablePointer(ptr + 1);
-      cs.In();
+      uint32_t ptr = TablePointerOn(cs);
+      if (word == 0x000D) SetTablePointerOn(ptr + 1, cs);
+      if (word == 0x000E) SetTablePointerOn(ptr - 1, cs);
+      if (word == 0x000F) SetTablePointerOn(ptr + 1, cs);
       break;
     }
     case kRetfie:
@@ -796,7 +802,7 @@ inline void CPic18Core::ExecuteOn(int32_t word_in, uint8_t op, S& cs) {
       break;
     }
     case kMovwf:
-      if (CRegister* target = FileRegisterOn(word, cs)) target->Write(static_cast<uint8_t>(readw()), cs);
+      if (CRegister* target = FileRegisterOn(word, cs)) WriteFileOn(target, static_cast<uint8_t>(readw()), cs);
       break;
     case kBtg: file(); if (reg) reg->Write(static_cast<uint8_t>(f ^ bit()), cs); break;
     case kBsf: file(); if (reg) reg->Write(static_cast<uint8_t>(f | bit()), cs); break;

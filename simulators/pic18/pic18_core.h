@@ -130,6 +130,23 @@ class CPic18Core final : public CTargetCore {
     }
     return access_bank_[f];
   }
+  // A program write to a file register. A write to PCL, the computed
+  // jump, is PclWritten done on the state the execution holds, rather than
+  // through the hook (the core's own), which would have that state handed
+  // over and taken back.
+  template <class S>
+  SIM_ALWAYS_INLINE void WriteFileOn(CRegister* reg, uint8_t v, S& cs) {
+    if (reg->writes_plainly()) {
+      reg->WritePlain(v);
+    } else if (reg == pcl_) {
+      pcl_->Store(v);
+      const uint32_t latu = pclatu_ ? pclatu_->Peek(cs) : 0xFF;
+      const uint32_t lath = pclath_ ? pclath_->Peek(cs) : 0xFF;
+      SetProgramCounterOn((latu << 16) | (lath << 8) | v, cs);
+    } else {
+      reg->Write(v, cs);
+    }
+  }
   // A program read; no register reads as CRegisterMap::kNoValue.
   template <class S>
   static SIM_ALWAYS_INLINE uint32_t ReadFileOn(CRegister* reg, S& cs) {
@@ -186,8 +203,10 @@ class CPic18Core final : public CTargetCore {
                 uint32_t postdec, uint32_t preinc, uint32_t plusw);
   void UnbindFsr(FsrSet& set);
   uint8_t ReadProgramByte(uint32_t address) const;
-  inline SIM_ALWAYS_INLINE uint32_t TablePointer() const;
-  inline SIM_ALWAYS_INLINE void SetTablePointer(uint32_t value);
+  template <class S>
+  inline SIM_ALWAYS_INLINE uint32_t TablePointerOn(S& cs) const;
+  template <class S>
+  inline SIM_ALWAYS_INLINE void SetTablePointerOn(uint32_t value, S& cs);
   void StoreFlags(uint8_t mask, uint8_t flags) {
     if (!status_) return;
     status_->Store(static_cast<uint8_t>((status_->value() & mask) | (flags & 0x1F)));

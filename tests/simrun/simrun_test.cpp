@@ -171,6 +171,64 @@ TEST(Simrun, MatchesGpsimOnBranchesCallsAndLiterals) {
   EXPECT_EQ(v["0x38"], 0x99u);
 }
 
+// Computed jumps into RETLW tables, written by MOVWF PCL and by ADDWF PCL
+// (whose read of PCL loads the latches first), and table reads whose
+// pointer steps across a TBLPTRH and a TBLPTRU boundary both ways, in a
+// loop, as gpsim runs them.
+TEST(Simrun, ComputedJumpsAndTablePointerCarriesMatchGpsim) {
+  const char program[] =
+      "  #include <p18f452.inc>\n"
+      "  org 0\n"
+      "  goto start\n"
+      "  org 0x80\n"
+      "start:\n"
+      "  movlw 3\n  movwf 0x4F, A\n"
+      "again:\n"
+      "  movf 0x4F, W, A\n  rcall by_movwf\n  addwf 0x40, F, A\n"
+      "  movf 0x4F, W, A\n  rcall by_addwf\n  xorwf 0x41, F, A\n"
+      "  movlw upper(page_end)\n  movwf TBLPTRU, A\n  movlw high(page_end)\n  movwf TBLPTRH, A\n"
+      "  movlw low(page_end)\n  movwf TBLPTRL, A\n"
+      "  tblrd*+\n  movf TABLAT, W, A\n  addwf 0x42, F, A\n"
+      "  tblrd*+\n  movf TABLAT, W, A\n  addwf 0x43, F, A\n"
+      "  tblrd*-\n  tblrd*-\n  tblrd+*\n  movf TABLAT, W, A\n  addwf 0x44, F, A\n"
+      "  movff TBLPTRL, 0x45\n  movff TBLPTRH, 0x46\n"
+      "  setf TBLPTRL, A\n  setf TBLPTRH, A\n  clrf TBLPTRU, A\n"
+      "  tblrd*+\n  movff TBLPTRU, 0x47\n  movff TBLPTRH, 0x48\n  movff TBLPTRL, 0x49\n"
+      "  tblrd*-\n  movff TBLPTRU, 0x4A\n  movff TBLPTRH, 0x4B\n  movff TBLPTRL, 0x4C\n"
+      "  decf 0x4F, F, A\n  bnn again\n"
+      "done:\n  clrwdt\n  bra done\n"
+      "  org 0x1F0\n"
+      "by_movwf:\n"
+      "  andlw 3\n  rlncf WREG, W, A\n  addlw low(movwf_table)\n  movwf 0x4E, A\n"
+      "  movlw upper(movwf_table)\n  movwf PCLATU, A\n  movlw high(movwf_table)\n  movwf PCLATH, A\n"
+      "  movf 0x4E, W, A\n  movwf PCL, A\n"
+      "movwf_table:\n  retlw 0x11\n  retlw 0x22\n  retlw 0x33\n  retlw 0x44\n"
+      "by_addwf:\n"
+      "  andlw 3\n  rlncf WREG, W, A\n  addwf PCL, F, A\n"
+      "  retlw 0x05\n  retlw 0x06\n  retlw 0x07\n  retlw 0x08\n"
+      "  org 0x2FE\n"
+      "page_end:\n  db 0x5A, 0xC3, 0x96, 0x69\n"
+      "  end\n";
+  std::string dir = oracle::FreshFolder(TARVIX_TEST_TMP, "simrun-tables");
+  oracle::ToolResult a = oracle::Assemble(dir, "prog", "p18f452", program);
+  ASSERT_TRUE(a.ok) << a.error;
+  std::vector<unsigned> addresses;
+  for (unsigned x = 0x40; x <= 0x4F; ++x) addresses.push_back(x);
+  for (unsigned x : {0xFF6u, 0xFF7u, 0xFF8u, 0xFFAu, 0xFFBu}) addresses.push_back(x);
+  std::map<std::string, unsigned long> v;
+  oracle::SimulationResult g;
+  ASSERT_NO_FATAL_FAILURE(RunAgainstGpsim(dir, "PIC18F452", 3000, addresses, &v, &g));
+  EXPECT_EQ(v["wreg"], g.w);
+  // The loop ran to its end, and each step of the pointer went as planned.
+  EXPECT_EQ(v["0x4F"], 0xFFu);
+  EXPECT_EQ(v["0x45"], 0xFFu);
+  EXPECT_EQ(v["0x46"], 0x02u);
+  EXPECT_EQ(v["0x47"], 0x01u);
+  EXPECT_EQ(v["0x48"], 0x00u);
+  EXPECT_EQ(v["0x4A"], 0x00u);
+  EXPECT_EQ(v["0x4B"], 0xFFu);
+}
+
 // INT0 raised by its flag: the high-priority vector is taken two cycles
 // after the flag is set, GIE is cleared on entry and set again by RETFIE,
 // as in gpsim. Then INT1 at low priority (IPEN set, INT1IP clear) goes to
