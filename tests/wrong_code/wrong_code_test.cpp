@@ -92,11 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
     result_bytes::ParamName);
 
 // The Halcyra compiler passes its parameters in fixed memory the same way;
-// only it reads the call through a table's element.
+// only it reads the call through a table's element. Its products and
+// quotients read their operands where they are.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("nested_argument_call"),
-                                         std::string("table_index_call")),
+                                         std::string("table_index_call"),
+                                         std::string("constant_product"),
+                                         std::string("divisor_in_place")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),
                        ::testing::Values(std::string("-O0"), std::string())),
     result_bytes::ParamName);
