@@ -54,14 +54,18 @@ bool same_enum_by_value(const scope_arg& scope, const CEnumType& known, const CE
 
 // Another enum of the scope has an element of that name: the enums of one
 // scope share one name space for their elements. A second reading of this
-// enum's text meets its first there, which is not another enum.
+// enum's text meets its first there, which is not another enum; nor is an
+// enum of the same name, whose second body the registration takes as the
+// first or refuses.
 bool names_other_enum(const scope_arg& scope, const CEnumType& enumeration,
                       const std::string& name) {
   if (!scope) return false;
+  const std::string own_name = enumeration.get_name();
   for (const auto& entry : scope->get_types()) {
     auto other = as_enum(entry.second);
     if (!other || other.get() == &enumeration || !other->find_element(name)) continue;
     if (other->get_source_range().begin == enumeration.get_source_range().begin) continue;
+    if (!own_name.empty() && other->get_name() == own_name) continue;
     return true;
   }
   return false;
