@@ -109,6 +109,23 @@ std::vector<Finding> Findings() {
                         "compilation failed (1 error(s)"});
     findings.push_back({"UnknownEnumInSizeof", compiler, "t.c", "int x = sizeof(enum F);\n", 1,
                         "error: unknown enum 'F"});
+    // An enumerator named in two enums of one scope was taken silently; it
+    // is refused as one named twice in one enum is. An inner scope may
+    // still name an enumerator of an outer one.
+    findings.push_back({"EnumeratorInTwoEnums", compiler, "t.c",
+                        "enum A { X, Y };\nenum B { Z, X };\nint k;\n"
+                        "void main(void) { k = X; }\n",
+                        1, "t.c(2):  error: element 'X' already exists",
+                        "compilation failed (1 error(s)"});
+    findings.push_back({"EnumeratorInTwoUnnamedEnumsOfABlock", compiler, "t.c",
+                        "int k;\nvoid main(void)\n{\n    enum { P };\n    enum { Q, P };\n"
+                        "    k = P;\n}\n",
+                        1, "t.c(5):  error: element 'P' already exists",
+                        "compilation failed (1 error(s)"});
+    findings.push_back({"EnumeratorOfOuterScopeNamedAgain", compiler, "t.c",
+                        "enum A { X };\nint k;\nvoid main(void) { enum B { X = 4 }; k = X; }\n"
+                        "enum C { Y } f(void) { return Y; }\n",
+                        0, nullptr});
     // A call of a function from its own body, or from one it calls, owned
     // its callee: the functions owned each other, and the unit with them.
     findings.push_back({"RecursiveCall", compiler, "t.c",

@@ -1,9 +1,10 @@
 // A parameter, a template parameter or argument, a local or global
-// variable, a structure's member, a function's return type or the head of
-// a for, while, if or switch whose type names an enum no definition
-// introduced: each Halcyra compiler reports the unknown enum once, passes
-// over the function or template, the rest of the block or the statement,
-// and the uses of a global name or a member, and goes on with the unit,
+// variable, a typedef, a cast, a structure's member, a function's return
+// type or the head of a for, while, if or switch whose type names an enum
+// no definition introduced: each Halcyra compiler reports the unknown enum
+// once (once for a template's body, whatever its instances), passes over
+// the function or template, the rest of the block or the statement, and
+// the uses of a global name or a member, and goes on with the unit,
 // printing every other error it counts; exit code 1, no object, and no
 // parse failure or internal error after the user's error.
 #include <gtest/gtest.h>
@@ -154,6 +155,37 @@ const Case kCases[] = {
      {"t.c(2):  error: unknown enum 'F", "t.c(6):  error: unknown enum 'F",
       "t.c(9):  error: unknown enum 'F"},
      "t.c(12):  error: unknown identifier 'y'"},
+    // The argument of a template's argument under a pointer, in a global, a
+    // local, a cast and sizeof; the declaration or statement goes with it.
+    {"PointerTemplateArgument",
+     "template <class T> struct box { T m; };\nbox<box<enum F>*> b;\nint k;\n"
+     "void main(void)\n{\n    box<box<enum G> *> c;\n    k = 1;\n}\nvoid g(void)\n{\n"
+     "    k = (box<box<enum H> > *)0 != 0;\n    k = (enum J)1 + sizeof(box<box<enum K> > *);\n"
+     "    k = y;\n}\n",
+     {"t.c(2):  error: unknown enum 'F", "t.c(6):  error: unknown enum 'G",
+      "t.c(11):  error: unknown enum 'H", "t.c(12):  error: unknown enum 'J",
+      "t.c(12):  error: unknown enum 'K"},
+     "t.c(13):  error: unknown identifier 'y'"},
+    // A typedef of the type, outside every block or in one, plain, of a
+    // template's use, a pointer or a function pointer, goes as a
+    // declaration of the type does.
+    {"Typedef",
+     "template <class T> struct box { T m; };\ntypedef box<enum F> bb;\ntypedef enum G gg;\n"
+     "typedef box<enum H> *hp;\ntypedef enum J (*jf)(int);\nint k;\nvoid main(void)\n{\n"
+     "    typedef enum K kk;\n    k = 1;\n}\nvoid g(void)\n{\n    k = y;\n}\n",
+     {"t.c(2):  error: unknown enum 'F", "t.c(3):  error: unknown enum 'G",
+      "t.c(4):  error: unknown enum 'H", "t.c(5):  error: unknown enum 'J",
+      "t.c(9):  error: unknown enum 'K"},
+     "t.c(14):  error: unknown identifier 'y'"},
+    // A template's body is read again for each instance, a function
+    // template's for each call's: its refusal is reported and counted once.
+    {"TemplateBody",
+     "template <class T> struct box { T m; enum F q; };\n"
+     "template <class T> T f(T a) { enum G v; return a; }\nbox<int> a;\nbox<char> b;\n"
+     "int k;\nvoid main(void)\n{\n    box<long> c;\n    k = a.m + b.m + c.m;\n"
+     "    k = f(1) + f((char)2);\n    k = y;\n}\n",
+     {"t.c(1):  error: unknown enum 'F", "t.c(2):  error: unknown enum 'G"},
+     "t.c(11):  error: unknown identifier 'y'"},
     // A member keeps its structure's other members; its uses, through the
     // structure or a pointer to it, say nothing more, another structure's
     // member of the name is still asked for.

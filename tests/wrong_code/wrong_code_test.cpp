@@ -25,14 +25,16 @@
 // whose call must run before the parameters are passed, a ?: of arms of
 // different widths or signs under a cast, in an operation or assigned wider
 // (its value held in a type that dropped a signed char's sign, or signed
-// where C's common type of the arms is unsigned), and a table of
-// comparisons of operands of different widths and signs and of constants of
-// their written type, as values and as conditions.
+// where C's common type of the arms is unsigned), a table of comparisons of
+// operands of different widths and signs and of constants of their written
+// type, as values and as conditions, and arrays of function pointers
+// declared without a typedef (which did not parse).
 // Each program of this folder leaves its result bytes in `res`
 // (0x100, or 0x120 in bank 2 of the 14-bit cores) and ends in a loop that
 // clears the watchdog. It is compiled by the C and the C++ compiler (the
-// one of nested_argument_call by the Halcyra compiler as well, the one of
-// the table's call by the Halcyra compiler alone) for
+// one of nested_argument_call by the Halcyra compiler as well, those of
+// the table's call and the function-pointer arrays by the Halcyra compiler
+// alone) for
 // PIC18F452, PIC16F877A and PIC16F1825 at -O0 and at the default level,
 // linked with the core's run-time library and run in gpsim; the host
 // builds the same source with the PIC's widths (char unsigned 8 bits, int
@@ -92,12 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
     result_bytes::ParamName);
 
 // The Halcyra compiler passes its parameters in fixed memory the same way;
-// only it reads the call through a table's element. Its products and
-// quotients read their operands where they are.
+// only it reads the call through a table's element and an array of
+// function pointers declared without a typedef. Its products and quotients
+// read their operands where they are.
 INSTANTIATE_TEST_SUITE_P(
     HalcyraPrograms, ArdixWrongCode,
     ::testing::Combine(::testing::Values(std::string("nested_argument_call"),
                                          std::string("table_index_call"),
+                                         std::string("function_pointer_array"),
                                          std::string("constant_product"),
                                          std::string("divisor_in_place")),
                        ::testing::Values(std::string("halcyra")), ::testing::Values(0, 1, 2),

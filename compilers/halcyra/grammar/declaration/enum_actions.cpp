@@ -52,11 +52,34 @@ bool same_enum_by_value(const scope_arg& scope, const CEnumType& known, const CE
   return true;
 }
 
+// Another enum of the scope has an element of that name: the enums of one
+// scope share one name space for their elements. A second reading of this
+// enum's text meets its first there, which is not another enum; nor is an
+// enum of the same name, whose second body the registration takes as the
+// first or refuses.
+bool names_other_enum(const scope_arg& scope, const CEnumType& enumeration,
+                      const std::string& name) {
+  if (!scope) return false;
+  const std::string own_name = enumeration.get_name();
+  for (const auto& entry : scope->get_types()) {
+    auto other = as_enum(entry.second);
+    if (!other || other.get() == &enumeration || !other->find_element(name)) continue;
+    if (other->get_source_range().begin == enumeration.get_source_range().begin) continue;
+    if (!own_name.empty() && other->get_name() == own_name) continue;
+    return true;
+  }
+  return false;
+}
+
 bool add_element(const position_range& at, const scope_arg& scope, const DatatypePtr& type,
                  const std::string& name, const std::shared_ptr<COperand>& value) {
   auto enumeration = as_enum(type);
   if (enumeration) {
     if (enumeration->find_element(name)) {
+      report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
+      return true;
+    }
+    if (names_other_enum(scope, *enumeration, name)) {
       report_error_at(at.begin(), "element '", name.c_str(), "' already exists");
       return true;
     }
@@ -113,6 +136,14 @@ DatatypePtr register_enum_impl(const position_range& at, const scope_arg& scope,
     return nullptr;
   }
   if (DatatypePtr known = scope->find_type(name.c_str(), true)) return known;
+  // A text read again (a template's body for each instance, a declaration
+  // the parser reads once more) is refused again, but reported and counted
+  // once: the unit keeps the refusal under a key no identifier spells.
+  ScopePtr global = scope->get_global_scope();
+  std::shared_ptr<CGlobal_Scope> unit = global ? global->as_global_scope() : nullptr;
+  const std::string key = "unknown enum " + iterator_position_text(at.begin()) + name;
+  if (unit && unit->is_refused_name(key)) return nullptr;
+  if (unit) unit->add_refused_name(key);
   report_error_at(at.begin(), "unknown enum '", name.c_str());
   return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "grammar/declaration/fptr_actions.h"
 
+#include <algorithm>
+
 #include "driver/print_manager.h"
 #include "grammar/declaration/declaration_actions.h"
 #include "symbols/scope.h"
@@ -19,9 +21,12 @@ std::string declared_at(const CVar& variable) {
 
 }  // namespace
 
-bool declare_fptr_variable(const lookup_list&, const position_range& at,
+bool has_dimensions(const element_parts& parts) { return !parts.dims.empty(); }
+
+bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
                            const scope_arg& scope, const DatatypePtr& return_type,
                            const std::vector<DatatypePtr>& parameters, const std::string& name,
+                           const element_parts& parts,
                            const boost::optional<position_range>& initializer,
                            const qualifier_words& storage) {
   check_written_fptr_rom(at.begin(), return_type, parameters);
@@ -29,6 +34,21 @@ bool declare_fptr_variable(const lookup_list&, const position_range& at,
   DatatypePtr type =
       create_fptr_type(SourceRange{at.begin(), at.end()}, scope, return_type, parameters, "");
   if (auto registered = scope->add_type(type)) type = registered;
+  if (has_dimensions(parts)) {
+    // An array goes the way of an array of a typedef's function pointers:
+    // its dimensions checked, its storage words and initializer list taken
+    // as every declarator's are; volatile as the plain form takes it.
+    element_parts element = parts;
+    element.pos = at;
+    element.name = name;
+    element.vtype = type;
+    std::shared_ptr<CVar> array = make_element_var_impl(lookup, scope, element);
+    if (!array) return false;
+    if (initializer) set_var_initialiser(array, *initializer);
+    if (std::find(storage.begin(), storage.end(), "volatile") != storage.end())
+      array->set_volatile(true);
+    return declare_variables(lookup, at, scope, {array}, type, storage);
+  }
   auto earlier = scope->find_var(name, false);
   if (earlier && !earlier->is_extern()) {
     report_error_at(at.begin(), "failed to add variable '", name.c_str(),

@@ -9,6 +9,7 @@
 
 #include <boost/optional.hpp>
 
+#include "grammar/declaration/grammar_element.h"
 #include "grammar/declaration/grammar_types.h"
 #include "grammar/types/grammar_memory_qualifier.h"
 #include "symbols/datatype.h"
@@ -17,12 +18,16 @@ namespace tarvix {
 namespace halcyra {
 
 // True when the variable is declared (and, with an initializer, its
-// initialisation generated); false after a message.
+// initialisation generated); false after a message. With dimensions in
+// parts it is an array, declared as one of a named function-pointer type.
 bool declare_fptr_variable(const lookup_list& lookup, const position_range& at,
                            const scope_arg& scope, const DatatypePtr& return_type,
                            const std::vector<DatatypePtr>& parameters, const std::string& name,
+                           const element_parts& parts,
                            const boost::optional<position_range>& initializer,
                            const qualifier_words& storage);
+
+bool has_dimensions(const element_parts& parts);
 
 }  // namespace halcyra
 }  // namespace tarvix

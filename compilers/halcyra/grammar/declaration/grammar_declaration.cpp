@@ -60,7 +60,12 @@ grammar_declaration::grammar_declaration(const lookup_list& lookup_)
   start =
       qi::raw[eps][_a = _1] >>
       ((typedefs(_r1)[_c = _1] >>
-        (semicolons[_c = phx::bind(&add_declared_type, _r1, _c)] |
+        // Its type refused with a report: passed over as a declaration of
+        // that type is.
+        ((eps(_c == none) >>
+          ((eps(phx::ref(in_block)) >> refused_text_parser(RefusedText::kBlockRest)) |
+           refused_text_parser(RefusedText::kDeclaration))) |
+         semicolons[_c = phx::bind(&add_declared_type, _r1, _c)] |
          (decl(_r1, _c)[_b = _1] >> semicolons[_c = phx::bind(&add_declared_type, _r1, _c)]
                                             [phx::bind(&declare_variables, phx::cref(lookup), _a,
                                                        _r1, _b, _c, phx::val(no_words))]))) |

@@ -2,6 +2,8 @@
 
 #include <boost/phoenix.hpp>
 
+#include "grammar/declaration/declaration_actions.h"
+
 namespace tarvix {
 namespace halcyra {
 
@@ -14,6 +16,7 @@ grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_express
   using qi::_d;
   using qi::_e;
   using qi::_f;
+  using qi::_g;
   using qi::_r1;
   using qi::_r2;
   using qi::_r3;
@@ -24,14 +27,25 @@ grammar_fptr_decl::grammar_fptr_decl(const lookup_list& lookup_, grammar_express
 
   start = fptr_decl(_r1, _r2, _r3);
 
+  // An array of function pointers takes its dimensions after the name and
+  // a braced list of initialisers.
   fptr_decl =
       types.transform(_r1, _r2)[_f = _1] >> lit('(') >> lit('*') >> expression.here[_a = _1] >>
-      identifier[_c = _1] >> lit(')') >> lit('(') >>
+      identifier[_c = _1] >> -types.element.dimensions(_r1, _g) >> lit(')') >> lit('(') >>
       ((types(_r1)[_e = _1] >> types.transform(_r1, _e)[phx::push_back(_b, _1)] >> -identifier) %
        ',') >>
-      lit(')') >> -(lit('=') >> qi::raw[expression.assignment(_r1, false)][_d = _1]) >>
+      lit(')') >>
+      -(lit('=') >>
+        ((eps(phx::bind(&has_dimensions, _g)) >>
+          qi::raw[init_list(phx::bind(&make_private_scope, _r1))][_d = _1]) |
+         qi::raw[expression.assignment(_r1, false)][_d = _1])) >>
       +lit(';') >>
-      eps[phx::bind(&declare_fptr_variable, phx::cref(lookup), _a, _r1, _f, _b, _c, _d, _r3)];
+      eps[phx::bind(&declare_fptr_variable, phx::cref(lookup), _a, _r1, _f, _b, _c, _g, _d,
+                    _r3)];
+
+  // Read only to find its end, as a declaration's initialiser is.
+  init_list = lit('{') >> ((init_list(_r1) | expression.assignment(_r1, false)) % ',') >>
+              lit('}');
 }
 
 }  // namespace halcyra

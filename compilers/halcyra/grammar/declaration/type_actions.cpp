@@ -68,6 +68,9 @@ DatatypePtr rom_type_impl(const scope_arg& scope, const DatatypePtr& type,
 DatatypePtr derive_type_impl(const scope_arg& scope, const DatatypePtr& base,
                              const PointerLevels& levels, bool reference) {
   if (levels.empty() && !reference) return base;
+  // A type refused with its report (an unknown enum) stays refused, with
+  // nothing more to say.
+  if (!base) return nullptr;
   DatatypePtr type = base;
   for (bool level_const : levels) {
     if (!type || !scope) break;

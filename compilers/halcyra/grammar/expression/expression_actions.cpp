@@ -229,6 +229,9 @@ OperandPtr cast_impl(const position_range& at, const scope_arg&, const OperandPt
                      const DatatypePtr& type) {
   count();
   if (!operand) return nullptr;
+  // A type refused with its report (an unknown enum) leaves nothing to
+  // cast to, as it leaves sizeof nothing to measure.
+  if (!type && errors_on_this_thread() != 0) return nullptr;
   // No code holds a value of a refused rom type: the cast is left out.
   if (!check_written_rom_shape(at.begin(), type)) return operand;
   return nest(at, depth_of(operand),

@@ -28,12 +28,15 @@ grammar_typedef::grammar_typedef(const lookup_list& lookup, grammar_enum& enums)
 
   start = tdef(_r1)[_val = _1];
 
+  // A type refused with its report (an unknown enum) ends the typedef
+  // there with no type; the declaration grammar passes over the rest.
   tdef = raw[kw_typedef][_a = _1] >> datatypes(_r1)[_b = _1] >>
-         datatypes.transform(_r1, _b)[_b = _1] >>
-         (fptr_tdef(_r1, _b)[_val = _1] |
-          identifier[_val = phx::bind(&add_typedef, _a, _r1, _b, _1)] |
-          raw[eps][phx::bind(&error_text_impl, _1, "identifier expected")]) >>
-         eps(_val != phx::val(no_type));
+         ((eps(_b == phx::val(no_type)) >> eps[_val = _b]) |
+          (datatypes.transform(_r1, _b)[_b = _1] >>
+           (fptr_tdef(_r1, _b)[_val = _1] |
+            identifier[_val = phx::bind(&add_typedef, _a, _r1, _b, _1)] |
+            raw[eps][phx::bind(&error_text_impl, _1, "identifier expected")]) >>
+           eps(_val != phx::val(no_type))));
   tdef.name("grammar_typedef::tdef");
 
   fptr_tdef = lit('(') >> lit('*') >> raw[eps][_a = _1] >> identifier[_c = _1] >> lit(')') >>

@@ -1,5 +1,6 @@
 // Typedefs: "typedef TYPE NAME" and "typedef RET (*NAME)(TYPES)", without
-// the semicolon, which the declaration grammar reads.
+// the semicolon, which the declaration grammar reads. A TYPE refused with
+// its report gives no type, the text after it not read.
 #pragma once
 
 #include <string>
