@@ -226,6 +226,21 @@ std::vector<Finding> Findings() {
                         "Dim lamp1 As Lamp\nSub main()\n  Enum Lights\n    Green\n  End Enum\n"
                         "  lamp1.Red = Red\nEnd Sub\nSub other()\n  Dim Green As Byte\nEnd Sub\n",
                         0, nullptr});
+    // A lower-case enumerator, type or enum is no identifier from then on:
+    // declaring a variable, a parameter or a member of its name stopped the
+    // parse with only " failure".
+    findings.push_back({"VariableNamedLikeLowerCaseEnumerator", compiler, "t.bas",
+                        "Enum Colors\n  red\n  green = 5\nEnd Enum\nDim red As Byte\n"
+                        "Sub main()\n  Dim x(2) As Byte, GREEN As Byte\nEnd Sub\n",
+                        1, "(5): error: enumerator 'red' already exists"});
+    findings.push_back({"ParameterNamedLikeLowerCaseType", compiler, "t.bas",
+                        "Type point\n  X As Byte\nEnd Type\nSub f(ByVal point As Byte)\nEnd Sub\n"
+                        "Sub main()\nEnd Sub\n",
+                        1, "(4): error: type 'point' already exists"});
+    findings.push_back({"MemberNamedLikeLowerCaseEnum", compiler, "t.bas",
+                        "Enum colors\n  Red\nEnd Enum\nType Lamp\n  colors(2) As Byte\nEnd Type\n"
+                        "Sub main()\nEnd Sub\n",
+                        1, "(5): error: enum 'colors' already exists"});
   }
   return findings;
 }
