@@ -1,6 +1,8 @@
 ' Variables of a Sub named like the enumerators of the file: inside the
-' Sub the variable is read and written, everywhere else the enumerator
+' Sub the variable is read and written, everywhere else the enumerator.
+' An Enum of a Sub hides a variable of the file there in the same way.
 Dim res(16) @ $100 As Byte
+Dim Violet As Byte
 Enum Colors
   Red = 10
   Green = 20
@@ -60,7 +62,17 @@ Sub Work()
   res(6) = Cyan
 End Sub
 
+Sub Tinted()
+  Enum Tones
+    Violet = 60
+  End Enum
+  res(13) = Violet
+End Sub
+
 Sub main()
+  Violet = 9
+  Call Tinted()
+  res(14) = Violet
   Call Early()
   Call Work()
   Call Work()
