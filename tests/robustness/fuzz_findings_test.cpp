@@ -237,6 +237,13 @@ std::vector<Finding> Findings() {
                         "Type point\n  X As Byte\nEnd Type\nSub f(ByVal point As Byte)\nEnd Sub\n"
                         "Sub main()\nEnd Sub\n",
                         1, "(4): error: type 'point' already exists"});
+    // A comment after an operator at a line's end came with the operator's
+    // text: '=' as a store was an internal error, the comparisons unknown.
+    findings.push_back({"CommentAfterOperator", compiler, "t.bas",
+                        "Dim res(4) As Byte\nDim k As Byte\nSub main()\n  res(0) = ' c\n    k\n"
+                        "  res(1) = k < ' c\n    5\n  res(2) = k = 'c\n    3\n"
+                        "  res(3) = k <> rem c\n    3\nEnd Sub\n",
+                        0, nullptr});
     findings.push_back({"MemberNamedLikeLowerCaseEnum", compiler, "t.bas",
                         "Enum colors\n  Red\nEnd Enum\nType Lamp\n  colors(2) As Byte\nEnd Type\n"
                         "Sub main()\nEnd Sub\n",
